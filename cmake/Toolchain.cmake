@@ -1,0 +1,25 @@
+# Compiler cache and warnings shared by every target.
+#
+# The developer's build and CI's fresh clone in another folder share one
+# ccache: paths are rewritten relative to the source root so that both hit.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env
+      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+      CCACHE_NOHASHDIR=1
+      CCACHE_DIR=$ENV{HOME}/.cache/zivazivu-ccache
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      CCACHE_MAXSIZE=8G
+      ${CCACHE_PROGRAM})
+endif()
+
+add_compile_options(-Wall -Wextra)
+# Qt's generated sources spell their includes with absolute paths; mapping
+# them keeps debug info and ccache keys free of the checkout's location.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
+
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM)
+  add_link_options(-fuse-ld=mold)
+endif()

@@ -1,0 +1,59 @@
+# One static library per folder of src/app (and per feature folder), and a QML
+# module beside it where the folder has views.
+#
+#   zivazivu_module(<name>
+#     [URI <Zivazivu.Folder>]          QML module whose URI mirrors the folder
+#     SOURCES <files>                  C++ sources and headers
+#     [QML_FILES <files>]              views of the module
+#     [RESOURCES <files>]              files reachable under the module's qrc prefix
+#     [DEPENDS <targets>]              libraries of lower layers
+#     [IMPORTS <uris>])                QML modules the views import
+#
+# The library is called zivazivu_<name>. Includes are spelt from src/app
+# ("core/method_channel.h"). Every module of the application is collected so
+# that the application library links them and imports their QML plugins.
+
+set(ZIVAZIVU_APP_SOURCE_DIR "${CMAKE_SOURCE_DIR}/src/app")
+
+# Every library shares one precompiled header of the heavy third-party
+# headers; the libraries all see the same flags, so one artefact serves all.
+add_library(zivazivu_common INTERFACE)
+target_link_libraries(zivazivu_common INTERFACE
+  Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick
+  QCoro6::Core QCoro6::Network QCoro6::Qml Boost::json)
+target_include_directories(zivazivu_common INTERFACE "${ZIVAZIVU_APP_SOURCE_DIR}")
+
+add_library(zivazivu_pch STATIC "${CMAKE_SOURCE_DIR}/cmake/pch/zivazivu_pch.cpp")
+target_link_libraries(zivazivu_pch PUBLIC zivazivu_common)
+target_precompile_headers(zivazivu_pch PRIVATE "${CMAKE_SOURCE_DIR}/cmake/pch/zivazivu_pch.h")
+
+function(zivazivu_use_pch target)
+  target_precompile_headers(${target} REUSE_FROM zivazivu_pch)
+endfunction()
+
+function(zivazivu_module name)
+  cmake_parse_arguments(ARG "" "URI" "SOURCES;QML_FILES;RESOURCES;DEPENDS;IMPORTS" ${ARGN})
+  set(target zivazivu_${name})
+  add_library(${target} STATIC)
+  target_sources(${target} PRIVATE ${ARG_SOURCES})
+  target_link_libraries(${target} PUBLIC zivazivu_common ${ARG_DEPENDS})
+  zivazivu_use_pch(${target})
+
+  if(ARG_URI)
+    string(REPLACE "." "" plugin_class "${ARG_URI}Plugin")
+    qt_add_qml_module(${target}
+      URI ${ARG_URI}
+      VERSION 1.0
+      CLASS_NAME ${plugin_class}
+      QML_FILES ${ARG_QML_FILES}
+      RESOURCES ${ARG_RESOURCES}
+      IMPORTS ${ARG_IMPORTS})
+    set_property(GLOBAL APPEND PROPERTY ZIVAZIVU_QML_PLUGINS ${plugin_class})
+    set_property(GLOBAL APPEND PROPERTY ZIVAZIVU_QML_PLUGIN_TARGETS ${target}plugin)
+    string(REPLACE "." "/" uri_path "${ARG_URI}")
+    foreach(qml ${ARG_QML_FILES})
+      set_property(GLOBAL APPEND PROPERTY ZIVAZIVU_QML_URLS "qrc:/${uri_path}/${qml}")
+    endforeach()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY ZIVAZIVU_MODULES ${target})
+endfunction()

@@ -1,0 +1,25 @@
+// Heavy third-party headers shared by every library of the project.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <QVariant>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <QCoroTask>
+
+#include <boost/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>

@@ -1,0 +1,43 @@
+#include "app_main.h"
+
+#include "core/method_channel.h"
+#include "core/theme/bundled_fonts.h"
+#include "qml_plugins.h"
+
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace zivazivu {
+namespace {
+Q_LOGGING_CATEGORY(lcApp, "zivazivu.app")
+
+const QUrl kRootUrl(QStringLiteral("qrc:/Zivazivu/Pages/PlaceholderRootPage.qml"));
+
+void fillParent(QQuickItem& item, QQuickItem& parent) {
+    item.setSize(parent.size());
+    QObject::connect(&parent, &QQuickItem::widthChanged, &item,
+                     [&item, &parent] { item.setWidth(parent.width()); });
+    QObject::connect(&parent, &QQuickItem::heightChanged, &item,
+                     [&item, &parent] { item.setHeight(parent.height()); });
+}
+} // namespace
+
+QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger&) {
+    loadBundledFonts();
+    QQmlComponent component(&engine, kRootUrl);
+    QObject* object = component.create();
+    auto* root = qobject_cast<QQuickItem*>(object);
+    if (!root) {
+        qCCritical(lcApp).noquote() << "could not load the interface:" << component.errorString();
+        delete object;
+        return nullptr;
+    }
+    root->setParent(&contentItem);
+    root->setParentItem(&contentItem);
+    fillParent(*root, contentItem);
+    return root;
+}
+
+} // namespace zivazivu

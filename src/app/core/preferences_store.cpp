@@ -1,0 +1,28 @@
+#include "core/preferences_store.h"
+
+#include "core/plugin_registry.h"
+#include "core/typed_settings_format.h"
+
+namespace zivazivu {
+
+SettingsPreferencesStore::SettingsPreferencesStore()
+    : m_settings(typedSettingsFormat(), QSettings::UserScope, QStringLiteral("Zivazivu"),
+                 QStringLiteral("preferences")) {}
+
+void SettingsPreferencesStore::registerWith(const PluginRegistrar&) {
+    install(std::make_unique<SettingsPreferencesStore>());
+}
+
+QVariant SettingsPreferencesStore::value(const QString& key) const { return m_settings.value(key); }
+
+void SettingsPreferencesStore::setValue(const QString& key, const QVariant& value) {
+    m_settings.setValue(key, value);
+}
+
+void SettingsPreferencesStore::remove(const QString& key) { m_settings.remove(key); }
+
+bool SettingsPreferencesStore::contains(const QString& key) const {
+    return m_settings.contains(key);
+}
+
+} // namespace zivazivu

@@ -1,0 +1,38 @@
+// The host program: opens the main window and runs the application library in it.
+#include "main_window.h"
+
+#include "app_view_controller.h"
+#include "host_defaults.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQuickItem>
+
+namespace {
+Q_LOGGING_CATEGORY(lcStartup, "zivazivu.host.startup", QtWarningMsg)
+}
+
+int main(int argc, char* argv[]) {
+    QGuiApplication::setApplicationName(QStringLiteral("Zivazivu Tamsel"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Zivazivu"));
+    QGuiApplication::setOrganizationDomain(QStringLiteral("zivazivu.com"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(ZIVAZIVU_VERSION));
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+
+    const auto defaults = zivazivu::host::openHostDefaults();
+    zivazivu::host::MainWindow window(*defaults);
+    window.setTitle(QGuiApplication::applicationName());
+    window.resize(1280, 820);
+    window.setMinimumSize(QSize(960, 640));
+    window.setUp();
+
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [] { qCInfo(lcStartup) << "first frame"; }, Qt::SingleShotConnection);
+
+    if (!window.viewController().run(window))
+        return 1;
+    window.show();
+    return QGuiApplication::exec();
+}
