@@ -7,12 +7,12 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
-#include <QQmlEngine>
-#include <QQuickItem>
 
 #include <QCoroTask>
 

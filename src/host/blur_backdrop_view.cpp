@@ -99,8 +99,8 @@ void BlurBackdropView::itemChange(ItemChange change, const ItemChangeData& data)
         return;
     disconnect(m_appearanceConnection);
     if (auto* window = qobject_cast<MainWindow*>(data.window)) {
-        m_appearanceConnection = connect(window, &MainWindow::effectiveAppearanceChanged, this,
-                                         [this] { update(); });
+        m_appearanceConnection =
+            connect(window, &MainWindow::effectiveAppearanceChanged, this, [this] { update(); });
     }
     if (data.window)
         addVeilOnce();

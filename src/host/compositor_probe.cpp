@@ -19,8 +19,8 @@ bool x11HasCompositor(xcb_connection_t* connection) {
     if (!atom || atom->atom == XCB_ATOM_NONE)
         return false;
     std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
-        xcb_get_selection_owner_reply(connection,
-                                      xcb_get_selection_owner(connection, atom->atom), nullptr),
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom),
+                                      nullptr),
         &free);
     return owner && owner->owner != XCB_NONE;
 }

@@ -5,7 +5,6 @@
 #include "core/method_channel.h"
 #include "core/secure_store.h"
 
-
 #include <exception>
 
 namespace zivazivu::host {

@@ -25,8 +25,8 @@ using UserAccessGroupSwitch = std::function<void(const QString& group)>;
 UserAccessGroupSwitch secureStoreAccessGroupSwitch();
 
 // The handler holds `window` for the rest of the process.
-void installFirebaseMacosChannel(MethodMessenger& messenger, MainWindow& window,
-                                 UserAccessGroupSwitch useUserAccessGroup =
-                                     secureStoreAccessGroupSwitch());
+void installFirebaseMacosChannel(
+    MethodMessenger& messenger, MainWindow& window,
+    UserAccessGroupSwitch useUserAccessGroup = secureStoreAccessGroupSwitch());
 
 } // namespace zivazivu::host

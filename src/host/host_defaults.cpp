@@ -22,8 +22,7 @@ bool disableBlur(const QSettings& defaults) {
         return value.toDouble() != 0;
     case QMetaType::QString: {
         const QString text = value.toString().trimmed().toLower();
-        return text == QLatin1String("true") || text == QLatin1String("yes") ||
-               text.toInt() != 0;
+        return text == QLatin1String("true") || text == QLatin1String("yes") || text.toInt() != 0;
     }
     default:
         return false;

@@ -28,8 +28,8 @@ int main(int argc, char* argv[]) {
     window.setUp();
 
     QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window,
-        [] { qCInfo(lcStartup) << "first frame"; }, Qt::SingleShotConnection);
+        &window, &QQuickWindow::frameSwapped, &window, [] { qCInfo(lcStartup) << "first frame"; },
+        Qt::SingleShotConnection);
 
     if (!window.viewController().run(window))
         return 1;

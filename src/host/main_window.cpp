@@ -41,10 +41,12 @@ void MainWindow::setUp() {
         } else {
             setColor(windowBackgroundColor(effectiveAppearance()));
         }
-        m_backdrop = new BlurBackdropView(m_defaults, translucent, contentItem());
+        m_backdrop = new BlurBackdropView(m_defaults, translucent, nullptr);
         m_backdrop->setMaterial(BlurBackdropView::configuredMaterial(m_defaults));
         m_backdrop->setZ(-1);
         m_backdrop->setSize(contentItem()->size());
+        m_backdrop->setParent(contentItem());
+        m_backdrop->setParentItem(contentItem());
         connect(contentItem(), &QQuickItem::widthChanged, m_backdrop,
                 [this] { m_backdrop->setWidth(contentItem()->width()); });
         connect(contentItem(), &QQuickItem::heightChanged, m_backdrop,

@@ -20,8 +20,8 @@ void VeilView::itemChange(ItemChange change, const ItemChangeData& data) {
         return;
     disconnect(m_appearanceConnection);
     if (auto* window = qobject_cast<MainWindow*>(data.window)) {
-        m_appearanceConnection = connect(window, &MainWindow::effectiveAppearanceChanged, this,
-                                         &VeilView::updateColor);
+        m_appearanceConnection =
+            connect(window, &MainWindow::effectiveAppearanceChanged, this, &VeilView::updateColor);
     }
     updateColor();
 }

@@ -24,7 +24,9 @@ MethodResult MethodResult::error(QString code, QString message, QVariant details
     return r;
 }
 
-MethodResult MethodResult::notImplemented() { return {}; }
+MethodResult MethodResult::notImplemented() {
+    return {};
+}
 
 PlatformException::PlatformException(QString code_, QString message_, QVariant details_)
     : std::runtime_error((code_ + QStringLiteral(": ") + message_).toStdString())
@@ -33,10 +35,9 @@ PlatformException::PlatformException(QString code_, QString message_, QVariant d
     , details(std::move(details_)) {}
 
 MissingPluginException::MissingPluginException(const QString& channel, const QString& method)
-    : std::runtime_error(
-          QStringLiteral("No implementation found for method %1 on channel %2")
-              .arg(method, channel)
-              .toStdString()) {}
+    : std::runtime_error(QStringLiteral("No implementation found for method %1 on channel %2")
+                             .arg(method, channel)
+                             .toStdString()) {}
 
 void MethodMessenger::setHandler(const QString& channel, Handler handler) {
     if (handler)

@@ -63,7 +63,8 @@ public:
 
     void setHandler(const QString& channel, Handler handler);
     bool hasHandler(const QString& channel) const;
-    void send(const QString& channel, const MethodCall& call, const MethodResult::Reply& reply) const;
+    void send(const QString& channel, const MethodCall& call,
+              const MethodResult::Reply& reply) const;
 
 private:
     QHash<QString, Handler> m_handlers;

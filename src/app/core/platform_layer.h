@@ -9,8 +9,7 @@
 
 namespace zivazivu {
 
-template <class Interface>
-class PlatformLayer {
+template <class Interface> class PlatformLayer {
 public:
     virtual ~PlatformLayer() = default;
 

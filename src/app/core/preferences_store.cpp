@@ -13,13 +13,17 @@ void SettingsPreferencesStore::registerWith(const PluginRegistrar&) {
     install(std::make_unique<SettingsPreferencesStore>());
 }
 
-QVariant SettingsPreferencesStore::value(const QString& key) const { return m_settings.value(key); }
+QVariant SettingsPreferencesStore::value(const QString& key) const {
+    return m_settings.value(key);
+}
 
 void SettingsPreferencesStore::setValue(const QString& key, const QVariant& value) {
     m_settings.setValue(key, value);
 }
 
-void SettingsPreferencesStore::remove(const QString& key) { m_settings.remove(key); }
+void SettingsPreferencesStore::remove(const QString& key) {
+    m_settings.remove(key);
+}
 
 bool SettingsPreferencesStore::contains(const QString& key) const {
     return m_settings.contains(key);

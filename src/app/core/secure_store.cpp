@@ -16,11 +16,9 @@ const QString kDefaultAccessGroup = QStringLiteral("com.zivazivu.tamsel");
 struct LaterDelete {
     void operator()(QObject* object) const { object->deleteLater(); }
 };
-template <class Job>
-using JobPtr = std::unique_ptr<Job, LaterDelete>;
+template <class Job> using JobPtr = std::unique_ptr<Job, LaterDelete>;
 
-template <class Job>
-JobPtr<Job> makeJob(const QString& service, const QString& key) {
+template <class Job> JobPtr<Job> makeJob(const QString& service, const QString& key) {
     JobPtr<Job> job(new Job(service));
     job->setAutoDelete(false);
     job->setKey(key);

@@ -4,23 +4,15 @@ import QtQuick
 Item {
     id: root
 
-    Column {
+    SystemPalette {
+        id: palette
+    }
+
+    Text {
         anchors.centerIn: parent
-        spacing: 10
-
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Zivazivu Tamsel"
-            color: "#1F2A37"
-            font.pixelSize: 34
-            font.weight: Font.DemiBold
-        }
-
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Qt.application.version
-            color: "#5B6675"
-            font.pixelSize: 15
-        }
+        text: "Zivazivu Tamsel"
+        color: palette.windowText
+        font.pixelSize: 34
+        font.weight: Font.DemiBold
     }
 }

@@ -1,0 +1,15 @@
+// Every test executable runs inside a GUI application object: offscreen,
+// unless its runner put it on a private X server (tests/support/xvfb-exec).
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication::setOrganizationName(QStringLiteral("Zivazivu"));
+    QGuiApplication::setApplicationName(QStringLiteral("Zivazivu Tamsel Tests"));
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

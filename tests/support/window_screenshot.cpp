@@ -1,0 +1,33 @@
+#include "support/window_screenshot.h"
+
+#include <QDir>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace zivazivu::testing {
+
+QImage captureWindow(QQuickWindow& window, std::chrono::milliseconds timeout) {
+    QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+    if (!window.isVisible())
+        window.show();
+    const int ms = static_cast<int>(timeout.count());
+    if (!QTest::qWaitForWindowExposed(&window, ms))
+        return {};
+    window.update();
+    if (!QTest::qWaitFor([&] { return swapped.count() > 0; }, ms))
+        return {};
+    return window.grabWindow();
+}
+
+QString saveScreenshot(const QImage& image, const QString& name) {
+    QString dir = qEnvironmentVariable("ZIVAZIVU_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    if (image.isNull() || !QDir().mkpath(dir))
+        return {};
+    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    return image.save(path, "PNG") ? path : QString();
+}
+
+} // namespace zivazivu::testing

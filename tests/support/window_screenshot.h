@@ -1,0 +1,24 @@
+// Screenshots of real windows, for tests that look at what a person sees.
+// Run under tests/support/xvfb-exec: shadows and blur vanish under the
+// offscreen platform.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <chrono>
+
+class QQuickWindow;
+
+namespace zivazivu::testing {
+
+// Shows the window if needed, waits for a rendered frame and grabs it; a
+// null image when no frame came in time.
+QImage captureWindow(QQuickWindow& window,
+                     std::chrono::milliseconds timeout = std::chrono::seconds(15));
+
+// Writes `image` as <name>.png into $ZIVAZIVU_SCREENSHOT_DIR (the build's
+// screenshots folder) and returns the file's path; empty on failure.
+QString saveScreenshot(const QImage& image, const QString& name);
+
+} // namespace zivazivu::testing
