@@ -1,0 +1,64 @@
+#include "standin_fixture.h"
+
+#include "standin/json_io.h"
+#include "support/sync_wait.h"
+
+#include <QCoroNetworkReply>
+#include <QDir>
+#include <QNetworkReply>
+
+namespace zivazivu::testing {
+
+QByteArray Answer::header(const QByteArray& name) const {
+    for (const auto& [n, v] : headers) {
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return v;
+    }
+    return {};
+}
+
+boost::json::value Answer::json() const {
+    return standin::parseJson(body).value_or(nullptr);
+}
+
+QString standinSeedDir() {
+    return QDir(qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR"))
+        .filePath(QStringLiteral("tools/standin/seed"));
+}
+
+standin::StandinSettings StandinTest::ephemeralSettings() {
+    standin::StandinSettings settings;
+    settings.appPort = settings.aiPort = settings.platformPort = settings.documentsPort = 0;
+    settings.seedDir = standinSeedDir();
+    return settings;
+}
+
+StandinTest::StandinTest()
+    : standin(
+          ephemeralSettings(), [this](const QByteArray& line) { logLines.append(line); },
+          [this] { return now; }) {
+    standin.start();
+}
+
+Answer StandinTest::call(standin::Frame& frame, const QByteArray& method,
+                         const QString& pathAndQuery, const QByteArray& body) {
+    return syncWait(send(QUrl(frame.baseUrl().toString() + pathAndQuery), method, body));
+}
+
+QCoro::Task<Answer> StandinTest::send(QUrl url, QByteArray method, QByteArray body) {
+    QNetworkRequest request(url);
+    request.setTransferTimeout(5000);
+    if (!body.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArrayLiteral("application/json"));
+    QNetworkReply* reply = m_client.sendCustomRequest(request, method, body);
+    co_await reply;
+    Answer answer;
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.headers = reply->rawHeaderPairs();
+    answer.body = reply->readAll();
+    reply->deleteLater();
+    co_return answer;
+}
+
+} // namespace zivazivu::testing

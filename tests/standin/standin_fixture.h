@@ -1,0 +1,49 @@
+// The stand-in in process on free ports, seeded from the committed seed
+// files, with a fixed clock and its request log captured.
+#pragma once
+
+#include "standin/standin.h"
+
+#include <boost/json.hpp>
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QNetworkAccessManager>
+
+#include <gtest/gtest.h>
+
+namespace zivazivu::testing {
+
+struct Answer {
+    int status = 0;
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+
+    QByteArray header(const QByteArray& name) const;
+    // The body as JSON; null when it is not JSON.
+    boost::json::value json() const;
+};
+
+QString standinSeedDir();
+
+class StandinTest : public ::testing::Test {
+protected:
+    StandinTest();
+
+    static standin::StandinSettings ephemeralSettings();
+
+    // Sends one request and waits for its whole answer.
+    Answer call(standin::Frame& frame, const QByteArray& method, const QString& pathAndQuery,
+                const QByteArray& body = {});
+
+    QDateTime now = QDateTime(QDate(2025, 3, 30), QTime(0, 59, 59), Qt::UTC);
+    QByteArrayList logLines;
+    standin::Standin standin;
+
+private:
+    QCoro::Task<Answer> send(QUrl url, QByteArray method, QByteArray body);
+
+    QNetworkAccessManager m_client;
+};
+
+} // namespace zivazivu::testing

@@ -1,0 +1,101 @@
+#include "standin/standin_settings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace zivazivu::standin;
+
+namespace {
+
+QProcessEnvironment
+environment(std::initializer_list<std::pair<const char*, const char*>> variables) {
+    QProcessEnvironment env;
+    for (const auto& [name, value] : variables)
+        env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+    return env;
+}
+
+StandinSettings parse(QStringList flags, const QProcessEnvironment& env = {}) {
+    flags.prepend(QStringLiteral("zivazivu-standin"));
+    return parseSettings(flags, env, QStringLiteral("/opt/seed"));
+}
+
+TEST(StandinSettings, DefaultsToTheFixedDemoPorts) {
+    const StandinSettings settings = parse({});
+
+    EXPECT_EQ(settings.appPort, 8470);
+    EXPECT_EQ(settings.aiPort, 8471);
+    EXPECT_EQ(settings.platformPort, 8472);
+    EXPECT_EQ(settings.documentsPort, 8473);
+    EXPECT_EQ(settings.seedDir, QStringLiteral("/opt/seed"));
+    EXPECT_EQ(settings.project, QStringLiteral("demo-zivazivu"));
+    EXPECT_FALSE(settings.logRequests);
+    EXPECT_FALSE(settings.helpRequested);
+}
+
+TEST(StandinSettings, FlagsWinOverVariables) {
+    const QProcessEnvironment env = environment({{"ZIVAZIVU_STANDIN_APP_PORT", "9001"},
+                                                 {"ZIVAZIVU_STANDIN_AI_PORT", "9002"},
+                                                 {"ZIVAZIVU_STANDIN_PLATFORM_PORT", "9003"},
+                                                 {"ZIVAZIVU_STANDIN_DOCUMENTS_PORT", "9004"},
+                                                 {"ZIVAZIVU_STANDIN_SEED_DIR", "/env/seed"},
+                                                 {"ZIVAZIVU_STANDIN_PROJECT", "demo-env"},
+                                                 {"ZIVAZIVU_STANDIN_LOG_REQUESTS", "1"}});
+
+    const StandinSettings fromEnv = parse({}, env);
+    EXPECT_EQ(fromEnv.appPort, 9001);
+    EXPECT_EQ(fromEnv.aiPort, 9002);
+    EXPECT_EQ(fromEnv.platformPort, 9003);
+    EXPECT_EQ(fromEnv.documentsPort, 9004);
+    EXPECT_EQ(fromEnv.seedDir, QStringLiteral("/env/seed"));
+    EXPECT_EQ(fromEnv.project, QStringLiteral("demo-env"));
+    EXPECT_TRUE(fromEnv.logRequests);
+
+    const StandinSettings fromFlags =
+        parse({QStringLiteral("--app-port=0"), QStringLiteral("--ai-port"), QStringLiteral("0"),
+               QStringLiteral("--platform-port=65535"), QStringLiteral("--documents-port=1"),
+               QStringLiteral("--seed-dir=/flag/seed"), QStringLiteral("--project=demo-flag")},
+              env);
+    EXPECT_EQ(fromFlags.appPort, 0);
+    EXPECT_EQ(fromFlags.aiPort, 0);
+    EXPECT_EQ(fromFlags.platformPort, 65535);
+    EXPECT_EQ(fromFlags.documentsPort, 1);
+    EXPECT_EQ(fromFlags.seedDir, QStringLiteral("/flag/seed"));
+    EXPECT_EQ(fromFlags.project, QStringLiteral("demo-flag"));
+}
+
+TEST(StandinSettings, RefusesWhatItCannotUse) {
+    struct Case {
+        QStringList flags;
+        QProcessEnvironment env;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--app-port=65536")}, {}, "--app-port: \"65536\" is not a port number"},
+        {{QStringLiteral("--ai-port=-1")}, {}, "--ai-port: \"-1\" is not a port number"},
+        {{},
+         environment({{"ZIVAZIVU_STANDIN_DOCUMENTS_PORT", "web"}}),
+         "ZIVAZIVU_STANDIN_DOCUMENTS_PORT: \"web\" is not a port number"},
+        {{QStringLiteral("--project=")}, {}, "--project: the project is empty"},
+        {{QStringLiteral("--colour")}, {}, "Unknown option 'colour'."},
+        {{QStringLiteral("extra")}, {}, "unexpected argument \"extra\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            parse(c.flags, c.env);
+            ADD_FAILURE() << "accepted";
+        } catch (const SettingsError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+TEST(StandinSettings, AsksForHelpAndDescribesEveryFlag) {
+    EXPECT_TRUE(parse({QStringLiteral("--help")}).helpRequested);
+    for (const char* flag : {"--app-port", "--ai-port", "--platform-port", "--documents-port",
+                             "--seed-dir", "--project", "--log-requests"})
+        EXPECT_THAT(settingsHelp().toStdString(), ::testing::HasSubstr(flag));
+}
+
+} // namespace

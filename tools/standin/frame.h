@@ -1,0 +1,44 @@
+// One stand-in server: its routes, its record of what clients sent and its
+// optional request log. Every frame answers GET /_standin/health and lists or
+// clears its record under /_standin/requests.
+#pragma once
+
+#include "http/http_server.h"
+#include "standin/router.h"
+
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+namespace zivazivu::standin {
+
+// Receives one line per request (server, method, path, status); never the
+// query, headers or body, which may carry tokens or health data.
+using LogSink = std::function<void(const QByteArray& line)>;
+
+class Frame : public QObject {
+    Q_OBJECT
+public:
+    Frame(QByteArray name, LogSink log, QObject* parent = nullptr);
+
+    const QByteArray& name() const { return m_name; }
+    Router& router() { return m_router; }
+    bool listen(quint16 port);
+    quint16 port() const { return m_server.port(); }
+    QUrl baseUrl() const { return m_server.baseUrl(); }
+    QString errorString() const { return m_server.errorString(); }
+    // The requests outside /_standin/ in the order they came.
+    const std::vector<http::Request>& recordedRequests() const { return m_recorded; }
+
+private:
+    void handle(http::Exchange& exchange);
+
+    QByteArray m_name;
+    LogSink m_log;
+    Router m_router;
+    http::Server m_server;
+    std::vector<http::Request> m_recorded;
+};
+
+} // namespace zivazivu::standin

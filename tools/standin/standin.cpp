@@ -1,0 +1,53 @@
+#include "standin/standin.h"
+
+#include <stdexcept>
+
+namespace zivazivu::standin {
+
+QStringList seedFiles() {
+    return QString::fromLatin1(ZIVAZIVU_STANDIN_SEED_FILES).split(u',', Qt::SkipEmptyParts);
+}
+
+Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments::Clock clock,
+                 QObject* parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_store(JsonStore::fromSeed(settings.seedDir, seedFiles()))
+    , m_app("app", log)
+    , m_ai("ai", log)
+    , m_platform("platform", log)
+    , m_documents("documents", log)
+    , m_liveSync(m_store, settings.project, std::move(clock)) {
+    m_liveSync.addRoutes(m_documents.router());
+}
+
+Standin::~Standin() = default;
+
+void Standin::start() {
+    const std::pair<Frame*, quint16> frames[] = {
+        {&m_app, m_settings.appPort},
+        {&m_ai, m_settings.aiPort},
+        {&m_platform, m_settings.platformPort},
+        {&m_documents, m_settings.documentsPort},
+    };
+    for (const auto& [frame, port] : frames) {
+        if (!frame->listen(port))
+            throw std::runtime_error(
+                QStringLiteral("the %1 server cannot listen on 127.0.0.1:%2: %3")
+                    .arg(QString::fromLatin1(frame->name()))
+                    .arg(port)
+                    .arg(frame->errorString())
+                    .toStdString());
+    }
+}
+
+QByteArray Standin::readyLine() const {
+    QByteArray line = "zivazivu-standin ready";
+    for (const Frame* frame : {&m_app, &m_ai, &m_platform, &m_documents})
+        line += ' ' + frame->name() + '=' + QByteArray::number(frame->port());
+    return line;
+}
+
+} // namespace zivazivu::standin
+
+#include "moc_standin.cpp"

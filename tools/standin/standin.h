@@ -1,0 +1,49 @@
+// The four stand-in servers in one process, over one seeded store.
+#pragma once
+
+#include "standin/frame.h"
+#include "standin/json_store.h"
+#include "standin/live_sync_documents.h"
+#include "standin/standin_settings.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace zivazivu::standin {
+
+class Standin : public QObject {
+    Q_OBJECT
+public:
+    // Loads the seed; throws std::runtime_error when it cannot.
+    Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments::Clock clock,
+            QObject* parent = nullptr);
+    ~Standin() override;
+
+    // Listens on the configured ports; throws std::runtime_error naming the
+    // server that could not.
+    void start();
+
+    Frame& app() { return m_app; }
+    Frame& ai() { return m_ai; }
+    Frame& platform() { return m_platform; }
+    Frame& documents() { return m_documents; }
+    JsonStore& store() { return m_store; }
+
+    // "zivazivu-standin ready app=<port> ai=<port> platform=<port> documents=<port>"
+    QByteArray readyLine() const;
+
+private:
+    StandinSettings m_settings;
+    JsonStore m_store;
+    Frame m_app;
+    Frame m_ai;
+    Frame m_platform;
+    Frame m_documents;
+    LiveSyncDocuments m_liveSync;
+};
+
+// The seed files the store loads, as the build lists them.
+QStringList seedFiles();
+
+} // namespace zivazivu::standin

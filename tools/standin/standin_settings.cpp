@@ -1,0 +1,116 @@
+#include "standin/standin_settings.h"
+
+#include <QCommandLineParser>
+
+#include <array>
+
+namespace zivazivu::standin {
+
+namespace {
+
+struct PortSetting {
+    const char* flag;
+    const char* variable;
+    quint16 StandinSettings::*member;
+    const char* server;
+};
+
+constexpr std::array kPorts{
+    PortSetting{"app-port", "ZIVAZIVU_STANDIN_APP_PORT", &StandinSettings::appPort, "app"},
+    PortSetting{"ai-port", "ZIVAZIVU_STANDIN_AI_PORT", &StandinSettings::aiPort, "AI"},
+    PortSetting{"platform-port", "ZIVAZIVU_STANDIN_PLATFORM_PORT", &StandinSettings::platformPort,
+                "platform"},
+    PortSetting{"documents-port", "ZIVAZIVU_STANDIN_DOCUMENTS_PORT",
+                &StandinSettings::documentsPort, "change-signal document"},
+};
+
+constexpr const char* kSeedDirVariable = "ZIVAZIVU_STANDIN_SEED_DIR";
+constexpr const char* kProjectVariable = "ZIVAZIVU_STANDIN_PROJECT";
+constexpr const char* kLogRequestsVariable = "ZIVAZIVU_STANDIN_LOG_REQUESTS";
+
+void describe(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Serves the app, AI, platform and change-signal document servers on "
+                       "127.0.0.1 with a seeded demo family."));
+    parser.addHelpOption();
+    for (const PortSetting& p : kPorts) {
+        parser.addOption({QString::fromLatin1(p.flag),
+                          QStringLiteral("Port of the %1 server (0: a free one; env %2).")
+                              .arg(QLatin1String(p.server), QLatin1String(p.variable)),
+                          QStringLiteral("port")});
+    }
+    parser.addOption({QStringLiteral("seed-dir"),
+                      QStringLiteral("Folder of the seed files (env %1).").arg(kSeedDirVariable),
+                      QStringLiteral("dir")});
+    parser.addOption(
+        {QStringLiteral("project"),
+         QStringLiteral("Project of the document database (env %1).").arg(kProjectVariable),
+         QStringLiteral("id")});
+    parser.addOption({QStringLiteral("log-requests"),
+                      QStringLiteral("Print one line per request: server, method, path, status "
+                                     "(env %1=1).")
+                          .arg(kLogRequestsVariable)});
+}
+
+quint16 parsePort(const QString& text, const QString& source) {
+    bool ok = false;
+    const uint value = text.toUInt(&ok);
+    if (!ok || value > 65535)
+        throw SettingsError(
+            QStringLiteral("%1: \"%2\" is not a port number").arg(source, text).toStdString());
+    return static_cast<quint16>(value);
+}
+
+} // namespace
+
+StandinSettings parseSettings(const QStringList& arguments, const QProcessEnvironment& environment,
+                              const QString& defaultSeedDir) {
+    QCommandLineParser parser;
+    describe(parser);
+    if (!parser.parse(arguments))
+        throw SettingsError(parser.errorText().toStdString());
+    if (!parser.positionalArguments().isEmpty())
+        throw SettingsError(QStringLiteral("unexpected argument \"%1\"")
+                                .arg(parser.positionalArguments().constFirst())
+                                .toStdString());
+
+    // A flag wins over its variable, which wins over the default.
+    const auto lookup = [&](const char* flag,
+                            const char* variable) -> std::optional<std::pair<QString, QString>> {
+        const QString name = QString::fromLatin1(flag);
+        if (parser.isSet(name))
+            return std::pair{parser.value(name), QStringLiteral("--") + name};
+        if (environment.contains(QLatin1String(variable)))
+            return std::pair{environment.value(QLatin1String(variable)),
+                             QString::fromLatin1(variable)};
+        return std::nullopt;
+    };
+
+    StandinSettings settings;
+    settings.helpRequested = parser.isSet(QStringLiteral("help"));
+    for (const PortSetting& p : kPorts) {
+        if (const auto found = lookup(p.flag, p.variable))
+            settings.*p.member = parsePort(found->first, found->second);
+    }
+    settings.seedDir = defaultSeedDir;
+    if (const auto found = lookup("seed-dir", kSeedDirVariable))
+        settings.seedDir = found->first;
+    if (const auto found = lookup("project", kProjectVariable)) {
+        if (found->first.isEmpty())
+            throw SettingsError(
+                QStringLiteral("%1: the project is empty").arg(found->second).toStdString());
+        settings.project = found->first;
+    }
+    settings.logRequests =
+        parser.isSet(QStringLiteral("log-requests")) ||
+        environment.value(QLatin1String(kLogRequestsVariable)) == QLatin1String("1");
+    return settings;
+}
+
+QString settingsHelp() {
+    QCommandLineParser parser;
+    describe(parser);
+    return parser.helpText();
+}
+
+} // namespace zivazivu::standin

@@ -1,0 +1,36 @@
+// The stand-in's settings: command-line flags, with ZIVAZIVU_STANDIN_*
+// variables as fallbacks and then the defaults.
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace zivazivu::standin {
+
+struct StandinSettings {
+    quint16 appPort = 8470;
+    quint16 aiPort = 8471;
+    quint16 platformPort = 8472;
+    quint16 documentsPort = 8473; // 0 for any of them takes a free port
+    QString seedDir;
+    QString project = QStringLiteral("demo-zivazivu");
+    bool logRequests = false;
+    bool helpRequested = false;
+};
+
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// arguments include the program name first, as QCoreApplication gives them.
+// Throws SettingsError for an unknown flag or a value out of range.
+StandinSettings parseSettings(const QStringList& arguments, const QProcessEnvironment& environment,
+                              const QString& defaultSeedDir);
+
+QString settingsHelp();
+
+} // namespace zivazivu::standin
