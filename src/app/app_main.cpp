@@ -1,5 +1,6 @@
 #include "app_main.h"
 
+#include "core/fill_parent.h"
 #include "core/method_channel.h"
 #include "core/theme/bundled_fonts.h"
 #include "qml_plugins.h"
@@ -15,13 +16,6 @@ Q_LOGGING_CATEGORY(lcApp, "zivazivu.app")
 
 const QUrl kRootUrl(QStringLiteral("qrc:/Zivazivu/Pages/PlaceholderRootPage.qml"));
 
-void fillParent(QQuickItem& item, QQuickItem& parent) {
-    item.setSize(parent.size());
-    QObject::connect(&parent, &QQuickItem::widthChanged, &item,
-                     [&item, &parent] { item.setWidth(parent.width()); });
-    QObject::connect(&parent, &QQuickItem::heightChanged, &item,
-                     [&item, &parent] { item.setHeight(parent.height()); });
-}
 } // namespace
 
 QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger&) {

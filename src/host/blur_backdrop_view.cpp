@@ -3,6 +3,8 @@
 #include "host_defaults.h"
 #include "main_window.h"
 
+#include "core/fill_parent.h"
+
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
 
@@ -115,9 +117,7 @@ void BlurBackdropView::addVeilOnce() {
     if (m_veil->parentItem())
         return;
     const VeilLook look = veilLook(m_defaults);
-    m_veil->setSize(size());
-    connect(this, &QQuickItem::widthChanged, m_veil, [this] { m_veil->setWidth(width()); });
-    connect(this, &QQuickItem::heightChanged, m_veil, [this] { m_veil->setHeight(height()); });
+    fillParent(*m_veil, *this);
     m_veil->setOpacity(look.opacity);
     m_veil->setVisible(!look.hidden);
     m_veil->setParentItem(this);

@@ -7,6 +7,8 @@
 #include "generated_plugin_registrant.h"
 #include "host_defaults.h"
 
+#include "core/fill_parent.h"
+
 #include <QQuickItem>
 
 namespace zivazivu::host {
@@ -44,13 +46,9 @@ void MainWindow::setUp() {
         m_backdrop = new BlurBackdropView(m_defaults, translucent, nullptr);
         m_backdrop->setMaterial(BlurBackdropView::configuredMaterial(m_defaults));
         m_backdrop->setZ(-1);
-        m_backdrop->setSize(contentItem()->size());
+        fillParent(*m_backdrop, *contentItem());
         m_backdrop->setParent(contentItem());
         m_backdrop->setParentItem(contentItem());
-        connect(contentItem(), &QQuickItem::widthChanged, m_backdrop,
-                [this] { m_backdrop->setWidth(contentItem()->width()); });
-        connect(contentItem(), &QQuickItem::heightChanged, m_backdrop,
-                [this] { m_backdrop->setHeight(contentItem()->height()); });
     }
 
     RegisterGeneratedPlugins(*m_controller);

@@ -23,12 +23,11 @@ QmlWarningCatcher::QmlWarningCatcher(QQmlEngine& engine) {
             for (const QQmlError& error : errors)
                 g_warnings.append(error.toString());
         });
-    m_previous = qInstallMessageHandler(&QmlWarningCatcher::handler);
-    g_previous = m_previous;
+    g_previous = qInstallMessageHandler(&QmlWarningCatcher::handler);
 }
 
 QmlWarningCatcher::~QmlWarningCatcher() {
-    qInstallMessageHandler(m_previous);
+    qInstallMessageHandler(g_previous);
     QObject::disconnect(m_connection);
 }
 

@@ -23,7 +23,6 @@ private:
     static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     QMetaObject::Connection m_connection;
-    QtMessageHandler m_previous;
 };
 
 } // namespace zivazivu::testing
