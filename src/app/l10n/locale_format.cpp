@@ -28,14 +28,25 @@ icu::Locale icuLocale(const QString& tag) {
     return icu::Locale(tag.toUtf8().constData());
 }
 
+// Building a format costs far more than using one; formats are kept per tag
+// and pattern, and used one at a time.
 QString formatWithPattern(const QString& tag, const QDateTime& time,
                           const icu::UnicodeString& pattern) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat format(pattern, icuLocale(tag), status);
-    if (U_FAILURE(status))
-        return QString();
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<icu::SimpleDateFormat>> formats;
+    QMutexLocker lock(&mutex);
+    const QString key = tag + u'\n' + fromIcu(pattern);
+    auto& format = formats[key];
+    if (!format) {
+        UErrorCode status = U_ZERO_ERROR;
+        format = std::make_shared<icu::SimpleDateFormat>(pattern, icuLocale(tag), status);
+        if (U_FAILURE(status)) {
+            formats.remove(key);
+            return QString();
+        }
+    }
     icu::UnicodeString result;
-    format.format(static_cast<UDate>(time.toMSecsSinceEpoch()), result);
+    format->format(static_cast<UDate>(time.toMSecsSinceEpoch()), result);
     return fromIcu(result);
 }
 

@@ -1,6 +1,5 @@
 #include "l10n/t.h"
 
-#include "l10n/app_localizations_delegate.h"
 #include "l10n/current_locale.h"
 #include "l10n/locale_codes.h"
 #include "l10n/locale_format.h"
@@ -8,8 +7,10 @@
 namespace zivazivu {
 namespace {
 
+// The lookup of the supported language itself, without building a QLocale:
+// every text of every screen passes here.
 std::shared_ptr<const AppLocalizations> localizationsForLanguage(const QString& languageCode) {
-    return lookupAppLocalizations(QLocale(supportedLanguageOrFallback(languageCode)));
+    return newAppLocalizations(supportedLanguageOrFallback(languageCode));
 }
 
 } // namespace
