@@ -21,7 +21,8 @@ enum Fixture {
     fxProgress,
     fxGreeting,
     fxBraces,
-    fxPlain
+    fxPlain,
+    fxOrder
 };
 
 std::shared_ptr<const CatalogueTable> fixture(const char* language, const QString& rules) {
@@ -142,6 +143,12 @@ TEST(ComposedMessage, JoinsPiecesAndArgumentsInTheLanguagesOrder) {
               u"Întrebarea 1 din 5");
     EXPECT_EQ(fixture("en", u"en"_qs)->compose(fxProgress, {argumentText(1), argumentText(5)}),
               u"Question 1 of 5");
+}
+
+TEST(ComposedMessage, PlacesTheArgumentsWhereEachLanguageWritesThem) {
+    const std::initializer_list<QString> arguments{u"A"_qs, u"B"_qs};
+    EXPECT_EQ(fixture("ro", u"ro"_qs)->compose(fxOrder, arguments), u"A înaintea lui B");
+    EXPECT_EQ(fixture("en", u"en"_qs)->compose(fxOrder, arguments), u"B after A");
 }
 
 TEST(ComposedMessage, WritesWholeNumbersInPlainDecimal) {
