@@ -55,6 +55,12 @@ CASES = {
         "manifest/a.json": [dict(ITEMS, args=[{"name": "count", "kind": "text"}])],
         "ro/a.json": {"items": {"other": "{count}"}}, "en/a.json": {"items": {"other": "{count}"}},
     }, "exactly one int argument"),
+    "unwritten_groups_are_allowed": ({
+        "manifest/a.json": [GREETING], "manifest/b.json": [ITEMS],
+        "ro/a.json": {"hello": "{name}"}, "ro/b.json": {"items": TEXTS["items"]},
+        "en/a.json": {"hello": "{name}"}, "en/b.json": {"items": TEXTS["items"]},
+        "de/a.json": {"hello": "Hallo, {name}!"},
+    }, None),
     "languages_without_files_are_allowed": ({
         "manifest/a.json": [GREETING, ITEMS], "ro/a.json": TEXTS, "en/a.json": TEXTS,
     }, None),

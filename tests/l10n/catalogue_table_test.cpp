@@ -168,6 +168,30 @@ TEST(ComposedMessage, InsertsAnyValueByItsTextAndKeepsLiteralBraces) {
     EXPECT_EQ(table->text(fxPlain), u"Plain text");
 }
 
+// A language that has not written a group yet leaves its messages null.
+QByteArray startedLanguage() {
+    QByteArray messages = "[";
+    for (int i = 0; i <= fxOrder; ++i) {
+        if (i > 0)
+            messages += ',';
+        messages += i == fxPlain ? "\"Klartext\"" : "null";
+    }
+    return "{\"language\":\"de\",\"messages\":" + messages + "]}";
+}
+
+TEST(CatalogueTable, AnswersAnUnwrittenMessageFromTheFallbackUnderItsRules) {
+    const auto table =
+        CatalogueTable::fromData(startedLanguage(), u"de"_qs, fixture("ro", u"ro"_qs));
+    EXPECT_EQ(table->text(fxPlain), u"Klartext");
+    EXPECT_EQ(table->compose(fxGreeting, {argumentText(u"Ana"_qs)}), u"Bună, Ana!");
+    // Romanian puts 2 in few, where German rules would say other.
+    EXPECT_EQ(table->plural(fxRo, 2), u"few 2");
+}
+
+TEST(CatalogueTable, RefusesAnUnwrittenMessageWithoutFallback) {
+    EXPECT_THROW(CatalogueTable::fromData(startedLanguage(), u"de"_qs), std::runtime_error);
+}
+
 TEST(CatalogueTable, RefusesDataThatDoesNotParse) {
     EXPECT_THROW(CatalogueTable::fromData("{\"language\":\"ro\"", u"ro"_qs), std::runtime_error);
 }

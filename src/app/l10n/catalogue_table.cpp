@@ -1,5 +1,7 @@
 #include "l10n/catalogue_table.h"
 
+#include "l10n/locale_codes.h"
+
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -34,7 +36,14 @@ std::shared_ptr<const CatalogueTable> CatalogueTable::forLanguage(const QString&
     const QString language = QJsonDocument::fromJson(data).object().value(u"language").toString();
     std::shared_ptr<const CatalogueTable> table;
     if (language == languageCode) {
-        table = fromData(data, language);
+        // Groups a language has not written yet read the fallback's texts.
+        std::shared_ptr<const CatalogueTable> fallback;
+        if (languageCode != fallbackLanguageCode) {
+            lock.unlock();
+            fallback = forLanguage(fallbackLanguageCode);
+            lock.relock();
+        }
+        table = fromData(data, language, std::move(fallback));
     } else {
         // A language without texts of its own reads its fallback's texts, and
         // chooses their plural forms by the fallback's rules that they follow.
@@ -46,8 +55,9 @@ std::shared_ptr<const CatalogueTable> CatalogueTable::forLanguage(const QString&
     return table;
 }
 
-std::shared_ptr<const CatalogueTable> CatalogueTable::fromData(const QByteArray& data,
-                                                               const QString& pluralLanguage) {
+std::shared_ptr<const CatalogueTable>
+CatalogueTable::fromData(const QByteArray& data, const QString& pluralLanguage,
+                         std::shared_ptr<const CatalogueTable> fallback) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError || !document.object().value(u"messages").isArray())
@@ -56,8 +66,13 @@ std::shared_ptr<const CatalogueTable> CatalogueTable::fromData(const QByteArray&
     table->m_pluralLanguage = pluralLanguage;
     const QJsonArray messages = document.object().value(u"messages").toArray();
     table->m_messages.reserve(messages.size());
-    for (const QJsonValue& message : messages)
-        table->m_messages.push_back(readMessage(message));
+    for (const QJsonValue& message : messages) {
+        if (message.isNull() && !fallback)
+            throw std::runtime_error("message catalogue: a message without text or fallback");
+        table->m_messages.push_back(message.isNull() ? Message{.borrowed = true}
+                                                     : readMessage(message));
+    }
+    table->m_fallback = std::move(fallback);
     return table;
 }
 
@@ -103,15 +118,20 @@ QString CatalogueTable::join(const Pieces& pieces, std::initializer_list<QString
 }
 
 QString CatalogueTable::text(int index) const {
-    return m_messages.at(static_cast<std::size_t>(index)).text;
+    const Message& message = m_messages.at(static_cast<std::size_t>(index));
+    return message.borrowed ? m_fallback->text(index) : message.text;
 }
 
 QString CatalogueTable::compose(int index, std::initializer_list<QString> arguments) const {
-    return join(m_messages.at(static_cast<std::size_t>(index)).pieces, arguments);
+    const Message& message = m_messages.at(static_cast<std::size_t>(index));
+    return message.borrowed ? m_fallback->compose(index, arguments)
+                            : join(message.pieces, arguments);
 }
 
 QString CatalogueTable::plural(int index, int count) const {
     const Message& message = m_messages.at(static_cast<std::size_t>(index));
+    if (message.borrowed)
+        return m_fallback->plural(index, count);
     const PluralForm form = choosePluralForm(m_pluralLanguage, count, message.written);
     return join(*message.forms[static_cast<std::size_t>(form)], {QString::number(count)});
 }

@@ -36,9 +36,12 @@ public:
     static std::shared_ptr<const CatalogueTable> forLanguage(const QString& languageCode);
 
     // Reads generated data; plural forms are chosen under `pluralLanguage`'s
-    // rules. Throws std::runtime_error on data that does not parse.
-    static std::shared_ptr<const CatalogueTable> fromData(const QByteArray& data,
-                                                          const QString& pluralLanguage);
+    // rules. A message the data leaves null is answered by `fallback`, under
+    // the fallback's rules. Throws std::runtime_error on data that does not
+    // parse, or a null message without a fallback.
+    static std::shared_ptr<const CatalogueTable>
+    fromData(const QByteArray& data, const QString& pluralLanguage,
+             std::shared_ptr<const CatalogueTable> fallback = nullptr);
 
     const QString& pluralLanguage() const { return m_pluralLanguage; }
     QString text(int index) const;
@@ -57,6 +60,7 @@ private:
         Pieces pieces;
         std::array<std::optional<Pieces>, pluralFormCount> forms;
         WrittenForms written;
+        bool borrowed = false; // answered by the fallback table
     };
 
     static Message readMessage(const QJsonValue& value);
@@ -65,6 +69,7 @@ private:
 
     QString m_pluralLanguage;
     std::vector<Message> m_messages;
+    std::shared_ptr<const CatalogueTable> m_fallback;
 };
 
 } // namespace zivazivu

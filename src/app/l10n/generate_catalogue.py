@@ -188,11 +188,13 @@ def compile_message(where, entry, value):
 def read_languages(folder, groups, keys):
     by_key = {k["key"]: k for k in keys}
     tables = {}
+    required = {}
     for path in sorted(p for p in folder.iterdir() if p.is_dir() and p.name != "manifest"):
         lang = path.name
         if lang not in LANGUAGES:
             fail(path, f"{lang} is not one of the supported languages {LANGUAGES}")
         texts = {}
+        written = set()
         for file in sorted(path.iterdir()):
             if file.suffix != ".json" or file.stem not in groups:
                 fail(file, "a language file is named after a manifest group")
@@ -206,11 +208,17 @@ def read_languages(folder, groups, keys):
                 if entry["group"] != file.stem:
                     fail(file, f"key {key} belongs to the group {entry['group']}")
                 texts[key] = compile_message(file, entry, value)
+            written.add(file.stem)
+        # A group a language has not written yet reads the fallback's texts;
+        # a group it has written must be whole, and so must every group of
+        # the complete languages.
         tables[lang] = texts
+        required[lang] = set(groups) if lang in COMPLETE else written
     for lang in COMPLETE:
         tables.setdefault(lang, {})
+        required[lang] = set(groups)
     for lang, texts in tables.items():
-        missing = [k["key"] for k in keys if k["key"] not in texts]
+        missing = [k["key"] for k in keys if k["group"] in required[lang] and k["key"] not in texts]
         if missing:
             shown = ", ".join(f"{k} ({by_key[k]['group']})" for k in missing[:10])
             more = f" and {len(missing) - 10} more" if len(missing) > 10 else ""
@@ -408,7 +416,8 @@ def write_data(keys, tables):
     data = {}
     for lang in LANGUAGES:
         if lang in tables:
-            messages = [tables[lang][k["key"]] for k in keys]
+            # None marks a message the fallback's table answers.
+            messages = [tables[lang].get(k["key"]) for k in keys]
             data[lang] = {"language": lang, "messages": messages}
         else:
             data[lang] = {"language": FALLBACK}
