@@ -1,6 +1,7 @@
 #include "state/locale_provider.h"
 
 #include "failing_preferences_store.h"
+#include "l10n/current_locale.h"
 #include "qml_plugins.h"
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+using zivazivu::CurrentLocale;
 using zivazivu::LocaleProvider;
 using zivazivu::PreferencesService;
 using zivazivu::testing::FailingPreferencesStore;
@@ -41,22 +43,29 @@ TEST(LocaleProvider, PublishesTheSavedChoiceAtStart) {
     struct Case {
         QVariantMap stored;
         const char* tag;
+        const char* language;
+        const char* country;
     };
     const Case cases[] = {
-        {{{"preferred_language", "de"}, {"preferred_country", "AT"}}, "de_AT"},
-        {{{"preferred_language", "ja"}}, "ja_RO"},
-        {{{"preferred_language", "en"}, {"preferred_country", ""}}, "en"},
+        {{{"preferred_language", "de"}, {"preferred_country", "AT"}}, "de_AT", "de", "AT"},
+        {{{"preferred_language", "ja"}}, "ja_RO", "ja", "RO"},
+        {{{"preferred_language", "en"}, {"preferred_country", ""}}, "en", "en", ""},
+        {{{"preferred_language", "xx"}, {"preferred_country", "YY"}}, "xx_YY", "xx", "YY"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         MemoryPreferencesStore store(c.stored);
         LocaleProvider provider{PreferencesService(store)};
         QSignalSpy changed(&provider, &LocaleProvider::localeChanged);
+        QSignalSpy published(&CurrentLocale::instance(), &CurrentLocale::changed);
 
         syncWait(provider.initialize());
 
         EXPECT_EQ(provider.tag(), QString::fromLatin1(c.tag));
         EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(published.count(), 1);
+        EXPECT_EQ(CurrentLocale::languageCode(), QString::fromLatin1(c.language));
+        EXPECT_EQ(CurrentLocale::countryCode(), QString::fromLatin1(c.country));
         EXPECT_EQ(LocaleProvider::current(), QLocale(QString::fromLatin1(c.tag)));
         EXPECT_EQ(QLocale(), QLocale(QString::fromLatin1(c.tag)));
     }

@@ -60,7 +60,7 @@ DeploymentSettings DeploymentSettings::read(const QProcessEnvironment& environme
         source.url("ZIVAZIVU_PLATFORM_SERVER_URL", QStringLiteral("http://127.0.0.1:8472"));
     s.liveSync = source.url("ZIVAZIVU_LIVE_SYNC_URL", QStringLiteral("http://127.0.0.1:8473"));
     s.liveSyncProject = source.text("ZIVAZIVU_LIVE_SYNC_PROJECT", QStringLiteral("demo-zivazivu"));
-    s.webSite = source.url("ZIVAZIVU_WEB_SITE_URL", QStringLiteral("http://127.0.0.1:8470"));
+    s.webSite = source.url("ZIVAZIVU_WEB_SITE_URL", QStringLiteral("http://127.0.0.1:8476"));
     const QString identity =
         source.text("ZIVAZIVU_IDENTITY_URL", QStringLiteral("http://127.0.0.1:9099"));
     s.identityToolkit = source.url("ZIVAZIVU_IDENTITY_TOOLKIT_URL",

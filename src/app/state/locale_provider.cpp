@@ -1,19 +1,14 @@
 #include "state/locale_provider.h"
 
 #include "core/error_text.h"
+#include "l10n/current_locale.h"
 
 #include <QLoggingCategory>
 
 namespace zivazivu {
 namespace {
 Q_LOGGING_CATEGORY(lcLocale, "LocaleProvider")
-
-QLocale& publishedLocale() {
-    static QLocale locale(QStringLiteral("ro_RO"));
-    return locale;
 }
-
-} // namespace
 
 QString localeTag(const QString& language, const QString& country) {
     return country.isEmpty() ? language : language + u'_' + country;
@@ -27,7 +22,7 @@ LocaleProvider::LocaleProvider(PreferencesService preferences, QObject* parent)
     , m_preferences(preferences) {}
 
 QLocale LocaleProvider::current() {
-    return publishedLocale();
+    return CurrentLocale::get();
 }
 
 QString LocaleProvider::tag() const {
@@ -37,9 +32,8 @@ QString LocaleProvider::tag() const {
 void LocaleProvider::publish(const QString& language, const QString& country) {
     m_language = language;
     m_country = country;
-    const QLocale locale(tag());
-    publishedLocale() = locale;
-    QLocale::setDefault(locale);
+    CurrentLocale::set(language, country);
+    QLocale::setDefault(QLocale(tag()));
     Q_EMIT localeChanged();
 }
 

@@ -1,10 +1,10 @@
 #include "core/theme/script_fonts.h"
 
+#include "core/deployment_settings.h"
 #include "core/error_text.h"
 
 #include <QFontDatabase>
 #include <QLoggingCategory>
-#include <QProcessEnvironment>
 
 #include <array>
 #include <vector>
@@ -33,11 +33,6 @@ constexpr std::array kFamilies{
               {"arabic/NotoSansArabic-Regular.ttf", "arabic/NotoSansArabic-Bold.ttf"}},
 };
 
-QUrl siteUrl() {
-    return QUrl(QProcessEnvironment::systemEnvironment().value(
-        QStringLiteral("ZIVAZIVU_SITE_URL"), QStringLiteral("http://127.0.0.1:8476")));
-}
-
 } // namespace
 
 ScriptFonts::ScriptFonts(std::unique_ptr<FontFiles> files, QObject* parent)
@@ -47,8 +42,8 @@ ScriptFonts::ScriptFonts(std::unique_ptr<FontFiles> files, QObject* parent)
 ScriptFonts::~ScriptFonts() = default;
 
 ScriptFonts& ScriptFonts::instance() {
-    static ScriptFonts fonts(
-        std::make_unique<FontFiles>(siteUrl(), FontFiles::defaultCacheDir(), kDownloadTimeout));
+    static ScriptFonts fonts(std::make_unique<FontFiles>(
+        DeploymentSettings::instance().webSite, FontFiles::defaultCacheDir(), kDownloadTimeout));
     return fonts;
 }
 
