@@ -4,6 +4,7 @@
 #include "support/fake_http_server.h"
 
 #include <QFile>
+#include <QFont>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -24,7 +25,7 @@ QByteArray installedFont(const char* name) {
     return file.readAll();
 }
 
-TEST(ScriptFontLoader, GivesTheLocaleItsScriptFontOnceLoaded) {
+TEST(ScriptFontLoader, MakesTheLocalesScriptFontTheFallbackOfInterOnceLoaded) {
     QTemporaryDir cache;
     FakeHttpServer server;
     for (const char* name : {"NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"})
@@ -44,9 +45,13 @@ TEST(ScriptFontLoader, GivesTheLocaleItsScriptFontOnceLoaded) {
     EXPECT_EQ(loader.families(),
               QStringList({QStringLiteral("Inter"), QStringLiteral("Noto Sans Arabic")}));
     EXPECT_EQ(server.requests().size(), 2u);
+    // The font database keeps family names in lower case.
+    EXPECT_EQ(QFont::substitutes(QStringLiteral("Inter")),
+              QStringList{QStringLiteral("noto sans arabic")});
 
     loader.setLocaleTag(QStringLiteral("el_GR"));
     EXPECT_EQ(loader.families(), inter);
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("Inter")).isEmpty());
     EXPECT_EQ(changed.count(), 2);
 }
 

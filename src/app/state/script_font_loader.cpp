@@ -2,10 +2,13 @@
 
 #include "core/theme/script_fonts.h"
 
+#include <QFont>
+
 namespace zivazivu {
 namespace {
-const QStringList kBaseFamilies{QStringLiteral("Inter")};
-}
+const QString kInter = QStringLiteral("Inter");
+const QStringList kBaseFamilies{kInter};
+} // namespace
 
 ScriptFontLoader::ScriptFontLoader(QObject* parent)
     : ScriptFontLoader(ScriptFonts::instance(), parent) {}
@@ -31,6 +34,9 @@ void ScriptFontLoader::refresh() {
     if (families == m_families)
         return;
     m_families = families;
+    // Text set in Inter falls back to the script's font for what Inter lacks.
+    QFont::removeSubstitutions(kInter);
+    QFont::insertSubstitutions(kInter, m_families.mid(1));
     Q_EMIT familiesChanged();
 }
 

@@ -1,5 +1,5 @@
-// Loads the script font of the interface's locale and gives the families
-// its text should use, the script's font as Inter's fallback once loaded.
+// Loads the script font of the interface's locale and, once it is loaded,
+// makes it the fallback of Inter, the interface's text font.
 #pragma once
 
 #include <QObject>
