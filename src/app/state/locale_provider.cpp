@@ -8,11 +8,13 @@
 namespace zivazivu {
 namespace {
 Q_LOGGING_CATEGORY(lcLocale, "LocaleProvider")
-}
 
+// language + "_" + country, or the language alone.
 QString localeTag(const QString& language, const QString& country) {
     return country.isEmpty() ? language : language + u'_' + country;
 }
+
+} // namespace
 
 LocaleProvider::LocaleProvider(QObject* parent)
     : LocaleProvider(PreferencesService(), parent) {}

@@ -12,7 +12,6 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
-#include <optional>
 
 namespace zivazivu {
 
@@ -63,8 +62,5 @@ private:
     QString m_language = QStringLiteral("ro");
     QString m_country = QStringLiteral("RO");
 };
-
-// language + "_" + country, or the language alone.
-QString localeTag(const QString& language, const QString& country);
 
 } // namespace zivazivu

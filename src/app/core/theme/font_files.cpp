@@ -1,6 +1,7 @@
 #include "core/theme/font_files.h"
 
 #include "core/clock.h"
+#include "core/deployment_settings.h"
 
 #include <QCoroNetworkReply>
 #include <QDir>
@@ -70,10 +71,7 @@ QCoro::Task<FontFiles::Bytes> FontFiles::fontBytes(QString relativePath) {
 }
 
 QCoro::Task<QByteArray> FontFiles::download(QString relativePath) {
-    QString base = m_siteUrl.toString();
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    const QUrl url(base + QStringLiteral("/fonts/") + relativePath);
+    const QUrl url = joinUrl(m_siteUrl, QStringLiteral("/fonts/") + relativePath);
     if (!isTrustedSite(url))
         throw failure(relativePath, QStringLiteral("the web site is not served over https"));
 

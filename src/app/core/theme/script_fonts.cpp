@@ -42,9 +42,10 @@ ScriptFonts::ScriptFonts(std::unique_ptr<FontFiles> files, QObject* parent)
 ScriptFonts::~ScriptFonts() = default;
 
 ScriptFonts& ScriptFonts::instance() {
-    static ScriptFonts fonts(std::make_unique<FontFiles>(
+    // Lives for the process: loaded families stay registered until it ends.
+    static ScriptFonts* fonts = new ScriptFonts(std::make_unique<FontFiles>(
         DeploymentSettings::instance().webSite, FontFiles::defaultCacheDir(), kDownloadTimeout));
-    return fonts;
+    return *fonts;
 }
 
 std::optional<ScriptFamily> ScriptFonts::familyFor(const QLocale& locale) {
