@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 #include <initializer_list>
 #include <memory>
@@ -15,6 +16,18 @@
 class QJsonValue;
 
 namespace zivazivu {
+
+// An argument as a message inserts it: a whole number in plain decimal (no
+// grouping, a minus sign when negative), any other value by its text form.
+inline QString argumentText(const QString& text) {
+    return text;
+}
+inline QString argumentText(int number) {
+    return QString::number(number);
+}
+inline QString argumentText(const QVariant& value) {
+    return value.toString();
+}
 
 class CatalogueTable {
 public:

@@ -35,7 +35,7 @@ throw true try typedef typeid typename union unsigned using virtual void volatil
 xor xor_eq emit signals slots foreach forever
 """.split())
 # Members of the generated classes and of QObject that a key must not shadow.
-RESERVED = {"catalogueLocale", "objectName", "objectNameChanged", "destroyed", "deleteLater",
+RESERVED = {"catalogueLocale", "of", "objectName", "objectNameChanged", "destroyed", "deleteLater",
             "parent", "children", "property", "setProperty"}
 
 
@@ -223,8 +223,7 @@ def params(entry):
 
 
 def as_text(arg):
-    name = cpp_name(arg["name"])
-    return {"text": name, "int": f"QString::number({name})", "any": f"{name}.toString()"}[arg["kind"]]
+    return f"argumentText({cpp_name(arg['name'])})"
 
 
 def header_comment():
@@ -251,6 +250,8 @@ public:
 
 #include <memory>
 
+class QObject;
+
 namespace zivazivu {{
 
 class CatalogueTable;
@@ -263,6 +264,10 @@ public:
 
     // The locale under which plural messages choose their form.
     const QString& catalogueLocale() const {{ return m_catalogueLocale; }}
+
+    // The catalogue of the view tree that holds `context` (the one its QML
+    // engine's L10n singleton shows), or null outside a QML engine.
+    static std::shared_ptr<const AppLocalizations> of(const QObject* context);
 
 {chr(10).join(decls)}
 
@@ -296,14 +301,14 @@ bool isAppLocalizations(const AppLocalizations* catalogue);
             body = f"return m_table->compose({i}, {{{', '.join(as_text(a) for a in k['args'])}}});"
         else:
             body = f"return m_table->plural({i}, {cpp_name(k['args'][0]['name'])});"
-        bodies.append(f"{sig}\n{{\n    {body}\n}}\n")
+        bodies.append(f"{sig} {{\n    {body}\n}}\n")
     makers = "\n".join(
         f'    if (languageCode == u"{lang}")\n'
         f"        return std::make_shared<const AppLocalizations{lang.capitalize()}>(languageCode);"
         for lang in LANGUAGES)
     tests = " ||\n           ".join(
         f"typeid(*catalogue) == typeid(AppLocalizations{lang.capitalize()})" for lang in LANGUAGES)
-    codes = ", ".join(f'u"{lang}"_qs' for lang in LANGUAGES)
+    codes = ",\n        ".join(f'u"{lang}"_qs' for lang in LANGUAGES)
     source = f"""{header_comment()}#include "l10n/app_localizations.h"
 
 #include "l10n/catalogue_table.h"
@@ -313,27 +318,23 @@ bool isAppLocalizations(const AppLocalizations* catalogue);
 namespace zivazivu {{
 
 AppLocalizations::AppLocalizations(const QString& languageCode)
-    : m_catalogueLocale(languageCode), m_table(CatalogueTable::forLanguage(languageCode))
-{{
-}}
+    : m_catalogueLocale(languageCode), m_table(CatalogueTable::forLanguage(languageCode)) {{}}
 
 AppLocalizations::~AppLocalizations() = default;
 
 {chr(10).join(bodies)}
-const QStringList& supportedLanguageCodes()
-{{
-    static const QStringList codes{{{codes}}};
+const QStringList& supportedLanguageCodes() {{
+    static const QStringList codes{{
+        {codes}}};
     return codes;
 }}
 
-std::shared_ptr<const AppLocalizations> newAppLocalizations(const QString& languageCode)
-{{
+std::shared_ptr<const AppLocalizations> newAppLocalizations(const QString& languageCode) {{
 {makers}
     return nullptr;
 }}
 
-bool isAppLocalizations(const AppLocalizations* catalogue)
-{{
+bool isAppLocalizations(const AppLocalizations* catalogue) {{
     return catalogue != nullptr &&
            ({tests});
 }}
@@ -356,7 +357,7 @@ def write_qml_texts(keys):
         else:
             call_args = ", ".join(cpp_name(a["name"]) for a in k["args"])
             methods.append(f"    Q_INVOKABLE QString {member}({params(k)}) const;")
-            bodies.append(f"QString L10nTexts::{member}({params(k)}) const\n{{\n"
+            bodies.append(f"QString L10nTexts::{member}({params(k)}) const {{\n"
                           f"    return m_catalogue->{member}({call_args});\n}}\n")
     header = f"""{header_comment()}#pragma once
 
@@ -392,9 +393,7 @@ private:
 namespace zivazivu {{
 
 L10nTexts::L10nTexts(std::shared_ptr<const AppLocalizations> catalogue, QObject* parent)
-    : QObject(parent), m_catalogue(std::move(catalogue))
-{{
-}}
+    : QObject(parent), m_catalogue(std::move(catalogue)) {{}}
 
 {chr(10).join(bodies)}
 }} // namespace zivazivu
