@@ -131,7 +131,7 @@ QCoro::Task<void> FirebaseAuthService::adopt(IdentitySession session) {
 QCoro::Task<QString> FirebaseAuthService::providerToken(bool forceRefresh) {
     const bool fresh = Clock::instance().now().secsTo(m_session->expiresAt) > kRefreshMarginSeconds;
     if (!forceRefresh && fresh)
-        co_return m_session->idToken;
+        co_return QString(m_session->idToken);
     const QString uid = m_session->user.uid;
     const IdentityToolkit::SignIn renewed = co_await m_toolkit.refresh(m_session->refreshToken);
     // A sign-out while the refresh ran wins over its answer.
@@ -143,7 +143,7 @@ QCoro::Task<QString> FirebaseAuthService::providerToken(bool forceRefresh) {
         session.refreshToken = renewed.refreshToken;
     session.expiresAt = Clock::instance().now().toUTC().addSecs(renewed.expiresIn);
     co_await adopt(std::move(session));
-    co_return m_session->idToken;
+    co_return QString(m_session->idToken);
 }
 
 QCoro::Task<std::optional<QString>> FirebaseAuthService::getAccessToken(bool forceRefresh) {
