@@ -1,6 +1,7 @@
 #include "qml_files.h"
 #include "qml_plugins.h"
 
+#include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+using zivazivu::testing::MemoryPreferencesStore;
 using zivazivu::testing::QmlWarningCatcher;
 
 namespace {
@@ -26,6 +28,8 @@ std::string testName(const ::testing::TestParamInfo<const char16_t*>& info) {
 } // namespace
 
 TEST_P(QmlFile, InstantiatesWithoutWarnings) {
+    // The root's state reads the saved choices.
+    MemoryPreferencesStore::installFresh();
     QQmlEngine engine;
     QmlWarningCatcher catcher(engine);
     QQmlComponent component(&engine, QUrl(QString::fromUtf16(GetParam())));

@@ -28,7 +28,8 @@ QString standinSeedDir() {
 
 standin::StandinSettings StandinTest::ephemeralSettings() {
     standin::StandinSettings settings;
-    settings.appPort = settings.aiPort = settings.platformPort = settings.documentsPort = 0;
+    settings.appPort = settings.aiPort = settings.platformPort = settings.documentsPort =
+        settings.sitePort = 0;
     settings.seedDir = standinSeedDir();
     return settings;
 }

@@ -27,6 +27,8 @@ TEST(StandinSettings, DefaultsToTheFixedDemoPorts) {
     EXPECT_EQ(settings.aiPort, 8471);
     EXPECT_EQ(settings.platformPort, 8472);
     EXPECT_EQ(settings.documentsPort, 8473);
+    EXPECT_EQ(settings.sitePort, 8476);
+    EXPECT_EQ(settings.fontsDir, QStringLiteral("/usr/share/fonts"));
     EXPECT_EQ(settings.seedDir, QStringLiteral("/opt/seed"));
     EXPECT_EQ(settings.project, QStringLiteral("demo-zivazivu"));
     EXPECT_FALSE(settings.logRequests);
@@ -38,6 +40,8 @@ TEST(StandinSettings, FlagsWinOverVariables) {
                                                  {"ZIVAZIVU_STANDIN_AI_PORT", "9002"},
                                                  {"ZIVAZIVU_STANDIN_PLATFORM_PORT", "9003"},
                                                  {"ZIVAZIVU_STANDIN_DOCUMENTS_PORT", "9004"},
+                                                 {"ZIVAZIVU_STANDIN_SITE_PORT", "9006"},
+                                                 {"ZIVAZIVU_STANDIN_FONTS_DIR", "/env/fonts"},
                                                  {"ZIVAZIVU_STANDIN_SEED_DIR", "/env/seed"},
                                                  {"ZIVAZIVU_STANDIN_PROJECT", "demo-env"},
                                                  {"ZIVAZIVU_STANDIN_LOG_REQUESTS", "1"}});
@@ -47,6 +51,8 @@ TEST(StandinSettings, FlagsWinOverVariables) {
     EXPECT_EQ(fromEnv.aiPort, 9002);
     EXPECT_EQ(fromEnv.platformPort, 9003);
     EXPECT_EQ(fromEnv.documentsPort, 9004);
+    EXPECT_EQ(fromEnv.sitePort, 9006);
+    EXPECT_EQ(fromEnv.fontsDir, QStringLiteral("/env/fonts"));
     EXPECT_EQ(fromEnv.seedDir, QStringLiteral("/env/seed"));
     EXPECT_EQ(fromEnv.project, QStringLiteral("demo-env"));
     EXPECT_TRUE(fromEnv.logRequests);
@@ -54,12 +60,15 @@ TEST(StandinSettings, FlagsWinOverVariables) {
     const StandinSettings fromFlags =
         parse({QStringLiteral("--app-port=0"), QStringLiteral("--ai-port"), QStringLiteral("0"),
                QStringLiteral("--platform-port=65535"), QStringLiteral("--documents-port=1"),
-               QStringLiteral("--seed-dir=/flag/seed"), QStringLiteral("--project=demo-flag")},
+               QStringLiteral("--site-port=7"), QStringLiteral("--seed-dir=/flag/seed"),
+               QStringLiteral("--fonts-dir=/flag/fonts"), QStringLiteral("--project=demo-flag")},
               env);
     EXPECT_EQ(fromFlags.appPort, 0);
     EXPECT_EQ(fromFlags.aiPort, 0);
     EXPECT_EQ(fromFlags.platformPort, 65535);
     EXPECT_EQ(fromFlags.documentsPort, 1);
+    EXPECT_EQ(fromFlags.sitePort, 7);
+    EXPECT_EQ(fromFlags.fontsDir, QStringLiteral("/flag/fonts"));
     EXPECT_EQ(fromFlags.seedDir, QStringLiteral("/flag/seed"));
     EXPECT_EQ(fromFlags.project, QStringLiteral("demo-flag"));
 }
@@ -93,8 +102,9 @@ TEST(StandinSettings, RefusesWhatItCannotUse) {
 
 TEST(StandinSettings, AsksForHelpAndDescribesEveryFlag) {
     EXPECT_TRUE(parse({QStringLiteral("--help")}).helpRequested);
-    for (const char* flag : {"--app-port", "--ai-port", "--platform-port", "--documents-port",
-                             "--seed-dir", "--project", "--log-requests"})
+    for (const char* flag :
+         {"--app-port", "--ai-port", "--platform-port", "--documents-port", "--site-port",
+          "--seed-dir", "--fonts-dir", "--project", "--log-requests"})
         EXPECT_THAT(settingsHelp().toStdString(), ::testing::HasSubstr(flag));
 }
 

@@ -1,9 +1,10 @@
-// The four stand-in servers in one process, over one seeded store.
+// The five stand-in servers in one process, over one seeded store.
 #pragma once
 
 #include "standin/frame.h"
 #include "standin/json_store.h"
 #include "standin/live_sync_documents.h"
+#include "standin/site_fonts.h"
 #include "standin/standin_settings.h"
 
 #include <QObject>
@@ -28,9 +29,11 @@ public:
     Frame& ai() { return m_ai; }
     Frame& platform() { return m_platform; }
     Frame& documents() { return m_documents; }
+    Frame& site() { return m_site; }
     JsonStore& store() { return m_store; }
 
-    // "zivazivu-standin ready app=<port> ai=<port> platform=<port> documents=<port>"
+    // "zivazivu-standin ready app=<port> ai=<port> platform=<port> documents=<port>
+    // site=<port>"
     QByteArray readyLine() const;
 
 private:
@@ -40,7 +43,9 @@ private:
     Frame m_ai;
     Frame m_platform;
     Frame m_documents;
+    Frame m_site;
     LiveSyncDocuments m_liveSync;
+    SiteFonts m_siteFonts;
 };
 
 // The seed files the store loads, as the build lists them.

@@ -22,16 +22,18 @@ constexpr std::array kPorts{
                 "platform"},
     PortSetting{"documents-port", "ZIVAZIVU_STANDIN_DOCUMENTS_PORT",
                 &StandinSettings::documentsPort, "change-signal document"},
+    PortSetting{"site-port", "ZIVAZIVU_STANDIN_SITE_PORT", &StandinSettings::sitePort, "web site"},
 };
 
 constexpr const char* kSeedDirVariable = "ZIVAZIVU_STANDIN_SEED_DIR";
+constexpr const char* kFontsDirVariable = "ZIVAZIVU_STANDIN_FONTS_DIR";
 constexpr const char* kProjectVariable = "ZIVAZIVU_STANDIN_PROJECT";
 constexpr const char* kLogRequestsVariable = "ZIVAZIVU_STANDIN_LOG_REQUESTS";
 
 void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        QStringLiteral("Serves the app, AI, platform and change-signal document servers on "
-                       "127.0.0.1 with a seeded demo family."));
+        QStringLiteral("Serves the app, AI, platform, change-signal document and web site "
+                       "servers on 127.0.0.1 with a seeded demo family."));
     parser.addHelpOption();
     for (const PortSetting& p : kPorts) {
         parser.addOption({QString::fromLatin1(p.flag),
@@ -42,6 +44,11 @@ void describe(QCommandLineParser& parser) {
     parser.addOption({QStringLiteral("seed-dir"),
                       QStringLiteral("Folder of the seed files (env %1).").arg(kSeedDirVariable),
                       QStringLiteral("dir")});
+    parser.addOption(
+        {QStringLiteral("fonts-dir"),
+         QStringLiteral("Folder of the installed Noto fonts the web site serves (env %1).")
+             .arg(kFontsDirVariable),
+         QStringLiteral("dir")});
     parser.addOption(
         {QStringLiteral("project"),
          QStringLiteral("Project of the document database (env %1).").arg(kProjectVariable),
@@ -95,6 +102,8 @@ StandinSettings parseSettings(const QStringList& arguments, const QProcessEnviro
     settings.seedDir = defaultSeedDir;
     if (const auto found = lookup("seed-dir", kSeedDirVariable))
         settings.seedDir = found->first;
+    if (const auto found = lookup("fonts-dir", kFontsDirVariable))
+        settings.fontsDir = found->first;
     if (const auto found = lookup("project", kProjectVariable)) {
         if (found->first.isEmpty())
             throw SettingsError(

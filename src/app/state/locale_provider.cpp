@@ -1,0 +1,84 @@
+#include "state/locale_provider.h"
+
+#include "core/error_text.h"
+#include "l10n/current_locale.h"
+
+#include <QLoggingCategory>
+
+namespace zivazivu {
+namespace {
+Q_LOGGING_CATEGORY(lcLocale, "LocaleProvider")
+
+// language + "_" + country, or the language alone.
+QString localeTag(const QString& language, const QString& country) {
+    return country.isEmpty() ? language : language + u'_' + country;
+}
+
+} // namespace
+
+LocaleProvider::LocaleProvider(QObject* parent)
+    : LocaleProvider(PreferencesService(), parent) {}
+
+LocaleProvider::LocaleProvider(PreferencesService preferences, QObject* parent)
+    : QObject(parent)
+    , m_preferences(preferences) {}
+
+QLocale LocaleProvider::current() {
+    return CurrentLocale::get();
+}
+
+QString LocaleProvider::tag() const {
+    return localeTag(m_language, m_country);
+}
+
+void LocaleProvider::publish(const QString& language, const QString& country) {
+    m_language = language;
+    m_country = country;
+    CurrentLocale::set(language, country);
+    QLocale::setDefault(QLocale(tag()));
+    Q_EMIT localeChanged();
+}
+
+QCoro::Task<void> LocaleProvider::initialize() {
+    try {
+        const QString language = co_await m_preferences.getLanguage();
+        const QString country = co_await m_preferences.getCountry();
+        publish(language, country);
+        qCInfo(lcLocale).noquote() << "🌍 Locale initialized:" << tag();
+    } catch (...) {
+        qCWarning(lcLocale).noquote().nospace()
+            << "❌ Error initializing locale: " << errorText(std::current_exception());
+    }
+}
+
+QCoro::Task<void> LocaleProvider::setLocale(QString language, QString country) {
+    publish(language, country);
+    try {
+        co_await m_preferences.setPreferences(language, country);
+    } catch (...) {
+        qCWarning(lcLocale).noquote().nospace()
+            << "❌ Locale: nu s-a reținut local: " << errorText(std::current_exception());
+    }
+    if (m_serverSave) {
+        try {
+            co_await m_serverSave(language, country);
+        } catch (...) {
+            qCWarning(lcLocale).noquote().nospace()
+                << "❌ Locale: serverul nu a preluat limba (rămâne cea locală): "
+                << errorText(std::current_exception());
+        }
+    }
+    qCInfo(lcLocale).noquote() << "🌍 Locale changed to:" << localeTag(language, country);
+}
+
+void LocaleProvider::chooseLocale(const QString& language, const QString& country) {
+    setLocale(language, country);
+}
+
+void LocaleProvider::componentComplete() {
+    initialize();
+}
+
+} // namespace zivazivu
+
+#include "moc_locale_provider.cpp"

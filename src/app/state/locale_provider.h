@@ -1,0 +1,66 @@
+// The interface language: the locale the user chose, kept in the local
+// preferences and on the app server, and published process-wide for every
+// message lookup and for date and number formatting.
+#pragma once
+
+#include "state/preferences_service.h"
+
+#include <QCoroTask>
+#include <QLocale>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <functional>
+
+namespace zivazivu {
+
+class LocaleProvider : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY localeChanged)
+    Q_PROPERTY(QString countryCode READ countryCode NOTIFY localeChanged)
+    // "ro_RO", or the language alone when there is no country.
+    Q_PROPERTY(QString tag READ tag NOTIFY localeChanged)
+public:
+    // Sends the chosen language and country to the app server.
+    using ServerSave = std::function<QCoro::Task<void>(QString language, QString country)>;
+
+    explicit LocaleProvider(QObject* parent = nullptr);
+    LocaleProvider(PreferencesService preferences, QObject* parent = nullptr);
+
+    // The last published locale of the process; ro_RO until a provider sets one.
+    static QLocale current();
+
+    QString languageCode() const { return m_language; }
+    QString countryCode() const { return m_country; }
+    QString tag() const;
+
+    // Without one, a choice stays local.
+    void setServerSave(ServerSave save) { m_serverSave = std::move(save); }
+
+    // Reads the saved choice and publishes it; never fails.
+    QCoro::Task<void> initialize();
+    // Publishes at once, then saves locally and on the server; failures are
+    // only logged.
+    QCoro::Task<void> setLocale(QString language, QString country);
+    Q_INVOKABLE void chooseLocale(const QString& language, const QString& country);
+
+    void classBegin() override {}
+    // The element starts reading the saved choice as soon as it exists.
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void localeChanged();
+
+private:
+    void publish(const QString& language, const QString& country);
+
+    PreferencesService m_preferences;
+    ServerSave m_serverSave;
+    QString m_language = QStringLiteral("ro");
+    QString m_country = QStringLiteral("RO");
+};
+
+} // namespace zivazivu

@@ -1,0 +1,141 @@
+#include "state/locale_provider.h"
+
+#include "failing_preferences_store.h"
+#include "l10n/current_locale.h"
+#include "qml_plugins.h"
+#include "support/memory_preferences_store.h"
+#include "support/qml_warning_catcher.h"
+#include "support/sync_wait.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using zivazivu::CurrentLocale;
+using zivazivu::LocaleProvider;
+using zivazivu::PreferencesService;
+using zivazivu::testing::FailingPreferencesStore;
+using zivazivu::testing::MemoryPreferencesStore;
+using zivazivu::testing::QmlWarningCatcher;
+using zivazivu::testing::syncWait;
+
+namespace {
+
+QCoro::Task<void> refuse(QString, QString) {
+    throw std::runtime_error("offline");
+    co_return;
+}
+
+TEST(LocaleProvider, StartsAsRomanianInRomania) {
+    MemoryPreferencesStore store;
+    LocaleProvider provider{PreferencesService(store)};
+
+    EXPECT_EQ(provider.tag(), QStringLiteral("ro_RO"));
+    EXPECT_EQ(LocaleProvider::current(), QLocale(QStringLiteral("ro_RO")));
+    syncWait(provider.initialize());
+    EXPECT_EQ(provider.tag(), QStringLiteral("ro_RO"));
+    EXPECT_FALSE(syncWait(PreferencesService(store).hasSelectedLanguage()));
+}
+
+TEST(LocaleProvider, PublishesTheSavedChoiceAtStart) {
+    struct Case {
+        QVariantMap stored;
+        const char* tag;
+        const char* language;
+        const char* country;
+    };
+    const Case cases[] = {
+        {{{"preferred_language", "de"}, {"preferred_country", "AT"}}, "de_AT", "de", "AT"},
+        {{{"preferred_language", "ja"}}, "ja_RO", "ja", "RO"},
+        {{{"preferred_language", "en"}, {"preferred_country", ""}}, "en", "en", ""},
+        {{{"preferred_language", "xx"}, {"preferred_country", "YY"}}, "xx_YY", "xx", "YY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        MemoryPreferencesStore store(c.stored);
+        LocaleProvider provider{PreferencesService(store)};
+        QSignalSpy changed(&provider, &LocaleProvider::localeChanged);
+        QSignalSpy published(&CurrentLocale::instance(), &CurrentLocale::changed);
+
+        syncWait(provider.initialize());
+
+        EXPECT_EQ(provider.tag(), QString::fromLatin1(c.tag));
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(published.count(), 1);
+        EXPECT_EQ(CurrentLocale::languageCode(), QString::fromLatin1(c.language));
+        EXPECT_EQ(CurrentLocale::countryCode(), QString::fromLatin1(c.country));
+        EXPECT_EQ(LocaleProvider::current(), QLocale(QString::fromLatin1(c.tag)));
+        EXPECT_EQ(QLocale(), QLocale(QString::fromLatin1(c.tag)));
+    }
+}
+
+TEST(LocaleProvider, AChoicePublishesAtOnceAndIsKeptWhenTheServerRefusesIt) {
+    MemoryPreferencesStore store;
+    LocaleProvider provider{PreferencesService(store)};
+    QStringList seenByServer;
+    provider.setServerSave([&](QString language, QString country) -> QCoro::Task<void> {
+        seenByServer << language + u'/' + country << provider.tag();
+        return refuse(language, country);
+    });
+
+    syncWait(provider.setLocale(QStringLiteral("fr"), QStringLiteral("FR")));
+
+    EXPECT_EQ(seenByServer, QStringList({QStringLiteral("fr/FR"), QStringLiteral("fr_FR")}));
+    EXPECT_EQ(provider.tag(), QStringLiteral("fr_FR"));
+    EXPECT_EQ(LocaleProvider::current(), QLocale(QStringLiteral("fr_FR")));
+    EXPECT_EQ(store.values(), (QVariantMap{{"preferred_language", "fr"},
+                                           {"preferred_country", "FR"},
+                                           {"language_selected", true}}));
+}
+
+TEST(LocaleProvider, AChoiceThatCannotBeSavedLocallyStillReachesTheServer) {
+    FailingPreferencesStore store;
+    LocaleProvider provider{PreferencesService(store)};
+    QStringList seenByServer;
+    provider.setServerSave([&](QString language, QString country) -> QCoro::Task<void> {
+        seenByServer << language + u'/' + country;
+        co_return;
+    });
+
+    syncWait(provider.setLocale(QStringLiteral("el"), QStringLiteral("GR")));
+
+    EXPECT_EQ(seenByServer, QStringList{QStringLiteral("el/GR")});
+    EXPECT_EQ(provider.tag(), QStringLiteral("el_GR"));
+}
+
+TEST(LocaleProvider, AStoreThatCannotBeReadLeavesTheLocaleAsItWas) {
+    MemoryPreferencesStore good;
+    LocaleProvider provider{PreferencesService(good)};
+    syncWait(provider.setLocale(QStringLiteral("es"), QStringLiteral("ES")));
+
+    FailingPreferencesStore failing;
+    LocaleProvider unreadable{PreferencesService(failing)};
+    QSignalSpy changed(&unreadable, &LocaleProvider::localeChanged);
+    syncWait(unreadable.initialize());
+
+    EXPECT_EQ(unreadable.tag(), QStringLiteral("ro_RO"));
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_EQ(LocaleProvider::current(), QLocale(QStringLiteral("es_ES")));
+}
+
+TEST(LocaleProvider, TheElementReadsTheSavedChoiceWhenItIsCreated) {
+    MemoryPreferencesStore::installFresh(
+        {{"preferred_language", "pl"}, {"preferred_country", "PL"}});
+    QQmlEngine engine;
+    QmlWarningCatcher catcher(engine);
+    QQmlComponent component(&engine);
+    component.setData("import Zivazivu.State\nLocaleProvider {}\n", QUrl());
+
+    std::unique_ptr<QObject> object(component.create());
+
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("tag").toString(), QStringLiteral("pl_PL"));
+    EXPECT_EQ(object->property("languageCode").toString(), QStringLiteral("pl"));
+    EXPECT_EQ(object->property("countryCode").toString(), QStringLiteral("PL"));
+    EXPECT_EQ(LocaleProvider::current(), QLocale(QStringLiteral("pl_PL")));
+    EXPECT_TRUE(catcher.warnings().isEmpty());
+}
+
+} // namespace
