@@ -17,18 +17,23 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     , m_ai("ai", log)
     , m_platform("platform", log)
     , m_documents("documents", log)
-    , m_liveSync(m_store, settings.project, std::move(clock)) {
+    , m_google("google", log)
+    , m_liveSync(m_store, settings.project, clock)
+    , m_account(m_store)
+    , m_deviceLogin(clock) {
     m_liveSync.addRoutes(m_documents.router());
+    m_account.addRoutes(m_app.router());
+    m_deviceLogin.addRoutes(m_app.router());
+    m_googleAuthorization.addRoutes(m_google.router());
 }
 
 Standin::~Standin() = default;
 
 void Standin::start() {
     const std::pair<Frame*, quint16> frames[] = {
-        {&m_app, m_settings.appPort},
-        {&m_ai, m_settings.aiPort},
-        {&m_platform, m_settings.platformPort},
-        {&m_documents, m_settings.documentsPort},
+        {&m_app, m_settings.appPort},           {&m_ai, m_settings.aiPort},
+        {&m_platform, m_settings.platformPort}, {&m_documents, m_settings.documentsPort},
+        {&m_google, m_settings.googlePort},
     };
     for (const auto& [frame, port] : frames) {
         if (!frame->listen(port))
@@ -43,7 +48,7 @@ void Standin::start() {
 
 QByteArray Standin::readyLine() const {
     QByteArray line = "zivazivu-standin ready";
-    for (const Frame* frame : {&m_app, &m_ai, &m_platform, &m_documents})
+    for (const Frame* frame : {&m_app, &m_ai, &m_platform, &m_documents, &m_google})
         line += ' ' + frame->name() + '=' + QByteArray::number(frame->port());
     return line;
 }
