@@ -2,6 +2,8 @@
 // seam through which every client sends it.
 #pragma once
 
+#include "models/json_fields.h"
+
 #include <boost/json.hpp>
 
 #include <QByteArray>
@@ -19,11 +21,18 @@ namespace zivazivu {
 using QueryItems = std::vector<std::pair<QString, boost::json::value>>;
 
 struct RestRequest {
+    RestRequest(QByteArrayView method, QString path, QueryItems query = {},
+                std::optional<boost::json::object> body = {})
+        : method(method.toByteArray())
+        , path(std::move(path))
+        , query(std::move(query))
+        , body(std::move(body)) {}
+
     QByteArray method;
     QString path; // relative to the app server, beginning with "/"
-    QueryItems query{};
+    QueryItems query;
     // Sent as its compact JSON text, members in insertion order.
-    std::optional<boost::json::object> body{};
+    std::optional<boost::json::object> body;
 };
 
 struct RestAnswer {
@@ -55,6 +64,22 @@ boost::json::array expectArray(boost::json::value body);
 // The answer read as a JSON object: an empty answer is an empty object unless
 // an answer is required, then it fails like a value of another kind.
 boost::json::object expectObject(boost::json::value body, Answer answer = Answer::Optional);
+
+// A list answer mapped through the model's reader, in the server's order.
+template <class T>
+std::vector<T> readList(boost::json::value body, json::NonObjects rule = json::NonObjects::Skip) {
+    const boost::json::array array = expectArray(std::move(body));
+    std::vector<T> result;
+    result.reserve(array.size());
+    for (const boost::json::object* element : json::objects(array, rule))
+        result.push_back(T::fromJson(*element));
+    return result;
+}
+
+// An object answer read by the model's reader.
+template <class T> T readObject(boost::json::value body, Answer answer = Answer::Optional) {
+    return T::fromJson(expectObject(std::move(body), answer));
+}
 
 // An optional text parameter: left out when empty (or blank).
 void addText(QueryItems& query, const QString& key, const QString& value, bool trimBlank = false);
