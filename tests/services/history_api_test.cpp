@@ -1,7 +1,9 @@
 #include "services/history_api.h"
 #include "services/platform_lists.h"
 
-#include "services/client_test_util.h"
+#include "core/network/http_failure.h"
+
+#include "services/app_server_fixture.h"
 #include "support/manual_clock.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +11,11 @@
 using namespace zivazivu;
 using namespace Qt::StringLiterals;
 using zivazivu::testing::discard;
-using zivazivu::testing::RecordingTransport;
 using zivazivu::testing::syncWait;
 
 namespace {
 
-class HistoryApiTest : public ::testing::Test {
+class HistoryApiTest : public zivazivu::testing::AppServerTest {
 protected:
     void SetUp() override { clock.install(); }
     void TearDown() override { PlatformLists::instance() = {}; }
@@ -26,7 +27,7 @@ protected:
 } // namespace
 
 TEST_F(HistoryApiTest, RequestsGoOutAsTheServerExpectsThem) {
-    zivazivu::testing::expectRequests({
+    expectRequests({
         {"listMedications", [] { return discard(HistoryApi::listMedications()); }, "GET",
          "/history/medications", "tz_offset_min=180", "", "[]"},
         {"listMedications for a person", [] { return discard(HistoryApi::listMedications(103)); },
@@ -49,7 +50,7 @@ TEST_F(HistoryApiTest, RequestsGoOutAsTheServerExpectsThem) {
                                                           .conditionIds = {4, 5}}));
          },
          "POST", "/history/medications", "",
-         R"({"name":"Amoxicilină","frequency":"de 3 ori pe zi","dose_value":500.0,)"
+         R"({"name":"Amoxicilină","frequency":"de 3 ori pe zi","dose_value":5E2,)"
          R"("dose_unit":"mg","start_date":"2025-06-01","end_date":"2025-06-08",)"
          R"("profile_id":102,"kind":"antibiotic","condition_ids":[4,5]})",
          R"({"id":1})"},
@@ -117,37 +118,51 @@ TEST_F(HistoryApiTest, RequestsGoOutAsTheServerExpectsThem) {
 }
 
 TEST_F(HistoryApiTest, AnEmptyAnswerToACreateOrUpdateIsAFailure) {
-    const std::function<QCoro::Task<void>()> writes[] = {
-        [] { return discard(HistoryApi::createMedication({.name = u"x"_s})); },
-        [] { return discard(HistoryApi::updateMedication(1, {})); },
-        [] { return discard(HistoryApi::markMedicationTaken(1, 1)); },
-        [] { return discard(HistoryApi::createDocument({.title = u"x"_s})); },
-        [] { return discard(HistoryApi::updateDocument(1, {})); },
-        [] { return discard(HistoryApi::setDocumentEvent(1, 2)); },
-        [] { return discard(HistoryApi::createDisease({.name = u"x"_s})); },
+    struct Write {
+        const char* method;
+        const char* path;
+        std::function<QCoro::Task<void>()> call;
+    } writes[] = {
+        {"POST", "/history/medications",
+         [] { return discard(HistoryApi::createMedication({.name = u"x"_s})); }},
+        {"PATCH", "/history/medications/1",
+         [] { return discard(HistoryApi::updateMedication(1, {})); }},
+        {"POST", "/history/medications/1/intakes",
+         [] { return discard(HistoryApi::markMedicationTaken(1, 1)); }},
+        {"POST", "/history/documents",
+         [] { return discard(HistoryApi::createDocument({.title = u"x"_s})); }},
+        {"PATCH", "/history/documents/1",
+         [] { return discard(HistoryApi::updateDocument(1, {})); }},
+        {"PATCH", "/history/documents/1",
+         [] { return discard(HistoryApi::setDocumentEvent(1, 2)); }},
+        {"POST", "/history/diseases",
+         [] { return discard(HistoryApi::createDisease({.name = u"x"_s})); }},
     };
-    for (const auto& write : writes) {
-        RecordingTransport transport;
-        transport.answerNothing(201);
-        EXPECT_THROW(syncWait(write()), TypeFailure);
+    for (const Write& write : writes) {
+        SCOPED_TRACE(write.path);
+        answer(write.method, QString::fromLatin1(write.path), nullptr, 201);
+        EXPECT_THROW(syncWait(write.call()), TypeFailure);
     }
-    RecordingTransport transport;
-    transport.answer(R"({"id": 9, "name": "Euthyrox"})", 201);
+    answer("POST", u"/history/medications"_s, R"({"id": 9, "name": "Euthyrox"})", 201);
     EXPECT_EQ(syncWait(HistoryApi::createMedication({.name = u"Euthyrox"_s})).id, 9);
-    transport.answerNothing();
+    answer("GET", u"/history/documents/3"_s, nullptr);
     EXPECT_EQ(syncWait(HistoryApi::getDocument(3)).id, 0);
 }
 
 TEST_F(HistoryApiTest, ListsSkipNonObjectsButTodaysIntakesRefuseThem) {
-    RecordingTransport transport;
-    transport.answer(R"([{"id": 1}, 2, {"id": 3}])");
+    answer("GET", u"/history/medications"_s, R"([{"id": 1}, 2, {"id": 3}])");
     EXPECT_EQ(syncWait(HistoryApi::listMedications()).size(), 2u);
-    transport.answer(R"([{"id": 1}, 2])");
+    answer("GET", u"/history/medications/intakes/today"_s, R"([{"id": 1}, 2])");
     EXPECT_THROW(syncWait(HistoryApi::getTodayIntakes()), TypeFailure);
-    transport.answerNothing();
+    answer("GET", u"/history/diseases"_s, nullptr);
     EXPECT_TRUE(syncWait(HistoryApi::listDiseases()).empty());
-    transport.answer(R"({"items": []})");
+    answer("GET", u"/history/diseases"_s, R"({"items": []})");
     EXPECT_THROW(syncWait(HistoryApi::listDiseases()), TypeFailure);
+}
+
+TEST_F(HistoryApiTest, AFailedStatusReachesTheCallerUnchanged) {
+    answer("GET", u"/history/diseases"_s, R"({"detail": "nu"})", 403);
+    EXPECT_THROW(syncWait(HistoryApi::listDiseases()), HttpFailure);
 }
 
 namespace {
@@ -166,8 +181,8 @@ QCoro::Task<PlatformList<MedicalDocumentEntry>> twoPlatformDocuments() {
 
 TEST_F(HistoryApiTest, PlatformDocumentsTakeTheServersCards) {
     PlatformLists::instance().documents = twoPlatformDocuments;
-    RecordingTransport transport;
-    transport.answer(R"([{"id": 7, "title": "Analize iunie", "issuer": "Synevo"}, "x",
+    answer("GET", u"/history/documents"_s,
+           R"([{"id": 7, "title": "Analize iunie", "issuer": "Synevo"}, "x",
                         {"id": "8", "title": ""}])");
     const auto documents = syncWait(HistoryApi::listDocuments());
     ASSERT_EQ(documents.size(), 2u);
@@ -175,9 +190,9 @@ TEST_F(HistoryApiTest, PlatformDocumentsTakeTheServersCards) {
     EXPECT_EQ(documents[0].issuer, "Synevo");
     EXPECT_EQ(documents[0].files.size(), 1u);
     EXPECT_EQ(documents[1].title, "Rețetă");
-    zivazivu::testing::expectSent(transport.last(), "GET", "/history/documents", "limit=500", "");
+    expectSent(last(), "GET", "/history/documents", "limit=500", "");
 
-    transport.answer("[]");
+    answer("GET", u"/history/documents"_s, "[]");
     const auto reports = syncWait(HistoryApi::listDocuments(u"report"_s));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].id, 8);
@@ -185,12 +200,11 @@ TEST_F(HistoryApiTest, PlatformDocumentsTakeTheServersCards) {
 
 TEST_F(HistoryApiTest, AFailedCardReadLeavesThePlatformListAsItIs) {
     PlatformLists::instance().documents = twoPlatformDocuments;
-    RecordingTransport transport;
-    transport.fail(std::make_exception_ptr(std::runtime_error("connection refused")));
+    answer("GET", u"/history/documents"_s, R"({"detail": "eroare"})", 500);
     const auto documents = syncWait(HistoryApi::listDocuments());
     ASSERT_EQ(documents.size(), 2u);
     EXPECT_EQ(documents[0].title, "Scan");
-    transport.answer(R"([{"id": 7, "files": [1]}])");
+    answer("GET", u"/history/documents"_s, R"([{"id": 7, "files": [1]}])");
     EXPECT_EQ(syncWait(HistoryApi::listDocuments())[0].title, "Scan");
 }
 
@@ -199,15 +213,14 @@ TEST_F(HistoryApiTest, AnEmptyPlatformListSendsTheReadToTheAppServer) {
         [](std::optional<qint64>) -> QCoro::Task<PlatformList<MedicationEntry>> {
         co_return std::vector<MedicationEntry>{};
     };
-    RecordingTransport transport;
-    transport.answer(R"([{"id": 1, "name": "Euthyrox"}])");
+    answer("GET", u"/history/medications"_s, R"([{"id": 1, "name": "Euthyrox"}])");
     EXPECT_EQ(syncWait(HistoryApi::listMedications()).size(), 1u);
-    EXPECT_EQ(transport.sent().size(), 1u);
+    EXPECT_EQ(server.requests().size(), 1u);
 
     PlatformLists::instance().diseases = []() -> QCoro::Task<PlatformList<DiseaseEntry>> {
         co_return std::vector{
             DiseaseEntry::fromJson(boost::json::parse(R"({"id": 4})").as_object())};
     };
     EXPECT_EQ(syncWait(HistoryApi::listDiseases())[0].id, 4);
-    EXPECT_EQ(transport.sent().size(), 1u);
+    EXPECT_EQ(server.requests().size(), 1u);
 }

@@ -102,8 +102,8 @@ TEST(RecordModels, LabResultsAreReadStrictly) {
 TEST(RecordModels, ALabDraftWritesOnlyWhatIsSet) {
     const LabResultDraft bare{
         .marker = QStringLiteral("Hemoglobină"), .value = 13.5, .measuredAt = QDate(2025, 3, 7)};
-    EXPECT_EQ(json::encode(bare.toJson()),
-              R"({"marker":"Hemoglobină","value":13.5,"measured_at":"2025-03-07"})");
+    EXPECT_EQ(boost::json::serialize(bare.toJson()),
+              R"({"marker":"Hemoglobină","value":1.35E1,"measured_at":"2025-03-07"})");
     const LabResultDraft full{.marker = QStringLiteral("Glicemie"),
                               .code = QStringLiteral("2345-7"),
                               .value = 5,
@@ -111,7 +111,7 @@ TEST(RecordModels, ALabDraftWritesOnlyWhatIsSet) {
                               .refLow = 3.9,
                               .refHigh = 5.6,
                               .measuredAt = QDate(2025, 3, 7)};
-    EXPECT_EQ(json::encode(full.toJson()),
-              R"({"marker":"Glicemie","code":"2345-7","value":5.0,"unit":"mmol/L",)"
-              R"("ref_low":3.9,"ref_high":5.6,"measured_at":"2025-03-07"})");
+    EXPECT_EQ(boost::json::serialize(full.toJson()),
+              R"({"marker":"Glicemie","code":"2345-7","value":5E0,"unit":"mmol/L",)"
+              R"("ref_low":3.9E0,"ref_high":5.6E0,"measured_at":"2025-03-07"})");
 }

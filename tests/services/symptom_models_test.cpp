@@ -78,12 +78,12 @@ TEST(SymptomModels, AWrittenNoteReadsBackTheSame) {
         "codes": [{"code": "R51", "label": "Headache", "is_primary": true, "attributes": {"site": "frontal"}}]}})"));
     const json::Object written = original.toJson();
     EXPECT_EQ(
-        json::encode(written),
+        boost::json::serialize(written),
         R"({"id":4,"name":"Cefalee","severity":6,"note":null,"source":null,)"
         R"("created_at":"2025-03-07T08:30:00.250Z",)"
         R"("photos":[{"id":2,"url":"https://m/2","width":640,"height":null}],)"
         R"("raw_text":"mă doare capul","normalization":{"id":3,"label":"Cefalee",)"
-        R"("source":"auto","confidence":0.9,"model_id":null,"codes":[{"code":"R51",)"
+        R"("source":"auto","confidence":9E-1,"model_id":null,"codes":[{"code":"R51",)"
         R"("label":"Headache","is_primary":true,"confidence":null,"attributes":{"site":"frontal"}}]}})");
     const auto again = SymptomEntry::fromJson(written);
     EXPECT_EQ(again.createdAt, original.createdAt);

@@ -165,59 +165,6 @@ Value orNull(const std::optional<double>& number) {
     return number ? Value(*number) : Value(nullptr);
 }
 
-namespace {
-
-void encodeInto(QByteArray& out, const Value& value) {
-    switch (value.kind()) {
-    case boost::json::kind::double_: {
-        const double number = value.get_double();
-        if (!std::isfinite(number)) {
-            out += "null";
-            return;
-        }
-        QByteArray text = QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
-        if (!text.contains('.') && !text.contains('e'))
-            text += ".0";
-        out += text;
-        return;
-    }
-    case boost::json::kind::array: {
-        out += '[';
-        bool first = true;
-        for (const Value& element : value.get_array()) {
-            if (!std::exchange(first, false))
-                out += ',';
-            encodeInto(out, element);
-        }
-        out += ']';
-        return;
-    }
-    case boost::json::kind::object: {
-        out += '{';
-        bool first = true;
-        for (const auto& [key, member] : value.get_object()) {
-            if (!std::exchange(first, false))
-                out += ',';
-            out += QByteArray::fromStdString(boost::json::serialize(boost::json::string(key)));
-            out += ':';
-            encodeInto(out, member);
-        }
-        out += '}';
-        return;
-    }
-    default:
-        out += QByteArray::fromStdString(boost::json::serialize(value));
-    }
-}
-
-} // namespace
-
-QByteArray encode(const Value& value) {
-    QByteArray out;
-    encodeInto(out, value);
-    return out;
-}
-
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }

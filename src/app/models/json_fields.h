@@ -67,10 +67,6 @@ Value orNull(const std::optional<QString>& text);
 Value orNull(const std::optional<qint64>& number);
 Value orNull(const std::optional<double>& number);
 
-// Compact JSON text, members in their order; reals keep a fraction part
-// ("5.0", "2.5") where Boost would write "5E0".
-QByteArray encode(const Value& value);
-
 QString fromUtf8(std::string_view text);
 boost::json::string toJson(const QString& text);
 

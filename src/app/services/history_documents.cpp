@@ -22,7 +22,7 @@ QString documentPath(qint64 id) {
 
 // The app server's cards by id; a later card with the same id wins.
 QCoro::Task<std::unordered_map<qint64, MedicalDocumentEntry>> documentCards() {
-    RestRequest request("GET", kDocuments, {{u"limit"_s, 500}});
+    RestRequest request("GET", kDocuments, {{"limit", 500}});
     const RestAnswer answer = co_await rest::send(std::move(request));
     std::unordered_map<qint64, MedicalDocumentEntry> cards;
     const boost::json::array array = rest::expectArray(answer.body);
@@ -65,14 +65,14 @@ QCoro::Task<std::vector<MedicalDocumentEntry>> HistoryApi::listDocuments(QString
         co_return merged;
     }
     QueryItems query;
-    rest::addText(query, u"type"_s, type);
+    rest::addText(query, "type", type);
     RestRequest request("GET", kDocuments, std::move(query));
     const RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::readList<MedicalDocumentEntry>(answer.body);
 }
 
 QCoro::Task<std::vector<MedicalDocumentEntry>> HistoryApi::listEventDocuments(qint64 eventId) {
-    RestRequest request("GET", kDocuments, {{u"event_id"_s, eventId}});
+    RestRequest request("GET", kDocuments, {{"event_id", eventId}});
     const RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::readList<MedicalDocumentEntry>(answer.body);
 }

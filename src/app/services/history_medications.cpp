@@ -24,15 +24,15 @@ HistoryApi::listMedications(std::optional<qint64> profileId) {
         co_return std::move(*platform);
     QueryItems query;
     if (profileId)
-        query.emplace_back(u"profile_id"_s, *profileId);
-    query.emplace_back(u"tz_offset_min"_s, tzOffsetMinutes());
+        query.emplace("profile_id", *profileId);
+    query.emplace("tz_offset_min", tzOffsetMinutes());
     RestRequest request("GET", kMedications, std::move(query));
     const RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::readList<MedicationEntry>(answer.body);
 }
 
 QCoro::Task<std::vector<MedicationEntry>> HistoryApi::listMedicationsWithLinks() {
-    RestRequest request("GET", kMedications, {{u"limit"_s, 500}});
+    RestRequest request("GET", kMedications, {{"limit", 500}});
     const RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::readList<MedicationEntry>(answer.body);
 }
@@ -87,7 +87,7 @@ QCoro::Task<void> HistoryApi::unmarkMedicationTaken(qint64 intakeId) {
 
 QCoro::Task<std::vector<MedicationIntakeEntry>> HistoryApi::getTodayIntakes() {
     RestRequest request("GET", kMedications + u"/intakes/today"_s,
-                        {{u"tz_offset_min"_s, tzOffsetMinutes()}});
+                        {{"tz_offset_min", tzOffsetMinutes()}});
     const RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::readList<MedicationIntakeEntry>(answer.body, json::NonObjects::Fail);
 }
@@ -95,8 +95,8 @@ QCoro::Task<std::vector<MedicationIntakeEntry>> HistoryApi::getTodayIntakes() {
 QCoro::Task<std::vector<MedicationIntakeEntry>> HistoryApi::intakesBetween(QDate firstDay,
                                                                            QDate lastDay) {
     RestRequest request("GET", kMedications + u"/intakes"_s,
-                        {{u"from"_s, json::toJson(calendarDate(firstDay))},
-                         {u"to"_s, json::toJson(calendarDate(lastDay))}});
+                        {{"from", json::toJson(calendarDate(firstDay))},
+                         {"to", json::toJson(calendarDate(lastDay))}});
     const RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::readList<MedicationIntakeEntry>(answer.body);
 }

@@ -1,5 +1,5 @@
-// One request of a service client to the app server and its answer, and the
-// seam through which every client sends it.
+// One request of a service client to the app server, its answer, and the
+// shapes the clients read answers in.
 #pragma once
 
 #include "models/json_fields.h"
@@ -18,7 +18,7 @@ namespace zivazivu {
 
 // Query parameters in the order given; a value keeps its JSON kind so that
 // an integer "profile_id" is told from a text one.
-using QueryItems = std::vector<std::pair<QString, boost::json::value>>;
+using QueryItems = boost::json::object;
 
 struct RestRequest {
     RestRequest(QByteArrayView method, QString path, QueryItems query = {},
@@ -40,20 +40,10 @@ struct RestAnswer {
     boost::json::value body; // null when the answer had no body
 };
 
-// Where the requests go: the app-server client in the application, a
-// recording stand-in in tests.
-class RestTransport {
-public:
-    virtual ~RestTransport() = default;
-    virtual QCoro::Task<RestAnswer> send(RestRequest request) = 0;
-
-    static RestTransport& instance();
-    // Test seam: null puts the application's transport back.
-    static void setInstance(RestTransport* transport);
-};
-
 namespace rest {
 
+// Sends through the app server's shared client (DioClient.instance), whose
+// failures reach the caller unchanged.
 QCoro::Task<RestAnswer> send(RestRequest request);
 
 enum class Answer { Optional, Required };
@@ -82,7 +72,7 @@ template <class T> T readObject(boost::json::value body, Answer answer = Answer:
 }
 
 // An optional text parameter: left out when empty (or blank).
-void addText(QueryItems& query, const QString& key, const QString& value, bool trimBlank = false);
+void addText(QueryItems& query, std::string_view key, const QString& value, bool trimBlank = false);
 
 // Removes the members whose value is null.
 void purgeNulls(boost::json::object& body);

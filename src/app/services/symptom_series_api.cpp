@@ -26,7 +26,7 @@ QCoro::Task<std::vector<SymptomSeriesEntry>> SymptomSeriesApi::list(QDateTime si
                                                                     QDateTime until) {
     RestRequest request(
         "GET", kSeries,
-        {{u"since"_s, json::toJson(naiveUtc(since))}, {u"until"_s, json::toJson(naiveUtc(until))}});
+        {{"since", json::toJson(naiveUtc(since))}, {"until", json::toJson(naiveUtc(until))}});
     const RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::readList<SymptomSeriesEntry>(answer.body);
 }

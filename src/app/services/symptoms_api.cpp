@@ -13,7 +13,7 @@ const QString kSymptoms = u"/symptoms/"_s;
 } // namespace
 
 QCoro::Task<std::vector<SymptomEntry>> SymptomsApi::list(int skip) {
-    RestRequest request("GET", kSymptoms, {{u"skip"_s, skip}, {u"limit"_s, kPageSize}});
+    RestRequest request("GET", kSymptoms, {{"skip", skip}, {"limit", kPageSize}});
     const RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::readList<SymptomEntry>(answer.body);
 }
@@ -65,7 +65,7 @@ QCoro::Task<void> SymptomsApi::delete_(qint64 id) {
 
 QCoro::Task<std::vector<SymptomCodeOption>> SymptomsApi::codes(QString query) {
     QueryItems items;
-    rest::addText(items, u"q"_s, query, true);
+    rest::addText(items, "q", query, true);
     RestRequest request("GET", kSymptoms + u"codes"_s, std::move(items));
     const RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::readList<SymptomCodeOption>(answer.body);
