@@ -1,5 +1,8 @@
 #include "standin/standin.h"
 
+#include "standin/people_routes.h"
+#include "standin/record_routes.h"
+
 #include <stdexcept>
 
 namespace zivazivu::standin {
@@ -19,6 +22,8 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     , m_documents("documents", log)
     , m_liveSync(m_store, settings.project, std::move(clock)) {
     m_liveSync.addRoutes(m_documents.router());
+    addPeopleRoutes(m_app.router(), m_store);
+    addRecordRoutes(m_app.router(), m_store);
 }
 
 Standin::~Standin() = default;

@@ -144,8 +144,11 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
 QCoro::Task<void> HttpClient::attachToken(HttpRequest& request) {
     if (request.extra(kSkipAuth))
         co_return;
-    const std::optional<QString> token =
-        m_identity.accessToken ? co_await m_identity.accessToken(false) : std::nullopt;
+    // A co_await inside ?: is miscompiled by GCC 12 (the result's string is
+    // freed twice): await in a statement of its own.
+    std::optional<QString> token;
+    if (m_identity.accessToken)
+        token = co_await m_identity.accessToken(false);
     if (!token || token->isEmpty()) {
         qCDebug(lcNet).noquote() << "ℹ️"
                                  << m_options.logName + QStringLiteral(": no Firebase token for")
@@ -171,8 +174,9 @@ QCoro::Task<HttpResponse> HttpClient::recoverFrom401(HttpRequest request, HttpFa
     const QString& name = m_options.logName;
     qCWarning(lcNet).noquote() << "⚠️" << name << "401 for" << request.method << request.path
                                << "— force-refreshing Firebase token";
-    const std::optional<QString> token =
-        m_identity.accessToken ? co_await m_identity.accessToken(true) : std::nullopt;
+    std::optional<QString> token;
+    if (m_identity.accessToken)
+        token = co_await m_identity.accessToken(true);
     if (!token || token->isEmpty()) {
         qCWarning(lcNet).noquote()
             << "❌"
