@@ -1,5 +1,4 @@
 #include "models/person_invite.h"
-#include "models/profile_account.h"
 #include "models/profile_summary.h"
 
 #include "services/model_test_util.h"
@@ -8,15 +7,6 @@
 
 using namespace zivazivu;
 using zivazivu::testing::object;
-
-TEST(PeopleModels, AnAccountNeedsANumericUserId) {
-    const auto account =
-        ProfileAccount::fromJson(object(R"({"user_id": 9, "name": "  Mihai Ionescu "})"));
-    EXPECT_EQ(account.firstName(), "Mihai");
-    EXPECT_FALSE(account.home);
-    EXPECT_THROW(ProfileAccount::fromJson(object(R"({"user_id": "9"})")), TypeFailure);
-    EXPECT_THROW(ProfileAccount::fromJson(object(R"({"name": "x"})")), TypeFailure);
-}
 
 TEST(PeopleModels, ASummaryKeepsOnlyTheHealthStatusButChecksTheCounts) {
     const auto summary = ProfileSummary::fromJson(

@@ -144,8 +144,6 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
 QCoro::Task<void> HttpClient::attachToken(HttpRequest& request) {
     if (request.extra(kSkipAuth))
         co_return;
-    // A co_await inside ?: is miscompiled by GCC 12 (the result's string is
-    // freed twice): await in a statement of its own.
     std::optional<QString> token;
     if (m_identity.accessToken)
         token = co_await m_identity.accessToken(false);

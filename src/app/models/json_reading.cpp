@@ -1,0 +1,26 @@
+#include "models/json_reading.h"
+
+#include "models/iso_date_time.h"
+
+namespace zivazivu::json {
+
+QString toQString(const boost::json::string& s) {
+    return fromUtf8(s);
+}
+
+boost::json::string fromQString(const QString& s) {
+    return toJson(s);
+}
+
+std::optional<QString> textForm(const boost::json::object& object, std::string_view key) {
+    return text(object, key);
+}
+
+std::optional<QDateTime> parseIsoDateTime(const QString& text) {
+    const std::optional<IsoDateTime> parsed = zivazivu::parseIsoDateTime(text.trimmed());
+    if (!parsed)
+        return std::nullopt;
+    return parsed->designatedOrLocal().toLocalTime();
+}
+
+} // namespace zivazivu::json
