@@ -3,6 +3,7 @@
 // machine.
 #include "services/history_api.h"
 #include "services/labs_api.h"
+#include "services/profiles_api.h"
 #include "services/records_api.h"
 #include "services/symptom_series_api.h"
 #include "services/symptoms_api.h"
@@ -138,6 +139,29 @@ TEST_F(StandinRoundTrip, KeepsWhatIsWrittenInMemory) {
     const SymptomSeriesEntry closed = syncWait(SymptomSeriesApi::close(seriesId));
     EXPECT_TRUE(closed.closedByUser());
     EXPECT_EQ(syncWait(SymptomSeriesApi::reopen(seriesId)).status, "open");
+}
+
+TEST_F(StandinRoundTrip, SharesAPersonWithAnotherAccount) {
+    const auto people = syncWait(ProfilesApi::list());
+    ASSERT_EQ(people.size(), 3u);
+    EXPECT_TRUE(people[0].isPrimary);
+    EXPECT_EQ(people[1].displayName, "Ioana Popescu");
+    EXPECT_EQ(syncWait(ProfilesApi::summaries())[1].healthStatus, "attention");
+    EXPECT_EQ(syncWait(ProfilesApi::setBloodType(102, u"A+"_s)).bloodType, "A+");
+    EXPECT_TRUE(syncWait(ProfilesApi::activate(103)).isActive);
+
+    const PersonInvite invite = syncWait(ProfilesApi::createInvite(102));
+    EXPECT_EQ(invite.code.size(), 8);
+    MacOsRestAuth::store(3600, demoToken("demo2@zivazivu.test"));
+    actAs(201);
+    EXPECT_EQ(syncWait(ProfilesApi::previewInvite(invite.code)).homeName, "Ana Popescu");
+    const PatientProfile joined = syncWait(ProfilesApi::join(invite.code, u"partner"_s));
+    EXPECT_TRUE(joined.isLinked());
+    EXPECT_EQ(joined.accounts.size(), 2);
+    actAs(102);
+    EXPECT_EQ(syncWait(SymptomsApi::listAll()).size(), 3u);
+    syncWait(ProfilesApi::unlink(102));
+    EXPECT_EQ(syncWait(ProfilesApi::list()).size(), 1u);
 }
 
 TEST_F(StandinRoundTrip, RefusesAPersonOfAnotherAccount) {
