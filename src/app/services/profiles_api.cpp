@@ -102,8 +102,7 @@ QCoro::Task<PatientProfile> ProfilesApi::join(QString code, QString relation) {
 }
 
 QCoro::Task<void> ProfilesApi::unlink(qint64 personId) {
-    RestRequest request("DELETE", personPath(personId) + u"/link"_s);
-    co_await rest::send(std::move(request));
+    co_await rest::remove(personPath(personId) + u"/link"_s);
 }
 
 } // namespace zivazivu
