@@ -164,6 +164,16 @@ TEST_F(StandinRoundTrip, SharesAPersonWithAnotherAccount) {
     EXPECT_EQ(syncWait(ProfilesApi::list()).size(), 1u);
 }
 
+TEST_F(StandinRoundTrip, GivesANewAccountARecordOfItsOwn) {
+    MacOsRestAuth::store(3600, demoToken("nou@zivazivu.test"));
+    ActiveProfileSource::set({});
+    const auto people = syncWait(ProfilesApi::list());
+    ASSERT_EQ(people.size(), 1u);
+    EXPECT_EQ(people[0].displayName, "nou");
+    EXPECT_FALSE(people[0].isLinked());
+    EXPECT_TRUE(syncWait(HistoryApi::listMedications()).empty());
+}
+
 TEST_F(StandinRoundTrip, RefusesAPersonOfAnotherAccount) {
     actAs(201);
     try {
