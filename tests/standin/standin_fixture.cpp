@@ -28,9 +28,7 @@ QString standinSeedDir() {
 
 standin::StandinSettings StandinTest::ephemeralSettings() {
     standin::StandinSettings settings;
-    settings.appPort = settings.aiPort = settings.platformPort = settings.documentsPort =
-        settings.sitePort = 0;
-    settings.googlePort = 0;
+    settings.takeFreePorts();
     settings.seedDir = standinSeedDir();
     return settings;
 }

@@ -1,5 +1,8 @@
 #include "standin/standin.h"
 
+#include "standin/people_routes.h"
+#include "standin/record_routes.h"
+
 #include <stdexcept>
 
 namespace zivazivu::standin {
@@ -28,6 +31,8 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     m_account.addRoutes(m_app.router());
     m_deviceLogin.addRoutes(m_app.router());
     m_googleAuthorization.addRoutes(m_google.router());
+    addPeopleRoutes(m_app.router(), m_store);
+    addRecordRoutes(m_app.router(), m_store);
 }
 
 Standin::~Standin() = default;

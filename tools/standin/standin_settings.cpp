@@ -72,6 +72,11 @@ quint16 parsePort(const QString& text, const QString& source) {
 
 } // namespace
 
+void StandinSettings::takeFreePorts() {
+    for (const PortSetting& p : kPorts)
+        this->*p.member = 0;
+}
+
 StandinSettings parseSettings(const QStringList& arguments, const QProcessEnvironment& environment,
                               const QString& defaultSeedDir) {
     QCommandLineParser parser;

@@ -22,6 +22,9 @@ struct StandinSettings {
     QString project = QStringLiteral("demo-zivazivu");
     bool logRequests = false;
     bool helpRequested = false;
+
+    // Every server on a free port, for tests that run side by side.
+    void takeFreePorts();
 };
 
 class SettingsError : public std::runtime_error {
