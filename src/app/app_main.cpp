@@ -20,6 +20,8 @@ const QUrl kRootUrl(QStringLiteral("qrc:/Zivazivu/Pages/PlaceholderRootPage.qml"
 
 QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger&) {
     loadBundledFonts();
+    // The modules are static: their qmldir files live in the resources.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&engine, kRootUrl);
     QObject* object = component.create();
     auto* root = qobject_cast<QQuickItem*>(object);

@@ -27,6 +27,7 @@ std::string testName(const ::testing::TestParamInfo<const char16_t*>& info) {
 
 TEST_P(QmlFile, InstantiatesWithoutWarnings) {
     QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QmlWarningCatcher catcher(engine);
     QQmlComponent component(&engine, QUrl(QString::fromUtf16(GetParam())));
     std::unique_ptr<QObject> object(component.create());

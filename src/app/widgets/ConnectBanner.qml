@@ -45,6 +45,7 @@ Item {
 
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: root.title
                     color: MTokens.textPrimary
                     font: MText.adjust(MText.body, 0, 700)
@@ -53,6 +54,7 @@ Item {
 
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: root.body
                     color: MTokens.textSecondary
                     font: MText.caption

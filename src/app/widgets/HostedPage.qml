@@ -41,6 +41,7 @@ Page {
 
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: root.title
                 color: MTokens.textPrimary
                 font: MText.headline

@@ -12,25 +12,35 @@ Flow {
     property string carbsLabel: ""
     property string fatLabel: ""
 
+    // Three blanks between the nutrients, on the correct side either way round.
+    spacing: blanks.advanceWidth("   ")
+
+    FontMetrics {
+        id: blanks
+
+        font.family: "Inter"
+        font.pixelSize: 12
+    }
+
     Repeater {
         model: [
             {
                 "color": "#3B82F6",
                 "label": root.proteinLabel,
                 "grams": root.protein,
-                "tail": "   "
+                "gap": blanks.advanceWidth(" ")
             },
             {
                 "color": "#F59E0B",
                 "label": root.carbsLabel,
                 "grams": root.carbs,
-                "tail": "   "
+                "gap": blanks.advanceWidth(" ")
             },
             {
                 "color": "#EC4899",
                 "label": root.fatLabel,
                 "grams": root.fat,
-                "tail": ""
+                "gap": blanks.advanceWidth(" ")
             }
         ]
 
@@ -38,6 +48,8 @@ Flow {
             id: macro
 
             required property var modelData
+
+            spacing: macro.modelData.gap
 
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
@@ -48,7 +60,7 @@ Flow {
             }
 
             Text {
-                text: " " + macro.modelData.label + " " + Math.round(macro.modelData.grams) + " g" + macro.modelData.tail
+                text: macro.modelData.label + " " + Math.round(macro.modelData.grams) + " g"
                 color: MTokens.textSecondary
                 font.family: "Inter"
                 font.pixelSize: 12
