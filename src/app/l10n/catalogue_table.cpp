@@ -1,0 +1,119 @@
+#include "l10n/catalogue_table.h"
+
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+
+#include <stdexcept>
+
+namespace zivazivu {
+namespace {
+
+const char* const formNames[pluralFormCount] = {"zero", "one", "two", "few", "many", "other"};
+
+QByteArray readResource(const QString& languageCode) {
+    QFile file(QStringLiteral(":/zivazivu/l10n/catalogue/%1.json").arg(languageCode));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("message catalogue: no data for language " +
+                                 languageCode.toStdString());
+    return file.readAll();
+}
+
+} // namespace
+
+std::shared_ptr<const CatalogueTable> CatalogueTable::forLanguage(const QString& languageCode) {
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<const CatalogueTable>> tables;
+    QMutexLocker lock(&mutex);
+    if (auto found = tables.constFind(languageCode); found != tables.cend())
+        return *found;
+    const QByteArray data = readResource(languageCode);
+    const QString language = QJsonDocument::fromJson(data).object().value(u"language").toString();
+    std::shared_ptr<const CatalogueTable> table;
+    if (language == languageCode) {
+        table = fromData(data, language);
+    } else {
+        // A language without texts of its own reads its fallback's texts, and
+        // chooses their plural forms by the fallback's rules that they follow.
+        lock.unlock();
+        table = forLanguage(language);
+        lock.relock();
+    }
+    tables.insert(languageCode, table);
+    return table;
+}
+
+std::shared_ptr<const CatalogueTable> CatalogueTable::fromData(const QByteArray& data,
+                                                               const QString& pluralLanguage) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError || !document.object().value(u"messages").isArray())
+        throw std::runtime_error("message catalogue: unreadable data");
+    auto table = std::make_shared<CatalogueTable>();
+    table->m_pluralLanguage = pluralLanguage;
+    const QJsonArray messages = document.object().value(u"messages").toArray();
+    table->m_messages.reserve(messages.size());
+    for (const QJsonValue& message : messages)
+        table->m_messages.push_back(readMessage(message));
+    return table;
+}
+
+CatalogueTable::Message CatalogueTable::readMessage(const QJsonValue& value) {
+    Message message;
+    if (value.isString()) {
+        message.text = value.toString();
+    } else if (value.isArray()) {
+        message.pieces = readPieces(value);
+    } else {
+        const QJsonObject forms = value.toObject();
+        for (std::size_t i = 0; i < pluralFormCount; ++i) {
+            const QJsonValue form = forms.value(QLatin1String(formNames[i]));
+            if (form.isUndefined())
+                continue;
+            message.forms[i] = readPieces(form);
+            message.written.present[i] = true;
+        }
+        if (const auto& one = message.forms[static_cast<std::size_t>(PluralForm::One)]) {
+            message.written.oneShowsCount = std::any_of(
+                one->begin(), one->end(), [](const Piece& piece) { return piece.argument == 0; });
+        }
+    }
+    return message;
+}
+
+CatalogueTable::Pieces CatalogueTable::readPieces(const QJsonValue& value) {
+    Pieces pieces;
+    for (const QJsonValue& piece : value.toArray()) {
+        if (piece.isString())
+            pieces.push_back({piece.toString(), -1});
+        else
+            pieces.push_back({QString(), piece.toInt()});
+    }
+    return pieces;
+}
+
+QString CatalogueTable::join(const Pieces& pieces, std::initializer_list<QString> arguments) {
+    QString result;
+    for (const Piece& piece : pieces)
+        result += piece.argument < 0 ? piece.literal : *(arguments.begin() + piece.argument);
+    return result;
+}
+
+QString CatalogueTable::text(int index) const {
+    return m_messages.at(static_cast<std::size_t>(index)).text;
+}
+
+QString CatalogueTable::compose(int index, std::initializer_list<QString> arguments) const {
+    return join(m_messages.at(static_cast<std::size_t>(index)).pieces, arguments);
+}
+
+QString CatalogueTable::plural(int index, int count) const {
+    const Message& message = m_messages.at(static_cast<std::size_t>(index));
+    const PluralForm form = choosePluralForm(m_pluralLanguage, count, message.written);
+    return join(*message.forms[static_cast<std::size_t>(form)], {QString::number(count)});
+}
+
+} // namespace zivazivu

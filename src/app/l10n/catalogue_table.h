@@ -1,0 +1,70 @@
+// One language's messages as the generated catalogue data holds them, loaded
+// once per language and shared by every catalogue object of that language.
+#pragma once
+
+#include "l10n/plural_choice.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QJsonValue;
+
+namespace zivazivu {
+
+// An argument as a message inserts it: a whole number in plain decimal (no
+// grouping, a minus sign when negative), any other value by its text form.
+inline QString argumentText(const QString& text) {
+    return text;
+}
+inline QString argumentText(int number) {
+    return QString::number(number);
+}
+inline QString argumentText(const QVariant& value) {
+    return value.toString();
+}
+
+class CatalogueTable {
+public:
+    // The table of a supported language; a language without texts of its own
+    // shares the fallback language's table.
+    static std::shared_ptr<const CatalogueTable> forLanguage(const QString& languageCode);
+
+    // Reads generated data; plural forms are chosen under `pluralLanguage`'s
+    // rules. Throws std::runtime_error on data that does not parse.
+    static std::shared_ptr<const CatalogueTable> fromData(const QByteArray& data,
+                                                          const QString& pluralLanguage);
+
+    const QString& pluralLanguage() const { return m_pluralLanguage; }
+    QString text(int index) const;
+    QString compose(int index, std::initializer_list<QString> arguments) const;
+    QString plural(int index, int count) const;
+
+private:
+    // A literal, or the place of an argument.
+    struct Piece {
+        QString literal;
+        int argument = -1;
+    };
+    using Pieces = std::vector<Piece>;
+    struct Message {
+        QString text;
+        Pieces pieces;
+        std::array<std::optional<Pieces>, pluralFormCount> forms;
+        WrittenForms written;
+    };
+
+    static Message readMessage(const QJsonValue& value);
+    static Pieces readPieces(const QJsonValue& value);
+    static QString join(const Pieces& pieces, std::initializer_list<QString> arguments);
+
+    QString m_pluralLanguage;
+    std::vector<Message> m_messages;
+};
+
+} // namespace zivazivu

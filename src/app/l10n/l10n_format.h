@@ -1,0 +1,30 @@
+// Date and number formats of the current locale as QML calls them.
+#pragma once
+
+#include "l10n/locale_format.h"
+
+#include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+namespace zivazivu {
+
+class L10nFormat : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit L10nFormat(QObject* parent);
+
+    void setTag(const QString& tag);
+
+    Q_INVOKABLE QString date(const QDateTime& time, const QString& pattern) const;
+    Q_INVOKABLE QString skeleton(const QDateTime& time, const QString& skeleton) const;
+    Q_INVOKABLE QString number(double value, int minFractionDigits, int maxFractionDigits) const;
+    Q_INVOKABLE QString shortWeekdayName(const QDateTime& time) const;
+    Q_INVOKABLE QString shortMonthName(const QDateTime& time) const;
+
+private:
+    LocaleFormat m_format;
+};
+
+} // namespace zivazivu

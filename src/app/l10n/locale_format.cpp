@@ -1,0 +1,118 @@
+#include "l10n/locale_format.h"
+
+#include "l10n/t.h"
+
+#include <QHash>
+#include <QMutex>
+
+#include <unicode/dtptngen.h>
+#include <unicode/locid.h>
+#include <unicode/numberformatter.h>
+#include <unicode/smpdtfmt.h>
+
+#include <memory>
+
+namespace zivazivu {
+namespace {
+
+icu::UnicodeString toIcu(const QString& text) {
+    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()),
+                              static_cast<int32_t>(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString& text) {
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+icu::Locale icuLocale(const QString& tag) {
+    return icu::Locale(tag.toUtf8().constData());
+}
+
+// Building a format costs far more than using one; formats are kept per tag
+// and pattern, and used one at a time.
+QString formatWithPattern(const QString& tag, const QDateTime& time,
+                          const icu::UnicodeString& pattern) {
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<icu::SimpleDateFormat>> formats;
+    QMutexLocker lock(&mutex);
+    const QString key = tag + u'\n' + fromIcu(pattern);
+    auto& format = formats[key];
+    if (!format) {
+        UErrorCode status = U_ZERO_ERROR;
+        format = std::make_shared<icu::SimpleDateFormat>(pattern, icuLocale(tag), status);
+        if (U_FAILURE(status)) {
+            formats.remove(key);
+            return QString();
+        }
+    }
+    icu::UnicodeString result;
+    format->format(static_cast<UDate>(time.toMSecsSinceEpoch()), result);
+    return fromIcu(result);
+}
+
+// Best patterns are costly to compute and never change for a tag.
+icu::UnicodeString bestPattern(const QString& tag, const QString& skeleton) {
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<icu::DateTimePatternGenerator>> generators;
+    static QHash<QString, icu::UnicodeString> patterns;
+    QMutexLocker lock(&mutex);
+    const QString key = tag + u'\n' + skeleton;
+    if (auto found = patterns.constFind(key); found != patterns.cend())
+        return *found;
+    auto& generator = generators[tag];
+    UErrorCode status = U_ZERO_ERROR;
+    if (!generator) {
+        generator.reset(icu::DateTimePatternGenerator::createInstance(icuLocale(tag), status));
+        if (U_FAILURE(status)) {
+            generator.reset();
+            return toIcu(skeleton);
+        }
+    }
+    const icu::UnicodeString pattern = generator->getBestPattern(toIcu(skeleton), status);
+    if (U_FAILURE(status))
+        return toIcu(skeleton);
+    patterns.insert(key, pattern);
+    return pattern;
+}
+
+} // namespace
+
+LocaleFormat LocaleFormat::current() {
+    return LocaleFormat(appLocaleTag());
+}
+
+QString LocaleFormat::date(const QDateTime& time, const QString& pattern) const {
+    return formatWithPattern(m_tag, time, toIcu(pattern));
+}
+
+QString LocaleFormat::date(QDate date, const QString& pattern) const {
+    return this->date(date.startOfDay(), pattern);
+}
+
+QString LocaleFormat::skeleton(const QDateTime& time, const QString& skeleton) const {
+    return formatWithPattern(m_tag, time, bestPattern(m_tag, skeleton));
+}
+
+QString LocaleFormat::skeleton(QDate date, const QString& skeleton) const {
+    return this->skeleton(date.startOfDay(), skeleton);
+}
+
+QString LocaleFormat::number(double value, int minFractionDigits, int maxFractionDigits) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString result =
+        icu::number::NumberFormatter::withLocale(icuLocale(m_tag))
+            .precision(icu::number::Precision::minMaxFraction(minFractionDigits, maxFractionDigits))
+            .formatDouble(value, status)
+            .toString(status);
+    return U_FAILURE(status) ? QString::number(value) : fromIcu(result);
+}
+
+QString LocaleFormat::shortWeekdayName(QDate date) const {
+    return capNoDot(this->date(date, QStringLiteral("E")));
+}
+
+QString LocaleFormat::shortMonthName(QDate date) const {
+    return capNoDot(this->date(date, QStringLiteral("MMM")));
+}
+
+} // namespace zivazivu

@@ -1,0 +1,38 @@
+// Dates and numbers written the way a locale writes them (ICU's CLDR data),
+// in the local time zone.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace zivazivu {
+
+class LocaleFormat {
+public:
+    // `tag` as appLocaleTag() gives it: "ro_RO", "de".
+    explicit LocaleFormat(QString tag)
+        : m_tag(std::move(tag)) {}
+    // The format of appLocaleTag().
+    static LocaleFormat current();
+
+    const QString& tag() const { return m_tag; }
+
+    // A fixed pattern of CLDR pattern letters: "d MMM yyyy", "HH:mm", "EEEE".
+    QString date(const QDateTime& time, const QString& pattern) const;
+    QString date(QDate date, const QString& pattern) const;
+    // The locale's best pattern for a skeleton: "yMMMd", "MMMMEEEEd", "jm".
+    QString skeleton(const QDateTime& time, const QString& skeleton) const;
+    QString skeleton(QDate date, const QString& skeleton) const;
+    // A decimal number with the locale's separators and grouping, rounded to
+    // at most `maxFractionDigits` and padded to `minFractionDigits`.
+    QString number(double value, int minFractionDigits = 0, int maxFractionDigits = 0) const;
+
+    QString shortWeekdayName(QDate date) const;
+    QString shortMonthName(QDate date) const;
+
+private:
+    QString m_tag;
+};
+
+} // namespace zivazivu

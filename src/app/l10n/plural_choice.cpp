@@ -1,0 +1,74 @@
+#include "l10n/plural_choice.h"
+
+#include <QHash>
+#include <QMutex>
+
+#include <unicode/locid.h>
+#include <unicode/plurrule.h>
+
+#include <memory>
+
+namespace zivazivu {
+namespace {
+
+// Rules are built once per language; catalogues of any thread may ask.
+const icu::PluralRules* rulesFor(const QString& language) {
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<icu::PluralRules>> cache;
+    QMutexLocker lock(&mutex);
+    auto found = cache.find(language);
+    if (found == cache.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::shared_ptr<icu::PluralRules> rules(
+            icu::PluralRules::forLocale(icu::Locale(language.toUtf8().constData()), status));
+        if (U_FAILURE(status))
+            rules.reset();
+        found = cache.insert(language, rules);
+    }
+    return found->get();
+}
+
+bool has(const WrittenForms& forms, PluralForm form) {
+    return forms.present[static_cast<std::size_t>(form)];
+}
+
+} // namespace
+
+PluralForm cldrPluralCategory(const QString& language, int n) {
+    const icu::PluralRules* rules = rulesFor(language);
+    if (rules == nullptr)
+        return PluralForm::Other;
+    const icu::UnicodeString keyword = rules->select(static_cast<int32_t>(n));
+    if (keyword == u"zero")
+        return PluralForm::Zero;
+    if (keyword == u"one")
+        return PluralForm::One;
+    if (keyword == u"two")
+        return PluralForm::Two;
+    if (keyword == u"few")
+        return PluralForm::Few;
+    if (keyword == u"many")
+        return PluralForm::Many;
+    return PluralForm::Other;
+}
+
+PluralForm choosePluralForm(const QString& language, int n, const WrittenForms& forms) {
+    if (n == 0 && has(forms, PluralForm::Zero))
+        return PluralForm::Zero;
+    if (n == 1 && has(forms, PluralForm::One))
+        return PluralForm::One;
+    if (n == 2 && has(forms, PluralForm::Two))
+        return PluralForm::Two;
+    switch (const PluralForm category = cldrPluralCategory(language, n)) {
+    case PluralForm::One:
+        return has(forms, category) && forms.oneShowsCount ? category : PluralForm::Other;
+    case PluralForm::Two:
+        if (has(forms, category))
+            return category;
+        return has(forms, PluralForm::Few) ? PluralForm::Few : PluralForm::Other;
+    default:
+        return has(forms, category) ? category : PluralForm::Other;
+    }
+}
+
+} // namespace zivazivu

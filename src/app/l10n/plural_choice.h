@@ -1,0 +1,28 @@
+// Which written form of a plural message a count takes.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace zivazivu {
+
+enum class PluralForm { Zero, One, Two, Few, Many, Other };
+inline constexpr std::size_t pluralFormCount = 6;
+
+// What a message writes: which forms exist, and whether its one form shows
+// the count (a fixed "1 page" stands for the count 1 alone).
+struct WrittenForms {
+    std::array<bool, pluralFormCount> present{};
+    bool oneShowsCount = true;
+};
+
+// The CLDR cardinal category of the whole number `n` in `language`; a
+// language without rules gives Other.
+PluralForm cldrPluralCategory(const QString& language, int n);
+
+// Exact 0, 1 and 2 take their own written forms first; otherwise the category
+// decides, a missing form falling back to other (two to few, then other).
+PluralForm choosePluralForm(const QString& language, int n, const WrittenForms& forms);
+
+} // namespace zivazivu

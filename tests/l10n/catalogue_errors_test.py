@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Runs the catalogue generator over one small faulty catalogue (named on the
+command line) and checks that it stops with the expected message."""
+
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+GREETING = {"key": "hello", "kind": "composed", "args": [{"name": "name", "kind": "text"}]}
+ITEMS = {"key": "items", "kind": "plural", "args": [{"name": "count", "kind": "int"}]}
+TEXTS = {"hello": "Bună, {name}!", "items": {"one": "un element", "other": "{count} elemente"}}
+
+# case: (files of the catalogue, text the failure names; None when it must pass)
+CASES = {
+    "duplicate_key": ({
+        "manifest/a.json": [GREETING], "manifest/b.json": [GREETING],
+        "ro/a.json": {"hello": "{name}"}, "en/a.json": {"hello": "{name}"},
+    }, "duplicate key hello"),
+    "unknown_placeholder": ({
+        "manifest/a.json": [GREETING],
+        "ro/a.json": {"hello": "Bună, {nume}!"}, "en/a.json": {"hello": "Hello, {name}!"},
+    }, "unknown placeholder {nume}"),
+    "argument_left_out": ({
+        "manifest/a.json": [GREETING],
+        "ro/a.json": {"hello": "Bună!"}, "en/a.json": {"hello": "Hello, {name}!"},
+    }, "leaves out {name}"),
+    "unmatched_brace": ({
+        "manifest/a.json": [GREETING],
+        "ro/a.json": {"hello": "Bună, {name}! }"}, "en/a.json": {"hello": "Hello, {name}!"},
+    }, "unmatched }"),
+    "plural_without_other": ({
+        "manifest/a.json": [ITEMS],
+        "ro/a.json": {"items": {"one": "un element"}}, "en/a.json": {"items": {"other": "items"}},
+    }, 'must write the "other" form'),
+    "key_not_in_manifest": ({
+        "manifest/a.json": [GREETING, ITEMS],
+        "ro/a.json": dict(TEXTS, extra="x"), "en/a.json": TEXTS,
+    }, "key extra is not in the manifest"),
+    "complete_language_lacks_a_key": ({
+        "manifest/a.json": [GREETING, ITEMS],
+        "ro/a.json": TEXTS, "en/a.json": {"hello": "Hello, {name}!"},
+    }, "missing texts for items (a)"),
+    "started_language_lacks_a_key": ({
+        "manifest/a.json": [GREETING, ITEMS],
+        "ro/a.json": TEXTS, "en/a.json": TEXTS, "de/a.json": {"hello": "Hallo, {name}!"},
+    }, "missing texts for items (a)"),
+    "unsupported_language_folder": ({
+        "manifest/a.json": [GREETING],
+        "ro/a.json": {"hello": "{name}"}, "en/a.json": {"hello": "{name}"},
+        "nl/a.json": {"hello": "{name}"},
+    }, "nl is not one of the supported languages"),
+    "plural_with_a_text_argument": ({
+        "manifest/a.json": [dict(ITEMS, args=[{"name": "count", "kind": "text"}])],
+        "ro/a.json": {"items": {"other": "{count}"}}, "en/a.json": {"items": {"other": "{count}"}},
+    }, "exactly one int argument"),
+    "languages_without_files_are_allowed": ({
+        "manifest/a.json": [GREETING, ITEMS], "ro/a.json": TEXTS, "en/a.json": TEXTS,
+    }, None),
+}
+
+
+def main():
+    generator, case = Path(sys.argv[1]), sys.argv[2]
+    files, expected = CASES[case]
+    with tempfile.TemporaryDirectory() as folder:
+        root = Path(folder)
+        for name, content in files.items():
+            (root / name).parent.mkdir(parents=True, exist_ok=True)
+            (root / name).write_text(json.dumps(content, ensure_ascii=False), encoding="utf-8")
+        run = subprocess.run([sys.executable, str(generator), "--check", str(root)],
+                             capture_output=True, text=True)
+    if expected is None:
+        if run.returncode != 0:
+            sys.exit(f"expected success, got: {run.stderr}")
+    elif run.returncode == 0 or expected not in run.stderr:
+        sys.exit(f"expected a failure naming {expected!r}, got {run.returncode}: {run.stderr}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,85 @@
+#include "current_locale_guard.h"
+
+#include "l10n/locale_format.h"
+#include "l10n/t.h"
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using zivazivu::testing::CurrentLocaleTest;
+
+namespace {
+
+TEST(CapNoDot, DropsDotsAndCapitalisesTheFirstLetter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},         {"sept.", "Sept"}, {"ian.", "Ian"}, {".", ""},
+        {"a.b.c", "Abc"}, {"Mar", "Mar"},    {"ιαν.", "Ιαν"}, {"é.", "É"}};
+    for (const auto& [given, expected] : cases)
+        EXPECT_EQ(capNoDot(QString::fromUtf8(given)).toStdString(), expected) << given;
+}
+
+struct NameCase {
+    const char* language;
+    const char* country;
+    const char* weekday;
+    const char* month;
+};
+
+using ShortNames = CurrentLocaleTest;
+
+TEST_F(ShortNames, AreAbbreviatedUnderTheAppLocaleTag) {
+    // A Tuesday in January.
+    const QDate date(2026, 1, 13);
+    const NameCase cases[] = {{"ro", "RO", "Mar", "Ian"},
+                              {"en", "US", "Tue", "Jan"},
+                              {"de", "", "Di", "Jan"},
+                              {"fr", "FR", "Mar", "Janv"},
+                              {"cs", "CZ", "Út", "Led"}};
+    for (const NameCase& c : cases) {
+        CurrentLocale::set(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+        EXPECT_EQ(shortWeekdayName(date).toStdString(), c.weekday) << c.language;
+        EXPECT_EQ(shortMonthName(date).toStdString(), c.month) << c.language;
+    }
+}
+
+struct DateCase {
+    const char* tag;
+    const char* pattern;
+    bool skeleton;
+    const char* expected;
+};
+
+TEST(LocaleFormat, WritesDatesByPatternAndBySkeleton) {
+    const QDateTime time(QDate(2026, 12, 15), QTime(9, 5));
+    const DateCase cases[] = {
+        {"ro_RO", "d MMM yyyy", false, "15 dec. 2026"},
+        {"ro_RO", "EEEE, d MMMM", false, "marți, 15 decembrie"},
+        {"en_US", "HH:mm", false, "09:05"},
+        {"en_US", "yMMMd", true, "Dec 15, 2026"},
+        {"de", "yMMMd", true, "15. Dez. 2026"},
+        {"ro_RO", "yMMMd", true, "15 dec. 2026"},
+        {"en_US", "jm", true, "9:05\u202FAM"},
+    };
+    for (const DateCase& c : cases) {
+        const LocaleFormat format(QString::fromLatin1(c.tag));
+        const QString pattern = QString::fromLatin1(c.pattern);
+        const QString text =
+            c.skeleton ? format.skeleton(time, pattern) : format.date(time, pattern);
+        EXPECT_EQ(text.toStdString(), c.expected) << c.tag << " " << c.pattern;
+    }
+}
+
+TEST(LocaleFormat, WritesADateAtLocalMidnight) {
+    EXPECT_EQ(LocaleFormat(u"ro_RO"_qs).date(QDate(2026, 3, 29), u"d.MM.yyyy HH:mm"_qs),
+              u"29.03.2026 00:00");
+}
+
+TEST(LocaleFormat, WritesNumbersWithTheLocalesSeparators) {
+    EXPECT_EQ(LocaleFormat(u"ro_RO"_qs).number(12345.678, 0, 2), u"12.345,68");
+    EXPECT_EQ(LocaleFormat(u"en_US"_qs).number(12345.678, 0, 2), u"12,345.68");
+    EXPECT_EQ(LocaleFormat(u"de"_qs).number(36.6, 1, 1), u"36,6");
+    EXPECT_EQ(LocaleFormat(u"en_US"_qs).number(72, 1, 1), u"72.0");
+    EXPECT_EQ(LocaleFormat(u"fr_FR"_qs).number(-1500), u"-1\u202F500");
+}
+
+} // namespace
