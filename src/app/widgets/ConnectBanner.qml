@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -9,8 +10,8 @@ Item {
     id: root
 
     property bool connected: false
-    property string title: ""
-    property string body: ""
+    property string title: L10n.t.hdConnectWatchTitle
+    property string body: L10n.t.hdConnectWatchBody
 
     signal openDevices
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.L10n
 import Zivazivu.Theme
 
 // Protein, carbohydrate and fat grams, each after a coloured dot.
@@ -8,9 +9,9 @@ Flow {
     property real protein: 0
     property real carbs: 0
     property real fat: 0
-    property string proteinLabel: ""
-    property string carbsLabel: ""
-    property string fatLabel: ""
+    property string proteinLabel: L10n.t.nuProteinShort
+    property string carbsLabel: L10n.t.nuCarbsShort
+    property string fatLabel: L10n.t.nuFatShort
 
     // Three blanks between the nutrients, on the correct side either way round.
     spacing: blanks.advanceWidth("   ")
