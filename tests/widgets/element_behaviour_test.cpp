@@ -3,6 +3,7 @@
 #include "qml_plugins.h"
 
 #include "support/qml_warning_catcher.h"
+#include "widgets/page_stack.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -101,6 +102,55 @@ TEST(KitEmptyStateButton, ShowsOnlyWithBothLabelAndAction) {
                            "actionLabel: 'Adaugă'; actionable: true; "
                            "Component.onCompleted: root.taps = children[0].children[2].visible }"),
               1);
+}
+
+TEST(PushHosted, PushesAPageThatReportsTheValueItWasClosedWith) {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QmlWarningCatcher catcher(engine);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Widgets
+StackView {
+    id: stack
+    width: 400; height: 300
+    property var result: "none"
+    property QtObject hosted: null
+    initialItem: Item {
+        id: first
+        objectName: "first"
+        Component { id: screen; Item { objectName: "screen" } }
+        function open() {
+            stack.hosted = PageStack.pushHosted(first, "Analize", screen, false);
+            stack.hosted.closed.connect(value => stack.result = value);
+        }
+    }
+})",
+                      QUrl(QStringLiteral("qrc:/hosted.qml")));
+    std::unique_ptr<QObject> stack(component.create());
+    ASSERT_TRUE(stack) << component.errorString().toStdString();
+    auto* first = stack->findChild<QQuickItem*>(QStringLiteral("first"));
+    ASSERT_TRUE(first);
+    QMetaObject::invokeMethod(first, "open");
+    EXPECT_EQ(stack->property("depth").toInt(), 2);
+    auto* hosted = qvariant_cast<QObject*>(stack->property("hosted"));
+    ASSERT_TRUE(hosted);
+    EXPECT_EQ(hosted->property("title").toString(), "Analize");
+    EXPECT_TRUE(hosted->findChild<QQuickItem*>(QStringLiteral("screen")));
+    QMetaObject::invokeMethod(hosted, "close", Q_ARG(QVariant, QVariant(42)));
+    QTest::qWait(500);
+    EXPECT_EQ(stack->property("depth").toInt(), 1);
+    EXPECT_EQ(stack->property("result").toInt(), 42);
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(PushHosted, OutsideAStackPushesNothing) {
+    QQuickItem item;
+    EXPECT_EQ(zivazivu::PageStack::pushHosted(&item, QStringLiteral("x"), nullptr, true), nullptr);
+    EXPECT_FALSE(zivazivu::PageStack::maybePop(&item));
 }
 
 } // namespace
