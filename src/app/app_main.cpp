@@ -37,6 +37,8 @@ QCoro::Task<void> startSignIn() {
 QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger&) {
     loadBundledFonts();
     startSignIn();
+    // The modules are static: their qmldir files live in the resources.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&engine, kRootUrl);
     QObject* object = component.create();
     auto* root = qobject_cast<QQuickItem*>(object);

@@ -73,6 +73,20 @@ TEST(StandinSettings, FlagsWinOverVariables) {
     EXPECT_EQ(fromFlags.project, QStringLiteral("demo-flag"));
 }
 
+TEST(StandinSettings, FreePortsLeaveTheGivenPortsAsTheyAre) {
+    for (const StandinSettings& settings :
+         {parse({QStringLiteral("--free-ports"), QStringLiteral("--ai-port=9002")}),
+          parse({}, environment({{"ZIVAZIVU_STANDIN_FREE_PORTS", "1"},
+                                 {"ZIVAZIVU_STANDIN_AI_PORT", "9002"}}))}) {
+        EXPECT_EQ(settings.appPort, 0);
+        EXPECT_EQ(settings.aiPort, 9002);
+        EXPECT_EQ(settings.platformPort, 0);
+        EXPECT_EQ(settings.documentsPort, 0);
+        EXPECT_EQ(settings.sitePort, 0);
+        EXPECT_EQ(settings.googlePort, 0);
+    }
+}
+
 TEST(StandinSettings, RefusesWhatItCannotUse) {
     struct Case {
         QStringList flags;

@@ -31,6 +31,7 @@ constexpr const char* kSeedDirVariable = "ZIVAZIVU_STANDIN_SEED_DIR";
 constexpr const char* kFontsDirVariable = "ZIVAZIVU_STANDIN_FONTS_DIR";
 constexpr const char* kProjectVariable = "ZIVAZIVU_STANDIN_PROJECT";
 constexpr const char* kLogRequestsVariable = "ZIVAZIVU_STANDIN_LOG_REQUESTS";
+constexpr const char* kFreePortsVariable = "ZIVAZIVU_STANDIN_FREE_PORTS";
 
 void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(
@@ -43,6 +44,10 @@ void describe(QCommandLineParser& parser) {
                               .arg(QLatin1String(p.server), QLatin1String(p.variable)),
                           QStringLiteral("port")});
     }
+    parser.addOption({QStringLiteral("free-ports"),
+                      QStringLiteral("Put every server whose port is not given on a free port "
+                                     "(env %1=1).")
+                          .arg(kFreePortsVariable)});
     parser.addOption({QStringLiteral("seed-dir"),
                       QStringLiteral("Folder of the seed files (env %1).").arg(kSeedDirVariable),
                       QStringLiteral("dir")});
@@ -102,6 +107,9 @@ StandinSettings parseSettings(const QStringList& arguments, const QProcessEnviro
 
     StandinSettings settings;
     settings.helpRequested = parser.isSet(QStringLiteral("help"));
+    if (parser.isSet(QStringLiteral("free-ports")) ||
+        environment.value(QLatin1String(kFreePortsVariable)) == QLatin1String("1"))
+        settings.takeFreePorts();
     for (const PortSetting& p : kPorts) {
         if (const auto found = lookup(p.flag, p.variable))
             settings.*p.member = parsePort(found->first, found->second);

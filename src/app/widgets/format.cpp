@@ -1,0 +1,55 @@
+#include "widgets/format.h"
+
+#include "core/clock.h"
+#include "l10n/t.h"
+#include "widgets/avatar_initials.h"
+#include "widgets/health_period.h"
+#include "widgets/text_format.h"
+#include "widgets/when_text.h"
+
+namespace zivazivu {
+
+QString Format::localeTag() {
+    return appLocaleTag();
+}
+
+QString Format::fmtNum(double value, int digits) {
+    return zivazivu::fmtNum(value, digits, localeTag());
+}
+
+QString Format::fmtDayShort(const QDateTime& day) {
+    return zivazivu::fmtDayShort(day.toLocalTime().date(), localeTag());
+}
+
+QString Format::fmtWhen(const QDateTime& time) {
+    return zivazivu::fmtWhen(time.toLocalTime(), Clock::instance().now().toLocalTime());
+}
+
+QString Format::fmtMinutes(int minutes) {
+    return zivazivu::fmtMinutes(minutes);
+}
+
+QString Format::capitalizeFirst(const QString& text) {
+    return zivazivu::capitalizeFirst(text);
+}
+
+QString Format::initials(const QString& name) {
+    return avatarInitials(name);
+}
+
+double Format::ringOuterInset(double size, bool ringShown) {
+    return avatarRingInsets(size, ringShown).outer;
+}
+
+double Format::ringInnerInset(double size, bool ringShown) {
+    return avatarRingInsets(size, ringShown).inner;
+}
+
+QDateTime Format::periodFrom(int period) {
+    return healthPeriodRange(static_cast<HealthPeriod::Value>(period), Clock::instance().now())
+        .from;
+}
+
+} // namespace zivazivu
+
+#include "moc_format.cpp"
