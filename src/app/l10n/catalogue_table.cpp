@@ -69,8 +69,11 @@ CatalogueTable::fromData(const QByteArray& data, const QString& pluralLanguage,
     for (const QJsonValue& message : messages) {
         if (message.isNull() && !fallback)
             throw std::runtime_error("message catalogue: a message without text or fallback");
-        table->m_messages.push_back(message.isNull() ? Message{.borrowed = true}
-                                                     : readMessage(message));
+        if (message.isNull()) {
+            table->m_messages.emplace_back().borrowed = true;
+            continue;
+        }
+        table->m_messages.push_back(readMessage(message));
     }
     table->m_fallback = std::move(fallback);
     return table;

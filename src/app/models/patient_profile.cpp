@@ -1,15 +1,12 @@
 #include "models/patient_profile.h"
 
+#include "l10n/t.h"
 #include "models/json_reading.h"
 
 #include <QRegularExpression>
 
 namespace zivazivu {
 namespace {
-
-// A person without a name: the Romanian (fallback) text of navEu, until the
-// message catalogues are in place.
-const QString kUnnamedPerson = QStringLiteral("Eu");
 
 QString firstWord(const QString& name) {
     static const QRegularExpression space(QStringLiteral("\\s+"));
@@ -26,7 +23,7 @@ ProfileAccount ProfileAccount::fromJson(const boost::json::object& map) {
 PatientProfile PatientProfile::fromJson(const boost::json::object& map) {
     PatientProfile p;
     p.id = json::integer(map, "id");
-    p.displayName = json::textForm(map, "display_name").value_or(kUnnamedPerson);
+    p.displayName = json::textForm(map, "display_name").value_or(T()->navEu());
     p.relation = json::textForm(map, "relation").value_or(QStringLiteral("self"));
     p.isPrimary = json::flag(map, "is_primary");
     p.isActive = json::flag(map, "is_active");

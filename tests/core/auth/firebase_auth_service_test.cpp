@@ -157,7 +157,8 @@ TEST_F(FirebaseAuthServiceTest, AGoogleExchangeStoresTheRestSessionOrFailsWithIt
     };
     const Case failures[] = {
         {json(400, R"({"error":{"message":"INVALID_IDP_RESPONSE"}})"), "INVALID_IDP_RESPONSE"},
-        {{500, {}, "<html>down</html>"}, "Token exchange failed."},
+        // Read in the current language, Romanian until one is chosen.
+        {{500, {}, "<html>down</html>"}, "Schimbul de token a eșuat."},
     };
     for (const Case& c : failures) {
         deployment.server.enqueueReply("POST", kAccounts + "signInWithIdp", c.reply);

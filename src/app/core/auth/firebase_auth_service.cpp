@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/deployment_settings.h"
 #include "core/secure_store.h"
+#include "l10n/t.h"
 
 #include <QLoggingCategory>
 #include <QUrlQuery>
@@ -226,8 +227,7 @@ QCoro::Task<void> FirebaseAuthService::signInWithCustomToken(QString token) {
 
 QCoro::Task<QString> FirebaseAuthService::signInWithGoogleIdToken(QString googleIdToken) {
     if (googleIdToken.isEmpty())
-        throw AuthError(QStringLiteral("no-google-token"),
-                        QStringLiteral("Google didn't return an identity token."));
+        throw AuthError(QStringLiteral("no-google-token"), T()->fasGoogleNuAReturnatUn());
     QUrlQuery form;
     form.addQueryItem(QStringLiteral("id_token"),
                       QString::fromLatin1(QUrl::toPercentEncoding(googleIdToken)));
@@ -239,7 +239,7 @@ QCoro::Task<QString> FirebaseAuthService::signInWithGoogleIdToken(QString google
             form.toString(QUrl::FullyEncoded), DeploymentSettings::instance().webSite.toString());
     } catch (const HttpFailure& failure) {
         const QString message = IdentityToolkit::providerMessage(failure);
-        failureMessage = message.isEmpty() ? QStringLiteral("Token exchange failed.") : message;
+        failureMessage = message.isEmpty() ? T()->fasSchimbulDeTokenAEsuat() : message;
     }
     if (failureMessage)
         throw AuthError(QStringLiteral("macos-idp-exchange-failed"), *failureMessage);
