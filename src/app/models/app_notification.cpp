@@ -1,30 +1,30 @@
 #include "models/app_notification.h"
 
-#include "models/json_read.h"
+#include "models/json_typed_fields.h"
 
 namespace zivazivu {
 
 AppNotification AppNotification::fromJson(const boost::json::object& map) {
     AppNotification notification;
-    notification.id = json::requiredTruncated(map, "id");
-    const std::optional<QString> day = json::optTextForm(map, "day");
-    notification.day = (day ? json::parseIso(*day) : std::nullopt)
+    notification.id = json::integer(map, "id");
+    const std::optional<QString> day = json::text(map, "day");
+    notification.day = (day ? json::parseIsoPlain(*day) : std::nullopt)
                            .value_or(QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::LocalTime));
-    notification.title = json::textForm(map, "title", {});
-    notification.body = json::optTextForm(map, "body");
+    notification.title = json::text(map, "title", {});
+    notification.body = json::text(map, "body");
     if (const boost::json::value* data = map.if_contains("data"); data && data->is_object())
         notification.data = data->get_object();
-    if (const std::optional<QString> readAt = json::optTextForm(map, "read_at"))
-        notification.readAt = json::parseIso(*readAt);
+    if (const std::optional<QString> readAt = json::text(map, "read_at"))
+        notification.readAt = json::parseIsoPlain(*readAt);
     return notification;
 }
 
 std::vector<std::pair<QString, qint64>> AppNotification::byType() const {
     std::vector<std::pair<QString, qint64>> counts;
-    if (const boost::json::object* byType = json::optObject(data, "by_type")) {
+    if (const json::Object* byType = json::optionalObject(data, "by_type")) {
         for (const auto& [type, count] : *byType)
             counts.emplace_back(QString::fromUtf8(type.data(), type.size()),
-                                json::truncated(count, "by_type"));
+                                json::truncatedInteger(count, "by_type"));
     }
     return counts;
 }
@@ -42,10 +42,10 @@ std::optional<QString> AppNotification::mainResourceType() const {
 
 HistorySummary HistorySummary::fromJson(const boost::json::object& map) {
     HistorySummary summary;
-    summary.summary = json::optString(map, "summary").value_or(QString());
-    (void)json::optArray(map, "facts");
-    json::checkOptString(map, "source");
-    json::checkOptString(map, "generated_at");
+    summary.summary = json::optionalString(map, "summary").value_or(QString());
+    (void)json::optionalArray(map, "facts");
+    (void)json::optionalString(map, "source");
+    (void)json::optionalString(map, "generated_at");
     return summary;
 }
 

@@ -1,6 +1,6 @@
 #include "models/care_contact.h"
 
-#include "models/json_read.h"
+#include "models/json_typed_fields.h"
 
 #include <algorithm>
 
@@ -8,19 +8,19 @@ namespace zivazivu {
 
 CareContact CareContact::fromJson(const boost::json::object& map) {
     CareContact contact;
-    contact.id = json::requiredTruncated(map, "id");
-    contact.kind = json::textForm(map, "kind", QStringLiteral("other"));
-    contact.name = json::textForm(map, "name", {});
-    contact.specialty = json::optString(map, "specialty");
-    contact.organization = json::optString(map, "organization");
-    contact.phone = json::optString(map, "phone");
-    contact.email = json::optString(map, "email");
-    contact.address = json::optString(map, "address");
-    contact.hours = json::optString(map, "hours");
-    contact.note = json::optString(map, "note");
-    if (const boost::json::array* ids = json::optArray(map, "profile_ids")) {
+    contact.id = json::integer(map, "id");
+    contact.kind = json::text(map, "kind", QStringLiteral("other"));
+    contact.name = json::text(map, "name", {});
+    contact.specialty = json::optionalString(map, "specialty");
+    contact.organization = json::optionalString(map, "organization");
+    contact.phone = json::optionalString(map, "phone");
+    contact.email = json::optionalString(map, "email");
+    contact.address = json::optionalString(map, "address");
+    contact.hours = json::optionalString(map, "hours");
+    contact.note = json::optionalString(map, "note");
+    if (const boost::json::array* ids = json::optionalArray(map, "profile_ids")) {
         for (const boost::json::value& id : *ids)
-            contact.profileIds.push_back(json::truncated(id, "profile_ids"));
+            contact.profileIds.push_back(json::truncatedInteger(id, "profile_ids"));
     }
     return contact;
 }

@@ -1,6 +1,7 @@
 #include "models/family_tree.h"
 
-#include "models/json_read.h"
+#include "models/json_typed_fields.h"
+#include "models/model_list.h"
 
 #include <algorithm>
 
@@ -10,12 +11,12 @@ namespace {
 
 std::vector<qint64> ids(const boost::json::value& list, std::string_view key) {
     if (!list.is_array())
-        throw json::TypeFailure(QStringLiteral("\"%1\" is not a list")
-                                    .arg(QString::fromUtf8(key.data(), key.size()))
-                                    .toStdString());
+        throw TypeFailure(QStringLiteral("\"%1\" is not a list")
+                              .arg(QString::fromUtf8(key.data(), key.size()))
+                              .toStdString());
     std::vector<qint64> result;
     for (const boost::json::value& id : list.get_array())
-        result.push_back(json::truncated(id, key));
+        result.push_back(json::truncatedInteger(id, key));
     return result;
 }
 
@@ -23,25 +24,25 @@ std::vector<qint64> ids(const boost::json::value& list, std::string_view key) {
 
 FamilyCondition FamilyCondition::fromJson(const boost::json::object& map) {
     return {
-        .name = json::textForm(map, "name", {}),
-        .icd10Code = json::optString(map, "icd10_code"),
-        .onsetYear = json::optTruncated(map, "onset_year"),
+        .name = json::text(map, "name", {}),
+        .icd10Code = json::optionalString(map, "icd10_code"),
+        .onsetYear = json::optionalInteger(map, "onset_year"),
     };
 }
 
 FamilyRelative FamilyRelative::fromJson(const boost::json::object& map) {
-    (void)json::requiredTruncated(map, "profile_id");
+    (void)json::integer(map, "profile_id");
     return {
-        .name = json::textForm(map, "name", {}),
-        .relation = json::textForm(map, "relation", {}),
-        .conditions = json::listOf<FamilyCondition>(map, "conditions", json::Elements::Strict),
+        .name = json::text(map, "name", {}),
+        .relation = json::text(map, "relation", {}),
+        .conditions = json::listOf<FamilyCondition>(map, "conditions", json::NonObjects::Fail),
     };
 }
 
 FamilyHistory FamilyHistory::fromJson(const boost::json::object& map) {
     return {
         .hasLinks = json::flag(map, "has_links"),
-        .relatives = json::listOf<FamilyRelative>(map, "relatives", json::Elements::Strict),
+        .relatives = json::listOf<FamilyRelative>(map, "relatives", json::NonObjects::Fail),
     };
 }
 
@@ -52,21 +53,21 @@ bool FamilyHistory::hasConditions() const {
 
 FamilyLink FamilyLink::fromJson(const boost::json::object& map) {
     return {
-        .childProfileId = json::requiredTruncated(map, "child_profile_id"),
-        .parentProfileId = json::requiredTruncated(map, "parent_profile_id"),
-        .role = json::textForm(map, "role", QStringLiteral("parent")),
+        .childProfileId = json::integer(map, "child_profile_id"),
+        .parentProfileId = json::integer(map, "parent_profile_id"),
+        .role = json::text(map, "role", QStringLiteral("parent")),
     };
 }
 
 FamilyLinks FamilyLinks::fromJson(const boost::json::object& map) {
     FamilyLinks links;
-    links.links = json::listOf<FamilyLink>(map, "links", json::Elements::Strict);
-    if (const boost::json::object* suggested = json::optObject(map, "suggested")) {
+    links.links = json::listOf<FamilyLink>(map, "links", json::NonObjects::Fail);
+    if (const json::Object* suggested = json::optionalObject(map, "suggested")) {
         for (const auto& [key, parents] : *suggested) {
             bool ok = false;
             const qint64 child = QString::fromUtf8(key.data(), key.size()).toLongLong(&ok);
             if (!ok)
-                throw json::FormatFailure("a suggested child id is not a number");
+                throw FormatFailure("a suggested child id is not a number");
             links.suggested.emplace_back(child, ids(parents, "suggested"));
         }
     }
@@ -75,8 +76,9 @@ FamilyLinks FamilyLinks::fromJson(const boost::json::object& map) {
 
 std::vector<FamilyLink> FamilyLinks::parentsOf(qint64 childProfileId) const {
     std::vector<FamilyLink> parents;
-    std::copy_if(links.begin(), links.end(), std::back_inserter(parents),
-                 [childProfileId](const FamilyLink& l) { return l.childProfileId == childProfileId; });
+    std::copy_if(
+        links.begin(), links.end(), std::back_inserter(parents),
+        [childProfileId](const FamilyLink& l) { return l.childProfileId == childProfileId; });
     return parents;
 }
 

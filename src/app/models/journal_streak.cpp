@@ -1,6 +1,6 @@
 #include "models/journal_streak.h"
 
-#include "models/json_read.h"
+#include "models/json_typed_fields.h"
 
 namespace zivazivu {
 
@@ -15,7 +15,7 @@ QDate dayOf(const QString& text) {
     const int month = part(1);
     const int day = part(2);
     if (!ok[0] || !ok[1] || !ok[2])
-        throw json::FormatFailure(QStringLiteral("not a day: %1").arg(text).toStdString());
+        throw FormatFailure(QStringLiteral("not a day: %1").arg(text).toStdString());
     // Out-of-range parts carry over, as a calendar does (February 30 is March 2).
     return QDate(year, 1, 1).addMonths(month - 1).addDays(day - 1);
 }
@@ -24,14 +24,14 @@ QDate dayOf(const QString& text) {
 
 JournalStreak JournalStreak::fromJson(const boost::json::object& map) {
     JournalStreak streak;
-    streak.current = json::requiredTruncated(map, "current");
+    streak.current = json::integer(map, "current");
     streak.loggedToday = json::requiredBool(map, "logged_today");
-    streak.todayCount = json::requiredTruncated(map, "today_count");
-    streak.today = dayOf(json::requiredString(map, "today"));
-    if (const boost::json::array* days = json::optArray(map, "days")) {
+    streak.todayCount = json::integer(map, "today_count");
+    streak.today = dayOf(json::string(map, "today"));
+    if (const boost::json::array* days = json::optionalArray(map, "days")) {
         for (const boost::json::value& day : *days) {
             if (day.is_string())
-                streak.days.insert(dayOf(json::fromJson(day.get_string())));
+                streak.days.insert(dayOf(json::fromUtf8(day.get_string())));
         }
     }
     return streak;

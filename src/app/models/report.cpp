@@ -1,12 +1,12 @@
 #include "models/report.h"
 
 #include "core/clock.h"
-#include "models/json_read.h"
+#include "models/json_typed_fields.h"
+#include "models/model_list.h"
 
 namespace zivazivu {
 
 namespace {
-
 
 template <class Model> boost::json::array toArray(const std::vector<Model>& models) {
     boost::json::array array;
@@ -28,7 +28,7 @@ QString localIso(const QDateTime& time) {
 } // namespace
 
 ReportMetric ReportMetric::fromJson(const boost::json::object& map) {
-    return {json::textForm(map, "label", {}), json::textForm(map, "value", {})};
+    return {json::text(map, "label", {}), json::text(map, "value", {})};
 }
 
 boost::json::object ReportMetric::toJson() const {
@@ -37,14 +37,14 @@ boost::json::object ReportMetric::toJson() const {
 
 ReportItem ReportItem::fromJson(const boost::json::object& map) {
     ReportItem item;
-    item.title = json::textForm(map, "title", {});
-    item.date = json::optTextForm(map, "date");
-    item.subtitle = json::optTextForm(map, "subtitle");
-    item.note = json::optTextForm(map, "note");
-    item.severity = json::optTruncated(map, "severity");
-    item.tag = json::optTextForm(map, "tag");
-    item.active = json::optBool(map, "active");
-    item.metrics = json::listOf<ReportMetric>(map, "metrics", json::Elements::SkipOthers);
+    item.title = json::text(map, "title", {});
+    item.date = json::text(map, "date");
+    item.subtitle = json::text(map, "subtitle");
+    item.note = json::text(map, "note");
+    item.severity = json::optionalInteger(map, "severity");
+    item.tag = json::text(map, "tag");
+    item.active = json::optionalBool(map, "active");
+    item.metrics = json::listOf<ReportMetric>(map, "metrics", json::NonObjects::Skip);
     return item;
 }
 
@@ -65,10 +65,10 @@ boost::json::object ReportItem::toJson() const {
 
 ReportSection ReportSection::fromJson(const boost::json::object& map) {
     ReportSection section;
-    section.key = json::textForm(map, "key", {});
-    section.title = json::textForm(map, "title", {});
-    section.items = json::listOf<ReportItem>(map, "items", json::Elements::SkipOthers);
-    section.emptyText = json::optTextForm(map, "empty_text");
+    section.key = json::text(map, "key", {});
+    section.title = json::text(map, "title", {});
+    section.items = json::listOf<ReportItem>(map, "items", json::NonObjects::Skip);
+    section.emptyText = json::text(map, "empty_text");
     return section;
 }
 
@@ -81,14 +81,14 @@ boost::json::object ReportSection::toJson() const {
 
 ReportPerson ReportPerson::fromJson(const boost::json::object& map) {
     ReportPerson person;
-    person.name = json::textForm(map, "name", {});
-    person.age = json::optTruncated(map, "age");
-    person.bloodType = json::optTextForm(map, "blood_type");
+    person.name = json::text(map, "name", {});
+    person.age = json::optionalInteger(map, "age");
+    person.bloodType = json::text(map, "blood_type");
     const boost::json::value* primary = map.if_contains("is_primary");
     person.isPrimary = !(primary && primary->is_bool() && !primary->get_bool());
-    if (const boost::json::array* colors = json::optArray(map, "colors")) {
+    if (const boost::json::array* colors = json::optionalArray(map, "colors")) {
         for (const boost::json::value& color : *colors)
-            person.colors.push_back(json::truncated(color, "colors"));
+            person.colors.push_back(json::truncatedInteger(color, "colors"));
     }
     return person;
 }
@@ -126,7 +126,7 @@ ReportData ReportData::fromJson(const boost::json::object& map) {
     ReportData data;
     if (const boost::json::value* person = map.if_contains("person"); person && person->is_object())
         data.person = ReportPerson::fromJson(person->get_object());
-    data.sections = json::listOf<ReportSection>(map, "sections", json::Elements::SkipOthers);
+    data.sections = json::listOf<ReportSection>(map, "sections", json::NonObjects::Skip);
     return data;
 }
 
@@ -140,20 +140,20 @@ boost::json::object ReportData::toJson() const {
 
 ReportRecord ReportRecord::fromJson(const boost::json::object& map) {
     ReportRecord record;
-    record.id = json::textForm(map, "id", {});
-    const std::optional<QString> generatedAt = json::optTextForm(map, "generated_at");
-    record.generatedAt = (generatedAt ? json::parseIso(*generatedAt) : std::nullopt)
+    record.id = json::text(map, "id", {});
+    const std::optional<QString> generatedAt = json::text(map, "generated_at");
+    record.generatedAt = (generatedAt ? json::parseIsoPlain(*generatedAt) : std::nullopt)
                              .value_or(Clock::instance().now().toLocalTime());
-    record.periodLabel = json::textForm(map, "period_label", {});
-    if (const boost::json::array* labels = json::optArray(map, "included_labels")) {
+    record.periodLabel = json::text(map, "period_label", {});
+    if (const boost::json::array* labels = json::optionalArray(map, "included_labels")) {
         for (const boost::json::value& label : *labels)
             record.includedLabels.append(json::textForm(label));
     }
-    record.content = json::textForm(map, "content", {});
-    record.format = json::textForm(map, "format", QStringLiteral("text"));
+    record.content = json::text(map, "content", {});
+    record.format = json::text(map, "format", QStringLiteral("text"));
     if (const boost::json::value* data = map.if_contains("data"); data && data->is_object())
         record.data = ReportData::fromJson(data->get_object());
-    record.profileId = json::optTruncated(map, "profile_id");
+    record.profileId = json::optionalInteger(map, "profile_id");
     return record;
 }
 

@@ -1,6 +1,6 @@
 #include "models/share_link.h"
 
-#include "models/json_read.h"
+#include "models/json_typed_fields.h"
 
 namespace zivazivu {
 
@@ -10,9 +10,9 @@ namespace {
 QDateTime linkTime(const boost::json::value* value) {
     if (value) {
         const QString text = json::textForm(*value);
-        if (std::optional<QDateTime> utc = json::parseIso(text + u'Z'))
+        if (std::optional<QDateTime> utc = json::parseIsoPlain(text + u'Z'))
             return *utc;
-        if (std::optional<QDateTime> asWritten = json::parseIso(text))
+        if (std::optional<QDateTime> asWritten = json::parseIsoPlain(text))
             return *asWritten;
     }
     return QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::LocalTime);
@@ -22,11 +22,11 @@ QDateTime linkTime(const boost::json::value* value) {
 
 ShareLink ShareLink::fromJson(const boost::json::object& map) {
     ShareLink link;
-    link.id = json::requiredTruncated(map, "id");
-    link.url = json::textForm(map, "url", {});
-    link.label = json::optTextForm(map, "label");
-    link.expiresAt = linkTime(json::present(map, "expires_at"));
-    link.views = json::optTruncated(map, "views").value_or(0);
+    link.id = json::integer(map, "id");
+    link.url = json::text(map, "url", {});
+    link.label = json::text(map, "label");
+    link.expiresAt = linkTime(json::member(map, "expires_at"));
+    link.views = json::optionalInteger(map, "views").value_or(0);
     link.active = json::flag(map, "active");
     return link;
 }

@@ -1,7 +1,8 @@
 #include "models/transparency.h"
 
 #include "core/clock.h"
-#include "models/json_read.h"
+#include "models/json_typed_fields.h"
+#include "models/model_list.h"
 
 #include <QUrl>
 
@@ -12,11 +13,11 @@ namespace {
 // The figures' own rules: a number or null (0), a text or null, a currency
 // that defaults to EUR, absent nested objects read as empty ones.
 qint64 cents(const boost::json::object& map, std::string_view key) {
-    return json::optTruncated(map, key).value_or(0);
+    return json::optionalInteger(map, key).value_or(0);
 }
 
 QString text(const boost::json::object& map, std::string_view key) {
-    return json::optString(map, key).value_or(QString());
+    return json::optionalString(map, key).value_or(QString());
 }
 
 QString currencyOf(const boost::json::object& map) {
@@ -26,29 +27,29 @@ QString currencyOf(const boost::json::object& map) {
 
 const boost::json::object& nested(const boost::json::object& map, std::string_view key) {
     static const boost::json::object empty;
-    const boost::json::object* object = json::optObject(map, key);
+    const json::Object* object = json::optionalObject(map, key);
     return object ? *object : empty;
 }
 
 std::optional<QDateTime> isoOrNone(const boost::json::object& map, std::string_view key) {
-    const std::optional<QString> value = json::optString(map, key);
-    return value ? json::parseIso(*value) : std::nullopt;
+    const std::optional<QString> value = json::optionalString(map, key);
+    return value ? json::parseIsoPlain(*value) : std::nullopt;
 }
-
 
 } // namespace
 
 DonationOptions DonationOptions::fromJson(const boost::json::object& map) {
     DonationOptions options;
-    options.enabled = json::optBool(map, "enabled").value_or(true);
+    options.enabled = json::optionalBool(map, "enabled").value_or(true);
     options.currency = currencyOf(map);
-    if (const boost::json::array* suggested = json::optArray(map, "suggested_cents")) {
+    if (const boost::json::array* suggested = json::optionalArray(map, "suggested_cents")) {
         for (const boost::json::value& amount : *suggested)
-            options.suggestedCents.push_back(json::truncated(amount, "suggested_cents"));
+            options.suggestedCents.push_back(json::truncatedInteger(amount, "suggested_cents"));
     }
     options.minCents = cents(map, "min_cents");
-    options.bankTransferAvailable = json::optBool(map, "bank_transfer_available").value_or(false);
-    options.provider = json::optString(map, "provider");
+    options.bankTransferAvailable =
+        json::optionalBool(map, "bank_transfer_available").value_or(false);
+    options.provider = json::optionalString(map, "provider");
     return options;
 }
 
@@ -57,12 +58,12 @@ PartnerOrg PartnerOrg::fromJson(const boost::json::object& map) {
     org.id = cents(map, "id");
     org.name = text(map, "name");
     org.category = text(map, "category");
-    org.active = json::optBool(map, "active").value_or(true);
-    org.allocatedCents = json::present(map, "cents") ? cents(map, "cents")
-                                                     : cents(map, "allocated_cents");
+    org.active = json::optionalBool(map, "active").value_or(true);
+    org.allocatedCents =
+        json::member(map, "cents") ? cents(map, "cents") : cents(map, "allocated_cents");
     org.disbursedCents = cents(map, "disbursed_cents");
     for (std::string_view dropped : {"slug", "description", "website"})
-        json::checkOptString(map, dropped);
+        (void)json::optionalString(map, dropped);
     (void)cents(map, "share_weight");
     return org;
 }
@@ -77,18 +78,19 @@ PublicMonth PublicMonth::fromJson(const boost::json::object& map) {
     month.costsCents = cents(nested(current, "costs"), "total_cents");
     month.charityPoolCents = cents(current, "charity_pool_cents");
     month.disbursedCents = cents(current, "disbursed_cents");
-    month.organizations = json::listOf<PartnerOrg>(current, "organizations", json::Elements::SkipOthers);
+    month.organizations =
+        json::listOf<PartnerOrg>(current, "organizations", json::NonObjects::Skip);
     month.totalUsers = cents(nested(map, "users"), "total_users");
     month.publishedAt = isoOrNone(nested(map, "snapshot"), "published_at");
     (void)cents(current, "pending_cents");
     (void)cents(nested(map, "all_time"), "disbursed_cents");
-    json::checkOptString(map, "last_updated");
+    (void)json::optionalString(map, "last_updated");
     return month;
 }
 
 AllocationPolicy AllocationPolicy::fromJson(const boost::json::object& map) {
-    json::checkOptString(map, "note");
-    json::checkOptString(map, "effective_from");
+    (void)json::optionalString(map, "note");
+    (void)json::optionalString(map, "effective_from");
     AllocationPolicy policy;
     policy.charitySharePercent = cents(map, "charity_share_percent");
     return policy;
@@ -106,8 +108,8 @@ MyPayment MyPayment::fromJson(const boost::json::object& map) {
     payment.operationsCents = cents(map, "operations_cents");
     payment.disbursedCents = cents(map, "disbursed_cents");
     (void)cents(map, "id");
-    json::checkOptString(map, "period");
-    (void)json::listOf<PartnerOrg>(map, "organizations", json::Elements::SkipOthers);
+    (void)json::optionalString(map, "period");
+    (void)json::listOf<PartnerOrg>(map, "organizations", json::NonObjects::Skip);
     return payment;
 }
 
@@ -119,9 +121,9 @@ MyImpact MyImpact::fromJson(const boost::json::object& map) {
     impact.charityCents = cents(map, "charity_cents");
     impact.operationsCents = cents(map, "operations_cents");
     impact.disbursedCents = cents(map, "disbursed_cents");
-    impact.organizations = json::listOf<PartnerOrg>(map, "organizations", json::Elements::SkipOthers);
-    impact.payments = json::listOf<MyPayment>(map, "payments", json::Elements::SkipOthers);
-    impact.canManage = json::optBool(map, "can_manage").value_or(false);
+    impact.organizations = json::listOf<PartnerOrg>(map, "organizations", json::NonObjects::Skip);
+    impact.payments = json::listOf<MyPayment>(map, "payments", json::NonObjects::Skip);
+    impact.canManage = json::optionalBool(map, "can_manage").value_or(false);
     return impact;
 }
 
@@ -130,14 +132,14 @@ DonationIntent DonationIntent::fromJson(const boost::json::object& map) {
     intent.publicId = text(map, "public_id");
     intent.amountCents = cents(map, "amount_cents");
     intent.currency = text(map, "currency");
-    json::checkOptString(map, "status");
-    json::checkOptString(map, "method");
+    (void)json::optionalString(map, "status");
+    (void)json::optionalString(map, "method");
     const boost::json::object& instructions = nested(map, "instructions");
     intent.reference = text(instructions, "reference");
-    if (const boost::json::object* transfer = json::optObject(instructions, "bank_transfer"))
+    if (const json::Object* transfer = json::optionalObject(instructions, "bank_transfer"))
         intent.bankTransfer = *transfer;
-    intent.checkoutUrl = json::optString(nested(instructions, "provider"), "checkout_url");
-    (void)json::optBool(instructions, "pending_setup");
+    intent.checkoutUrl = json::optionalString(nested(instructions, "provider"), "checkout_url");
+    (void)json::optionalBool(instructions, "pending_setup");
     return intent;
 }
 

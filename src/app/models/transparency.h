@@ -86,9 +86,9 @@ struct DonationIntent {
     QString publicId;
     qint64 amountCents = 0;
     QString currency;
-    QString reference;                                  // for a bank transfer
-    std::optional<boost::json::object> bankTransfer;    // the transfer details
-    std::optional<QString> checkoutUrl;                 // the provider's payment page
+    QString reference;                               // for a bank transfer
+    std::optional<boost::json::object> bankTransfer; // the transfer details
+    std::optional<QString> checkoutUrl;              // the provider's payment page
 
     static DonationIntent fromJson(const boost::json::object& map);
     // The public donation page of this donation on the web site whose base

@@ -1,6 +1,6 @@
 #include "models/vitals_entry.h"
 
-#include "models/json_read.h"
+#include "models/json_typed_fields.h"
 
 #include <QRegularExpression>
 
@@ -14,8 +14,8 @@ namespace {
 // The first key, else the fallback when the first is absent or null.
 const boost::json::value* either(const boost::json::object& map, std::string_view first,
                                  std::string_view fallback) {
-    const boost::json::value* value = json::present(map, first);
-    return value ? value : json::present(map, fallback);
+    const boost::json::value* value = json::member(map, first);
+    return value ? value : json::member(map, fallback);
 }
 
 // Readings carry UTC times, with or without a designator; a lower-case "z" is
@@ -24,10 +24,9 @@ QDateTime readingTime(const QString& text) {
     static const QRegularExpression offset(QStringLiteral(R"([+-]\d{2}:?\d{2}$)"));
     const bool zoned = text.endsWith(u'Z') || offset.match(text).hasMatch();
     const QString full = zoned ? text : text + u'Z';
-    const std::optional<QDateTime> parsed = json::parseIso(full);
+    const std::optional<QDateTime> parsed = json::parseIsoPlain(full);
     if (!parsed)
-        throw json::FormatFailure(
-            QStringLiteral("not a reading time: %1").arg(text).toStdString());
+        throw FormatFailure(QStringLiteral("not a reading time: %1").arg(text).toStdString());
     return parsed->toLocalTime();
 }
 
@@ -35,14 +34,13 @@ QDateTime readingTime(const QString& text) {
 
 VitalsEntry VitalsEntry::fromMap(const boost::json::object& map) {
     VitalsEntry entry;
-    entry.id = json::optInteger(map, "id");
+    entry.id = json::optionalWholeInteger(map, "id");
     const auto whole = [&map](std::string_view key, std::string_view fallback) -> qint64 {
         const boost::json::value* value = either(map, key, fallback);
-        return value ? json::truncated(*value, key) : 0;
+        return value ? json::truncatedInteger(*value, key) : 0;
     };
     const auto real = [&map](std::string_view key) {
-        const boost::json::value* value = json::present(map, key);
-        return value ? json::real(*value, key) : 0.0;
+        return json::optionalReal(map, key).value_or(0.0);
     };
     entry.systolic = whole("bp_sys", "systolic");
     entry.diastolic = whole("bp_dia", "diastolic");
@@ -50,11 +48,11 @@ VitalsEntry VitalsEntry::fromMap(const boost::json::object& map) {
     entry.spo2 = real("spo2");
     entry.temperature = real("temperature");
     entry.glucose = real("glucose");
-    const boost::json::value* time = either(map, "measured_at", "created_at");
+    std::optional<QString> time = json::optionalString(map, "measured_at");
     if (!time)
-        throw json::TypeFailure("\"measured_at\" is not a text");
-    entry.measuredAt = readingTime(json::string(*time, "measured_at"));
-    entry.source = json::optString(map, "source").value_or(QStringLiteral("manual"));
+        time = json::string(map, "created_at");
+    entry.measuredAt = readingTime(*time);
+    entry.source = json::optionalString(map, "source").value_or(QStringLiteral("manual"));
     return entry;
 }
 
