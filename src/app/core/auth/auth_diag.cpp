@@ -1,0 +1,72 @@
+#include "core/auth/auth_diag.h"
+
+#include "core/clock.h"
+#include "core/preferences_store.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+namespace zivazivu {
+namespace {
+Q_LOGGING_CATEGORY(lcAuthDiag, "zivazivu.auth")
+
+// Where the application's sources start inside a frame's path.
+constexpr QLatin1StringView kSourceRoot("src/app/");
+
+QString entry(const QString& event) {
+    const QString iso = Clock::instance().now().toLocalTime().toString(Qt::ISODate);
+    return iso.mid(5, 14) + u' ' + event;
+}
+
+} // namespace
+
+void AuthDiag::record(const QString& event) {
+    const QString line = entry(event);
+    qCInfo(lcAuthDiag).noquote() << "🧭 AuthDiag:" << line;
+    if (!PreferencesStore::isInstalled())
+        return;
+    QStringList events = read();
+    events.append(line);
+    while (events.size() > kMaxEntries)
+        events.removeFirst();
+    PreferencesStore::instance().setValue(QLatin1String(kKey), events);
+}
+
+QStringList AuthDiag::read() {
+    if (!PreferencesStore::isInstalled())
+        return {};
+    return PreferencesStore::instance().value(QLatin1String(kKey)).toStringList();
+}
+
+void AuthDiag::clear() {
+    if (PreferencesStore::isInstalled())
+        PreferencesStore::instance().remove(QLatin1String(kKey));
+}
+
+QString AuthDiag::callerSummary(const QString& stackTrace) {
+    static const QRegularExpression frameNumber(QStringLiteral("^\\s*#\\d+\\s+"));
+    QStringList kept;
+    for (const QString& line : stackTrace.split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype root = line.indexOf(kSourceRoot);
+        if (root < 0)
+            continue;
+        QString shortened = line;
+        shortened.remove(frameNumber);
+        const qsizetype open = shortened.lastIndexOf(u'(', shortened.indexOf(kSourceRoot));
+        const qsizetype start = shortened.indexOf(kSourceRoot);
+        shortened = shortened.left(open + 1) + shortened.mid(start + kSourceRoot.size());
+        kept.append(shortened.trimmed());
+        if (kept.size() == 2)
+            break;
+    }
+    return kept.join(QStringLiteral(" < "));
+}
+
+QString AuthDiag::frame(const std::source_location& where) {
+    return QStringLiteral("#0 %1 (%2:%3:%4)")
+        .arg(QString::fromUtf8(where.function_name()), QString::fromUtf8(where.file_name()))
+        .arg(where.line())
+        .arg(where.column());
+}
+
+} // namespace zivazivu

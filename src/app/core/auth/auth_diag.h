@@ -1,0 +1,31 @@
+// A short persistent trail of sign-in events (the newest 10), so that a user
+// signed out unexpectedly can show from the login screen what happened.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <source_location>
+
+namespace zivazivu {
+
+class AuthDiag {
+public:
+    AuthDiag() = delete;
+
+    static constexpr const char* kKey = "auth_diag_events";
+    static constexpr int kMaxEntries = 10;
+
+    // Logs the event and keeps it; a storage failure is swallowed.
+    static void record(const QString& event);
+    static QStringList read();
+    static void clear();
+
+    // The two innermost frames of the application's own code in a stack
+    // trace ("#0  f (/src/app/core/x.cpp:12:3)" per line), joined by " < ".
+    static QString callerSummary(const QString& stackTrace);
+    // A one-frame trace line of a place in the source.
+    static QString frame(const std::source_location& where);
+};
+
+} // namespace zivazivu

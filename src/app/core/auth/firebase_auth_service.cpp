@@ -1,0 +1,256 @@
+#include "core/auth/firebase_auth_service.h"
+
+#include "core/auth/auth_diag.h"
+#include "core/auth/auth_error.h"
+#include "core/auth/google_sign_in.h"
+#include "core/auth/mac_os_rest_auth.h"
+#include "core/clock.h"
+#include "core/deployment_settings.h"
+#include "core/secure_store.h"
+
+#include <QLoggingCategory>
+#include <QUrlQuery>
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
+#include <memory>
+
+namespace zivazivu {
+namespace {
+Q_LOGGING_CATEGORY(lcAuth, "zivazivu.auth")
+
+constexpr const char* kSessionKey = "firebase_auth_session";
+// An identity token this close to its expiry is renewed before use.
+constexpr qint64 kRefreshMarginSeconds = 300;
+
+std::unique_ptr<FirebaseAuthService>& slot() {
+    static std::unique_ptr<FirebaseAuthService> service;
+    return service;
+}
+
+boost::json::string json(const QString& s) {
+    const QByteArray utf8 = s.toUtf8();
+    return boost::json::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+QString text(const boost::json::object& object, std::string_view key) {
+    const boost::json::value* value = object.if_contains(key);
+    if (!value || !value->is_string())
+        return {};
+    return QString::fromUtf8(value->as_string().data(),
+                             static_cast<qsizetype>(value->as_string().size()));
+}
+
+QString serialize(const IdentitySession& session) {
+    const boost::json::object object{
+        {"uid", json(session.user.uid)},
+        {"email", json(session.user.email)},
+        {"display_name", json(session.user.displayName)},
+        {"id_token", json(session.idToken)},
+        {"refresh_token", json(session.refreshToken)},
+        {"expires_at", json(session.expiresAt.toString(Qt::ISODateWithMs))},
+    };
+    return QString::fromStdString(boost::json::serialize(object));
+}
+
+std::optional<IdentitySession> deserialize(const QString& stored) {
+    boost::system::error_code error;
+    const boost::json::value value = boost::json::parse(stored.toStdString(), error);
+    if (error || !value.is_object())
+        return std::nullopt;
+    const boost::json::object& o = value.as_object();
+    IdentitySession session{{text(o, "uid"), text(o, "email"), text(o, "display_name")},
+                            text(o, "id_token"),
+                            text(o, "refresh_token"),
+                            QDateTime::fromString(text(o, "expires_at"), Qt::ISODateWithMs)};
+    if (session.user.uid.isEmpty() || session.refreshToken.isEmpty())
+        return std::nullopt;
+    return session;
+}
+
+IdentitySession sessionFrom(const IdentityToolkit::SignIn& signIn, AuthUser user) {
+    return {std::move(user), signIn.idToken, signIn.refreshToken,
+            Clock::instance().now().toUTC().addSecs(signIn.expiresIn)};
+}
+
+} // namespace
+
+FirebaseAuthService::FirebaseAuthService() = default;
+
+FirebaseAuthService& FirebaseAuthService::instance() {
+    if (!slot())
+        slot().reset(new FirebaseAuthService());
+    return *slot();
+}
+
+void FirebaseAuthService::reset() {
+    MacOsRestAuth::clear();
+    slot().reset();
+}
+
+QCoro::Task<void> FirebaseAuthService::restoreSession() {
+    if (!SecureStore::isInstalled())
+        co_return;
+    try {
+        const std::optional<QString> stored =
+            co_await SecureStore::instance().read(QLatin1String(kSessionKey));
+        if (!stored)
+            co_return;
+        if (std::optional<IdentitySession> session = deserialize(*stored)) {
+            m_session = std::move(session);
+            qCInfo(lcAuth).noquote()
+                << "✅ FirebaseAuthService: session restored for uid=" << m_session->user.uid;
+            Q_EMIT authStateChanged(m_session->user);
+        }
+    } catch (const SecureStoreError& error) {
+        qCWarning(lcAuth).noquote()
+            << "❌ FirebaseAuthService: session not restored:" << error.what();
+    }
+}
+
+QCoro::Task<void> FirebaseAuthService::persist() {
+    if (!SecureStore::isInstalled())
+        co_return;
+    if (m_session)
+        co_await SecureStore::instance().write(QLatin1String(kSessionKey), serialize(*m_session));
+    else
+        co_await SecureStore::instance().remove(QLatin1String(kSessionKey));
+}
+
+QCoro::Task<void> FirebaseAuthService::adopt(IdentitySession session) {
+    m_session = std::move(session);
+    try {
+        co_await persist();
+    } catch (const SecureStoreError& error) {
+        // The session still works for this run.
+        qCWarning(lcAuth).noquote() << "❌ FirebaseAuthService: session not kept:" << error.what();
+    }
+}
+
+QCoro::Task<QString> FirebaseAuthService::providerToken(bool forceRefresh) {
+    const bool fresh = Clock::instance().now().secsTo(m_session->expiresAt) > kRefreshMarginSeconds;
+    if (!forceRefresh && fresh)
+        co_return m_session->idToken;
+    const QString uid = m_session->user.uid;
+    const IdentityToolkit::SignIn renewed = co_await m_toolkit.refresh(m_session->refreshToken);
+    // A sign-out while the refresh ran wins over its answer.
+    if (!m_session || m_session->user.uid != uid)
+        co_return QString();
+    IdentitySession session = *m_session;
+    session.idToken = renewed.idToken;
+    if (!renewed.refreshToken.isEmpty())
+        session.refreshToken = renewed.refreshToken;
+    session.expiresAt = Clock::instance().now().toUTC().addSecs(renewed.expiresIn);
+    co_await adopt(std::move(session));
+    co_return m_session->idToken;
+}
+
+QCoro::Task<std::optional<QString>> FirebaseAuthService::getAccessToken(bool forceRefresh) {
+    if (MacOsRestAuth::hasToken() && !m_session)
+        co_return MacOsRestAuth::token();
+    if (!m_session)
+        co_return std::nullopt;
+    try {
+        const QString token = co_await providerToken(forceRefresh);
+        co_return token.isEmpty() ? std::nullopt : std::optional(token);
+    } catch (const HttpFailure& failure) {
+        const QString code = IdentityToolkit::providerMessage(failure);
+        qCWarning(lcAuth).noquote()
+            << "❌ FirebaseAuthService.getAccessToken:"
+            << (code.isEmpty() ? HttpFailure::kindName(failure.kind()) : code) << "—"
+            << failure.message();
+    } catch (const std::exception& error) {
+        qCWarning(lcAuth).noquote()
+            << "❌ FirebaseAuthService.getAccessToken unexpected:" << error.what();
+    }
+    co_return std::nullopt;
+}
+
+std::optional<QString> FirebaseAuthService::currentUid() const {
+    if (m_session)
+        return m_session->user.uid;
+    return MacOsRestAuth::uid();
+}
+
+std::optional<AuthUser> FirebaseAuthService::getCurrentUser() const {
+    if (m_session)
+        return m_session->user;
+    return std::nullopt;
+}
+
+QCoro::Task<void> FirebaseAuthService::signOut() {
+    AuthDiag::record(QStringLiteral("signOut < ") +
+                     AuthDiag::callerSummary(AuthDiag::frame(std::source_location::current())));
+    MacOsRestAuth::clear();
+    const bool hadUser = m_session.has_value();
+    m_session.reset();
+    co_await persist();
+    if (hadUser)
+        Q_EMIT authStateChanged(std::nullopt);
+    qCInfo(lcAuth).noquote() << "✅ FirebaseAuthService.signOut";
+}
+
+QCoro::Task<AuthUser> FirebaseAuthService::registerAccount(QString email, QString firstName,
+                                                           QString lastName, QString password) {
+    const IdentityToolkit::SignIn created = co_await m_toolkit.signUp(email, password);
+    QStringList names;
+    for (const QString& name : {firstName.trimmed(), lastName.trimmed()}) {
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    const QString displayName = names.join(u' ');
+    AuthUser user{created.localId, created.email, {}};
+    if (!displayName.isEmpty()) {
+        co_await m_toolkit.setDisplayName(created.idToken, displayName);
+        user = co_await m_toolkit.lookup(created.idToken);
+    }
+    co_await adopt(sessionFrom(created, user));
+    Q_EMIT authStateChanged(user);
+    qCInfo(lcAuth).noquote() << "✅ FirebaseAuthService.register uid=" + user.uid
+                             << "displayName=" + displayName;
+    co_return user;
+}
+
+QCoro::Task<void> FirebaseAuthService::signInWithPassword(QString email, QString password) {
+    const IdentityToolkit::SignIn answer = co_await m_toolkit.signInWithPassword(email, password);
+    MacOsRestAuth::store(answer.expiresIn, answer.idToken);
+}
+
+QCoro::Task<void> FirebaseAuthService::signInWithCustomToken(QString token) {
+    const IdentityToolkit::SignIn answer = co_await m_toolkit.signInWithCustomToken(token);
+    MacOsRestAuth::store(answer.expiresIn, answer.idToken);
+}
+
+QCoro::Task<QString> FirebaseAuthService::signInWithGoogleIdToken(QString googleIdToken) {
+    if (googleIdToken.isEmpty())
+        throw AuthError(QStringLiteral("no-google-token"),
+                        QStringLiteral("Google didn't return an identity token."));
+    QUrlQuery form;
+    form.addQueryItem(QStringLiteral("id_token"),
+                      QString::fromLatin1(QUrl::toPercentEncoding(googleIdToken)));
+    form.addQueryItem(QStringLiteral("providerId"), QStringLiteral("google.com"));
+    std::optional<IdentityToolkit::SignIn> answer;
+    std::optional<QString> failureMessage;
+    try {
+        answer = co_await m_toolkit.signInWithIdp(
+            form.toString(QUrl::FullyEncoded), DeploymentSettings::instance().webSite.toString());
+    } catch (const HttpFailure& failure) {
+        const QString message = IdentityToolkit::providerMessage(failure);
+        failureMessage = message.isEmpty() ? QStringLiteral("Token exchange failed.") : message;
+    }
+    if (failureMessage)
+        throw AuthError(QStringLiteral("macos-idp-exchange-failed"), *failureMessage);
+    MacOsRestAuth::store(answer->expiresIn, answer->idToken);
+    qCInfo(lcAuth).noquote() << "✅ Autentificare Google pe macOS, prin interfața web";
+    co_return answer->idToken;
+}
+
+QCoro::Task<QString> FirebaseAuthService::signInWithGoogle() {
+    const QString googleIdToken = co_await GoogleSignIn::instance().authenticate();
+    co_return co_await signInWithGoogleIdToken(googleIdToken);
+}
+
+} // namespace zivazivu
+
+#include "moc_firebase_auth_service.cpp"

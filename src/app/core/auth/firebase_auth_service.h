@@ -1,0 +1,60 @@
+// The application's one door to the signed-in user. It joins the identity
+// provider's session (restored from the secure key store at start, made by
+// registration, refreshed through the Secure Token API) and the in-memory
+// REST session of MacOsRestAuth.
+#pragma once
+
+#include "core/auth/auth_user.h"
+#include "core/auth/identity_toolkit.h"
+
+#include <QCoroTask>
+#include <QObject>
+
+#include <optional>
+
+namespace zivazivu {
+
+class FirebaseAuthService : public QObject {
+    Q_OBJECT
+public:
+    static FirebaseAuthService& instance();
+    // Test seam: forgets the session in memory and builds a new service on
+    // the next instance() (the secure store is left as it is).
+    static void reset();
+
+    // The provider's session from the secure key store; none is fine.
+    QCoro::Task<void> restoreSession();
+
+    // Never fails: none when nobody is signed in or the refresh failed.
+    QCoro::Task<std::optional<QString>> getAccessToken(bool forceRefresh = false);
+    std::optional<QString> currentUid() const;
+    std::optional<AuthUser> getCurrentUser() const;
+
+    QCoro::Task<void> signOut();
+    // Creates the account, names it and signs it in as the provider's session.
+    QCoro::Task<AuthUser> registerAccount(QString email, QString firstName, QString lastName,
+                                          QString password);
+    // The REST sign-ins: each stores its identity token in MacOsRestAuth.
+    QCoro::Task<void> signInWithPassword(QString email, QString password);
+    QCoro::Task<void> signInWithCustomToken(QString token);
+    // Exchanges a Google identity token; gives the new identity token.
+    QCoro::Task<QString> signInWithGoogleIdToken(QString googleIdToken);
+    QCoro::Task<QString> signInWithGoogle();
+
+Q_SIGNALS:
+    // The provider's signed-in user changed (none after sign-out). A REST
+    // session does not appear here.
+    void authStateChanged(std::optional<zivazivu::AuthUser> user);
+
+private:
+    FirebaseAuthService();
+
+    QCoro::Task<void> adopt(IdentitySession session);
+    QCoro::Task<void> persist();
+    QCoro::Task<QString> providerToken(bool forceRefresh);
+
+    IdentityToolkit m_toolkit;
+    std::optional<IdentitySession> m_session;
+};
+
+} // namespace zivazivu

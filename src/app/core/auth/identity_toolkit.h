@@ -1,0 +1,46 @@
+// The identity provider's REST APIs (Identity Toolkit and Secure Token) over
+// a plain client: no retries, no identity headers. Failures are HttpFailure;
+// the provider's error text is in the answer's "error" → "message".
+#pragma once
+
+#include "core/auth/auth_user.h"
+#include "core/network/http_failure.h"
+
+#include <QCoroTask>
+#include <QNetworkAccessManager>
+
+namespace zivazivu {
+
+class IdentityToolkit {
+public:
+    // Answer of a sign-in: the identity token and how long it lives.
+    struct SignIn {
+        QString idToken;
+        QString refreshToken;
+        qint64 expiresIn = 0;
+        QString localId;
+        QString email;
+        QString displayName;
+    };
+
+    QCoro::Task<SignIn> signInWithPassword(QString email, QString password);
+    QCoro::Task<SignIn> signInWithCustomToken(QString token);
+    QCoro::Task<SignIn> signInWithIdp(QString postBody, QString requestUri);
+    QCoro::Task<SignIn> signUp(QString email, QString password);
+    QCoro::Task<void> setDisplayName(QString idToken, QString displayName);
+    // The account behind an identity token.
+    QCoro::Task<AuthUser> lookup(QString idToken);
+    // A fresh identity token for the refresh token (Secure Token API).
+    QCoro::Task<SignIn> refresh(QString refreshToken);
+
+    // The provider's "error" → "message" of a failure's answer, or empty.
+    static QString providerMessage(const HttpFailure& failure);
+
+private:
+    QCoro::Task<boost::json::object> call(QUrl url, QByteArray body, QByteArray contentType);
+    QCoro::Task<SignIn> accounts(const char* operation, boost::json::object body);
+
+    QNetworkAccessManager m_network;
+};
+
+} // namespace zivazivu

@@ -1,0 +1,71 @@
+#include "core/auth/mac_os_rest_auth.h"
+
+#include "core/clock.h"
+
+#include <boost/json/parse.hpp>
+
+namespace zivazivu {
+namespace {
+
+struct RestSession {
+    std::optional<QString> token;
+    std::optional<QDateTime> expiry;
+};
+
+RestSession& session() {
+    static RestSession state;
+    return state;
+}
+
+} // namespace
+
+void MacOsRestAuth::store(qint64 lifetimeSeconds, const QString& idToken) {
+    session().token = idToken;
+    session().expiry = Clock::instance().now().addSecs(lifetimeSeconds - 60);
+}
+
+void MacOsRestAuth::clear() {
+    session() = {};
+}
+
+bool MacOsRestAuth::hasToken() {
+    const RestSession& s = session();
+    return s.token && (!s.expiry || Clock::instance().now() < *s.expiry);
+}
+
+std::optional<QString> MacOsRestAuth::token() {
+    return hasToken() ? session().token : std::nullopt;
+}
+
+std::optional<QString> MacOsRestAuth::uid() {
+    return uidFromIdToken(token());
+}
+
+std::optional<QString> MacOsRestAuth::uidFromIdToken(const std::optional<QString>& idToken) {
+    if (!idToken)
+        return std::nullopt;
+    const QStringList parts = idToken->split(u'.');
+    if (parts.size() != 3)
+        return std::nullopt;
+    const auto decoded = QByteArray::fromBase64Encoding(
+        parts[1].toLatin1(),
+        QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    boost::system::error_code error;
+    const boost::json::value payload = boost::json::parse(
+        std::string_view((*decoded).constData(), static_cast<std::size_t>((*decoded).size())),
+        error);
+    if (error || !payload.is_object())
+        return std::nullopt;
+    const boost::json::object& claims = payload.as_object();
+    const boost::json::value* id = claims.if_contains("sub");
+    if (!id || id->is_null())
+        id = claims.if_contains("user_id");
+    if (!id || !id->is_string() || id->as_string().empty())
+        return std::nullopt;
+    return QString::fromUtf8(id->as_string().data(),
+                             static_cast<qsizetype>(id->as_string().size()));
+}
+
+} // namespace zivazivu

@@ -1,0 +1,194 @@
+#include "core/network/http_client.h"
+
+#include "core/clock.h"
+#include "core/deployment_settings.h"
+#include "core/network/retry_interceptor.h"
+#include "core/network/transfer.h"
+
+#include <boost/json/serialize.hpp>
+
+#include <QLoggingCategory>
+#include <QUrlQuery>
+
+namespace zivazivu {
+namespace {
+Q_LOGGING_CATEGORY(lcNet, "zivazivu.net")
+
+QString queryText(const boost::json::value& value) {
+    if (value.is_string())
+        return QString::fromUtf8(value.as_string().data(),
+                                 static_cast<qsizetype>(value.as_string().size()));
+    return QString::fromStdString(boost::json::serialize(value));
+}
+
+QUrl requestUrl(const QUrl& base, const HttpRequest& request) {
+    QUrl url = joinUrl(base, request.path);
+    QByteArray encoded;
+    for (const auto& [key, value] : request.query) {
+        if (value.is_null())
+            continue;
+        if (!encoded.isEmpty())
+            encoded += '&';
+        encoded += QUrl::toPercentEncoding(
+                       QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))) +
+                   '=' + QUrl::toPercentEncoding(queryText(value));
+    }
+    if (!encoded.isEmpty())
+        url.setQuery(QString::fromLatin1(encoded), QUrl::StrictMode);
+    return url;
+}
+
+Outgoing outgoingFor(const QUrl& base, const HttpRequest& request) {
+    Outgoing outgoing{request.method, QNetworkRequest(requestUrl(base, request)), {}};
+    for (const auto& [name, value] : request.options.headers)
+        outgoing.request.setRawHeader(name, value);
+    if (const auto* json = std::get_if<boost::json::value>(&request.body)) {
+        outgoing.body = QByteArray::fromStdString(boost::json::serialize(*json));
+        if (!request.header("Content-Type"))
+            outgoing.request.setRawHeader("Content-Type", "application/json");
+    } else if (const auto* raw = std::get_if<RawBody>(&request.body)) {
+        outgoing.body = raw->data;
+        if (!request.header("Content-Type"))
+            outgoing.request.setRawHeader("Content-Type", raw->contentType);
+    }
+    if (!request.header("Accept"))
+        outgoing.request.setRawHeader("Accept", "application/json");
+    return outgoing;
+}
+
+// Log lines name the path alone: queries carry poll keys and ids.
+QString statusText(const HttpFailure& failure) {
+    return failure.response() ? QString::number(failure.status()) : QStringLiteral("null");
+}
+
+} // namespace
+
+HttpClient::HttpClient(HttpClientOptions options, RequestIdentity identity, QObject* parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_identity(std::move(identity)) {}
+
+QCoro::Task<HttpResponse> HttpClient::get(QString path, boost::json::object query,
+                                          RequestOptions options) {
+    return send({"GET", std::move(path), std::move(query), {}, std::move(options)});
+}
+
+QCoro::Task<HttpResponse> HttpClient::post(QString path, RequestBody body,
+                                           boost::json::object query, RequestOptions options) {
+    return send({"POST", std::move(path), std::move(query), std::move(body), std::move(options)});
+}
+
+QCoro::Task<HttpResponse> HttpClient::put(QString path, RequestBody body, boost::json::object query,
+                                          RequestOptions options) {
+    return send({"PUT", std::move(path), std::move(query), std::move(body), std::move(options)});
+}
+
+QCoro::Task<HttpResponse> HttpClient::patch(QString path, RequestBody body,
+                                            boost::json::object query, RequestOptions options) {
+    return send({"PATCH", std::move(path), std::move(query), std::move(body), std::move(options)});
+}
+
+QCoro::Task<HttpResponse> HttpClient::delete_(QString path, RequestBody body,
+                                              boost::json::object query, RequestOptions options) {
+    return send({"DELETE", std::move(path), std::move(query), std::move(body), std::move(options)});
+}
+
+QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
+    const QString& name = m_options.logName;
+    for (;;) {
+        {
+            const RequestGate::Pass pass = co_await m_requestGate.enter();
+            co_await attachToken(request);
+        }
+        std::optional<HttpFailure> failure;
+        try {
+            HttpResponse response =
+                co_await transfer(m_network, outgoingFor(m_options.baseUrl, request),
+                                  {m_options.connectTimeout, m_options.sendTimeout,
+                                   m_options.receiveTimeout, m_options.maxRedirects});
+            if (response.status < 400) {
+                qCDebug(lcNet).noquote()
+                    << "✅" << name << request.method << request.path << "→" << response.status;
+                co_return response;
+            }
+            failure.emplace(
+                HttpFailure::Kind::BadResponse,
+                QStringLiteral("The server answered with status %1.").arg(response.status),
+                std::move(response));
+        } catch (const HttpFailure& caught) {
+            failure = caught;
+        }
+
+        const int attempt = request.options.extras.value(QLatin1String(kRetryAttempt)).toInt();
+        if (RetryInterceptor::shouldRetry(*failure, request.method) &&
+            attempt < RetryInterceptor::kMaxRetries) {
+            const std::chrono::milliseconds delay = RetryInterceptor::delayFor(attempt);
+            qCInfo(lcNet).noquote().nospace()
+                << "🌐 [net] retry " << attempt + 1 << "/" << RetryInterceptor::kMaxRetries
+                << " after network error (" << RetryInterceptor::describe(*failure)
+                << ") – waiting " << delay.count() << "ms";
+            co_await Clock::instance().sleep(delay);
+            request.options.extras.insert(QLatin1String(kRetryAttempt), attempt + 1);
+            continue;
+        }
+
+        if (failure->status() == 401 && !request.extra(kSkipAuth) && !request.extra(kRetried))
+            co_return co_await recoverFrom401(std::move(request), std::move(*failure));
+        qCWarning(lcNet).noquote()
+            << "❌" << name << request.method << request.path << "→" << statusText(*failure)
+            << "| type=" + HttpFailure::kindName(failure->kind());
+        throw *failure;
+    }
+}
+
+QCoro::Task<void> HttpClient::attachToken(HttpRequest& request) {
+    if (request.extra(kSkipAuth))
+        co_return;
+    const std::optional<QString> token =
+        m_identity.accessToken ? co_await m_identity.accessToken(false) : std::nullopt;
+    if (!token || token->isEmpty()) {
+        qCDebug(lcNet).noquote() << "ℹ️"
+                                 << m_options.logName + QStringLiteral(": no Firebase token for")
+                                 << request.method << request.path;
+        co_return;
+    }
+    request.setHeader("Authorization", "Bearer " + token->toUtf8());
+    std::optional<qint64> profileId = explicitProfileId(request);
+    if (!profileId && m_identity.activeProfileId)
+        profileId = m_identity.activeProfileId();
+    if (profileId && !request.header("X-Profile-Id"))
+        request.options.headers.append({"X-Profile-Id", QByteArray::number(*profileId)});
+    if (m_identity.clientId)
+        request.setHeader("X-Client-Id", m_identity.clientId().toUtf8());
+    qCDebug(lcNet).noquote() << "🔐" << m_options.logName << "attach" << request.method
+                             << request.path;
+}
+
+QCoro::Task<HttpResponse> HttpClient::recoverFrom401(HttpRequest request, HttpFailure failure) {
+    // One failure at a time; the resend's own failures never wait here, as
+    // they carry the retried mark.
+    const RequestGate::Pass pass = co_await m_errorGate.enter();
+    const QString& name = m_options.logName;
+    qCWarning(lcNet).noquote() << "⚠️" << name << "401 for" << request.method << request.path
+                               << "— force-refreshing Firebase token";
+    const std::optional<QString> token =
+        m_identity.accessToken ? co_await m_identity.accessToken(true) : std::nullopt;
+    if (!token || token->isEmpty()) {
+        qCWarning(lcNet).noquote()
+            << "❌"
+            << name + QStringLiteral(
+                          ": Firebase token refresh returned null — user may be signed out");
+        throw failure;
+    }
+    HttpRequest resend = request;
+    resend.setHeader("Authorization", "Bearer " + token->toUtf8());
+    resend.options.extras.insert(QLatin1String(kRetried), true);
+    HttpResponse response = co_await send(std::move(resend));
+    qCInfo(lcNet).noquote() << "🔁" << name << "retry" << request.method << request.path << "→"
+                            << response.status;
+    co_return response;
+}
+
+} // namespace zivazivu
+
+#include "moc_http_client.cpp"

@@ -1,0 +1,30 @@
+#include "core/network/retry_interceptor.h"
+
+namespace zivazivu::RetryInterceptor {
+
+bool shouldRetry(const HttpFailure& failure, QByteArrayView method) {
+    switch (failure.kind()) {
+    case HttpFailure::Kind::ConnectionError:
+    case HttpFailure::Kind::ConnectTimeout:
+        return true;
+    case HttpFailure::Kind::SendTimeout:
+    case HttpFailure::Kind::ReceiveTimeout:
+        return method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE";
+    default:
+        return false;
+    }
+}
+
+std::chrono::milliseconds delayFor(int attempt) {
+    return kDelays[static_cast<std::size_t>(std::clamp(attempt, 0, kMaxRetries - 1))];
+}
+
+QString describe(const HttpFailure& failure) {
+    if (!failure.message().isEmpty())
+        return failure.message();
+    if (!failure.error().isEmpty())
+        return failure.error();
+    return HttpFailure::kindName(failure.kind());
+}
+
+} // namespace zivazivu::RetryInterceptor

@@ -1,0 +1,195 @@
+#include "core/network/transfer.h"
+
+#include "core/clock.h"
+
+#include <QCoroSignal>
+#include <QNetworkReply>
+
+#include <boost/json/parse.hpp>
+
+#include <memory>
+
+namespace zivazivu {
+namespace {
+
+struct LaterDelete {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+
+enum class Phase { Connecting, Sending, Receiving };
+
+// Aborts the reply when a phase outlasts its limit and remembers which one.
+class Watchdog {
+public:
+    Watchdog(QNetworkReply& reply, const TransferLimits& limits)
+        : m_reply(reply)
+        , m_limits(limits) {
+        arm(limits.connectTimeout);
+        QObject::connect(&reply, &QNetworkReply::uploadProgress, &reply,
+                         [this](qint64 sent, qint64) {
+                             if (m_phase == Phase::Connecting && sent > 0) {
+                                 m_phase = Phase::Sending;
+                                 arm(m_limits.sendTimeout);
+                             }
+                         });
+        QObject::connect(&reply, &QNetworkReply::requestSent, &reply, [this] {
+            m_phase = Phase::Receiving;
+            arm(m_limits.receiveTimeout);
+        });
+        // Each piece of the answer restarts the wait for the next.
+        const auto received = [this] {
+            m_phase = Phase::Receiving;
+            arm(m_limits.receiveTimeout);
+        };
+        QObject::connect(&reply, &QNetworkReply::metaDataChanged, &reply, received);
+        QObject::connect(&reply, &QNetworkReply::downloadProgress, &reply, received);
+    }
+
+    std::optional<Phase> expired() const { return m_expired; }
+    void disarm() { m_call.reset(); }
+
+private:
+    void arm(std::chrono::milliseconds limit) {
+        m_call = Clock::instance().callAfter(limit, [this] {
+            m_expired = m_phase;
+            m_reply.abort();
+        });
+    }
+
+    QNetworkReply& m_reply;
+    TransferLimits m_limits;
+    Phase m_phase = Phase::Connecting;
+    std::optional<Phase> m_expired;
+    std::unique_ptr<ScheduledCall> m_call;
+};
+
+HttpFailure timeoutFailure(Phase phase, const TransferLimits& limits) {
+    const auto seconds = [](std::chrono::milliseconds limit) {
+        return QString::number(static_cast<double>(limit.count()) / 1000.0);
+    };
+    switch (phase) {
+    case Phase::Connecting:
+        return HttpFailure(HttpFailure::Kind::ConnectTimeout,
+                           QStringLiteral("The server could not be reached within %1 s.")
+                               .arg(seconds(limits.connectTimeout)));
+    case Phase::Sending:
+        return HttpFailure(HttpFailure::Kind::SendTimeout,
+                           QStringLiteral("The request could not be sent within %1 s.")
+                               .arg(seconds(limits.sendTimeout)));
+    case Phase::Receiving:
+        break;
+    }
+    return HttpFailure(HttpFailure::Kind::ReceiveTimeout,
+                       QStringLiteral("The server did not answer within %1 s.")
+                           .arg(seconds(limits.receiveTimeout)));
+}
+
+HttpFailure::Kind kindOf(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::SslHandshakeFailedError:
+        return HttpFailure::Kind::BadCertificate;
+    case QNetworkReply::OperationCanceledError:
+        return HttpFailure::Kind::Cancel;
+    case QNetworkReply::TimeoutError:
+        return HttpFailure::Kind::ReceiveTimeout;
+    default:
+        break;
+    }
+    // Below 200 Qt numbers the failures of the connection and the proxy.
+    if (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
+        return HttpFailure::Kind::ConnectionError;
+    return HttpFailure::Kind::Unknown;
+}
+
+bool isConnectionFailure(QNetworkReply::NetworkError error) {
+    return error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
+boost::json::value decodeBody(const HttpResponse& response) {
+    if (response.rawBody.isEmpty())
+        return nullptr;
+    boost::system::error_code error;
+    boost::json::value parsed =
+        boost::json::parse(std::string_view(response.rawBody.constData(),
+                                            static_cast<std::size_t>(response.rawBody.size())),
+                           error);
+    if (!error)
+        return parsed;
+    const bool saysJson = response.header("Content-Type").value_or(QByteArray()).contains("json");
+    if (saysJson && response.status < 400)
+        throw HttpFailure::badBody(response,
+                                   QStringLiteral("The server's answer is not valid JSON."));
+    return boost::json::string(response.rawBody.constData(),
+                               static_cast<std::size_t>(response.rawBody.size()));
+}
+
+bool sameOrigin(const QUrl& a, const QUrl& b) {
+    return a.scheme() == b.scheme() && a.host() == b.host() &&
+           a.port(a.scheme() == u"https" ? 443 : 80) == b.port(b.scheme() == u"https" ? 443 : 80);
+}
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+} // namespace
+
+bool isIdentityHeader(QByteArrayView name) {
+    for (const QByteArrayView identity :
+         {QByteArrayView("Authorization"), QByteArrayView("X-Profile-Id"),
+          QByteArrayView("X-Client-Id")}) {
+        if (name.compare(identity, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outgoing,
+                                   TransferLimits limits) {
+    const QUrl origin = outgoing.request.url();
+    // Only reads are followed: the method and body of anything else would
+    // have to change on the way.
+    const bool follows = outgoing.method == "GET" || outgoing.method == "HEAD";
+    for (int hop = 0;; ++hop) {
+        QNetworkRequest request = outgoing.request;
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::ManualRedirectPolicy);
+        std::unique_ptr<QNetworkReply, LaterDelete> reply(
+            network.sendCustomRequest(request, outgoing.method, outgoing.body));
+        Watchdog watchdog(*reply, limits);
+        if (!reply->isFinished())
+            co_await qCoro(reply.get(), &QNetworkReply::finished);
+        watchdog.disarm();
+
+        if (const std::optional<Phase> phase = watchdog.expired())
+            throw timeoutFailure(*phase, limits);
+        const QNetworkReply::NetworkError error = reply->error();
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (isConnectionFailure(error) || !status.isValid())
+            throw HttpFailure(kindOf(error), reply->errorString(), std::nullopt,
+                              reply->errorString());
+
+        HttpResponse response;
+        response.status = status.toInt();
+        response.headers = reply->rawHeaderPairs();
+        response.rawBody = reply->readAll();
+        response.body = decodeBody(response);
+
+        const std::optional<QByteArray> location = response.header("Location");
+        if (!follows || !isRedirect(response.status) || !location)
+            co_return response;
+        if (hop >= limits.maxRedirects)
+            throw HttpFailure(HttpFailure::Kind::BadResponse,
+                              QStringLiteral("The server redirected too many times."), response);
+        const QUrl next = request.url().resolved(QUrl::fromEncoded(*location));
+        outgoing.request.setUrl(next);
+        if (!sameOrigin(origin, next)) {
+            for (const QByteArray& name : outgoing.request.rawHeaderList()) {
+                if (isIdentityHeader(name))
+                    outgoing.request.setRawHeader(name, QByteArray());
+            }
+        }
+    }
+}
+
+} // namespace zivazivu

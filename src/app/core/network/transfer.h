@@ -1,0 +1,38 @@
+// One exchange with a server over the network: time-outs by phase,
+// redirects followed (identity headers kept to the first origin), and every
+// outcome turned into a response or an HttpFailure.
+#pragma once
+
+#include "core/network/http_failure.h"
+
+#include <QCoroTask>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+
+#include <chrono>
+
+namespace zivazivu {
+
+struct TransferLimits {
+    std::chrono::milliseconds connectTimeout;
+    std::chrono::milliseconds sendTimeout;
+    std::chrono::milliseconds receiveTimeout;
+    int maxRedirects;
+};
+
+struct Outgoing {
+    QByteArray method;
+    QNetworkRequest request;
+    QByteArray body;
+};
+
+// Completes with any answer that has a status (the caller applies the
+// status rule); throws HttpFailure when there is none.
+QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outgoing,
+                                   TransferLimits limits);
+
+// The headers that name the caller; they never follow a redirect to another
+// origin or from https to http.
+bool isIdentityHeader(QByteArrayView name);
+
+} // namespace zivazivu

@@ -1,0 +1,40 @@
+#include "core/url_launcher.h"
+
+#include <QDesktopServices>
+#include <QHostAddress>
+#include <QLoggingCategory>
+
+namespace zivazivu::UrlLauncher {
+namespace {
+Q_LOGGING_CATEGORY(lcLauncher, "zivazivu.launcher")
+
+std::function<bool(const QUrl&)>& opener() {
+    static std::function<bool(const QUrl&)> current;
+    return current;
+}
+} // namespace
+
+bool isAllowed(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == u"https")
+        return true;
+    if (url.scheme() != u"http")
+        return false;
+    const QHostAddress address(url.host());
+    return url.host() == u"localhost" || (!address.isNull() && address.isLoopback());
+}
+
+bool open(const QUrl& url) {
+    if (!isAllowed(url)) {
+        qCWarning(lcLauncher).noquote() << "refused to open an address of scheme" << url.scheme();
+        return false;
+    }
+    return opener() ? opener()(url) : QDesktopServices::openUrl(url);
+}
+
+void setOpener(std::function<bool(const QUrl&)> replacement) {
+    opener() = std::move(replacement);
+}
+
+} // namespace zivazivu::UrlLauncher

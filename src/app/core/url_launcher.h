@@ -1,0 +1,19 @@
+// The one way out to the system browser: only https addresses, and plain
+// http on the loopback interface (the local stand-in and the sign-in
+// redirect), are opened.
+#pragma once
+
+#include <QUrl>
+
+#include <functional>
+
+namespace zivazivu::UrlLauncher {
+
+bool isAllowed(const QUrl& url);
+// False when the address is not allowed or the system could not open it.
+bool open(const QUrl& url);
+
+// Test seam: null puts the system browser back.
+void setOpener(std::function<bool(const QUrl&)> opener);
+
+} // namespace zivazivu::UrlLauncher
