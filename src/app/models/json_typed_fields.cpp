@@ -20,6 +20,13 @@ std::optional<std::int64_t> optionalWholeInteger(const Object& object, std::stri
     return truncatedInteger(*value, key);
 }
 
+std::int64_t wholeInteger(const Object& object, std::string_view key) {
+    const std::optional<std::int64_t> value = optionalWholeInteger(object, key);
+    if (!value)
+        fail(key, "an integer");
+    return *value;
+}
+
 std::optional<bool> optionalBool(const Object& object, std::string_view key) {
     const Value* value = member(object, key);
     if (!value)
@@ -59,6 +66,11 @@ std::optional<QDateTime> parseIsoPlain(const QString& text) {
     if (!parsed)
         return std::nullopt;
     return parsed->designatedOrLocal();
+}
+
+QString isoAsHeld(const QDateTime& time) {
+    const QString text = time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    return time.timeSpec() == Qt::UTC ? text + u'Z' : text;
 }
 
 std::vector<std::int64_t> integers(const Object& object, std::string_view key) {

@@ -12,6 +12,7 @@ namespace zivazivu::json {
 
 // A JSON integer or none; a real (1200.0) or another value fails.
 std::optional<std::int64_t> optionalWholeInteger(const Object& object, std::string_view key);
+std::int64_t wholeInteger(const Object& object, std::string_view key);
 // A JSON boolean or none; another value fails.
 std::optional<bool> optionalBool(const Object& object, std::string_view key);
 bool requiredBool(const Object& object, std::string_view key);
@@ -26,6 +27,10 @@ std::vector<std::int64_t> integers(const Object& object, std::string_view key);
 // An ISO-8601 text as a plain parse reads it: a time with a designator is
 // that instant, one without is local time; none when it does not parse.
 std::optional<QDateTime> parseIsoPlain(const QString& text);
+
+// ISO-8601 of the time as it is held: a local time without designator, a
+// UTC one with "Z"; milliseconds always.
+QString isoAsHeld(const QDateTime& time);
 
 // A text of a request body, or JSON null.
 Value textOrNull(const std::optional<QString>& text);

@@ -20,10 +20,6 @@ void putIf(boost::json::object& map, std::string_view key, const std::optional<Q
         map[key] = json::toJson(*value);
 }
 
-// Local time as ISO-8601 without designator, as the history writes it.
-QString localIso(const QDateTime& time) {
-    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-}
 
 } // namespace
 
@@ -163,9 +159,7 @@ boost::json::object ReportRecord::toJson() const {
         labels.push_back(json::toJson(label));
     boost::json::object map{
         {"id", json::toJson(id)},
-        {"generated_at", json::toJson(generatedAt.timeSpec() == Qt::LocalTime
-                                          ? localIso(generatedAt)
-                                          : generatedAt.toString(Qt::ISODateWithMs))},
+        {"generated_at", json::toJson(json::isoAsHeld(generatedAt))},
         {"period_label", json::toJson(periodLabel)},
         {"included_labels", std::move(labels)},
         {"content", json::toJson(content)},

@@ -1,10 +1,9 @@
 #include "services/rest_request.h"
 
 #include "models/read_failure.h"
+#include "services/dio_rest_transport.h"
 
 #include <QUrl>
-
-#include <stdexcept>
 
 namespace zivazivu {
 namespace {
@@ -14,9 +13,8 @@ RestTransport* g_override = nullptr;
 } // namespace
 
 RestTransport& RestTransport::instance() {
-    if (!g_override)
-        throw std::logic_error("no app-server transport is installed");
-    return *g_override;
+    static DioRestTransport appServer;
+    return g_override ? *g_override : appServer;
 }
 
 void RestTransport::setInstance(RestTransport* transport) {

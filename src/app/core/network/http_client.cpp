@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/deployment_settings.h"
+#include "core/network/abort_signal.h"
 #include "core/network/retry_interceptor.h"
 #include "core/network/transfer.h"
 
@@ -39,7 +40,8 @@ QUrl requestUrl(const QUrl& base, const HttpRequest& request) {
 }
 
 Outgoing outgoingFor(const QUrl& base, const HttpRequest& request) {
-    Outgoing outgoing{request.method, QNetworkRequest(requestUrl(base, request)), {}};
+    Outgoing outgoing{request.method, QNetworkRequest(requestUrl(base, request)), {},
+                      request.options.abort};
     for (const auto& [name, value] : request.options.headers)
         outgoing.request.setRawHeader(name, value);
     if (const auto* json = std::get_if<boost::json::value>(&request.body)) {
@@ -128,6 +130,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
                 << " after network error (" << RetryInterceptor::describe(*failure)
                 << ") – waiting " << delay.count() << "ms";
             co_await Clock::instance().sleep(delay);
+            if (request.options.abort && request.options.abort->isAborted())
+                throw abortedFailure();
             request.options.extras.insert(QLatin1String(kRetryAttempt), attempt + 1);
             continue;
         }
