@@ -22,8 +22,7 @@ ActivityEntry ActivityEntry::fromMap(const boost::json::object& map) {
 }
 
 boost::json::object ActivityEntry::toJson() const {
-    boost::json::object body{
-        {"date", json::toJson(date.toString(QStringLiteral("yyyy-MM-dd")))}};
+    boost::json::object body{{"date", json::toJson(date.toString(QStringLiteral("yyyy-MM-dd")))}};
     const std::pair<const char*, const std::optional<qint64>&> counts[] = {
         {"steps", steps},
         {"distance_m", distanceM},

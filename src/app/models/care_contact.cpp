@@ -18,10 +18,7 @@ CareContact CareContact::fromJson(const boost::json::object& map) {
     contact.address = json::optionalString(map, "address");
     contact.hours = json::optionalString(map, "hours");
     contact.note = json::optionalString(map, "note");
-    if (const boost::json::array* ids = json::optionalArray(map, "profile_ids")) {
-        for (const boost::json::value& id : *ids)
-            contact.profileIds.push_back(json::truncatedInteger(id, "profile_ids"));
-    }
+    contact.profileIds = json::integers(map, "profile_ids");
     return contact;
 }
 

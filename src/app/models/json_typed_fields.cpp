@@ -73,8 +73,8 @@ QString isoAsHeld(const QDateTime& time) {
     return time.timeSpec() == Qt::UTC ? text + u'Z' : text;
 }
 
-std::vector<std::int64_t> integers(const Object& object, std::string_view key) {
-    std::vector<std::int64_t> result;
+std::vector<qint64> integers(const Object& object, std::string_view key) {
+    std::vector<qint64> result;
     if (const boost::json::array* list = optionalArray(object, key)) {
         result.reserve(list->size());
         for (const Value& element : *list)

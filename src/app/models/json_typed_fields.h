@@ -22,7 +22,7 @@ const boost::json::array* optionalArray(const Object& object, std::string_view k
 const Object* optionalObject(const Object& object, std::string_view key);
 // Each element of the list member truncated; absent gives an empty list and
 // an element that is not a number fails.
-std::vector<std::int64_t> integers(const Object& object, std::string_view key);
+std::vector<qint64> integers(const Object& object, std::string_view key);
 
 // An ISO-8601 text as a plain parse reads it: a time with a designator is
 // that instant, one without is local time; none when it does not parse.

@@ -1,4 +1,4 @@
-// A list member or a whole answer read through a model's fromJson.
+// A list member or a whole answer read through a model's reader.
 #pragma once
 
 #include "models/json_fields.h"
@@ -7,12 +7,18 @@
 
 namespace zivazivu::json {
 
-template <class Model> std::vector<Model> modelsOf(const std::vector<const Object*>& objects) {
+template <class Model>
+std::vector<Model> modelsOf(const std::vector<const Object*>& objects,
+                            Model (*read)(const Object&)) {
     std::vector<Model> models;
     models.reserve(objects.size());
     for (const Object* object : objects)
-        models.push_back(Model::fromJson(*object));
+        models.push_back(read(*object));
     return models;
+}
+
+template <class Model> std::vector<Model> modelsOf(const std::vector<const Object*>& objects) {
+    return modelsOf(objects, &Model::fromJson);
 }
 
 template <class Model>

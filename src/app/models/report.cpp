@@ -20,7 +20,6 @@ void putIf(boost::json::object& map, std::string_view key, const std::optional<Q
         map[key] = json::toJson(*value);
 }
 
-
 } // namespace
 
 ReportMetric ReportMetric::fromJson(const boost::json::object& map) {
@@ -82,10 +81,7 @@ ReportPerson ReportPerson::fromJson(const boost::json::object& map) {
     person.bloodType = json::text(map, "blood_type");
     const boost::json::value* primary = map.if_contains("is_primary");
     person.isPrimary = !(primary && primary->is_bool() && !primary->get_bool());
-    if (const boost::json::array* colors = json::optionalArray(map, "colors")) {
-        for (const boost::json::value& color : *colors)
-            person.colors.push_back(json::truncatedInteger(color, "colors"));
-    }
+    person.colors = json::integers(map, "colors");
     return person;
 }
 

@@ -42,10 +42,7 @@ DonationOptions DonationOptions::fromJson(const boost::json::object& map) {
     DonationOptions options;
     options.enabled = json::optionalBool(map, "enabled").value_or(true);
     options.currency = currencyOf(map);
-    if (const boost::json::array* suggested = json::optionalArray(map, "suggested_cents")) {
-        for (const boost::json::value& amount : *suggested)
-            options.suggestedCents.push_back(json::truncatedInteger(amount, "suggested_cents"));
-    }
+    options.suggestedCents = json::integers(map, "suggested_cents");
     options.minCents = cents(map, "min_cents");
     options.bankTransferAvailable =
         json::optionalBool(map, "bank_transfer_available").value_or(false);

@@ -40,8 +40,8 @@ QUrl requestUrl(const QUrl& base, const HttpRequest& request) {
 }
 
 Outgoing outgoingFor(const QUrl& base, const HttpRequest& request) {
-    Outgoing outgoing{request.method, QNetworkRequest(requestUrl(base, request)), {},
-                      request.options.abort};
+    Outgoing outgoing{
+        request.method, QNetworkRequest(requestUrl(base, request)), {}, request.options.abort};
     for (const auto& [name, value] : request.options.headers)
         outgoing.request.setRawHeader(name, value);
     if (const auto* json = std::get_if<boost::json::value>(&request.body)) {
