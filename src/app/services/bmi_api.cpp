@@ -8,7 +8,8 @@
 namespace zivazivu {
 
 QCoro::Task<std::vector<BmiEntry>> BmiApi::list() {
-    const RestAnswer answer = co_await rest::sendLimited({"GET", QStringLiteral("/bmi")});
+    RestRequest request{"GET", QStringLiteral("/bmi")};
+    const RestAnswer answer = co_await rest::sendLimited(std::move(request));
     rest::acceptStatus(answer.status, {200}, QStringLiteral("Eroare BMI [GET]: "), answer.body);
     co_return json::modelsOf(rest::listItems(answer.body), &BmiEntry::fromMap);
 }
@@ -16,8 +17,8 @@ QCoro::Task<std::vector<BmiEntry>> BmiApi::list() {
 QCoro::Task<BmiEntry> BmiApi::create(BmiEntry entry, QDateTime measuredAt) {
     boost::json::object body = entry.toJson();
     body["measured_at"] = json::toJson(utcInstant(measuredAt));
-    RestAnswer answer =
-        co_await rest::sendLimited({"POST", QStringLiteral("/bmi"), {}, std::move(body)});
+    RestRequest request{"POST", QStringLiteral("/bmi"), {}, std::move(body)};
+    RestAnswer answer = co_await rest::sendLimited(std::move(request));
     co_return BmiEntry::fromMap(rest::createdObject(std::move(answer), {200, 201},
                                                     QStringLiteral("Eroare BMI [POST]: "),
                                                     rest::StatusDetail::WithBody));

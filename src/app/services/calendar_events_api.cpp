@@ -20,8 +20,8 @@ void putDetails(boost::json::object& body, const AppointmentDetails& details) {
 
 QCoro::Task<CalendarScheduledEvent> sendEvent(QByteArray method, QString path,
                                               boost::json::object body) {
-    RestAnswer answer =
-        co_await rest::send({std::move(method), std::move(path), {}, std::move(body)});
+    RestRequest request{std::move(method), std::move(path), {}, std::move(body)};
+    RestAnswer answer = co_await rest::send(std::move(request));
     co_return CalendarScheduledEvent::fromJson(
         rest::expectObject(std::move(answer.body), rest::Answer::Required));
 }
@@ -38,8 +38,8 @@ CalendarEventsApi::getEvents(QDateTime start, QDateTime end, std::optional<Event
                            json::toJson(EventCategories::wireName(*category)));
     if (scope == EventScope::account)
         query.emplace_back(QStringLiteral("scope"), "account");
-    RestAnswer answer =
-        co_await rest::send({"GET", QStringLiteral("/calendar/events"), std::move(query)});
+    RestRequest request{"GET", QStringLiteral("/calendar/events"), std::move(query)};
+    RestAnswer answer = co_await rest::send(std::move(request));
     if (!answer.body.is_array())
         co_return std::vector<CalendarScheduledEvent>{};
     co_return json::listOf<CalendarScheduledEvent>(answer.body.get_array(), json::NonObjects::Fail);
@@ -91,7 +91,8 @@ QCoro::Task<CalendarScheduledEvent> CalendarEventsApi::updateEvent(qint64 id,
 }
 
 QCoro::Task<void> CalendarEventsApi::deleteEvent(qint64 id) {
-    co_await rest::send({"DELETE", QStringLiteral("/calendar/events/") + rest::segment(id)});
+    RestRequest request{"DELETE", QStringLiteral("/calendar/events/") + rest::segment(id)};
+    co_await rest::send(std::move(request));
 }
 
 } // namespace zivazivu

@@ -13,8 +13,8 @@ QString contactPath(qint64 id) {
 }
 
 QCoro::Task<CareContact> sendDraft(QByteArray method, QString path, CareContactDraft draft) {
-    RestAnswer answer =
-        co_await rest::send({std::move(method), std::move(path), {}, draft.toJson()});
+    RestRequest request{std::move(method), std::move(path), {}, draft.toJson()};
+    RestAnswer answer = co_await rest::send(std::move(request));
     co_return CareContact::fromJson(
         rest::expectObject(std::move(answer.body), rest::Answer::Required));
 }
@@ -38,16 +38,19 @@ QCoro::Task<CareContact> FamilyCareApi::update(qint64 id, CareContactDraft draft
 }
 
 QCoro::Task<void> FamilyCareApi::delete_(qint64 id) {
-    co_await rest::send({"DELETE", contactPath(id)});
+    RestRequest request{"DELETE", contactPath(id)};
+    co_await rest::send(std::move(request));
 }
 
 QCoro::Task<FamilyHistory> FamilyCareApi::familyHistory() {
-    RestAnswer answer = co_await rest::send({"GET", QStringLiteral("/history/family-history")});
+    RestRequest request{"GET", QStringLiteral("/history/family-history")};
+    RestAnswer answer = co_await rest::send(std::move(request));
     co_return FamilyHistory::fromJson(rest::expectObject(std::move(answer.body)));
 }
 
 QCoro::Task<FamilyLinks> FamilyCareApi::links() {
-    RestAnswer answer = co_await rest::send({"GET", QStringLiteral("/family/links")});
+    RestRequest request{"GET", QStringLiteral("/family/links")};
+    RestAnswer answer = co_await rest::send(std::move(request));
     co_return FamilyLinks::fromJson(rest::expectObject(std::move(answer.body)));
 }
 

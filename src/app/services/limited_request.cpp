@@ -9,8 +9,9 @@ namespace zivazivu::rest {
 QCoro::Task<RestAnswer> sendLimited(RestRequest request) {
     auto abort = std::make_shared<AbortSignal>();
     request.abort = abort;
+    QCoro::Task<RestAnswer> sent = send(std::move(request));
     try {
-        co_return co_await withTimeLimit(send(std::move(request)), kOlderClientLimit);
+        co_return co_await withTimeLimit(std::move(sent), kOlderClientLimit);
     } catch (const TimeLimitFailure&) {
         abort->abort();
         throw;

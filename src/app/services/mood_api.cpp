@@ -13,7 +13,8 @@ QCoro::Task<std::vector<MoodEntry>> MoodApi::list(std::optional<QDateTime> from,
     if (from)
         query.emplace_back(QStringLiteral("from"), json::toJson(utcInstant(*from)));
     query.emplace_back(QStringLiteral("to"), json::toJson(utcInstant(to)));
-    RestAnswer answer = co_await rest::send({"GET", QStringLiteral("/moods"), std::move(query)});
+    RestRequest request{"GET", QStringLiteral("/moods"), std::move(query)};
+    RestAnswer answer = co_await rest::send(std::move(request));
     co_return json::modelsOf(
         json::objects(rest::expectArray(std::move(answer.body)), json::NonObjects::Skip),
         &MoodEntry::fromMap);
@@ -32,14 +33,15 @@ QCoro::Task<MoodEntry> MoodApi::create(QString mood, qint64 score, QString emoji
             list.push_back(json::toJson(tag));
         body["tags"] = std::move(list);
     }
-    RestAnswer answer =
-        co_await rest::send({"POST", QStringLiteral("/moods"), {}, std::move(body)});
+    RestRequest request{"POST", QStringLiteral("/moods"), {}, std::move(body)};
+    RestAnswer answer = co_await rest::send(std::move(request));
     co_return MoodEntry::fromMap(
         rest::expectObject(std::move(answer.body), rest::Answer::Required));
 }
 
 QCoro::Task<void> MoodApi::delete_(qint64 id) {
-    co_await rest::send({"DELETE", QStringLiteral("/moods/") + rest::segment(id)});
+    RestRequest request{"DELETE", QStringLiteral("/moods/") + rest::segment(id)};
+    co_await rest::send(std::move(request));
 }
 
 QCoro::Task<JournalStreak> StreakApi::get() {

@@ -19,7 +19,8 @@ QCoro::Task<void> NotificationsApi::markRead(qint64 id) {
 }
 
 QCoro::Task<HistorySummary> HistorySummaryApi::fetch() {
-    RestAnswer answer = co_await rest::send({"GET", QStringLiteral("/history/summary")});
+    RestRequest request{"GET", QStringLiteral("/history/summary")};
+    RestAnswer answer = co_await rest::send(std::move(request));
     co_return HistorySummary::fromJson(rest::expectObject(std::move(answer.body)));
 }
 

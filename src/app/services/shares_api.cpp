@@ -8,15 +8,19 @@ namespace zivazivu {
 
 namespace {
 
-QCoro::Task<boost::json::object> postForObject(QString path, boost::json::object body) {
-    RestAnswer answer = co_await rest::send({"POST", std::move(path), {}, std::move(body)});
+// Paths are plain literals: a temporary in a co_await expression is not
+// safe with g++ 12.
+QCoro::Task<boost::json::object> postForObject(const char* path, boost::json::object body) {
+    RestRequest request{"POST", QString::fromLatin1(path), {}, std::move(body)};
+    RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::expectObject(std::move(answer.body), rest::Answer::Required);
 }
 
 } // namespace
 
 QCoro::Task<std::vector<ShareLink>> SharesApi::list() {
-    RestAnswer answer = co_await rest::send({"GET", QStringLiteral("/shares")});
+    RestRequest request{"GET", QStringLiteral("/shares")};
+    RestAnswer answer = co_await rest::send(std::move(request));
     co_return json::listOf<ShareLink>(rest::expectArray(std::move(answer.body)),
                                       json::NonObjects::Fail);
 }
@@ -25,19 +29,19 @@ QCoro::Task<ShareLink> SharesApi::create(int days, std::optional<QString> label)
     boost::json::object body{{"days", days}};
     if (label && !label->trimmed().isEmpty())
         body["label"] = json::toJson(label->trimmed());
-    co_return ShareLink::fromJson(
-        co_await postForObject(QStringLiteral("/shares"), std::move(body)));
+    co_return ShareLink::fromJson(co_await postForObject("/shares", std::move(body)));
 }
 
 QCoro::Task<void> SharesApi::revoke(qint64 id) {
-    co_await rest::send({"DELETE", QStringLiteral("/shares/") + rest::segment(id)});
+    RestRequest request{"DELETE", QStringLiteral("/shares/") + rest::segment(id)};
+    co_await rest::send(std::move(request));
 }
 
 QCoro::Task<ImportPreview> ImportApi::preview(boost::json::object bundle) {
     boost::json::object body;
     body["bundle"] = std::move(bundle);
     co_return ImportPreview::fromJson(
-        co_await postForObject(QStringLiteral("/import/fhir/preview"), std::move(body)));
+        co_await postForObject("/import/fhir/preview", std::move(body)));
 }
 
 QCoro::Task<ImportResult> ImportApi::apply(boost::json::object bundle, std::vector<qint64> select) {
@@ -47,8 +51,7 @@ QCoro::Task<ImportResult> ImportApi::apply(boost::json::object bundle, std::vect
     boost::json::object body;
     body["bundle"] = std::move(bundle);
     body["select"] = std::move(keys);
-    co_return ImportResult::fromJson(
-        co_await postForObject(QStringLiteral("/import/fhir/apply"), std::move(body)));
+    co_return ImportResult::fromJson(co_await postForObject("/import/fhir/apply", std::move(body)));
 }
 
 } // namespace zivazivu

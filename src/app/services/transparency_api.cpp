@@ -8,20 +8,27 @@ namespace zivazivu {
 
 namespace {
 
-QCoro::Task<boost::json::object> getObject(QString path, QueryItems query = {}) {
-    RestAnswer answer = co_await rest::send({"GET", std::move(path), std::move(query)});
+// Paths are plain literals: a temporary in a co_await expression is not
+// safe with g++ 12.
+QCoro::Task<boost::json::object> getObject(RestRequest request) {
+    RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::expectObject(std::move(answer.body));
 }
 
-QCoro::Task<boost::json::array> getArray(QString path) {
-    RestAnswer answer = co_await rest::send({"GET", std::move(path)});
+QCoro::Task<boost::json::object> getObject(const char* path) {
+    return getObject({"GET", QString::fromLatin1(path)});
+}
+
+QCoro::Task<boost::json::array> getArray(const char* path) {
+    RestRequest request{"GET", QString::fromLatin1(path)};
+    RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::expectArray(std::move(answer.body));
 }
 
 // The editing calls' answers are not read, but must be objects.
 QCoro::Task<void> edit(QByteArray method, QString path, boost::json::object body) {
-    RestAnswer answer =
-        co_await rest::send({std::move(method), std::move(path), {}, std::move(body)});
+    RestRequest request{std::move(method), std::move(path), {}, std::move(body)};
+    RestAnswer answer = co_await rest::send(std::move(request));
     rest::expectObject(std::move(answer.body));
 }
 
@@ -33,17 +40,17 @@ void putIfNotEmpty(boost::json::object& body, std::string_view key, const QStrin
 } // namespace
 
 QCoro::Task<DonationOptions> TransparencyApi::donationOptions() {
-    co_return DonationOptions::fromJson(co_await getObject(QStringLiteral("/donations/options")));
+    co_return DonationOptions::fromJson(co_await getObject("/donations/options"));
 }
 
 QCoro::Task<PublicMonth> TransparencyApi::publicMonth() {
-    QueryItems query{{QStringLiteral("months"), 1}};
-    co_return PublicMonth::fromJson(
-        co_await getObject(QStringLiteral("/transparency/overview"), std::move(query)));
+    RestRequest request{"GET", QStringLiteral("/transparency/overview")};
+    request.query.emplace_back(QStringLiteral("months"), 1);
+    co_return PublicMonth::fromJson(co_await getObject(std::move(request)));
 }
 
 QCoro::Task<MyImpact> TransparencyApi::me() {
-    co_return MyImpact::fromJson(co_await getObject(QStringLiteral("/transparency/me")));
+    co_return MyImpact::fromJson(co_await getObject("/transparency/me"));
 }
 
 QCoro::Task<DonationIntent> TransparencyApi::donate(DonationRequest donation) {
@@ -52,14 +59,13 @@ QCoro::Task<DonationIntent> TransparencyApi::donate(DonationRequest donation) {
     putIfNotEmpty(body, "message", donation.message);
     body["show_publicly"] = donation.showPublicly;
     body["method"] = json::toJson(donation.method);
-    RestAnswer answer =
-        co_await rest::send({"POST", QStringLiteral("/donations/intents"), {}, std::move(body)});
+    RestRequest request{"POST", QStringLiteral("/donations/intents"), {}, std::move(body)};
+    RestAnswer answer = co_await rest::send(std::move(request));
     co_return DonationIntent::fromJson(rest::expectObject(std::move(answer.body)));
 }
 
 QCoro::Task<std::vector<boost::json::object>> TransparencyApi::costCategories() {
-    const boost::json::array list =
-        co_await getArray(QStringLiteral("/transparency/cost-categories"));
+    const boost::json::array list = co_await getArray("/transparency/cost-categories");
     std::vector<boost::json::object> categories;
     for (const json::Object* category : json::objects(list, json::NonObjects::Skip))
         categories.push_back(*category);
@@ -67,8 +73,8 @@ QCoro::Task<std::vector<boost::json::object>> TransparencyApi::costCategories() 
 }
 
 QCoro::Task<std::vector<PartnerOrg>> TransparencyApi::organizations() {
-    co_return json::listOf<PartnerOrg>(
-        co_await getArray(QStringLiteral("/transparency/organizations")), json::NonObjects::Skip);
+    co_return json::listOf<PartnerOrg>(co_await getArray("/transparency/organizations"),
+                                       json::NonObjects::Skip);
 }
 
 QCoro::Task<void> TransparencyApi::adminAddEntry(LedgerEntry entry) {

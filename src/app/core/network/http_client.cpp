@@ -104,10 +104,12 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         }
         std::optional<HttpFailure> failure;
         try {
-            HttpResponse response =
-                co_await transfer(m_network, outgoingFor(m_options.baseUrl, request),
-                                  {m_options.connectTimeout, m_options.sendTimeout,
-                                   m_options.receiveTimeout, m_options.maxRedirects});
+            // Named, not temporaries of the co_await expression: g++ 12
+            // destroys such temporaries twice.
+            Outgoing outgoing = outgoingFor(m_options.baseUrl, request);
+            const TransferLimits limits{m_options.connectTimeout, m_options.sendTimeout,
+                                        m_options.receiveTimeout, m_options.maxRedirects};
+            HttpResponse response = co_await transfer(m_network, std::move(outgoing), limits);
             if (response.status < 400) {
                 qCDebug(lcNet).noquote()
                     << "✅" << name << request.method << request.path << "→" << response.status;
