@@ -18,6 +18,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
+template <class T> QCoro::Task<void> discard(QCoro::Task<T> task) {
+    co_await std::move(task);
+}
+
 const QByteArray kReading = R"({"id":4,"pulse":72,"measured_at":"2025-03-01T07:00:00"})";
 const QByteArray kSleep =
     R"({"id":1,"start_at":"2025-03-01T21:00:00","end_at":"2025-03-02T05:00:00",)"
@@ -75,37 +79,35 @@ INSTANTIATE_TEST_SUITE_P(
     Operations, OlderClientsWire,
     ::testing::Values(
         WireCase{"VitalsList",
-                 []() -> QCoro::Task<void> { co_await VitalsApi::list(); },
+                 [] { return discard(VitalsApi::list()); },
                  "GET",
                  QStringLiteral("/vitals/"),
                  {},
                  {},
                  jsonReply(200, "[]")},
         WireCase{"VitalsCreatePulseOnly",
-                 []() -> QCoro::Task<void> { co_await VitalsApi::create(pulseOnly()); },
+                 [] { return discard(VitalsApi::create(pulseOnly())); },
                  "POST",
                  QStringLiteral("/vitals/"),
                  {},
                  R"({"pulse":72})",
                  jsonReply(201, kReading)},
         WireCase{"VitalsCreateRoundsOxygen",
-                 []() -> QCoro::Task<void> { co_await VitalsApi::create(oxygen()); },
+                 [] { return discard(VitalsApi::create(oxygen())); },
                  "POST",
                  QStringLiteral("/vitals/"),
                  {},
                  R"({"spo2":98,"temperature":3.66E1})",
                  jsonReply(200, kReading)},
         WireCase{"VitalsDelete",
-                 []() -> QCoro::Task<void> { co_await VitalsApi::delete_(5); },
+                 [] { return discard(VitalsApi::delete_(5)); },
                  "DELETE",
                  QStringLiteral("/vitals/5"),
                  {},
                  {},
                  jsonReply(204, {})},
         WireCase{"SleepListWithoutToAndTz",
-                 []() -> QCoro::Task<void> {
-                     co_await SleepApi::list(local(2025, 3, 1, 0, 0), std::nullopt);
-                 },
+                 [] { return discard(SleepApi::list(local(2025, 3, 1, 0, 0), std::nullopt)); },
                  "GET",
                  QStringLiteral("/sleep"),
                  "limit=50&offset=0&from=2025-03-01T00%3A00%3A00.000",
@@ -113,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                  jsonReply(200, "[]")},
         WireCase{
             "SleepListFromScreens",
-            []() -> QCoro::Task<void> {
-                co_await SleepApi::list(local(2025, 3, 1, 0, 0), local(2025, 3, 8, 0, 0), 200,
-                                        QStringLiteral("Europe/Bucharest"));
+            [] {
+                return discard(SleepApi::list(local(2025, 3, 1, 0, 0), local(2025, 3, 8, 0, 0), 200,
+                                              QStringLiteral("Europe/Bucharest")));
             },
             "GET",
             QStringLiteral("/sleep"),
@@ -124,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             jsonReply(200, "[]")},
         WireCase{"SleepCreateKeepsLocalWallTimes",
-                 []() -> QCoro::Task<void> { co_await SleepApi::create(night()); },
+                 [] { return discard(SleepApi::create(night())); },
                  "POST",
                  QStringLiteral("/sleep"),
                  {},
@@ -132,30 +134,28 @@ INSTANTIATE_TEST_SUITE_P(
                  R"("quality_score":80,"source":"manual"})",
                  jsonReply(201, kSleep)},
         WireCase{"ActivityListWithoutArguments",
-                 []() -> QCoro::Task<void> { co_await ActivityApi::list(); },
+                 [] { return discard(ActivityApi::list()); },
                  "GET",
                  QStringLiteral("/activity"),
                  "limit=50&offset=0",
                  {},
                  jsonReply(200, "[]")},
         WireCase{"ActivityCreateSendsTheDay",
-                 []() -> QCoro::Task<void> { co_await ActivityApi::create(firstOfMarch()); },
+                 [] { return discard(ActivityApi::create(firstOfMarch())); },
                  "POST",
                  QStringLiteral("/activity"),
                  {},
                  R"({"date":"2025-03-01","steps":1200,"source":"manual"})",
                  jsonReply(201, kActivity)},
         WireCase{"BmiList",
-                 []() -> QCoro::Task<void> { co_await BmiApi::list(); },
+                 [] { return discard(BmiApi::list()); },
                  "GET",
                  QStringLiteral("/bmi"),
                  {},
                  {},
                  jsonReply(200, "[]")},
         WireCase{"BmiCreateWeightOnly",
-                 []() -> QCoro::Task<void> {
-                     co_await BmiApi::create(weighIn(), local(2025, 3, 1, 9, 30));
-                 },
+                 [] { return discard(BmiApi::create(weighIn(), local(2025, 3, 1, 9, 30))); },
                  "POST",
                  QStringLiteral("/bmi"),
                  {},
@@ -240,7 +240,8 @@ class SilentTransport final : public RestTransport {
 public:
     QCoro::Task<RestAnswer> send(RestRequest request) override {
         abort = request.abort;
-        co_await Clock::instance().sleep(std::chrono::hours(1));
+        const std::chrono::milliseconds never = std::chrono::hours(1);
+        co_await Clock::instance().sleep(never);
         co_return RestAnswer{};
     }
     std::shared_ptr<AbortSignal> abort;

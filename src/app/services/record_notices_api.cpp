@@ -14,8 +14,9 @@ QCoro::Task<std::vector<AppNotification>> NotificationsApi::list() {
 }
 
 QCoro::Task<void> NotificationsApi::markRead(qint64 id) {
-    co_await rest::send(
-        {"POST", QStringLiteral("/notifications/") + rest::segment(id) + QStringLiteral("/read")});
+    RestRequest request{"POST", QStringLiteral("/notifications/") + rest::segment(id) +
+                                    QStringLiteral("/read")};
+    co_await rest::send(std::move(request));
 }
 
 QCoro::Task<HistorySummary> HistorySummaryApi::fetch() {
