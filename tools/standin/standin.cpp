@@ -1,5 +1,9 @@
 #include "standin/standin.h"
 
+#include "standin/account_routes.h"
+#include "standin/care_routes.h"
+#include "standin/tracking_routes.h"
+
 #include <stdexcept>
 
 namespace zivazivu::standin {
@@ -17,8 +21,12 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     , m_ai("ai", log)
     , m_platform("platform", log)
     , m_documents("documents", log)
+    , m_records(m_store, clock)
     , m_liveSync(m_store, settings.project, std::move(clock)) {
     m_liveSync.addRoutes(m_documents.router());
+    addTrackingRoutes(m_app.router(), m_records);
+    addCareRoutes(m_app.router(), m_records);
+    addAccountRoutes(m_app.router(), m_records);
 }
 
 Standin::~Standin() = default;

@@ -4,6 +4,7 @@
 #include "standin/frame.h"
 #include "standin/json_store.h"
 #include "standin/live_sync_documents.h"
+#include "standin/person_records.h"
 #include "standin/standin_settings.h"
 
 #include <QObject>
@@ -40,6 +41,7 @@ private:
     Frame m_ai;
     Frame m_platform;
     Frame m_documents;
+    PersonRecords m_records;
     LiveSyncDocuments m_liveSync;
 };
 

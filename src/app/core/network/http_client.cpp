@@ -150,8 +150,10 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
 QCoro::Task<void> HttpClient::attachToken(HttpRequest& request) {
     if (request.extra(kSkipAuth))
         co_return;
-    const std::optional<QString> token =
-        m_identity.accessToken ? co_await m_identity.accessToken(false) : std::nullopt;
+    // A co_await inside ?: has g++ 12 destroy its result twice.
+    std::optional<QString> token;
+    if (m_identity.accessToken)
+        token = co_await m_identity.accessToken(false);
     if (!token || token->isEmpty()) {
         qCDebug(lcNet).noquote() << "ℹ️"
                                  << m_options.logName + QStringLiteral(": no Firebase token for")
@@ -177,8 +179,9 @@ QCoro::Task<HttpResponse> HttpClient::recoverFrom401(HttpRequest request, HttpFa
     const QString& name = m_options.logName;
     qCWarning(lcNet).noquote() << "⚠️" << name << "401 for" << request.method << request.path
                                << "— force-refreshing Firebase token";
-    const std::optional<QString> token =
-        m_identity.accessToken ? co_await m_identity.accessToken(true) : std::nullopt;
+    std::optional<QString> token;
+    if (m_identity.accessToken)
+        token = co_await m_identity.accessToken(true);
     if (!token || token->isEmpty()) {
         qCWarning(lcNet).noquote()
             << "❌"
