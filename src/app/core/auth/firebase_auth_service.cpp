@@ -86,7 +86,8 @@ FirebaseAuthService& FirebaseAuthService::instance() {
 
 void FirebaseAuthService::reset() {
     MacOsRestAuth::clear();
-    slot().reset();
+    if (slot())
+        slot()->m_session.reset();
 }
 
 QCoro::Task<void> FirebaseAuthService::restoreSession() {
@@ -131,7 +132,7 @@ QCoro::Task<void> FirebaseAuthService::adopt(IdentitySession session) {
 QCoro::Task<QString> FirebaseAuthService::providerToken(bool forceRefresh) {
     const bool fresh = Clock::instance().now().secsTo(m_session->expiresAt) > kRefreshMarginSeconds;
     if (!forceRefresh && fresh)
-        co_return m_session->idToken;
+        co_return QString(m_session->idToken);
     const QString uid = m_session->user.uid;
     const IdentityToolkit::SignIn renewed = co_await m_toolkit.refresh(m_session->refreshToken);
     // A sign-out while the refresh ran wins over its answer.
@@ -143,7 +144,7 @@ QCoro::Task<QString> FirebaseAuthService::providerToken(bool forceRefresh) {
         session.refreshToken = renewed.refreshToken;
     session.expiresAt = Clock::instance().now().toUTC().addSecs(renewed.expiresIn);
     co_await adopt(std::move(session));
-    co_return m_session->idToken;
+    co_return QString(m_session->idToken);
 }
 
 QCoro::Task<std::optional<QString>> FirebaseAuthService::getAccessToken(bool forceRefresh) {
@@ -179,15 +180,16 @@ std::optional<AuthUser> FirebaseAuthService::getCurrentUser() const {
     return std::nullopt;
 }
 
-QCoro::Task<void> FirebaseAuthService::signOut() {
-    AuthDiag::record(QStringLiteral("signOut < ") +
-                     AuthDiag::callerSummary(AuthDiag::frame(std::source_location::current())));
+QCoro::Task<void> FirebaseAuthService::signOut(std::source_location caller) {
+    AuthDiag::record(QStringLiteral("signOut < ") + AuthDiag::callerSummary(AuthDiag::trace(
+                                                        std::source_location::current(), caller)));
     MacOsRestAuth::clear();
     const bool hadUser = m_session.has_value();
     m_session.reset();
     co_await persist();
     if (hadUser)
         Q_EMIT authStateChanged(std::nullopt);
+    Q_EMIT signedOut();
     qCInfo(lcAuth).noquote() << "✅ FirebaseAuthService.signOut";
 }
 

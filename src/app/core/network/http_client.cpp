@@ -150,7 +150,6 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
 QCoro::Task<void> HttpClient::attachToken(HttpRequest& request) {
     if (request.extra(kSkipAuth))
         co_return;
-    // A co_await inside ?: has g++ 12 destroy its result twice.
     std::optional<QString> token;
     if (m_identity.accessToken)
         token = co_await m_identity.accessToken(false);

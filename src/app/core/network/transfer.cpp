@@ -22,10 +22,15 @@ enum class Phase { Connecting, Sending, Receiving };
 // Aborts the reply when a phase outlasts its limit and remembers which one.
 class Watchdog {
 public:
-    Watchdog(QNetworkReply& reply, const TransferLimits& limits)
+    // The transport tells when a body has gone out, but not when the
+    // connection of a request without one stands: such a request waits for
+    // its answer from the start, so that a time-out never passes for one
+    // that cannot have reached the server.
+    Watchdog(QNetworkReply& reply, const TransferLimits& limits, bool hasBody)
         : m_reply(reply)
-        , m_limits(limits) {
-        arm(limits.connectTimeout);
+        , m_limits(limits)
+        , m_phase(hasBody ? Phase::Connecting : Phase::Receiving) {
+        arm(hasBody ? limits.connectTimeout : limits.receiveTimeout);
         QObject::connect(&reply, &QNetworkReply::uploadProgress, &reply,
                          [this](qint64 sent, qint64) {
                              if (m_phase == Phase::Connecting && sent > 0) {
@@ -59,7 +64,7 @@ private:
 
     QNetworkReply& m_reply;
     TransferLimits m_limits;
-    Phase m_phase = Phase::Connecting;
+    Phase m_phase;
     std::optional<Phase> m_expired;
     std::unique_ptr<ScheduledCall> m_call;
 };
@@ -163,7 +168,7 @@ QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outg
             throw abortedFailure();
         std::unique_ptr<QNetworkReply, LaterDelete> reply(
             network.sendCustomRequest(request, outgoing.method, outgoing.body));
-        Watchdog watchdog(*reply, limits);
+        Watchdog watchdog(*reply, limits, !outgoing.body.isEmpty());
         if (outgoing.abort)
             QObject::connect(outgoing.abort.get(), &AbortSignal::aborted, reply.get(),
                              &QNetworkReply::abort);

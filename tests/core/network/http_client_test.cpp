@@ -1,0 +1,365 @@
+#include "core/network/http_client.h"
+
+#include "support/fake_http_server.h"
+#include "support/manual_clock.h"
+#include "support/sync_wait.h"
+
+#include <QTcpServer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using zivazivu::testing::FakeHttpServer;
+using zivazivu::testing::FakeReply;
+using zivazivu::testing::ManualClock;
+using zivazivu::testing::RecordedRequest;
+using zivazivu::testing::syncWait;
+using Ending = http::Reply::Ending;
+
+namespace {
+
+// The token source of the chain: counts forced refreshes.
+struct FakeIdentity {
+    std::optional<QString> token = QStringLiteral("token-1");
+    std::optional<QString> refreshed = QStringLiteral("token-2");
+    std::optional<qint64> activeProfile = 3;
+    int forcedRefreshes = 0;
+};
+
+FakeReply json(int status, QByteArray body) {
+    return {status, {{"Content-Type", "application/json"}}, std::move(body)};
+}
+
+FakeReply ending(Ending how) {
+    FakeReply reply;
+    reply.ending = how;
+    return reply;
+}
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    HttpClient makeClient(std::chrono::milliseconds receive = 60s) {
+        HttpClientOptions options;
+        options.baseUrl = server.baseUrl();
+        options.receiveTimeout = receive;
+        RequestIdentity requestIdentity{
+            [this](bool force) -> QCoro::Task<std::optional<QString>> {
+                if (force) {
+                    ++identity.forcedRefreshes;
+                    identity.token = identity.refreshed;
+                }
+                // A copy: this compiler moves from a member named in co_return.
+                co_return std::optional<QString>(identity.token);
+            },
+            [this] { return identity.activeProfile; },
+            [] { return QStringLiteral("macOS-abcdefghijkl"); },
+        };
+        return HttpClient(std::move(options), std::move(requestIdentity));
+    }
+
+    QByteArray sentHeader(std::size_t index, QByteArrayView name) const {
+        return server.requests().at(index).header(name).value_or("<none>");
+    }
+
+    FakeHttpServer server;
+    FakeIdentity identity;
+};
+
+template <class Action> HttpFailure failureOf(Action action) {
+    try {
+        action();
+    } catch (const HttpFailure& failure) {
+        return failure;
+    }
+    throw std::runtime_error("expected an HttpFailure");
+}
+
+TEST_F(HttpClientTest, AttachesTheTokenTheActiveProfileAndTheClientId) {
+    server.setReply("GET", "/auth/me", json(200, R"({"name":"Ana"})"));
+    HttpClient client = makeClient();
+    const HttpResponse response = syncWait(client.get(QStringLiteral("/auth/me")));
+    EXPECT_EQ(response.body.at("name").as_string(), "Ana");
+    EXPECT_EQ(sentHeader(0, "Authorization"), "Bearer token-1");
+    EXPECT_EQ(sentHeader(0, "X-Profile-Id"), "3");
+    EXPECT_EQ(sentHeader(0, "X-Client-Id"), "macOS-abcdefghijkl");
+}
+
+TEST_F(HttpClientTest, SkipAuthSendsNoIdentityHeaders) {
+    server.setReply("POST", "/auth/device-login", json(200, "{}"));
+    HttpClient client = makeClient();
+    syncWait(client.post(QStringLiteral("/auth/device-login"),
+                         boost::json::value{{"platform", "macos"}}, {}, {{{kSkipAuth, true}}, {}}));
+    for (const char* name : {"Authorization", "X-Profile-Id", "X-Client-Id"})
+        EXPECT_EQ(sentHeader(0, name), "<none>") << name;
+}
+
+TEST_F(HttpClientTest, WithoutATokenTheRequestLeavesBare) {
+    identity.token.reset();
+    identity.activeProfile.reset();
+    server.setReply("GET", "/x", json(200, "{}"));
+    HttpClient client = makeClient();
+    syncWait(client.get(QStringLiteral("/x")));
+    for (const char* name : {"Authorization", "X-Profile-Id", "X-Client-Id"})
+        EXPECT_EQ(sentHeader(0, name), "<none>") << name;
+}
+
+TEST_F(HttpClientTest, TheProfileHeaderFollowsTheRequestsOwnIntegerProfile) {
+    server.setReply("GET", "/x", json(200, "{}"));
+    server.setReply("POST", "/x", json(200, "{}"));
+    HttpClient client = makeClient();
+    syncWait(client.get(QStringLiteral("/x"), {{"profile_id", 7}}));
+    syncWait(client.get(QStringLiteral("/x"), {{"profile_id", "7"}}));
+    syncWait(client.post(QStringLiteral("/x"), boost::json::value{{"profile_id", 9}}));
+    syncWait(client.get(QStringLiteral("/x"), {}, {{}, {{"x-profile-ID", "11"}}}));
+    EXPECT_EQ(sentHeader(0, "X-Profile-Id"), "7");
+    EXPECT_EQ(sentHeader(1, "X-Profile-Id"), "3");
+    EXPECT_EQ(sentHeader(2, "X-Profile-Id"), "9");
+    EXPECT_EQ(sentHeader(3, "X-Profile-Id"), "11");
+    EXPECT_EQ(server.requests().at(0).rawQuery, "profile_id=7");
+}
+
+TEST_F(HttpClientTest, KeepsTheOrderAndKindsOfQueryAndBody) {
+    server.setReply("PATCH", "/preferences/user", json(200, "{}"));
+    HttpClient client = makeClient();
+    syncWait(client.patch(QStringLiteral("/preferences/user"),
+                          boost::json::value{{"z", 1}, {"a", 1.5}, {"m", nullptr}},
+                          {{"q", "a b&c"}, {"n", 2}, {"skip", nullptr}}));
+    const RecordedRequest& sent = server.requests().at(0);
+    EXPECT_EQ(sent.body, R"({"z":1,"a":1.5E0,"m":null})");
+    EXPECT_EQ(sent.rawQuery, "q=a%20b%26c&n=2");
+    EXPECT_EQ(sent.header("Content-Type"), "application/json");
+}
+
+TEST_F(HttpClientTest, StatusBelow400IsASuccessAnd400AFailureWithItsBody) {
+    server.setReply("GET", "/ok", json(399, R"({"a":1})"));
+    server.setReply("GET", "/bad", json(400, R"({"detail":"nope"})"));
+    HttpClient client = makeClient();
+    EXPECT_EQ(syncWait(client.get(QStringLiteral("/ok"))).status, 399);
+    const HttpFailure failure = failureOf([&] { syncWait(client.get(QStringLiteral("/bad"))); });
+    EXPECT_EQ(failure.kind(), HttpFailure::Kind::BadResponse);
+    EXPECT_EQ(failure.status(), 400);
+    EXPECT_EQ(failure.response()->body.at("detail").as_string(), "nope");
+}
+
+TEST_F(HttpClientTest, MalformedJsonAndAWrongShapeAreFailures) {
+    server.setReply("GET", "/broken", json(200, R"({"a":)"));
+    server.setReply("GET", "/list", json(200, "[1,2]"));
+    HttpClient client = makeClient();
+    const HttpFailure broken = failureOf([&] { syncWait(client.get(QStringLiteral("/broken"))); });
+    EXPECT_EQ(broken.kind(), HttpFailure::Kind::BadResponse);
+    EXPECT_EQ(broken.status(), 200);
+    const HttpResponse list = syncWait(client.get(QStringLiteral("/list")));
+    const HttpFailure shape = failureOf([&] { requireObject(list); });
+    EXPECT_EQ(shape.kind(), HttpFailure::Kind::BadResponse);
+    EXPECT_TRUE(shape.response()->body.is_array());
+}
+
+TEST_F(HttpClientTest, APlainTextAnswerArrivesAsText) {
+    server.setReply("GET", "/text", {200, {{"Content-Type", "text/plain"}}, "hello"});
+    HttpClient client = makeClient();
+    EXPECT_EQ(syncWait(client.get(QStringLiteral("/text"))).body.as_string(), "hello");
+}
+
+// Hung answers time out on the test's clock, which also paces the retries.
+class RetryTest : public HttpClientTest {
+protected:
+    static constexpr std::chrono::milliseconds kReceive = 1000ms;
+
+    RetryTest() {
+        clock.install();
+        server.setReply("GET", "/hang", ending(Ending::NeverAnswer));
+    }
+
+    // Times the current try out, then checks that the next one comes
+    // exactly `delay` later.
+    void timeOutThenExpectNextTryAfter(std::chrono::milliseconds delay, std::size_t tries) {
+        clock.advance(kReceive);
+        QTest::qWait(50);
+        clock.advance(delay - 1ms);
+        QTest::qWait(50);
+        ASSERT_EQ(server.requests().size(), tries - 1);
+        clock.advance(1ms);
+        ASSERT_TRUE(server.waitForRequests(tries));
+    }
+
+    ManualClock clock;
+};
+
+TEST_F(RetryTest, AFailingRequestIsTriedFourTimesAfter250500And1000Ms) {
+    HttpClient client = makeClient(kReceive);
+    auto task = client.get(QStringLiteral("/hang"));
+    ASSERT_TRUE(server.waitForRequests(1));
+    timeOutThenExpectNextTryAfter(250ms, 2);
+    timeOutThenExpectNextTryAfter(500ms, 3);
+    timeOutThenExpectNextTryAfter(1000ms, 4);
+    clock.advance(kReceive);
+    EXPECT_EQ(failureOf([&] { syncWait(std::move(task)); }).kind(),
+              HttpFailure::Kind::ReceiveTimeout);
+    EXPECT_EQ(server.requests().size(), 4u);
+}
+
+TEST_F(RetryTest, AFailureFollowedBySuccessGivesTheSuccess) {
+    server.enqueueReply("GET", "/x", ending(Ending::NeverAnswer));
+    server.setReply("GET", "/x", json(200, R"({"ok":true})"));
+    HttpClient client = makeClient(kReceive);
+    auto task = client.get(QStringLiteral("/x"));
+    ASSERT_TRUE(server.waitForRequests(1));
+    timeOutThenExpectNextTryAfter(250ms, 2);
+    EXPECT_TRUE(syncWait(std::move(task)).body.at("ok").as_bool());
+}
+
+TEST_F(RetryTest, AResendAfter401ThatHangsIsRetriedAndThenFails) {
+    server.enqueueReply("GET", "/hang", json(401, "{}"));
+    HttpClient client = makeClient(kReceive);
+    auto task = client.get(QStringLiteral("/hang"));
+    ASSERT_TRUE(server.waitForRequests(2));
+    timeOutThenExpectNextTryAfter(250ms, 3);
+    timeOutThenExpectNextTryAfter(500ms, 4);
+    timeOutThenExpectNextTryAfter(1000ms, 5);
+    clock.advance(kReceive);
+    EXPECT_EQ(failureOf([&] { syncWait(std::move(task)); }).kind(),
+              HttpFailure::Kind::ReceiveTimeout);
+    EXPECT_EQ(identity.forcedRefreshes, 1);
+}
+
+TEST_F(HttpClientTest, AConnectionFailureIsRetriedEvenForAPost) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    int tries = 0;
+    HttpClientOptions options;
+    options.baseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    HttpClient client(options, {[&](bool) -> QCoro::Task<std::optional<QString>> {
+                                    ++tries;
+                                    co_return std::nullopt;
+                                },
+                                {},
+                                {}});
+    const HttpFailure failure = failureOf([&] { syncWait(client.post(QStringLiteral("/x"))); });
+    EXPECT_EQ(failure.kind(), HttpFailure::Kind::ConnectionError);
+    EXPECT_EQ(tries, 4);
+}
+
+TEST_F(HttpClientTest, ADroppedAnswerIsAConnectionFailure) {
+    FakeReply cut = json(200, R"({"long":"answer"})");
+    cut.ending = Ending::CloseAfterBodyBytes;
+    cut.closeAfterBodyBytes = 4;
+    server.setReply("POST", "/x", cut);
+    HttpClient client = makeClient();
+    EXPECT_EQ(failureOf([&] { syncWait(client.post(QStringLiteral("/x")), 10s); }).kind(),
+              HttpFailure::Kind::ConnectionError);
+}
+
+TEST_F(RetryTest, AServerErrorIsNeverRetried) {
+    server.setReply("GET", "/x", json(500, "{}"));
+    HttpClient client = makeClient();
+    const HttpFailure failure = failureOf([&] { syncWait(client.get(QStringLiteral("/x"))); });
+    EXPECT_EQ(failure.status(), 500);
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(HttpClientTest, AHungServerEndsInAReceiveTimeoutRetriedOnlyForSafeMethods) {
+    server.setReply("GET", "/hang", ending(Ending::NeverAnswer));
+    server.setReply("POST", "/hang", ending(Ending::NeverAnswer));
+    HttpClient client = makeClient(100ms);
+    // The GET is tried four times (0.25 + 0.5 + 1 s of waits on the way).
+    const HttpFailure get = failureOf([&] { syncWait(client.get(QStringLiteral("/hang")), 10s); });
+    EXPECT_EQ(get.kind(), HttpFailure::Kind::ReceiveTimeout);
+    EXPECT_EQ(server.requestsTo("GET", "/hang").size(), 4u);
+    const HttpFailure post = failureOf([&] { syncWait(client.post(QStringLiteral("/hang"))); });
+    EXPECT_EQ(post.kind(), HttpFailure::Kind::ReceiveTimeout);
+    EXPECT_EQ(server.requestsTo("POST", "/hang").size(), 1u);
+    const HttpFailure withBody = failureOf([&] {
+        syncWait(client.post(QStringLiteral("/hang"), boost::json::value{{"a", 1}}));
+    });
+    EXPECT_EQ(withBody.kind(), HttpFailure::Kind::ReceiveTimeout);
+    EXPECT_EQ(server.requestsTo("POST", "/hang").size(), 2u);
+}
+
+TEST_F(HttpClientTest, A401RefreshesOnceAndResendsOnce) {
+    server.enqueueReply("GET", "/x", json(401, "{}"));
+    server.setReply("GET", "/x", json(200, R"({"again":true})"));
+    HttpClient client = makeClient();
+    EXPECT_TRUE(syncWait(client.get(QStringLiteral("/x"))).body.at("again").as_bool());
+    EXPECT_EQ(identity.forcedRefreshes, 1);
+    ASSERT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(sentHeader(1, "Authorization"), "Bearer token-2");
+}
+
+TEST_F(HttpClientTest, TheResendsOwn401ReachesTheCallerWithoutASecondRefresh) {
+    server.setReply("GET", "/x", json(401, R"({"error":"expired"})"));
+    HttpClient client = makeClient();
+    const HttpFailure failure = failureOf([&] { syncWait(client.get(QStringLiteral("/x"))); });
+    EXPECT_EQ(failure.status(), 401);
+    EXPECT_EQ(identity.forcedRefreshes, 1);
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST_F(HttpClientTest, A401OfASkipAuthRequestOrWithoutANewTokenGoesStraightToTheCaller) {
+    server.setReply("GET", "/x", json(401, "{}"));
+    HttpClient client = makeClient();
+    EXPECT_EQ(failureOf([&] {
+                  syncWait(client.get(QStringLiteral("/x"), {}, {{{kSkipAuth, true}}, {}}));
+              }).status(),
+              401);
+    EXPECT_EQ(identity.forcedRefreshes, 0);
+    identity.refreshed.reset();
+    EXPECT_EQ(failureOf([&] { syncWait(client.get(QStringLiteral("/x"))); }).status(), 401);
+    EXPECT_EQ(identity.forcedRefreshes, 1);
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST_F(HttpClientTest, ConcurrentRequestsEachRecoverFromTheir401) {
+    server.enqueueReply("GET", "/a", json(401, "{}"));
+    server.enqueueReply("GET", "/b", json(401, "{}"));
+    server.setReply("GET", "/a", json(200, "{}"));
+    server.setReply("GET", "/b", json(200, "{}"));
+    HttpClient client = makeClient();
+    auto a = client.get(QStringLiteral("/a"));
+    auto b = client.get(QStringLiteral("/b"));
+    EXPECT_EQ(syncWait(std::move(a)).status, 200);
+    EXPECT_EQ(syncWait(std::move(b)).status, 200);
+    EXPECT_EQ(identity.forcedRefreshes, 2);
+}
+
+TEST_F(HttpClientTest, ARedirectIsFollowedAndTheIdentityStaysAtItsOrigin) {
+    FakeHttpServer other;
+    server.setReply("GET", "/here", {302, {{"Location", "/there"}}});
+    server.setReply("GET", "/away", {302, {{"Location", other.url("/elsewhere").toEncoded()}}});
+    server.setReply("GET", "/there", json(200, "{}"));
+    other.setReply("GET", "/elsewhere", json(200, "{}"));
+    HttpClient client = makeClient();
+    syncWait(client.get(QStringLiteral("/here")));
+    EXPECT_EQ(sentHeader(1, "Authorization"), "Bearer token-1");
+    syncWait(client.get(QStringLiteral("/away")));
+    const RecordedRequest& elsewhere = other.requests().at(0);
+    for (const char* name : {"Authorization", "X-Profile-Id", "X-Client-Id"})
+        EXPECT_FALSE(elsewhere.header(name)) << name;
+}
+
+TEST_F(HttpClientTest, LogLinesNameThePathWithoutQueryOrBody) {
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            lines.append(message);
+        });
+    server.setReply("GET", "/auth/device-login/abc", json(200, R"({"status":"secret-body"})"));
+    server.setReply("GET", "/fail", json(500, R"({"secret":"body"})"));
+    HttpClient client = makeClient();
+    syncWait(client.get(QStringLiteral("/auth/device-login/abc"), {{"k", "poll-key"}}));
+    failureOf([&] { syncWait(client.get(QStringLiteral("/fail"))); });
+    qInstallMessageHandler(previous);
+    const QString all = lines.join(u'\n');
+    EXPECT_TRUE(all.contains(QStringLiteral("✅ DioClient GET /auth/device-login/abc → 200")))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("❌ DioClient GET /fail → 500 | type=badResponse")))
+        << all.toStdString();
+    for (const char* secret : {"poll-key", "secret", "token-1"})
+        EXPECT_FALSE(all.contains(QLatin1String(secret))) << secret;
+}
+
+} // namespace
