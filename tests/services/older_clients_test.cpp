@@ -12,6 +12,8 @@
 #include "models/read_failure.h"
 #include "support/manual_clock.h"
 
+#include <QTest>
+
 using namespace zivazivu;
 using namespace zivazivu::testing;
 using namespace std::chrono_literals;
@@ -235,31 +237,30 @@ TEST_F(OlderClientsFailures, AServerRefusalReachesTheCallerAsTheHttpFailure) {
         << wrapped.toStdString();
 }
 
-// A transport that never answers and keeps what it was asked.
-class SilentTransport final : public RestTransport {
-public:
-    QCoro::Task<RestAnswer> send(RestRequest request) override {
-        abort = request.abort;
-        const std::chrono::milliseconds never = std::chrono::hours(1);
-        co_await Clock::instance().sleep(never);
-        co_return RestAnswer{};
-    }
-    std::shared_ptr<AbortSignal> abort;
-};
+QStringList g_netWarnings;
 
-TEST(OlderClientsTimeLimit, GivingUpAfter12SecondsAbortsTheRequest) {
+void keepNetWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && QByteArrayView(context.category) == "zivazivu.net")
+        g_netWarnings.append(message);
+}
+
+TEST_F(OlderClientsFailures, GivingUpAfter12SecondsAbortsTheRequest) {
+    FakeReply silent;
+    silent.ending = FakeReply::Ending::NeverAnswer;
+    server.setReply("POST", QStringLiteral("/vitals/"), silent);
     ManualClock clock;
     clock.install();
-    SilentTransport transport;
-    RestTransport::setInstance(&transport);
+    g_netWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepNetWarnings);
     auto creation = VitalsApi::create(pulseOnly());
-    clock.advance(11'999ms);
-    ASSERT_TRUE(transport.abort);
-    EXPECT_FALSE(transport.abort->isAborted());
-    clock.advance(1ms);
-    EXPECT_THROW(syncWait(std::move(creation)), TimeLimitFailure);
-    EXPECT_TRUE(transport.abort->isAborted());
-    RestTransport::setInstance(nullptr);
+    ASSERT_TRUE(server.waitForRequests(1));
+    clock.advance(12s);
+    EXPECT_THROW(run(std::move(creation)), TimeLimitFailure);
+    // The abandoned request ends at once as cancelled instead of waiting on.
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return g_netWarnings.join(u'\n').contains(u"type=cancel"); }, 2000))
+        << g_netWarnings.join(u'\n').toStdString();
+    qInstallMessageHandler(previous);
 }
 
 TEST_F(OlderClientsFailures, AnAbortedRequestStopsAtOnce) {

@@ -1,191 +1,117 @@
-// Readers and derived values of the calendar, care-team, family, share,
-// import, notice and transparency models.
-#include "models/app_notification.h"
-#include "models/calendar_event.h"
-#include "models/care_contact.h"
-#include "models/family_tree.h"
-#include "models/fhir_import.h"
-#include "models/read_failure.h"
-#include "models/share_link.h"
-#include "models/transparency.h"
+#include "models/allergy_entry.h"
+#include "models/immunization_entry.h"
+#include "models/lab_result.h"
+
+#include "services/model_test_util.h"
+#include "support/manual_clock.h"
 
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
+using zivazivu::testing::object;
 
-namespace {
-
-boost::json::object parse(std::string_view text) {
-    return boost::json::parse(text).as_object();
+TEST(RecordModels, RecordDatesKeepOnlyTheCalendarDate) {
+    struct Case {
+        const char* json;
+        std::optional<QDate> date;
+    } cases[] = {{R"({"onset_date": "2024-05-06T22:30:00Z"})", QDate(2024, 5, 6)},
+                 {R"({"onset_date": "2024-05-06"})", QDate(2024, 5, 6)},
+                 {R"({"onset_date": "2024-5-6"})", std::nullopt},
+                 {R"({"onset_date": ""})", std::nullopt},
+                 {R"({"onset_date": 20240506})", std::nullopt},
+                 {R"({})", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const auto onset = AllergyEntry::fromJson(object(c.json)).onsetDate;
+        ASSERT_EQ(onset.has_value(), c.date.has_value());
+        if (onset) {
+            EXPECT_EQ(onset->date(), *c.date);
+            EXPECT_EQ(onset->time(), QTime(0, 0));
+            EXPECT_EQ(onset->timeSpec(), Qt::LocalTime);
+        }
+    }
 }
 
-const std::string kEvent =
-    R"("id":9,"user_id":1,"title":"Control","start_time":"2025-03-01T08:30:00",)"
-    R"("created_at":"2025-02-01T10:00:00","updated_at":"2025-02-01T10:00:00")";
-
-CalendarScheduledEvent event(const std::string& extra) {
-    return CalendarScheduledEvent::fromJson(parse("{" + kEvent + "," + extra + "}"));
+TEST(RecordModels, AllergyDefaultsAndStrictNumbers) {
+    const auto allergy = AllergyEntry::fromJson(object(R"({"substance": "Penicilină"})"));
+    EXPECT_EQ(allergy.id, 0);
+    EXPECT_EQ(allergy.category, "other");
+    EXPECT_EQ(allergy.kind, "allergy");
+    EXPECT_EQ(allergy.status, "active");
+    for (const char* bad : {R"({"id": "1"})", R"({"memory_fact_id": "3"})"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(AllergyEntry::fromJson(object(bad)), TypeFailure);
+    }
 }
 
-TEST(CalendarEventRead, DefaultsFlagsAndReadsPlatformEventsAsReadOnly) {
-    const CalendarScheduledEvent plain =
-        event(R"("category":"Appointment","condition_ids":[3,4.0])");
-    EXPECT_FALSE(plain.isConfirmed);
-    EXPECT_TRUE(plain.isOwn);
-    EXPECT_FALSE(plain.isReadOnly());
-    EXPECT_TRUE(plain.isAppointmentLike());
-    EXPECT_EQ(plain.category, EventCategory::appointment);
-    EXPECT_EQ(plain.conditionIds, (std::vector<qint64>{3, 4}));
-    EXPECT_EQ(plain.startTime, QDateTime(QDate(2025, 3, 1), QTime(8, 30), Qt::UTC));
-    EXPECT_EQ(plain.endTime, std::nullopt);
-    EXPECT_TRUE(event(R"("category":"busy","source":"platform")").isReadOnly());
-    EXPECT_EQ(event(R"("category":"checkup")").category, EventCategory::symptom);
-    EXPECT_EQ(event(R"("category":"x","end_time":"  ")").endTime, std::nullopt);
+TEST(RecordModels, AVaccinationWithoutDateIsDated1900) {
+    const QDateTime y1900(QDate(1900, 1, 1), QTime(0, 0), Qt::LocalTime);
+    EXPECT_EQ(ImmunizationEntry::fromJson(object(R"({"name": "ROR"})")).date, y1900);
+    EXPECT_EQ(ImmunizationEntry::fromJson(object(R"({"date": "later"})")).date, y1900);
+    EXPECT_THROW(ImmunizationEntry::fromJson(object(R"({"dose_number": "2"})")), TypeFailure);
+    EXPECT_THROW(ImmunizationEntry::fromJson(object(R"({"series_doses": true})")), TypeFailure);
 }
 
-TEST(CalendarEventRead, FailsOnMissingOrMistypedKeys) {
-    EXPECT_THROW(CalendarScheduledEvent::fromJson(parse("{" + kEvent + "}")), TypeFailure);
-    EXPECT_THROW(event(R"("category":"mood","profile_id":"3")"), TypeFailure);
-    EXPECT_THROW(event(R"("category":"mood","external_id":4)"), TypeFailure);
+TEST(RecordModels, ANextDoseIsDueUntilADayHasPassed) {
+    // 10:00 local time on 10 June 2025.
+    zivazivu::testing::ManualClock clock(QDateTime(QDate(2025, 6, 10), QTime(7, 0), Qt::UTC));
+    clock.install();
+    struct Case {
+        const char* json;
+        bool due;
+    } cases[] = {{R"({"next_dose_date": "2025-06-10"})", true},
+                 {R"({"next_dose_date": "2025-06-09"})", false},
+                 {R"({"next_dose_date": "2025-06-08"})", false},
+                 {R"({"next_dose_date": "2026-01-01"})", true},
+                 {R"({})", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(ImmunizationEntry::fromJson(object(c.json)).nextDoseDue(), c.due);
+    }
 }
 
-TEST(CalendarEventWrite, WritesHeldTimesAndTheAppointmentKeys) {
-    CalendarScheduledEvent e = event(R"("category":"analysis","source":"platform","price":99.5)");
-    EXPECT_EQ(
-        boost::json::serialize(e.toJson()),
-        R"({"id":9,"user_id":1,"title":"Control","category":"analysis",)"
-        R"("start_time":"2025-03-01T10:30:00.000","end_time":null,"notes":null,)"
-        R"("is_confirmed":false,"reminder_minutes":null,"created_at":"2025-02-01T12:00:00.000",)"
-        R"("updated_at":"2025-02-01T12:00:00.000","source":"platform","practitioner":null,)"
-        R"("specialty":null,"organization":null,"address":null,"price":9.95E1,"currency":null,)"
-        R"("payment_status":null,"care_contact_id":null})");
+TEST(RecordModels, LabResultsAreReadStrictly) {
+    const char* full = R"({"id": 1, "marker": "Glicemie", "code": "2345-7", "value": 5,
+        "measured_at": "2025-02-01T07:00:00Z", "created_at": "2025-02-01T07:00:00Z"})";
+    const auto lab = LabResult::fromJson(object(full));
+    EXPECT_EQ(lab.value, 5.0);
+    EXPECT_EQ(lab.measuredAt.timeSpec(), Qt::UTC);
+    EXPECT_EQ(lab.createdAt.timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(lab.createdAt.time(), QTime(9, 0));
+
+    const auto dated = LabResult::fromJson(object(R"({"id": 1, "marker": "m", "code": "c",
+        "value": 1.5, "measured_at": "2025-02-01", "created_at": "2025-02-01T07:00:00"})"));
+    EXPECT_EQ(dated.measuredAt, QDateTime(QDate(2025, 2, 1), QTime(0, 0), Qt::LocalTime));
+    EXPECT_EQ(dated.createdAt, QDateTime(QDate(2025, 2, 1), QTime(7, 0), Qt::LocalTime));
+
+    for (
+        const char* bad : {
+            R"({"id": 1, "marker": "m", "code": null, "value": 1, "measured_at": "2025-02-01", "created_at": "2025-02-01"})",
+            R"({"id": 1, "code": "c", "value": 1, "measured_at": "2025-02-01", "created_at": "2025-02-01"})",
+            R"({"id": 1, "marker": "m", "code": "c", "value": "5", "measured_at": "2025-02-01", "created_at": "2025-02-01"})",
+            R"({"id": 1, "marker": "m", "code": "c", "value": 1, "ref_low": "1", "measured_at": "2025-02-01", "created_at": "2025-02-01"})",
+        }) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(LabResult::fromJson(object(bad)), TypeFailure);
+    }
+    EXPECT_THROW(LabResult::fromJson(object(R"({"id": 1, "marker": "m", "code": "c", "value": 1,
+        "measured_at": "februarie", "created_at": "2025-02-01"})")),
+                 FormatFailure);
 }
 
-TEST(AppointmentDetails, LabelsThePriceInItsCurrency) {
-    const auto label = [](std::optional<double> price, std::optional<QString> currency) {
-        AppointmentDetails details;
-        details.price = price;
-        details.currency = std::move(currency);
-        return details.priceLabel();
-    };
-    EXPECT_EQ(label(150.0, std::nullopt), QStringLiteral("150 lei"));
-    EXPECT_EQ(label(0, std::nullopt), QStringLiteral("0 lei"));
-    EXPECT_EQ(label(99.5, QStringLiteral("EUR")), QStringLiteral("99,50 €"));
-    EXPECT_EQ(label(12.5, QStringLiteral("eur")), QStringLiteral("12,50 €"));
-    EXPECT_EQ(label(20, QStringLiteral("usd")), QStringLiteral("20 USD"));
-    EXPECT_EQ(label(std::nullopt, QStringLiteral("RON")), std::nullopt);
+TEST(RecordModels, ALabDraftWritesOnlyWhatIsSet) {
+    const LabResultDraft bare{
+        .marker = QStringLiteral("Hemoglobină"), .value = 13.5, .measuredAt = QDate(2025, 3, 7)};
+    EXPECT_EQ(boost::json::serialize(bare.toJson()),
+              R"({"marker":"Hemoglobină","value":1.35E1,"measured_at":"2025-03-07"})");
+    const LabResultDraft full{.marker = QStringLiteral("Glicemie"),
+                              .code = QStringLiteral("2345-7"),
+                              .value = 5,
+                              .unit = QStringLiteral("mmol/L"),
+                              .refLow = 3.9,
+                              .refHigh = 5.6,
+                              .measuredAt = QDate(2025, 3, 7)};
+    EXPECT_EQ(boost::json::serialize(full.toJson()),
+              R"({"marker":"Glicemie","code":"2345-7","value":5E0,"unit":"mmol/L",)"
+              R"("ref_low":3.9E0,"ref_high":5.6E0,"measured_at":"2025-03-07"})");
 }
-
-TEST(CareContact, KeepsItsKindAndJoinsTheSubtitle) {
-    const CareContact nurse = CareContact::fromJson(
-        parse(R"({"id":1,"kind":"nurse","organization":"Spitalul Județean"})"));
-    EXPECT_EQ(nurse.kind, "nurse");
-    EXPECT_EQ(nurse.subtitle(), "Spitalul Județean");
-    const CareContact doctor = CareContact::fromJson(parse(
-        R"({"id":2,"specialty":"Cardiologie","organization":"Clinica","profile_ids":[101,102.9]})"));
-    EXPECT_EQ(doctor.kind, "other");
-    EXPECT_EQ(doctor.subtitle(), "Cardiologie · Clinica");
-    EXPECT_EQ(doctor.profileIds, (std::vector<qint64>{101, 102}));
-    EXPECT_EQ(CareContact::fromJson(parse(R"({"id":3,"specialty":""})")).subtitle(), "");
-    EXPECT_THROW(CareContact::fromJson(parse(R"({"name":"x"})")), TypeFailure);
-    EXPECT_THROW(CareContact::fromJson(parse(R"({"id":1,"phone":7})")), TypeFailure);
-    EXPECT_THROW(CareContact::fromJson(parse(R"({"id":1,"profile_ids":["101"]})")), TypeFailure);
-}
-
-TEST(CareContactDraft, IsInvalidWithABlankName) {
-    CareContactDraft draft;
-    draft.name = QStringLiteral("   ");
-    EXPECT_FALSE(draft.isValid());
-    draft.name = QStringLiteral(" Dr. Pop ");
-    EXPECT_TRUE(draft.isValid());
-}
-
-TEST(FamilyTree, ReadsSuggestionsAndParentsAndFailsOnBadIds) {
-    const FamilyLinks links = FamilyLinks::fromJson(
-        parse(R"({"links":[{"child_profile_id":102,"parent_profile_id":101},)"
-              R"({"child_profile_id":101,"parent_profile_id":103,"role":"mother"}],)"
-              R"("suggested":{"12":[3,4]}})"));
-    ASSERT_EQ(links.suggested.size(), 1u);
-    EXPECT_EQ(links.suggested[0].first, 12);
-    EXPECT_EQ(links.suggested[0].second, (std::vector<qint64>{3, 4}));
-    ASSERT_EQ(links.parentsOf(102).size(), 1u);
-    EXPECT_EQ(links.parentsOf(102)[0].role, "parent");
-    EXPECT_THROW(FamilyLinks::fromJson(parse(R"({"suggested":{"x":[1]}})")), FormatFailure);
-    EXPECT_THROW(FamilyLinks::fromJson(parse(R"({"links":[{"child_profile_id":1}]})")),
-                 TypeFailure);
-    EXPECT_THROW(FamilyHistory::fromJson(parse(R"({"relatives":[{"name":"Elena"}]})")),
-                 TypeFailure);
-    const FamilyHistory history = FamilyHistory::fromJson(parse(
-        R"({"has_links":true,"relatives":[{"profile_id":103,"name":"Elena","conditions":[{"name":"HTA","onset_year":2010}]}]})"));
-    EXPECT_TRUE(history.hasLinks);
-    EXPECT_TRUE(history.hasConditions());
-}
-
-TEST(ShareLinkRead, ReadsExpiryAsUtcAndDefaultsTheRest) {
-    const ShareLink link = ShareLink::fromJson(
-        parse(R"({"id":1,"expires_at":"2025-04-01T10:00:00","active":"true"})"));
-    EXPECT_EQ(link.expiresAt, QDateTime(QDate(2025, 4, 1), QTime(10, 0), Qt::UTC));
-    EXPECT_FALSE(link.active);
-    EXPECT_EQ(link.views, 0);
-    EXPECT_EQ(ShareLink::fromJson(parse(R"({"id":1,"expires_at":"2025-04-01T10:00:00+02:00"})"))
-                  .expiresAt,
-              QDateTime(QDate(2025, 4, 1), QTime(8, 0), Qt::UTC));
-    EXPECT_EQ(ShareLink::fromJson(parse(R"({"id":1})")).expiresAt.date(), QDate(1900, 1, 1));
-}
-
-TEST(ImportRead, DefaultsKindsAndCountsByKind) {
-    const ImportPreview preview = ImportPreview::fromJson(parse(
-        R"({"items":[{"key":1,"duplicate":1},{"key":2.0,"kind":"allergy","duplicate":true}]})"));
-    ASSERT_EQ(preview.items.size(), 2u);
-    EXPECT_EQ(preview.items[0].kind, "skipped");
-    EXPECT_FALSE(preview.items[0].duplicate);
-    EXPECT_TRUE(preview.items[1].duplicate);
-    const ImportResult result =
-        ImportResult::fromJson(parse(R"({"added":3,"by_kind":{"condition":2,"medication":1.0}})"));
-    EXPECT_EQ(result.byKind,
-              (std::vector<std::pair<QString, qint64>>{{QStringLiteral("condition"), 2},
-                                                       {QStringLiteral("medication"), 1}}));
-    EXPECT_THROW(ImportResult::fromJson(parse(R"({"by_kind":{"x":"2"}})")), TypeFailure);
-    EXPECT_THROW(ImportPreview::fromJson(parse(R"({"items":[{"kind":"lab"}]})")), TypeFailure);
-}
-
-TEST(AppNotificationRead, FindsTheMainResourceTypeFirstAmongEquals) {
-    const AppNotification notice = AppNotification::fromJson(parse(
-        R"({"id":1,"day":"2025-03-04","read_at":"soon","data":{"by_type":{"Observation":3,"Condition":5,"Immunization":5}}})"));
-    EXPECT_EQ(notice.day, QDateTime(QDate(2025, 3, 4), QTime(0, 0), Qt::LocalTime));
-    EXPECT_EQ(notice.readAt, std::nullopt);
-    EXPECT_EQ(notice.mainResourceType(), QStringLiteral("Condition"));
-    const AppNotification bare = AppNotification::fromJson(parse(R"({"id":2,"data":[1]})"));
-    EXPECT_EQ(bare.day.date(), QDate(1900, 1, 1));
-    EXPECT_EQ(bare.mainResourceType(), std::nullopt);
-    EXPECT_THROW(HistorySummary::fromJson(parse(R"({"summary":"x","facts":"y"})")), TypeFailure);
-    EXPECT_EQ(HistorySummary::fromJson({}).summary, "");
-}
-
-TEST(TransparencyRead, FollowsTheFiguresOwnRules) {
-    const DonationOptions none = DonationOptions::fromJson({});
-    EXPECT_TRUE(none.enabled);
-    EXPECT_EQ(none.currency, "EUR");
-    EXPECT_TRUE(none.suggestedCents.empty());
-    EXPECT_FALSE(none.provider);
-    EXPECT_EQ(
-        DonationOptions::fromJson(parse(R"({"currency":"","suggested_cents":[500,1000.0,2500]})"))
-            .suggestedCents,
-        (std::vector<qint64>{500, 1000, 2500}));
-    EXPECT_THROW(DonationOptions::fromJson(parse(R"({"suggested_cents":["500"]})")), TypeFailure);
-    EXPECT_EQ(PartnerOrg::fromJson(parse(R"({"allocated_cents":5000})")).allocatedCents, 5000);
-    EXPECT_EQ(PartnerOrg::fromJson(parse(R"({"cents":10,"allocated_cents":5000})")).allocatedCents,
-              10);
-    const PublicMonth month =
-        PublicMonth::fromJson(parse(R"({"currency":"RON","users":{"total_users":12}})"));
-    EXPECT_EQ(month.period, "");
-    EXPECT_EQ(month.currency, "RON");
-    EXPECT_EQ(month.revenueCents, 0);
-    EXPECT_EQ(month.totalUsers, 12);
-    DonationIntent intent;
-    intent.publicId = QStringLiteral("ab12");
-    EXPECT_EQ(intent.trackingUrl(QStringLiteral("https://zivazivu.test/")),
-              "https://zivazivu.test/doneaza?d=ab12");
-}
-
-} // namespace

@@ -32,12 +32,11 @@ TEST(RestConventions, TypedCodesBecomeOnePathSegment) {
 
 TEST(RestConventions, TextParametersAreLeftOutWhenEmpty) {
     QueryItems query;
-    rest::addText(query, QStringLiteral("type"), QString());
-    rest::addText(query, QStringLiteral("q"), QStringLiteral("   "), true);
+    rest::addText(query, "type", QString());
+    rest::addText(query, "q", QStringLiteral("   "), true);
     EXPECT_TRUE(query.empty());
-    rest::addText(query, QStringLiteral("q"), QStringLiteral(" tuse "), true);
-    ASSERT_EQ(query.size(), 1u);
-    EXPECT_EQ(query[0].second, "tuse");
+    rest::addText(query, "q", QStringLiteral(" tuse "), true);
+    EXPECT_EQ(boost::json::serialize(query), R"({"q":"tuse"})");
 }
 
 TEST(RestConventions, AnUnacceptedStatusRaisesTheClientsOwnMessage) {

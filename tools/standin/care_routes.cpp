@@ -1,6 +1,7 @@
 #include "standin/care_routes.h"
 
 #include "standin/json_io.h"
+#include "standin/person_scope.h"
 
 namespace zivazivu::standin {
 
@@ -21,12 +22,9 @@ bool assignedToThePerson(const boost::json::object& contact, const http::Request
     return false;
 }
 
-QString nameOf(PersonRecords& records, qint64 person) {
-    const boost::json::value* names = records.store().find("record_person_names");
-    const boost::json::value* name = names && names->is_object()
-                                         ? names->as_object().if_contains(std::to_string(person))
-                                         : nullptr;
-    return name && name->is_string() ? fromJson(name->as_string()) : QString::number(person);
+QString nameOf(PersonRecords& records, qint64 id) {
+    const boost::json::object* entry = person(records.store(), id);
+    return entry ? textOf(*entry, "display_name") : QString::number(id);
 }
 
 boost::json::array& linksOf(PersonRecords& records, const http::Request& request) {

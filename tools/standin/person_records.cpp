@@ -2,6 +2,7 @@
 
 #include "standin/caller.h"
 #include "standin/json_io.h"
+#include "standin/person_scope.h"
 
 namespace zivazivu::standin {
 
@@ -43,23 +44,7 @@ QString PersonRecords::accountOf(const http::Request& request) const {
 }
 
 qint64 PersonRecords::personOf(const http::Request& request) const {
-    const QString account = accountOf(request);
-    const boost::json::value* people = m_store.find("record_people");
-    const boost::json::value* ids =
-        people && people->is_object() ? people->as_object().if_contains(keyText(account)) : nullptr;
-    if (!ids || !ids->is_array() || ids->as_array().empty())
-        throw HttpError(404, {{"error", "no_profile"}});
-    const boost::json::array& own = ids->as_array();
-    const std::optional<QByteArray> named = request.header("X-Profile-Id");
-    if (!named)
-        return own.front().to_number<qint64>();
-    bool ok = false;
-    const qint64 id = named->toLongLong(&ok);
-    for (const boost::json::value& person : own) {
-        if (ok && person.to_number<qint64>() == id)
-            return id;
-    }
-    throw HttpError(403, {{"error", "forbidden_profile"}});
+    return personScope(m_store, request).personId;
 }
 
 boost::json::array& PersonRecords::entries(std::string_view collection, const QString& key) {

@@ -1,6 +1,4 @@
-// The demo family's record kept per person: whose record a request reads
-// (the caller's account, and the person named by "X-Profile-Id" when that
-// person belongs to it), and collections of entries per person that the
+// The demo family's record kept per person: collections of entries per person that the
 // record routes list, add to, change and delete in memory.
 #pragma once
 
@@ -23,9 +21,7 @@ class PersonRecords {
 public:
     PersonRecords(JsonStore& store, Now now);
 
-    // The person whose record the request reads: "X-Profile-Id" when it names
-    // a person of the caller's account (403 otherwise), else the account's
-    // first person. Throws HttpError 401 without a caller.
+    // The person whose record the request reads (see personScope).
     qint64 personOf(const http::Request& request) const;
     // The caller's e-mail, the key of account-wide data.
     QString accountOf(const http::Request& request) const;

@@ -2,6 +2,8 @@
 
 #include "standin/account_routes.h"
 #include "standin/care_routes.h"
+#include "standin/people_routes.h"
+#include "standin/record_routes.h"
 #include "standin/tracking_routes.h"
 
 #include <stdexcept>
@@ -27,6 +29,8 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addTrackingRoutes(m_app.router(), m_records);
     addCareRoutes(m_app.router(), m_records);
     addAccountRoutes(m_app.router(), m_records);
+    addPeopleRoutes(m_app.router(), m_store);
+    addRecordRoutes(m_app.router(), m_store);
 }
 
 Standin::~Standin() = default;

@@ -1,5 +1,7 @@
 #include "models/iso_date_time.h"
 
+#include "models/read_failure.h"
+
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -60,6 +62,13 @@ std::optional<IsoDateTime> parseIsoDateTime(const QString& text) {
         }
     }
     return result;
+}
+
+IsoDateTime parseIsoDateTimeOrFail(const QString& text) {
+    std::optional<IsoDateTime> parsed = parseIsoDateTime(text);
+    if (!parsed)
+        throw FormatFailure("Invalid date format: " + text.toStdString());
+    return *parsed;
 }
 
 } // namespace zivazivu

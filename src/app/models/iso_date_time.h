@@ -26,5 +26,7 @@ struct IsoDateTime {
 
 // None when the text is not of that shape or names no real date or time.
 std::optional<IsoDateTime> parseIsoDateTime(const QString& text);
+// The same, throwing FormatFailure.
+IsoDateTime parseIsoDateTimeOrFail(const QString& text);
 
 } // namespace zivazivu

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace zivazivu::json {
 namespace {
@@ -19,13 +20,13 @@ const Value* member(const Object& object, std::string_view key) {
     return value && !value->is_null() ? value : nullptr;
 }
 
-std::int64_t truncatedInteger(const Value& value, std::string_view key) {
+qint64 truncatedInteger(const Value& value, std::string_view key) {
     if (value.is_int64())
         return value.get_int64();
     if (value.is_uint64()) {
-        if (value.get_uint64() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+        if (value.get_uint64() > quint64(std::numeric_limits<qint64>::max()))
             fail(key, "an integer in range");
-        return std::int64_t(value.get_uint64());
+        return qint64(value.get_uint64());
     }
     if (value.is_double()) {
         const double truncated = std::trunc(value.get_double());
@@ -33,23 +34,30 @@ std::int64_t truncatedInteger(const Value& value, std::string_view key) {
         if (!std::isfinite(truncated) || truncated >= 9223372036854775808.0 ||
             truncated < -9223372036854775808.0)
             fail(key, "an integer in range");
-        return std::int64_t(truncated);
+        return qint64(truncated);
     }
     fail(key, "a number");
 }
 
-std::int64_t integer(const Object& object, std::string_view key) {
+qint64 integer(const Object& object, std::string_view key) {
     const Value* value = member(object, key);
     if (!value)
         fail(key, "a number");
     return truncatedInteger(*value, key);
 }
 
-std::optional<std::int64_t> optionalInteger(const Object& object, std::string_view key) {
+std::optional<qint64> optionalInteger(const Object& object, std::string_view key) {
     const Value* value = member(object, key);
     if (!value)
         return std::nullopt;
     return truncatedInteger(*value, key);
+}
+
+double real(const Object& object, std::string_view key) {
+    const Value* value = member(object, key);
+    if (!value || !value->is_number())
+        fail(key, "a number");
+    return value->to_number<double>();
 }
 
 std::optional<double> optionalReal(const Object& object, std::string_view key) {
@@ -143,6 +151,18 @@ Object objectMember(const Object& object, std::string_view key) {
     if (!value->is_object())
         fail(key, "an object");
     return value->get_object();
+}
+
+Value orNull(const std::optional<QString>& text) {
+    return text ? Value(toJson(*text)) : Value(nullptr);
+}
+
+Value orNull(const std::optional<qint64>& number) {
+    return number ? Value(*number) : Value(nullptr);
+}
+
+Value orNull(const std::optional<double>& number) {
+    return number ? Value(*number) : Value(nullptr);
 }
 
 QString fromUtf8(std::string_view text) {

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include <cstdint>
+#include <QtGlobal>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -22,12 +22,14 @@ using Value = boost::json::value;
 const Value* member(const Object& object, std::string_view key);
 
 // A JSON number truncated toward zero; throws when it is none or out of range.
-std::int64_t truncatedInteger(const Value& value, std::string_view key);
+qint64 truncatedInteger(const Value& value, std::string_view key);
 
 // integer: a number; absent, null or any other value fails.
-std::int64_t integer(const Object& object, std::string_view key);
+qint64 integer(const Object& object, std::string_view key);
 // optional integer: a number or none; another value fails.
-std::optional<std::int64_t> optionalInteger(const Object& object, std::string_view key);
+std::optional<qint64> optionalInteger(const Object& object, std::string_view key);
+// A JSON number as a real; absent, null or another value fails.
+double real(const Object& object, std::string_view key);
 // optional real: a number or none; another value fails.
 std::optional<double> optionalReal(const Object& object, std::string_view key);
 // string: a JSON string, unchanged; absent, null or another value fails.
@@ -59,6 +61,11 @@ std::vector<const Object*> objects(const boost::json::array& array, NonObjects r
 // A member that is a JSON object, copied; none or null give an empty object
 // and another value fails.
 Object objectMember(const Object& object, std::string_view key);
+
+// A field written back: its value, or JSON null when it has none.
+Value orNull(const std::optional<QString>& text);
+Value orNull(const std::optional<qint64>& number);
+Value orNull(const std::optional<double>& number);
 
 QString fromUtf8(std::string_view text);
 boost::json::string toJson(const QString& text);

@@ -14,22 +14,15 @@ bool endsInDesignator(const QString& text) {
     return designator.match(text).hasMatch();
 }
 
-IsoDateTime parseOrFail(const QString& text) {
-    std::optional<IsoDateTime> parsed = parseIsoDateTime(text);
-    if (!parsed)
-        throw FormatFailure("Invalid date format: " + text.toStdString());
-    return *parsed;
-}
-
 } // namespace
 
 QDateTime parseServerTime(const QString& text) {
     QString trimmed = text.trimmed();
     if (!trimmed.contains(u'T') && !trimmed.contains(u' '))
-        return parseOrFail(trimmed).designatedOrLocal().toLocalTime();
+        return parseIsoDateTimeOrFail(trimmed).designatedOrLocal().toLocalTime();
     if (!endsInDesignator(trimmed))
         trimmed += u'Z';
-    return parseOrFail(trimmed).designatedOrUtc().toLocalTime();
+    return parseIsoDateTimeOrFail(trimmed).designatedOrUtc().toLocalTime();
 }
 
 std::optional<QDateTime> parseServerTimeOrNull(const boost::json::value* value) {

@@ -29,13 +29,13 @@ QCoro::Task<ActivityEntry> store(ActivityEntry entry) {
 QCoro::Task<std::vector<ActivityEntry>> ActivityApi::list(std::optional<QDateTime> from,
                                                           std::optional<QDateTime> to, int limit,
                                                           std::optional<QString> tz) {
-    QueryItems query{{QStringLiteral("limit"), limit}, {QStringLiteral("offset"), 0}};
+    QueryItems query{{"limit", limit}, {"offset", 0}};
     if (from)
-        query.emplace_back(QStringLiteral("from"), json::toJson(json::isoAsHeld(*from)));
+        query["from"] = json::toJson(json::isoAsHeld(*from));
     if (to)
-        query.emplace_back(QStringLiteral("to"), json::toJson(json::isoAsHeld(*to)));
+        query["to"] = json::toJson(json::isoAsHeld(*to));
     if (tz)
-        query.emplace_back(QStringLiteral("tz"), json::toJson(*tz));
+        query["tz"] = json::toJson(*tz);
     return rest::wrapFailures(fetch(std::move(query)),
                               QStringLiteral("Eroare listare activitate: "));
 }

@@ -31,13 +31,12 @@ QCoro::Task<CalendarScheduledEvent> sendEvent(QByteArray method, QString path,
 QCoro::Task<std::vector<CalendarScheduledEvent>>
 CalendarEventsApi::getEvents(QDateTime start, QDateTime end, std::optional<EventCategory> category,
                              EventScope scope) {
-    QueryItems query{{QStringLiteral("start_date"), json::toJson(utcInstant(start))},
-                     {QStringLiteral("end_date"), json::toJson(utcInstant(end))}};
+    QueryItems query{{"start_date", json::toJson(utcInstant(start))},
+                     {"end_date", json::toJson(utcInstant(end))}};
     if (category)
-        query.emplace_back(QStringLiteral("category"),
-                           json::toJson(EventCategories::wireName(*category)));
+        query["category"] = json::toJson(EventCategories::wireName(*category));
     if (scope == EventScope::account)
-        query.emplace_back(QStringLiteral("scope"), "account");
+        query["scope"] = "account";
     RestRequest request{"GET", QStringLiteral("/calendar/events"), std::move(query)};
     RestAnswer answer = co_await rest::send(std::move(request));
     if (!answer.body.is_array())

@@ -23,7 +23,7 @@ QCoro::Task<CareContact> sendDraft(QByteArray method, QString path, CareContactD
 
 QCoro::Task<std::vector<CareContact>> FamilyCareApi::careTeam(bool forActiveProfile) {
     RestRequest request{"GET", QStringLiteral("/care-team")};
-    request.query.emplace_back(QStringLiteral("scope"), forActiveProfile ? "profile" : "account");
+    request.query["scope"] = forActiveProfile ? "profile" : "account";
     RestAnswer answer = co_await rest::send(std::move(request));
     co_return json::listOf<CareContact>(rest::expectArray(std::move(answer.body)),
                                         json::NonObjects::Fail);

@@ -9,10 +9,10 @@ namespace zivazivu {
 
 QCoro::Task<std::vector<MoodEntry>> MoodApi::list(std::optional<QDateTime> from, QDateTime to,
                                                   int limit) {
-    QueryItems query{{QStringLiteral("limit"), limit}, {QStringLiteral("offset"), 0}};
+    QueryItems query{{"limit", limit}, {"offset", 0}};
     if (from)
-        query.emplace_back(QStringLiteral("from"), json::toJson(utcInstant(*from)));
-    query.emplace_back(QStringLiteral("to"), json::toJson(utcInstant(to)));
+        query["from"] = json::toJson(utcInstant(*from));
+    query["to"] = json::toJson(utcInstant(to));
     RestRequest request{"GET", QStringLiteral("/moods"), std::move(query)};
     RestAnswer answer = co_await rest::send(std::move(request));
     co_return json::modelsOf(
@@ -46,7 +46,7 @@ QCoro::Task<void> MoodApi::delete_(qint64 id) {
 
 QCoro::Task<JournalStreak> StreakApi::get() {
     RestRequest request{"GET", QStringLiteral("/streak")};
-    request.query.emplace_back(QStringLiteral("tz_offset_min"), tzOffsetMinutes());
+    request.query["tz_offset_min"] = tzOffsetMinutes();
     RestAnswer answer = co_await rest::send(std::move(request));
     co_return JournalStreak::fromJson(
         rest::expectObject(std::move(answer.body), rest::Answer::Required));

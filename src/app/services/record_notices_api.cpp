@@ -7,7 +7,7 @@ namespace zivazivu {
 
 QCoro::Task<std::vector<AppNotification>> NotificationsApi::list() {
     RestRequest request{"GET", QStringLiteral("/notifications")};
-    request.query = {{QStringLiteral("unread"), true}, {QStringLiteral("limit"), 50}};
+    request.query = {{"unread", true}, {"limit", 50}};
     RestAnswer answer = co_await rest::send(std::move(request));
     co_return json::listOf<AppNotification>(rest::expectArray(std::move(answer.body)),
                                             json::NonObjects::Fail);

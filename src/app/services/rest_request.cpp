@@ -1,30 +1,23 @@
 #include "services/rest_request.h"
 
+#include "core/network/dio_client.h"
 #include "models/read_failure.h"
-#include "services/dio_rest_transport.h"
 
 #include <QUrl>
 
 namespace zivazivu {
-namespace {
-
-RestTransport* g_override = nullptr;
-
-} // namespace
-
-RestTransport& RestTransport::instance() {
-    static DioRestTransport appServer;
-    return g_override ? *g_override : appServer;
-}
-
-void RestTransport::setInstance(RestTransport* transport) {
-    g_override = transport;
-}
-
 namespace rest {
 
 QCoro::Task<RestAnswer> send(RestRequest request) {
-    co_return co_await RestTransport::instance().send(std::move(request));
+    HttpRequest http;
+    http.method = std::move(request.method);
+    http.path = std::move(request.path);
+    http.query = std::move(request.query);
+    if (request.body)
+        http.body = boost::json::value(std::move(*request.body));
+    http.options.abort = std::move(request.abort);
+    HttpResponse response = co_await DioClient::instance().send(std::move(http));
+    co_return RestAnswer{response.status, std::move(response.body)};
 }
 
 boost::json::array expectArray(boost::json::value body) {
@@ -43,10 +36,10 @@ boost::json::object expectObject(boost::json::value body, Answer answer) {
     return std::move(body.get_object());
 }
 
-void addText(QueryItems& query, const QString& key, const QString& value, bool trimBlank) {
+void addText(QueryItems& query, std::string_view key, const QString& value, bool trimBlank) {
     const QString sent = trimBlank ? value.trimmed() : value;
     if (!sent.isEmpty())
-        query.emplace_back(key, boost::json::string(sent.toStdString()));
+        query[key] = json::toJson(sent);
 }
 
 void purgeNulls(boost::json::object& body) {

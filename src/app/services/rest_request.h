@@ -1,6 +1,8 @@
-// One request of a service client to the app server and its answer, and the
-// seam through which every client sends it.
+// One request of a service client to the app server, its answer, and the
+// shapes the clients read answers in.
 #pragma once
+
+#include "models/json_fields.h"
 
 #include <boost/json.hpp>
 
@@ -19,16 +21,23 @@ class AbortSignal;
 
 // Query parameters in the order given; a value keeps its JSON kind so that
 // an integer "profile_id" is told from a text one.
-using QueryItems = std::vector<std::pair<QString, boost::json::value>>;
+using QueryItems = boost::json::object;
 
 struct RestRequest {
+    RestRequest(QByteArrayView method, QString path, QueryItems query = {},
+                std::optional<boost::json::object> body = {})
+        : method(method.toByteArray())
+        , path(std::move(path))
+        , query(std::move(query))
+        , body(std::move(body)) {}
+
     QByteArray method;
     QString path; // relative to the app server, beginning with "/"
-    QueryItems query{};
+    QueryItems query;
     // Sent as its compact JSON text, members in insertion order.
-    std::optional<boost::json::object> body{};
+    std::optional<boost::json::object> body;
     // Stops the request when aborted (a caller that stopped waiting).
-    std::shared_ptr<AbortSignal> abort{};
+    std::shared_ptr<AbortSignal> abort;
 };
 
 struct RestAnswer {
@@ -36,20 +45,10 @@ struct RestAnswer {
     boost::json::value body; // null when the answer had no body
 };
 
-// Where the requests go: the app-server client in the application, a
-// recording stand-in in tests.
-class RestTransport {
-public:
-    virtual ~RestTransport() = default;
-    virtual QCoro::Task<RestAnswer> send(RestRequest request) = 0;
-
-    static RestTransport& instance();
-    // Test seam: null puts the application's transport back.
-    static void setInstance(RestTransport* transport);
-};
-
 namespace rest {
 
+// Sends through the app server's shared client (DioClient.instance), whose
+// failures reach the caller unchanged.
 QCoro::Task<RestAnswer> send(RestRequest request);
 
 enum class Answer { Optional, Required };
@@ -61,8 +60,24 @@ boost::json::array expectArray(boost::json::value body);
 // an answer is required, then it fails like a value of another kind.
 boost::json::object expectObject(boost::json::value body, Answer answer = Answer::Optional);
 
+// A list answer mapped through the model's reader, in the server's order.
+template <class T>
+std::vector<T> readList(boost::json::value body, json::NonObjects rule = json::NonObjects::Skip) {
+    const boost::json::array array = expectArray(std::move(body));
+    std::vector<T> result;
+    result.reserve(array.size());
+    for (const boost::json::object* element : json::objects(array, rule))
+        result.push_back(T::fromJson(*element));
+    return result;
+}
+
+// An object answer read by the model's reader.
+template <class T> T readObject(boost::json::value body, Answer answer = Answer::Optional) {
+    return T::fromJson(expectObject(std::move(body), answer));
+}
+
 // An optional text parameter: left out when empty (or blank).
-void addText(QueryItems& query, const QString& key, const QString& value, bool trimBlank = false);
+void addText(QueryItems& query, std::string_view key, const QString& value, bool trimBlank = false);
 
 // Removes the members whose value is null.
 void purgeNulls(boost::json::object& body);

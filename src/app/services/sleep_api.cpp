@@ -28,13 +28,12 @@ QCoro::Task<SleepEntry> store(SleepEntry entry) {
 
 QCoro::Task<std::vector<SleepEntry>> SleepApi::list(QDateTime from, std::optional<QDateTime> to,
                                                     int limit, std::optional<QString> tz) {
-    QueryItems query{{QStringLiteral("limit"), limit},
-                     {QStringLiteral("offset"), 0},
-                     {QStringLiteral("from"), json::toJson(json::isoAsHeld(from))}};
+    QueryItems query{
+        {"limit", limit}, {"offset", 0}, {"from", json::toJson(json::isoAsHeld(from))}};
     if (to)
-        query.emplace_back(QStringLiteral("to"), json::toJson(json::isoAsHeld(*to)));
+        query["to"] = json::toJson(json::isoAsHeld(*to));
     if (tz)
-        query.emplace_back(QStringLiteral("tz"), json::toJson(*tz));
+        query["tz"] = json::toJson(*tz);
     return rest::wrapFailures(fetch(std::move(query)), QStringLiteral("Eroare listare somn: "));
 }
 

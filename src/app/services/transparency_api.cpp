@@ -45,7 +45,7 @@ QCoro::Task<DonationOptions> TransparencyApi::donationOptions() {
 
 QCoro::Task<PublicMonth> TransparencyApi::publicMonth() {
     RestRequest request{"GET", QStringLiteral("/transparency/overview")};
-    request.query.emplace_back(QStringLiteral("months"), 1);
+    request.query["months"] = 1;
     co_return PublicMonth::fromJson(co_await getObject(std::move(request)));
 }
 

@@ -1,0 +1,28 @@
+#include "services/labs_api.h"
+
+#include "services/platform_lists.h"
+#include "services/rest_request.h"
+
+namespace zivazivu {
+
+using namespace Qt::StringLiterals;
+
+QCoro::Task<std::vector<LabResult>> LabsApi::list() {
+    if (auto platform = co_await askPlatform(PlatformLists::instance().labs))
+        co_return std::move(*platform);
+    RestRequest request("GET", u"/labs/"_s);
+    const RestAnswer answer = co_await rest::send(std::move(request));
+    co_return rest::readList<LabResult>(answer.body);
+}
+
+QCoro::Task<std::vector<LabResult>> LabsApi::createMany(std::vector<LabResultDraft> drafts) {
+    boost::json::array items;
+    for (const LabResultDraft& draft : drafts)
+        items.push_back(draft.toJson());
+    RestRequest request("POST", u"/labs/batch"_s, {},
+                        boost::json::object{{"items", std::move(items)}});
+    const RestAnswer answer = co_await rest::send(std::move(request));
+    co_return rest::readList<LabResult>(answer.body);
+}
+
+} // namespace zivazivu
