@@ -3,6 +3,7 @@
 #include "services/activity_api.h"
 #include "services/bmi_api.h"
 #include "services/limited_request.h"
+#include "services/profile_api.h"
 #include "services/service_fixture.h"
 #include "services/sleep_api.h"
 #include "services/vitals_api.h"
@@ -149,6 +150,37 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  R"({"date":"2025-03-01","steps":1200,"source":"manual"})",
                  jsonReply(201, kActivity)},
+        WireCase{"ProfileRead",
+                 [] { return discard(ProfileApi::getMe()); },
+                 "GET",
+                 QStringLiteral("/profile"),
+                 {},
+                 {},
+                 jsonReply(200, R"({"prenume":"Ana"})")},
+        WireCase{
+            "ProfileSaveLeavesOutTheAvatarAddress",
+            [] {
+                Profile profile;
+                profile.prenume = QStringLiteral("Ana");
+                profile.avatarMediaId = 12;
+                profile.avatarUrl = QStringLiteral("https://zivazivu.test/a.png");
+                return discard(ProfileApi::save(profile));
+            },
+            "PUT",
+            QStringLiteral("/profile"),
+            {},
+            R"({"nume":"","prenume":"Ana","varsta":null,"data_nasterii":null,"gen":"Nespecificat",)"
+            R"("nationality":null,"avatar_media_id":12,"blood_type":null})",
+            jsonReply(200, R"({"prenume":"Ana"})")},
+        WireCase{"ProfilePatchRemovesTheAvatar",
+                 [] {
+                     return discard(ProfileApi::patch({{"avatar_media_id", nullptr}}));
+                 },
+                 "PUT",
+                 QStringLiteral("/profile"),
+                 {},
+                 R"({"avatar_media_id":null})",
+                 jsonReply(201, R"({"prenume":"Ana"})")},
         WireCase{"BmiList",
                  [] { return discard(BmiApi::list()); },
                  "GET",
@@ -202,6 +234,15 @@ TEST_F(OlderClientsFailures, ACreationAnsweredWithAny2xxAndAStoredObjectSucceeds
     server.setReply("POST", QStringLiteral("/sleep"), jsonReply(200, {}));
     EXPECT_EQ(messageOf(SleepApi::create(night())),
               "Eroare salvare somn: Exception: Eroare somn [POST]: 200");
+}
+
+TEST_F(OlderClientsFailures, AMissingPersonalRecordIsNoneAndOtherRefusalsFail) {
+    server.setReply("GET", QStringLiteral("/profile"), jsonReply(404, R"({"detail":"x"})"));
+    EXPECT_EQ(run(ProfileApi::getMe()), std::nullopt);
+    server.setReply("GET", QStringLiteral("/profile"), jsonReply(500, R"({"detail":"x"})"));
+    EXPECT_THROW(run(ProfileApi::getMe()), HttpFailure);
+    server.setReply("PUT", QStringLiteral("/profile"), jsonReply(204, {}));
+    EXPECT_EQ(messageOf(ProfileApi::patch({{"gen", "Feminin"}})), "Eroare profil [PUT]: 204 null");
 }
 
 TEST_F(OlderClientsFailures, ListBodiesAreAListOrAnObjectWithItems) {
