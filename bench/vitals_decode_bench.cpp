@@ -3,9 +3,10 @@
 #include "models/vitals_entry.h"
 #include "services/limited_request.h"
 
+#include "decode_measures.h"
+
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 namespace {
@@ -41,35 +42,17 @@ std::vector<zivazivu::VitalsEntry> decode(const std::string& bytes) {
 }
 
 void BM_VitalsListParseOnly(benchmark::State& state) {
-    const std::string& bytes = vitalsList();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(boost::json::parse(bytes));
-    state.SetItemsProcessed(state.iterations() * kReadings);
+    zivazivu::bench::parseOnly(state, vitalsList(), kReadings);
 }
 BENCHMARK(BM_VitalsListParseOnly)->Unit(benchmark::kMillisecond);
 
 void BM_VitalsListIntoModels(benchmark::State& state) {
-    const std::string& bytes = vitalsList();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(decode(bytes));
-    state.SetItemsProcessed(state.iterations() * kReadings);
+    zivazivu::bench::intoModels(state, vitalsList(), kReadings, decode);
 }
 BENCHMARK(BM_VitalsListIntoModels)->Unit(benchmark::kMillisecond);
 
-// Both in one loop, so that the ratio compares the same moments of the machine.
 void BM_VitalsListModelsOverParse(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    const std::string& bytes = vitalsList();
-    Clock::duration parse{}, models{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        benchmark::DoNotOptimize(boost::json::parse(bytes));
-        const auto parsed = Clock::now();
-        benchmark::DoNotOptimize(decode(bytes));
-        models += Clock::now() - parsed;
-        parse += parsed - start;
-    }
-    state.counters["ratio"] = double(models.count()) / double(parse.count());
+    zivazivu::bench::modelsOverParse(state, vitalsList(), decode);
 }
 BENCHMARK(BM_VitalsListModelsOverParse)->Unit(benchmark::kMillisecond);
 
