@@ -7,6 +7,7 @@
 #include "models/fhir_import.h"
 #include "models/read_failure.h"
 #include "models/share_link.h"
+#include "models/symptom_entry.h"
 #include "models/transparency.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,26 @@ TEST(CalendarEventWrite, WritesHeldTimesAndTheAppointmentKeys) {
         R"("updated_at":"2025-02-01T12:00:00.000","source":"platform","practitioner":null,)"
         R"("specialty":null,"organization":null,"address":null,"price":9.95E1,"currency":null,)"
         R"("payment_status":null,"care_contact_id":null})");
+}
+
+TEST(CalendarEventMirror, ShowsASymptomNoteReadOnlyForHalfAnHour) {
+    SymptomEntry note;
+    note.id = 5;
+    note.name = QStringLiteral("Durere de cap");
+    note.severity = 6;
+    note.note = QStringLiteral("după ecran");
+    note.createdAt = QDateTime(QDate(2026, 12, 14), QTime(9, 0), Qt::LocalTime);
+    const CalendarScheduledEvent mirror = CalendarScheduledEvent::fromSymptom(note);
+    EXPECT_EQ(mirror.title, "Durere de cap · 6/10");
+    EXPECT_TRUE(mirror.isReadOnly());
+    EXPECT_TRUE(mirror.isSymptomMirror());
+    EXPECT_FALSE(mirror.isAppointmentLike());
+    EXPECT_EQ(mirror.userId, 0);
+    EXPECT_EQ(mirror.endTime, note.createdAt.addSecs(1800));
+    EXPECT_EQ(mirror.notes, note.note);
+    EXPECT_FALSE(mirror.details.price);
+    note.severity.reset();
+    EXPECT_EQ(CalendarScheduledEvent::fromSymptom(note).title, "Durere de cap");
 }
 
 TEST(AppointmentDetails, LabelsThePriceInItsCurrency) {

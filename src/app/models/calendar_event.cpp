@@ -2,6 +2,7 @@
 
 #include "models/json_typed_fields.h"
 #include "models/server_time.h"
+#include "models/symptom_entry.h"
 
 #include <array>
 #include <cmath>
@@ -107,6 +108,20 @@ CalendarScheduledEvent CalendarScheduledEvent::fromJson(const boost::json::objec
     event.conditionIds = json::integers(map, "condition_ids");
     (void)json::optionalWholeInteger(map, "profile_id");
     (void)json::optionalString(map, "external_id");
+    return event;
+}
+
+CalendarScheduledEvent CalendarScheduledEvent::fromSymptom(const SymptomEntry& note) {
+    CalendarScheduledEvent event;
+    event.id = note.id;
+    event.title =
+        note.severity ? QStringLiteral("%1 · %2/10").arg(note.name).arg(*note.severity) : note.name;
+    event.category = EventCategory::symptom;
+    event.startTime = note.createdAt;
+    event.endTime = note.createdAt.addSecs(30 * 60);
+    event.notes = note.note;
+    event.createdAt = event.updatedAt = note.createdAt;
+    event.mirrorSource = QStringLiteral("symptom");
     return event;
 }
 
