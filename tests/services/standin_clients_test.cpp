@@ -2,6 +2,7 @@
 #include "services/calendar_events_api.h"
 #include "services/family_care_api.h"
 #include "services/mood_api.h"
+#include "services/profile_api.h"
 #include "services/sleep_api.h"
 #include "services/transparency_api.h"
 #include "services/vitals_api.h"
@@ -90,6 +91,15 @@ TEST_F(StandinClients, AReadingAndASleepPeriodAreKeptOnceCreated) {
     EXPECT_EQ(run(SleepApi::create(night)).durationMin, 480);
     run(VitalsApi::delete_(*stored.id));
     EXPECT_NE(run(VitalsApi::list()).front().id, stored.id);
+}
+
+TEST_F(StandinClients, ThePersonalRecordIsReadAndWritten) {
+    const std::optional<Profile> ana = run(ProfileApi::getMe());
+    ASSERT_TRUE(ana);
+    EXPECT_EQ(ana->prenume, "Ana");
+    EXPECT_EQ(ana->bloodType, QStringLiteral("A+"));
+    EXPECT_EQ(run(ProfileApi::patch({{"avatar_media_id", 12}})).avatarUrl,
+              QStringLiteral("https://zivazivu.test/media/12"));
 }
 
 TEST_F(StandinClients, APersonOfAnotherAccountIsRefused) {

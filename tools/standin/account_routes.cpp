@@ -159,6 +159,36 @@ void edit(http::Exchange& exchange, PersonRecords& records) {
     respondJson(exchange, 200, {{"ok", true}});
 }
 
+// The account holder's personal record: 404 until one is written.
+void personalProfile(http::Exchange& exchange, PersonRecords& records) {
+    const std::string account = records.accountOf(exchange.request()).toStdString();
+    boost::json::value& all = records.store()["personal_profiles"];
+    if (!all.is_object())
+        all = boost::json::object();
+    boost::json::object& profiles = all.as_object();
+    if (exchange.request().method == "PUT") {
+        boost::json::value& stored = profiles[account];
+        if (!stored.is_object())
+            stored = boost::json::object();
+        for (auto& [key, value] : requestObject(exchange.request())) {
+            if (key != "avatar_url")
+                stored.as_object()[key] = value;
+        }
+        if (const boost::json::value* media = stored.as_object().if_contains("avatar_media_id"))
+            stored.as_object()["avatar_url"] =
+                media->is_number()
+                    ? boost::json::value(toJson(QStringLiteral("https://zivazivu.test/media/%1")
+                                                    .arg(media->to_number<qint64>())))
+                    : boost::json::value(nullptr);
+        respondJson(exchange, 200, stored);
+        return;
+    }
+    const boost::json::value* found = profiles.if_contains(account);
+    if (!found)
+        throw HttpError(404, {{"detail", "profile_not_found"}});
+    respondJson(exchange, 200, *found);
+}
+
 void serveSeed(Router& router, PersonRecords& records, const QString& path,
                std::string_view collection) {
     router.add("GET", path, [&records, collection](http::Exchange& exchange, const PathParams&) {
@@ -187,6 +217,12 @@ void addAccountRoutes(Router& router, PersonRecords& records) {
     router.add("POST", QStringLiteral("/import/fhir/apply"),
                [](http::Exchange& exchange, const PathParams&) { importApply(exchange); });
 
+    for (const char* method : {"GET", "PUT"}) {
+        router.add(method, QStringLiteral("/profile"),
+                   [&records](http::Exchange& exchange, const PathParams&) {
+                       personalProfile(exchange, records);
+                   });
+    }
     serveSeed(router, records, QStringLiteral("/donations/options"), "transparency_options");
     serveSeed(router, records, QStringLiteral("/transparency/overview"), "transparency_overview");
     serveSeed(router, records, QStringLiteral("/transparency/cost-categories"),

@@ -1,5 +1,6 @@
-// The app server's record notices and summary, doctor share links, FHIR
-// import, and the transparency and donation figures.
+// The app server's personal information of the account, record notices and
+// summary, doctor share links, FHIR import, and the transparency and
+// donation figures.
 #pragma once
 
 #include "standin/person_records.h"
