@@ -98,8 +98,8 @@ TEST_F(StandinClients, ThePersonalRecordIsReadAndWritten) {
     ASSERT_TRUE(ana);
     EXPECT_EQ(ana->prenume, "Ana");
     EXPECT_EQ(ana->bloodType, QStringLiteral("A+"));
-    EXPECT_EQ(run(ProfileApi::patch({{"avatar_media_id", 12}})).avatarUrl,
-              QStringLiteral("https://zivazivu.test/media/12"));
+    EXPECT_EQ(run(ProfileApi::patch({{"gen", "Feminin"}, {"prenume", "Ana Maria"}})).prenume,
+              "Ana Maria");
 }
 
 TEST_F(StandinClients, APersonOfAnotherAccountIsRefused) {

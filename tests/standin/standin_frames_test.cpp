@@ -72,21 +72,23 @@ TEST_F(StandinRouting, MatchesPatternsSegmentBySegment) {
 }
 
 TEST_F(StandinTest, EveryServerAnswersItsHealthCheck) {
-    for (Frame* frame :
-         {&standin.app(), &standin.ai(), &standin.platform(), &standin.documents()}) {
+    for (Frame* frame : {&standin.app(), &standin.ai(), &standin.platform(), &standin.documents(),
+                         &standin.google()}) {
         SCOPED_TRACE(frame->name().toStdString());
         EXPECT_NE(frame->port(), 0);
         const auto answer = call(*frame, "GET", QStringLiteral("/_standin/health"));
         EXPECT_EQ(answer.status, 200);
         EXPECT_EQ(answer.body, R"({"status":"ok","server":")" + frame->name() + R"("})");
     }
-    EXPECT_EQ(standin.readyLine(),
-              QStringLiteral("zivazivu-standin ready app=%1 ai=%2 platform=%3 documents=%4")
-                  .arg(standin.app().port())
-                  .arg(standin.ai().port())
-                  .arg(standin.platform().port())
-                  .arg(standin.documents().port())
-                  .toUtf8());
+    EXPECT_EQ(
+        standin.readyLine(),
+        QStringLiteral("zivazivu-standin ready app=%1 ai=%2 platform=%3 documents=%4 google=%5")
+            .arg(standin.app().port())
+            .arg(standin.ai().port())
+            .arg(standin.platform().port())
+            .arg(standin.documents().port())
+            .arg(standin.google().port())
+            .toUtf8());
 }
 
 TEST_F(StandinTest, RecordsWhatClientsSentUntilCleared) {

@@ -1,7 +1,7 @@
 #include "standin/standin.h"
 
-#include "standin/account_routes.h"
 #include "standin/care_routes.h"
+#include "standin/notice_share_routes.h"
 #include "standin/people_routes.h"
 #include "standin/record_routes.h"
 #include "standin/tracking_routes.h"
@@ -23,24 +23,29 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     , m_ai("ai", log)
     , m_platform("platform", log)
     , m_documents("documents", log)
+    , m_google("google", log)
     , m_records(m_store, clock)
-    , m_liveSync(m_store, settings.project, std::move(clock)) {
+    , m_liveSync(m_store, settings.project, clock)
+    , m_account(m_store)
+    , m_deviceLogin(clock) {
     m_liveSync.addRoutes(m_documents.router());
-    addTrackingRoutes(m_app.router(), m_records);
-    addCareRoutes(m_app.router(), m_records);
-    addAccountRoutes(m_app.router(), m_records);
+    m_account.addRoutes(m_app.router());
+    m_deviceLogin.addRoutes(m_app.router());
+    m_googleAuthorization.addRoutes(m_google.router());
     addPeopleRoutes(m_app.router(), m_store);
     addRecordRoutes(m_app.router(), m_store);
+    addTrackingRoutes(m_app.router(), m_records);
+    addCareRoutes(m_app.router(), m_records);
+    addNoticeShareRoutes(m_app.router(), m_records);
 }
 
 Standin::~Standin() = default;
 
 void Standin::start() {
     const std::pair<Frame*, quint16> frames[] = {
-        {&m_app, m_settings.appPort},
-        {&m_ai, m_settings.aiPort},
-        {&m_platform, m_settings.platformPort},
-        {&m_documents, m_settings.documentsPort},
+        {&m_app, m_settings.appPort},           {&m_ai, m_settings.aiPort},
+        {&m_platform, m_settings.platformPort}, {&m_documents, m_settings.documentsPort},
+        {&m_google, m_settings.googlePort},
     };
     for (const auto& [frame, port] : frames) {
         if (!frame->listen(port))
@@ -55,7 +60,7 @@ void Standin::start() {
 
 QByteArray Standin::readyLine() const {
     QByteArray line = "zivazivu-standin ready";
-    for (const Frame* frame : {&m_app, &m_ai, &m_platform, &m_documents})
+    for (const Frame* frame : {&m_app, &m_ai, &m_platform, &m_documents, &m_google})
         line += ' ' + frame->name() + '=' + QByteArray::number(frame->port());
     return line;
 }

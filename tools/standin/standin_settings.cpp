@@ -22,6 +22,8 @@ constexpr std::array kPorts{
                 "platform"},
     PortSetting{"documents-port", "ZIVAZIVU_STANDIN_DOCUMENTS_PORT",
                 &StandinSettings::documentsPort, "change-signal document"},
+    PortSetting{"google-port", "ZIVAZIVU_STANDIN_GOOGLE_PORT", &StandinSettings::googlePort,
+                "Google authorisation"},
 };
 
 constexpr const char* kSeedDirVariable = "ZIVAZIVU_STANDIN_SEED_DIR";

@@ -14,7 +14,8 @@ struct StandinSettings {
     quint16 appPort = 8470;
     quint16 aiPort = 8471;
     quint16 platformPort = 8472;
-    quint16 documentsPort = 8473; // 0 for any of them takes a free port
+    quint16 documentsPort = 8473;
+    quint16 googlePort = 8477; // 0 for any of them takes a free port
     QString seedDir;
     QString project = QStringLiteral("demo-zivazivu");
     bool logRequests = false;
