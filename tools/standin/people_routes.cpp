@@ -74,6 +74,7 @@ QString newCode() {
 } // namespace
 
 void addPeopleRoutes(Router& router, JsonStore& store) {
+    prepareCollections(store);
     router.add("GET", QStringLiteral("/profiles/"),
                [&store](http::Exchange& ex, const PathParams&) {
                    const object& account = callerAccount(store, ex.request());
@@ -160,7 +161,7 @@ void addPeopleRoutes(Router& router, JsonStore& store) {
                    object& account = callerAccount(store, ex.request());
                    const qint64 id = ownPerson(store, account, params).at("id").to_number<qint64>();
                    const QString code = newCode();
-                   store["invites"].emplace_object()[code.toStdString()] = id;
+                   store["invites"].as_object()[code.toStdString()] = id;
                    respondJson(ex, 200,
                                {{"code", toJson(code)},
                                 {"qr", toJson(QStringLiteral("zivazivu:person:") + code)},
@@ -171,12 +172,8 @@ void addPeopleRoutes(Router& router, JsonStore& store) {
     router.add("GET", QStringLiteral("/profiles/invites/{code}"),
                [&store](http::Exchange& ex, const PathParams& params) {
                    callerAccount(store, ex.request());
-                   const value* invites = store.find("invites");
-                   const value* id =
-                       invites && invites->is_object()
-                           ? invites->as_object().if_contains(
-                                 params.value(QStringLiteral("code")).toUpper().toStdString())
-                           : nullptr;
+                   const value* id = store["invites"].as_object().if_contains(
+                       params.value(QStringLiteral("code")).toUpper().toStdString());
                    if (!id)
                        throw HttpError(404, {{"detail", "invite_not_found"}});
                    const object& p = *person(store, id->to_number<qint64>());
@@ -194,17 +191,16 @@ void addPeopleRoutes(Router& router, JsonStore& store) {
                    object& account = callerAccount(store, ex.request());
                    const object body = requestObject(ex.request());
                    const value* code = body.if_contains("code");
-                   boost::json::value& invites = store["invites"];
-                   value* id = code && code->is_string() && invites.is_object()
-                                   ? invites.as_object().if_contains(code->as_string())
-                                   : nullptr;
+                   object& invites = store["invites"].as_object();
+                   value* id =
+                       code && code->is_string() ? invites.if_contains(code->as_string()) : nullptr;
                    if (!id)
                        throw HttpError(404, {{"detail", "invite_not_found"}});
                    const qint64 personId = id->to_number<qint64>();
                    if (accountHasPerson(account, personId))
                        throw HttpError(409, {{"detail", "already_member"}});
                    account["profiles"].as_array().push_back(personId);
-                   invites.as_object().erase(code->as_string());
+                   invites.erase(code->as_string());
                    respondPerson(ex, store, account, personId);
                });
 

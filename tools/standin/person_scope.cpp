@@ -14,23 +14,28 @@ std::string key(qint64 id) {
 
 } // namespace
 
+void prepareCollections(JsonStore& store) {
+    for (const char* collection : {"family", "persons", "invites", "record"})
+        if (!store[collection].is_object())
+            store[collection] = boost::json::object{};
+    if (!store["next_id"].is_int64())
+        store["next_id"] = qint64(50'000);
+}
+
 boost::json::object& callerAccount(JsonStore& store, const http::Request& request) {
     const Caller caller = requireCaller(request);
     boost::json::value& family = store["family"];
-    if (!family.is_object())
-        family = boost::json::object{};
     const std::string email = caller.email.toStdString();
     if (boost::json::value* account = family.as_object().if_contains(email))
         return account->as_object();
     // A newly registered account starts with its own, empty record.
     const qint64 self = nextId(store);
     const QString name = caller.email.section(u'@', 0, 0);
-    boost::json::value& persons = store["persons"];
-    if (!persons.is_object())
-        persons = boost::json::object{};
-    persons.as_object()[key(self)] = {{"id", self},         {"display_name", toJson(name)},
-                                      {"relation", "self"}, {"is_primary", true},
-                                      {"access", "home"},   {"accounts", boost::json::array{}}};
+    store["persons"].as_object()[key(self)] = {{"id", self},
+                                               {"display_name", toJson(name)},
+                                               {"relation", "self"},
+                                               {"is_primary", true},
+                                               {"home_email", email}};
     family.as_object()[email] = {{"user_id", nextId(store)},
                                  {"name", toJson(name)},
                                  {"active_profile_id", self},
@@ -58,18 +63,12 @@ PersonScope personScope(JsonStore& store, const http::Request& request) {
 }
 
 boost::json::object* person(JsonStore& store, qint64 personId) {
-    boost::json::value& persons = store["persons"];
-    if (!persons.is_object())
-        return nullptr;
-    boost::json::value* found = persons.as_object().if_contains(key(personId));
+    boost::json::value* found = store["persons"].as_object().if_contains(key(personId));
     return found ? &found->as_object() : nullptr;
 }
 
 qint64 nextId(JsonStore& store) {
-    boost::json::value& counter = store["next_id"];
-    if (!counter.is_int64())
-        counter = qint64(50'000);
-    return ++counter.as_int64();
+    return ++store["next_id"].as_int64();
 }
 
 std::string serverNow() {

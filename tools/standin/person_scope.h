@@ -15,6 +15,11 @@ struct PersonScope {
     qint64 personId;
 };
 
+// Makes the collections the people and record routes keep. A handler holds
+// references into the store, which a new top-level collection would move:
+// they must all exist before the first request.
+void prepareCollections(JsonStore& store);
+
 // The caller's account, made with a record of its own on the first request
 // of an account the seed does not know. Throws HttpError 401 without a caller.
 boost::json::object& callerAccount(JsonStore& store, const http::Request& request);

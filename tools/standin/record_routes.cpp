@@ -16,10 +16,7 @@ using boost::json::value;
 
 // One list of the person's record ("medications", "symptoms", …).
 array& listOf(JsonStore& store, qint64 personId, std::string_view name) {
-    value& record = store["record"];
-    if (!record.is_object())
-        record = object{};
-    value& lists = record.as_object()[std::to_string(personId)];
+    value& lists = store["record"].as_object()[std::to_string(personId)];
     if (!lists.is_object())
         lists = object{};
     value& list = lists.as_object()[name];
@@ -339,6 +336,7 @@ void addLabRoutes(Router& router, JsonStore& store) {
 } // namespace
 
 void addRecordRoutes(Router& router, JsonStore& store) {
+    prepareCollections(store);
     addMedicationRoutes(router, store);
     addDocumentRoutes(router, store);
     addCrud(router, store, QStringLiteral("/history/diseases"), "diseases", {.patch = false});

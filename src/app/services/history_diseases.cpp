@@ -14,11 +14,7 @@ const QString kDiseases = u"/history/diseases"_s;
 } // namespace
 
 QCoro::Task<std::vector<DiseaseEntry>> HistoryApi::listDiseases() {
-    if (auto platform = co_await askPlatform(PlatformLists::instance().diseases))
-        co_return std::move(*platform);
-    RestRequest request("GET", kDiseases);
-    const RestAnswer answer = co_await rest::send(std::move(request));
-    co_return rest::readList<DiseaseEntry>(answer.body);
+    co_return co_await platformFirst(PlatformLists::instance().diseases, kDiseases);
 }
 
 QCoro::Task<DiseaseEntry> HistoryApi::createDisease(DiseaseInput d) {
@@ -36,8 +32,7 @@ QCoro::Task<DiseaseEntry> HistoryApi::createDisease(DiseaseInput d) {
 }
 
 QCoro::Task<void> HistoryApi::deleteDisease(qint64 id) {
-    RestRequest request("DELETE", kDiseases + u'/' + rest::segment(id));
-    co_await rest::send(std::move(request));
+    co_await rest::remove(kDiseases + u'/' + rest::segment(id));
 }
 
 } // namespace zivazivu

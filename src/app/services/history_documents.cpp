@@ -122,8 +122,7 @@ QCoro::Task<MedicalDocumentEntry> HistoryApi::setDocumentEvent(qint64 id,
 }
 
 QCoro::Task<void> HistoryApi::deleteDocument(qint64 id) {
-    RestRequest request("DELETE", documentPath(id));
-    co_await rest::send(std::move(request));
+    co_await rest::remove(documentPath(id));
 }
 
 } // namespace zivazivu

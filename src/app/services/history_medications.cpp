@@ -68,8 +68,7 @@ QCoro::Task<MedicationEntry> HistoryApi::updateMedication(qint64 id, boost::json
 }
 
 QCoro::Task<void> HistoryApi::deleteMedication(qint64 id) {
-    RestRequest request("DELETE", medicationPath(id));
-    co_await rest::send(std::move(request));
+    co_await rest::remove(medicationPath(id));
 }
 
 QCoro::Task<MedicationIntakeEntry> HistoryApi::markMedicationTaken(qint64 medicationId,
@@ -81,8 +80,7 @@ QCoro::Task<MedicationIntakeEntry> HistoryApi::markMedicationTaken(qint64 medica
 }
 
 QCoro::Task<void> HistoryApi::unmarkMedicationTaken(qint64 intakeId) {
-    RestRequest request("DELETE", kMedications + u"/intakes/"_s + rest::segment(intakeId));
-    co_await rest::send(std::move(request));
+    co_await rest::remove(kMedications + u"/intakes/"_s + rest::segment(intakeId));
 }
 
 QCoro::Task<std::vector<MedicationIntakeEntry>> HistoryApi::getTodayIntakes() {

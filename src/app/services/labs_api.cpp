@@ -8,11 +8,7 @@ namespace zivazivu {
 using namespace Qt::StringLiterals;
 
 QCoro::Task<std::vector<LabResult>> LabsApi::list() {
-    if (auto platform = co_await askPlatform(PlatformLists::instance().labs))
-        co_return std::move(*platform);
-    RestRequest request("GET", u"/labs/"_s);
-    const RestAnswer answer = co_await rest::send(std::move(request));
-    co_return rest::readList<LabResult>(answer.body);
+    co_return co_await platformFirst(PlatformLists::instance().labs, u"/labs/"_s);
 }
 
 QCoro::Task<std::vector<LabResult>> LabsApi::createMany(std::vector<LabResultDraft> drafts) {

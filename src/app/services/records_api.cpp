@@ -21,11 +21,8 @@ template <class T> QCoro::Task<T> write(QByteArray method, QString path, boost::
 } // namespace
 
 QCoro::Task<std::vector<AllergyEntry>> RecordsApi::listAllergies() {
-    if (auto platform = co_await askPlatform(PlatformLists::instance().allergies))
-        co_return std::move(*platform);
-    RestRequest request("GET", kAllergies);
-    const RestAnswer answer = co_await rest::send(std::move(request));
-    co_return rest::readList<AllergyEntry>(answer.body, json::NonObjects::Fail);
+    co_return co_await platformFirst(PlatformLists::instance().allergies, kAllergies,
+                                     json::NonObjects::Fail);
 }
 
 QCoro::Task<AllergyEntry> RecordsApi::createAllergy(AllergyInput a) {
@@ -49,16 +46,12 @@ QCoro::Task<AllergyEntry> RecordsApi::updateAllergy(qint64 id, boost::json::obje
 }
 
 QCoro::Task<void> RecordsApi::deleteAllergy(qint64 id) {
-    RestRequest request("DELETE", kAllergies + u'/' + rest::segment(id));
-    co_await rest::send(std::move(request));
+    co_await rest::remove(kAllergies + u'/' + rest::segment(id));
 }
 
 QCoro::Task<std::vector<ImmunizationEntry>> RecordsApi::listImmunizations() {
-    if (auto platform = co_await askPlatform(PlatformLists::instance().immunizations))
-        co_return std::move(*platform);
-    RestRequest request("GET", kImmunizations);
-    const RestAnswer answer = co_await rest::send(std::move(request));
-    co_return rest::readList<ImmunizationEntry>(answer.body, json::NonObjects::Fail);
+    co_return co_await platformFirst(PlatformLists::instance().immunizations, kImmunizations,
+                                     json::NonObjects::Fail);
 }
 
 QCoro::Task<ImmunizationEntry> RecordsApi::createImmunization(ImmunizationInput i) {
@@ -82,8 +75,7 @@ QCoro::Task<ImmunizationEntry> RecordsApi::updateImmunization(qint64 id,
 }
 
 QCoro::Task<void> RecordsApi::deleteImmunization(qint64 id) {
-    RestRequest request("DELETE", kImmunizations + u'/' + rest::segment(id));
-    co_await rest::send(std::move(request));
+    co_await rest::remove(kImmunizations + u'/' + rest::segment(id));
 }
 
 } // namespace zivazivu

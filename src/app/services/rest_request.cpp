@@ -20,6 +20,11 @@ QCoro::Task<RestAnswer> send(RestRequest request) {
     co_return RestAnswer{response.status, std::move(response.body)};
 }
 
+QCoro::Task<void> remove(QString path) {
+    RestRequest request("DELETE", std::move(path));
+    co_await send(std::move(request));
+}
+
 boost::json::array expectArray(boost::json::value body) {
     if (body.is_null())
         return {};

@@ -51,6 +51,9 @@ namespace rest {
 // failures reach the caller unchanged.
 QCoro::Task<RestAnswer> send(RestRequest request);
 
+// A DELETE; its answer is ignored.
+QCoro::Task<void> remove(QString path);
+
 enum class Answer { Optional, Required };
 
 // The answer read as a JSON array: an empty answer is an empty array, any

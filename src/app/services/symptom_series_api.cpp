@@ -40,8 +40,7 @@ QCoro::Task<SymptomSeriesEntry> SymptomSeriesApi::reopen(qint64 id) {
 }
 
 QCoro::Task<void> SymptomSeriesApi::delete_(qint64 id) {
-    RestRequest request("DELETE", seriesPath(id));
-    co_await rest::send(std::move(request));
+    co_await rest::remove(seriesPath(id));
 }
 
 } // namespace zivazivu

@@ -59,8 +59,7 @@ QCoro::Task<SymptomEntry> SymptomsApi::create(SymptomInput s) {
 }
 
 QCoro::Task<void> SymptomsApi::delete_(qint64 id) {
-    RestRequest request("DELETE", kSymptoms + rest::segment(id));
-    co_await rest::send(std::move(request));
+    co_await rest::remove(kSymptoms + rest::segment(id));
 }
 
 QCoro::Task<std::vector<SymptomCodeOption>> SymptomsApi::codes(QString query) {
