@@ -4,6 +4,7 @@
 #include "services/app_server_fixture.h"
 #include "services/bmi_api.h"
 #include "services/limited_request.h"
+#include "services/platform_lists.h"
 #include "services/profile_api.h"
 #include "services/sleep_api.h"
 #include "services/vitals_api.h"
@@ -184,6 +185,30 @@ TEST_F(OlderClientsFailures, AMissingPersonalRecordIsNoneAndOtherRefusalsFail) {
     EXPECT_THROW(syncWait(ProfileApi::getMe()), HttpFailure);
     answer("PUT", QStringLiteral("/profile"), nullptr, 204);
     EXPECT_EQ(messageOf(ProfileApi::patch({{"gen", "Feminin"}})), "Eroare profil [PUT]: 204 null");
+}
+
+QCoro::Task<PlatformList<VitalsEntry>> onePlatformReading() {
+    VitalsEntry reading;
+    reading.pulse = 64;
+    reading.source = QStringLiteral("platform");
+    co_return std::vector<VitalsEntry>{reading};
+}
+
+QCoro::Task<PlatformList<VitalsEntry>> noPlatformReading() {
+    co_return std::vector<VitalsEntry>{};
+}
+
+TEST_F(OlderClientsFailures, VitalsComeFromThePlatformRecordWhenItHoldsReadings) {
+    PlatformLists::instance().vitals = onePlatformReading;
+    const std::vector<VitalsEntry> readings = syncWait(VitalsApi::list());
+    ASSERT_EQ(readings.size(), 1u);
+    EXPECT_EQ(readings[0].source, "platform");
+    EXPECT_TRUE(server.requests().empty());
+    PlatformLists::instance().vitals = noPlatformReading;
+    answer("GET", QStringLiteral("/vitals/"), QByteArray("[" + kReading + "]").constData(), 200);
+    EXPECT_EQ(syncWait(VitalsApi::list()).size(), 1u);
+    EXPECT_EQ(server.requests().size(), 1u);
+    PlatformLists::instance() = {};
 }
 
 TEST_F(OlderClientsFailures, ListBodiesAreAListOrAnObjectWithItems) {

@@ -2,10 +2,13 @@
 
 #include "models/model_list.h"
 #include "services/limited_request.h"
+#include "services/platform_lists.h"
 
 namespace zivazivu {
 
 QCoro::Task<std::vector<VitalsEntry>> VitalsApi::list() {
+    if (auto platform = co_await askPlatform(PlatformLists::instance().vitals))
+        co_return std::move(*platform);
     RestRequest request{"GET", QStringLiteral("/vitals/")};
     const RestAnswer answer = co_await rest::sendLimited(std::move(request));
     rest::acceptStatus(answer.status, {200}, QStringLiteral("Eroare Vitals [GET]: "), answer.body);
