@@ -1,5 +1,6 @@
 // Readers and derived values of the calendar, care-team, family, share,
 // import, notice and transparency models.
+#include "core/deployment_settings.h"
 #include "models/app_notification.h"
 #include "models/calendar_event.h"
 #include "models/care_contact.h"
@@ -203,10 +204,14 @@ TEST(TransparencyRead, FollowsTheFiguresOwnRules) {
     EXPECT_EQ(month.currency, "RON");
     EXPECT_EQ(month.revenueCents, 0);
     EXPECT_EQ(month.totalUsers, 12);
+    const DeploymentSettings saved = DeploymentSettings::instance();
+    DeploymentSettings site = saved;
+    site.webSite = QUrl(QStringLiteral("https://zivazivu.test"));
+    DeploymentSettings::setInstance(site);
     DonationIntent intent;
-    intent.publicId = QStringLiteral("ab12");
-    EXPECT_EQ(intent.trackingUrl(QStringLiteral("https://zivazivu.test/")),
-              "https://zivazivu.test/doneaza?d=ab12");
+    intent.publicId = QStringLiteral("ab 12");
+    EXPECT_EQ(intent.trackingUrl(), "https://zivazivu.test/doneaza?d=ab%2012");
+    DeploymentSettings::setInstance(saved);
 }
 
 } // namespace
