@@ -1,7 +1,10 @@
 #include "standin/standin.h"
 
+#include "standin/care_routes.h"
+#include "standin/notice_share_routes.h"
 #include "standin/people_routes.h"
 #include "standin/record_routes.h"
+#include "standin/tracking_routes.h"
 
 #include <stdexcept>
 
@@ -22,6 +25,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     , m_documents("documents", log)
     , m_site("site", log)
     , m_google("google", log)
+    , m_records(m_store, clock)
     , m_liveSync(m_store, settings.project, clock)
     , m_siteFonts(settings.fontsDir)
     , m_account(m_store)
@@ -33,6 +37,9 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     m_googleAuthorization.addRoutes(m_google.router());
     addPeopleRoutes(m_app.router(), m_store);
     addRecordRoutes(m_app.router(), m_store);
+    addTrackingRoutes(m_app.router(), m_records);
+    addCareRoutes(m_app.router(), m_records);
+    addNoticeShareRoutes(m_app.router(), m_records);
 }
 
 Standin::~Standin() = default;

@@ -7,6 +7,7 @@
 #include "standin/google_authorization.h"
 #include "standin/json_store.h"
 #include "standin/live_sync_documents.h"
+#include "standin/person_records.h"
 #include "standin/site_fonts.h"
 #include "standin/standin_settings.h"
 
@@ -49,6 +50,7 @@ private:
     Frame m_documents;
     Frame m_site;
     Frame m_google;
+    PersonRecords m_records;
     LiveSyncDocuments m_liveSync;
     SiteFonts m_siteFonts;
     AccountRoutes m_account;
