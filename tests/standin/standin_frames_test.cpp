@@ -19,7 +19,7 @@ protected:
     StandinRouting() {
         Router& router = standin.app().router();
         router.add(
-            "GET", QStringLiteral("/profiles/{id}/activate"),
+            "GET", QStringLiteral("/widgets/{id}/activate"),
             [](zivazivu::http::Exchange& exchange, const PathParams& params) {
                 respondJson(exchange, 200, {{"id", toJson(params.value(QStringLiteral("id")))}});
             });
@@ -48,15 +48,14 @@ TEST_F(StandinRouting, MatchesPatternsSegmentBySegment) {
         const char* body;
     };
     const Case cases[] = {
-        {"GET", QStringLiteral("/profiles/p-1/activate"), 200, R"({"id":"p-1"})"},
-        {"GET", QStringLiteral("/profiles/a%2Fb/activate"), 200, R"({"id":"a/b"})"},
-        {"GET", QStringLiteral("/profiles/%C8%98tefan%20I/activate"), 200, R"({"id":"Ștefan I"})"},
+        {"GET", QStringLiteral("/widgets/p-1/activate"), 200, R"({"id":"p-1"})"},
+        {"GET", QStringLiteral("/widgets/a%2Fb/activate"), 200, R"({"id":"a/b"})"},
+        {"GET", QStringLiteral("/widgets/%C8%98tefan%20I/activate"), 200, R"({"id":"Ștefan I"})"},
         {"GET", QStringLiteral("/files/x%2Fy/z.txt"), 200, R"({"dir":"x/y","name":"z.txt"})"},
-        {"GET", QStringLiteral("/profiles//activate"), 404, R"({"error":"not_found"})"},
-        {"GET", QStringLiteral("/profiles/p-1"), 404, R"({"error":"not_found"})"},
-        {"GET", QStringLiteral("/profiles/p-1/activate/more"), 404, R"({"error":"not_found"})"},
-        {"POST", QStringLiteral("/profiles/p-1/activate"), 405,
-         R"({"error":"method_not_allowed"})"},
+        {"GET", QStringLiteral("/widgets//activate"), 404, R"({"error":"not_found"})"},
+        {"GET", QStringLiteral("/widgets/p-1"), 404, R"({"error":"not_found"})"},
+        {"GET", QStringLiteral("/widgets/p-1/activate/more"), 404, R"({"error":"not_found"})"},
+        {"POST", QStringLiteral("/widgets/p-1/activate"), 405, R"({"error":"method_not_allowed"})"},
         {"GET", QStringLiteral("/boom"), 409, R"({"error":"conflict"})"},
         {"GET", QStringLiteral("/crash"), 500, R"({"error":"internal"})"},
         {"GET", QStringLiteral("/nowhere"), 404, R"({"error":"not_found"})"},
@@ -68,7 +67,7 @@ TEST_F(StandinRouting, MatchesPatternsSegmentBySegment) {
         EXPECT_EQ(answer.body, c.body);
         EXPECT_EQ(answer.header("Content-Type"), "application/json");
     }
-    EXPECT_EQ(call(standin.app(), "POST", QStringLiteral("/profiles/p-1/activate")).header("Allow"),
+    EXPECT_EQ(call(standin.app(), "POST", QStringLiteral("/widgets/p-1/activate")).header("Allow"),
               "GET");
 }
 

@@ -1,5 +1,8 @@
 #include "standin/standin.h"
 
+#include "standin/people_routes.h"
+#include "standin/record_routes.h"
+
 #include <stdexcept>
 
 namespace zivazivu::standin {
@@ -22,6 +25,8 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     , m_siteFonts(settings.fontsDir) {
     m_liveSync.addRoutes(m_documents.router());
     m_siteFonts.addRoutes(m_site.router());
+    addPeopleRoutes(m_app.router(), m_store);
+    addRecordRoutes(m_app.router(), m_store);
 }
 
 Standin::~Standin() = default;

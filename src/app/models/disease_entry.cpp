@@ -1,0 +1,21 @@
+#include "models/disease_entry.h"
+
+#include "models/lenient_fields.h"
+
+namespace zivazivu {
+
+DiseaseEntry DiseaseEntry::fromJson(const json::Object& o) {
+    DiseaseEntry e;
+    e.id = json::lenientInteger(o, "id");
+    e.name = json::text(o, "name", QString());
+    e.onsetDate = json::lenientDate(o, "onset_date");
+    e.severity = json::text(o, "severity");
+    e.status = json::text(o, "status");
+    e.note = json::text(o, "note");
+    e.attachments = json::lenientIdList(o, "attachments");
+    e.createdAt = json::lenientDate(o, "created_at");
+    e.external = json::flag(o, "external");
+    return e;
+}
+
+} // namespace zivazivu

@@ -1,0 +1,44 @@
+// One medication of the record, read leniently from the app server or from
+// the platform's medication statements.
+#pragma once
+
+#include "models/json_fields.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace zivazivu {
+
+struct MedicationEntry {
+    qint64 id = 0;
+    QString name;
+    std::optional<double> doseValue;
+    std::optional<QString> doseUnit;
+    std::optional<QString> frequency;
+    std::optional<QDateTime> startDate;
+    std::optional<QDateTime> endDate;
+    std::optional<QDateTime> createdAt;
+    std::vector<qint64> todayIntakes; // one id per dose taken today
+    std::optional<qint64> profileId;
+    std::optional<QString> kind;
+    std::optional<QString> source;
+    std::optional<QString> status; // "active" or "stopped"
+    std::optional<QString> strength;
+    std::optional<QString> form;
+    std::optional<QString> dci; // the active substance
+    std::optional<QString> colorPrimary;
+    std::optional<QString> colorSecondary;
+    std::optional<QString> purpose;
+    std::vector<qint64> conditionIds;
+
+    static MedicationEntry fromJson(const json::Object& object);
+
+    // Not stopped, and without an end date or ending today or later.
+    bool isActive() const;
+    bool hasSchedule() const;
+};
+
+} // namespace zivazivu

@@ -1,0 +1,10 @@
+#include "services/platform_lists.h"
+
+namespace zivazivu {
+
+PlatformLists& PlatformLists::instance() {
+    static PlatformLists lists;
+    return lists;
+}
+
+} // namespace zivazivu

@@ -1,0 +1,85 @@
+#include "models/read_failure.h"
+#include "models/server_time.h"
+
+#include "support/manual_clock.h"
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+
+namespace {
+
+const QDateTime kAt0830Utc(QDate(2025, 3, 7), QTime(8, 30), Qt::UTC);
+
+} // namespace
+
+TEST(ServerTime, EveryDesignatorSpellingGivesTheSameInstantInLocalTime) {
+    for (const char* text :
+         {"2025-03-07T08:30:00", "2025-03-07T08:30:00Z", "2025-03-07T08:30:00z",
+          "2025-03-07T10:30:00+02:00", "2025-03-07T10:30:00+0200", " 2025-03-07 08:30:00 "}) {
+        SCOPED_TRACE(text);
+        const QDateTime parsed = parseServerTime(QString::fromLatin1(text));
+        EXPECT_EQ(parsed, kAt0830Utc);
+        EXPECT_EQ(parsed.timeSpec(), Qt::LocalTime);
+        EXPECT_EQ(parsed.time(), QTime(10, 30)); // Bucharest in March
+    }
+}
+
+TEST(ServerTime, APlainDateIsLocalMidnight) {
+    const QDateTime parsed = parseServerTime(QStringLiteral("2025-03-07"));
+    EXPECT_EQ(parsed, QDateTime(QDate(2025, 3, 7), QTime(0, 0), Qt::LocalTime));
+}
+
+TEST(ServerTime, KeepsTheFractionAndReadsItAsUtc) {
+    const QDateTime parsed = parseServerTime(QStringLiteral("2025-03-07T08:30:00.123456"));
+    EXPECT_EQ(parsed, kAt0830Utc.addMSecs(123));
+}
+
+TEST(ServerTime, TextsThatAreNoTimeFail) {
+    for (const char* text : {"soon", "Today 8", "2025-03-07T10:30:00+02", "2025-02-30", ""}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(parseServerTime(QString::fromLatin1(text)), FormatFailure);
+    }
+}
+
+TEST(ServerTime, OrNullGivesNoneForNothingAndStillFailsOnNonsense) {
+    EXPECT_EQ(parseServerTimeOrNull(nullptr), std::nullopt);
+    const boost::json::value null;
+    EXPECT_EQ(parseServerTimeOrNull(&null), std::nullopt);
+    const boost::json::value empty = "", blanks = "   ", word = "xyz", five = 5;
+    EXPECT_EQ(parseServerTimeOrNull(&empty), std::nullopt);
+    EXPECT_EQ(parseServerTimeOrNull(&blanks), std::nullopt);
+    EXPECT_THROW(parseServerTimeOrNull(&word), FormatFailure);
+    EXPECT_THROW(parseServerTimeOrNull(&five), FormatFailure);
+    const boost::json::value time = "2025-03-07T08:30:00";
+    EXPECT_EQ(parseServerTimeOrNull(&time), kAt0830Utc);
+}
+
+TEST(ServerTime, LocalDayBoundsSpanExactlyADayEvenAcrossTheClockChange) {
+    // 00:30 UTC on 29 March 2026 is 02:30 in Bucharest, the night the clocks
+    // go forward.
+    zivazivu::testing::ManualClock clock;
+    clock.install();
+    const auto [start, end] = localDayBounds();
+    EXPECT_EQ(start, QDateTime(QDate(2026, 3, 29), QTime(0, 0), Qt::LocalTime));
+    EXPECT_EQ(start.secsTo(end), 86400);
+    EXPECT_EQ(end.toLocalTime().time(), QTime(1, 0));
+}
+
+TEST(ServerTime, OutgoingForms) {
+    const QDateTime local(QDate(2025, 3, 7), QTime(10, 30), Qt::LocalTime);
+    EXPECT_EQ(utcInstant(local), "2025-03-07T08:30:00.000Z");
+    EXPECT_EQ(naiveUtc(local), "2025-03-07T08:30:00.000");
+    EXPECT_EQ(calendarDate(QDate(2025, 3, 7)), "2025-03-07");
+    EXPECT_EQ(calendarDate(QDate(33, 3, 7)), "0033-03-07");
+    EXPECT_EQ(calendarDate(QDate(33, 3, 7), YearDigits::AsIs), "33-03-07");
+}
+
+TEST(ServerTime, OffsetMinutesFollowTheLocalZoneOfTheMoment) {
+    zivazivu::testing::ManualClock summer(QDateTime(QDate(2025, 7, 1), QTime(12, 0), Qt::UTC));
+    summer.install();
+    EXPECT_EQ(tzOffsetMinutes(), 180);
+    zivazivu::testing::ManualClock winter(QDateTime(QDate(2025, 1, 1), QTime(12, 0), Qt::UTC));
+    winter.install();
+    EXPECT_EQ(tzOffsetMinutes(), 120);
+}

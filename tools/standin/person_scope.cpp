@@ -1,0 +1,80 @@
+#include "standin/person_scope.h"
+
+#include "standin/caller.h"
+#include "standin/json_io.h"
+
+#include <QDateTime>
+
+namespace zivazivu::standin {
+namespace {
+
+std::string key(qint64 id) {
+    return std::to_string(id);
+}
+
+} // namespace
+
+void prepareCollections(JsonStore& store) {
+    for (const char* collection : {"family", "persons", "invites", "record"})
+        if (!store[collection].is_object())
+            store[collection] = boost::json::object{};
+    if (!store["next_id"].is_int64())
+        store["next_id"] = qint64(50'000);
+}
+
+boost::json::object& callerAccount(JsonStore& store, const http::Request& request) {
+    const Caller caller = requireCaller(request);
+    boost::json::value& family = store["family"];
+    const std::string email = caller.email.toStdString();
+    if (boost::json::value* account = family.as_object().if_contains(email))
+        return account->as_object();
+    // A newly registered account starts with its own, empty record.
+    const qint64 self = nextId(store);
+    const QString name = caller.email.section(u'@', 0, 0);
+    store["persons"].as_object()[key(self)] = {{"id", self},
+                                               {"display_name", toJson(name)},
+                                               {"relation", "self"},
+                                               {"is_primary", true},
+                                               {"home_email", email}};
+    family.as_object()[email] = {{"user_id", nextId(store)},
+                                 {"name", toJson(name)},
+                                 {"active_profile_id", self},
+                                 {"profiles", {self}}};
+    return family.as_object()[email].as_object();
+}
+
+bool accountHasPerson(const boost::json::object& account, qint64 personId) {
+    for (const boost::json::value& id : account.at("profiles").as_array())
+        if (id.to_number<qint64>() == personId)
+            return true;
+    return false;
+}
+
+PersonScope personScope(JsonStore& store, const http::Request& request) {
+    boost::json::object& account = callerAccount(store, request);
+    qint64 personId = account.at("profiles").as_array().front().to_number<qint64>();
+    if (const std::optional<QByteArray> header = request.header("X-Profile-Id")) {
+        bool ok = false;
+        personId = header->toLongLong(&ok);
+        if (!ok || !accountHasPerson(account, personId))
+            throw HttpError(403, {{"detail", "profile_not_accessible"}});
+    }
+    return {&account, personId};
+}
+
+boost::json::object* person(JsonStore& store, qint64 personId) {
+    boost::json::value* found = store["persons"].as_object().if_contains(key(personId));
+    return found ? &found->as_object() : nullptr;
+}
+
+qint64 nextId(JsonStore& store) {
+    return ++store["next_id"].as_int64();
+}
+
+std::string serverNow() {
+    return QDateTime::currentDateTimeUtc()
+        .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000"))
+        .toStdString();
+}
+
+} // namespace zivazivu::standin

@@ -1,0 +1,39 @@
+// Whose data a request reads or writes: the caller's account (from the
+// bearer token) and the person it names in "X-Profile-Id", which must be one
+// of that account's people; without the header, the account's own record.
+#pragma once
+
+#include "http/http_message.h"
+#include "standin/json_store.h"
+
+#include <boost/json.hpp>
+
+namespace zivazivu::standin {
+
+struct PersonScope {
+    boost::json::object* account; // the caller's entry of "family"
+    qint64 personId;
+};
+
+// Makes the collections the people and record routes keep. A handler holds
+// references into the store, which a new top-level collection would move:
+// they must all exist before the first request.
+void prepareCollections(JsonStore& store);
+
+// The caller's account, made with a record of its own on the first request
+// of an account the seed does not know. Throws HttpError 401 without a caller.
+boost::json::object& callerAccount(JsonStore& store, const http::Request& request);
+// Throws HttpError 403 when the person is not one of the caller's.
+PersonScope personScope(JsonStore& store, const http::Request& request);
+
+bool accountHasPerson(const boost::json::object& account, qint64 personId);
+// The person's entry of "persons", null when there is none.
+boost::json::object* person(JsonStore& store, qint64 personId);
+
+// A fresh id for anything the stand-in creates.
+qint64 nextId(JsonStore& store);
+
+// Now, as the server writes times: naive UTC with microseconds.
+std::string serverNow();
+
+} // namespace zivazivu::standin

@@ -1,0 +1,349 @@
+#include "standin/record_routes.h"
+
+#include "standin/json_io.h"
+#include "standin/person_scope.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace zivazivu::standin {
+namespace {
+
+using boost::json::array;
+using boost::json::object;
+using boost::json::value;
+
+// One list of the person's record ("medications", "symptoms", …).
+array& listOf(JsonStore& store, qint64 personId, std::string_view name) {
+    value& lists = store["record"].as_object()[std::to_string(personId)];
+    if (!lists.is_object())
+        lists = object{};
+    value& list = lists.as_object()[name];
+    if (!list.is_array())
+        list = array{};
+    return list.as_array();
+}
+
+array& scopedList(JsonStore& store, const http::Request& request, std::string_view name) {
+    return listOf(store, personScope(store, request).personId, name);
+}
+
+qint64 pathId(const PathParams& params) {
+    return params.value(QStringLiteral("id")).toLongLong();
+}
+
+object& entryIn(array& list, qint64 id) {
+    for (value& entry : list)
+        if (entry.as_object().at("id").to_number<qint64>() == id)
+            return entry.as_object();
+    throw HttpError(404, {{"detail", "not_found"}});
+}
+
+void eraseIn(array& list, qint64 id) {
+    entryIn(list, id);
+    for (auto it = list.begin(); it != list.end();)
+        it = it->as_object().at("id").to_number<qint64>() == id ? list.erase(it) : it + 1;
+}
+
+QString queryValue(const http::Request& request, const QString& key) {
+    for (const auto& [name, value] : request.query)
+        if (name == key)
+            return value;
+    return {};
+}
+
+object created(JsonStore& store, object body) {
+    object entry{{"id", nextId(store)}};
+    for (auto& [key, member] : body)
+        entry[key] = std::move(member);
+    entry["created_at"] = serverNow();
+    return entry;
+}
+
+struct Crud {
+    bool list = true; // false where the list has a reader of its own
+    bool patch = true;
+};
+
+// GET, POST, PATCH and DELETE of one plain list of the record.
+void addCrud(Router& router, JsonStore& store, const QString& path, std::string_view name,
+             Crud crud = {}) {
+    const std::string list(name);
+    if (crud.list)
+        router.add("GET", path, [&store, list](http::Exchange& ex, const PathParams&) {
+            respondJson(ex, 200, scopedList(store, ex.request(), list));
+        });
+    router.add("POST", path, [&store, list](http::Exchange& ex, const PathParams&) {
+        array& entries = scopedList(store, ex.request(), list);
+        entries.push_back(created(store, requestObject(ex.request())));
+        respondJson(ex, 201, entries.back());
+    });
+    if (crud.patch)
+        router.add("PATCH", path + QStringLiteral("/{id}"),
+                   [&store, list](http::Exchange& ex, const PathParams& params) {
+                       object& entry =
+                           entryIn(scopedList(store, ex.request(), list), pathId(params));
+                       for (auto& [key, member] : requestObject(ex.request()))
+                           entry[key] = member;
+                       respondJson(ex, 200, entry);
+                   });
+    router.add("DELETE", path + QStringLiteral("/{id}"),
+               [&store, list](http::Exchange& ex, const PathParams& params) {
+                   eraseIn(scopedList(store, ex.request(), list), pathId(params));
+                   ex.respond(204);
+               });
+}
+
+bool isToday(const value& takenAt) {
+    const QString text = fromJson(takenAt.as_string());
+    return QDateTime::fromString(text.left(19), Qt::ISODate).date() ==
+           QDateTime::currentDateTimeUtc().date();
+}
+
+void addMedicationRoutes(Router& router, JsonStore& store) {
+    const QString base = QStringLiteral("/history/medications");
+    router.add("GET", base, [&store](http::Exchange& ex, const PathParams&) {
+        const PersonScope scope = personScope(store, ex.request());
+        array medications = listOf(store, scope.personId, "medications");
+        const array& intakes = listOf(store, scope.personId, "intakes");
+        for (value& medication : medications) {
+            array today;
+            for (const value& intake : intakes)
+                if (intake.at("medication_id") == medication.at("id") &&
+                    isToday(intake.at("taken_at")))
+                    today.push_back(intake.at("id"));
+            medication.as_object()["today_intakes"] = std::move(today);
+            medication.as_object()["profile_id"] = scope.personId;
+        }
+        respondJson(ex, 200, medications);
+    });
+    addCrud(router, store, base, "medications", {.list = false});
+    router.add("GET", base + QStringLiteral("/intakes/today"),
+               [&store](http::Exchange& ex, const PathParams&) {
+                   array today;
+                   for (const value& intake : scopedList(store, ex.request(), "intakes"))
+                       if (isToday(intake.at("taken_at")))
+                           today.push_back(intake);
+                   respondJson(ex, 200, today);
+               });
+    router.add("GET", base + QStringLiteral("/intakes"),
+               [&store](http::Exchange& ex, const PathParams&) {
+                   const QString from = queryValue(ex.request(), QStringLiteral("from"));
+                   const QString to = queryValue(ex.request(), QStringLiteral("to"));
+                   array between;
+                   for (const value& intake : scopedList(store, ex.request(), "intakes")) {
+                       const QString day = fromJson(intake.at("taken_at").as_string()).left(10);
+                       if ((from.isEmpty() || day >= from) && (to.isEmpty() || day <= to))
+                           between.push_back(intake);
+                   }
+                   respondJson(ex, 200, between);
+               });
+    router.add(
+        "POST", base + QStringLiteral("/{id}/intakes"),
+        [&store](http::Exchange& ex, const PathParams& params) {
+            const PersonScope scope = personScope(store, ex.request());
+            entryIn(listOf(store, scope.personId, "medications"), pathId(params));
+            const object body = requestObject(ex.request());
+            array& intakes = listOf(store, scope.personId, "intakes");
+            intakes.push_back(
+                {{"id", nextId(store)},
+                 {"medication_id", pathId(params)},
+                 {"taken_at", serverNow()},
+                 {"dose_number", body.contains("dose_number") ? body.at("dose_number") : value(1)},
+                 {"entered_by_user_id", scope.account->at("user_id")}});
+            respondJson(ex, 201, intakes.back());
+        });
+    router.add("DELETE", base + QStringLiteral("/intakes/{id}"),
+               [&store](http::Exchange& ex, const PathParams& params) {
+                   eraseIn(scopedList(store, ex.request(), "intakes"), pathId(params));
+                   ex.respond(204);
+               });
+}
+
+void addDocumentRoutes(Router& router, JsonStore& store) {
+    const QString base = QStringLiteral("/history/documents");
+    router.add("GET", base, [&store](http::Exchange& ex, const PathParams&) {
+        const QString type = queryValue(ex.request(), QStringLiteral("type"));
+        const QString event = queryValue(ex.request(), QStringLiteral("event_id"));
+        array documents;
+        for (const value& document : scopedList(store, ex.request(), "documents")) {
+            const value* docType = document.as_object().if_contains("document_type");
+            const value* docEvent = document.as_object().if_contains("event_id");
+            if (!type.isEmpty() &&
+                (!docType || !docType->is_string() || fromJson(docType->as_string()) != type))
+                continue;
+            if (!event.isEmpty() && (!docEvent || !docEvent->is_number() ||
+                                     docEvent->to_number<qint64>() != event.toLongLong()))
+                continue;
+            documents.push_back(document);
+        }
+        respondJson(ex, 200, documents);
+    });
+    router.add("GET", base + QStringLiteral("/{id}"),
+               [&store](http::Exchange& ex, const PathParams& params) {
+                   respondJson(
+                       ex, 200,
+                       entryIn(scopedList(store, ex.request(), "documents"), pathId(params)));
+               });
+    addCrud(router, store, base, "documents", {.list = false});
+}
+
+bool matchesCodeQuery(const value& option, const QString& query) {
+    for (const char* key : {"code", "label"})
+        if (fromJson(option.at(key).as_string()).contains(query, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+void addSymptomRoutes(Router& router, JsonStore& store) {
+    router.add("GET", QStringLiteral("/symptoms/"),
+               [&store](http::Exchange& ex, const PathParams&) {
+                   array notes = scopedList(store, ex.request(), "symptoms");
+                   std::stable_sort(notes.begin(), notes.end(), [](const value& a, const value& b) {
+                       return a.at("created_at").as_string() > b.at("created_at").as_string();
+                   });
+                   const qsizetype skip =
+                       std::max(0, queryValue(ex.request(), QStringLiteral("skip")).toInt());
+                   const QString limitText = queryValue(ex.request(), QStringLiteral("limit"));
+                   const qsizetype limit =
+                       limitText.isEmpty() ? 200 : std::clamp(limitText.toInt(), 0, 500);
+                   array page;
+                   for (qsizetype i = skip; i < qsizetype(notes.size()) && i < skip + limit; ++i)
+                       page.push_back(notes[std::size_t(i)]);
+                   respondJson(ex, 200, page);
+               });
+    router.add("POST", QStringLiteral("/symptoms/"),
+               [&store](http::Exchange& ex, const PathParams&) {
+                   object body = requestObject(ex.request());
+                   const value* name = body.if_contains("name");
+                   if (!name || !name->is_string() || name->as_string().empty())
+                       throw HttpError(422, {{"detail", "name_required"}});
+                   array& notes = scopedList(store, ex.request(), "symptoms");
+                   object note = created(store, {});
+                   for (const char* key : {"name", "severity", "note", "source"})
+                       note[key] = body.contains(key) ? body.at(key) : value(nullptr);
+                   note["photos"] = array{};
+                   if (const value* series = body.if_contains("series_id"))
+                       note["series_id"] = *series;
+                   notes.push_back(std::move(note));
+                   respondJson(ex, 201, notes.back());
+               });
+    router.add("DELETE", QStringLiteral("/symptoms/{id}"),
+               [&store](http::Exchange& ex, const PathParams& params) {
+                   eraseIn(scopedList(store, ex.request(), "symptoms"), pathId(params));
+                   ex.respond(204);
+               });
+    router.add("GET", QStringLiteral("/symptoms/codes"),
+               [&store](http::Exchange& ex, const PathParams&) {
+                   personScope(store, ex.request());
+                   const QString query = queryValue(ex.request(), QStringLiteral("q")).trimmed();
+                   array options;
+                   if (const value* catalogue = store.find("symptom_codes"))
+                       for (const value& option : catalogue->as_array())
+                           if (query.isEmpty() || matchesCodeQuery(option, query))
+                               options.push_back(option);
+                   respondJson(ex, 200, options);
+               });
+    router.add("POST", QStringLiteral("/symptoms/{id}/normalization"),
+               [&store](http::Exchange& ex, const PathParams& params) {
+                   object& note =
+                       entryIn(scopedList(store, ex.request(), "symptoms"), pathId(params));
+                   const object body = requestObject(ex.request());
+                   const value* code = body.if_contains("code");
+                   if (!code || !code->is_string())
+                       throw HttpError(422, {{"detail", "code_required"}});
+                   value label = *code;
+                   if (const value* catalogue = store.find("symptom_codes"))
+                       for (const value& option : catalogue->as_array())
+                           if (option.at("code") == *code)
+                               label = option.at("label");
+                   note["normalization"] = {{"id", nextId(store)},
+                                            {"label", label},
+                                            {"source", "user"},
+                                            {"confidence", 1.0},
+                                            {"model_id", nullptr},
+                                            {"codes",
+                                             {{{"code", *code},
+                                               {"label", label},
+                                               {"is_primary", true},
+                                               {"confidence", 1.0},
+                                               {"attributes", object{}}}}}};
+                   respondJson(ex, 200, note);
+               });
+
+    router.add(
+        "GET", QStringLiteral("/symptoms/series"), [&store](http::Exchange& ex, const PathParams&) {
+            // Naive UTC texts of one form compare in time order.
+            const QString since = queryValue(ex.request(), QStringLiteral("since")).left(19);
+            const QString until = queryValue(ex.request(), QStringLiteral("until")).left(19);
+            array touching;
+            for (const value& series : scopedList(store, ex.request(), "symptom_series")) {
+                const QString started = fromJson(series.at("started_at").as_string()).left(19);
+                const QString last = fromJson(series.at("last_at").as_string()).left(19);
+                if ((until.isEmpty() || started <= until) && (since.isEmpty() || last >= since))
+                    touching.push_back(series);
+            }
+            respondJson(ex, 200, touching);
+        });
+    router.add("PATCH", QStringLiteral("/symptoms/series/{id}"),
+               [&store](http::Exchange& ex, const PathParams& params) {
+                   object& series =
+                       entryIn(scopedList(store, ex.request(), "symptom_series"), pathId(params));
+                   const object body = requestObject(ex.request());
+                   const value* status = body.if_contains("status");
+                   if (!status || (*status != "open" && *status != "closed"))
+                       throw HttpError(422, {{"detail", "invalid_status"}});
+                   series["status"] = *status;
+                   const bool closed = *status == "closed";
+                   series["closed_at"] = closed ? value(serverNow()) : value(nullptr);
+                   series["closed_by"] = closed ? value("user") : value(nullptr);
+                   respondJson(ex, 200, series);
+               });
+    router.add("DELETE", QStringLiteral("/symptoms/series/{id}"),
+               [&store](http::Exchange& ex, const PathParams& params) {
+                   eraseIn(scopedList(store, ex.request(), "symptom_series"), pathId(params));
+                   ex.respond(204);
+               });
+}
+
+void addLabRoutes(Router& router, JsonStore& store) {
+    router.add("GET", QStringLiteral("/labs/"), [&store](http::Exchange& ex, const PathParams&) {
+        respondJson(ex, 200, scopedList(store, ex.request(), "labs"));
+    });
+    router.add("POST", QStringLiteral("/labs/batch"),
+               [&store](http::Exchange& ex, const PathParams&) {
+                   const object body = requestObject(ex.request());
+                   const value* items = body.if_contains("items");
+                   if (!items || !items->is_array())
+                       throw HttpError(422, {{"detail", "items_required"}});
+                   array& labs = scopedList(store, ex.request(), "labs");
+                   array made;
+                   for (const value& item : items->as_array()) {
+                       if (!item.is_object())
+                           throw HttpError(422, {{"detail", "invalid_item"}});
+                       object lab = created(store, item.as_object());
+                       if (!lab.contains("code"))
+                           lab["code"] = "";
+                       lab["external"] = false;
+                       labs.push_back(lab);
+                       made.push_back(std::move(lab));
+                   }
+                   respondJson(ex, 201, made);
+               });
+}
+
+} // namespace
+
+void addRecordRoutes(Router& router, JsonStore& store) {
+    prepareCollections(store);
+    addMedicationRoutes(router, store);
+    addDocumentRoutes(router, store);
+    addCrud(router, store, QStringLiteral("/history/diseases"), "diseases", {.patch = false});
+    addCrud(router, store, QStringLiteral("/history/allergies"), "allergies");
+    addCrud(router, store, QStringLiteral("/history/immunizations"), "immunizations");
+    addLabRoutes(router, store);
+    addSymptomRoutes(router, store);
+}
+
+} // namespace zivazivu::standin
