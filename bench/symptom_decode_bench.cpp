@@ -4,9 +4,9 @@
 #include "models/symptom_entry.h"
 #include "services/rest_request.h"
 
-#include <benchmark/benchmark.h>
+#include "decode_measures.h"
 
-#include <chrono>
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -53,35 +53,17 @@ std::vector<zivazivu::SymptomEntry> decode(const std::string& bytes) {
 }
 
 void BM_SymptomListParseOnly(benchmark::State& state) {
-    const std::string& bytes = symptomList();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(boost::json::parse(bytes));
-    state.SetItemsProcessed(state.iterations() * kNotes);
+    zivazivu::bench::parseOnly(state, symptomList(), kNotes);
 }
 BENCHMARK(BM_SymptomListParseOnly)->Unit(benchmark::kMillisecond);
 
 void BM_SymptomListIntoModels(benchmark::State& state) {
-    const std::string& bytes = symptomList();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(decode(bytes));
-    state.SetItemsProcessed(state.iterations() * kNotes);
+    zivazivu::bench::intoModels(state, symptomList(), kNotes, decode);
 }
 BENCHMARK(BM_SymptomListIntoModels)->Unit(benchmark::kMillisecond);
 
-// Both in one loop, so that the ratio compares the same moments of the machine.
 void BM_SymptomListModelsOverParse(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    const std::string& bytes = symptomList();
-    Clock::duration parse{}, models{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        benchmark::DoNotOptimize(boost::json::parse(bytes));
-        const auto parsed = Clock::now();
-        benchmark::DoNotOptimize(decode(bytes));
-        models += Clock::now() - parsed;
-        parse += parsed - start;
-    }
-    state.counters["ratio"] = double(models.count()) / double(parse.count());
+    zivazivu::bench::modelsOverParse(state, symptomList(), decode);
 }
 BENCHMARK(BM_SymptomListModelsOverParse)->Unit(benchmark::kMillisecond);
 

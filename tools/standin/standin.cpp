@@ -1,7 +1,10 @@
 #include "standin/standin.h"
 
+#include "standin/account_routes.h"
+#include "standin/care_routes.h"
 #include "standin/people_routes.h"
 #include "standin/record_routes.h"
+#include "standin/tracking_routes.h"
 
 #include <stdexcept>
 
@@ -21,10 +24,14 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     , m_platform("platform", log)
     , m_documents("documents", log)
     , m_site("site", log)
+    , m_records(m_store, clock)
     , m_liveSync(m_store, settings.project, std::move(clock))
     , m_siteFonts(settings.fontsDir) {
     m_liveSync.addRoutes(m_documents.router());
     m_siteFonts.addRoutes(m_site.router());
+    addTrackingRoutes(m_app.router(), m_records);
+    addCareRoutes(m_app.router(), m_records);
+    addAccountRoutes(m_app.router(), m_records);
     addPeopleRoutes(m_app.router(), m_store);
     addRecordRoutes(m_app.router(), m_store);
 }

@@ -5,6 +5,7 @@
 #include "standin/json_store.h"
 #include "standin/live_sync_documents.h"
 #include "standin/site_fonts.h"
+#include "standin/person_records.h"
 #include "standin/standin_settings.h"
 
 #include <QObject>
@@ -44,6 +45,7 @@ private:
     Frame m_platform;
     Frame m_documents;
     Frame m_site;
+    PersonRecords m_records;
     LiveSyncDocuments m_liveSync;
     SiteFonts m_siteFonts;
 };

@@ -10,11 +10,14 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace zivazivu {
+
+class AbortSignal;
 
 // Query parameters in the order given; a value keeps its JSON kind so that
 // an integer "profile_id" is told from a text one.
@@ -33,6 +36,8 @@ struct RestRequest {
     QueryItems query;
     // Sent as its compact JSON text, members in insertion order.
     std::optional<boost::json::object> body;
+    // Stops the request when aborted (a caller that stopped waiting).
+    std::shared_ptr<AbortSignal> abort;
 };
 
 struct RestAnswer {

@@ -30,8 +30,10 @@ template <class T> struct Race {
     }
 };
 
+// Holds the race by plain pointer: g++ 12 destroys the awaiter temporary of
+// a co_await twice, which a shared pointer would not survive.
 template <class T> struct RaceAwaiter {
-    std::shared_ptr<Race<T>> race;
+    Race<T>* race;
     bool await_ready() const noexcept { return race->settled; }
     void await_suspend(std::coroutine_handle<> handle) { race->waiter = handle; }
     void await_resume() const noexcept {}
@@ -65,7 +67,7 @@ QCoro::Task<T> withTimeLimit(QCoro::Task<T> task, std::chrono::milliseconds limi
             race->settle();
         }
     });
-    co_await detail::RaceAwaiter<T>{race};
+    co_await detail::RaceAwaiter<T>{race.get()};
     if (race->timedOut)
         throw TimeLimitFailure(limit);
     if (race->error)

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/deployment_settings.h"
+#include "core/network/abort_signal.h"
 #include "core/network/retry_interceptor.h"
 #include "core/network/transfer.h"
 
@@ -39,7 +40,8 @@ QUrl requestUrl(const QUrl& base, const HttpRequest& request) {
 }
 
 Outgoing outgoingFor(const QUrl& base, const HttpRequest& request) {
-    Outgoing outgoing{request.method, QNetworkRequest(requestUrl(base, request)), {}};
+    Outgoing outgoing{
+        request.method, QNetworkRequest(requestUrl(base, request)), {}, request.options.abort};
     for (const auto& [name, value] : request.options.headers)
         outgoing.request.setRawHeader(name, value);
     if (const auto* json = std::get_if<boost::json::value>(&request.body)) {
@@ -102,10 +104,12 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         }
         std::optional<HttpFailure> failure;
         try {
-            HttpResponse response =
-                co_await transfer(m_network, outgoingFor(m_options.baseUrl, request),
-                                  {m_options.connectTimeout, m_options.sendTimeout,
-                                   m_options.receiveTimeout, m_options.maxRedirects});
+            // Named, not temporaries of the co_await expression: g++ 12
+            // destroys such temporaries twice.
+            Outgoing outgoing = outgoingFor(m_options.baseUrl, request);
+            const TransferLimits limits{m_options.connectTimeout, m_options.sendTimeout,
+                                        m_options.receiveTimeout, m_options.maxRedirects};
+            HttpResponse response = co_await transfer(m_network, std::move(outgoing), limits);
             if (response.status < 400) {
                 qCDebug(lcNet).noquote()
                     << "✅" << name << request.method << request.path << "→" << response.status;
@@ -128,6 +132,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
                 << " after network error (" << RetryInterceptor::describe(*failure)
                 << ") – waiting " << delay.count() << "ms";
             co_await Clock::instance().sleep(delay);
+            if (request.options.abort && request.options.abort->isAborted())
+                throw abortedFailure();
             request.options.extras.insert(QLatin1String(kRetryAttempt), attempt + 1);
             continue;
         }

@@ -9,11 +9,14 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
 
 namespace zivazivu {
+
+class AbortSignal;
 
 // Bytes sent as they are, such as a multipart form.
 struct RawBody {
@@ -32,6 +35,8 @@ inline constexpr const char* kRetryAttempt = "retry_attempt";
 struct RequestOptions {
     QVariantMap extras;
     RequestHeaders headers;
+    // When set and aborted, the request stops with a Cancel failure.
+    std::shared_ptr<AbortSignal> abort{};
 };
 
 struct HttpRequest {

@@ -1,6 +1,7 @@
 #include "core/network/transfer.h"
 
 #include "core/clock.h"
+#include "core/network/abort_signal.h"
 
 #include <QCoroSignal>
 #include <QNetworkReply>
@@ -139,6 +140,10 @@ bool isRedirect(int status) {
 
 } // namespace
 
+HttpFailure abortedFailure() {
+    return HttpFailure(HttpFailure::Kind::Cancel, QStringLiteral("The request was aborted."));
+}
+
 bool isIdentityHeader(QByteArrayView name) {
     for (const QByteArrayView identity :
          {QByteArrayView("Authorization"), QByteArrayView("X-Profile-Id"),
@@ -159,12 +164,19 @@ QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outg
         QNetworkRequest request = outgoing.request;
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::ManualRedirectPolicy);
+        if (outgoing.abort && outgoing.abort->isAborted())
+            throw abortedFailure();
         std::unique_ptr<QNetworkReply, LaterDelete> reply(
             network.sendCustomRequest(request, outgoing.method, outgoing.body));
         Watchdog watchdog(*reply, limits, !outgoing.body.isEmpty());
+        if (outgoing.abort)
+            QObject::connect(outgoing.abort.get(), &AbortSignal::aborted, reply.get(),
+                             &QNetworkReply::abort);
         if (!reply->isFinished())
             co_await qCoro(reply.get(), &QNetworkReply::finished);
         watchdog.disarm();
+        if (outgoing.abort && outgoing.abort->isAborted())
+            throw abortedFailure();
 
         if (const std::optional<Phase> phase = watchdog.expired())
             throw timeoutFailure(*phase, limits);

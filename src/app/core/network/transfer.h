@@ -10,8 +10,11 @@
 #include <QNetworkRequest>
 
 #include <chrono>
+#include <memory>
 
 namespace zivazivu {
+
+class AbortSignal;
 
 struct TransferLimits {
     std::chrono::milliseconds connectTimeout;
@@ -24,7 +27,11 @@ struct Outgoing {
     QByteArray method;
     QNetworkRequest request;
     QByteArray body;
+    std::shared_ptr<AbortSignal> abort{};
 };
+
+// The failure of a request its caller aborted.
+HttpFailure abortedFailure();
 
 // Completes with any answer that has a status (the caller applies the
 // status rule); throws HttpFailure when there is none.

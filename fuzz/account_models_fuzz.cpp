@@ -1,0 +1,39 @@
+// The care team, the family tree, share links, FHIR import answers, record
+// notices and the transparency figures.
+#include "fuzz_input.h"
+
+#include "models/app_notification.h"
+#include "models/care_contact.h"
+#include "models/family_tree.h"
+#include "models/fhir_import.h"
+#include "models/share_link.h"
+#include "models/transparency.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace zivazivu;
+    fuzz::readObject(data, size, [](const boost::json::object& o) {
+        const CareContact contact = CareContact::fromJson(o);
+        contact.subtitle();
+        CareContactDraft::from(contact).toJson();
+    });
+    fuzz::readObject(data, size, [](const boost::json::object& o) {
+        FamilyHistory::fromJson(o).hasConditions();
+    });
+    fuzz::readObject(data, size,
+                     [](const boost::json::object& o) { FamilyLinks::fromJson(o).parentsOf(101); });
+    fuzz::readObject(data, size, [](const boost::json::object& o) { ShareLink::fromJson(o); });
+    fuzz::readObject(data, size, [](const boost::json::object& o) { ImportPreview::fromJson(o); });
+    fuzz::readObject(data, size, [](const boost::json::object& o) { ImportResult::fromJson(o); });
+    fuzz::readObject(data, size, [](const boost::json::object& o) {
+        AppNotification::fromJson(o).mainResourceType();
+    });
+    fuzz::readObject(data, size, [](const boost::json::object& o) { HistorySummary::fromJson(o); });
+    fuzz::readObject(data, size,
+                     [](const boost::json::object& o) { DonationOptions::fromJson(o); });
+    fuzz::readObject(data, size, [](const boost::json::object& o) { PublicMonth::fromJson(o); });
+    fuzz::readObject(data, size, [](const boost::json::object& o) { MyImpact::fromJson(o); });
+    fuzz::readObject(data, size, [](const boost::json::object& o) {
+        DonationIntent::fromJson(o).trackingUrl(QStringLiteral("https://zivazivu.test"));
+    });
+    return 0;
+}

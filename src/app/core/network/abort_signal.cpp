@@ -1,0 +1,3 @@
+#include "core/network/abort_signal.h"
+
+#include "moc_abort_signal.cpp"

@@ -1,0 +1,138 @@
+#include "models/calendar_event.h"
+
+#include "models/json_typed_fields.h"
+#include "models/server_time.h"
+
+#include <array>
+#include <cmath>
+
+namespace zivazivu {
+
+namespace {
+
+constexpr std::array<const char*, 8> kWireNames{
+    "symptom", "medication", "appointment", "analysis", "emergency", "mood", "weight", "busy"};
+
+void putText(boost::json::object& map, std::string_view key, const std::optional<QString>& text) {
+    map[key] = json::textOrNull(text);
+}
+
+} // namespace
+
+QString EventCategories::wireName(EventCategory category) {
+    return QLatin1String(kWireNames[static_cast<std::size_t>(category)]);
+}
+
+EventCategory EventCategories::fromString(const QString& text) {
+    const QString lower = text.toLower();
+    for (std::size_t i = 1; i < kWireNames.size(); ++i) {
+        if (lower == QLatin1String(kWireNames[i]))
+            return static_cast<EventCategory>(i);
+    }
+    return EventCategory::symptom;
+}
+
+std::vector<EventCategory> EventCategories::creatable() {
+    return {EventCategory::symptom, EventCategory::medication, EventCategory::appointment,
+            EventCategory::analysis, EventCategory::emergency};
+}
+
+AppointmentDetails AppointmentDetails::fromJson(const boost::json::object& map) {
+    AppointmentDetails details;
+    details.practitioner = json::optionalString(map, "practitioner");
+    details.specialty = json::optionalString(map, "specialty");
+    details.organization = json::optionalString(map, "organization");
+    details.address = json::optionalString(map, "address");
+    details.price = json::optionalReal(map, "price");
+    details.currency = json::optionalString(map, "currency");
+    details.paymentStatus = json::optionalString(map, "payment_status");
+    details.careContactId = json::optionalInteger(map, "care_contact_id");
+    return details;
+}
+
+boost::json::object AppointmentDetails::toJson() const {
+    boost::json::object map;
+    putText(map, "practitioner", practitioner);
+    putText(map, "specialty", specialty);
+    putText(map, "organization", organization);
+    putText(map, "address", address);
+    map["price"] = price ? boost::json::value(*price) : boost::json::value(nullptr);
+    putText(map, "currency", currency);
+    putText(map, "payment_status", paymentStatus);
+    map["care_contact_id"] =
+        careContactId ? boost::json::value(*careContactId) : boost::json::value(nullptr);
+    return map;
+}
+
+std::optional<QString> AppointmentDetails::priceLabel() const {
+    if (!price)
+        return std::nullopt;
+    const QString amount = *price == std::trunc(*price)
+                               ? QString::number(*price, 'f', 0)
+                               : QString::number(*price, 'f', 2).replace(u'.', u',');
+    const QString code = currency.value_or(QStringLiteral("RON")).toUpper();
+    if (code == u"RON")
+        return amount + QStringLiteral(" lei");
+    if (code == u"EUR")
+        return amount + QStringLiteral(" €");
+    return amount + u' ' + code;
+}
+
+AppointmentDetails
+AppointmentDetails::copyWith(const std::optional<QString>& newPaymentStatus) const {
+    AppointmentDetails copy = *this;
+    copy.paymentStatus = newPaymentStatus;
+    return copy;
+}
+
+CalendarScheduledEvent CalendarScheduledEvent::fromJson(const boost::json::object& map) {
+    CalendarScheduledEvent event;
+    event.id = json::wholeInteger(map, "id");
+    event.userId = json::wholeInteger(map, "user_id");
+    event.title = json::string(map, "title");
+    event.category = EventCategories::fromString(json::string(map, "category"));
+    event.startTime = parseServerTime(json::string(map, "start_time"));
+    event.endTime = parseServerTimeOrNull(map.if_contains("end_time"));
+    event.notes = json::optionalString(map, "notes");
+    event.isConfirmed = json::optionalBool(map, "is_confirmed").value_or(false);
+    event.reminderMinutes = json::optionalWholeInteger(map, "reminder_minutes");
+    event.createdAt = parseServerTime(json::string(map, "created_at"));
+    event.updatedAt = parseServerTime(json::string(map, "updated_at"));
+    event.profileName = json::optionalString(map, "profile_name");
+    event.isOwn = json::optionalBool(map, "is_own").value_or(true);
+    event.deletedAt = parseServerTimeOrNull(map.if_contains("deleted_at"));
+    event.details = AppointmentDetails::fromJson(map);
+    const boost::json::value* source = map.if_contains("source");
+    event.fromPlatform = source && source->is_string() && source->get_string() == "platform";
+    event.conditionIds = json::integers(map, "condition_ids");
+    (void)json::optionalWholeInteger(map, "profile_id");
+    (void)json::optionalString(map, "external_id");
+    return event;
+}
+
+boost::json::object CalendarScheduledEvent::toJson() const {
+    boost::json::object map{
+        {"id", id},
+        {"user_id", userId},
+        {"title", json::toJson(title)},
+        {"category", json::toJson(EventCategories::wireName(category))},
+        {"start_time", json::toJson(json::isoAsHeld(startTime))},
+        {"end_time", endTime ? boost::json::value(json::toJson(json::isoAsHeld(*endTime)))
+                             : boost::json::value(nullptr)},
+        {"notes", json::textOrNull(notes)},
+        {"is_confirmed", isConfirmed},
+        {"reminder_minutes",
+         reminderMinutes ? boost::json::value(*reminderMinutes) : boost::json::value(nullptr)},
+        {"created_at", json::toJson(json::isoAsHeld(createdAt))},
+        {"updated_at", json::toJson(json::isoAsHeld(updatedAt))},
+    };
+    if (mirrorSource)
+        map["source"] = json::toJson(*mirrorSource);
+    if (fromPlatform)
+        map["source"] = "platform";
+    for (auto& [key, value] : details.toJson())
+        map[key] = std::move(value);
+    return map;
+}
+
+} // namespace zivazivu

@@ -1,0 +1,52 @@
+// A contact of the account's care team (doctor, clinic, pharmacy) and the
+// form's editable copy of one.
+#pragma once
+
+#include <boost/json.hpp>
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace zivazivu {
+
+struct CareContact {
+    qint64 id = 0;
+    QString kind = QStringLiteral("other");
+    QString name;
+    std::optional<QString> specialty;
+    std::optional<QString> organization;
+    std::optional<QString> phone;
+    std::optional<QString> email;
+    std::optional<QString> address;
+    std::optional<QString> hours;
+    std::optional<QString> note;
+    std::vector<qint64> profileIds; // the people the contact is assigned to
+
+    static CareContact fromJson(const boost::json::object& map);
+    // The specialty and the organization, those given, joined by " · ".
+    QString subtitle() const;
+};
+
+struct CareContactDraft {
+    QString kind = QStringLiteral("other");
+    QString name;
+    QString specialty;
+    QString organization;
+    QString phone;
+    QString email;
+    QString address;
+    QString hours;
+    QString note;
+    std::vector<qint64> profileIds; // a set, in insertion order
+
+    static CareContactDraft from(const CareContact& contact);
+    bool isValid() const { return !name.trimmed().isEmpty(); }
+    // Adds the person unless already assigned.
+    void assign(qint64 profileId);
+    void unassign(qint64 profileId);
+    boost::json::object toJson() const;
+};
+
+} // namespace zivazivu

@@ -1,0 +1,124 @@
+// The clients against the stand-in's demo family, signed in as Ana Popescu.
+#include "services/calendar_events_api.h"
+#include "services/family_care_api.h"
+#include "services/mood_api.h"
+#include "services/sleep_api.h"
+#include "services/transparency_api.h"
+#include "services/vitals_api.h"
+
+#include "core/auth/mac_os_rest_auth.h"
+#include "core/deployment_settings.h"
+#include "core/network/active_profile_source.h"
+#include "core/network/dio_client.h"
+#include "core/network/http_failure.h"
+#include "standin/standin.h"
+#include "support/sync_wait.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using zivazivu::testing::syncWait;
+
+namespace {
+
+QString unsignedToken(const QByteArray& email) {
+    const auto part = [](const QByteArray& json) {
+        return json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    return QString::fromLatin1(part(R"({"alg":"none"})") + '.' +
+                               part(R"({"user_id":"u1","email":")" + email + R"("})") + ".sig");
+}
+
+standin::StandinSettings ephemeral() {
+    standin::StandinSettings settings;
+    settings.appPort = settings.aiPort = settings.platformPort = settings.documentsPort = 0;
+    settings.seedDir =
+        qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR") + QStringLiteral("/tools/standin/seed");
+    return settings;
+}
+
+class StandinClients : public ::testing::Test {
+protected:
+    StandinClients()
+        : standin(
+              ephemeral(), [](const QByteArray&) {},
+              [] { return QDateTime(QDate(2026, 12, 15), QTime(8, 0), Qt::UTC); }) {
+        standin.start();
+        DeploymentSettings settings = DeploymentSettings::instance();
+        settings.appServer = standin.app().baseUrl();
+        DeploymentSettings::setInstance(settings);
+        DioClient::reset();
+        MacOsRestAuth::store(3600, unsignedToken("demo@zivazivu.test"));
+        ActiveProfileSource::set([this] { return activeProfile; });
+    }
+    ~StandinClients() override {
+        ActiveProfileSource::set({});
+        MacOsRestAuth::clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DioClient::reset();
+    }
+
+    template <class T> T run(QCoro::Task<T> task) {
+        return syncWait(std::move(task), std::chrono::seconds(10));
+    }
+
+    std::optional<qint64> activeProfile = 101;
+    standin::Standin standin;
+};
+
+TEST_F(StandinClients, EachPersonHasTheirOwnReadings) {
+    const std::vector<VitalsEntry> ana = run(VitalsApi::list());
+    activeProfile = 103;
+    const std::vector<VitalsEntry> elena = run(VitalsApi::list());
+    ASSERT_FALSE(ana.empty());
+    ASSERT_FALSE(elena.empty());
+    EXPECT_GT(elena.front().systolic, 130);
+    EXPECT_LT(ana.front().systolic, 130);
+}
+
+TEST_F(StandinClients, AReadingAndASleepPeriodAreKeptOnceCreated) {
+    VitalsEntry reading;
+    reading.pulse = 71;
+    const VitalsEntry stored = run(VitalsApi::create(reading));
+    EXPECT_EQ(stored.pulse, 71);
+    EXPECT_EQ(run(VitalsApi::list()).front().id, stored.id);
+    SleepEntry night;
+    night.start = QDateTime(QDate(2026, 12, 14), QTime(23, 0), Qt::LocalTime);
+    night.end = QDateTime(QDate(2026, 12, 15), QTime(7, 0), Qt::LocalTime);
+    EXPECT_EQ(run(SleepApi::create(night)).durationMin, 480);
+    run(VitalsApi::delete_(*stored.id));
+    EXPECT_NE(run(VitalsApi::list()).front().id, stored.id);
+}
+
+TEST_F(StandinClients, APersonOfAnotherAccountIsRefused) {
+    activeProfile = 201;
+    try {
+        run(MoodApi::list(std::nullopt,
+                          QDateTime(QDate(2026, 12, 15), QTime(0, 0), Qt::LocalTime)));
+        FAIL() << "another account's person was served";
+    } catch (const HttpFailure& failure) {
+        EXPECT_EQ(failure.status(), 403);
+    }
+}
+
+TEST_F(StandinClients, TheCalendarCareTeamAndFiguresRead) {
+    const auto events = run(CalendarEventsApi::getEvents(
+        QDateTime(QDate(2026, 12, 1), QTime(0, 0), Qt::LocalTime),
+        QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::LocalTime), EventCategory::appointment));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].details.priceLabel(), QStringLiteral("0 lei"));
+    EXPECT_EQ(run(FamilyCareApi::careTeam()).size(), 4u);
+    EXPECT_EQ(run(FamilyCareApi::careTeam(true)).size(), 2u);
+    activeProfile = 102;
+    const FamilyHistory history = run(FamilyCareApi::familyHistory());
+    ASSERT_EQ(history.relatives.size(), 1u);
+    EXPECT_EQ(history.relatives[0].name, "Ana Popescu");
+    EXPECT_EQ(run(StreakApi::get()).current, 0);
+    EXPECT_EQ(run(TransparencyApi::publicMonth()).organizations.size(), 2u);
+    EXPECT_FALSE(run(TransparencyApi::me()).canManage);
+    EXPECT_THROW(run(TransparencyApi::adminSetPolicy(20, {})), HttpFailure);
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "standin/tracking_routes.h"
+
+#include "standin/json_io.h"
+
+#include <cmath>
+
+namespace zivazivu::standin {
+
+namespace {
+
+void defaultSource(boost::json::object& entry) {
+    if (!entry.if_contains("source"))
+        entry["source"] = "manual";
+}
+
+// The days with a mood note, in the caller's zone.
+void streak(http::Exchange& exchange, PersonRecords& records) {
+    const http::Request& request = exchange.request();
+    const int offset = queryValue(request, QStringLiteral("tz_offset_min")).toInt();
+    const QDate today = records.now().toUTC().addSecs(offset * 60).date();
+    QSet<QDate> days;
+    qint64 todayCount = 0;
+    for (const boost::json::value& note :
+         records.entries("moods", QString::number(records.personOf(request)))) {
+        QDateTime at = QDateTime::fromString(textOf(note.as_object(), "created_at"), Qt::ISODate);
+        at.setTimeSpec(Qt::UTC);
+        const QDate day = at.addSecs(offset * 60).date();
+        days.insert(day);
+        todayCount += day == today;
+    }
+    qint64 current = 0;
+    for (QDate day = days.contains(today) ? today : today.addDays(-1); days.contains(day);
+         day = day.addDays(-1))
+        ++current;
+    boost::json::array dayList;
+    for (QDate day = today.addDays(-60); day <= today; day = day.addDays(1)) {
+        if (days.contains(day))
+            dayList.push_back(toJson(day.toString(Qt::ISODate)));
+    }
+    respondJson(exchange, 200,
+                {{"current", current},
+                 {"logged_today", days.contains(today)},
+                 {"today_count", todayCount},
+                 {"today", toJson(today.toString(Qt::ISODate))},
+                 {"days", std::move(dayList)}});
+}
+
+// An event of the asked window (naive UTC texts compare as times) and
+// category.
+bool inWindow(const boost::json::object& event, const http::Request& request, PersonRecords&) {
+    const QString start = queryValue(request, QStringLiteral("start_date")).left(19);
+    const QString end = queryValue(request, QStringLiteral("end_date")).left(19);
+    const QString category = queryValue(request, QStringLiteral("category"));
+    const QString at = textOf(event, "start_time");
+    return (start.isEmpty() || at >= start) && (end.isEmpty() || at < end) &&
+           (category.isEmpty() || textOf(event, "category") == category);
+}
+
+} // namespace
+
+void addTrackingRoutes(Router& router, PersonRecords& records) {
+    addCollectionRoutes(router, records,
+                        {"vitals", QStringLiteral("/vitals/"), false,
+                         [](boost::json::object& entry, PersonRecords& r) {
+                             if (!entry.if_contains("measured_at"))
+                                 entry["measured_at"] = toJson(r.nowText());
+                             defaultSource(entry);
+                         }});
+    addCollectionRoutes(
+        router, records,
+        {"sleep", QStringLiteral("/sleep"), false, [](boost::json::object& entry, PersonRecords&) {
+             const QDateTime start =
+                 QDateTime::fromString(textOf(entry, "start_at"), Qt::ISODateWithMs);
+             const QDateTime end =
+                 QDateTime::fromString(textOf(entry, "end_at"), Qt::ISODateWithMs);
+             if (!start.isValid() || !end.isValid() || end <= start)
+                 throw HttpError(422, {{"error", "invalid_period"}});
+             entry["duration_min"] = start.secsTo(end) / 60;
+             defaultSource(entry);
+         }});
+    addCollectionRoutes(router, records,
+                        {"activity", QStringLiteral("/activity"), false,
+                         [](boost::json::object& entry, PersonRecords&) { defaultSource(entry); }});
+    addCollectionRoutes(
+        router, records,
+        {"bmi", QStringLiteral("/bmi"), false, [](boost::json::object& entry, PersonRecords&) {
+             const boost::json::value* weight = entry.if_contains("weight_kg");
+             const boost::json::value* height = entry.if_contains("height_cm");
+             if (!weight || !weight->is_number())
+                 throw HttpError(422, {{"error", "weight_required"}});
+             if (height && height->is_number() && height->to_number<double>() > 0) {
+                 const double metres = height->to_number<double>() / 100;
+                 entry["bmi"] =
+                     std::round(weight->to_number<double>() / (metres * metres) * 10) / 10;
+             }
+         }});
+    addCollectionRoutes(router, records, {"moods", QStringLiteral("/moods")});
+    router.add(
+        "GET", QStringLiteral("/streak"),
+        [&records](http::Exchange& exchange, const PathParams&) { streak(exchange, records); });
+    addCollectionRoutes(router, records,
+                        {"calendar_events", QStringLiteral("/calendar/events"), false,
+                         [](boost::json::object& entry, PersonRecords& r) {
+                             entry["user_id"] = 1;
+                             entry["updated_at"] = toJson(r.nowText());
+                             if (!entry.if_contains("is_confirmed"))
+                                 entry["is_confirmed"] = false;
+                         },
+                         "PUT", inWindow});
+}
+
+} // namespace zivazivu::standin
