@@ -2,6 +2,7 @@
 
 #include "core/fill_parent.h"
 #include "core/method_channel.h"
+#include "core/platform/platform_reads.h"
 #include "core/theme/bundled_fonts.h"
 #include "qml_plugins.h"
 
@@ -20,6 +21,7 @@ const QUrl kRootUrl(QStringLiteral("qrc:/Zivazivu/Pages/PlaceholderRootPage.qml"
 
 QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger&) {
     loadBundledFonts();
+    PlatformReads::install();
     QQmlComponent component(&engine, kRootUrl);
     QObject* object = component.create();
     auto* root = qobject_cast<QQuickItem*>(object);

@@ -10,6 +10,7 @@
 #include "models/lab_result.h"
 #include "models/medical_document_entry.h"
 #include "models/medication_entry.h"
+#include "models/vitals_entry.h"
 #include "services/rest_request.h"
 
 #include <QCoroTask>
@@ -30,6 +31,7 @@ struct PlatformLists {
     std::function<QCoro::Task<PlatformList<AllergyEntry>>()> allergies;
     std::function<QCoro::Task<PlatformList<ImmunizationEntry>>()> immunizations;
     std::function<QCoro::Task<PlatformList<LabResult>>()> labs;
+    std::function<QCoro::Task<PlatformList<VitalsEntry>>()> vitals;
 
     static PlatformLists& instance();
 };

@@ -24,8 +24,10 @@ template <class T> class SharedResult {
         std::vector<std::function<void()>> completions;
     };
 
+    // A plain pointer: this compiler destroys the awaiter temporary of a
+    // co_await twice, which a shared pointer would not survive.
     struct Awaiter {
-        std::shared_ptr<State> state;
+        State* state;
         bool await_ready() const { return state->done; }
         void await_suspend(std::coroutine_handle<> waiter) { state->waiters.push_back(waiter); }
         void await_resume() const {}
@@ -52,7 +54,7 @@ public:
 
     QCoro::Task<T> wait() const {
         const std::shared_ptr<State> state = m_state;
-        co_await Awaiter{state};
+        co_await Awaiter{state.get()};
         if (state->error)
             std::rethrow_exception(state->error);
         if constexpr (!std::is_void_v<T>)
