@@ -33,7 +33,8 @@ QString unsignedToken(const QByteArray& email) {
 
 standin::StandinSettings ephemeral() {
     standin::StandinSettings settings;
-    settings.appPort = settings.aiPort = settings.platformPort = settings.documentsPort = 0;
+    settings.appPort = settings.aiPort = settings.platformPort = settings.documentsPort =
+        settings.sitePort = 0;
     settings.seedDir =
         qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR") + QStringLiteral("/tools/standin/seed");
     return settings;

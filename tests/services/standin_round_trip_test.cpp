@@ -28,7 +28,8 @@ namespace {
 
 standin::StandinSettings standinSettings() {
     standin::StandinSettings settings;
-    settings.appPort = settings.aiPort = settings.platformPort = settings.documentsPort = 0;
+    settings.appPort = settings.aiPort = settings.platformPort = settings.documentsPort =
+        settings.sitePort = 0;
     settings.seedDir =
         QDir(qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR")).filePath(u"tools/standin/seed"_s);
     return settings;

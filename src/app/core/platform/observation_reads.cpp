@@ -100,7 +100,11 @@ std::vector<VitalsEntry> PlatformReads::vitalsFromObservations(const FhirResourc
             const Value* value = reading.values.if_contains(name);
             map[name] = value ? *value : Value(nullptr);
         }
-        map["measured_at"] = json::toJson(fhir::dateStart(reading.when));
+        // A reading dated without a time of day counts from the day's start.
+        QString when = fhir::dateStart(reading.when);
+        if (when.size() == 10)
+            when += u"T00:00:00"_s;
+        map["measured_at"] = json::toJson(when);
         map["source"] = "manual";
         entries.push_back(VitalsEntry::fromMap(map));
     }
