@@ -3,6 +3,7 @@
 #include "standin/account_routes.h"
 #include "standin/care_routes.h"
 #include "standin/people_routes.h"
+#include "standin/platform_routes.h"
 #include "standin/record_routes.h"
 #include "standin/tracking_routes.h"
 
@@ -34,6 +35,8 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addAccountRoutes(m_app.router(), m_records);
     addPeopleRoutes(m_app.router(), m_store);
     addRecordRoutes(m_app.router(), m_store);
+    addPlatformAddressRoute(m_app.router(), m_store, m_platform);
+    addPlatformRoutes(m_platform, m_store);
 }
 
 Standin::~Standin() = default;

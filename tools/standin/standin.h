@@ -4,8 +4,8 @@
 #include "standin/frame.h"
 #include "standin/json_store.h"
 #include "standin/live_sync_documents.h"
-#include "standin/site_fonts.h"
 #include "standin/person_records.h"
+#include "standin/site_fonts.h"
 #include "standin/standin_settings.h"
 
 #include <QObject>
