@@ -32,8 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      [](const boost::json::object& o) { DonationOptions::fromJson(o); });
     fuzz::readObject(data, size, [](const boost::json::object& o) { PublicMonth::fromJson(o); });
     fuzz::readObject(data, size, [](const boost::json::object& o) { MyImpact::fromJson(o); });
-    fuzz::readObject(data, size, [](const boost::json::object& o) {
-        DonationIntent::fromJson(o).trackingUrl(QStringLiteral("https://zivazivu.test"));
-    });
+    fuzz::readObject(data, size, [](const boost::json::object& o) { DonationIntent::fromJson(o); });
     return 0;
 }

@@ -20,7 +20,7 @@ namespace {
 standin::StandinSettings standinSettings() {
     standin::StandinSettings settings;
     settings.appPort = settings.aiPort = settings.platformPort = settings.documentsPort =
-        settings.sitePort = 0;
+        settings.sitePort = settings.googlePort = 0;
     settings.seedDir =
         QDir(qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR")).filePath(u"tools/standin/seed"_s);
     return settings;

@@ -1,5 +1,6 @@
 // Readers and derived values of the calendar, care-team, family, share,
 // import, notice and transparency models.
+#include "core/deployment_settings.h"
 #include "models/app_notification.h"
 #include "models/calendar_event.h"
 #include "models/care_contact.h"
@@ -7,6 +8,7 @@
 #include "models/fhir_import.h"
 #include "models/read_failure.h"
 #include "models/share_link.h"
+#include "models/symptom_entry.h"
 #include "models/transparency.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +61,26 @@ TEST(CalendarEventWrite, WritesHeldTimesAndTheAppointmentKeys) {
         R"("updated_at":"2025-02-01T12:00:00.000","source":"platform","practitioner":null,)"
         R"("specialty":null,"organization":null,"address":null,"price":9.95E1,"currency":null,)"
         R"("payment_status":null,"care_contact_id":null})");
+}
+
+TEST(CalendarEventMirror, ShowsASymptomNoteReadOnlyForHalfAnHour) {
+    SymptomEntry note;
+    note.id = 5;
+    note.name = QStringLiteral("Durere de cap");
+    note.severity = 6;
+    note.note = QStringLiteral("după ecran");
+    note.createdAt = QDateTime(QDate(2026, 12, 14), QTime(9, 0), Qt::LocalTime);
+    const CalendarScheduledEvent mirror = CalendarScheduledEvent::fromSymptom(note);
+    EXPECT_EQ(mirror.title, "Durere de cap · 6/10");
+    EXPECT_TRUE(mirror.isReadOnly());
+    EXPECT_TRUE(mirror.isSymptomMirror());
+    EXPECT_FALSE(mirror.isAppointmentLike());
+    EXPECT_EQ(mirror.userId, 0);
+    EXPECT_EQ(mirror.endTime, note.createdAt.addSecs(1800));
+    EXPECT_EQ(mirror.notes, note.note);
+    EXPECT_FALSE(mirror.details.price);
+    note.severity.reset();
+    EXPECT_EQ(CalendarScheduledEvent::fromSymptom(note).title, "Durere de cap");
 }
 
 TEST(AppointmentDetails, LabelsThePriceInItsCurrency) {
@@ -182,10 +204,14 @@ TEST(TransparencyRead, FollowsTheFiguresOwnRules) {
     EXPECT_EQ(month.currency, "RON");
     EXPECT_EQ(month.revenueCents, 0);
     EXPECT_EQ(month.totalUsers, 12);
+    const DeploymentSettings saved = DeploymentSettings::instance();
+    DeploymentSettings site = saved;
+    site.webSite = QUrl(QStringLiteral("https://zivazivu.test"));
+    DeploymentSettings::setInstance(site);
     DonationIntent intent;
-    intent.publicId = QStringLiteral("ab12");
-    EXPECT_EQ(intent.trackingUrl(QStringLiteral("https://zivazivu.test/")),
-              "https://zivazivu.test/doneaza?d=ab12");
+    intent.publicId = QStringLiteral("ab 12");
+    EXPECT_EQ(intent.trackingUrl(), "https://zivazivu.test/doneaza?d=ab%2012");
+    DeploymentSettings::setInstance(saved);
 }
 
 } // namespace

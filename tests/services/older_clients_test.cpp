@@ -1,10 +1,11 @@
 // The five older clients' wire forms, accepted statuses, "Eroare" failures
 // and their 12 s limit.
 #include "services/activity_api.h"
+#include "services/app_server_fixture.h"
 #include "services/bmi_api.h"
 #include "services/limited_request.h"
+#include "services/platform_lists.h"
 #include "services/profile_api.h"
-#include "services/service_fixture.h"
 #include "services/sleep_api.h"
 #include "services/vitals_api.h"
 
@@ -72,136 +73,11 @@ BmiEntry weighIn() {
     return entry;
 }
 
-class OlderClientsWire : public ServiceTest, public ::testing::WithParamInterface<WireCase> {};
-
-TEST_P(OlderClientsWire, SendsTheRequestOfTheOperation) {
-    expectWire(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Operations, OlderClientsWire,
-    ::testing::Values(
-        WireCase{"VitalsList",
-                 [] { return discard(VitalsApi::list()); },
-                 "GET",
-                 QStringLiteral("/vitals/"),
-                 {},
-                 {},
-                 jsonReply(200, "[]")},
-        WireCase{"VitalsCreatePulseOnly",
-                 [] { return discard(VitalsApi::create(pulseOnly())); },
-                 "POST",
-                 QStringLiteral("/vitals/"),
-                 {},
-                 R"({"pulse":72})",
-                 jsonReply(201, kReading)},
-        WireCase{"VitalsCreateRoundsOxygen",
-                 [] { return discard(VitalsApi::create(oxygen())); },
-                 "POST",
-                 QStringLiteral("/vitals/"),
-                 {},
-                 R"({"spo2":98,"temperature":3.66E1})",
-                 jsonReply(200, kReading)},
-        WireCase{"VitalsDelete",
-                 [] { return discard(VitalsApi::delete_(5)); },
-                 "DELETE",
-                 QStringLiteral("/vitals/5"),
-                 {},
-                 {},
-                 jsonReply(204, {})},
-        WireCase{"SleepListWithoutToAndTz",
-                 [] { return discard(SleepApi::list(local(2025, 3, 1, 0, 0), std::nullopt)); },
-                 "GET",
-                 QStringLiteral("/sleep"),
-                 "limit=50&offset=0&from=2025-03-01T00%3A00%3A00.000",
-                 {},
-                 jsonReply(200, "[]")},
-        WireCase{
-            "SleepListFromScreens",
-            [] {
-                return discard(SleepApi::list(local(2025, 3, 1, 0, 0), local(2025, 3, 8, 0, 0), 200,
-                                              QStringLiteral("Europe/Bucharest")));
-            },
-            "GET",
-            QStringLiteral("/sleep"),
-            "limit=200&offset=0&from=2025-03-01T00%3A00%3A00.000&to=2025-03-08T00%3A00%3A00.000"
-            "&tz=Europe%2FBucharest",
-            {},
-            jsonReply(200, "[]")},
-        WireCase{"SleepCreateKeepsLocalWallTimes",
-                 [] { return discard(SleepApi::create(night())); },
-                 "POST",
-                 QStringLiteral("/sleep"),
-                 {},
-                 R"({"start_at":"2025-03-01T23:00:00.000","end_at":"2025-03-02T07:00:00.000",)"
-                 R"("quality_score":80,"source":"manual"})",
-                 jsonReply(201, kSleep)},
-        WireCase{"ActivityListWithoutArguments",
-                 [] { return discard(ActivityApi::list()); },
-                 "GET",
-                 QStringLiteral("/activity"),
-                 "limit=50&offset=0",
-                 {},
-                 jsonReply(200, "[]")},
-        WireCase{"ActivityCreateSendsTheDay",
-                 [] { return discard(ActivityApi::create(firstOfMarch())); },
-                 "POST",
-                 QStringLiteral("/activity"),
-                 {},
-                 R"({"date":"2025-03-01","steps":1200,"source":"manual"})",
-                 jsonReply(201, kActivity)},
-        WireCase{"ProfileRead",
-                 [] { return discard(ProfileApi::getMe()); },
-                 "GET",
-                 QStringLiteral("/profile"),
-                 {},
-                 {},
-                 jsonReply(200, R"({"prenume":"Ana"})")},
-        WireCase{
-            "ProfileSaveLeavesOutTheAvatarAddress",
-            [] {
-                Profile profile;
-                profile.prenume = QStringLiteral("Ana");
-                profile.avatarMediaId = 12;
-                profile.avatarUrl = QStringLiteral("https://zivazivu.test/a.png");
-                return discard(ProfileApi::save(profile));
-            },
-            "PUT",
-            QStringLiteral("/profile"),
-            {},
-            R"({"nume":"","prenume":"Ana","varsta":null,"data_nasterii":null,"gen":"Nespecificat",)"
-            R"("nationality":null,"avatar_media_id":12,"blood_type":null})",
-            jsonReply(200, R"({"prenume":"Ana"})")},
-        WireCase{"ProfilePatchRemovesTheAvatar",
-                 [] {
-                     return discard(ProfileApi::patch({{"avatar_media_id", nullptr}}));
-                 },
-                 "PUT",
-                 QStringLiteral("/profile"),
-                 {},
-                 R"({"avatar_media_id":null})",
-                 jsonReply(201, R"({"prenume":"Ana"})")},
-        WireCase{"BmiList",
-                 [] { return discard(BmiApi::list()); },
-                 "GET",
-                 QStringLiteral("/bmi"),
-                 {},
-                 {},
-                 jsonReply(200, "[]")},
-        WireCase{"BmiCreateWeightOnly",
-                 [] { return discard(BmiApi::create(weighIn(), local(2025, 3, 1, 9, 30))); },
-                 "POST",
-                 QStringLiteral("/bmi"),
-                 {},
-                 R"({"weight_kg":7.25E1,"measured_at":"2025-03-01T07:30:00.000Z"})",
-                 jsonReply(201, kWeighIn)}),
-    wireCaseName);
-
-class OlderClientsFailures : public ServiceTest {
+class OlderClientsFailures : public AppServerTest {
 protected:
     template <class T> QString messageOf(QCoro::Task<T> task) {
         try {
-            run(std::move(task));
+            syncWait(std::move(task));
         } catch (const ServiceFailure& failure) {
             return failure.message();
         } catch (const TypeFailure&) {
@@ -211,68 +87,158 @@ protected:
     }
 };
 
+TEST_F(OlderClientsFailures, EachOperationSendsItsRequest) {
+    expectRequests(
+        {RequestCase{"VitalsList", [] { return discard(VitalsApi::list()); }, "GET", "/vitals/", "",
+                     "", "[]"},
+         RequestCase{"VitalsCreatePulseOnly",
+                     [] { return discard(VitalsApi::create(pulseOnly())); }, "POST", "/vitals/", "",
+                     R"({"pulse":72})", kReading},
+         RequestCase{"VitalsCreateRoundsOxygen",
+                     [] { return discard(VitalsApi::create(oxygen())); }, "POST", "/vitals/", "",
+                     R"({"spo2":98,"temperature":3.66E1})", kReading},
+         RequestCase{"VitalsDelete", [] { return discard(VitalsApi::delete_(5)); }, "DELETE",
+                     "/vitals/5", "", "", nullptr},
+         RequestCase{"SleepListWithoutToAndTz",
+                     [] { return discard(SleepApi::list(local(2025, 3, 1, 0, 0), std::nullopt)); },
+                     "GET", "/sleep", "limit=50&offset=0&from=2025-03-01T00%3A00%3A00.000", "",
+                     "[]"},
+         RequestCase{
+             "SleepListFromScreens",
+             [] {
+                 return discard(SleepApi::list(local(2025, 3, 1, 0, 0), local(2025, 3, 8, 0, 0),
+                                               200, QStringLiteral("Europe/Bucharest")));
+             },
+             "GET", "/sleep",
+             "limit=200&offset=0&from=2025-03-01T00%3A00%3A00.000&to=2025-03-08T00%3A00%3A00.000"
+             "&tz=Europe%2FBucharest",
+             "", "[]"},
+         RequestCase{"SleepCreateKeepsLocalWallTimes",
+                     [] { return discard(SleepApi::create(night())); }, "POST", "/sleep", "",
+                     R"({"start_at":"2025-03-01T23:00:00.000","end_at":"2025-03-02T07:00:00.000",)"
+                     R"("quality_score":80,"source":"manual"})",
+                     kSleep},
+         RequestCase{"ActivityListWithoutArguments", [] { return discard(ActivityApi::list()); },
+                     "GET", "/activity", "limit=50&offset=0", "", "[]"},
+         RequestCase{"ActivityCreateSendsTheDay",
+                     [] { return discard(ActivityApi::create(firstOfMarch())); }, "POST",
+                     "/activity", "", R"({"date":"2025-03-01","steps":1200,"source":"manual"})",
+                     kActivity},
+         RequestCase{"ProfileRead", [] { return discard(ProfileApi::getMe()); }, "GET", "/profile",
+                     "", "", R"({"prenume":"Ana"})"},
+         RequestCase{
+             "ProfileSaveLeavesOutTheAvatarAddress",
+             [] {
+                 Profile profile;
+                 profile.prenume = QStringLiteral("Ana");
+                 profile.avatarMediaId = 12;
+                 profile.avatarUrl = QStringLiteral("https://zivazivu.test/a.png");
+                 return discard(ProfileApi::save(profile));
+             },
+             "PUT", "/profile", "",
+             R"({"nume":"","prenume":"Ana","varsta":null,"data_nasterii":null,"gen":"Nespecificat",)"
+             R"("nationality":null,"avatar_media_id":12,"blood_type":null})",
+             R"({"prenume":"Ana"})"},
+         RequestCase{"ProfilePatchRemovesTheAvatar",
+                     [] {
+                         return discard(ProfileApi::patch({{"avatar_media_id", nullptr}}));
+                     },
+                     "PUT", "/profile", "", R"({"avatar_media_id":null})", R"({"prenume":"Ana"})"},
+         RequestCase{"BmiList", [] { return discard(BmiApi::list()); }, "GET", "/bmi", "", "",
+                     "[]"},
+         RequestCase{"BmiCreateWeightOnly",
+                     [] { return discard(BmiApi::create(weighIn(), local(2025, 3, 1, 9, 30))); },
+                     "POST", "/bmi", "",
+                     R"({"weight_kg":7.25E1,"measured_at":"2025-03-01T07:30:00.000Z"})",
+                     kWeighIn}});
+}
+
 TEST_F(OlderClientsFailures, UnacceptedStatusesRaiseTheClientsOwnMessages) {
-    server.setReply("GET", QStringLiteral("/vitals/"), jsonReply(204, {}));
+    answer("GET", QStringLiteral("/vitals/"), nullptr, 204);
     EXPECT_EQ(messageOf(VitalsApi::list()), "Eroare Vitals [GET]: 204 null");
-    server.setReply("POST", QStringLiteral("/vitals/"), jsonReply(204, {}));
+    answer("POST", QStringLiteral("/vitals/"), nullptr, 204);
     EXPECT_EQ(messageOf(VitalsApi::create(pulseOnly())), "Eroare Vitals [POST]: 204 null");
-    server.setReply("GET", QStringLiteral("/bmi"), jsonReply(203, "[]"));
+    answer("GET", QStringLiteral("/bmi"), "[]", 203);
     EXPECT_EQ(messageOf(BmiApi::list()), "Eroare BMI [GET]: 203 []");
-    server.setReply("GET", QStringLiteral("/sleep"), jsonReply(204, {}));
+    answer("GET", QStringLiteral("/sleep"), nullptr, 204);
     EXPECT_EQ(messageOf(SleepApi::list(local(2025, 3, 1, 0, 0), std::nullopt)),
               "Eroare listare somn: Exception: Eroare somn [GET]: 204");
-    server.setReply("POST", QStringLiteral("/activity"), jsonReply(204, {}));
+    answer("POST", QStringLiteral("/activity"), nullptr, 204);
     EXPECT_EQ(messageOf(ActivityApi::create(firstOfMarch())),
               "Eroare salvare activitate: Exception: Eroare activitate [POST]: 204");
 }
 
 TEST_F(OlderClientsFailures, ACreationAnsweredWithAny2xxAndAStoredObjectSucceeds) {
-    server.setReply("POST", QStringLiteral("/sleep"), jsonReply(200, kSleep));
-    EXPECT_EQ(run(SleepApi::create(night())).durationMin, 480);
-    server.setReply("POST", QStringLiteral("/vitals/"), jsonReply(202, kReading));
-    EXPECT_EQ(run(VitalsApi::create(pulseOnly())).id, 4);
-    server.setReply("POST", QStringLiteral("/sleep"), jsonReply(200, {}));
+    answer("POST", QStringLiteral("/sleep"), QByteArray(kSleep).constData(), 200);
+    EXPECT_EQ(syncWait(SleepApi::create(night())).durationMin, 480);
+    answer("POST", QStringLiteral("/vitals/"), QByteArray(kReading).constData(), 202);
+    EXPECT_EQ(syncWait(VitalsApi::create(pulseOnly())).id, 4);
+    answer("POST", QStringLiteral("/sleep"), nullptr, 200);
     EXPECT_EQ(messageOf(SleepApi::create(night())),
               "Eroare salvare somn: Exception: Eroare somn [POST]: 200");
 }
 
 TEST_F(OlderClientsFailures, AMissingPersonalRecordIsNoneAndOtherRefusalsFail) {
-    server.setReply("GET", QStringLiteral("/profile"), jsonReply(404, R"({"detail":"x"})"));
-    EXPECT_EQ(run(ProfileApi::getMe()), std::nullopt);
-    server.setReply("GET", QStringLiteral("/profile"), jsonReply(500, R"({"detail":"x"})"));
-    EXPECT_THROW(run(ProfileApi::getMe()), HttpFailure);
-    server.setReply("PUT", QStringLiteral("/profile"), jsonReply(204, {}));
+    answer("GET", QStringLiteral("/profile"), R"({"detail":"x"})", 404);
+    EXPECT_EQ(syncWait(ProfileApi::getMe()), std::nullopt);
+    answer("GET", QStringLiteral("/profile"), R"({"detail":"x"})", 500);
+    EXPECT_THROW(syncWait(ProfileApi::getMe()), HttpFailure);
+    answer("PUT", QStringLiteral("/profile"), nullptr, 204);
     EXPECT_EQ(messageOf(ProfileApi::patch({{"gen", "Feminin"}})), "Eroare profil [PUT]: 204 null");
 }
 
+QCoro::Task<PlatformList<VitalsEntry>> onePlatformReading() {
+    VitalsEntry reading;
+    reading.pulse = 64;
+    reading.source = QStringLiteral("platform");
+    co_return std::vector<VitalsEntry>{reading};
+}
+
+QCoro::Task<PlatformList<VitalsEntry>> noPlatformReading() {
+    co_return std::vector<VitalsEntry>{};
+}
+
+TEST_F(OlderClientsFailures, VitalsComeFromThePlatformRecordWhenItHoldsReadings) {
+    PlatformLists::instance().vitals = onePlatformReading;
+    const std::vector<VitalsEntry> readings = syncWait(VitalsApi::list());
+    ASSERT_EQ(readings.size(), 1u);
+    EXPECT_EQ(readings[0].source, "platform");
+    EXPECT_TRUE(server.requests().empty());
+    PlatformLists::instance().vitals = noPlatformReading;
+    answer("GET", QStringLiteral("/vitals/"), QByteArray("[" + kReading + "]").constData(), 200);
+    EXPECT_EQ(syncWait(VitalsApi::list()).size(), 1u);
+    EXPECT_EQ(server.requests().size(), 1u);
+    PlatformLists::instance() = {};
+}
+
 TEST_F(OlderClientsFailures, ListBodiesAreAListOrAnObjectWithItems) {
-    server.setReply("GET", QStringLiteral("/vitals/"), jsonReply(200, "{}"));
-    EXPECT_TRUE(run(VitalsApi::list()).empty());
-    server.setReply("GET", QStringLiteral("/vitals/"), jsonReply(200, R"({"items":[]})"));
-    EXPECT_TRUE(run(VitalsApi::list()).empty());
-    server.setReply("GET", QStringLiteral("/sleep"),
-                    jsonReply(200, "{\"items\":[" + kSleep + "," + kSleep + "," + kSleep + "]}"));
-    EXPECT_EQ(run(SleepApi::list(local(2025, 3, 1, 0, 0), std::nullopt)).size(), 3u);
-    server.setReply("GET", QStringLiteral("/vitals/"), jsonReply(200, {}));
+    answer("GET", QStringLiteral("/vitals/"), "{}", 200);
+    EXPECT_TRUE(syncWait(VitalsApi::list()).empty());
+    answer("GET", QStringLiteral("/vitals/"), R"({"items":[]})", 200);
+    EXPECT_TRUE(syncWait(VitalsApi::list()).empty());
+    answer("GET", QStringLiteral("/sleep"),
+           "{\"items\":[" + kSleep + "," + kSleep + "," + kSleep + "]}", 200);
+    EXPECT_EQ(syncWait(SleepApi::list(local(2025, 3, 1, 0, 0), std::nullopt)).size(), 3u);
+    answer("GET", QStringLiteral("/vitals/"), nullptr, 200);
     EXPECT_EQ(messageOf(VitalsApi::list()), "TypeFailure");
-    server.setReply("GET", QStringLiteral("/vitals/"), jsonReply(200, "[" + kReading + ",{}]"));
+    answer("GET", QStringLiteral("/vitals/"), "[" + kReading + ",{}]", 200);
     EXPECT_EQ(messageOf(VitalsApi::list()), "TypeFailure");
-    server.setReply("GET", QStringLiteral("/vitals/"), jsonReply(200, "[3]"));
+    answer("GET", QStringLiteral("/vitals/"), "[3]", 200);
     EXPECT_EQ(messageOf(VitalsApi::list()), "TypeFailure");
 }
 
 TEST_F(OlderClientsFailures, TheWeighInClientWrapsNothing) {
-    server.setReply("POST", QStringLiteral("/bmi"), jsonReply(201, R"({"weight_kg":72.5})"));
+    answer("POST", QStringLiteral("/bmi"), R"({"weight_kg":72.5})", 201);
     EXPECT_EQ(messageOf(BmiApi::create(weighIn(), local(2025, 3, 1, 9, 30))), "TypeFailure");
-    server.setReply("POST", QStringLiteral("/bmi"), jsonReply(204, {}));
+    answer("POST", QStringLiteral("/bmi"), nullptr, 204);
     EXPECT_EQ(messageOf(BmiApi::create(weighIn(), local(2025, 3, 1, 9, 30))),
               "Eroare BMI [POST]: 204 null");
 }
 
 TEST_F(OlderClientsFailures, AServerRefusalReachesTheCallerAsTheHttpFailure) {
-    server.setReply("GET", QStringLiteral("/bmi"), jsonReply(500, R"({"error":"x"})"));
-    EXPECT_THROW(run(BmiApi::list()), HttpFailure);
-    server.setReply("GET", QStringLiteral("/activity"), jsonReply(500, R"({"error":"x"})"));
+    answer("GET", QStringLiteral("/bmi"), R"({"error":"x"})", 500);
+    EXPECT_THROW(syncWait(BmiApi::list()), HttpFailure);
+    answer("GET", QStringLiteral("/activity"), R"({"error":"x"})", 500);
     const QString wrapped = messageOf(ActivityApi::list());
     EXPECT_TRUE(wrapped.startsWith(QStringLiteral("Eroare listare activitate: ")))
         << wrapped.toStdString();
@@ -296,7 +262,7 @@ TEST_F(OlderClientsFailures, GivingUpAfter12SecondsAbortsTheRequest) {
     auto creation = VitalsApi::create(pulseOnly());
     ASSERT_TRUE(server.waitForRequests(1));
     clock.advance(12s);
-    EXPECT_THROW(run(std::move(creation)), TimeLimitFailure);
+    EXPECT_THROW(syncWait(std::move(creation)), TimeLimitFailure);
     // The abandoned request ends at once as cancelled instead of waiting on.
     EXPECT_TRUE(
         QTest::qWaitFor([] { return g_netWarnings.join(u'\n').contains(u"type=cancel"); }, 2000))
@@ -318,7 +284,7 @@ TEST_F(OlderClientsFailures, AnAbortedRequestStopsAtOnce) {
     ASSERT_TRUE(server.waitForRequests(1));
     abort->abort();
     try {
-        run(std::move(sent));
+        syncWait(std::move(sent));
         FAIL() << "the aborted request succeeded";
     } catch (const HttpFailure& failure) {
         EXPECT_EQ(failure.kind(), HttpFailure::Kind::Cancel);

@@ -1,10 +1,10 @@
 // The wire forms of the calendar, care-team, journal, notice, share, import
 // and transparency clients.
+#include "services/app_server_fixture.h"
 #include "services/calendar_events_api.h"
 #include "services/family_care_api.h"
 #include "services/mood_api.h"
 #include "services/record_notices_api.h"
-#include "services/service_fixture.h"
 #include "services/shares_api.h"
 #include "services/transparency_api.h"
 
@@ -50,397 +50,256 @@ AppointmentDetails paidDetails() {
     return details.copyWith(QStringLiteral("paid"));
 }
 
-class RecordClientsWire : public ServiceTest, public ::testing::WithParamInterface<WireCase> {};
-
-TEST_P(RecordClientsWire, SendsTheRequestOfTheOperation) {
-    expectWire(GetParam());
+class RecordClientsAnswers : public AppServerTest {};
+TEST_F(RecordClientsAnswers, EachOperationSendsItsRequest) {
+    expectRequests(
+        {RequestCase{
+             "EventsOwnWindow",
+             [] {
+                 return discard(CalendarEventsApi::getEvents(local(2025, 3, 1, 10, 30),
+                                                             local(2025, 4, 1, 0, 0)));
+             },
+             "GET", "/calendar/events",
+             "start_date=2025-03-01T08%3A30%3A00.000Z&end_date=2025-03-31T21%3A00%3A00.000Z", "",
+             "[]"},
+         RequestCase{"EventsOfTheAccountByCategory",
+                     [] {
+                         return discard(CalendarEventsApi::getEvents(
+                             local(2025, 3, 1, 10, 30), local(2025, 4, 1, 0, 0),
+                             EventCategory::analysis, EventScope::account));
+                     },
+                     "GET", "/calendar/events",
+                     "start_date=2025-03-01T08%3A30%3A00.000Z&end_date=2025-03-31T21%3A00%3A00.000Z"
+                     "&category=analysis&scope=account",
+                     "", "[]"},
+         RequestCase{
+             "EventCreateWithoutConditions",
+             [] {
+                 return discard(CalendarEventsApi::createEvent({QStringLiteral("Control"),
+                                                                EventCategory::appointment,
+                                                                local(2025, 3, 1, 10, 30)}));
+             },
+             "POST", "/calendar/events", "",
+             R"({"title":"Control","category":"appointment","start_time":"2025-03-01T08:30:00.000",)"
+             R"("end_time":null,"notes":null,"is_confirmed":false,"reminder_minutes":null})",
+             kEvent},
+         RequestCase{
+             "EventCreateWithDetailsAndCondition",
+             [] {
+                 NewCalendarEvent event{QStringLiteral("Analize"),
+                                        EventCategory::analysis,
+                                        local(2025, 3, 1, 10, 30),
+                                        {7}};
+                 event.reminderMinutes = 30;
+                 event.details = paidDetails();
+                 return discard(CalendarEventsApi::createEvent(std::move(event)));
+             },
+             "POST", "/calendar/events", "",
+             R"({"title":"Analize","category":"analysis","start_time":"2025-03-01T08:30:00.000",)"
+             R"("end_time":null,"notes":null,"is_confirmed":false,"reminder_minutes":30,)"
+             R"("practitioner":"Dr. Pop","specialty":null,"organization":null,"address":null,)"
+             R"("price":1.5E2,"currency":null,"payment_status":"paid","care_contact_id":3,)"
+             R"("condition_ids":[7]})",
+             kEvent},
+         RequestCase{"EventUpdateSendsOnlyTheGivenFields",
+                     [] {
+                         CalendarEventChanges changes;
+                         changes.startTime = QDateTime(QDate(2025, 3, 1), QTime(8, 30), Qt::UTC);
+                         changes.isConfirmed = true;
+                         return discard(CalendarEventsApi::updateEvent(9, std::move(changes)));
+                     },
+                     "PUT", "/calendar/events/9", "",
+                     R"({"start_time":"2025-03-01T08:30:00.000","is_confirmed":true})", kEvent},
+         RequestCase{"EventDelete", [] { return discard(CalendarEventsApi::deleteEvent(9)); },
+                     "DELETE", "/calendar/events/9", "", "", nullptr},
+         RequestCase{"CareTeamOfTheAccount", [] { return discard(FamilyCareApi::careTeam()); },
+                     "GET", "/care-team", "scope=account", "", "[]"},
+         RequestCase{"CareTeamOfTheActivePerson",
+                     [] { return discard(FamilyCareApi::careTeam(true)); }, "GET", "/care-team",
+                     "scope=profile", "", "[]"},
+         RequestCase{"CareContactCreateTrimsTextsButNotTheKind",
+                     [] { return discard(FamilyCareApi::create(paddedDraft())); }, "POST",
+                     "/care-team", "",
+                     R"({"kind":" clinic ","name":"Clinica Sfântul Ion","specialty":"",)"
+                     R"("organization":"","phone":"","email":"","address":"","hours":"","note":"",)"
+                     R"("profile_ids":[101,102]})",
+                     kContact},
+         RequestCase{"CareContactUpdate",
+                     [] { return discard(FamilyCareApi::update(3, paddedDraft())); }, "PATCH",
+                     "/care-team/3", "",
+                     R"({"kind":" clinic ","name":"Clinica Sfântul Ion","specialty":"",)"
+                     R"("organization":"","phone":"","email":"","address":"","hours":"","note":"",)"
+                     R"("profile_ids":[101,102]})",
+                     kContact},
+         RequestCase{"CareContactDelete", [] { return discard(FamilyCareApi::delete_(3)); },
+                     "DELETE", "/care-team/3", "", "", nullptr},
+         RequestCase{"FamilyHistory", [] { return discard(FamilyCareApi::familyHistory()); }, "GET",
+                     "/history/family-history", "", "", nullptr},
+         RequestCase{"FamilyLinks", [] { return discard(FamilyCareApi::links()); }, "GET",
+                     "/family/links", "", "", nullptr},
+         RequestCase{
+             "SetParents",
+             [] {
+                 return discard(FamilyCareApi::setParents(
+                     102, {{101, QStringLiteral("mother")}, {201, QStringLiteral("father")}}));
+             },
+             "PUT", "/family/links/102", "",
+             R"({"parents":[{"profile_id":101,"role":"mother"},{"profile_id":201,"role":"father"}]})",
+             "{}"},
+         RequestCase{"SetNoParents", [] { return discard(FamilyCareApi::setParents(102, {})); },
+                     "PUT", "/family/links/102", "", R"({"parents":[]})", "{}"},
+         RequestCase{
+             "MoodsWithoutFrom",
+             [] { return discard(MoodApi::list(std::nullopt, local(2025, 3, 1, 10, 0), 200)); },
+             "GET", "/moods", "limit=200&offset=0&to=2025-03-01T08%3A00%3A00.000Z", "", "[]"},
+         RequestCase{
+             "MoodsOfAPeriod",
+             [] {
+                 return discard(MoodApi::list(local(2025, 3, 1, 0, 0), local(2025, 3, 2, 0, 0)));
+             },
+             "GET", "/moods",
+             "limit=50&offset=0&from=2025-02-28T22%3A00%3A00.000Z&to=2025-03-01T22%3A00%3A00.000Z",
+             "", "[]"},
+         RequestCase{"MoodCreateBare",
+                     [] {
+                         return discard(
+                             MoodApi::create(QStringLiteral("calm"), 4, {}, std::nullopt, {}));
+                     },
+                     "POST", "/moods", "", R"({"mood":"calm","score":4})", kMood},
+         RequestCase{
+             "MoodCreateFull",
+             [] {
+                 return discard(
+                     MoodApi::create(QStringLiteral("calm"), 4, QStringLiteral("😌"),
+                                     QStringLiteral("după plimbare"),
+                                     {QStringLiteral("dim:mood"), QStringLiteral("int:2")}));
+             },
+             "POST", "/moods", "",
+             R"({"mood":"calm","score":4,"emoji":"😌","note":"după plimbare","tags":["dim:mood","int:2"]})",
+             kMood},
+         RequestCase{"MoodDelete", [] { return discard(MoodApi::delete_(5)); }, "DELETE",
+                     "/moods/5", "", "", nullptr},
+         RequestCase{"Streak", [] { return discard(StreakApi::get()); }, "GET", "/streak",
+                     "tz_offset_min=120", "", kStreak},
+         RequestCase{"UnreadNotifications", [] { return discard(NotificationsApi::list()); }, "GET",
+                     "/notifications", "unread=true&limit=50", "", "[]"},
+         RequestCase{"MarkRead", [] { return discard(NotificationsApi::markRead(12)); }, "POST",
+                     "/notifications/12/read", "", "", nullptr},
+         RequestCase{"Summary", [] { return discard(HistorySummaryApi::fetch()); }, "GET",
+                     "/history/summary", "", "", nullptr},
+         RequestCase{"ShareList", [] { return discard(SharesApi::list()); }, "GET", "/shares", "",
+                     "", "[]"},
+         RequestCase{"ShareCreateDefault", [] { return discard(SharesApi::create()); }, "POST",
+                     "/shares", "", R"({"days":30})", R"({"id":1})"},
+         RequestCase{"ShareCreateBlankLabel",
+                     [] { return discard(SharesApi::create(7, QStringLiteral("  "))); }, "POST",
+                     "/shares", "", R"({"days":7})", R"({"id":1})"},
+         RequestCase{"ShareCreateTrimsTheLabel",
+                     [] { return discard(SharesApi::create(30, QStringLiteral(" Dr. Pop "))); },
+                     "POST", "/shares", "", R"({"days":30,"label":"Dr. Pop"})", R"({"id":1})"},
+         RequestCase{"ShareRevoke", [] { return discard(SharesApi::revoke(4)); }, "DELETE",
+                     "/shares/4", "", "", nullptr},
+         RequestCase{"ImportPreview",
+                     [] {
+                         return discard(ImportApi::preview(
+                             {{"resourceType", "Bundle"}, {"entry", boost::json::array{}}}));
+                     },
+                     "POST", "/import/fhir/preview", "",
+                     R"({"bundle":{"resourceType":"Bundle","entry":[]}})", "{}"},
+         RequestCase{"ImportApply",
+                     [] {
+                         return discard(ImportApi::apply({{"resourceType", "Bundle"}}, {1, 4}));
+                     },
+                     "POST", "/import/fhir/apply", "",
+                     R"({"bundle":{"resourceType":"Bundle"},"select":[1,4]})", "{}"},
+         RequestCase{"DonationOptions", [] { return discard(TransparencyApi::donationOptions()); },
+                     "GET", "/donations/options", "", "", nullptr},
+         RequestCase{"PublicMonth", [] { return discard(TransparencyApi::publicMonth()); }, "GET",
+                     "/transparency/overview", "months=1", "", nullptr},
+         RequestCase{"DonateAnonymously",
+                     [] {
+                         return discard(TransparencyApi::donate(
+                             {2500, {}, {}, QStringLiteral("bank_transfer")}));
+                     },
+                     "POST", "/donations/intents", "",
+                     R"({"amount_cents":2500,"show_publicly":false,"method":"bank_transfer"})",
+                     "{}"},
+         RequestCase{
+             "AddOrganizationAlwaysInRomania",
+             [] {
+                 return discard(TransparencyApi::adminAddOrganization(
+                     {QStringLiteral("Salvați Copiii"), QStringLiteral("ngo")}));
+             },
+             "POST", "/transparency/admin/organizations", "",
+             R"({"name":"Salvați Copiii","category":"ngo","country":"RO","share_weight":0})", "{}"},
+         RequestCase{
+             "AddEntry",
+             [] {
+                 LedgerEntry entry;
+                 entry.amountCents = 9900;
+                 entry.kind = QStringLiteral("cost");
+                 entry.category = QStringLiteral("hosting");
+                 entry.vendor = QStringLiteral("Furnizor");
+                 return discard(TransparencyApi::adminAddEntry(std::move(entry)));
+             },
+             "POST", "/transparency/admin/entries", "",
+             R"({"kind":"cost","amount_cents":9900,"category":"hosting","vendor":"Furnizor"})",
+             "{}"},
+         RequestCase{"SetPolicy", [] { return discard(TransparencyApi::adminSetPolicy(10, {})); },
+                     "POST", "/transparency/admin/policy", "", R"({"charity_share_percent":10})",
+                     "{}"},
+         RequestCase{
+             "SetBankTransfer",
+             [] {
+                 return discard(TransparencyApi::adminSetBankTransfer(
+                     {QStringLiteral("Asociația"), QStringLiteral("RO49AAAA1B31007593840000")}));
+             },
+             "PUT", "/transparency/admin/settings/donations", "",
+             R"({"value":{"bank_transfer":{"beneficiary":"Asociația","iban":"RO49AAAA1B31007593840000"}},"public":true})",
+             "{}"}});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Operations, RecordClientsWire,
-    ::testing::Values(
-        WireCase{"EventsOwnWindow",
-                 [] {
-                     return discard(CalendarEventsApi::getEvents(local(2025, 3, 1, 10, 30),
-                                                                 local(2025, 4, 1, 0, 0)));
-                 },
-                 "GET",
-                 QStringLiteral("/calendar/events"),
-                 "start_date=2025-03-01T08%3A30%3A00.000Z&end_date=2025-03-31T21%3A00%3A00.000Z",
-                 {},
-                 jsonReply(200, "[]")},
-        WireCase{"EventsOfTheAccountByCategory",
-                 [] {
-                     return discard(CalendarEventsApi::getEvents(
-                         local(2025, 3, 1, 10, 30), local(2025, 4, 1, 0, 0),
-                         EventCategory::analysis, EventScope::account));
-                 },
-                 "GET",
-                 QStringLiteral("/calendar/events"),
-                 "start_date=2025-03-01T08%3A30%3A00.000Z&end_date=2025-03-31T21%3A00%3A00.000Z"
-                 "&category=analysis&scope=account",
-                 {},
-                 jsonReply(200, "[]")},
-        WireCase{
-            "EventCreateWithoutConditions",
-            [] {
-                return discard(CalendarEventsApi::createEvent({QStringLiteral("Control"),
-                                                               EventCategory::appointment,
-                                                               local(2025, 3, 1, 10, 30)}));
-            },
-            "POST",
-            QStringLiteral("/calendar/events"),
-            {},
-            R"({"title":"Control","category":"appointment","start_time":"2025-03-01T08:30:00.000",)"
-            R"("end_time":null,"notes":null,"is_confirmed":false,"reminder_minutes":null})",
-            jsonReply(201, kEvent)},
-        WireCase{
-            "EventCreateWithDetailsAndCondition",
-            [] {
-                NewCalendarEvent event{QStringLiteral("Analize"),
-                                       EventCategory::analysis,
-                                       local(2025, 3, 1, 10, 30),
-                                       {7}};
-                event.reminderMinutes = 30;
-                event.details = paidDetails();
-                return discard(CalendarEventsApi::createEvent(std::move(event)));
-            },
-            "POST",
-            QStringLiteral("/calendar/events"),
-            {},
-            R"({"title":"Analize","category":"analysis","start_time":"2025-03-01T08:30:00.000",)"
-            R"("end_time":null,"notes":null,"is_confirmed":false,"reminder_minutes":30,)"
-            R"("practitioner":"Dr. Pop","specialty":null,"organization":null,"address":null,)"
-            R"("price":1.5E2,"currency":null,"payment_status":"paid","care_contact_id":3,)"
-            R"("condition_ids":[7]})",
-            jsonReply(200, kEvent)},
-        WireCase{"EventUpdateSendsOnlyTheGivenFields",
-                 [] {
-                     CalendarEventChanges changes;
-                     changes.startTime = QDateTime(QDate(2025, 3, 1), QTime(8, 30), Qt::UTC);
-                     changes.isConfirmed = true;
-                     return discard(CalendarEventsApi::updateEvent(9, std::move(changes)));
-                 },
-                 "PUT",
-                 QStringLiteral("/calendar/events/9"),
-                 {},
-                 R"({"start_time":"2025-03-01T08:30:00.000","is_confirmed":true})",
-                 jsonReply(200, kEvent)},
-        WireCase{"EventDelete",
-                 [] { return discard(CalendarEventsApi::deleteEvent(9)); },
-                 "DELETE",
-                 QStringLiteral("/calendar/events/9"),
-                 {},
-                 {},
-                 jsonReply(204, {})},
-        WireCase{"CareTeamOfTheAccount",
-                 [] { return discard(FamilyCareApi::careTeam()); },
-                 "GET",
-                 QStringLiteral("/care-team"),
-                 "scope=account",
-                 {},
-                 jsonReply(200, "[]")},
-        WireCase{"CareTeamOfTheActivePerson",
-                 [] { return discard(FamilyCareApi::careTeam(true)); },
-                 "GET",
-                 QStringLiteral("/care-team"),
-                 "scope=profile",
-                 {},
-                 jsonReply(200, "[]")},
-        WireCase{"CareContactCreateTrimsTextsButNotTheKind",
-                 [] { return discard(FamilyCareApi::create(paddedDraft())); },
-                 "POST",
-                 QStringLiteral("/care-team"),
-                 {},
-                 R"({"kind":" clinic ","name":"Clinica Sfântul Ion","specialty":"",)"
-                 R"("organization":"","phone":"","email":"","address":"","hours":"","note":"",)"
-                 R"("profile_ids":[101,102]})",
-                 jsonReply(201, kContact)},
-        WireCase{"CareContactUpdate",
-                 [] { return discard(FamilyCareApi::update(3, paddedDraft())); },
-                 "PATCH",
-                 QStringLiteral("/care-team/3"),
-                 {},
-                 R"({"kind":" clinic ","name":"Clinica Sfântul Ion","specialty":"",)"
-                 R"("organization":"","phone":"","email":"","address":"","hours":"","note":"",)"
-                 R"("profile_ids":[101,102]})",
-                 jsonReply(200, kContact)},
-        WireCase{"CareContactDelete",
-                 [] { return discard(FamilyCareApi::delete_(3)); },
-                 "DELETE",
-                 QStringLiteral("/care-team/3"),
-                 {},
-                 {},
-                 jsonReply(204, {})},
-        WireCase{"FamilyHistory",
-                 [] { return discard(FamilyCareApi::familyHistory()); },
-                 "GET",
-                 QStringLiteral("/history/family-history"),
-                 {},
-                 {},
-                 jsonReply(200, {})},
-        WireCase{"FamilyLinks",
-                 [] { return discard(FamilyCareApi::links()); },
-                 "GET",
-                 QStringLiteral("/family/links"),
-                 {},
-                 {},
-                 jsonReply(200, {})},
-        WireCase{
-            "SetParents",
-            [] {
-                return discard(FamilyCareApi::setParents(
-                    102, {{101, QStringLiteral("mother")}, {201, QStringLiteral("father")}}));
-            },
-            "PUT",
-            QStringLiteral("/family/links/102"),
-            {},
-            R"({"parents":[{"profile_id":101,"role":"mother"},{"profile_id":201,"role":"father"}]})",
-            jsonReply(200, "{}")},
-        WireCase{"SetNoParents",
-                 [] { return discard(FamilyCareApi::setParents(102, {})); },
-                 "PUT",
-                 QStringLiteral("/family/links/102"),
-                 {},
-                 R"({"parents":[]})",
-                 jsonReply(200, "{}")},
-        WireCase{"MoodsWithoutFrom",
-                 [] { return discard(MoodApi::list(std::nullopt, local(2025, 3, 1, 10, 0), 200)); },
-                 "GET",
-                 QStringLiteral("/moods"),
-                 "limit=200&offset=0&to=2025-03-01T08%3A00%3A00.000Z",
-                 {},
-                 jsonReply(200, "[]")},
-        WireCase{
-            "MoodsOfAPeriod",
-            [] { return discard(MoodApi::list(local(2025, 3, 1, 0, 0), local(2025, 3, 2, 0, 0))); },
-            "GET",
-            QStringLiteral("/moods"),
-            "limit=50&offset=0&from=2025-02-28T22%3A00%3A00.000Z&to=2025-03-01T22%3A00%3A00.000Z",
-            {},
-            jsonReply(200, "[]")},
-        WireCase{"MoodCreateBare",
-                 [] {
-                     return discard(
-                         MoodApi::create(QStringLiteral("calm"), 4, {}, std::nullopt, {}));
-                 },
-                 "POST",
-                 QStringLiteral("/moods"),
-                 {},
-                 R"({"mood":"calm","score":4})",
-                 jsonReply(201, kMood)},
-        WireCase{
-            "MoodCreateFull",
-            [] {
-                return discard(MoodApi::create(
-                    QStringLiteral("calm"), 4, QStringLiteral("😌"), QStringLiteral("după plimbare"),
-                    {QStringLiteral("dim:mood"), QStringLiteral("int:2")}));
-            },
-            "POST",
-            QStringLiteral("/moods"),
-            {},
-            R"({"mood":"calm","score":4,"emoji":"😌","note":"după plimbare","tags":["dim:mood","int:2"]})",
-            jsonReply(201, kMood)},
-        WireCase{"MoodDelete",
-                 [] { return discard(MoodApi::delete_(5)); },
-                 "DELETE",
-                 QStringLiteral("/moods/5"),
-                 {},
-                 {},
-                 jsonReply(204, {})},
-        WireCase{"Streak",
-                 [] { return discard(StreakApi::get()); },
-                 "GET",
-                 QStringLiteral("/streak"),
-                 "tz_offset_min=120",
-                 {},
-                 jsonReply(200, kStreak)},
-        WireCase{"UnreadNotifications",
-                 [] { return discard(NotificationsApi::list()); },
-                 "GET",
-                 QStringLiteral("/notifications"),
-                 "unread=true&limit=50",
-                 {},
-                 jsonReply(200, "[]")},
-        WireCase{"MarkRead",
-                 [] { return discard(NotificationsApi::markRead(12)); },
-                 "POST",
-                 QStringLiteral("/notifications/12/read"),
-                 {},
-                 {},
-                 jsonReply(200, {})},
-        WireCase{"Summary",
-                 [] { return discard(HistorySummaryApi::fetch()); },
-                 "GET",
-                 QStringLiteral("/history/summary"),
-                 {},
-                 {},
-                 jsonReply(200, {})},
-        WireCase{"ShareList",
-                 [] { return discard(SharesApi::list()); },
-                 "GET",
-                 QStringLiteral("/shares"),
-                 {},
-                 {},
-                 jsonReply(200, "[]")},
-        WireCase{"ShareCreateDefault",
-                 [] { return discard(SharesApi::create()); },
-                 "POST",
-                 QStringLiteral("/shares"),
-                 {},
-                 R"({"days":30})",
-                 jsonReply(201, R"({"id":1})")},
-        WireCase{"ShareCreateBlankLabel",
-                 [] { return discard(SharesApi::create(7, QStringLiteral("  "))); },
-                 "POST",
-                 QStringLiteral("/shares"),
-                 {},
-                 R"({"days":7})",
-                 jsonReply(201, R"({"id":1})")},
-        WireCase{"ShareCreateTrimsTheLabel",
-                 [] { return discard(SharesApi::create(30, QStringLiteral(" Dr. Pop "))); },
-                 "POST",
-                 QStringLiteral("/shares"),
-                 {},
-                 R"({"days":30,"label":"Dr. Pop"})",
-                 jsonReply(201, R"({"id":1})")},
-        WireCase{"ShareRevoke",
-                 [] { return discard(SharesApi::revoke(4)); },
-                 "DELETE",
-                 QStringLiteral("/shares/4"),
-                 {},
-                 {},
-                 jsonReply(204, {})},
-        WireCase{"ImportPreview",
-                 [] {
-                     return discard(ImportApi::preview(
-                         {{"resourceType", "Bundle"}, {"entry", boost::json::array{}}}));
-                 },
-                 "POST",
-                 QStringLiteral("/import/fhir/preview"),
-                 {},
-                 R"({"bundle":{"resourceType":"Bundle","entry":[]}})",
-                 jsonReply(200, "{}")},
-        WireCase{"ImportApply",
-                 [] {
-                     return discard(ImportApi::apply({{"resourceType", "Bundle"}}, {1, 4}));
-                 },
-                 "POST",
-                 QStringLiteral("/import/fhir/apply"),
-                 {},
-                 R"({"bundle":{"resourceType":"Bundle"},"select":[1,4]})",
-                 jsonReply(200, "{}")},
-        WireCase{"DonationOptions",
-                 [] { return discard(TransparencyApi::donationOptions()); },
-                 "GET",
-                 QStringLiteral("/donations/options"),
-                 {},
-                 {},
-                 jsonReply(200, {})},
-        WireCase{"PublicMonth",
-                 [] { return discard(TransparencyApi::publicMonth()); },
-                 "GET",
-                 QStringLiteral("/transparency/overview"),
-                 "months=1",
-                 {},
-                 jsonReply(200, {})},
-        WireCase{"DonateAnonymously",
-                 [] {
-                     return discard(
-                         TransparencyApi::donate({2500, {}, {}, QStringLiteral("bank_transfer")}));
-                 },
-                 "POST",
-                 QStringLiteral("/donations/intents"),
-                 {},
-                 R"({"amount_cents":2500,"show_publicly":false,"method":"bank_transfer"})",
-                 jsonReply(201, "{}")},
-        WireCase{"AddOrganizationAlwaysInRomania",
-                 [] {
-                     return discard(TransparencyApi::adminAddOrganization(
-                         {QStringLiteral("Salvați Copiii"), QStringLiteral("ngo")}));
-                 },
-                 "POST",
-                 QStringLiteral("/transparency/admin/organizations"),
-                 {},
-                 R"({"name":"Salvați Copiii","category":"ngo","country":"RO","share_weight":0})",
-                 jsonReply(201, "{}")},
-        WireCase{"AddEntry",
-                 [] {
-                     LedgerEntry entry;
-                     entry.amountCents = 9900;
-                     entry.kind = QStringLiteral("cost");
-                     entry.category = QStringLiteral("hosting");
-                     entry.vendor = QStringLiteral("Furnizor");
-                     return discard(TransparencyApi::adminAddEntry(std::move(entry)));
-                 },
-                 "POST",
-                 QStringLiteral("/transparency/admin/entries"),
-                 {},
-                 R"({"kind":"cost","amount_cents":9900,"category":"hosting","vendor":"Furnizor"})",
-                 jsonReply(201, "{}")},
-        WireCase{"SetPolicy",
-                 [] { return discard(TransparencyApi::adminSetPolicy(10, {})); },
-                 "POST",
-                 QStringLiteral("/transparency/admin/policy"),
-                 {},
-                 R"({"charity_share_percent":10})",
-                 jsonReply(200, "{}")},
-        WireCase{
-            "SetBankTransfer",
-            [] {
-                return discard(TransparencyApi::adminSetBankTransfer(
-                    {QStringLiteral("Asociația"), QStringLiteral("RO49AAAA1B31007593840000")}));
-            },
-            "PUT",
-            QStringLiteral("/transparency/admin/settings/donations"),
-            {},
-            R"({"value":{"bank_transfer":{"beneficiary":"Asociația","iban":"RO49AAAA1B31007593840000"}},"public":true})",
-            jsonReply(200, "{}")}),
-    wireCaseName);
-
-class RecordClientsAnswers : public ServiceTest {};
-
 TEST_F(RecordClientsAnswers, AnObjectWhereAListIsExpectedFailsAndAnEmptyListAnswerIsEmpty) {
-    server.setReply("GET", QStringLiteral("/shares"), jsonReply(200, {}));
-    EXPECT_TRUE(run(SharesApi::list()).empty());
-    server.setReply("GET", QStringLiteral("/shares"), jsonReply(200, "{}"));
-    EXPECT_THROW(run(SharesApi::list()), TypeFailure);
-    server.setReply("GET", QStringLiteral("/care-team"), jsonReply(200, R"([{"name":"x"}])"));
-    EXPECT_THROW(run(FamilyCareApi::careTeam()), TypeFailure);
-    server.setReply("GET", QStringLiteral("/notifications"), jsonReply(200, "[3]"));
-    EXPECT_THROW(run(NotificationsApi::list()), TypeFailure);
+    answer("GET", QStringLiteral("/shares"), nullptr, 200);
+    EXPECT_TRUE(syncWait(SharesApi::list()).empty());
+    answer("GET", QStringLiteral("/shares"), "{}", 200);
+    EXPECT_THROW(syncWait(SharesApi::list()), TypeFailure);
+    answer("GET", QStringLiteral("/care-team"), R"([{"name":"x"}])", 200);
+    EXPECT_THROW(syncWait(FamilyCareApi::careTeam()), TypeFailure);
+    answer("GET", QStringLiteral("/notifications"), "[3]", 200);
+    EXPECT_THROW(syncWait(NotificationsApi::list()), TypeFailure);
 }
 
 TEST_F(RecordClientsAnswers, CreationsRequireAnAnswer) {
-    server.setReply("POST", QStringLiteral("/care-team"), jsonReply(201, {}));
-    EXPECT_THROW(run(FamilyCareApi::create(paddedDraft())), TypeFailure);
-    server.setReply("POST", QStringLiteral("/moods"), jsonReply(201, {}));
-    EXPECT_THROW(run(MoodApi::create(QStringLiteral("calm"), 4, {}, std::nullopt, {})),
+    answer("POST", QStringLiteral("/care-team"), nullptr, 201);
+    EXPECT_THROW(syncWait(FamilyCareApi::create(paddedDraft())), TypeFailure);
+    answer("POST", QStringLiteral("/moods"), nullptr, 201);
+    EXPECT_THROW(syncWait(MoodApi::create(QStringLiteral("calm"), 4, {}, std::nullopt, {})),
                  TypeFailure);
-    server.setReply("POST", QStringLiteral("/shares"), jsonReply(201, {}));
-    EXPECT_THROW(run(SharesApi::create()), TypeFailure);
+    answer("POST", QStringLiteral("/shares"), nullptr, 201);
+    EXPECT_THROW(syncWait(SharesApi::create()), TypeFailure);
 }
 
 TEST_F(RecordClientsAnswers, CalendarListsReadOnlyAListAndSkipMoodNotesThatAreNotObjects) {
-    server.setReply("GET", QStringLiteral("/calendar/events"),
-                    jsonReply(200, "{\"items\":[" + kEvent + "]}"));
-    EXPECT_TRUE(run(CalendarEventsApi::getEvents(local(2025, 3, 1, 0, 0), local(2025, 4, 1, 0, 0)))
-                    .empty());
-    server.setReply("GET", QStringLiteral("/calendar/events"), jsonReply(200, "[" + kEvent + "]"));
+    answer("GET", QStringLiteral("/calendar/events"), "{\"items\":[" + kEvent + "]}", 200);
+    EXPECT_TRUE(
+        syncWait(CalendarEventsApi::getEvents(local(2025, 3, 1, 0, 0), local(2025, 4, 1, 0, 0)))
+            .empty());
+    answer("GET", QStringLiteral("/calendar/events"), "[" + kEvent + "]", 200);
     const auto events =
-        run(CalendarEventsApi::getEvents(local(2025, 3, 1, 0, 0), local(2025, 4, 1, 0, 0)));
+        syncWait(CalendarEventsApi::getEvents(local(2025, 3, 1, 0, 0), local(2025, 4, 1, 0, 0)));
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].startTime, local(2025, 3, 1, 10, 30));
-    server.setReply("GET", QStringLiteral("/moods"), jsonReply(200, "[3," + kMood + "]"));
-    EXPECT_EQ(run(MoodApi::list(std::nullopt, local(2025, 3, 2, 0, 0))).size(), 1u);
-    server.setReply("GET", QStringLiteral("/moods"), jsonReply(200, "{}"));
-    EXPECT_THROW(run(MoodApi::list(std::nullopt, local(2025, 3, 2, 0, 0))), TypeFailure);
+    answer("GET", QStringLiteral("/moods"), "[3," + kMood + "]", 200);
+    EXPECT_EQ(syncWait(MoodApi::list(std::nullopt, local(2025, 3, 2, 0, 0))).size(), 1u);
+    answer("GET", QStringLiteral("/moods"), "{}", 200);
+    EXPECT_THROW(syncWait(MoodApi::list(std::nullopt, local(2025, 3, 2, 0, 0))), TypeFailure);
 }
 
 TEST_F(RecordClientsAnswers, AServerRefusalPropagatesUnchanged) {
-    server.setReply("GET", QStringLiteral("/transparency/me"), jsonReply(403, R"({"error":"no"})"));
+    answer("GET", QStringLiteral("/transparency/me"), R"({"error":"no"})", 403);
     try {
-        run(TransparencyApi::me());
+        syncWait(TransparencyApi::me());
         FAIL() << "no failure";
     } catch (const HttpFailure& failure) {
         EXPECT_EQ(failure.status(), 403);

@@ -2,19 +2,14 @@
 #include "services/calendar_events_api.h"
 #include "services/family_care_api.h"
 #include "services/mood_api.h"
+#include "services/profile_api.h"
 #include "services/sleep_api.h"
 #include "services/transparency_api.h"
 #include "services/vitals_api.h"
 
-#include "core/auth/mac_os_rest_auth.h"
-#include "core/deployment_settings.h"
-#include "core/network/active_profile_source.h"
-#include "core/network/dio_client.h"
 #include "core/network/http_failure.h"
-#include "standin/standin.h"
+#include "services/standin_round_trip_fixture.h"
 #include "support/sync_wait.h"
-
-#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -23,55 +18,16 @@ using zivazivu::testing::syncWait;
 
 namespace {
 
-QString unsignedToken(const QByteArray& email) {
-    const auto part = [](const QByteArray& json) {
-        return json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    };
-    return QString::fromLatin1(part(R"({"alg":"none"})") + '.' +
-                               part(R"({"user_id":"u1","email":")" + email + R"("})") + ".sig");
-}
-
-standin::StandinSettings ephemeral() {
-    standin::StandinSettings settings;
-    settings.appPort = settings.aiPort = settings.platformPort = settings.documentsPort =
-        settings.sitePort = 0;
-    settings.seedDir =
-        qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR") + QStringLiteral("/tools/standin/seed");
-    return settings;
-}
-
-class StandinClients : public ::testing::Test {
+class StandinClients : public zivazivu::testing::StandinRoundTrip {
 protected:
-    StandinClients()
-        : standin(
-              ephemeral(), [](const QByteArray&) {},
-              [] { return QDateTime(QDate(2026, 12, 15), QTime(8, 0), Qt::UTC); }) {
-        standin.start();
-        DeploymentSettings settings = DeploymentSettings::instance();
-        settings.appServer = standin.app().baseUrl();
-        DeploymentSettings::setInstance(settings);
-        DioClient::reset();
-        MacOsRestAuth::store(3600, unsignedToken("demo@zivazivu.test"));
-        ActiveProfileSource::set([this] { return activeProfile; });
-    }
-    ~StandinClients() override {
-        ActiveProfileSource::set({});
-        MacOsRestAuth::clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DioClient::reset();
-    }
-
     template <class T> T run(QCoro::Task<T> task) {
         return syncWait(std::move(task), std::chrono::seconds(10));
     }
-
-    std::optional<qint64> activeProfile = 101;
-    standin::Standin standin;
 };
 
 TEST_F(StandinClients, EachPersonHasTheirOwnReadings) {
     const std::vector<VitalsEntry> ana = run(VitalsApi::list());
-    activeProfile = 103;
+    actAs(103);
     const std::vector<VitalsEntry> elena = run(VitalsApi::list());
     ASSERT_FALSE(ana.empty());
     ASSERT_FALSE(elena.empty());
@@ -93,8 +49,17 @@ TEST_F(StandinClients, AReadingAndASleepPeriodAreKeptOnceCreated) {
     EXPECT_NE(run(VitalsApi::list()).front().id, stored.id);
 }
 
+TEST_F(StandinClients, ThePersonalRecordIsReadAndWritten) {
+    const std::optional<Profile> ana = run(ProfileApi::getMe());
+    ASSERT_TRUE(ana);
+    EXPECT_EQ(ana->prenume, "Ana");
+    EXPECT_EQ(ana->bloodType, QStringLiteral("A+"));
+    EXPECT_EQ(run(ProfileApi::patch({{"gen", "Feminin"}, {"prenume", "Ana Maria"}})).prenume,
+              "Ana Maria");
+}
+
 TEST_F(StandinClients, APersonOfAnotherAccountIsRefused) {
-    activeProfile = 201;
+    actAs(201);
     try {
         run(MoodApi::list(std::nullopt,
                           QDateTime(QDate(2026, 12, 15), QTime(0, 0), Qt::LocalTime)));
@@ -112,7 +77,7 @@ TEST_F(StandinClients, TheCalendarCareTeamAndFiguresRead) {
     EXPECT_EQ(events[0].details.priceLabel(), QStringLiteral("0 lei"));
     EXPECT_EQ(run(FamilyCareApi::careTeam()).size(), 4u);
     EXPECT_EQ(run(FamilyCareApi::careTeam(true)).size(), 2u);
-    activeProfile = 102;
+    actAs(102);
     const FamilyHistory history = run(FamilyCareApi::familyHistory());
     ASSERT_EQ(history.relatives.size(), 1u);
     EXPECT_EQ(history.relatives[0].name, "Ana Popescu");

@@ -8,15 +8,10 @@
 #include "services/symptom_series_api.h"
 #include "services/symptoms_api.h"
 
-#include "core/auth/mac_os_rest_auth.h"
-#include "core/deployment_settings.h"
 #include "core/network/active_profile_source.h"
-#include "core/network/dio_client.h"
 #include "core/network/http_failure.h"
-#include "standin/standin.h"
+#include "services/standin_round_trip_fixture.h"
 #include "support/sync_wait.h"
-
-#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -24,60 +19,7 @@ using namespace zivazivu;
 using namespace Qt::StringLiterals;
 using zivazivu::testing::syncWait;
 
-namespace {
-
-standin::StandinSettings standinSettings() {
-    standin::StandinSettings settings;
-    settings.appPort = settings.aiPort = settings.platformPort = settings.documentsPort =
-        settings.sitePort = 0;
-    settings.seedDir =
-        QDir(qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR")).filePath(u"tools/standin/seed"_s);
-    return settings;
-}
-
-// An unsigned token of the kind the identity emulator issues.
-QString demoToken(const char* email) {
-    const auto part = [](const QByteArray& json) {
-        return json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    };
-    return QString::fromLatin1(
-        part(R"({"alg":"none"})") + '.' +
-        part(QByteArray(R"({"user_id":"u-demo","email":")") + email + R"("})") + '.');
-}
-
-class StandinRoundTrip : public ::testing::Test {
-protected:
-    StandinRoundTrip()
-        : m_saved(DeploymentSettings::instance())
-        , m_standin(
-              standinSettings(), [](const QByteArray&) {},
-              [] { return QDateTime::currentDateTimeUtc(); }) {
-        m_standin.start();
-        DeploymentSettings settings = m_saved;
-        settings.appServer = m_standin.app().baseUrl();
-        DeploymentSettings::setInstance(settings);
-        DioClient::reset();
-        MacOsRestAuth::store(3600, demoToken("demo@zivazivu.test"));
-        actAs(101);
-    }
-
-    ~StandinRoundTrip() override {
-        ActiveProfileSource::set({});
-        MacOsRestAuth::clear();
-        DeploymentSettings::setInstance(m_saved);
-        DioClient::reset();
-    }
-
-    static void actAs(qint64 personId) {
-        ActiveProfileSource::set([personId] { return std::optional(personId); });
-    }
-
-private:
-    DeploymentSettings m_saved;
-    standin::Standin m_standin;
-};
-
-} // namespace
+using zivazivu::testing::StandinRoundTrip;
 
 TEST_F(StandinRoundTrip, ReadsTheDemoFamilysRecord) {
     const auto medications = syncWait(HistoryApi::listMedications());
@@ -153,7 +95,7 @@ TEST_F(StandinRoundTrip, SharesAPersonWithAnotherAccount) {
 
     const PersonInvite invite = syncWait(ProfilesApi::createInvite(102));
     EXPECT_EQ(invite.code.size(), 8);
-    MacOsRestAuth::store(3600, demoToken("demo2@zivazivu.test"));
+    signInAs("demo2@zivazivu.test");
     actAs(201);
     EXPECT_EQ(syncWait(ProfilesApi::previewInvite(invite.code)).homeName, "Ana Popescu");
     const PatientProfile joined = syncWait(ProfilesApi::join(invite.code, u"partner"_s));
@@ -166,7 +108,7 @@ TEST_F(StandinRoundTrip, SharesAPersonWithAnotherAccount) {
 }
 
 TEST_F(StandinRoundTrip, GivesANewAccountARecordOfItsOwn) {
-    MacOsRestAuth::store(3600, demoToken("nou@zivazivu.test"));
+    signInAs("nou@zivazivu.test");
     ActiveProfileSource::set({});
     const auto people = syncWait(ProfilesApi::list());
     ASSERT_EQ(people.size(), 1u);

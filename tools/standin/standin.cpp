@@ -1,7 +1,7 @@
 #include "standin/standin.h"
 
-#include "standin/account_routes.h"
 #include "standin/care_routes.h"
+#include "standin/notice_share_routes.h"
 #include "standin/people_routes.h"
 #include "standin/platform_routes.h"
 #include "standin/record_routes.h"
@@ -25,16 +25,22 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     , m_platform("platform", log)
     , m_documents("documents", log)
     , m_site("site", log)
+    , m_google("google", log)
     , m_records(m_store, clock)
-    , m_liveSync(m_store, settings.project, std::move(clock))
-    , m_siteFonts(settings.fontsDir) {
+    , m_liveSync(m_store, settings.project, clock)
+    , m_siteFonts(settings.fontsDir)
+    , m_account(m_store)
+    , m_deviceLogin(clock) {
     m_liveSync.addRoutes(m_documents.router());
     m_siteFonts.addRoutes(m_site.router());
-    addTrackingRoutes(m_app.router(), m_records);
-    addCareRoutes(m_app.router(), m_records);
-    addAccountRoutes(m_app.router(), m_records);
+    m_account.addRoutes(m_app.router());
+    m_deviceLogin.addRoutes(m_app.router());
+    m_googleAuthorization.addRoutes(m_google.router());
     addPeopleRoutes(m_app.router(), m_store);
     addRecordRoutes(m_app.router(), m_store);
+    addTrackingRoutes(m_app.router(), m_records);
+    addCareRoutes(m_app.router(), m_records);
+    addNoticeShareRoutes(m_app.router(), m_records);
     addPlatformAddressRoute(m_app.router(), m_store, m_platform);
     addPlatformRoutes(m_platform, m_store);
 }
@@ -45,7 +51,7 @@ void Standin::start() {
     const std::pair<Frame*, quint16> frames[] = {
         {&m_app, m_settings.appPort},           {&m_ai, m_settings.aiPort},
         {&m_platform, m_settings.platformPort}, {&m_documents, m_settings.documentsPort},
-        {&m_site, m_settings.sitePort},
+        {&m_site, m_settings.sitePort},         {&m_google, m_settings.googlePort},
     };
     for (const auto& [frame, port] : frames) {
         if (!frame->listen(port))
@@ -60,7 +66,7 @@ void Standin::start() {
 
 QByteArray Standin::readyLine() const {
     QByteArray line = "zivazivu-standin ready";
-    for (const Frame* frame : {&m_app, &m_ai, &m_platform, &m_documents, &m_site})
+    for (const Frame* frame : {&m_app, &m_ai, &m_platform, &m_documents, &m_site, &m_google})
         line += ' ' + frame->name() + '=' + QByteArray::number(frame->port());
     return line;
 }

@@ -2,6 +2,7 @@
 
 #include "models/json_typed_fields.h"
 #include "models/server_time.h"
+#include "models/symptom_entry.h"
 
 #include <array>
 #include <cmath>
@@ -12,10 +13,6 @@ namespace {
 
 constexpr std::array<const char*, 8> kWireNames{
     "symptom", "medication", "appointment", "analysis", "emergency", "mood", "weight", "busy"};
-
-void putText(boost::json::object& map, std::string_view key, const std::optional<QString>& text) {
-    map[key] = json::textOrNull(text);
-}
 
 } // namespace
 
@@ -52,15 +49,14 @@ AppointmentDetails AppointmentDetails::fromJson(const boost::json::object& map) 
 
 boost::json::object AppointmentDetails::toJson() const {
     boost::json::object map;
-    putText(map, "practitioner", practitioner);
-    putText(map, "specialty", specialty);
-    putText(map, "organization", organization);
-    putText(map, "address", address);
-    map["price"] = price ? boost::json::value(*price) : boost::json::value(nullptr);
-    putText(map, "currency", currency);
-    putText(map, "payment_status", paymentStatus);
-    map["care_contact_id"] =
-        careContactId ? boost::json::value(*careContactId) : boost::json::value(nullptr);
+    map["practitioner"] = json::orNull(practitioner);
+    map["specialty"] = json::orNull(specialty);
+    map["organization"] = json::orNull(organization);
+    map["address"] = json::orNull(address);
+    map["price"] = json::orNull(price);
+    map["currency"] = json::orNull(currency);
+    map["payment_status"] = json::orNull(paymentStatus);
+    map["care_contact_id"] = json::orNull(careContactId);
     return map;
 }
 
@@ -110,6 +106,20 @@ CalendarScheduledEvent CalendarScheduledEvent::fromJson(const boost::json::objec
     return event;
 }
 
+CalendarScheduledEvent CalendarScheduledEvent::fromSymptom(const SymptomEntry& note) {
+    CalendarScheduledEvent event;
+    event.id = note.id;
+    event.title =
+        note.severity ? QStringLiteral("%1 · %2/10").arg(note.name).arg(*note.severity) : note.name;
+    event.category = EventCategory::symptom;
+    event.startTime = note.createdAt;
+    event.endTime = note.createdAt.addSecs(30 * 60);
+    event.notes = note.note;
+    event.createdAt = event.updatedAt = note.createdAt;
+    event.mirrorSource = QStringLiteral("symptom");
+    return event;
+}
+
 boost::json::object CalendarScheduledEvent::toJson() const {
     boost::json::object map{
         {"id", id},
@@ -119,10 +129,9 @@ boost::json::object CalendarScheduledEvent::toJson() const {
         {"start_time", json::toJson(json::isoAsHeld(startTime))},
         {"end_time", endTime ? boost::json::value(json::toJson(json::isoAsHeld(*endTime)))
                              : boost::json::value(nullptr)},
-        {"notes", json::textOrNull(notes)},
+        {"notes", json::orNull(notes)},
         {"is_confirmed", isConfirmed},
-        {"reminder_minutes",
-         reminderMinutes ? boost::json::value(*reminderMinutes) : boost::json::value(nullptr)},
+        {"reminder_minutes", json::orNull(reminderMinutes)},
         {"created_at", json::toJson(json::isoAsHeld(createdAt))},
         {"updated_at", json::toJson(json::isoAsHeld(updatedAt))},
     };

@@ -11,6 +11,8 @@
 
 namespace zivazivu {
 
+struct SymptomEntry;
+
 enum class EventCategory {
     symptom,
     medication,
@@ -74,6 +76,8 @@ struct CalendarScheduledEvent {
     std::vector<qint64> conditionIds;
 
     static CalendarScheduledEvent fromJson(const boost::json::object& map);
+    // A symptom note shown in the calendar, read-only, for 30 minutes.
+    static CalendarScheduledEvent fromSymptom(const SymptomEntry& note);
     boost::json::object toJson() const;
 
     bool isReadOnly() const { return mirrorSource.has_value() || fromPlatform; }

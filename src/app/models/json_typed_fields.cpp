@@ -83,10 +83,4 @@ std::vector<qint64> integers(const Object& object, std::string_view key) {
     return result;
 }
 
-Value textOrNull(const std::optional<QString>& text) {
-    if (!text)
-        return nullptr;
-    return toJson(*text);
-}
-
 } // namespace zivazivu::json

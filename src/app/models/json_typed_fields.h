@@ -32,7 +32,4 @@ std::optional<QDateTime> parseIsoPlain(const QString& text);
 // UTC one with "Z"; milliseconds always.
 QString isoAsHeld(const QDateTime& time);
 
-// A text of a request body, or JSON null.
-Value textOrNull(const std::optional<QString>& text);
-
 } // namespace zivazivu::json

@@ -1,6 +1,7 @@
 #include "models/transparency.h"
 
 #include "core/clock.h"
+#include "core/deployment_settings.h"
 #include "models/json_typed_fields.h"
 #include "models/model_list.h"
 
@@ -140,12 +141,9 @@ DonationIntent DonationIntent::fromJson(const boost::json::object& map) {
     return intent;
 }
 
-QString DonationIntent::trackingUrl(const QString& siteBase) const {
-    QString base = siteBase;
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    return base + QStringLiteral("/doneaza?d=") +
-           QString::fromLatin1(QUrl::toPercentEncoding(publicId));
+QString DonationIntent::trackingUrl() const {
+    return joinUrl(DeploymentSettings::instance().webSite, QStringLiteral("/doneaza")).toString() +
+           QStringLiteral("?d=") + QString::fromLatin1(QUrl::toPercentEncoding(publicId));
 }
 
 } // namespace zivazivu

@@ -91,9 +91,8 @@ struct DonationIntent {
     std::optional<QString> checkoutUrl;              // the provider's payment page
 
     static DonationIntent fromJson(const boost::json::object& map);
-    // The public donation page of this donation on the web site whose base
-    // address is given.
-    QString trackingUrl(const QString& siteBase) const;
+    // The public donation page of this donation on the service's web site.
+    QString trackingUrl() const;
 };
 
 } // namespace zivazivu

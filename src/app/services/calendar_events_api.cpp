@@ -50,10 +50,9 @@ QCoro::Task<CalendarScheduledEvent> CalendarEventsApi::createEvent(NewCalendarEv
         {"category", json::toJson(EventCategories::wireName(event.category))},
         {"start_time", naive(event.startTime)},
         {"end_time", event.endTime ? naive(*event.endTime) : boost::json::value(nullptr)},
-        {"notes", json::textOrNull(event.notes)},
+        {"notes", json::orNull(event.notes)},
         {"is_confirmed", event.isConfirmed},
-        {"reminder_minutes", event.reminderMinutes ? boost::json::value(*event.reminderMinutes)
-                                                   : boost::json::value(nullptr)},
+        {"reminder_minutes", json::orNull(event.reminderMinutes)},
     };
     if (event.details)
         putDetails(body, *event.details);

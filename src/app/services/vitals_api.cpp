@@ -1,15 +1,13 @@
 #include "services/vitals_api.h"
 
-#include "services/platform_lists.h"
-
 #include "models/model_list.h"
 #include "services/limited_request.h"
+#include "services/platform_lists.h"
 
 namespace zivazivu {
 
 QCoro::Task<std::vector<VitalsEntry>> VitalsApi::list() {
-    auto asking = askPlatform(PlatformLists::instance().vitals);
-    if (PlatformList<VitalsEntry> platform = co_await std::move(asking))
+    if (auto platform = co_await askPlatform(PlatformLists::instance().vitals))
         co_return std::move(*platform);
     RestRequest request{"GET", QStringLiteral("/vitals/")};
     const RestAnswer answer = co_await rest::sendLimited(std::move(request));

@@ -1,0 +1,214 @@
+#include "standin/notice_share_routes.h"
+
+#include "standin/json_io.h"
+
+#include <QUuid>
+
+namespace zivazivu::standin {
+
+namespace {
+
+const boost::json::object& seedObject(PersonRecords& records, std::string_view collection) {
+    static const boost::json::object empty;
+    const boost::json::value* value = records.store().find(collection);
+    return value && value->is_object() ? value->as_object() : empty;
+}
+
+bool unread(const boost::json::object& notice, const http::Request&, PersonRecords&) {
+    const boost::json::value* readAt = notice.if_contains("read_at");
+    return !readAt || readAt->is_null();
+}
+
+void markRead(http::Exchange& exchange, const PathParams& params, PersonRecords& records) {
+    const QString person = QString::number(records.personOf(exchange.request()));
+    records.entry("notifications", person,
+                  params.value(QStringLiteral("id")).toLongLong())["read_at"] =
+        toJson(records.nowText());
+    respondJson(exchange, 200, {{"ok", true}});
+}
+
+void summary(http::Exchange& exchange, PersonRecords& records) {
+    const std::string person = std::to_string(records.personOf(exchange.request()));
+    const boost::json::value* found = seedObject(records, "history_summary").if_contains(person);
+    respondJson(exchange, 200, found ? *found : boost::json::object{{"summary", nullptr}});
+}
+
+void completeShare(boost::json::object& link, PersonRecords& records) {
+    const boost::json::value* days = link.if_contains("days");
+    const qint64 valid = days && days->is_number() ? days->to_number<qint64>() : 30;
+    if (valid < 1 || valid > 365)
+        throw HttpError(422, {{"error", "invalid_days"}});
+    link.erase("days");
+    const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    link["url"] = toJson(QStringLiteral("https://zivazivu.test/s/") + token);
+    link["expires_at"] = toJson(
+        records.now().toUTC().addDays(valid).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+    link["views"] = 0;
+    link["active"] = true;
+}
+
+// The importable rows of a bundle: the resource types the record keeps.
+boost::json::array importRows(const boost::json::object& body) {
+    static const QHash<QString, QString> kinds{
+        {QStringLiteral("AllergyIntolerance"), QStringLiteral("allergy")},
+        {QStringLiteral("Immunization"), QStringLiteral("immunization")},
+        {QStringLiteral("Condition"), QStringLiteral("condition")},
+        {QStringLiteral("MedicationStatement"), QStringLiteral("medication")},
+        {QStringLiteral("Observation"), QStringLiteral("lab")},
+    };
+    const boost::json::value* bundle = body.if_contains("bundle");
+    const boost::json::value* entries =
+        bundle && bundle->is_object() ? bundle->as_object().if_contains("entry") : nullptr;
+    if (!entries || !entries->is_array())
+        throw HttpError(422, {{"error", "not_a_bundle"}});
+    boost::json::array rows;
+    qint64 key = 0;
+    for (const boost::json::value& entry : entries->as_array()) {
+        const boost::json::value* resource =
+            entry.is_object() ? entry.as_object().if_contains("resource") : nullptr;
+        if (!resource || !resource->is_object())
+            continue;
+        const QString type = textOf(resource->as_object(), "resourceType");
+        boost::json::object row{{"key", ++key}, {"resource_type", toJson(type)}};
+        const boost::json::value* code = resource->as_object().if_contains("code");
+        const boost::json::value* text =
+            code && code->is_object() ? code->as_object().if_contains("text") : nullptr;
+        row["label"] = text && text->is_string() ? *text : boost::json::value(toJson(type));
+        if (kinds.contains(type)) {
+            row["kind"] = toJson(kinds.value(type));
+        } else {
+            row["kind"] = "skipped";
+            row["reason"] = "Tip de resursă neacceptat";
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void importPreview(http::Exchange& exchange) {
+    const boost::json::array rows = importRows(requestObject(exchange.request()));
+    qint64 importable = 0;
+    for (const boost::json::value& row : rows)
+        importable += row.as_object().at("kind") != "skipped";
+    respondJson(exchange, 200,
+                {{"source", "Fișier FHIR"},
+                 {"bundle_type", "collection"},
+                 {"items", rows},
+                 {"importable", importable},
+                 {"skipped", static_cast<qint64>(rows.size()) - importable}});
+}
+
+void importApply(http::Exchange& exchange) {
+    const boost::json::object body = requestObject(exchange.request());
+    const boost::json::value* select = body.if_contains("select");
+    if (!select || !select->is_array())
+        throw HttpError(422, {{"error", "select_required"}});
+    boost::json::object byKind;
+    qint64 added = 0;
+    for (const boost::json::value& row : importRows(body)) {
+        const boost::json::object& r = row.as_object();
+        const bool chosen =
+            std::any_of(select->as_array().begin(), select->as_array().end(),
+                        [&](const boost::json::value& k) { return k == r.at("key"); });
+        if (!chosen || r.at("kind") == "skipped")
+            continue;
+        const std::string kind(r.at("kind").as_string());
+        byKind[kind] = (byKind.contains(kind) ? byKind[kind].as_int64() : 0) + 1;
+        ++added;
+    }
+    respondJson(exchange, 200, {{"added", added}, {"by_kind", byKind}, {"skipped", nullptr}});
+}
+
+const boost::json::object& impactOf(PersonRecords& records, const http::Request& request) {
+    static const boost::json::object none{{"can_manage", false}};
+    const boost::json::value* mine = seedObject(records, "transparency_me")
+                                         .if_contains(records.accountOf(request).toStdString());
+    return mine && mine->is_object() ? mine->as_object() : none;
+}
+
+void donate(http::Exchange& exchange, PersonRecords& records) {
+    const boost::json::object body = requestObject(exchange.request());
+    const boost::json::value* amount = body.if_contains("amount_cents");
+    if (!amount || !amount->is_int64() || amount->as_int64() < 100)
+        throw HttpError(422, {{"error", "amount_too_small"}});
+    const QString id = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    boost::json::object instructions{{"reference", toJson(QStringLiteral("ZVZ-") + id.toUpper())},
+                                     {"pending_setup", false}};
+    if (textOf(body, "method") == u"bank_transfer") {
+        instructions["bank_transfer"] = seedObject(records, "transparency_bank_transfer");
+    } else {
+        instructions["provider"] = {
+            {"checkout_url", toJson(QStringLiteral("https://plati.zivazivu.test/checkout/") + id)}};
+    }
+    respondJson(exchange, 201,
+                {{"public_id", toJson(id)},
+                 {"amount_cents", *amount},
+                 {"currency", "EUR"},
+                 {"status", "pending"},
+                 {"method", toJson(textOf(body, "method"))},
+                 {"instructions", std::move(instructions)}});
+}
+
+// Only managers of the figures may edit them.
+void edit(http::Exchange& exchange, PersonRecords& records) {
+    const boost::json::value* manages =
+        impactOf(records, exchange.request()).if_contains("can_manage");
+    if (!manages || !manages->is_bool() || !manages->as_bool())
+        throw HttpError(403, {{"error", "forbidden"}});
+    requestObject(exchange.request());
+    respondJson(exchange, 200, {{"ok", true}});
+}
+
+void serveSeed(Router& router, PersonRecords& records, const QString& path,
+               std::string_view collection) {
+    router.add("GET", path, [&records, collection](http::Exchange& exchange, const PathParams&) {
+        records.accountOf(exchange.request());
+        const boost::json::value* value = records.store().find(collection);
+        respondJson(exchange, 200, value ? *value : boost::json::value(nullptr));
+    });
+}
+
+} // namespace
+
+void addNoticeShareRoutes(Router& router, PersonRecords& records) {
+    addCollectionRoutes(router, records,
+                        {"notifications", QStringLiteral("/notifications"), false, {}, {}, unread});
+    router.add("POST", QStringLiteral("/notifications/{id}/read"),
+               [&records](http::Exchange& exchange, const PathParams& params) {
+                   markRead(exchange, params, records);
+               });
+    router.add(
+        "GET", QStringLiteral("/history/summary"),
+        [&records](http::Exchange& exchange, const PathParams&) { summary(exchange, records); });
+    addCollectionRoutes(router, records,
+                        {"shares", QStringLiteral("/shares"), false, completeShare});
+    router.add("POST", QStringLiteral("/import/fhir/preview"),
+               [](http::Exchange& exchange, const PathParams&) { importPreview(exchange); });
+    router.add("POST", QStringLiteral("/import/fhir/apply"),
+               [](http::Exchange& exchange, const PathParams&) { importApply(exchange); });
+
+    serveSeed(router, records, QStringLiteral("/donations/options"), "transparency_options");
+    serveSeed(router, records, QStringLiteral("/transparency/overview"), "transparency_overview");
+    serveSeed(router, records, QStringLiteral("/transparency/cost-categories"),
+              "transparency_cost_categories");
+    serveSeed(router, records, QStringLiteral("/transparency/organizations"),
+              "transparency_organizations");
+    router.add("GET", QStringLiteral("/transparency/me"),
+               [&records](http::Exchange& exchange, const PathParams&) {
+                   respondJson(exchange, 200, impactOf(records, exchange.request()));
+               });
+    router.add(
+        "POST", QStringLiteral("/donations/intents"),
+        [&records](http::Exchange& exchange, const PathParams&) { donate(exchange, records); });
+    for (const auto& [method, path] :
+         {std::pair{"POST", "/transparency/admin/entries"},
+          std::pair{"POST", "/transparency/admin/organizations"},
+          std::pair{"POST", "/transparency/admin/policy"},
+          std::pair{"PUT", "/transparency/admin/settings/donations"}}) {
+        router.add(
+            method, QString::fromLatin1(path),
+            [&records](http::Exchange& exchange, const PathParams&) { edit(exchange, records); });
+    }
+}
+
+} // namespace zivazivu::standin
