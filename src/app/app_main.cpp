@@ -3,6 +3,7 @@
 #include "core/auth/firebase_auth_service.h"
 #include "core/fill_parent.h"
 #include "core/method_channel.h"
+#include "core/platform/platform_reads.h"
 #include "core/theme/bundled_fonts.h"
 #include "qml_plugins.h"
 #include "state/live_sync.h"
@@ -36,6 +37,7 @@ QCoro::Task<void> startSignIn() {
 
 QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger&) {
     loadBundledFonts();
+    PlatformReads::install();
     startSignIn();
     // The modules are static: their qmldir files live in the resources.
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -132,7 +132,7 @@ TEST_F(StandinTest, LogsOneLinePerRequestWithoutQueryOrBody) {
          R"({"password":"p"})");
     call(standin.documents(), "GET", QStringLiteral("/_standin/health"));
 
-    EXPECT_EQ(logLines, QByteArrayList({"platform POST /oauth/token 404",
+    EXPECT_EQ(logLines, QByteArrayList({"platform POST /oauth/token 400",
                                         "documents GET /_standin/health 200"}));
 }
 

@@ -3,6 +3,7 @@
 #include "standin/care_routes.h"
 #include "standin/notice_share_routes.h"
 #include "standin/people_routes.h"
+#include "standin/platform_routes.h"
 #include "standin/record_routes.h"
 #include "standin/tracking_routes.h"
 
@@ -40,6 +41,8 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addTrackingRoutes(m_app.router(), m_records);
     addCareRoutes(m_app.router(), m_records);
     addNoticeShareRoutes(m_app.router(), m_records);
+    addPlatformAddressRoute(m_app.router(), m_store, m_platform);
+    addPlatformRoutes(m_platform, m_store);
 }
 
 Standin::~Standin() = default;

@@ -58,6 +58,11 @@ DeploymentSettings DeploymentSettings::read(const QProcessEnvironment& environme
     s.aiServer = source.url("ZIVAZIVU_AI_SERVER_URL", QStringLiteral("http://127.0.0.1:8471"));
     s.platformServer =
         source.url("ZIVAZIVU_PLATFORM_SERVER_URL", QStringLiteral("http://127.0.0.1:8472"));
+    s.platformClientId =
+        source.text("ZIVAZIVU_PLATFORM_CLIENT_ID", QStringLiteral("client_Hq7Tz2LwN9cVb4Xe"));
+    s.platformCanonical =
+        source.text("ZIVAZIVU_PLATFORM_CANONICAL_URL", QStringLiteral("https://zivazivu.test"));
+    s.atcSystem = source.text("ZIVAZIVU_ATC_SYSTEM", QStringLiteral("http://www.whocc.no/atc"));
     s.liveSync = source.url("ZIVAZIVU_LIVE_SYNC_URL", QStringLiteral("http://127.0.0.1:8473"));
     s.liveSyncProject = source.text("ZIVAZIVU_LIVE_SYNC_PROJECT", QStringLiteral("demo-zivazivu"));
     s.webSite = source.url("ZIVAZIVU_WEB_SITE_URL", QStringLiteral("http://127.0.0.1:8476"));

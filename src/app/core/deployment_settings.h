@@ -11,10 +11,14 @@
 namespace zivazivu {
 
 struct DeploymentSettings {
-    QUrl appServer;          // ZIVAZIVU_APP_SERVER_URL
-    QUrl aiServer;           // ZIVAZIVU_AI_SERVER_URL
-    QUrl webSite;            // ZIVAZIVU_WEB_SITE_URL
-    QUrl platformServer;     // ZIVAZIVU_PLATFORM_SERVER_URL: the default platform server
+    QUrl appServer;           // ZIVAZIVU_APP_SERVER_URL
+    QUrl aiServer;            // ZIVAZIVU_AI_SERVER_URL
+    QUrl webSite;             // ZIVAZIVU_WEB_SITE_URL
+    QUrl platformServer;      // ZIVAZIVU_PLATFORM_SERVER_URL: the default platform server
+    QString platformClientId; // ZIVAZIVU_PLATFORM_CLIENT_ID: the platform's public client id
+    // ZIVAZIVU_PLATFORM_CANONICAL_URL: the makers' origin in extension urls
+    QString platformCanonical;
+    QString atcSystem;       // ZIVAZIVU_ATC_SYSTEM: the WHO ATC code system
     QUrl liveSync;           // ZIVAZIVU_LIVE_SYNC_URL: the document database's REST base
     QString liveSyncProject; // ZIVAZIVU_LIVE_SYNC_PROJECT
     // ZIVAZIVU_IDENTITY_URL: the identity emulator's base, under which both

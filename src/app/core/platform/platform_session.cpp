@@ -1,0 +1,182 @@
+#include "core/platform/platform_session.h"
+
+#include "core/auth/firebase_auth_service.h"
+#include "core/clock.h"
+#include "core/deployment_settings.h"
+#include "core/platform/single_flight.h"
+#include "models/json_fields.h"
+#include "services/rest_request.h"
+#include "services/time_limit.h"
+#include "state/active_profile_state.h"
+#include "zivazivu_sdk/src/oauth_flow.h"
+#include "zivazivu_sdk/src/oauth_token_auth.h"
+
+#include <QDebug>
+#include <QHostAddress>
+
+namespace zivazivu {
+
+using namespace Qt::StringLiterals;
+namespace {
+
+constexpr qint64 kRefusedForSeconds = 60;
+constexpr std::chrono::seconds kAddressLimit{20};
+
+std::unique_ptr<PlatformSession>& slot() {
+    static std::unique_ptr<PlatformSession> session;
+    return session;
+}
+
+sdk::ZivazivuRuntime runtime(std::chrono::milliseconds timeout) {
+    sdk::ZivazivuRuntime r = sdk::ZivazivuRuntime::standard();
+    r.now = [] { return Clock::instance().now().toLocalTime(); };
+    r.sleep = [](std::chrono::milliseconds delay) { return Clock::instance().sleep(delay); };
+    r.timeout = timeout;
+    return r;
+}
+
+// Where the profile's record lives, as the app server says.
+struct PlatformAddress {
+    std::optional<QString> patient;
+    std::optional<QString> baseUrl;
+};
+
+QCoro::Task<PlatformAddress> platformAddress(qint64 profileId) {
+    RestRequest request("GET", u"/profiles/"_s + QString::number(profileId) + u"/platform"_s);
+    auto pending = rest::withTimeLimit(rest::send(std::move(request)), kAddressLimit);
+    const RestAnswer answer = co_await std::move(pending);
+    if (!answer.body.is_object())
+        throw TypeFailure("the platform address is not a JSON object");
+    const json::Object& body = answer.body.get_object();
+    co_return PlatformAddress{json::optionalString(body, "patient"),
+                              json::optionalString(body, "base_url")};
+}
+
+} // namespace
+
+PlatformSession& PlatformSession::instance() {
+    if (!slot())
+        slot().reset(new PlatformSession());
+    return *slot();
+}
+
+void PlatformSession::reset() {
+    if (slot())
+        slot()->clear();
+    slot().reset(new PlatformSession());
+}
+
+PlatformSession::PlatformSession() {
+    // Every sign-out, the refused session's included, ends the connections.
+    QObject::connect(&FirebaseAuthService::instance(), &FirebaseAuthService::signedOut,
+                     &FirebaseAuthService::instance(), [] {
+                         if (slot())
+                             slot()->clear();
+                     });
+}
+
+bool PlatformSession::acceptsBaseUrl(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
+        return false;
+    if (url.scheme() == u"https")
+        return true;
+    if (url.scheme() != u"http")
+        return false;
+    if (url.host() == u"localhost")
+        return true;
+    const QHostAddress address(url.host());
+    return !address.isNull() && address.isLoopback();
+}
+
+QCoro::Task<std::optional<PlatformHandle>>
+PlatformSession::forProfile(std::optional<qint64> profileId) {
+    const ActiveProfileState& people = ActiveProfileState::instance();
+    if (!profileId) {
+        if (!people.active())
+            co_return std::nullopt;
+        profileId = people.active()->id;
+    }
+    const qint64 id = *profileId;
+    if (const std::optional<PatientProfile> person = people.find(id); person && person->isLinked())
+        co_return std::nullopt;
+    if (const auto handle = m_handles.find(id); handle != m_handles.end())
+        co_return PlatformHandle(handle->second);
+    if (const auto failed = m_failureTimes.find(id);
+        failed != m_failureTimes.end() &&
+        Clock::instance().now() < failed->second.addSecs(kRefusedForSeconds))
+        co_return std::nullopt;
+    const Resolve shared = singleFlight<qint64, std::optional<PlatformHandle>>(
+        m_resolves, id, [this, id] { return resolve(id); });
+    auto waiting = shared.wait();
+    std::optional<PlatformHandle> handle = co_await std::move(waiting);
+    co_return handle;
+}
+
+QCoro::Task<std::optional<PlatformHandle>> PlatformSession::resolve(qint64 profileId) {
+    const quint64 generation = m_generation;
+    std::optional<PlatformHandle> handle;
+    std::exception_ptr failure;
+    try {
+        auto pending = connect(profileId);
+        std::optional<PlatformHandle> connected = co_await std::move(pending);
+        handle = std::move(connected);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (generation != m_generation) {
+        // Signed out meanwhile: the connection belongs to nobody now.
+        if (handle)
+            handle->client->close();
+        co_return std::nullopt;
+    }
+    if (failure) {
+        qDebug().noquote() << u"PlatformSession: platforma nu e disponibilă pentru profilul "_s +
+                                  QString::number(profileId) + u": "_s + failureText(failure);
+        m_failureTimes.insert_or_assign(profileId, Clock::instance().now());
+        co_return std::nullopt;
+    }
+    // No record on the platform or nobody signed in: asked again next time.
+    if (!handle)
+        co_return std::nullopt;
+    m_handles.insert_or_assign(profileId, *handle);
+    m_failureTimes.erase(profileId);
+    co_return handle;
+}
+
+QCoro::Task<std::optional<PlatformHandle>> PlatformSession::connect(qint64 profileId) {
+    auto asking = platformAddress(profileId);
+    const PlatformAddress address = co_await std::move(asking);
+    if (!address.patient)
+        co_return std::nullopt;
+    const QString baseUrl =
+        address.baseUrl.value_or(DeploymentSettings::instance().platformServer.toString());
+    if (!acceptsBaseUrl(QUrl(baseUrl)))
+        throw std::runtime_error("the platform address is neither https nor this machine");
+    auto identity = FirebaseAuthService::instance().getAccessToken();
+    const std::optional<QString> identityToken = co_await std::move(identity);
+    if (!identityToken)
+        co_return std::nullopt;
+
+    const sdk::ZivazivuRuntime clientRuntime = runtime(m_timeout);
+    auto flow = std::make_shared<sdk::OAuthFlow>(
+        baseUrl, DeploymentSettings::instance().platformClientId,
+        std::make_shared<sdk::PlainHttpClient>(m_timeout), clientRuntime.now);
+    auto exchange = flow->exchangeIdentity(*identityToken, *address.patient);
+    const sdk::OAuthTokens tokens = co_await std::move(exchange);
+    auto auth = std::make_shared<sdk::OAuthTokenAuth>(
+        tokens.accessToken, tokens.refreshToken, tokens.expiresAt(),
+        [flow](QString refreshToken) { return flow->refresh(std::move(refreshToken)); },
+        clientRuntime.now);
+    co_return PlatformHandle{tokens.patient.value_or(*address.patient),
+                             std::make_shared<sdk::Zivazivu>(auth, baseUrl, clientRuntime)};
+}
+
+void PlatformSession::clear() {
+    for (auto& [id, handle] : m_handles)
+        handle.client->close();
+    m_handles.clear();
+    m_failureTimes.clear();
+    ++m_generation;
+}
+
+} // namespace zivazivu

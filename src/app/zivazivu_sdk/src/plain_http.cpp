@@ -1,0 +1,67 @@
+#include "zivazivu_sdk/src/plain_http.h"
+
+#include <QCoroSignal>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace zivazivu::sdk {
+namespace {
+
+// The reply announces its end from inside its own signal: free it later.
+struct LaterDelete {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+
+} // namespace
+
+std::optional<QByteArray> PlainResponse::header(QByteArrayView name) const {
+    for (const auto& [key, value] : headers) {
+        if (name.compare(key, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return std::nullopt;
+}
+
+PlainHttpClient::PlainHttpClient(std::chrono::milliseconds timeout)
+    : m_timeout(timeout)
+    , m_network(std::make_unique<QNetworkAccessManager>()) {
+    // A redirect elsewhere would carry the bearer token to another origin.
+    m_network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+}
+
+PlainHttpClient::~PlainHttpClient() = default;
+
+QCoro::Task<PlainResponse> PlainHttpClient::send(QByteArray method, QUrl url, HeaderList headers,
+                                                 QByteArray body) {
+    if (m_closed)
+        throw TransportError("Client is already closed.", false);
+    QNetworkRequest request(url);
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+    std::unique_ptr<QNetworkReply, LaterDelete> reply(
+        m_network->sendCustomRequest(request, method, body));
+    bool timedOut = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&timedOut, &reply] {
+        timedOut = true;
+        reply->abort();
+    });
+    deadline.start(m_timeout);
+    if (!reply->isFinished())
+        co_await qCoro(reply.get(), &QNetworkReply::finished);
+    deadline.stop();
+    if (timedOut)
+        throw TransportError("No answer within " + std::to_string(m_timeout.count()) + " ms.",
+                             true);
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        throw TransportError(reply->errorString().toStdString(), false);
+    PlainResponse response;
+    response.status = status.toInt();
+    response.headers = reply->rawHeaderPairs();
+    response.body = reply->readAll();
+    co_return response;
+}
+
+} // namespace zivazivu::sdk

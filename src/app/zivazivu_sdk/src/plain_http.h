@@ -1,0 +1,60 @@
+// The library's own HTTP client: one exchange per call, no interceptors, and
+// a bound on how long an exchange may take.
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QUrl>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace zivazivu::sdk {
+
+using HeaderList = QList<std::pair<QByteArray, QByteArray>>;
+
+struct PlainResponse {
+    int status = 0;
+    HeaderList headers;
+    QByteArray body;
+
+    // Case-insensitive; none when absent.
+    std::optional<QByteArray> header(QByteArrayView name) const;
+};
+
+// No answer came: refused, reset, TLS, a closed client or the time-out.
+class TransportError : public std::runtime_error {
+public:
+    TransportError(const std::string& message, bool timedOut)
+        : std::runtime_error(message)
+        , m_timedOut(timedOut) {}
+    bool timedOut() const { return m_timedOut; }
+
+private:
+    bool m_timedOut;
+};
+
+class PlainHttpClient {
+public:
+    explicit PlainHttpClient(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    ~PlainHttpClient();
+
+    // Any answer with a status; throws TransportError without one.
+    QCoro::Task<PlainResponse> send(QByteArray method, QUrl url, HeaderList headers,
+                                    QByteArray body = {});
+    // Later sends fail; exchanges under way finish.
+    void close() { m_closed = true; }
+    bool isClosed() const { return m_closed; }
+
+private:
+    std::chrono::milliseconds m_timeout;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    bool m_closed = false;
+};
+
+} // namespace zivazivu::sdk

@@ -1,0 +1,466 @@
+#include "core/platform/platform_reads.h"
+
+#include "platform_fixture.h"
+#include "support/sync_wait.h"
+
+#include <QFile>
+
+using namespace zivazivu;
+using namespace zivazivu::testing;
+
+namespace {
+
+boost::json::object parse(const char* text) {
+    return boost::json::parse(text).as_object();
+}
+
+boost::json::object fixture(const QString& name) {
+    QFile file(QStringLiteral(ZIVAZIVU_FIXTURES_DIR "/fhir/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing fixture " + name.toStdString());
+    const QByteArray bytes = file.readAll();
+    return boost::json::parse(std::string_view(bytes.constData(), bytes.size())).as_object();
+}
+
+// What a search of the type would answer from a bundle or a single resource:
+// the matching resources, for observations those of the category.
+boost::json::object searchset(const boost::json::object& source, const char* type,
+                              const char* category = nullptr) {
+    std::vector<boost::json::object> resources;
+    if (source.at("resourceType") == "Bundle") {
+        for (const auto& entry : source.at("entry").as_array())
+            resources.push_back(entry.at("resource").as_object());
+    } else {
+        resources.push_back(source);
+    }
+    boost::json::array entries;
+    for (const auto& resource : resources) {
+        if (resource.at("resourceType") != type)
+            continue;
+        if (category) {
+            const std::string all = boost::json::serialize(resource.if_contains("category")
+                                                               ? *resource.if_contains("category")
+                                                               : boost::json::value());
+            if (all.find(std::string("\"") + category + "\"") == std::string::npos)
+                continue;
+        }
+        entries.push_back({{"resource", resource}, {"search", {{"mode", "match"}}}});
+    }
+    return {{"resourceType", "Bundle"}, {"type", "searchset"}, {"entry", entries}};
+}
+
+FhirResources of(const boost::json::object& bundle, const char* type) {
+    return PlatformReads::resourcesOf(bundle, type);
+}
+
+QString isoDate(const QDateTime& time) {
+    return time.toLocalTime().date().toString(Qt::ISODate);
+}
+
+// Vital signs.
+
+TEST(VitalsMapping, APanelAndAHeartRateOfOneReadingBecomeOneEntry) {
+    const auto bundle = parse(R"({"resourceType":"Bundle","entry":[
+      {"resource":{"resourceType":"Observation","effectiveDateTime":"2026-11-20T08:00:00Z",
+        "identifier":[{"system":"urn:zivazivu:tamsel:vital","value":"12:bp"}],
+        "code":{"coding":[{"code":"85354-9"}]},"component":[
+          {"code":{"coding":[{"code":"8480-6"}]},"valueQuantity":{"value":128}},
+          {"code":{"coding":[{"code":"8462-4"}]},"valueQuantity":{"value":82}}]}},
+      {"resource":{"resourceType":"Observation","effectiveDateTime":"2026-11-20T08:00:05Z",
+        "identifier":[{"system":"urn:zivazivu:tamsel:vital","value":"12:hr"}],
+        "code":{"coding":[{"code":"8867-4"}]},"valueQuantity":{"value":71.8}}},
+      {"resource":{"resourceType":"Observation","effectiveDateTime":"2026-11-21T09:00:00Z",
+        "code":{"coding":[{"code":"29463-7"}]},"valueQuantity":{"value":60}}},
+      {"resource":{"resourceType":"Observation","effectivePeriod":{"start":"2026-11-22"},
+        "code":{"coding":[{"code":"8867-4"}]},"valueQuantity":{"value":60}}}]})");
+    const auto entries = PlatformReads::vitalsFromObservations(of(bundle, "Observation"));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].id, std::nullopt);
+    EXPECT_EQ(entries[0].pulse, 0);
+    EXPECT_EQ(entries[1].id, 12);
+    EXPECT_EQ(entries[1].systolic, 128);
+    EXPECT_EQ(entries[1].diastolic, 82);
+    EXPECT_EQ(entries[1].pulse, 71);
+}
+
+TEST(VitalsMapping, ObservationsWithoutIdAreGroupedByTheirTime) {
+    const auto bundle = parse(R"({"resourceType":"Bundle","entry":[
+      {"resource":{"resourceType":"Observation","effectiveDateTime":"2026-11-20T08:00:00Z",
+        "code":{"coding":[{"code":"8310-5"}]},"valueQuantity":{"value":36.6}}},
+      {"resource":{"resourceType":"Observation","effectiveDateTime":"2026-11-20T08:00:00Z",
+        "code":{"coding":[{"code":"59408-5"}]},"valueQuantity":{"value":97}}},
+      {"resource":{"resourceType":"Observation","effectiveDateTime":"2026-11-20T09:00:00Z",
+        "code":{"coding":[{"code":"2339-0"}]},"valueQuantity":{"value":5.4}}}]})");
+    const auto entries = PlatformReads::vitalsFromObservations(of(bundle, "Observation"));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_DOUBLE_EQ(entries[0].glucose, 5.4);
+    EXPECT_DOUBLE_EQ(entries[1].temperature, 36.6);
+    EXPECT_DOUBLE_EQ(entries[1].spo2, 97);
+}
+
+TEST(VitalsMapping, APartialDateIsTheStartOfItsPeriod) {
+    const auto bundle = parse(R"({"resourceType":"Bundle","entry":[
+      {"resource":{"resourceType":"Observation","effectiveDateTime":"2019-05",
+        "code":{"coding":[{"code":"8867-4"}]},"valueQuantity":{"value":60}}}]})");
+    const auto entries = PlatformReads::vitalsFromObservations(of(bundle, "Observation"));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].measuredAt.toUTC().date(), QDate(2019, 5, 1));
+}
+
+// Laboratory results.
+
+TEST(LabsMapping, ReadsTheDateTheSourceDocumentAndTheExternalId) {
+    const auto lab = PlatformReads::labFromObservation(parse(R"({"resourceType":"Observation",
+      "id":"o1","effectiveDateTime":"2024-03-05T08:30:00+02:00",
+      "code":{"coding":[{"code":"718-7","display":"Hemoglobina"}]},
+      "valueQuantity":{"value":13.1,"unit":"g/dL"},
+      "referenceRange":[{"low":{"value":12},"high":{"value":15.5}}],
+      "derivedFrom":[{"reference":"Patient/x"},{"reference":"DocumentReference/abc"}]})"));
+    ASSERT_TRUE(lab);
+    EXPECT_EQ(lab->measuredAt.date(), QDate(2024, 3, 5));
+    EXPECT_EQ(lab->sourceRef, QStringLiteral("abc"));
+    EXPECT_TRUE(lab->external);
+    EXPECT_LT(lab->id, 0);
+    EXPECT_EQ(lab->id, PlatformReads::labFromObservation(parse(R"({"resourceType":"Observation",
+      "id":"o1","effectiveDateTime":"2024-03-05","valueQuantity":{"value":1}})"))
+                           ->id);
+    EXPECT_EQ(lab->marker, "Hemoglobina");
+    EXPECT_EQ(lab->refHigh, 15.5);
+    EXPECT_EQ(isoDate(lab->createdAt), "2024-03-05");
+    EXPECT_FALSE(PlatformReads::labFromObservation(
+        parse(R"({"effectiveDateTime":"2024-03-05","valueQuantity":{}})")));
+}
+
+// Records.
+
+constexpr const char* kStatements = R"({"resourceType":"Bundle","entry":[
+  {"resource":{"resourceType":"MedicationStatement","status":"completed",
+    "identifier":[{"system":"urn:zivazivu:tamsel:medication","value":"7"}],
+    "medicationCodeableConcept":{"coding":[{"system":"urn:zivazivu:anmdmr","code":"W1",
+      "display":"Paracetamol 500 mg"}]},
+    "extension":[{"url":"https://zivazivu.test/fhir/StructureDefinition/tamsel-medication",
+      "extension":[{"url":"strength","valueString":"500 mg"},{"url":"dose_value","valueDecimal":1}]}],
+    "meta":{"lastUpdated":"2026-11-02T10:00:00Z"}}},
+  {"resource":{"resourceType":"MedicationStatement","status":"intended",
+    "identifier":[{"system":"urn:zivazivu:tamsel:medication","value":"8"}],
+    "medicationCodeableConcept":{"text":"Vitamina D"},"meta":{"lastUpdated":"2026-11-05T10:00:00Z"}}},
+  {"resource":{"resourceType":"MedicationStatement","status":"entered-in-error",
+    "identifier":[{"system":"urn:zivazivu:tamsel:medication","value":"9"}]}},
+  {"resource":{"resourceType":"MedicationStatement","status":"active",
+    "medicationCodeableConcept":{"text":"Ibuprofen"}}}]})";
+
+TEST(MedicationsMapping, OwnStatementsOnlyWithStatusAndStrength) {
+    const auto entries =
+        PlatformReads::medicationsFromStatements(of(parse(kStatements), "MedicationStatement"));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].id, 8);
+    EXPECT_EQ(entries[0].status, QStringLiteral("inventory"));
+    EXPECT_EQ(entries[1].name, "Paracetamol");
+    EXPECT_EQ(entries[1].strength, QStringLiteral("500 mg"));
+    EXPECT_EQ(entries[1].status, QStringLiteral("stopped"));
+    EXPECT_EQ(entries[1].doseValue, 1.0);
+}
+
+TEST(ImmunizationsMapping, DateNameAndErrors) {
+    const auto bundle = parse(R"({"resourceType":"Bundle","entry":[
+      {"resource":{"resourceType":"Immunization","id":"i1","status":"completed",
+        "occurrenceDateTime":"2023-10-02T09:00:00Z"}},
+      {"resource":{"resourceType":"Immunization","id":"i2","status":"entered-in-error",
+        "occurrenceDateTime":"2023-10-02"}},
+      {"resource":{"resourceType":"Immunization","id":"i3","status":"completed",
+        "occurrenceDateTime":"2019","vaccineCode":{"text":"ROR"}}}]})");
+    const auto entries = PlatformReads::immunizationsFromResources(of(bundle, "Immunization"));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].date.date(), QDate(2023, 10, 2));
+    EXPECT_EQ(entries[0].name, "");
+    EXPECT_EQ(entries[1].date.date(), QDate(2019, 1, 1));
+    EXPECT_TRUE(entries[1].external);
+}
+
+TEST(AllergiesMapping, InactiveIsResolvedAndACodingDisplayNamesTheSubstance) {
+    const auto entry = PlatformReads::allergyFromResource(parse(R"({"resourceType":
+      "AllergyIntolerance","id":"a","clinicalStatus":{"coding":[{"code":"inactive"}]},
+      "code":{"coding":[{"display":"Polen"}]},"onsetDateTime":"2019"})"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->status, "resolved");
+    EXPECT_EQ(entry->substance, "Polen");
+    EXPECT_EQ(entry->onsetDate->date(), QDate(2019, 1, 1));
+}
+
+TEST(DiseasesMapping, CategoryCourseAndExternalStatus) {
+    const auto bundle = parse(R"({"resourceType":"Bundle","entry":[
+      {"resource":{"resourceType":"Condition","id":"c0","code":{"text":"Simptom"},
+        "category":[{"coding":[{"system":"urn:zivazivu:condition-category","code":"symptom"}]}]}},
+      {"resource":{"resourceType":"Condition","id":"c1","code":{"text":"Astm"},
+        "identifier":[{"system":"urn:zivazivu:tamsel:condition","value":"5"}],
+        "clinicalStatus":{"coding":[{"code":"active"}]},"recordedDate":"2026-01-10",
+        "extension":[{"url":"https://zivazivu.test/fhir/StructureDefinition/tamsel-condition-course",
+          "valueString":"chronic"}]}},
+      {"resource":{"resourceType":"Condition","id":"c2","code":{"text":"Otită"},
+        "clinicalStatus":{"coding":[{"code":"inactive"}]},"onsetDateTime":"2019-05"}}]})");
+    const auto entries = PlatformReads::diseasesFromConditions(of(bundle, "Condition"));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].id, 5);
+    EXPECT_EQ(entries[0].status, QStringLiteral("chronic"));
+    EXPECT_EQ(entries[1].status, QStringLiteral("active"));
+    EXPECT_TRUE(entries[1].external);
+    EXPECT_EQ(entries[1].onsetDate->date(), QDate(2019, 5, 1));
+}
+
+TEST(DocumentsMapping, FilesOfOneDocumentAreGroupedAndPreliminaryOnesLeftOut) {
+    const auto file = [](const char* id, const char* value, const char* status) {
+        return boost::json::object{
+            {"id", id},
+            {"kind", "lab_report"},
+            {"identifiers", {{{"system", "urn:zivazivu:tamsel:document"}, {"value", value}}}},
+            {"title", "Analize"},
+            {"date", "2026-11-03"},
+            {"status", status},
+            {"download_url", "https://p/f"},
+        };
+    };
+    const auto entries = PlatformReads::documentsFromPlatform(
+        {file("f1", "41:901", "final"), file("f2", "41:902", "final"),
+         file("f3", "42:903", "preliminary")});
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].id, 41);
+    EXPECT_EQ(entries[0].attachments, (std::vector<qint64>{901, 902}));
+    EXPECT_EQ(entries[0].files.size(), 2u);
+    EXPECT_EQ(entries[0].documentType, QStringLiteral("lab_result"));
+}
+
+// The published resources, through each reader's mapping: file, count, and
+// a few pinned fields.
+
+struct FixtureCase {
+    const char* file;
+    const char* type;
+    const char* category; // for the observation searches
+    const char* pinned;   // the count, then fields of the first entry shown
+};
+
+void PrintTo(const FixtureCase& c, std::ostream* out) {
+    *out << c.file << " " << c.type;
+}
+
+QString describeFirst(const FixtureCase& c, const boost::json::object& bundle) {
+    const FhirResources resources = of(bundle, c.type);
+    if (c.type == std::string("Observation") && c.category == std::string("vital-signs")) {
+        const auto v = PlatformReads::vitalsFromObservations(resources);
+        return v.empty() ? QStringLiteral("0")
+                         : QStringLiteral("%1|%2/%3 p%4 t%5 s%6|%7")
+                               .arg(v.size())
+                               .arg(v[0].systolic)
+                               .arg(v[0].diastolic)
+                               .arg(v[0].pulse)
+                               .arg(v[0].temperature)
+                               .arg(v[0].spo2)
+                               .arg(isoDate(v[0].measuredAt));
+    }
+    if (c.type == std::string("Observation")) {
+        const auto v = PlatformReads::labsFromObservations(resources);
+        return v.empty() ? QStringLiteral("0")
+                         : QStringLiteral("%1|%2 %3|%4")
+                               .arg(v.size())
+                               .arg(v[0].marker)
+                               .arg(v[0].value)
+                               .arg(isoDate(v[0].measuredAt));
+    }
+    if (c.type == std::string("MedicationStatement")) {
+        const auto v = PlatformReads::medicationsFromStatements(resources);
+        return QString::number(v.size());
+    }
+    if (c.type == std::string("Immunization")) {
+        const auto v = PlatformReads::immunizationsFromResources(resources);
+        return v.empty() ? QStringLiteral("0")
+                         : QStringLiteral("%1|%2|%3")
+                               .arg(v.size())
+                               .arg(v[0].name)
+                               .arg(isoDate(v[0].date));
+    }
+    if (c.type == std::string("AllergyIntolerance")) {
+        const auto v = PlatformReads::allergiesFromResources(resources);
+        return v.empty() ? QStringLiteral("0")
+                         : QStringLiteral("%1|%2|%3 %4")
+                               .arg(v.size())
+                               .arg(v[0].substance)
+                               .arg(v[0].category)
+                               .arg(v[0].status);
+    }
+    const auto v = PlatformReads::diseasesFromConditions(resources);
+    return v.empty() ? QStringLiteral("0")
+                     : QStringLiteral("%1|%2|%3")
+                           .arg(v.size())
+                           .arg(v[0].name)
+                           .arg(v[0].onsetDate ? isoDate(*v[0].onsetDate) : QStringLiteral("-"));
+}
+
+class PublishedFixtures : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(PublishedFixtures, MapAsTheTableSays) {
+    const FixtureCase& c = GetParam();
+    const boost::json::object bundle = searchset(fixture(c.file), c.type, c.category);
+    EXPECT_EQ(describeFirst(c, bundle).toStdString(), c.pinned);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PublishedFixtures,
+    ::testing::Values(
+        FixtureCase{"r4/searchset/searchset-Observation.json", "Observation", "vital-signs",
+                    "4|0/0 p0 t0 s0|2016-03-28"},
+        FixtureCase{"r4/searchset/searchset-Observation.json", "Observation", "laboratory", "0"},
+        FixtureCase{"r4/observation-example-bloodpressure.json", "Observation", "vital-signs",
+                    "1|107/60 p0 t0 s0|2012-09-17"},
+        FixtureCase{"r4/searchset/searchset-MedicationStatement.json", "MedicationStatement",
+                    nullptr, "0"},
+        FixtureCase{"r4/searchset/searchset-Immunization.json", "Immunization", nullptr,
+                    "1|Fluvax (Influenza)|2013-01-10"},
+        FixtureCase{"r4/searchset/searchset-AllergyIntolerance.json", "AllergyIntolerance", nullptr,
+                    "2|Cashew nuts|food active"},
+        FixtureCase{"r4/searchset/searchset-Condition.json", "Condition", nullptr,
+                    "2|Burnt Ear|2012-05-24"},
+        FixtureCase{"ips/Bundle-IPS-examples-Bundle-01.json", "Condition", nullptr,
+                    "2|Menopausal flushing (finding)|2015-01-01"},
+        FixtureCase{"ips/Bundle-IPS-examples-Bundle-01.json", "AllergyIntolerance", nullptr,
+                    "2|Substance with penicillin structure and antibacterial mechanism of action "
+                    "(substance)|medication active"},
+        FixtureCase{"ips/Bundle-IPS-examples-Bundle-01.json", "Observation", "laboratory",
+                    "1|Hemoglobin A1c/Hemoglobin.total in Blood by HPLC 7.5|2017-11-10"},
+        FixtureCase{"ips/bundle-no-info-required-sections.json", "Immunization", nullptr,
+                    "2|Influenza, seasonal, injectable|2020-07-03"},
+        FixtureCase{"ips/bundle-minimal.json", "MedicationStatement", nullptr, "0"},
+        FixtureCase{"synthea/Claudie_Walsh_498377b3-e385-40ab-9acd-06b657e2f599.json",
+                    "Observation", "vital-signs", "8|0/0 p0 t0 s0|2020-10-28"},
+        FixtureCase{"synthea/Claudie_Walsh_498377b3-e385-40ab-9acd-06b657e2f599.json",
+                    "Observation", "laboratory", "26|Peanut IgE Ab in Serum 0.343948|2020-08-04"},
+        FixtureCase{"synthea/Claudie_Walsh_498377b3-e385-40ab-9acd-06b657e2f599.json",
+                    "Immunization", nullptr, "23|DTaP|2020-10-28"},
+        FixtureCase{"synthea/Claudie_Walsh_498377b3-e385-40ab-9acd-06b657e2f599.json",
+                    "AllergyIntolerance", nullptr, "8|Allergy to mould|food active"},
+        FixtureCase{"synthea/Claudie_Walsh_498377b3-e385-40ab-9acd-06b657e2f599.json", "Condition",
+                    nullptr, "2|Acute allergic reaction|2020-07-15"},
+        FixtureCase{"synthea/Cecelia952_Romaguera67_f1731e33-dc55-4ee8-72d7-cece2e49bedd.json",
+                    "Observation", "vital-signs", "0"},
+        FixtureCase{"synthea/Cecelia952_Romaguera67_f1731e33-dc55-4ee8-72d7-cece2e49bedd.json",
+                    "Immunization", nullptr,
+                    "47|Influenza, seasonal, injectable, preservative free|2020-12-09"}));
+
+// Bad input: each reader's mapping refuses the whole list.
+
+struct BadCase {
+    const char* name;
+    const char* type;
+    const char* bundle;
+};
+
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BadInput : public ::testing::TestWithParam<BadCase> {};
+
+void mapAll(const char* type, const boost::json::object& bundle) {
+    const FhirResources r = of(bundle, type);
+    const std::string t(type);
+    if (t == "Observation") {
+        PlatformReads::vitalsFromObservations(r);
+        PlatformReads::labsFromObservations(r);
+    } else if (t == "MedicationStatement") {
+        PlatformReads::medicationsFromStatements(r);
+    } else if (t == "Immunization") {
+        PlatformReads::immunizationsFromResources(r);
+    } else if (t == "AllergyIntolerance") {
+        PlatformReads::allergiesFromResources(r);
+    } else {
+        PlatformReads::diseasesFromConditions(r);
+    }
+}
+
+TEST_P(BadInput, FailsTheList) {
+    const BadCase& c = GetParam();
+    EXPECT_ANY_THROW(mapAll(c.type, parse(c.bundle)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInput,
+    ::testing::Values(
+        BadCase{"NotABundle", "Observation", R"({"resourceType":"Patient"})"},
+        BadCase{"EntryNotAList", "Condition", R"({"resourceType":"Bundle","entry":{}})"},
+        BadCase{"EntryWithoutResource", "Immunization",
+                R"({"resourceType":"Bundle","entry":[{"fullUrl":"x"}]})"},
+        BadCase{"ResourceOfAnotherType", "AllergyIntolerance",
+                R"({"resourceType":"Bundle","entry":[{"resource":{"resourceType":"Patient"}}]})"},
+        BadCase{"VitalValueAText", "Observation",
+                R"({"resourceType":"Bundle","entry":[{"resource":{"resourceType":"Observation",
+                  "effectiveDateTime":"2026-01-01T10:00:00Z","code":{"coding":[{"code":"8867-4"}]},
+                  "valueQuantity":{"value":"72"}}}]})"},
+        BadCase{"LabDateUnreadable", "Observation",
+                R"({"resourceType":"Bundle","entry":[{"resource":{"resourceType":"Observation",
+                  "effectiveDateTime":"mâine","valueQuantity":{"value":1}}}]})"},
+        BadCase{
+            "MedicationConceptNotAnObject", "MedicationStatement",
+            R"({"resourceType":"Bundle","entry":[{"resource":{"resourceType":"MedicationStatement",
+                  "identifier":[{"system":"urn:zivazivu:tamsel:medication","value":"1"}],
+                  "medicationCodeableConcept":"Paracetamol"}}]})"},
+        BadCase{"ImmunizationCodeNotAnObject", "Immunization",
+                R"({"resourceType":"Bundle","entry":[{"resource":{"resourceType":"Immunization",
+                  "occurrenceDateTime":"2020-01-01","vaccineCode":[1]}}]})"},
+        BadCase{
+            "AllergyReactionNotAList", "AllergyIntolerance",
+            R"({"resourceType":"Bundle","entry":[{"resource":{"resourceType":"AllergyIntolerance",
+                  "code":{"text":"Polen"},"reaction":{"severity":"mild"}}}]})"},
+        BadCase{"ConditionCategoryNotObjects", "Condition",
+                R"({"resourceType":"Bundle","entry":[{"resource":{"resourceType":"Condition",
+                  "code":{"text":"Astm"},"category":["x"]}}]})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The readers over the fake server.
+
+class ReadersTest : public PlatformFixture {};
+
+TEST_F(ReadersTest, TheVitalsReaderSearchesAndMaps) {
+    connectable();
+    server.setReply("GET", "/fhir/R4/Observation",
+                    jsonAnswer(200, R"({"resourceType":"Bundle","entry":[{"resource":{
+                      "resourceType":"Observation","effectiveDateTime":"2026-11-20T08:00:00Z",
+                      "code":{"coding":[{"code":"8867-4"}]},"valueQuantity":{"value":70}}}]})"));
+    const auto vitals = syncWait(PlatformReads::vitals());
+    ASSERT_TRUE(vitals);
+    EXPECT_EQ(vitals->at(0).pulse, 70);
+    const auto sent = server.requestsTo("GET", "/fhir/R4/Observation").at(0);
+    EXPECT_EQ(sent.rawQuery, "patient=pat-101&category=vital-signs&_sort=-date&_count=200");
+    EXPECT_EQ(sent.header("Authorization"), "Bearer pa");
+}
+
+TEST_F(ReadersTest, NothingFoundAFailureOrAHugePageAnswerNone) {
+    connectable();
+    server.enqueueReply("GET", "/fhir/R4/Condition",
+                        jsonAnswer(200, R"({"resourceType":"Bundle","entry":[]})"));
+    EXPECT_FALSE(syncWait(PlatformReads::diseases()));
+    server.enqueueReply("GET", "/fhir/R4/Condition", jsonAnswer(404, "{}"));
+    EXPECT_FALSE(syncWait(PlatformReads::diseases()));
+    QByteArray huge = R"({"resourceType":"Bundle","entry":[)";
+    for (int i = 0; i < 5000; ++i)
+        huge += QByteArray(i ? "," : "") + R"({"resource":{"resourceType":"Condition","code":[]}})";
+    server.enqueueReply("GET", "/fhir/R4/Condition", jsonAnswer(200, huge + "]}"));
+    EXPECT_FALSE(syncWait(PlatformReads::diseases()));
+}
+
+TEST_F(ReadersTest, ADocumentListOfPreliminaryFilesAnswersNone) {
+    connectable();
+    server.setReply("GET", "/v1/patients/pat-101/documents",
+                    jsonAnswer(200, R"({"data":[{"id":"f","patient":"pat-101","kind":"other",
+                      "status":"preliminary","fhir":"DocumentReference/f"}]})"));
+    EXPECT_FALSE(syncWait(PlatformReads::documents()));
+}
+
+TEST_F(ReadersTest, WithoutAHandleEveryReaderAnswersNoneAtOnce) {
+    ActiveProfileState::instance().setActive(std::nullopt);
+    EXPECT_FALSE(syncWait(PlatformReads::labs()));
+    EXPECT_FALSE(syncWait(PlatformReads::allergies()));
+    EXPECT_FALSE(syncWait(PlatformReads::immunizations()));
+    EXPECT_FALSE(syncWait(PlatformReads::medications(104)));
+    EXPECT_TRUE(server.requests().empty());
+}
+
+} // namespace
