@@ -1,11 +1,12 @@
 // Readers and derived values of the calendar, care-team, family, share,
-// import, notice and transparency models.
+// import, notice, transparency and personal-profile models.
 #include "core/deployment_settings.h"
 #include "models/app_notification.h"
 #include "models/calendar_event.h"
 #include "models/care_contact.h"
 #include "models/family_tree.h"
 #include "models/fhir_import.h"
+#include "models/profile.h"
 #include "models/read_failure.h"
 #include "models/share_link.h"
 #include "models/symptom_entry.h"
@@ -215,3 +216,29 @@ TEST(TransparencyRead, FollowsTheFiguresOwnRules) {
 }
 
 } // namespace
+
+TEST(ProfileCopy, ReplacesOnlyWhatIsGivenAndClearingTheAvatarWins) {
+    const Profile ana = Profile::fromMap(
+        parse(R"({"nume":"Popescu","prenume":"Ana","varsta":38,"data_nasterii":"1988-03-21",)"
+              R"("gen":"Feminin","nationality":"română","avatar_media_id":5,)"
+              R"("avatar_url":"https://media.test/5.jpg","blood_type":"A+"})"));
+
+    EXPECT_EQ(ana.copyWith({}), ana);
+
+    Profile moved = ana;
+    moved.dataNasterii = QStringLiteral("1988-03-22");
+    moved.nationality = QStringLiteral("moldoveană");
+    moved.avatarMediaId = 6;
+    EXPECT_EQ(ana.copyWith({.avatarMediaId = 6,
+                            .dataNasteriiIso = QStringLiteral("1988-03-22"),
+                            .nationality = QStringLiteral("moldoveană")}),
+              moved);
+
+    Profile cleared = ana;
+    cleared.avatarMediaId.reset();
+    cleared.avatarUrl.reset();
+    EXPECT_EQ(ana.copyWith({.avatarMediaId = 7,
+                            .avatarUrl = QStringLiteral("https://media.test/7.jpg"),
+                            .clearAvatar = true}),
+              cleared);
+}

@@ -1,5 +1,6 @@
 #include "models/calendar_event.h"
 
+#include "l10n/t.h"
 #include "models/json_typed_fields.h"
 #include "models/server_time.h"
 #include "models/symptom_entry.h"
@@ -13,6 +14,12 @@ namespace {
 
 constexpr std::array<const char*, 8> kWireNames{
     "symptom", "medication", "appointment", "analysis", "emergency", "mood", "weight", "busy"};
+
+// The label of each category, in the same order.
+constexpr std::array<QString (AppLocalizations::*)() const, 8> kLabels{
+    &AppLocalizations::qasSimptom, &AppLocalizations::ceMedicatie, &AppLocalizations::asProgramare,
+    &AppLocalizations::rsAnalize,  &AppLocalizations::hiUrgenta,   &AppLocalizations::cdStatus,
+    &AppLocalizations::weight,     &AppLocalizations::ceOcupat};
 
 } // namespace
 
@@ -32,6 +39,10 @@ EventCategory EventCategories::fromString(const QString& text) {
 std::vector<EventCategory> EventCategories::creatable() {
     return {EventCategory::symptom, EventCategory::medication, EventCategory::appointment,
             EventCategory::analysis, EventCategory::emergency};
+}
+
+QString EventCategories::displayName(EventCategory category) {
+    return (*T().*kLabels[static_cast<std::size_t>(category)])();
 }
 
 AppointmentDetails AppointmentDetails::fromJson(const boost::json::object& map) {

@@ -31,6 +31,8 @@ QString wireName(EventCategory category);
 EventCategory fromString(const QString& text);
 // What the event editor offers, in index order.
 std::vector<EventCategory> creatable();
+// The label in the current language.
+QString displayName(EventCategory category);
 } // namespace EventCategories
 
 // own: the active person's events; account: every person's.

@@ -1,10 +1,25 @@
 #include "models/care_contact.h"
 
+#include "l10n/t.h"
 #include "models/json_typed_fields.h"
 
 #include <algorithm>
 
 namespace zivazivu {
+
+KeyLabels kCareKinds() {
+    const auto t = T();
+    return {
+        {QStringLiteral("family_doctor"), t->fcaMedicDeFamilie()},
+        {QStringLiteral("pediatrician"), t->fcaPediatru()},
+        {QStringLiteral("specialist"), t->fcaMedicSpecialist()},
+        {QStringLiteral("dentist"), t->fcaStomatolog()},
+        {QStringLiteral("clinic"), t->fcaClinica()},
+        {QStringLiteral("hospital"), t->fcaSpital()},
+        {QStringLiteral("pharmacy"), t->fcaFarmacie()},
+        {QStringLiteral("other"), t->fcaAltul()},
+    };
+}
 
 CareContact CareContact::fromJson(const boost::json::object& map) {
     CareContact contact;
@@ -20,6 +35,11 @@ CareContact CareContact::fromJson(const boost::json::object& map) {
     contact.note = json::optionalString(map, "note");
     contact.profileIds = json::integers(map, "profile_ids");
     return contact;
+}
+
+QString CareContact::kindLabel() const {
+    const KeyLabels kinds = kCareKinds();
+    return labelOf(kinds, kind).value_or(kinds.back().label);
 }
 
 QString CareContact::subtitle() const {

@@ -2,6 +2,8 @@
 // form's editable copy of one.
 #pragma once
 
+#include "models/key_labels.h"
+
 #include <boost/json.hpp>
 
 #include <QString>
@@ -10,6 +12,10 @@
 #include <vector>
 
 namespace zivazivu {
+
+// The kinds of contact the care team knows, from kind to label, in the order
+// the form offers them; built at each call in the current language.
+KeyLabels kCareKinds();
 
 struct CareContact {
     qint64 id = 0;
@@ -25,6 +31,8 @@ struct CareContact {
     std::vector<qint64> profileIds; // the people the contact is assigned to
 
     static CareContact fromJson(const boost::json::object& map);
+    // A kind the table does not know shows as "other"; the kind itself is kept.
+    QString kindLabel() const;
     // The specialty and the organization, those given, joined by " · ".
     QString subtitle() const;
 };

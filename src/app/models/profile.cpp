@@ -42,4 +42,22 @@ boost::json::object Profile::toJson() const {
     };
 }
 
+Profile Profile::copyWith(const Changes& changes) const {
+    Profile copy = *this;
+    if (changes.dataNasteriiIso)
+        copy.dataNasterii = changes.dataNasteriiIso;
+    if (changes.nationality)
+        copy.nationality = changes.nationality;
+    if (changes.clearAvatar) {
+        copy.avatarMediaId.reset();
+        copy.avatarUrl.reset();
+        return copy;
+    }
+    if (changes.avatarMediaId)
+        copy.avatarMediaId = changes.avatarMediaId;
+    if (changes.avatarUrl)
+        copy.avatarUrl = changes.avatarUrl;
+    return copy;
+}
+
 } // namespace zivazivu

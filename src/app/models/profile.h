@@ -10,6 +10,15 @@
 namespace zivazivu {
 
 struct Profile {
+    // What copyWith replaces; a field left out is kept.
+    struct Changes {
+        std::optional<qint64> avatarMediaId{};
+        std::optional<QString> avatarUrl{};
+        bool clearAvatar = false; // wins over a new avatar
+        std::optional<QString> dataNasteriiIso{};
+        std::optional<QString> nationality{};
+    };
+
     QString nume;
     QString prenume;
     std::optional<qint64> varsta;
@@ -24,6 +33,8 @@ struct Profile {
     static Profile fromMap(const boost::json::object& map);
     // Every field but the avatar address, none as null.
     boost::json::object toJson() const;
+    // The names, age, gender and blood type are always kept.
+    Profile copyWith(const Changes& changes) const;
 
     friend bool operator==(const Profile&, const Profile&) = default;
 };

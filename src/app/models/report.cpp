@@ -1,6 +1,7 @@
 #include "models/report.h"
 
 #include "core/clock.h"
+#include "l10n/t.h"
 #include "models/json_typed_fields.h"
 #include "models/model_list.h"
 
@@ -166,6 +167,10 @@ boost::json::object ReportRecord::toJson() const {
     if (profileId)
         map["profile_id"] = *profileId;
     return map;
+}
+
+QString ReportRecord::name() const {
+    return T()->rrRaportPerioada(periodLabel);
 }
 
 } // namespace zivazivu

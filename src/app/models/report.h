@@ -82,6 +82,8 @@ struct ReportRecord {
 
     static ReportRecord fromJson(const boost::json::object& map);
     boost::json::object toJson() const;
+    // "Raport · " and the period, in the current language.
+    QString name() const;
 };
 
 } // namespace zivazivu

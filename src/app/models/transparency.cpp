@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/deployment_settings.h"
+#include "l10n/t.h"
 #include "models/json_typed_fields.h"
 #include "models/model_list.h"
 
@@ -64,6 +65,19 @@ PartnerOrg PartnerOrg::fromJson(const boost::json::object& map) {
         (void)json::optionalString(map, dropped);
     (void)cents(map, "share_weight");
     return org;
+}
+
+QString PartnerOrg::categoryLabel() const {
+    const auto t = T();
+    if (category == u"medical_center")
+        return t->ipCentruMedical();
+    if (category == u"mission")
+        return t->ipMisiuneDeAjutorare();
+    if (category == u"investment")
+        return t->ipInvestitieMedicala();
+    if (category == u"ngo")
+        return t->ipOng();
+    return t->ipOrganizatie();
 }
 
 PublicMonth PublicMonth::fromJson(const boost::json::object& map) {

@@ -32,6 +32,8 @@ struct PartnerOrg {
     qint64 disbursedCents = 0;
 
     static PartnerOrg fromJson(const boost::json::object& map);
+    // The category in the current language; "organization" for one unknown.
+    QString categoryLabel() const;
 };
 
 struct PublicMonth {

@@ -1,5 +1,6 @@
 #include "services/profiles_api.h"
 
+#include "l10n/t.h"
 #include "models/server_time.h"
 #include "services/rest_request.h"
 
@@ -22,6 +23,16 @@ QCoro::Task<PatientProfile> patch(qint64 id, boost::json::object body) {
 }
 
 } // namespace
+
+KeyLabels ProfilesApi::relations() {
+    const auto t = T();
+    return {
+        {u"partner"_s, t->fpRelationPartner()},
+        {u"child"_s, t->fpRelationChild()},
+        {u"parent"_s, t->fpRelationParent()},
+        {u"other"_s, t->fpRelationOther()},
+    };
+}
 
 QCoro::Task<std::vector<PatientProfile>> ProfilesApi::list() {
     RestRequest request("GET", kProfiles);

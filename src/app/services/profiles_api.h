@@ -3,6 +3,7 @@
 // changing a person, and sharing a person with another account.
 #pragma once
 
+#include "models/key_labels.h"
 #include "models/patient_profile.h"
 #include "models/person_invite.h"
 #include "models/profile_summary.h"
@@ -18,6 +19,11 @@ namespace zivazivu {
 
 class ProfilesApi {
 public:
+    // The relations a person can have to the account holder, from key to
+    // label, in the order the sheets offer them; built at each call in the
+    // current language.
+    static KeyLabels relations();
+
     static QCoro::Task<std::vector<PatientProfile>> list();
     static QCoro::Task<std::vector<ProfileSummary>> summaries();
     static QCoro::Task<PatientProfile> create(QString displayName,
