@@ -183,4 +183,181 @@ const TextCase spanishCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, SpanishText, ::testing::ValuesIn(spanishCases), caseName);
 
+class FrenchText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(FrenchText, IsWrittenAsFixed) {
+    expectText("fr", GetParam());
+}
+
+const TextCase frenchCases[] = {
+    // A blank before "!", "?" and ":" and inside the guillemets.
+    {"fpHello", [](const AppLocalizations& t) { return t.fpHello(u"Ana"_qs); }, "Salut, Ana !"},
+    {"fpLookFor", [](const AppLocalizations& t) { return t.fpLookFor(u"Ioana"_qs); },
+     "Ioana : photo et couleur"},
+    {"ctsStergiP1", [](const AppLocalizations& t) { return t.ctsStergiP1(u"Dr Marin"_qs); },
+     "Supprimer Dr Marin ?"},
+    {"errGeneric", [](const AppLocalizations& t) { return t.errGeneric(u"délai dépassé"_qs); },
+     "Erreur : délai dépassé"},
+    {"savedPath", [](const AppLocalizations& t) { return t.savedPath(u"/tmp/r.pdf"_qs); },
+     "Enregistré : /tmp/r.pdf"},
+    {"isUrmatoareaDozaP1",
+     [](const AppLocalizations& t) { return t.isUrmatoareaDozaP1(u"ROR"_qs); },
+     "Prochaine dose : ROR"},
+    {"rpP1SectiuniIncluded",
+     [](const AppLocalizations& t) {
+         return t.rpP1SectiuniIncluded(u"2"_qs, u"Documents, Médecins"_qs);
+     },
+     "2 sections : Documents, Médecins"},
+    {"bmRange",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"Garçons"_qs, u"5 ans"_qs, u"14"_qs, u"17"_qs);
+     },
+     "IMC · Garçons de 5 ans : 14–17"},
+    {"aiWeekPercent", [](const AppLocalizations& t) { return t.aiWeekPercent(0); },
+     "Données de la semaine : 0 % complètes"},
+    {"aiScris", [](const AppLocalizations& t) { return t.aiScris(u"mal à la tête"_qs); },
+     "Vous avez écrit : « mal à la tête »"},
+    {"dsP1DispareDinDosarCu",
+     [](const AppLocalizations& t) { return t.dsP1DispareDinDosarCu(u"Analyses"_qs); },
+     "« Analyses » disparaît du dossier, avec son fichier."},
+    {"spP1SiPozeleLuiVor",
+     [](const AppLocalizations& t) { return t.spP1SiPozeleLuiVor(u"Toux"_qs); },
+     "« Toux\" et ses photos seront supprimés de l'historique."},
+    {"cpSigurVreiSaStergiP1",
+     [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Contrôle"_qs); },
+     "Veux-tu vraiment supprimer \"Contrôle\" ?"},
+    // Composed messages that put their arguments elsewhere than English does.
+    {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(u"2"_qs, u"3"_qs); },
+     "2 doses prises sur 3"},
+    {"srpAmGasit",
+     [](const AppLocalizations& t) {
+         return t.srpAmGasit(u"2 "_qs + t.srpProduse(), t.srpSiActe(u"1"_qs, t.srpAct()),
+                             t.srpPoze());
+     },
+     "2 produits et 1 document trouvé(s) dans les photos. Cochez ce que vous voulez garder ; "
+     "vous pouvez tout corriger."},
+    {"imVerdictRecoveryDay", [](const AppLocalizations& t) { return t.imVerdictRecoveryDay(2); },
+     "Jour 2 de récupération"},
+    {"slcPanaLaDeschideri",
+     [](const AppLocalizations& t) {
+         return t.slcPanaLaDeschideri(u"3 janv."_qs, u"0"_qs, t.slcDeschideri());
+     },
+     "jusqu'au 3 janv. · 0 ouvertures"},
+    {"tlCondSince", [](const AppLocalizations& t) { return t.tlCondSince(u"1 mars 2026"_qs); },
+     "depuis le 1 mars 2026 · en cours"},
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15/12/2026 10:30"_qs);
+     },
+     "Rapport valable à la date de génération (15/12/2026 10:30) · code ZX12."},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(4711, u"25 €"_qs); },
+     "Ton intention de donner 25 € est enregistrée sous la référence 4711. Le canal de paiement "
+     "est en cours de configuration ; les instructions apparaissent sur le lien de suivi."},
+    {"agoWhen", [](const AppLocalizations& t) { return t.agoWhen(t.plMinutes(5)); },
+     "il y a 5 minutes"},
+    {"pgWeekShort", [](const AppLocalizations& t) { return t.pgWeekShort(40); }, "sem. 40"},
+    // Plural forms: 0 falls in the one category, unless the one form is a fixed "1 …".
+    {"pgKicksCount_1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 mouvement"},
+    {"pgKicksCount_0", [](const AppLocalizations& t) { return t.pgKicksCount(0); }, "0 mouvements"},
+    {"plMarkers_0", [](const AppLocalizations& t) { return t.plMarkers(0); }, "0 marqueur"},
+    {"plMarkers_2", [](const AppLocalizations& t) { return t.plMarkers(2); }, "2 marqueurs"},
+    {"plEntries_2", [](const AppLocalizations& t) { return t.plEntries(2); }, "2 saisies"},
+    {"tlZoomWeeks_0", [](const AppLocalizations& t) { return t.tlZoomWeeks(0); }, "0 semaines"},
+    {"tlDosesCount_1", [](const AppLocalizations& t) { return t.tlDosesCount(1); },
+     "1 prise notée"},
+    {"plMonths_2", [](const AppLocalizations& t) { return t.plMonths(2); }, "2 mois"},
+    // Plain texts fixed word for word.
+    {"navEu", [](const AppLocalizations& t) { return t.navEu(); }, "Moi"},
+    {"asPasi1200000", [](const AppLocalizations& t) { return t.asPasi1200000(); },
+     "Pas : 1 à 200 000."},
+    {"vsTemperatura3045C", [](const AppLocalizations& t) { return t.vsTemperatura3045C(); },
+     "Température : 30 à 45 °C."},
+    {"rgConversatiiCuAsistentul",
+     [](const AppLocalizations& t) { return t.rgConversatiiCuAsistentul(); },
+     "CONVERSATIONS AVEC L'ASSISTANT"},
+    {"rgNuSAuPututIncarca3", [](const AppLocalizations& t) { return t.rgNuSAuPututIncarca3(); },
+     "Impossible de charger les constantes."},
+    {"ipAdministrare", [](const AppLocalizations& t) { return t.ipAdministrare(); },
+     "ADMINISTRATION"},
+    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Rapport "},
+    {"dcMi", [](const AppLocalizations& t) { return t.dcMi(); }, "Me"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, FrenchText, ::testing::ValuesIn(frenchCases), caseName);
+
+class GreekText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(GreekText, IsWrittenAsFixed) {
+    expectText("el", GetParam());
+}
+
+const TextCase greekCases[] = {
+    // Questions end with the Greek question mark; quotes are guillemets.
+    {"ctsStergiP1", [](const AppLocalizations& t) { return t.ctsStergiP1(u"Ελένη"_qs); },
+     "Διαγραφή του/της Ελένη;"},
+    {"acsCeVeziIn",
+     [](const AppLocalizations& t) { return t.acsCeVeziIn(t.acsFisiereleAtasate()); },
+     "Τι βλέπεις στα συνημμένα αρχεία;"},
+    {"dpAceastaActiuneVaEliminaP1",
+     [](const AppLocalizations& t) { return t.dpAceastaActiuneVaEliminaP1(u"Άσθμα"_qs); },
+     "Αυτή η ενέργεια θα αφαιρέσει το «Άσθμα»."},
+    {"dsP1DispareDinDosarCu",
+     [](const AppLocalizations& t) { return t.dsP1DispareDinDosarCu(u"Εξετάσεις"_qs); },
+     "Το «Εξετάσεις» εξαφανίζεται από τον φάκελο, μαζί με το αρχείο του."},
+    {"spP1SiPozeleLuiVor",
+     [](const AppLocalizations& t) { return t.spP1SiPozeleLuiVor(u"Βήχας"_qs); },
+     "Το «Βήχας» και οι φωτογραφίες του θα αφαιρεθούν από το ιστορικό."},
+    // Composed messages that put their arguments elsewhere than English does.
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"100 €"_qs, u"20 €"_qs, u"10"_qs);
+     },
+     "10% από κάθε πληρωμή · πληρώσατε 100 € · ήδη μεταφέρθηκαν σε οργανισμούς 20 €"},
+    {"bmRange",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"Αγόρια"_qs, u"5 ετών"_qs, u"14"_qs, u"17"_qs);
+     },
+     "ΔΜΣ · Αγόρια 5 ετών: 14–17"},
+    {"pgKickLast", [](const AppLocalizations& t) { return t.pgKickLast(12, 45); },
+     "Τελευταία: 12 κινήσεις σε 45 λεπτά"},
+    {"imVerdictRecoveryDay", [](const AppLocalizations& t) { return t.imVerdictRecoveryDay(2); },
+     "Ημέρα ανάρρωσης 2"},
+    {"slcLinkulNuVaMaiFunctiona",
+     [](const AppLocalizations& t) {
+         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"Ιωάννα"_qs));
+     },
+     "Ο σύνδεσμος για Ιωάννα θα σταματήσει να λειτουργεί αμέσως."},
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15/12/2026 10:30"_qs);
+     },
+     "Η αναφορά ισχύει κατά την ημερομηνία δημιουργίας (15/12/2026 10:30) · κωδικός ZX12."},
+    {"aiWeekPercent", [](const AppLocalizations& t) { return t.aiWeekPercent(0); },
+     "Δεδομένα της εβδομάδας: 0% πλήρη"},
+    {"agoWhen", [](const AppLocalizations& t) { return t.agoWhen(t.plDays(5)); },
+     "πριν από 5 ημέρες"},
+    {"cdTrimester", [](const AppLocalizations& t) { return t.cdTrimester(2); }, "Τρίμηνο 2"},
+    {"imcVal", [](const AppLocalizations& t) { return t.imcVal(u"22,5"_qs); }, "ΔΜΣ 22,5"},
+    // Plural forms: one and other only; 0 takes other.
+    {"pgKicksCount_1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 κίνηση"},
+    {"pgKicksCount_0", [](const AppLocalizations& t) { return t.pgKicksCount(0); }, "0 κινήσεις"},
+    {"plMarkers_1", [](const AppLocalizations& t) { return t.plMarkers(1); }, "1 δείκτης"},
+    {"plEntries_0", [](const AppLocalizations& t) { return t.plEntries(0); }, "0 καταγραφές"},
+    {"tlDosesCount_2", [](const AppLocalizations& t) { return t.tlDosesCount(2); },
+     "2 δόσεις καταγράφηκαν"},
+    {"plYears_1", [](const AppLocalizations& t) { return t.plYears(1); }, "1 έτος"},
+    // Plain texts fixed word for word.
+    {"navEu", [](const AppLocalizations& t) { return t.navEu(); }, "Εγώ"},
+    {"rgConversatiiCuAsistentul",
+     [](const AppLocalizations& t) { return t.rgConversatiiCuAsistentul(); },
+     "ΣΥΝΟΜΙΛΙΕΣ ΜΕ ΤΟΝ ΒΟΗΘΟ"},
+    {"rgNuSAuPututIncarca6", [](const AppLocalizations& t) { return t.rgNuSAuPututIncarca6(); },
+     "Δεν ήταν δυνατή η φόρτωση του οικογενειακού ιστορικού."},
+    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Αναφορά "},
+    {"dcVi", [](const AppLocalizations& t) { return t.dcVi(); }, "Πα"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, GreekText, ::testing::ValuesIn(greekCases), caseName);
+
 } // namespace
