@@ -68,6 +68,10 @@ const QuotedCase czechComposed[] = {
      "10 % z každé platby · zaplatili jste 120 EUR · organizacím už převedeno 9 EUR"},
     {"cs", "number before the files", [](L t) { return t.ddsNFisiere(QVariant(4)); }, "4 souborů"},
     {"cs", "years abbreviated", [](L t) { return t.wlYears(u"5"_qs); }, "5 r."},
+    {"cs", "ordinal week and day", [](L t) { return t.cdWeekDay(12, 3); }, "12. týden, 3. den"},
+    {"cs", "name after a colon", [](L t) { return t.acsDateleLui(u"Ioana"_qs); }, "údaje: Ioana"},
+    {"cs", "word before the taken doses today",
+     [](L t) { return t.mhcDozeLuateAziN(u"1"_qs, u"2"_qs); }, "Dnes užito 1 z 2 dávek."},
 };
 
 INSTANTIATE_TEST_SUITE_P(CzechComposed, QuotedMessage, ::testing::ValuesIn(czechComposed));
@@ -88,6 +92,12 @@ const QuotedCase czechPlural[] = {
     {"cs", "doses 25", [](L t) { return t.tlDosesCount(25); }, "25 zaznamenaných dávek"},
     {"cs", "years 0", [](L t) { return t.plYears(0); }, "0 let"},
     {"cs", "years 2", [](L t) { return t.plYears(2); }, "2 roky"},
+    {"cs", "doctors 3", [](L t) { return t.plDoctors(3); }, "3 lékaři"},
+    {"cs", "doctors 5", [](L t) { return t.plDoctors(5); }, "5 lékařů"},
+    {"cs", "days since 2, no preposition", [](L t) { return t.swSinceDays(2); }, "2 dny"},
+    {"cs", "views 0", [](L t) { return t.ecViews(0); }, "Zatím neotevřeno."},
+    {"cs", "views 1", [](L t) { return t.ecViews(1); }, "Otevřeno jednou."},
+    {"cs", "views 3", [](L t) { return t.ecViews(3); }, "Otevřeno 3krát."},
 };
 
 INSTANTIATE_TEST_SUITE_P(CzechPlural, QuotedMessage, ::testing::ValuesIn(czechPlural));
