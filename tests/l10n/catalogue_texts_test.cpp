@@ -31,6 +31,111 @@ void expectText(const char* language, const TextCase& c) {
     EXPECT_EQ(c.text(*catalogue).toStdString(), c.expected);
 }
 
+class CzechText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(CzechText, IsWrittenAsFixed) {
+    expectText("cs", GetParam());
+}
+
+const TextCase czechCases[] = {
+    // Composed messages in the order Czech writes their pieces.
+    {"mdsNiciunMedicTrecutPentruP1",
+     [](const AppLocalizations& t) { return t.mdsNiciunMedicTrecutPentruP1(u"Ioana"_qs); },
+     "Pro Ioana není zadán žádný lékař. Přidejte pediatra nebo praktického lékaře."},
+    {"slcPentruP1", [](const AppLocalizations& t) { return t.slcPentruP1(u"Dr. Marvenu"_qs); },
+     " pro Dr. Marvenu"},
+    {"dpAceastaActiuneVaEliminaP1",
+     [](const AppLocalizations& t) { return t.dpAceastaActiuneVaEliminaP1(u"Astm"_qs); },
+     "Tato akce odstraní „Astm“."},
+    {"cpSigurVreiSaStergiP1",
+     [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Control"_qs); },
+     "Opravdu chceš smazat „Control“?"},
+    {"imNightsInRow3", [](const AppLocalizations& t) { return t.imNightsInRow(3); },
+     "nocí po sobě: 3"},
+    {"imUsualDays4", [](const AppLocalizations& t) { return t.imUsualDays(4); },
+     "Tvé obvyklé zotavení (dny): 4"},
+    {"imVerdictRecoveryDay2", [](const AppLocalizations& t) { return t.imVerdictRecoveryDay(2); },
+     "Den 2 zotavení"},
+    {"pgKicksCounted7", [](const AppLocalizations& t) { return t.pgKicksCounted(7); },
+     "Napočítáno: 7"},
+    {"hiParametriiVitaliAuFostNotati",
+     [](const AppLocalizations& t) { return t.hiParametriiVitaliAuFostNotati(u"12"_qs, u"4"_qs); },
+     "Životní funkce byly zapsány 12×, z toho 4 za posledních 6 měsíců."},
+    {"dtAcumNZile", [](const AppLocalizations& t) { return t.dtAcumNZile(u"5"_qs); }, "před 5 dny"},
+    {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(u"2"_qs, u"3"_qs); },
+     "Užito 2 z 3 dávek"},
+    {"fcP1MaiPutineDecatSaptamana",
+     [](const AppLocalizations& t) { return t.fcP1MaiPutineDecatSaptamana(u"2"_qs); },
+     "o 2 méně než minulý týden"},
+    {"fcPctInUltimele7Zile",
+     [](const AppLocalizations& t) { return t.fcPctInUltimele7Zile(u"80"_qs); },
+     "80 % za posledních 7 dní"},
+    {"aiWeekPercent0", [](const AppLocalizations& t) { return t.aiWeekPercent(0); },
+     "Data tohoto týdne: 0 % úplná"},
+    {"mmc1EvenimentInMonthname",
+     [](const AppLocalizations& t) { return t.mmc1EvenimentInMonthname(u"prosinec"_qs); },
+     "1 událost v měsíci prosinec"},
+    {"cdWeek12", [](const AppLocalizations& t) { return t.cdWeek(12); }, "12. týden"},
+    {"cdTrimester2", [](const AppLocalizations& t) { return t.cdTrimester(2); }, "2. trimestr"},
+    {"ipAsaSeVaImpartiFiecare",
+     [](const AppLocalizations& t) { return t.ipAsaSeVaImpartiFiecare(u"10"_qs); },
+     "Takto se rozdělí každá platba: 10 % organizacím, zbytek na zveřejněné náklady."},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"120 EUR"_qs, u"9 EUR"_qs, u"10"_qs);
+     },
+     "10 % z každé platby · zaplatili jste 120 EUR · organizacím už převedeno 9 EUR"},
+    {"ddsNFisiere", [](const AppLocalizations& t) { return t.ddsNFisiere(QVariant(4)); },
+     "4 souborů"},
+    {"wlYears", [](const AppLocalizations& t) { return t.wlYears(u"5"_qs); }, "5 r."},
+    {"cdWeekDay", [](const AppLocalizations& t) { return t.cdWeekDay(12, 3); },
+     "12. týden, 3. den"},
+    {"acsDateleLui", [](const AppLocalizations& t) { return t.acsDateleLui(u"Ioana"_qs); },
+     "údaje: Ioana"},
+    {"mhcDozeLuateAziN",
+     [](const AppLocalizations& t) { return t.mhcDozeLuateAziN(u"1"_qs, u"2"_qs); },
+     "Dnes užito 1 z 2 dávek."},
+    // Plural forms: one, few and many as written; 0 and 5 take other.
+    {"pgKicksCount1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 pohyb"},
+    {"pgKicksCount3", [](const AppLocalizations& t) { return t.pgKicksCount(3); }, "3 pohyby"},
+    {"pgKicksCount5", [](const AppLocalizations& t) { return t.pgKicksCount(5); }, "5 pohybů"},
+    {"pgKicksCount22", [](const AppLocalizations& t) { return t.pgKicksCount(22); }, "22 pohybů"},
+    {"plEntries2", [](const AppLocalizations& t) { return t.plEntries(2); }, "2 záznamy"},
+    {"plEntries5", [](const AppLocalizations& t) { return t.plEntries(5); }, "5 záznamů"},
+    {"plMarkers3", [](const AppLocalizations& t) { return t.plMarkers(3); }, "3 markery"},
+    {"plMarkers21", [](const AppLocalizations& t) { return t.plMarkers(21); }, "21 markerů"},
+    {"tlZoomWeeks1", [](const AppLocalizations& t) { return t.tlZoomWeeks(1); }, "1 týden"},
+    {"tlZoomWeeks4", [](const AppLocalizations& t) { return t.tlZoomWeeks(4); }, "4 týdny"},
+    {"tlZoomWeeks16", [](const AppLocalizations& t) { return t.tlZoomWeeks(16); }, "16 týdnů"},
+    {"tlDosesCount1", [](const AppLocalizations& t) { return t.tlDosesCount(1); },
+     "1 zaznamenaná dávka"},
+    {"tlDosesCount25", [](const AppLocalizations& t) { return t.tlDosesCount(25); },
+     "25 zaznamenaných dávek"},
+    {"plYears0", [](const AppLocalizations& t) { return t.plYears(0); }, "0 let"},
+    {"plYears2", [](const AppLocalizations& t) { return t.plYears(2); }, "2 roky"},
+    {"plDoctors3", [](const AppLocalizations& t) { return t.plDoctors(3); }, "3 lékaři"},
+    {"plDoctors5", [](const AppLocalizations& t) { return t.plDoctors(5); }, "5 lékařů"},
+    {"swSinceDays2", [](const AppLocalizations& t) { return t.swSinceDays(2); }, "2 dny"},
+    {"ecViews0", [](const AppLocalizations& t) { return t.ecViews(0); }, "Zatím neotevřeno."},
+    {"ecViews1", [](const AppLocalizations& t) { return t.ecViews(1); }, "Otevřeno jednou."},
+    {"ecViews3", [](const AppLocalizations& t) { return t.ecViews(3); }, "Otevřeno 3krát."},
+    // Texts fixed word for word.
+    {"navEu", [](const AppLocalizations& t) { return t.navEu(); }, "Já"},
+    {"fhsSi", [](const AppLocalizations& t) { return t.fhsSi(); }, " a "},
+    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Zpráva "},
+    {"dcJo", [](const AppLocalizations& t) { return t.dcJo(); }, "Čt"},
+    {"rgConversatiiCuAsistentul",
+     [](const AppLocalizations& t) { return t.rgConversatiiCuAsistentul(); },
+     "KONVERZACE S ASISTENTEM"},
+    {"rgNiciunMedicTrecut", [](const AppLocalizations& t) { return t.rgNiciunMedicTrecut(); },
+     "Žádný lékař neuveden."},
+    {"aemPretulTrebuieSaFieUn",
+     [](const AppLocalizations& t) { return t.aemPretulTrebuieSaFieUn(); },
+     "Cena musí být číslo (např. 250 nebo 99.50)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CzechText, ::testing::ValuesIn(czechCases), caseName);
+
 class GermanText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(GermanText, IsWrittenAsFixed) {
