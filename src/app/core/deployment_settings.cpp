@@ -78,11 +78,12 @@ DeploymentSettings DeploymentSettings::read(const QProcessEnvironment& environme
 }
 
 QUrl joinUrl(const QUrl& base, const QString& path) {
-    QString basePath = base.path();
+    QString basePath = base.path(QUrl::FullyEncoded);
     while (basePath.endsWith(u'/'))
         basePath.chop(1);
     QUrl joined = base;
-    joined.setPath(basePath + (path.startsWith(u'/') ? path : u'/' + path));
+    // Tolerant: a segment the caller percent-encoded stays one segment.
+    joined.setPath(basePath + (path.startsWith(u'/') ? path : u'/' + path), QUrl::TolerantMode);
     return joined;
 }
 

@@ -62,11 +62,18 @@ QString AuthDiag::callerSummary(const QString& stackTrace) {
     return kept.join(QStringLiteral(" < "));
 }
 
-QString AuthDiag::frame(const std::source_location& where) {
-    return QStringLiteral("#0 %1 (%2:%3:%4)")
-        .arg(QString::fromUtf8(where.function_name()), QString::fromUtf8(where.file_name()))
-        .arg(where.line())
-        .arg(where.column());
+QString AuthDiag::trace(const std::source_location& inner, const std::source_location& caller) {
+    QStringList frames;
+    int number = 0;
+    for (const std::source_location* where : {&inner, &caller}) {
+        frames.append(QStringLiteral("#%1  %2 (%3:%4:%5)")
+                          .arg(number++)
+                          .arg(QString::fromUtf8(where->function_name()),
+                               QString::fromUtf8(where->file_name()))
+                          .arg(where->line())
+                          .arg(where->column()));
+    }
+    return frames.join(u'\n');
 }
 
 } // namespace zivazivu

@@ -24,8 +24,8 @@ public:
     // The two innermost frames of the application's own code in a stack
     // trace ("#0  f (/src/app/core/x.cpp:12:3)" per line), joined by " < ".
     static QString callerSummary(const QString& stackTrace);
-    // A one-frame trace line of a place in the source.
-    static QString frame(const std::source_location& where);
+    // A trace of the recording place and its caller, innermost first.
+    static QString trace(const std::source_location& inner, const std::source_location& caller);
 };
 
 } // namespace zivazivu

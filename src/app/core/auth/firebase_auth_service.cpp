@@ -179,15 +179,16 @@ std::optional<AuthUser> FirebaseAuthService::getCurrentUser() const {
     return std::nullopt;
 }
 
-QCoro::Task<void> FirebaseAuthService::signOut() {
-    AuthDiag::record(QStringLiteral("signOut < ") +
-                     AuthDiag::callerSummary(AuthDiag::frame(std::source_location::current())));
+QCoro::Task<void> FirebaseAuthService::signOut(std::source_location caller) {
+    AuthDiag::record(QStringLiteral("signOut < ") + AuthDiag::callerSummary(AuthDiag::trace(
+                                                        std::source_location::current(), caller)));
     MacOsRestAuth::clear();
     const bool hadUser = m_session.has_value();
     m_session.reset();
     co_await persist();
     if (hadUser)
         Q_EMIT authStateChanged(std::nullopt);
+    Q_EMIT signedOut();
     qCInfo(lcAuth).noquote() << "✅ FirebaseAuthService.signOut";
 }
 

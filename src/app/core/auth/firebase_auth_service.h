@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include <optional>
+#include <source_location>
 
 namespace zivazivu {
 
@@ -30,7 +31,8 @@ public:
     std::optional<QString> currentUid() const;
     std::optional<AuthUser> getCurrentUser() const;
 
-    QCoro::Task<void> signOut();
+    // Both sessions end; the caller is named in the sign-in trail.
+    QCoro::Task<void> signOut(std::source_location caller = std::source_location::current());
     // Creates the account, names it and signs it in as the provider's session.
     QCoro::Task<AuthUser> registerAccount(QString email, QString firstName, QString lastName,
                                           QString password);
@@ -45,6 +47,8 @@ Q_SIGNALS:
     // The provider's signed-in user changed (none after sign-out). A REST
     // session does not appear here.
     void authStateChanged(std::optional<zivazivu::AuthUser> user);
+    // Every sign-out, of either session.
+    void signedOut();
 
 private:
     FirebaseAuthService();

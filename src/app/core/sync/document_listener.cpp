@@ -1,0 +1,121 @@
+#include "core/sync/document_listener.h"
+
+#include "core/deployment_settings.h"
+#include "core/network/transfer.h"
+
+namespace zivazivu {
+namespace {
+
+constexpr TransferLimits kLimits{std::chrono::seconds(30), std::chrono::seconds(30),
+                                 std::chrono::seconds(30), 0};
+
+// The database sends integers as decimal text.
+boost::json::value plainValue(const boost::json::value& typed) {
+    if (!typed.is_object() || typed.as_object().size() != 1)
+        return nullptr;
+    const auto& [kind, value] = *typed.as_object().begin();
+    if (kind == "integerValue" && value.is_string()) {
+        bool ok = false;
+        const qint64 number =
+            QByteArray(value.as_string().data(), static_cast<qsizetype>(value.as_string().size()))
+                .toLongLong(&ok);
+        return ok ? boost::json::value(number) : boost::json::value(nullptr);
+    }
+    if (kind == "nullValue")
+        return nullptr;
+    return value;
+}
+
+} // namespace
+
+DocumentListener::DocumentListener(QUrl documentUrl, std::chrono::milliseconds interval,
+                                   std::function<QCoro::Task<std::optional<QString>>()> token,
+                                   QObject* parent)
+    : QObject(parent)
+    , m_url(std::move(documentUrl))
+    , m_interval(interval)
+    , m_token(std::move(token)) {}
+
+DocumentListener::~DocumentListener() {
+    *m_alive = false;
+}
+
+QUrl DocumentListener::documentUrl(const QString& collection, const QString& id) {
+    const DeploymentSettings& settings = DeploymentSettings::instance();
+    const auto segment = [](const QString& s) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(s));
+    };
+    QUrl url = settings.liveSync;
+    const QString path =
+        QStringLiteral("/v1/projects/%1/databases/(default)/documents/%2/%3")
+            .arg(segment(settings.liveSyncProject), segment(collection), segment(id));
+    QString base = url.path(QUrl::FullyEncoded);
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    url.setPath(base + path, QUrl::StrictMode);
+    return url;
+}
+
+boost::json::object DocumentListener::plainFields(const boost::json::object& document) {
+    boost::json::object plain;
+    const boost::json::value* fields = document.if_contains("fields");
+    if (!fields || !fields->is_object())
+        return plain;
+    for (const auto& [name, typed] : fields->as_object())
+        plain[name] = plainValue(typed);
+    return plain;
+}
+
+void DocumentListener::start() {
+    poll();
+}
+
+void DocumentListener::scheduleNext() {
+    m_next = Clock::instance().callAfter(m_interval, [this] { poll(); });
+}
+
+QCoro::Task<void> DocumentListener::poll() {
+    // Nobody awaits a poll: it reports its own failures and stops quietly
+    // when the listener is gone.
+    const std::shared_ptr<bool> alive = m_alive;
+    std::optional<std::optional<boost::json::object>> data;
+    QString error;
+    try {
+        std::optional<QString> token;
+        if (m_token)
+            token = co_await m_token();
+        if (!*alive)
+            co_return;
+        Outgoing outgoing{"GET", QNetworkRequest(m_url), {}};
+        if (token && !token->isEmpty())
+            outgoing.request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+        const HttpResponse response = co_await transfer(m_network, std::move(outgoing), kLimits);
+        if (!*alive)
+            co_return;
+        if (response.status == 404)
+            data.emplace(std::nullopt);
+        else if (response.status >= 200 && response.status < 300 && response.body.is_object())
+            data.emplace(plainFields(response.body.as_object()));
+        else
+            error =
+                QStringLiteral("the document read answered with status %1").arg(response.status);
+    } catch (const HttpFailure& failure) {
+        error = failure.message();
+    }
+    if (!*alive)
+        co_return;
+    if (data) {
+        if (m_last != data) {
+            m_last = data;
+            Q_EMIT snapshot(*data);
+        }
+    } else {
+        Q_EMIT failed(error);
+    }
+    if (*alive)
+        scheduleNext();
+}
+
+} // namespace zivazivu
+
+#include "moc_document_listener.cpp"

@@ -1,0 +1,59 @@
+// Follows one document of the document database over its REST interface by
+// polling: a snapshot on the first read and whenever the document changes
+// (none while it does not exist).
+#pragma once
+
+#include "core/clock.h"
+
+#include <boost/json/object.hpp>
+
+#include <QCoroTask>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QUrl>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace zivazivu {
+
+class DocumentListener : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds kDefaultInterval{2000};
+
+    // documentUrl: the document's REST address. The token is sent as a
+    // bearer token with each read.
+    DocumentListener(QUrl documentUrl, std::chrono::milliseconds interval,
+                     std::function<QCoro::Task<std::optional<QString>>()> token,
+                     QObject* parent = nullptr);
+    ~DocumentListener() override;
+
+    // The REST address of collection/document under the settings' base.
+    static QUrl documentUrl(const QString& collection, const QString& id);
+
+    // Reads once now, then every interval.
+    void start();
+
+    // A document's typed fields as plain JSON values.
+    static boost::json::object plainFields(const boost::json::object& document);
+
+Q_SIGNALS:
+    void snapshot(std::optional<boost::json::object> data);
+    void failed(QString error);
+
+private:
+    QCoro::Task<void> poll();
+    void scheduleNext();
+
+    QUrl m_url;
+    std::chrono::milliseconds m_interval;
+    std::function<QCoro::Task<std::optional<QString>>()> m_token;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<ScheduledCall> m_next;
+    std::optional<std::optional<boost::json::object>> m_last;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace zivazivu

@@ -1,0 +1,54 @@
+#include "services/device_login_api.h"
+
+#include "core/network/dio_client.h"
+#include "services/read_body.h"
+
+namespace zivazivu {
+namespace {
+
+const RequestOptions& skipAuth() {
+    static const RequestOptions options{{{QLatin1String(kSkipAuth), true}}, {}};
+    return options;
+}
+
+// The value's text; an absent value reads as "null".
+QString textOrNull(const boost::json::object& map, std::string_view key) {
+    return json::textForm(map, key).value_or(QStringLiteral("null"));
+}
+
+} // namespace
+
+DeviceLoginStart DeviceLoginStart::fromJson(const boost::json::object& map) {
+    DeviceLoginStart start{textOrNull(map, "code"), textOrNull(map, "poll_key"),
+                           textOrNull(map, "qr")};
+    if (const std::optional<qint64> seconds = json::optionalInteger(map, "expires_in"))
+        start.expiresIn = std::chrono::seconds(*seconds);
+    return start;
+}
+
+DeviceLoginPoll DeviceLoginPoll::fromJson(const boost::json::object& map) {
+    return {json::textForm(map, "status").value_or(QStringLiteral("pending")),
+            json::textForm(map, "token")};
+}
+
+QCoro::Task<DeviceLoginStart> DeviceLoginApi::start(QString platform) {
+    // Built outside the co_await: this compiler cannot keep a braced
+    // initialiser with string literals alive across it.
+    boost::json::value body{{"platform", json::fromQString(platform)}};
+    const HttpResponse response = co_await DioClient::instance().post(
+        QStringLiteral("/auth/device-login"), std::move(body), {}, skipAuth());
+    co_return readBody(response,
+                       [&] { return DeviceLoginStart::fromJson(requireObject(response)); });
+}
+
+QCoro::Task<DeviceLoginPoll> DeviceLoginApi::poll(QString code, QString pollKey) {
+    const QString path =
+        QStringLiteral("/auth/device-login/") + QString::fromLatin1(QUrl::toPercentEncoding(code));
+    boost::json::object query{{"k", json::fromQString(pollKey)}};
+    const HttpResponse response =
+        co_await DioClient::instance().get(path, std::move(query), skipAuth());
+    co_return readBody(response,
+                       [&] { return DeviceLoginPoll::fromJson(objectOrEmpty(response)); });
+}
+
+} // namespace zivazivu

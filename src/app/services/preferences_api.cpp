@@ -1,0 +1,111 @@
+#include "services/preferences_api.h"
+
+#include "core/network/dio_client.h"
+#include "services/read_body.h"
+
+namespace zivazivu {
+namespace {
+
+QString requiredText(const boost::json::object& map, std::string_view key) {
+    const std::optional<QString> value = json::optionalString(map, key);
+    if (!value)
+        throw json::JsonReadError("\"" + std::string(key) + "\" is missing");
+    return *value;
+}
+
+std::optional<bool> optionalBool(const boost::json::object& map, std::string_view key) {
+    const boost::json::value* value = json::member(map, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_bool())
+        throw json::JsonReadError("\"" + std::string(key) + "\" is not true or false");
+    return value->as_bool();
+}
+
+void putIf(boost::json::object& body, std::string_view key, const std::optional<QString>& value) {
+    if (value)
+        body[key] = json::fromQString(*value);
+}
+
+QCoro::Task<QList<Country>> list(QString path) {
+    const HttpResponse response = co_await DioClient::instance().get(path);
+    co_return readBody(response, [&] {
+        QList<Country> items;
+        if (!response.body.is_array())
+            return items;
+        for (const boost::json::value& item : response.body.as_array()) {
+            if (!item.is_object())
+                throw json::JsonReadError("an item is not an object");
+            items.append(Country::fromJson(item.as_object()));
+        }
+        return items;
+    });
+}
+
+UserPreferences preferencesOf(const HttpResponse& response) {
+    return readBody(response, [&] { return UserPreferences::fromJson(requireObject(response)); });
+}
+
+} // namespace
+
+Country Country::fromJson(const boost::json::object& map) {
+    return {requiredText(map, "code"), requiredText(map, "native_name"), requiredText(map, "name")};
+}
+
+UserPreferences UserPreferences::fromJson(const boost::json::object& map) {
+    return {json::optionalString(map, "preferred_language"),
+            json::optionalString(map, "country"),
+            json::optionalString(map, "nationality"),
+            optionalBool(map, "terms_accepted"),
+            json::optionalString(map, "phone"),
+            json::optionalString(map, "phone_country"),
+            json::flag(map, "phone_verified")};
+}
+
+boost::json::object UserPreferences::toJson() const {
+    const auto text = [](const std::optional<QString>& v) {
+        return v ? boost::json::value(json::fromQString(*v)) : boost::json::value(nullptr);
+    };
+    return {{"preferred_language", text(preferredLanguage)},
+            {"country", text(country)},
+            {"nationality", text(nationality)},
+            {"terms_accepted",
+             termsAccepted ? boost::json::value(*termsAccepted) : boost::json::value(nullptr)},
+            {"phone", text(phone)},
+            {"phone_country", text(phoneCountry)},
+            {"phone_verified", phoneVerified}};
+}
+
+QCoro::Task<QList<Country>> getCountries() {
+    return list(QStringLiteral("/preferences/countries"));
+}
+
+QCoro::Task<QList<Language>> getLanguages() {
+    return list(QStringLiteral("/preferences/languages"));
+}
+
+QCoro::Task<UserPreferences> getUserPreferences() {
+    const HttpResponse response =
+        co_await DioClient::instance().get(QStringLiteral("/preferences/user"));
+    co_return preferencesOf(response);
+}
+
+QCoro::Task<UserPreferences> updateUserPreferences(PreferencesUpdate update) {
+    boost::json::object body;
+    putIf(body, "preferred_language", update.language);
+    putIf(body, "country", update.country);
+    putIf(body, "nationality", update.nationality);
+    if (update.termsAccepted)
+        body["terms_accepted"] = *update.termsAccepted;
+    putIf(body, "phone", update.phone);
+    putIf(body, "phone_country", update.phoneCountry);
+    const HttpResponse response = co_await DioClient::instance().patch(
+        QStringLiteral("/preferences/user"), boost::json::value(std::move(body)));
+    co_return preferencesOf(response);
+}
+
+QCoro::Task<void> deleteAccount() {
+    co_await DioClient::instance().delete_(QStringLiteral("/user/me"));
+}
+
+} // namespace zivazivu

@@ -1,0 +1,38 @@
+// The account's display settings: units, notifications and height.
+#pragma once
+
+#include <boost/json/object.hpp>
+
+#include <QCoroTask>
+#include <QString>
+
+#include <optional>
+
+namespace zivazivu {
+
+struct UserSettings {
+    QString weightUnit = QStringLiteral("kg");
+    QString heightUnit = QStringLiteral("cm");
+    QString temperatureUnit = QStringLiteral("C");
+    bool notifications = true;
+    std::optional<double> heightCm;
+
+    static UserSettings fromMap(const boost::json::object& map);
+    // "height_cm" only when the height is set.
+    boost::json::object toJson() const;
+    // A copy with a new height; none keeps the old one.
+    UserSettings copyWith(std::optional<double> height) const;
+
+    friend bool operator==(const UserSettings&, const UserSettings&) = default;
+};
+
+class SettingsApi {
+public:
+    SettingsApi() = delete;
+
+    // Never fails: the default settings when the server has none to give.
+    static QCoro::Task<UserSettings> me();
+    static QCoro::Task<UserSettings> save(UserSettings settings);
+};
+
+} // namespace zivazivu

@@ -1,0 +1,63 @@
+#include "state/auth_service.h"
+
+#include "core/auth/auth_diag.h"
+#include "core/auth/firebase_auth_service.h"
+#include "state/profile_state.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+namespace zivazivu {
+namespace {
+Q_LOGGING_CATEGORY(lcAuthService, "zivazivu.auth")
+}
+
+AuthService& AuthService::instance() {
+    static AuthService service;
+    return service;
+}
+
+QCoro::Task<void> AuthService::handleUnauthorized(std::source_location caller) {
+    qCInfo(lcAuthService).noquote()
+        << "🚪 AuthService: handling unauthorized — signing out Firebase user";
+    AuthDiag::record(
+        QStringLiteral("401 de la server < ") +
+        AuthDiag::callerSummary(AuthDiag::trace(std::source_location::current(), caller)));
+    co_await FirebaseAuthService::instance().signOut();
+    ProfileState::instance().clear();
+    if (m_handler) {
+        const Handler handler = m_handler;
+        handler();
+    }
+}
+
+void AuthService::setUnauthorizedHandler(const void* owner, Handler handler) {
+    m_owner = owner;
+    m_handler = std::move(handler);
+}
+
+void AuthService::clearUnauthorizedHandler(const void* owner) {
+    if (m_owner != owner)
+        return;
+    m_owner = nullptr;
+    m_handler = nullptr;
+}
+
+AuthGuard::AuthGuard(QObject* parent)
+    : QObject(parent)
+    , m_service(AuthService::instance()) {}
+
+AuthGuard::~AuthGuard() {
+    m_service.clearUnauthorizedHandler(this);
+}
+
+void AuthGuard::start() {
+    m_service.setUnauthorizedHandler(this, [guard = QPointer<AuthGuard>(this)] {
+        if (guard && guard->m_onScreen)
+            Q_EMIT guard->sessionExpired();
+    });
+}
+
+} // namespace zivazivu
+
+#include "moc_auth_service.cpp"

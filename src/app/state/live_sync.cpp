@@ -1,0 +1,89 @@
+#include "state/live_sync.h"
+
+#include "core/auth/firebase_auth_service.h"
+#include "core/sync/live_sync_client_id.h"
+#include "state/conditions_state.h"
+#include "state/mobile_refresh.h"
+
+#include <QLoggingCategory>
+
+namespace zivazivu {
+namespace {
+Q_LOGGING_CATEGORY(lcLiveSync, "zivazivu.livesync")
+
+std::optional<QString> text(const boost::json::object& data, std::string_view key) {
+    const boost::json::value* value = data.if_contains(key);
+    if (!value || !value->is_string())
+        return std::nullopt;
+    return QString::fromUtf8(value->as_string().data(),
+                             static_cast<qsizetype>(value->as_string().size()));
+}
+
+qint64 rev(const std::optional<boost::json::object>& data) {
+    if (!data)
+        return 0;
+    const boost::json::value* value = data->if_contains("rev");
+    if (value && value->is_int64())
+        return value->as_int64();
+    if (value && value->is_double())
+        return static_cast<qint64>(value->as_double());
+    return 0;
+}
+
+} // namespace
+
+LiveSync& LiveSync::instance() {
+    static LiveSync sync;
+    return sync;
+}
+
+const QString& LiveSync::clientId() {
+    return LiveSyncClientId::get();
+}
+
+void LiveSync::start() {
+    if (m_started)
+        return;
+    m_started = true;
+    FirebaseAuthService& auth = FirebaseAuthService::instance();
+    connect(&auth, &FirebaseAuthService::authStateChanged, this,
+            [this](const std::optional<AuthUser>& user) { onUser(user); });
+    // The provider's stream starts with the current user.
+    onUser(auth.getCurrentUser());
+}
+
+void LiveSync::onUser(const std::optional<AuthUser>& user) {
+    m_marker.reset();
+    m_lastRev.reset();
+    if (!user)
+        return;
+    m_marker = std::make_unique<DocumentListener>(
+        DocumentListener::documentUrl(QStringLiteral("live_sync"), user->uid), m_interval,
+        [] { return FirebaseAuthService::instance().getAccessToken(); });
+    connect(m_marker.get(), &DocumentListener::snapshot, this,
+            [this](const std::optional<boost::json::object>& data) { onSnapshot(data); });
+    connect(m_marker.get(), &DocumentListener::failed, this,
+            [](const QString& error) { qCWarning(lcLiveSync).noquote() << "LiveSync:" << error; });
+    m_marker->start();
+}
+
+void LiveSync::onSnapshot(const std::optional<boost::json::object>& data) {
+    const qint64 current = rev(data);
+    const std::optional<qint64> previous = std::exchange(m_lastRev, current);
+    if (!previous || *previous == current || !data)
+        return;
+    const std::optional<QString> from = text(*data, "client_id");
+    if (from == clientId())
+        return;
+    m_lastDomain = text(*data, "domain");
+    qCInfo(lcLiveSync).noquote() << "🔄 LiveSync:" << m_lastDomain.value_or(QStringLiteral("null"))
+                                 << "changed on" << from.value_or(QStringLiteral("null"));
+    ConditionsState::instance().invalidate();
+    ++m_changeCount;
+    Q_EMIT changed();
+    MobileRefresh::instance().bump();
+}
+
+} // namespace zivazivu
+
+#include "moc_live_sync.cpp"

@@ -1,0 +1,159 @@
+#include "state/profile_state.h"
+
+#include "core/auth/firebase_auth_service.h"
+#include "core/auth/mac_os_rest_auth.h"
+#include "core/network/dio_client.h"
+#include "core/preferences_store.h"
+#include "state/profile_cache.h"
+
+#include <QLoggingCategory>
+
+namespace zivazivu {
+namespace {
+Q_LOGGING_CATEGORY(lcProfile, "zivazivu.profile")
+
+const QString kUnset = QStringLiteral("---");
+
+// The member as text: strings as they are, other values in JSON.
+std::optional<QString> member(const boost::json::object& map, std::string_view key) {
+    const boost::json::value* value = map.if_contains(key);
+    if (!value || value->is_null())
+        return std::nullopt;
+    if (value->is_string())
+        return QString::fromUtf8(value->as_string().data(),
+                                 static_cast<qsizetype>(value->as_string().size()));
+    return QString::fromStdString(boost::json::serialize(*value));
+}
+
+QString firstPresent(std::initializer_list<std::optional<QString>> candidates,
+                     const QString& fallback) {
+    for (const std::optional<QString>& candidate : candidates) {
+        if (candidate && !candidate->isEmpty())
+            return *candidate;
+    }
+    return fallback;
+}
+
+QString displayName(const boost::json::object& account, const std::optional<AuthUser>& user) {
+    const QString name = member(account, "name").value_or(QString()).trimmed();
+    if (!name.isEmpty() && name != kUnset)
+        return name;
+    const std::optional<QString> first = account.contains("first_name")
+                                             ? member(account, "first_name")
+                                             : member(account, "given_name");
+    const std::optional<QString> last = account.contains("last_name")
+                                            ? member(account, "last_name")
+                                            : member(account, "family_name");
+    QStringList parts;
+    for (const std::optional<QString>& part : {first, last}) {
+        if (part && !part->trimmed().isEmpty())
+            parts.append(part->trimmed());
+    }
+    if (!parts.isEmpty())
+        return parts.join(u' ');
+    if (user)
+        return firstPresent(
+            {user->displayName.trimmed(), user->email, user->uid, member(account, "email")},
+            QStringLiteral("Dev User"));
+    return firstPresent({member(account, "email")}, QStringLiteral("Dev User"));
+}
+
+} // namespace
+
+ProfileState::ProfileState() {
+    connect(&FirebaseAuthService::instance(), &FirebaseAuthService::signedOut, this, [] {
+        if (PreferencesStore::isInstalled())
+            ProfileCache::remove();
+    });
+}
+
+ProfileState& ProfileState::instance() {
+    static ProfileState state;
+    return state;
+}
+
+ProfileState::Summary ProfileState::initial() {
+    return {{QStringLiteral("name"), kUnset},
+            {QStringLiteral("email"), kUnset},
+            {QStringLiteral("sub"), kUnset}};
+}
+
+QCoro::Task<void> ProfileState::ensureLoaded() {
+    if (!m_loaded && !m_loading)
+        co_await refresh();
+}
+
+QCoro::Task<void> ProfileState::refresh() {
+    if (m_loading)
+        co_return;
+    m_loading = true;
+    Q_EMIT changed();
+    try {
+        co_await rebuild();
+    } catch (const std::exception& error) {
+        qCWarning(lcProfile).noquote() << "⚠️ ProfileState.refresh failed:" << error.what();
+    }
+    m_loading = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> ProfileState::rebuild() {
+    const std::optional<AuthUser> user = FirebaseAuthService::instance().getCurrentUser();
+    if (!user && !MacOsRestAuth::hasToken())
+        co_return;
+
+    boost::json::object account;
+    try {
+        const HttpResponse me = co_await DioClient::instance().get(QStringLiteral("/auth/me"));
+        if (me.body.is_object())
+            account = me.body.as_object();
+    } catch (const HttpFailure& failure) {
+        // The status alone: the answer may carry the account's details.
+        qCWarning(lcProfile).noquote()
+            << "⚠️ ProfileState /auth/me failed:"
+            << (failure.response() ? QString::number(failure.status()) : QStringLiteral("null"));
+    }
+
+    const QString name = displayName(account, user);
+    const QString email = firstPresent(
+        {member(account, "email"), user ? std::optional(user->email) : std::nullopt}, kUnset);
+    const QString sub = firstPresent({member(account, "sub"), member(account, "uid"),
+                                      user ? std::optional(user->uid) : std::nullopt},
+                                     kUnset);
+    const QString source = firstPresent({member(account, "source")}, QStringLiteral("firebase"));
+    m_data = {{QStringLiteral("name"), name},
+              {QStringLiteral("email"), email},
+              {QStringLiteral("sub"), sub},
+              {QStringLiteral("source"), source}};
+
+    try {
+        const HttpResponse profile = co_await DioClient::instance().get(QStringLiteral("/profile"));
+        if (profile.body.is_object()) {
+            const boost::json::value* avatar = profile.body.as_object().if_contains("avatar_url");
+            if (!avatar || avatar->is_null())
+                m_avatarUrl.reset();
+            else if (avatar->is_string())
+                m_avatarUrl = member(profile.body.as_object(), "avatar_url");
+        }
+    } catch (const HttpFailure&) {
+        // The avatar stays as it was.
+    }
+    m_loaded = true;
+}
+
+void ProfileState::clear() {
+    m_data = initial();
+    m_avatarUrl.reset();
+    m_loaded = false;
+    m_loading = false;
+    Q_EMIT changed();
+}
+
+void ProfileState::setAvatarUrl(std::optional<QString> url) {
+    m_avatarUrl = std::move(url);
+    Q_EMIT changed();
+}
+
+} // namespace zivazivu
+
+#include "moc_profile_state.cpp"
