@@ -1,0 +1,48 @@
+// The desktop kit's own fixed palette: it keeps its flat light look in both
+// token sets.
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+namespace zivazivu {
+
+class KitPalette : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QColor blue MEMBER blue CONSTANT)
+    Q_PROPERTY(QColor grey MEMBER grey CONSTANT)
+    Q_PROPERTY(QColor disabledFill MEMBER disabledFill CONSTANT)
+    Q_PROPERTY(QColor secondaryText MEMBER secondaryText CONSTANT)
+    Q_PROPERTY(QColor hairline MEMBER hairline CONSTANT)
+    Q_PROPERTY(QColor emphasisFill MEMBER emphasisFill CONSTANT)
+    Q_PROPERTY(QColor emphasisCaption MEMBER emphasisCaption CONSTANT)
+    Q_PROPERTY(QColor emphasisValue MEMBER emphasisValue CONSTANT)
+    Q_PROPERTY(QColor tileBorderLight MEMBER tileBorderLight CONSTANT)
+    Q_PROPERTY(QColor tileFillDark MEMBER tileFillDark CONSTANT)
+    Q_PROPERTY(QColor brandCyan MEMBER brandCyan CONSTANT)
+    Q_PROPERTY(QColor brandBlue MEMBER brandBlue CONSTANT)
+    Q_PROPERTY(QColor brandViolet MEMBER brandViolet CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    const QColor blue{0x25, 0x63, 0xEB};
+    const QColor grey{0xC7, 0xC7, 0xCC};
+    const QColor disabledFill{0xF6, 0xF6, 0xF8};
+    const QColor secondaryText{0x5C, 0x5C, 0x62};
+    const QColor hairline{QColor::fromRgba(0x12000000)};
+    const QColor emphasisFill{0x1D, 0x1D, 0x1F};
+    const QColor emphasisCaption{0x98, 0x98, 0x9D};
+    const QColor emphasisValue{0xF5, 0xF5, 0xF7};
+    const QColor tileBorderLight{0xEC, 0xEC, 0xEF};
+    const QColor tileFillDark{0x26, 0x28, 0x2D};
+    // The brand gradient of the round back buttons.
+    const QColor brandCyan{0x22, 0xB8, 0xE8};
+    const QColor brandBlue{0x25, 0x63, 0xEB};
+    const QColor brandViolet{0x7C, 0x3A, 0xED};
+};
+
+} // namespace zivazivu

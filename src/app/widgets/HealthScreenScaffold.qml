@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The frame of a health screen: the section banner of `kind` (none below
+// 0), then the items fading in one after the other, in one centred list at
+// most 1,180 px wide. With `refreshable` a pull at the top asks for a
+// refresh and shows a spinner while `refreshing`. A `floatingButton` is
+// centred at the bottom; otherwise `addable` shows the add button.
+Item {
+    id: root
+
+    property string title: ""
+    default property list<Item> items
+    property int kind: -1
+    property bool addable: false
+    property string addLabel: ""
+    property bool refreshable: false
+    property bool refreshing: false
+    property Item floatingButton: null
+
+    signal add
+    signal refresh
+
+    implicitWidth: 800
+    implicitHeight: 600
+
+    Flickable {
+        id: list
+
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 26 + 60
+        boundsBehavior: root.refreshable ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
+        onDragEnded: {
+            if (root.refreshable && !root.refreshing && list.contentY < -72)
+                root.refresh();
+        }
+
+        ColumnLayout {
+            id: column
+
+            y: 26
+            x: (list.width - column.width) / 2
+            width: Math.min(list.width - 68, 1180)
+            spacing: 0
+
+            SectionBanner {
+                Layout.fillWidth: true
+                visible: root.kind >= 0
+                kind: Math.max(root.kind, 0)
+            }
+
+            Repeater {
+                model: root.items
+
+                delegate: EntranceFade {
+                    id: fade
+
+                    required property int index
+                    required property Item modelData
+                    readonly property Item item: fade.modelData
+
+                    Layout.fillWidth: true
+                    implicitHeight: fade.item ? fade.item.implicitHeight : 0
+                    delay: Motion.staggerFor(Math.min(fade.index, 8))
+                    Component.onCompleted: {
+                        fade.item.parent = fade.contentHolder;
+                        fade.item.width = Qt.binding(() => fade.width);
+                    }
+                }
+            }
+        }
+    }
+
+    BusyIndicator {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 8
+        visible: root.refreshing
+        running: root.refreshing
+    }
+
+    Item {
+        id: floatingHolder
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        implicitWidth: root.floatingButton ? root.floatingButton.implicitWidth : 0
+        implicitHeight: root.floatingButton ? root.floatingButton.implicitHeight : 0
+        data: root.floatingButton ? [root.floatingButton] : []
+    }
+
+    AddFab {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        visible: !root.floatingButton && root.addable
+        label: root.addLabel
+        onTapped: root.add()
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// A screen opened as a page of its own: the background token, and unless
+// `bare` an application bar with the back button and the title. `closed`
+// carries the value the page was closed with.
+Page {
+    id: root
+
+    property bool bare: false
+    default property alias body: holder.data
+
+    signal closed(var result)
+
+    function close(result: var) {
+        root.closed(result);
+        PageStack.maybePop(root);
+    }
+
+    background: Rectangle {
+        color: MTokens.background
+    }
+    header: Item {
+        visible: !root.bare
+        implicitHeight: root.bare ? 0 : 56
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            spacing: 12
+
+            CircleBackButton {
+                visible: PageStack.canPop(root)
+                popsByDefault: false
+                onTapped: root.close(undefined)
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: root.title
+                color: MTokens.textPrimary
+                font: MText.headline
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+            }
+        }
+    }
+
+    Item {
+        id: holder
+
+        anchors.fill: parent
+    }
+}

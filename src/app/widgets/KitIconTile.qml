@@ -1,0 +1,42 @@
+import QtQuick
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// A rounded square holding an icon, or a short label in its place.
+Item {
+    id: root
+
+    property string icon: ""
+    property string label: ""
+    property color color: KitPalette.blue
+    property real size: 40
+
+    implicitWidth: root.size
+    implicitHeight: root.size
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 0.3 * root.size
+        color: MTokens.dark ? KitPalette.tileFillDark : "white"
+        border.width: 1
+        border.color: MTokens.dark ? MTokens.at("white", 0.08) : KitPalette.tileBorderLight
+
+        SoftShadow {
+            visible: !MTokens.dark
+            radius: parent.radius
+            blur: 8
+            offsetY: 2
+            color: "#0F000000"
+        }
+    }
+
+    Text {
+        anchors.centerIn: parent
+        text: root.label !== "" ? root.label : root.icon
+        color: root.color
+        font.family: root.label !== "" ? "Inter" : Glyphs.family
+        font.pixelSize: root.label !== "" ? 0.4 * root.size : 0.48 * root.size
+        font.weight: root.label !== "" ? Font.Bold : Font.Normal
+        lineHeight: 1
+    }
+}

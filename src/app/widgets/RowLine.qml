@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Zivazivu.Theme
+
+// One name and value row of a card, with an optional hairline above it.
+Item {
+    id: root
+
+    property string name: ""
+    property string value: ""
+    property string icon: ""
+    property bool topDivider: false
+
+    implicitWidth: 320
+    implicitHeight: row.implicitHeight + 14
+
+    Rectangle {
+        visible: root.topDivider
+        width: parent.width
+        height: 1
+        color: MTokens.hairline
+    }
+
+    RowLayout {
+        id: row
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+
+        Text {
+            visible: root.icon !== ""
+            text: root.icon
+            color: MTokens.textTertiary
+            font.family: Glyphs.family
+            font.pixelSize: 16
+        }
+
+        Text {
+            Layout.fillWidth: true
+            text: root.name
+            color: MTokens.textPrimary
+            font: MText.body
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+
+        Text {
+            text: root.value
+            color: MTokens.textSecondary
+            font: MText.caption
+            textFormat: Text.PlainText
+        }
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Layouts
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The illustrated header of a health section; on a page that can go back it
+// carries the round back button.
+Item {
+    id: root
+
+    property int kind: SectionKind.MedicalHistory
+    property bool compact: false
+    property string title: ""
+    property string description: ""
+    property bool canPop: false
+    readonly property color accent: SectionKinds.accent(root.kind)
+
+    implicitWidth: 600
+    Component.onCompleted: root.canPop = PageStack.canPop(root)
+    implicitHeight: box.implicitHeight + 18
+
+    GradientFill {
+        anchors.fill: box
+        radius: 28
+        colors: MTokens.dark ? [MTokens.at(root.accent, 0.30), MTokens.at(root.accent, 0.10)] : [MTokens.at(root.accent, 0.22), MTokens.at(root.accent, 0.06)]
+    }
+
+    ColumnLayout {
+        id: box
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 0
+
+        CircleBackButton {
+            Layout.topMargin: 14
+            Layout.leftMargin: 28
+            visible: root.canPop
+            size: 40
+        }
+
+        RowLayout {
+            Layout.topMargin: root.canPop ? 0 : 22
+            Layout.bottomMargin: 22
+            Layout.leftMargin: 28
+            Layout.rightMargin: 24
+            spacing: 0
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 6
+
+                Text {
+                    Layout.fillWidth: true
+                    text: root.title
+                    color: MTokens.textPrimary
+                    font.family: "Inter"
+                    font.pixelSize: 34
+                    font.weight: Font.Medium
+                    lineHeight: 1.15
+                    wrapMode: Text.WordWrap
+                }
+
+                Text {
+                    Layout.fillWidth: true
+                    text: root.description
+                    color: MTokens.textSecondary
+                    font.family: "Inter"
+                    font.pixelSize: 15
+                    lineHeight: 1.35
+                    wrapMode: Text.WordWrap
+                }
+            }
+
+            Item {
+                Layout.preferredWidth: root.compact ? 130 : 170
+                Layout.preferredHeight: root.compact ? 130 : 170
+
+                Text {
+                    anchors.centerIn: parent
+                    text: SectionKinds.glyph(root.kind)
+                    color: root.accent
+                    font.family: Glyphs.family
+                    font.pixelSize: parent.width * 0.62
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// A small chip naming where a reading came from.
+Row {
+    id: root
+
+    property string source: ""
+    property string watchLabel: ""
+    property string manualLabel: ""
+    readonly property int kind: SourceKinds.of(root.source)
+
+    spacing: 3
+
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        text: SourceKinds.glyph(root.source)
+        color: MTokens.textTertiary
+        font.family: Glyphs.family
+        font.pixelSize: 12
+    }
+
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.kind === SourceKind.Watch ? root.watchLabel : root.kind === SourceKind.Manual ? root.manualLabel : SourceKinds.fixedLabel(root.source)
+        color: MTokens.textTertiary
+        font.family: "Inter"
+        font.pixelSize: 11
+        textFormat: Text.PlainText
+    }
+}

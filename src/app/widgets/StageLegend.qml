@@ -1,0 +1,65 @@
+import QtQuick
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The sleep stages that have minutes, each a coloured square, its name and
+// its duration; the rows wrap.
+Flow {
+    id: root
+
+    property var minutes: ({})
+    // Stage key to its catalogue name.
+    property var names: ({})
+
+    spacing: 10
+
+    Repeater {
+        model: [
+            {
+                "color": "#4C1D95",
+                "name": root.names.deep ?? "",
+                "value": root.minutes.deep ?? 0
+            },
+            {
+                "color": "#7C3AED",
+                "name": root.names.rem ?? "",
+                "value": root.minutes.rem ?? 0
+            },
+            {
+                "color": "#A78BFA",
+                "name": root.names.light ?? "",
+                "value": root.minutes.light ?? 0
+            },
+            {
+                "color": "#DDD6FE",
+                "name": root.names.awake ?? "",
+                "value": root.minutes.awake ?? 0
+            }
+        ]
+
+        delegate: Row {
+            id: stage
+
+            required property var modelData
+
+            visible: stage.modelData.value > 0
+            spacing: 4
+            bottomPadding: 4
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 9
+                height: 9
+                radius: 2
+                color: stage.modelData.color
+            }
+
+            Text {
+                text: stage.modelData.name + " " + Format.fmtMinutes(stage.modelData.value)
+                color: MTokens.textFaint
+                font.family: "Inter"
+                font.pixelSize: 11
+            }
+        }
+    }
+}

@@ -1,0 +1,123 @@
+#include "widgets/bar_chart_painter.h"
+
+#include <QPainter>
+#include <QVariantMap>
+
+#include <algorithm>
+
+namespace zivazivu {
+namespace {
+
+constexpr double kLabelBand = 14;
+const QColor kHighlight(0xD9, 0x77, 0x06);
+
+} // namespace
+
+BarGeometry barChartGeometry(const std::vector<double>& values, double width, double height,
+                             std::optional<double> goal) {
+    BarGeometry geometry;
+    const auto n = static_cast<int>(values.size());
+    if (n == 0)
+        return geometry;
+    double top = *std::max_element(values.begin(), values.end());
+    if (goal && *goal > top)
+        top = *goal;
+    if (top <= 0)
+        top = 1;
+    geometry.gap = n >= 15 ? 2 : 6;
+    const double w = (width - (n - 1) * geometry.gap) / n;
+    geometry.radius = std::min(w / 2, 6.0);
+    const double chart = height - kLabelBand;
+    for (int i = 0; i < n; ++i) {
+        const double h = values[i] / top * (chart - 4);
+        geometry.bars.emplace_back(i * (w + geometry.gap), chart - h, w, h);
+        if (n < 8 || i % 5 == 0)
+            geometry.labelled.push_back(i);
+    }
+    if (goal)
+        geometry.goalY = chart - *goal / top * (chart - 4);
+    return geometry;
+}
+
+BarChartPainter::BarChartPainter(QQuickItem* parent)
+    : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    setImplicitHeight(96);
+}
+
+void BarChartPainter::touch() {
+    update();
+    emit changed();
+}
+
+void BarChartPainter::setPoints(const QVariantList& points) {
+    points_ = points;
+    touch();
+}
+
+void BarChartPainter::setColor(const QColor& color) {
+    if (color_ == color)
+        return;
+    color_ = color;
+    touch();
+}
+
+void BarChartPainter::setLabelColor(const QColor& color) {
+    if (labelColor_ == color)
+        return;
+    labelColor_ = color;
+    touch();
+}
+
+void BarChartPainter::setGoal(double goal) {
+    if (goal_ == goal)
+        return;
+    goal_ = goal;
+    touch();
+}
+
+void BarChartPainter::setGoalLabel(const QString& label) {
+    if (goalLabel_ == label)
+        return;
+    goalLabel_ = label;
+    touch();
+}
+
+void BarChartPainter::paint(QPainter* painter) {
+    std::vector<double> values;
+    for (const QVariant& point : points_)
+        values.push_back(point.toMap().value(QStringLiteral("value")).toDouble());
+    const std::optional<double> goal = goal_ > 0 ? std::optional(goal_) : std::nullopt;
+    const BarGeometry geometry = barChartGeometry(values, width(), 96, goal);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    for (size_t i = 0; i < geometry.bars.size(); ++i) {
+        const bool highlight = points_[i].toMap().value(QStringLiteral("highlight")).toBool();
+        painter->setBrush(highlight ? kHighlight : color_);
+        painter->drawRoundedRect(geometry.bars[i], geometry.radius, geometry.radius);
+    }
+    QFont font = painter->font();
+    font.setPixelSize(9);
+    painter->setFont(font);
+    painter->setPen(labelColor_);
+    const double chart = 96 - kLabelBand;
+    for (int i : geometry.labelled) {
+        const QRectF bar = geometry.bars[i];
+        const double slot = bar.width() + geometry.gap;
+        const QRectF box(bar.center().x() - slot / 2, chart + 3, slot, kLabelBand - 3);
+        const QString label = points_[i].toMap().value(QStringLiteral("label")).toString();
+        painter->drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, label);
+    }
+    if (geometry.goalY) {
+        const double y = *geometry.goalY;
+        painter->setPen(QPen(labelColor_, 1));
+        for (double x = 0; x < width(); x += 6)
+            painter->drawLine(QPointF(x, y), QPointF(std::min(x + 3, width()), y));
+        if (!goalLabel_.isEmpty())
+            painter->drawText(QPointF(2, y - 11 + 9), goalLabel_);
+    }
+}
+
+} // namespace zivazivu
+
+#include "moc_bar_chart_painter.cpp"

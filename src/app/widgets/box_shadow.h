@@ -1,0 +1,43 @@
+// The soft shadow of a rounded box, painted behind it. The item is the box
+// grown by `margin` on every side (anchors.margins: -margin), room for the
+// blur and the offset.
+#pragma once
+
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+namespace zivazivu {
+
+class BoxShadow : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+    Q_PROPERTY(double radius MEMBER radius_ NOTIFY changed)
+    // The blur radius as the design gives it; the normal blur's sigma is
+    // blur × 0.57735 + 0.5.
+    Q_PROPERTY(double blur MEMBER blur_ NOTIFY changed)
+    Q_PROPERTY(double offsetX MEMBER offsetX_ NOTIFY changed)
+    Q_PROPERTY(double offsetY MEMBER offsetY_ NOTIFY changed)
+    Q_PROPERTY(double margin READ margin NOTIFY changed)
+
+public:
+    explicit BoxShadow(QQuickItem* parent = nullptr);
+
+    double margin() const;
+    void paint(QPainter* painter) override;
+
+signals:
+    void changed();
+
+private:
+    double sigma() const { return blur_ * 0.57735 + 0.5; }
+
+    QColor color_{Qt::transparent};
+    double radius_ = 0;
+    double blur_ = 0;
+    double offsetX_ = 0;
+    double offsetY_ = 0;
+};
+
+} // namespace zivazivu

@@ -1,0 +1,51 @@
+#include "widgets/format.h"
+
+#include "core/clock.h"
+#include "widgets/avatar_initials.h"
+#include "widgets/health_period.h"
+#include "widgets/text_format.h"
+
+#include <QLocale>
+
+namespace zivazivu {
+
+QString Format::localeTag() {
+    return QLocale().bcp47Name();
+}
+
+QString Format::fmtNum(double value, int digits) {
+    return zivazivu::fmtNum(value, digits, localeTag());
+}
+
+QString Format::fmtDayShort(const QDateTime& day) {
+    return zivazivu::fmtDayShort(day.toLocalTime().date(), localeTag());
+}
+
+QString Format::fmtMinutes(int minutes) {
+    return zivazivu::fmtMinutes(minutes);
+}
+
+QString Format::capitalizeFirst(const QString& text) {
+    return zivazivu::capitalizeFirst(text);
+}
+
+QString Format::initials(const QString& name) {
+    return avatarInitials(name);
+}
+
+double Format::ringOuterInset(double size, bool ringShown) {
+    return avatarRingInsets(size, ringShown).outer;
+}
+
+double Format::ringInnerInset(double size, bool ringShown) {
+    return avatarRingInsets(size, ringShown).inner;
+}
+
+QDateTime Format::periodFrom(int period) {
+    return healthPeriodRange(static_cast<HealthPeriod::Value>(period), Clock::instance().now())
+        .from;
+}
+
+} // namespace zivazivu
+
+#include "moc_format.cpp"

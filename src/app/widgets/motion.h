@@ -1,0 +1,47 @@
+// The shared motion: press feedback, entrances and state changes.
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <chrono>
+
+namespace zivazivu {
+
+// The entrance delay of the item at `index`: 40 ms per item, unclamped.
+constexpr std::chrono::milliseconds staggerFor(int index) {
+    return std::chrono::milliseconds(40) * index;
+}
+
+class Motion : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int pressDuration MEMBER pressDuration CONSTANT)
+    Q_PROPERTY(double pressedScale MEMBER pressedScale CONSTANT)
+    Q_PROPERTY(int stateDuration MEMBER stateDuration CONSTANT)
+    Q_PROPERTY(int entranceDuration MEMBER entranceDuration CONSTANT)
+    Q_PROPERTY(double entranceRise MEMBER entranceRise CONSTANT)
+    Q_PROPERTY(QVariantList entranceCurve MEMBER entranceCurve CONSTANT)
+    Q_PROPERTY(QVariantList statCurve MEMBER statCurve CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    const int pressDuration = 180;
+    const double pressedScale = 0.97;
+    const int stateDuration = 180;
+    const int entranceDuration = 420;
+    const double entranceRise = 10;
+    // Bezier control points in the form Easing.BezierSpline takes
+    // (the end point 1,1 closes each list).
+    const QVariantList entranceCurve{0.22, 0.68, 0.32, 1.0, 1.0, 1.0};
+    const QVariantList statCurve{0.3, 0.7, 0.4, 1.0, 1.0, 1.0};
+
+    Q_INVOKABLE static int staggerFor(int index) {
+        return static_cast<int>(zivazivu::staggerFor(index).count());
+    }
+};
+
+} // namespace zivazivu

@@ -1,0 +1,51 @@
+// The small line chart of a series: a smooth step curve over a fading area,
+// drawn in up to `progress` of its length.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPainterPath>
+#include <QQuickPaintedItem>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+namespace zivazivu {
+
+// The line through `values` in a width × height box, keeping `stroke` from
+// the top and bottom edges; empty with fewer than two values.
+QPainterPath sparklinePath(const QList<double>& values, double width, double height, double stroke);
+
+class SparklinePainter : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QList<double> values READ values WRITE setValues NOTIFY changed)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+    Q_PROPERTY(double strokeWidth READ strokeWidth WRITE setStrokeWidth NOTIFY changed)
+    Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY changed)
+
+public:
+    explicit SparklinePainter(QQuickItem* parent = nullptr);
+
+    QList<double> values() const { return values_; }
+    void setValues(const QList<double>& values);
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+    double strokeWidth() const { return strokeWidth_; }
+    void setStrokeWidth(double width);
+    double progress() const { return progress_; }
+    void setProgress(double progress);
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void changed();
+
+private:
+    void touch();
+
+    QList<double> values_;
+    QColor color_{Qt::black};
+    double strokeWidth_ = 2.2;
+    double progress_ = 1;
+};
+
+} // namespace zivazivu

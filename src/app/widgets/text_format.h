@@ -1,0 +1,32 @@
+// Number, date and duration texts of the shared elements. Pure functions of
+// their arguments: the caller passes the current time and the locale tag, so
+// that tables of cases can pin both.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace zivazivu {
+
+// `value` in the locale's decimal pattern with grouping, no minimum and at
+// most `digits` fraction digits; halves round away from zero (36.65 → 36.7).
+QString fmtNum(double value, int digits, const QString& localeTag);
+
+// `time`'s local wall-clock fields in an ICU date pattern ("d MMM", "EEEE").
+QString formatPattern(const QDateTime& time, const QString& pattern, const QString& localeTag);
+
+// "E d": abbreviated weekday and day of month.
+QString fmtDayShort(const QDate& date, const QString& localeTag);
+
+// Under 60: "45 min"; otherwise hours, " h " and the minutes on two digits.
+QString fmtMinutes(int minutes);
+
+// The first character (grapheme) upper-cased, the rest unchanged.
+QString capitalizeFirst(const QString& text);
+
+// Calendar days from `from` to `to`, whatever the length of the days between
+// (a daylight-saving change moves no time to another day).
+qint64 calendarDaysBetween(const QDate& from, const QDate& to);
+
+} // namespace zivazivu
