@@ -29,7 +29,7 @@ QString standinSeedDir() {
 standin::StandinSettings StandinTest::ephemeralSettings() {
     standin::StandinSettings settings;
     settings.appPort = settings.aiPort = settings.platformPort = settings.documentsPort =
-        settings.sitePort = 0;
+        settings.sitePort = settings.googlePort = 0;
     settings.seedDir = standinSeedDir();
     return settings;
 }
@@ -49,6 +49,11 @@ Answer StandinTest::call(standin::Frame& frame, const QByteArray& method,
 QCoro::Task<Answer> StandinTest::send(QUrl url, QByteArray method, QByteArray body) {
     QNetworkRequest request(url);
     request.setTransferTimeout(5000);
+    // The stand-in's own answers are under test, redirects included.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    if (!authorization.isEmpty())
+        request.setRawHeader("Authorization", authorization);
     if (!body.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader,
                           QByteArrayLiteral("application/json"));

@@ -37,6 +37,8 @@ protected:
                 const QByteArray& body = {});
 
     QDateTime now = QDateTime(QDate(2025, 3, 30), QTime(0, 59, 59), Qt::UTC);
+    // Sent as "Authorization" with every call when set.
+    QByteArray authorization;
     QByteArrayList logLines;
     standin::Standin standin;
 

@@ -74,7 +74,7 @@ TEST_F(StandinRouting, MatchesPatternsSegmentBySegment) {
 
 TEST_F(StandinTest, EveryServerAnswersItsHealthCheck) {
     for (Frame* frame : {&standin.app(), &standin.ai(), &standin.platform(), &standin.documents(),
-                         &standin.site()}) {
+                         &standin.site(), &standin.google()}) {
         SCOPED_TRACE(frame->name().toStdString());
         EXPECT_NE(frame->port(), 0);
         const auto answer = call(*frame, "GET", QStringLiteral("/_standin/health"));
@@ -82,12 +82,14 @@ TEST_F(StandinTest, EveryServerAnswersItsHealthCheck) {
         EXPECT_EQ(answer.body, R"({"status":"ok","server":")" + frame->name() + R"("})");
     }
     EXPECT_EQ(standin.readyLine(),
-              QStringLiteral("zivazivu-standin ready app=%1 ai=%2 platform=%3 documents=%4 site=%5")
+              QStringLiteral("zivazivu-standin ready app=%1 ai=%2 platform=%3 documents=%4 site=%5 "
+                             "google=%6")
                   .arg(standin.app().port())
                   .arg(standin.ai().port())
                   .arg(standin.platform().port())
                   .arg(standin.documents().port())
                   .arg(standin.site().port())
+                  .arg(standin.google().port())
                   .toUtf8());
 }
 

@@ -18,10 +18,16 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     , m_platform("platform", log)
     , m_documents("documents", log)
     , m_site("site", log)
-    , m_liveSync(m_store, settings.project, std::move(clock))
-    , m_siteFonts(settings.fontsDir) {
+    , m_google("google", log)
+    , m_liveSync(m_store, settings.project, clock)
+    , m_siteFonts(settings.fontsDir)
+    , m_account(m_store)
+    , m_deviceLogin(clock) {
     m_liveSync.addRoutes(m_documents.router());
     m_siteFonts.addRoutes(m_site.router());
+    m_account.addRoutes(m_app.router());
+    m_deviceLogin.addRoutes(m_app.router());
+    m_googleAuthorization.addRoutes(m_google.router());
 }
 
 Standin::~Standin() = default;
@@ -31,6 +37,7 @@ void Standin::start() {
         {&m_app, m_settings.appPort},           {&m_ai, m_settings.aiPort},
         {&m_platform, m_settings.platformPort}, {&m_documents, m_settings.documentsPort},
         {&m_site, m_settings.sitePort},
+        {&m_google, m_settings.googlePort},
     };
     for (const auto& [frame, port] : frames) {
         if (!frame->listen(port))
@@ -45,7 +52,7 @@ void Standin::start() {
 
 QByteArray Standin::readyLine() const {
     QByteArray line = "zivazivu-standin ready";
-    for (const Frame* frame : {&m_app, &m_ai, &m_platform, &m_documents, &m_site})
+    for (const Frame* frame : {&m_app, &m_ai, &m_platform, &m_documents, &m_site, &m_google})
         line += ' ' + frame->name() + '=' + QByteArray::number(frame->port());
     return line;
 }

@@ -1,7 +1,10 @@
-// The five stand-in servers in one process, over one seeded store.
+// The six stand-in servers in one process, over one seeded store.
 #pragma once
 
+#include "standin/account_routes.h"
+#include "standin/device_login_routes.h"
 #include "standin/frame.h"
+#include "standin/google_authorization.h"
 #include "standin/json_store.h"
 #include "standin/live_sync_documents.h"
 #include "standin/site_fonts.h"
@@ -30,10 +33,11 @@ public:
     Frame& platform() { return m_platform; }
     Frame& documents() { return m_documents; }
     Frame& site() { return m_site; }
+    Frame& google() { return m_google; }
     JsonStore& store() { return m_store; }
 
     // "zivazivu-standin ready app=<port> ai=<port> platform=<port> documents=<port>
-    // site=<port>"
+    // site=<port> google=<port>"
     QByteArray readyLine() const;
 
 private:
@@ -44,8 +48,12 @@ private:
     Frame m_platform;
     Frame m_documents;
     Frame m_site;
+    Frame m_google;
     LiveSyncDocuments m_liveSync;
     SiteFonts m_siteFonts;
+    AccountRoutes m_account;
+    DeviceLoginRoutes m_deviceLogin;
+    GoogleAuthorization m_googleAuthorization;
 };
 
 // The seed files the store loads, as the build lists them.

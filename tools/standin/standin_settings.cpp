@@ -23,6 +23,8 @@ constexpr std::array kPorts{
     PortSetting{"documents-port", "ZIVAZIVU_STANDIN_DOCUMENTS_PORT",
                 &StandinSettings::documentsPort, "change-signal document"},
     PortSetting{"site-port", "ZIVAZIVU_STANDIN_SITE_PORT", &StandinSettings::sitePort, "web site"},
+    PortSetting{"google-port", "ZIVAZIVU_STANDIN_GOOGLE_PORT", &StandinSettings::googlePort,
+                "Google authorisation"},
 };
 
 constexpr const char* kSeedDirVariable = "ZIVAZIVU_STANDIN_SEED_DIR";

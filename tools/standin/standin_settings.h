@@ -15,7 +15,8 @@ struct StandinSettings {
     quint16 aiPort = 8471;
     quint16 platformPort = 8472;
     quint16 documentsPort = 8473;
-    quint16 sitePort = 8476; // 0 for any of them takes a free port
+    quint16 sitePort = 8476;
+    quint16 googlePort = 8477; // 0 for any of them takes a free port
     QString seedDir;
     QString fontsDir = QStringLiteral("/usr/share/fonts");
     QString project = QStringLiteral("demo-zivazivu");

@@ -18,6 +18,17 @@ QString entry(const QString& event) {
     return iso.mid(5, 14) + u' ' + event;
 }
 
+// "QCoro::Task<void> zivazivu::AuthService::handleUnauthorized(...)" reads
+// as "AuthService::handleUnauthorized".
+QString functionName(const char* signature) {
+    QString name = QString::fromUtf8(signature);
+    name.truncate(name.indexOf(u'(') < 0 ? name.size() : name.indexOf(u'('));
+    name = name.mid(name.lastIndexOf(u' ') + 1);
+    if (name.startsWith(QLatin1String("zivazivu::")))
+        name.remove(0, 10);
+    return name;
+}
+
 } // namespace
 
 void AuthDiag::record(const QString& event) {
@@ -66,12 +77,12 @@ QString AuthDiag::trace(const std::source_location& inner, const std::source_loc
     QStringList frames;
     int number = 0;
     for (const std::source_location* where : {&inner, &caller}) {
-        frames.append(QStringLiteral("#%1  %2 (%3:%4:%5)")
-                          .arg(number++)
-                          .arg(QString::fromUtf8(where->function_name()),
-                               QString::fromUtf8(where->file_name()))
-                          .arg(where->line())
-                          .arg(where->column()));
+        frames.append(
+            QStringLiteral("#%1  %2 (%3:%4:%5)")
+                .arg(number++)
+                .arg(functionName(where->function_name()), QString::fromUtf8(where->file_name()))
+                .arg(where->line())
+                .arg(where->column()));
     }
     return frames.join(u'\n');
 }

@@ -86,7 +86,8 @@ FirebaseAuthService& FirebaseAuthService::instance() {
 
 void FirebaseAuthService::reset() {
     MacOsRestAuth::clear();
-    slot().reset();
+    if (slot())
+        slot()->m_session.reset();
 }
 
 QCoro::Task<void> FirebaseAuthService::restoreSession() {

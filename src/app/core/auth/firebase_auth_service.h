@@ -19,8 +19,8 @@ class FirebaseAuthService : public QObject {
     Q_OBJECT
 public:
     static FirebaseAuthService& instance();
-    // Test seam: forgets the session in memory and builds a new service on
-    // the next instance() (the secure store is left as it is).
+    // Test seam: forgets both sessions in memory without a sign-out (the
+    // secure store is left as it is).
     static void reset();
 
     // The provider's session from the secure key store; none is fine.

@@ -1,0 +1,180 @@
+#include "core/auth/auth_diag.h"
+#include "core/auth/auth_error.h"
+#include "core/auth/firebase_auth_service.h"
+#include "core/auth/mac_os_rest_auth.h"
+
+#include "support/fake_deployment.h"
+#include "support/sync_wait.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using zivazivu::testing::FakeDeployment;
+using zivazivu::testing::FakeReply;
+using zivazivu::testing::syncWait;
+
+namespace {
+
+const QString kAccounts = QStringLiteral("/identitytoolkit.googleapis.com/v1/accounts:");
+const QString kToken = QStringLiteral("/securetoken.googleapis.com/v1/token");
+
+FakeReply json(int status, const std::string& body) {
+    return {status, {{"Content-Type", "application/json"}}, QByteArray::fromStdString(body)};
+}
+
+std::string signInAnswer(const QString& idToken, const char* expiresIn = "3600") {
+    return R"({"idToken":")" + idToken.toStdString() + R"(","refreshToken":"r1","expiresIn":")" +
+           expiresIn + R"(","localId":"u1","email":"ana@zivazivu.test"})";
+}
+
+class FirebaseAuthServiceTest : public ::testing::Test {
+protected:
+    FakeDeployment deployment;
+    FirebaseAuthService& auth = FirebaseAuthService::instance();
+};
+
+TEST_F(FirebaseAuthServiceTest, APasswordSignInKeepsItsTokenInMemoryOnly) {
+    const QString token = FakeDeployment::idToken("u1", "ana@zivazivu.test");
+    deployment.server.setReply("POST", kAccounts + "signInWithPassword",
+                               json(200, signInAnswer(token)));
+    syncWait(
+        auth.signInWithPassword(QStringLiteral("ana@zivazivu.test"), QStringLiteral("parola")));
+    EXPECT_EQ(syncWait(auth.getAccessToken()), token);
+    EXPECT_EQ(auth.currentUid(), "u1");
+    EXPECT_FALSE(auth.getCurrentUser());
+    EXPECT_TRUE(deployment.secureStore.entries().isEmpty());
+    const auto& sent = deployment.server.requests().at(0);
+    EXPECT_EQ(sent.rawQuery, "key=standin-web-api-key");
+    EXPECT_EQ(sent.body,
+              R"({"email":"ana@zivazivu.test","password":"parola","returnSecureToken":true})");
+}
+
+TEST_F(FirebaseAuthServiceTest, SignInFailuresCarryTheProvidersMessage) {
+    deployment.server.setReply("POST", kAccounts + "signInWithPassword",
+                               json(400, R"({"error":{"code":400,"message":"INVALID_PASSWORD"}})"));
+    deployment.server.setReply("POST", kAccounts + "signInWithCustomToken",
+                               json(200, R"({"idToken":""})"));
+    try {
+        syncWait(auth.signInWithPassword(QStringLiteral("a"), QStringLiteral("b")));
+        FAIL();
+    } catch (const HttpFailure& failure) {
+        EXPECT_EQ(failure.message(), "INVALID_PASSWORD");
+        EXPECT_EQ(failure.status(), 400);
+    }
+    EXPECT_THROW(syncWait(auth.signInWithCustomToken(QStringLiteral("t"))), HttpFailure);
+    EXPECT_FALSE(MacOsRestAuth::hasToken());
+}
+
+TEST_F(FirebaseAuthServiceTest, ARestoredSessionRefreshesItsTokenWhenForced) {
+    deployment.restoreSession("u1", "ana@zivazivu.test");
+    ASSERT_TRUE(auth.getCurrentUser());
+    deployment.server.setReply(
+        "POST", kToken,
+        json(200,
+             R"({"id_token":"fresh","refresh_token":"r2","expires_in":"3600","user_id":"u1"})"));
+    EXPECT_NE(syncWait(auth.getAccessToken()), "fresh");
+    EXPECT_EQ(syncWait(auth.getAccessToken(true)), "fresh");
+    EXPECT_EQ(deployment.server.requests().at(0).body,
+              "grant_type=refresh_token&refresh_token=refresh-1");
+    EXPECT_TRUE(deployment.secureStore.entries().value("firebase_auth_session").contains("r2"));
+}
+
+TEST_F(FirebaseAuthServiceTest, AFailedRefreshGivesNoToken) {
+    deployment.restoreSession("u1", "ana@zivazivu.test");
+    deployment.server.setReply("POST", kToken,
+                               json(400, R"({"error":{"message":"TOKEN_EXPIRED"}})"));
+    EXPECT_FALSE(syncWait(auth.getAccessToken(true)));
+    deployment.server.setReply("POST", kToken, {200, {}, "not json"});
+    EXPECT_FALSE(syncWait(auth.getAccessToken(true)));
+}
+
+TEST_F(FirebaseAuthServiceTest, SignOutEndsBothSessionsAndLeavesATrail) {
+    deployment.restoreSession("u1", "ana@zivazivu.test");
+    deployment.signInRest("u2", "b@zivazivu.test");
+    QSignalSpy states(&auth, &FirebaseAuthService::authStateChanged);
+    syncWait(auth.signOut());
+    EXPECT_FALSE(syncWait(auth.getAccessToken()));
+    EXPECT_FALSE(auth.currentUid());
+    EXPECT_EQ(states.size(), 1);
+    EXPECT_TRUE(deployment.secureStore.entries().isEmpty());
+    const QStringList trail = AuthDiag::read();
+    ASSERT_EQ(trail.size(), 1);
+    EXPECT_TRUE(trail[0].contains("signOut < ")) << trail[0].toStdString();
+    EXPECT_TRUE(trail[0].contains("FirebaseAuthService::signOut")) << trail[0].toStdString();
+    EXPECT_TRUE(trail[0].contains("(core/auth/firebase_auth_service.cpp:"))
+        << trail[0].toStdString();
+}
+
+TEST_F(FirebaseAuthServiceTest, RegistrationNamesTheAccountFromTheTrimmedNames) {
+    const QString token = FakeDeployment::idToken("u9", "tessa@zivazivu.test");
+    deployment.server.setReply("POST", kAccounts + "signUp", json(200, signInAnswer(token)));
+    deployment.server.setReply("POST", kAccounts + "update", json(200, "{}"));
+    deployment.server.setReply(
+        "POST", kAccounts + "lookup",
+        json(
+            200,
+            R"({"users":[{"localId":"u9","email":"tessa@zivazivu.test","displayName":"Tessa"}]})"));
+    QSignalSpy states(&auth, &FirebaseAuthService::authStateChanged);
+    const AuthUser user =
+        syncWait(auth.registerAccount(QStringLiteral("tessa@zivazivu.test"),
+                                      QStringLiteral("  Tessa "), QString(), QStringLiteral("p")));
+    EXPECT_EQ(user.displayName, "Tessa");
+    EXPECT_TRUE(deployment.server.requestsTo("POST", kAccounts + "update")
+                    .at(0)
+                    .body.contains(R"("displayName":"Tessa")"));
+    EXPECT_EQ(states.size(), 1);
+    EXPECT_TRUE(deployment.secureStore.entries().contains("firebase_auth_session"));
+    FirebaseAuthService::reset();
+    syncWait(FirebaseAuthService::instance().restoreSession());
+    EXPECT_EQ(FirebaseAuthService::instance().currentUid(), "u9");
+}
+
+TEST_F(FirebaseAuthServiceTest, RegistrationWithoutNamesSetsNoDisplayName) {
+    deployment.server.setReply(
+        "POST", kAccounts + "signUp",
+        json(200, signInAnswer(FakeDeployment::idToken("u9", "x@zivazivu.test"))));
+    syncWait(auth.registerAccount(QStringLiteral("x@zivazivu.test"), QStringLiteral(" "), QString(),
+                                  QStringLiteral("p")));
+    EXPECT_TRUE(deployment.server.requestsTo("POST", kAccounts + "update").empty());
+}
+
+TEST_F(FirebaseAuthServiceTest, AGoogleExchangeStoresTheRestSessionOrFailsWithItsCode) {
+    const QString token = FakeDeployment::idToken("g1", "ana@zivazivu.test");
+    deployment.server.enqueueReply("POST", kAccounts + "signInWithIdp",
+                                   json(200, signInAnswer(token)));
+    EXPECT_EQ(syncWait(auth.signInWithGoogleIdToken(QStringLiteral("google-token"))), token);
+    EXPECT_EQ(MacOsRestAuth::token(), token);
+    const auto& sent = deployment.server.requests().at(0);
+    EXPECT_TRUE(sent.body.startsWith(
+        R"({"postBody":"id_token=google-token&providerId=google.com","requestUri":")"))
+        << sent.body.toStdString();
+
+    struct Case {
+        FakeReply reply;
+        QString message;
+    };
+    const Case failures[] = {
+        {json(400, R"({"error":{"message":"INVALID_IDP_RESPONSE"}})"), "INVALID_IDP_RESPONSE"},
+        {{500, {}, "<html>down</html>"}, "Token exchange failed."},
+    };
+    for (const Case& c : failures) {
+        deployment.server.enqueueReply("POST", kAccounts + "signInWithIdp", c.reply);
+        try {
+            syncWait(auth.signInWithGoogleIdToken(QStringLiteral("google-token")));
+            FAIL();
+        } catch (const AuthError& error) {
+            EXPECT_EQ(error.code(), "macos-idp-exchange-failed");
+            EXPECT_EQ(error.message(), c.message);
+        }
+    }
+    try {
+        syncWait(auth.signInWithGoogleIdToken(QString()));
+        FAIL();
+    } catch (const AuthError& error) {
+        EXPECT_EQ(error.code(), "no-google-token");
+    }
+}
+
+} // namespace

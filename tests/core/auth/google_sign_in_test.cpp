@@ -1,0 +1,124 @@
+#include "core/auth/auth_error.h"
+#include "core/auth/google_sign_in.h"
+#include "core/url_launcher.h"
+
+#include "support/fake_deployment.h"
+#include "support/sync_wait.h"
+
+#include <QCryptographicHash>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using zivazivu::testing::FakeDeployment;
+using zivazivu::testing::syncWait;
+
+namespace {
+
+// Plays the browser: checks the authorisation request and follows the
+// redirect back with the given answer.
+class FakeBrowser {
+public:
+    explicit FakeBrowser(std::function<QString(const QUrlQuery&)> answer)
+        : m_answer(std::move(answer)) {
+        UrlLauncher::setOpener([this](const QUrl& url) {
+            opened = url;
+            const QUrlQuery query(url);
+            QUrl back(query.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+            back.setQuery(m_answer(query));
+            m_network.get(QNetworkRequest(back));
+            return true;
+        });
+    }
+    ~FakeBrowser() { UrlLauncher::setOpener(nullptr); }
+
+    QUrl opened;
+
+private:
+    std::function<QString(const QUrlQuery&)> m_answer;
+    QNetworkAccessManager m_network;
+};
+
+QString approve(const QUrlQuery& query) {
+    return QStringLiteral("code=the%20code&state=") + query.queryItemValue(QStringLiteral("state"));
+}
+
+class GoogleSignInTest : public ::testing::Test {
+protected:
+    FakeDeployment deployment;
+};
+
+TEST_F(GoogleSignInTest, ExchangesTheCodeWithItsVerifierForTheIdentityToken) {
+    deployment.server.setReply(
+        "POST", "/token",
+        {200, {{"Content-Type", "application/json"}}, R"({"id_token":"google-id"})"});
+    FakeBrowser browser(approve);
+    EXPECT_EQ(syncWait(GoogleSignIn::instance().authenticate()), "google-id");
+
+    const QUrlQuery asked(browser.opened);
+    EXPECT_EQ(browser.opened.path(), "/o/oauth2/v2/auth");
+    EXPECT_EQ(asked.queryItemValue("response_type"), "code");
+    EXPECT_EQ(asked.queryItemValue("code_challenge_method"), "S256");
+    EXPECT_EQ(asked.queryItemValue("client_id", QUrl::FullyDecoded),
+              "standin-desktop.apps.googleusercontent.com");
+    const QUrlQuery form(QString::fromUtf8(deployment.server.requests().at(0).body));
+    EXPECT_EQ(form.queryItemValue("code", QUrl::FullyDecoded), "the code");
+    EXPECT_EQ(form.queryItemValue("grant_type"), "authorization_code");
+    const QByteArray verifier = form.queryItemValue("code_verifier").toLatin1();
+    EXPECT_EQ(QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
+                  .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals),
+              asked.queryItemValue("code_challenge").toLatin1());
+}
+
+TEST_F(GoogleSignInTest, RefusesAnAnswerOfAnotherSignInOrACancellation) {
+    struct Case {
+        std::function<QString(const QUrlQuery&)> answer;
+        const char* code;
+    };
+    const Case cases[] = {
+        {[](const QUrlQuery&) { return QStringLiteral("code=x&state=forged"); },
+         "google-state-mismatch"},
+        {[](const QUrlQuery& q) {
+             return "error=access_denied&state=" + q.queryItemValue("state");
+         },
+         "google-sign-in-cancelled"},
+    };
+    for (const Case& c : cases) {
+        FakeBrowser browser(c.answer);
+        try {
+            syncWait(GoogleSignIn::instance().authenticate());
+            FAIL() << c.code;
+        } catch (const AuthError& error) {
+            EXPECT_EQ(error.code(), c.code);
+        }
+    }
+    EXPECT_TRUE(deployment.server.requests().empty());
+}
+
+TEST_F(GoogleSignInTest, GivesUpWhenTheBrowserNeverComesBack) {
+    UrlLauncher::setOpener([](const QUrl&) { return true; });
+    GoogleSignIn::instance().setTimeout(200ms);
+    try {
+        syncWait(GoogleSignIn::instance().authenticate());
+        FAIL();
+    } catch (const AuthError& error) {
+        EXPECT_EQ(error.code(), "google-sign-in-timeout");
+    }
+    GoogleSignIn::instance().setTimeout(5min);
+    UrlLauncher::setOpener(nullptr);
+}
+
+TEST(UrlLauncher, OpensOnlyHttpsAndLoopbackHttp) {
+    for (const char* allowed :
+         {"https://zivazivu.test/x", "http://127.0.0.1:8470/", "http://localhost/a"})
+        EXPECT_TRUE(UrlLauncher::isAllowed(QUrl(allowed))) << allowed;
+    for (const char* refused : {"http://zivazivu.test/", "file:///etc/passwd",
+                                "javascript:alert(1)", "http://10.0.0.1/", "ftp://127.0.0.1/"})
+        EXPECT_FALSE(UrlLauncher::isAllowed(QUrl(refused))) << refused;
+}
+
+} // namespace

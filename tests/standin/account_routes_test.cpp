@@ -1,0 +1,149 @@
+#include "standin_fixture.h"
+
+#include "standin/caller.h"
+#include "support/fake_deployment.h"
+
+#include <QCryptographicHash>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using zivazivu::testing::FakeDeployment;
+using zivazivu::testing::StandinTest;
+
+namespace {
+
+class AccountRoutesTest : public StandinTest {
+protected:
+    void signInAs(const char* uid, const char* email) {
+        authorization = "Bearer " + FakeDeployment::idToken(uid, email).toLatin1();
+    }
+};
+
+TEST_F(AccountRoutesTest, KnowsTheCallerFromTheBearerToken) {
+    http::Request request;
+    request.headers = {
+        {"Authorization",
+         "Bearer " + FakeDeployment::idToken("u1", "Demo@Zivazivu.test").toLatin1()}};
+    const std::optional<standin::Caller> caller = standin::callerOf(request);
+    ASSERT_TRUE(caller);
+    EXPECT_EQ(caller->uid, "u1");
+    EXPECT_EQ(caller->email, "demo@zivazivu.test");
+    request.headers = {{"Authorization", "Bearer not-a-jwt"}};
+    EXPECT_FALSE(standin::callerOf(request));
+    EXPECT_EQ(call(standin.app(), "GET", QStringLiteral("/auth/me")).status, 401);
+}
+
+TEST_F(AccountRoutesTest, ServesTheDemoAccountsOwnData) {
+    signInAs("u1", "demo@zivazivu.test");
+    const auto me = call(standin.app(), "GET", QStringLiteral("/auth/me")).json();
+    EXPECT_EQ(me.at("name").as_string(), "Ana Popescu");
+    EXPECT_EQ(me.at("sub").as_string(), "u1");
+    EXPECT_EQ(
+        call(standin.app(), "GET", QStringLiteral("/profile")).json().at("blood_type").as_string(),
+        "A+");
+    EXPECT_EQ(call(standin.app(), "GET", QStringLiteral("/settings/me"))
+                  .json()
+                  .at("height_cm")
+                  .as_int64(),
+              168);
+    EXPECT_GT(call(standin.app(), "GET", QStringLiteral("/preferences/countries"))
+                  .json()
+                  .as_array()
+                  .size(),
+              3u);
+
+    const auto changed = call(standin.app(), "PATCH", QStringLiteral("/preferences/user"),
+                              R"({"preferred_language":"fr"})");
+    EXPECT_EQ(changed.json().at("preferred_language").as_string(), "fr");
+    EXPECT_EQ(changed.json().at("country").as_string(), "RO");
+
+    signInAs("u2", "demo2@zivazivu.test");
+    EXPECT_EQ(call(standin.app(), "GET", QStringLiteral("/preferences/user"))
+                  .json()
+                  .at("preferred_language")
+                  .as_string(),
+              "ro");
+    EXPECT_EQ(call(standin.app(), "DELETE", QStringLiteral("/user/me")).status, 204);
+    EXPECT_EQ(call(standin.app(), "GET", QStringLiteral("/profile")).status, 404);
+}
+
+TEST_F(AccountRoutesTest, ADeviceLoginIsApprovedOnceAndHandsItsTokenOverOnce) {
+    const auto started =
+        call(standin.app(), "POST", QStringLiteral("/auth/device-login"), R"({"platform":"macos"})")
+            .json();
+    const QString code = QString::fromUtf8(started.at("code").as_string().c_str());
+    const QString key = QString::fromUtf8(started.at("poll_key").as_string().c_str());
+    EXPECT_EQ(started.at("expires_in").as_int64(), 180);
+    const QString poll = "/auth/device-login/" + code + "?k=" + key;
+    EXPECT_EQ(call(standin.app(), "GET", "/auth/device-login/" + code + "?k=wrong").status, 403);
+    EXPECT_EQ(call(standin.app(), "GET", poll).json().at("status").as_string(), "pending");
+    EXPECT_EQ(call(standin.app(), "POST", "/_standin/device-login/" + code + "/approve",
+                   R"({"token":"custom"})")
+                  .status,
+              200);
+    const auto approved = call(standin.app(), "GET", poll).json();
+    EXPECT_EQ(approved.at("status").as_string(), "approved");
+    EXPECT_EQ(approved.at("token").as_string(), "custom");
+    const auto consumed = call(standin.app(), "GET", poll).json();
+    EXPECT_EQ(consumed.at("status").as_string(), "consumed");
+    EXPECT_FALSE(consumed.as_object().contains("token"));
+}
+
+TEST_F(AccountRoutesTest, AnUnapprovedDeviceLoginExpires) {
+    const auto started =
+        call(standin.app(), "POST", QStringLiteral("/auth/device-login"), R"({"platform":"macos"})")
+            .json();
+    const QString code = QString::fromUtf8(started.at("code").as_string().c_str());
+    now = now.addSecs(181);
+    EXPECT_EQ(call(standin.app(), "GET",
+                   "/auth/device-login/" + code +
+                       "?k=" + QString::fromUtf8(started.at("poll_key").as_string().c_str()))
+                  .json()
+                  .at("status")
+                  .as_string(),
+              "expired");
+}
+
+TEST_F(AccountRoutesTest, TheGoogleStandInRedirectsToLoopbackAndChecksTheVerifier) {
+    const QByteArray verifier = "verifier-0123456789-0123456789-0123456789-0123";
+    const QString challenge = QString::fromLatin1(
+        QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
+            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    const QString redirect = QStringLiteral("http://127.0.0.1:5555/callback");
+    EXPECT_EQ(call(standin.google(), "GET",
+                   "/o/oauth2/v2/"
+                   "auth?redirect_uri=https%3A%2F%2Fevil.test%2F&code_challenge_method=S256&code_"
+                   "challenge=" +
+                       challenge)
+                  .status,
+              400);
+    const auto answer =
+        call(standin.google(), "GET",
+             "/o/oauth2/v2/auth?client_id=c&state=s1&code_challenge_method=S256&redirect_uri=" +
+                 QString::fromLatin1(QUrl::toPercentEncoding(redirect)) +
+                 "&code_challenge=" + challenge);
+    ASSERT_EQ(answer.status, 302);
+    const QUrl back(QString::fromLatin1(answer.header("Location")));
+    EXPECT_EQ(back.port(), 5555);
+    const QUrlQuery query(back);
+    EXPECT_EQ(query.queryItemValue("state"), "s1");
+    const QString form = "code=" + query.queryItemValue("code") +
+                         "&redirect_uri=" + QString::fromLatin1(QUrl::toPercentEncoding(redirect)) +
+                         "&code_verifier=";
+    EXPECT_EQ(call(standin.google(), "POST", QStringLiteral("/token"), (form + "wrong").toLatin1())
+                  .status,
+              400);
+    const auto tokens =
+        call(standin.google(), "POST", QStringLiteral("/token"), (form + verifier).toLatin1());
+    ASSERT_EQ(tokens.status, 200);
+    const QByteArray idToken = tokens.json().at("id_token").as_string().c_str();
+    EXPECT_EQ(standin::jwtPayload(idToken)->at("email").as_string(), "demo@zivazivu.test");
+    EXPECT_EQ(call(standin.google(), "POST", QStringLiteral("/token"), (form + verifier).toLatin1())
+                  .status,
+              400)
+        << "a code is good for one exchange only";
+}
+
+} // namespace

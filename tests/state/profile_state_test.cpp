@@ -1,0 +1,115 @@
+#include "state/profile_cache.h"
+#include "state/profile_state.h"
+
+#include "core/auth/firebase_auth_service.h"
+#include "support/fake_deployment.h"
+#include "support/sync_wait.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using zivazivu::testing::FakeDeployment;
+using zivazivu::testing::FakeReply;
+using zivazivu::testing::syncWait;
+
+namespace {
+
+FakeReply json(int status, QByteArray body) {
+    return {status, {{"Content-Type", "application/json"}}, std::move(body)};
+}
+
+class ProfileStateTest : public ::testing::Test {
+protected:
+    ProfileStateTest() { state.clear(); }
+    ~ProfileStateTest() override { state.clear(); }
+
+    FakeDeployment deployment;
+    ProfileState& state = ProfileState::instance();
+};
+
+TEST_F(ProfileStateTest, JoinsTheGivenAndFamilyNamesWhenTheNameIsUnset) {
+    deployment.signInRest("u1", "tessa@zivazivu.test");
+    deployment.server.setReply(
+        "GET", "/auth/me",
+        json(200, R"({"name":"---","first_name":" Tessa ","family_name":"Marvenu"})"));
+    deployment.server.setReply("GET", "/profile",
+                               json(200, R"({"avatar_url":"https://x.test/a.png"})"));
+    syncWait(state.refresh());
+    EXPECT_EQ(state.name(), "Tessa Marvenu");
+    EXPECT_EQ(state.email(), "---");
+    EXPECT_EQ(state.data().value("source"), "firebase");
+    EXPECT_EQ(state.avatarUrl(), "https://x.test/a.png");
+    EXPECT_TRUE(state.loaded());
+}
+
+TEST_F(ProfileStateTest, AFailingAccountFallsBackToTheProvidersUser) {
+    deployment.restoreSession("u1", "ana@zivazivu.test");
+    deployment.server.setReply("GET", "/auth/me", json(500, R"({"secret":"x"})"));
+    deployment.server.setReply("GET", "/profile", json(500, "{}"));
+    state.setAvatarUrl(QStringLiteral("kept"));
+    syncWait(state.refresh());
+    EXPECT_EQ(state.name(), "ana@zivazivu.test");
+    EXPECT_EQ(state.email(), "ana@zivazivu.test");
+    EXPECT_EQ(state.data().value("sub"), "u1");
+    EXPECT_EQ(state.avatarUrl(), "kept");
+}
+
+TEST_F(ProfileStateTest, ARestSessionWithNothingUsefulIsTheDevUser) {
+    deployment.signInRest("u1", "x@zivazivu.test");
+    deployment.server.setReply("GET", "/auth/me", json(200, "[]"));
+    deployment.server.setReply("GET", "/profile", json(200, "{}"));
+    state.setAvatarUrl(QStringLiteral("old"));
+    syncWait(state.refresh());
+    EXPECT_EQ(state.name(), "Dev User");
+    EXPECT_FALSE(state.avatarUrl());
+}
+
+TEST_F(ProfileStateTest, ASecondRefreshReturnsAtOnceAndNobodySignedInChangesNothing) {
+    syncWait(state.refresh());
+    EXPECT_FALSE(state.loaded());
+    EXPECT_TRUE(deployment.server.requests().empty());
+
+    deployment.signInRest("u1", "x@zivazivu.test");
+    FakeReply slow = json(200, R"({"name":"Ana"})");
+    slow.delayBeforeHeaders = std::chrono::milliseconds(100);
+    deployment.server.setReply("GET", "/auth/me", slow);
+    deployment.server.setReply("GET", "/profile", json(200, "{}"));
+    QSignalSpy spy(&state, &ProfileState::changed);
+    auto first = state.refresh();
+    syncWait(state.refresh());
+    syncWait(std::move(first));
+    EXPECT_EQ(spy.size(), 2);
+    EXPECT_EQ(state.name(), "Ana");
+}
+
+TEST_F(ProfileStateTest, TheCacheBelongsToItsUserAndGoesWithASignOut) {
+    deployment.signInRest("u1", "ana@zivazivu.test");
+    Profile profile;
+    profile.nume = QStringLiteral("Popescu");
+    profile.prenume = QStringLiteral("Ana");
+    profile.avatarUrl = QStringLiteral("https://x.test/a.png");
+    ProfileCache::save(profile);
+    profile.avatarUrl.reset();
+    EXPECT_EQ(ProfileCache::read(), profile);
+
+    deployment.signInRest("u2", "mihai@zivazivu.test");
+    EXPECT_FALSE(ProfileCache::read());
+
+    deployment.signInRest("u1", "ana@zivazivu.test");
+    syncWait(FirebaseAuthService::instance().signOut());
+    deployment.signInRest("u1", "ana@zivazivu.test");
+    EXPECT_FALSE(ProfileCache::read());
+}
+
+TEST_F(ProfileStateTest, AnUnreadableCacheReadsAsNone) {
+    deployment.signInRest("u1", "ana@zivazivu.test");
+    deployment.preferences.setValue(ProfileCache::kOwnerKey, "u1");
+    for (const char* text : {"not json", "[1]", R"({"nume":5})"}) {
+        deployment.preferences.setValue(ProfileCache::kKey, QString::fromLatin1(text));
+        EXPECT_FALSE(ProfileCache::read()) << text;
+    }
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "standin/account_routes.h"
+
+#include "standin/caller.h"
+#include "standin/json_io.h"
+
+#include <array>
+#include <span>
+
+namespace zivazivu::standin {
+namespace {
+
+boost::json::object& objectAt(boost::json::value& slot) {
+    if (!slot.is_object())
+        slot = boost::json::object();
+    return slot.as_object();
+}
+
+boost::json::value listOf(JsonStore& store, std::string_view collection) {
+    const boost::json::value* list = store.find(collection);
+    return list ? *list : boost::json::array();
+}
+
+// Members of the body replace the stored ones; only the named keys count.
+void merge(boost::json::object& stored, const boost::json::object& body,
+           std::span<const std::string_view> keys) {
+    for (const std::string_view key : keys) {
+        if (const boost::json::value* value = body.if_contains(key))
+            stored[key] = *value;
+    }
+}
+
+constexpr std::array<std::string_view, 8> kProfileKeys = {
+    "nume", "prenume",     "varsta",          "data_nasterii",
+    "gen",  "nationality", "avatar_media_id", "blood_type"};
+constexpr std::array<std::string_view, 6> kPreferenceKeys = {
+    "preferred_language", "country", "nationality", "terms_accepted", "phone", "phone_country"};
+constexpr std::array<std::string_view, 5> kSettingKeys = {
+    "weight_unit", "height_unit", "temperature_unit", "notifications", "height_cm"};
+
+} // namespace
+
+AccountRoutes::AccountRoutes(JsonStore& store)
+    : m_store(store) {}
+
+boost::json::object& AccountRoutes::user(const http::Request& request) {
+    const Caller caller = requireCaller(request);
+    boost::json::object& users = objectAt(m_store["account_users"]);
+    return objectAt(users[toJson(caller.email.isEmpty() ? caller.uid : caller.email)]);
+}
+
+void AccountRoutes::addRoutes(Router& router) {
+    router.add("GET", QStringLiteral("/auth/me"),
+               [this](http::Exchange& exchange, const PathParams&) {
+                   const Caller caller = requireCaller(exchange.request());
+                   boost::json::object me = objectAt(user(exchange.request())["me"]);
+                   me["sub"] = toJson(caller.uid);
+                   me["email"] = toJson(caller.email);
+                   if (!me.contains("source"))
+                       me["source"] = "firebase";
+                   respondJson(exchange, 200, me);
+               });
+    router.add("GET", QStringLiteral("/profile"),
+               [this](http::Exchange& exchange, const PathParams&) {
+                   boost::json::object& stored = user(exchange.request());
+                   if (!stored.contains("profile"))
+                       throw HttpError(404, {{"error", "profile_not_found"}});
+                   respondJson(exchange, 200, stored["profile"]);
+               });
+    router.add("PUT", QStringLiteral("/profile"),
+               [this](http::Exchange& exchange, const PathParams&) {
+                   const boost::json::object body = requestObject(exchange.request());
+                   boost::json::object& profile = objectAt(user(exchange.request())["profile"]);
+                   merge(profile, body, kProfileKeys);
+                   respondJson(exchange, 200, profile);
+               });
+    router.add("GET", QStringLiteral("/preferences/countries"),
+               [this](http::Exchange& exchange, const PathParams&) {
+                   respondJson(exchange, 200, listOf(m_store, "preference_countries"));
+               });
+    router.add("GET", QStringLiteral("/preferences/languages"),
+               [this](http::Exchange& exchange, const PathParams&) {
+                   respondJson(exchange, 200, listOf(m_store, "preference_languages"));
+               });
+    router.add("GET", QStringLiteral("/preferences/user"),
+               [this](http::Exchange& exchange, const PathParams&) {
+                   respondJson(exchange, 200, objectAt(user(exchange.request())["preferences"]));
+               });
+    router.add("PATCH", QStringLiteral("/preferences/user"),
+               [this](http::Exchange& exchange, const PathParams&) {
+                   const boost::json::object body = requestObject(exchange.request());
+                   boost::json::object& preferences =
+                       objectAt(user(exchange.request())["preferences"]);
+                   merge(preferences, body, kPreferenceKeys);
+                   if (!preferences.contains("phone_verified"))
+                       preferences["phone_verified"] = false;
+                   respondJson(exchange, 200, preferences);
+               });
+    router.add("GET", QStringLiteral("/settings/me"),
+               [this](http::Exchange& exchange, const PathParams&) {
+                   respondJson(exchange, 200, objectAt(user(exchange.request())["settings"]));
+               });
+    router.add("PUT", QStringLiteral("/settings/me"),
+               [this](http::Exchange& exchange, const PathParams&) {
+                   const boost::json::object body = requestObject(exchange.request());
+                   boost::json::object& settings = objectAt(user(exchange.request())["settings"]);
+                   settings.clear();
+                   merge(settings, body, kSettingKeys);
+                   respondJson(exchange, 200, settings);
+               });
+    router.add("DELETE", QStringLiteral("/user/me"),
+               [this](http::Exchange& exchange, const PathParams&) {
+                   const Caller caller = requireCaller(exchange.request());
+                   objectAt(m_store["account_users"])
+                       .erase(toJson(caller.email.isEmpty() ? caller.uid : caller.email));
+                   exchange.respond(204);
+               });
+}
+
+} // namespace zivazivu::standin
