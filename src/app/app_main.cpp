@@ -1,11 +1,20 @@
 #include "app_main.h"
 
+#include "auth_migration.h"
+#include "core/auth/firebase_auth_service.h"
+#include "core/deployment_settings.h"
+#include "core/error_text.h"
 #include "core/fill_parent.h"
 #include "core/method_channel.h"
+#include "core/native_appearance.h"
+#include "core/preferences_store.h"
+#include "core/secure_store.h"
 #include "core/theme/bundled_fonts.h"
 #include "qml_plugins.h"
+#include "state/live_sync.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -14,24 +23,72 @@ namespace zivazivu {
 namespace {
 Q_LOGGING_CATEGORY(lcApp, "zivazivu.app")
 
-const QUrl kRootUrl(QStringLiteral("qrc:/Zivazivu/Pages/PlaceholderRootPage.qml"));
+const QUrl kRootUrl(QStringLiteral("qrc:/Zivazivu/Pages/ZivazivuApp.qml"));
+const QUrl kErrorUrl(QStringLiteral("qrc:/Zivazivu/Pages/StartupErrorPage.qml"));
+
+// Builds `url` inside `holder`; the reason when it cannot.
+QString attach(QQmlEngine& engine, QQuickItem& holder, const QUrl& url,
+               const QVariantMap& properties = {}) {
+    QQmlComponent component(&engine, url);
+    QObject* object = component.createWithInitialProperties(properties);
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        delete object;
+        return component.errorString();
+    }
+    item->setParent(&holder);
+    item->setParentItem(&holder);
+    fillParent(*item, holder);
+    return {};
+}
+
+QCoro::Task<void> setUpKeychain(MethodMessenger& messenger) {
+    try {
+        co_await MethodChannel(kNativeChannel, messenger)
+            .invokeMethod(QStringLiteral("setKeychainAccessGroup"),
+                          DeploymentSettings::instance().bundleIdentifier);
+    } catch (...) {
+        qCWarning(lcApp).noquote()
+            << "macOS keychain setup: " + errorText(std::current_exception());
+    }
+}
+
+// The services the first screen needs, in order; then the root.
+QCoro::Task<void> startUp(QQmlEngine& engine, QPointer<QQuickItem> holder,
+                          MethodMessenger& messenger) {
+    QString failure;
+    try {
+        co_await FirebaseAuthService::instance().restoreSession();
+        LiveSync::instance().start();
+        co_await setUpKeychain(messenger);
+        if (PreferencesStore::isInstalled())
+            co_await runAuthMigration(PreferencesStore::instance(),
+                                      SecureStore::isInstalled() ? &SecureStore::instance()
+                                                                 : nullptr);
+    } catch (...) {
+        failure = errorText(std::current_exception());
+    }
+    if (!holder)
+        co_return;
+    if (failure.isEmpty())
+        failure = attach(engine, *holder, kRootUrl);
+    if (failure.isEmpty())
+        co_return;
+    qCCritical(lcApp).noquote() << "could not start the interface:" << failure;
+    attach(engine, *holder, kErrorUrl, {{QStringLiteral("reason"), failure}});
+}
 
 } // namespace
 
-QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger&) {
+QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger& messenger) {
     loadBundledFonts();
-    QQmlComponent component(&engine, kRootUrl);
-    QObject* object = component.create();
-    auto* root = qobject_cast<QQuickItem*>(object);
-    if (!root) {
-        qCCritical(lcApp).noquote() << "could not load the interface:" << component.errorString();
-        delete object;
-        return nullptr;
-    }
-    root->setParent(&contentItem);
-    root->setParentItem(&contentItem);
-    fillParent(*root, contentItem);
-    return root;
+    NativeAppearance::install(&messenger);
+    // The root waits for the start-up steps; it appears inside this holder.
+    auto* holder = new QQuickItem(&contentItem);
+    holder->setParent(&contentItem);
+    fillParent(*holder, contentItem);
+    startUp(engine, holder, messenger);
+    return holder;
 }
 
 } // namespace zivazivu

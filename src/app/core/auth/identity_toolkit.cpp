@@ -78,6 +78,10 @@ QString IdentityToolkit::sdkCode(const QString& providerMessage) {
         {QStringLiteral("INVALID_GRANT_TYPE"), QStringLiteral("invalid-credential")},
         {QStringLiteral("MISSING_REFRESH_TOKEN"), QStringLiteral("invalid-credential")},
         {QStringLiteral("PROJECT_NUMBER_MISMATCH"), QStringLiteral("user-mismatch")},
+        {QStringLiteral("EMAIL_EXISTS"), QStringLiteral("email-already-in-use")},
+        {QStringLiteral("WEAK_PASSWORD"), QStringLiteral("weak-password")},
+        {QStringLiteral("INVALID_EMAIL"), QStringLiteral("invalid-email")},
+        {QStringLiteral("OPERATION_NOT_ALLOWED"), QStringLiteral("operation-not-allowed")},
     };
     // "TOKEN_EXPIRED : detail" carries a detail after the code.
     const QString head = providerMessage.section(u' ', 0, 0).section(u':', 0, 0).trimmed();

@@ -1,0 +1,9 @@
+import QtQuick
+
+// The about step of the onboarding flow.
+PlaceholderStep {
+    id: root
+
+    objectName: "aboutStep"
+    stepTitle: "About"
+}

@@ -1,0 +1,9 @@
+import QtQuick
+
+// The language step of the onboarding flow.
+PlaceholderStep {
+    id: root
+
+    objectName: "languageStep"
+    stepTitle: "Language"
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Zivazivu.Theme
+
+// The small label just above an onboarding field.
+Text {
+    id: root
+
+    color: MTokens.textSecondary
+    font.pixelSize: 13
+    font.weight: Font.DemiBold
+}

@@ -1,0 +1,9 @@
+import QtQuick
+
+// The phone step of the onboarding flow.
+PlaceholderStep {
+    id: root
+
+    objectName: "phoneStep"
+    stepTitle: "Phone"
+}
