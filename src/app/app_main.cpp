@@ -29,7 +29,9 @@ const QUrl kErrorUrl(QStringLiteral("qrc:/Zivazivu/Pages/StartupErrorPage.qml"))
 // Builds `url` inside `holder`; the reason when it cannot.
 QString attach(QQmlEngine& engine, QQuickItem& holder, const QUrl& url,
                const QVariantMap& properties = {}) {
-    QQmlComponent component(&engine, url);
+    QQmlComponent component(&engine, url, QQmlComponent::PreferSynchronous);
+    if (!component.isReady())
+        return component.errorString();
     QObject* object = component.createWithInitialProperties(properties);
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
@@ -82,6 +84,9 @@ QCoro::Task<void> startUp(QQmlEngine& engine, QPointer<QQuickItem> holder,
 
 QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger& messenger) {
     loadBundledFonts();
+    // The modules' files live under qrc:/<URI path>/, so that one module's
+    // files find another's by its URI.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     NativeAppearance::install(&messenger);
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);

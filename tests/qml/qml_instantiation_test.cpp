@@ -31,6 +31,7 @@ TEST_P(QmlFile, InstantiatesWithoutWarnings) {
     // The root's state reads the saved choices.
     MemoryPreferencesStore::installFresh();
     QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QmlWarningCatcher catcher(engine);
     QQmlComponent component(&engine, QUrl(QString::fromUtf16(GetParam())));
     std::unique_ptr<QObject> object(component.create());

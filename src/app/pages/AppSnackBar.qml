@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Pages
 import Zivazivu.State
 
 // The application-wide notice at the bottom of the window.
@@ -8,10 +9,7 @@ Rectangle {
     property string text: ""
 
     objectName: "snackBar"
-    anchors.horizontalCenter: parent.horizontalCenter
-    anchors.bottom: parent.bottom
-    anchors.bottomMargin: 24
-    width: Math.min(560, parent.width - 32)
+    implicitWidth: 560
     height: label.implicitHeight + 28
     radius: 10
     visible: hideTimer.running

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Pages
 
 // The recorded sign-in trail, small and grey; a long press clears it.
 Item {

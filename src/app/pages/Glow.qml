@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Pages
 import QtQuick.Shapes
 
 // A circle whose colour fades from its centre to transparent.

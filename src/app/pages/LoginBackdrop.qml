@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Pages
 import Zivazivu.Theme
 
 // The login page's background: a diagonal gradient and three soft glows

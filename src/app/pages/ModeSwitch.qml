@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Pages
 import Zivazivu.Theme
 import Zivazivu.Widgets
 import Zivazivu.L10n

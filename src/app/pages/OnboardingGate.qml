@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Pages
 import Zivazivu.Features.Family
 import Zivazivu.Features.Onboarding
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Pages
 import Zivazivu.Theme
 
 // A route whose screen is not built yet: its name alone.

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Pages
 import Zivazivu.Features.Family
 
 // The first real view: the splash while the session is checked, the login

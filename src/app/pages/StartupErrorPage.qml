@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Pages
 
 // Shown instead of the interface when start-up failed.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Pages
 import QtQuick.Controls
 import Zivazivu.Theme
 import Zivazivu.State
@@ -139,5 +140,10 @@ Item {
         }
     }
 
-    AppSnackBar {}
+    AppSnackBar {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        width: Math.min(implicitWidth, root.width - 32)
+    }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Features.Auth
 import QtQuick.Controls
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -95,6 +96,6 @@ Column {
         text: root.error
         wrapMode: Text.WordWrap
         color: "#EF4444"
-        font.pixelSize: 12.5
+        font.pixelSize: 13
     }
 }

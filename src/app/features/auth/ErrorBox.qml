@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Features.Auth
 import Zivazivu.Widgets
 
 // A failure's message in dark red on a light red box.

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Features.Auth
 import QtQuick.Controls
 import Zivazivu.Theme
 import Zivazivu.Widgets

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Features.Onboarding
 
 // The language step of the onboarding flow.
 PlaceholderStep {

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Features.Onboarding
 import Zivazivu.Theme
 import Zivazivu.Widgets
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Features.Onboarding
 
 // The phone step of the onboarding flow.
 PlaceholderStep {

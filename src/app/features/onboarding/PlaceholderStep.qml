@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Features.Onboarding
 import Zivazivu.L10n
 
 // A step whose own screen is still to come: it shows the frame with the
@@ -12,7 +13,7 @@ OnboardingScaffold {
 
     title: root.stepTitle
     subtitle: ""
-    primaryLabel: L10n.t.continue_
+    primaryLabel: L10n.t.continue
     hasPrimaryAction: true
     backLabel: L10n.t.commonBack
     onPrimaryTriggered: root.done()
