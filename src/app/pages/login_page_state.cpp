@@ -26,7 +26,7 @@ bool isPlatformFailure(const AuthError& error) {
 LoginPageState::Dependencies LoginPageState::defaultDependencies() {
     return {
         [](QString email, QString password) -> QCoro::Task<void> {
-            co_await FirebaseAuthService::instance().signInWithPassword(email, password);
+            co_await FirebaseAuthService::instance().signInWithEmail(email, password);
         },
         []() -> QCoro::Task<void> { co_await FirebaseAuthService::instance().signInWithGoogle(); },
         [](QString token) -> QCoro::Task<void> {
