@@ -64,9 +64,9 @@ QCoro::Task<void> startUp(QQmlEngine& engine, QPointer<QQuickItem> holder,
         LiveSync::instance().start();
         co_await setUpKeychain(messenger);
         if (PreferencesStore::isInstalled())
-            co_await runAuthMigration(PreferencesStore::instance(),
-                                      SecureStore::isInstalled() ? &SecureStore::instance()
-                                                                 : nullptr);
+            co_await runAuthMigration(PreferencesStore::instance(), SecureStore::isInstalled()
+                                                                        ? &SecureStore::instance()
+                                                                        : nullptr);
     } catch (...) {
         failure = errorText(std::current_exception());
     }

@@ -33,13 +33,14 @@ void OnboardingRoutes::addRoutes(Router& router) {
                    const boost::json::object& stored = entry(exchange.request());
                    respondJson(exchange, 200, {{"pending", stored.at("pending")}});
                });
-    router.add("POST", QStringLiteral("/home/onboarding"),
-               [this](http::Exchange& exchange, const PathParams&) {
-                   boost::json::object& stored = entry(exchange.request());
-                   stored["answers"] = requestObject(exchange.request());
-                   stored["pending"] = false;
-                   respondJson(exchange, 200, {{"layout", "default"}, {"cards", boost::json::array()}});
-               });
+    router.add(
+        "POST", QStringLiteral("/home/onboarding"),
+        [this](http::Exchange& exchange, const PathParams&) {
+            boost::json::object& stored = entry(exchange.request());
+            stored["answers"] = requestObject(exchange.request());
+            stored["pending"] = false;
+            respondJson(exchange, 200, {{"layout", "default"}, {"cards", boost::json::array()}});
+        });
 }
 
 } // namespace zivazivu::standin

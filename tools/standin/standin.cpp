@@ -38,8 +38,7 @@ void Standin::start() {
     const std::pair<Frame*, quint16> frames[] = {
         {&m_app, m_settings.appPort},           {&m_ai, m_settings.aiPort},
         {&m_platform, m_settings.platformPort}, {&m_documents, m_settings.documentsPort},
-        {&m_site, m_settings.sitePort},
-        {&m_google, m_settings.googlePort},
+        {&m_site, m_settings.sitePort},         {&m_google, m_settings.googlePort},
     };
     for (const auto& [frame, port] : frames) {
         if (!frame->listen(port))

@@ -99,7 +99,8 @@ QCoro::Task<void> LoginPageState::doLogin(QString email, QString password) {
     } catch (const HttpFailure& failure) {
         const QString reason = IdentityToolkit::providerMessage(failure);
         if (self)
-            setError(passwordSignInErrorText(reason.isEmpty() ? QStringLiteral("unknown") : reason));
+            setError(
+                passwordSignInErrorText(reason.isEmpty() ? QStringLiteral("unknown") : reason));
     } catch (...) {
         if (self)
             setError(zivazivu::errorText(std::current_exception()));

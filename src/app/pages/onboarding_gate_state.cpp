@@ -54,7 +54,8 @@ QVariant OnboardingGateState::serverPreferences() const {
 void OnboardingGateState::logRoute() const {
     switch (destination()) {
     case Destination::FamilyGate:
-        qCInfo(lcGate).noquote() << "🔀 OnboardingGate: Routing to FamilyGate (ecusoane) → ShellPage";
+        qCInfo(lcGate).noquote()
+            << "🔀 OnboardingGate: Routing to FamilyGate (ecusoane) → ShellPage";
         break;
     case Destination::OnboardingFlow:
         qCInfo(lcGate).noquote() << "🔀 OnboardingGate: Routing to OnboardingFlow";
@@ -91,8 +92,8 @@ QCoro::Task<void> OnboardingGateState::check() {
     try {
         answer = co_await withTimeout(dependencies.fetchPreferences(), kServerLimit);
     } catch (...) {
-        qCWarning(lcGate).noquote() << "❌ OnboardingGate: verificarea a eșuat: " +
-                                           errorText(std::current_exception());
+        qCWarning(lcGate).noquote()
+            << "❌ OnboardingGate: verificarea a eșuat: " + errorText(std::current_exception());
     }
     if (answer) {
         if (hasText(answer->preferredLanguage)) {

@@ -236,7 +236,8 @@ QCoro::Task<void> FirebaseAuthService::signInWithEmail(QString email, QString pa
     const IdentityToolkit::SignIn answer = co_await m_toolkit.signInWithPassword(email, password);
     MacOsRestAuth::clear();
     // Built outside the co_await: g++ 12 destroys a braced temporary there twice.
-    IdentitySession session = sessionFrom(answer, AuthUser{answer.localId, answer.email, answer.displayName});
+    IdentitySession session =
+        sessionFrom(answer, AuthUser{answer.localId, answer.email, answer.displayName});
     co_await adopt(std::move(session));
     qCInfo(lcAuth).noquote() << "✅ FirebaseAuthService: signed in uid=" + answer.localId;
 }

@@ -162,8 +162,8 @@ QCoro::Task<void> RegisterScreenState::handleRegister(QString firstName, QString
                               : registrationErrorText(IdentityToolkit::sdkCode(message));
     } catch (...) {
         if (self)
-            m_errorText =
-                T()->rsEroareNeasteptataP1(withoutSecrets(zivazivu::errorText(std::current_exception())));
+            m_errorText = T()->rsEroareNeasteptataP1(
+                withoutSecrets(zivazivu::errorText(std::current_exception())));
     }
     if (!self)
         co_return;
