@@ -34,7 +34,7 @@ Item {
         target: shown.item
         property: "serverPreferences"
         value: gate.serverPreferences
-        when: gate.destination === OnboardingGateState.OnboardingFlow && shown.item !== null
+        when: shown.item !== null && shown.item.objectName === "onboardingFlow"
     }
 
     Component {

@@ -12,6 +12,17 @@ Item {
     // The hero band of the narrow layout shows the brand without the text.
     property bool compact: false
 
+    Item {
+        anchors.fill: parent
+
+        SoftShadow {
+            radius: panel.radius
+            blur: 30
+            offsetY: 12
+            color: "#402563EB"
+        }
+    }
+
     GradientFill {
         id: panel
 
@@ -19,13 +30,6 @@ Item {
         radius: root.compact ? 28 : 30
         colors: MTokens.dark ? ["#0E7490", "#1D4ED8", "#5B21B6"] : ["#22B8E8", "#2563EB", "#7C3AED"]
         clip: true
-
-        SoftShadow {
-            radius: parent.radius
-            blur: 30
-            offsetY: 12
-            color: "#402563EB"
-        }
 
         Repeater {
             // Two rings at the bottom right, partly outside, and one at the top left.

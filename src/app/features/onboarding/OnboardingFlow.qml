@@ -10,6 +10,8 @@ Item {
 
     property var serverPreferences: undefined
 
+    objectName: "onboardingFlow"
+
     OnboardingFlowState {
         id: flow
 
