@@ -24,6 +24,10 @@ Item {
         anchors.fill: parent
     }
 
+    FirstFrameMark {
+        name: "the login page"
+    }
+
     Item {
         id: wideArea
 
