@@ -12,6 +12,7 @@
 #include "core/theme/bundled_fonts.h"
 #include "qml_plugins.h"
 #include "state/live_sync.h"
+#include "state/profile_state.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -60,8 +61,11 @@ QCoro::Task<void> startUp(QQmlEngine& engine, QPointer<QQuickItem> holder,
                           MethodMessenger& messenger) {
     QString failure;
     try {
-        co_await FirebaseAuthService::instance().restoreSession();
+        // The change signal follows the provider's user from the start, so
+        // the restored session is the first user it sees.
         LiveSync::instance().start();
+        ProfileState::instance();
+        co_await FirebaseAuthService::instance().restoreSession();
         co_await setUpKeychain(messenger);
         if (PreferencesStore::isInstalled())
             co_await runAuthMigration(PreferencesStore::instance(), SecureStore::isInstalled()

@@ -45,8 +45,9 @@ void DeviceLoginRoutes::start(http::Exchange& exchange) {
     if (!platform || !platform->is_string())
         throw HttpError(400, {{"error", "invalid_field"}, {"field", "platform"}});
     const QString code = randomText(8, QLatin1StringView("ABCDEFGHJKLMNPQRSTUVWXYZ23456789"));
-    Login login{randomText(32, QLatin1StringView("abcdefghijklmnopqrstuvwxyz0123456789")),
-                m_clock().addSecs(kLifetimeSeconds)};
+    Login login;
+    login.pollKey = randomText(32, QLatin1StringView("abcdefghijklmnopqrstuvwxyz0123456789"));
+    login.expires = m_clock().addSecs(kLifetimeSeconds);
     m_logins.insert(code, login);
     respondJson(exchange, 200,
                 {{"code", toJson(code)},

@@ -7,8 +7,8 @@
 namespace zivazivu {
 namespace {
 
-// The Romanian catalogue's text for a person without a name.
-// TODO(l10n): take navEu of the current catalogue once it is available.
+// A person without a name: the Romanian (fallback) text of navEu, until the
+// message catalogues are in place.
 const QString kUnnamedPerson = QStringLiteral("Eu");
 
 QString firstWord(const QString& name) {

@@ -38,12 +38,12 @@ struct UserPreferences {
 
 // Only the given fields are sent.
 struct PreferencesUpdate {
-    std::optional<QString> language;
-    std::optional<QString> country;
-    std::optional<QString> nationality;
-    std::optional<bool> termsAccepted;
-    std::optional<QString> phone;
-    std::optional<QString> phoneCountry;
+    std::optional<QString> language = std::nullopt;
+    std::optional<QString> country = std::nullopt;
+    std::optional<QString> nationality = std::nullopt;
+    std::optional<bool> termsAccepted = std::nullopt;
+    std::optional<QString> phone = std::nullopt;
+    std::optional<QString> phoneCountry = std::nullopt;
 };
 
 QCoro::Task<QList<Country>> getCountries();
