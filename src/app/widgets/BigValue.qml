@@ -10,7 +10,14 @@ Row {
     property bool darkSurface: false
     property real size: 24
 
-    spacing: 0
+    // The blank between value and unit, on the correct side either way round.
+    spacing: blank.advanceWidth(" ")
+
+    FontMetrics {
+        id: blank
+
+        font: unitText.font
+    }
 
     Text {
         id: valueText
@@ -22,8 +29,10 @@ Row {
     }
 
     Text {
+        id: unitText
+
         anchors.baseline: valueText.baseline
-        text: " " + root.unit
+        text: root.unit
         color: root.darkSurface ? MTokens.textFaint : MTokens.textSecondary
         font.family: "Inter"
         font.pixelSize: 13

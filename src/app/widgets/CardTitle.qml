@@ -16,6 +16,8 @@ RowLayout {
         id: titleText
 
         Layout.fillWidth: true
+
+        horizontalAlignment: Text.AlignLeft
         Layout.alignment: Qt.AlignBaseline
         text: root.title
         color: root.darkSurface ? MTokens.onInverse : MTokens.textPrimary

@@ -40,6 +40,8 @@ Item {
         font.family: Glyphs.family
         font.pixelSize: 0.47 * root.size
         color: "white"
+        // Back points to the start edge.
+        rotation: root.LayoutMirroring.enabled ? 180 : 0
     }
 
     MouseArea {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -9,8 +10,8 @@ Item {
     id: root
 
     property bool connected: false
-    property string title: ""
-    property string body: ""
+    property string title: L10n.t.hdConnectWatchTitle
+    property string body: L10n.t.hdConnectWatchBody
 
     signal openDevices
 
@@ -45,6 +46,7 @@ Item {
 
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: root.title
                     color: MTokens.textPrimary
                     font: MText.adjust(MText.body, 0, 700)
@@ -53,6 +55,7 @@ Item {
 
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: root.body
                     color: MTokens.textSecondary
                     font: MText.caption

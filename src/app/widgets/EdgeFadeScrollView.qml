@@ -1,15 +1,21 @@
 import QtQuick
+import Zivazivu.Widgets
 
 // A horizontal strip whose start and end fade over 24 px while more content
-// lies that way.
+// lies that way. Right-to-left it starts scrolled to its right end.
 Item {
     id: root
 
     default property alias content: strip.flickableData
-    readonly property bool startFade: strip.contentX > 1
-    readonly property bool endFade: strip.contentX < strip.contentWidth - strip.width - 1
-    readonly property real startStop: root.startFade ? Math.min(Math.max(24 / root.width, 0), 0.5) : 0
-    readonly property real endStop: root.endFade ? Math.min(Math.max(24 / root.width, 0), 0.5) : 0
+    readonly property bool mirrored: root.LayoutMirroring.enabled
+    readonly property real maxOffset: Math.max(strip.contentWidth - strip.width, 0)
+    // How far the strip is scrolled away from its start edge.
+    readonly property real offset: root.mirrored ? root.maxOffset - strip.contentX : strip.contentX
+    readonly property bool startFade: root.offset > 1
+    readonly property bool endFade: root.offset < root.maxOffset - 1
+    readonly property real fadeShare: Math.min(Math.max(24 / root.width, 0), 0.5)
+    readonly property real startStop: root.startFade ? root.fadeShare : 0
+    readonly property real endStop: root.endFade ? root.fadeShare : 0
 
     implicitHeight: strip.contentHeight
 
@@ -22,12 +28,16 @@ Item {
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.DragAndOvershootBounds
         clip: true
+        onContentWidthChanged: {
+            if (root.mirrored)
+                strip.contentX = root.maxOffset;
+        }
     }
 
     RoundedMask {
         anchors.fill: strip
-        fadeStart: root.startStop
-        fadeEnd: root.endStop
+        fadeStart: root.mirrored ? root.endStop : root.startStop
+        fadeEnd: root.mirrored ? root.startStop : root.endStop
         source: ShaderEffectSource {
             sourceItem: strip
             hideSource: true

@@ -31,6 +31,8 @@ Item {
                 id: messageText
 
                 Layout.fillWidth: true
+
+                horizontalAlignment: Text.AlignLeft
                 text: root.message
                 color: MTokens.textSecondary
                 font: MText.caption

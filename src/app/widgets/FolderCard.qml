@@ -67,6 +67,7 @@ PressScale {
 
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: root.title
                     color: MTokens.dark ? "#F5F5F7" : "#111111"
                     font.family: "Inter"
@@ -80,6 +81,7 @@ PressScale {
 
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: root.subtitle
                     color: root.mutedText
                     font.family: "Inter"
@@ -151,6 +153,7 @@ PressScale {
 
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: root.count
                     color: root.accent
                     font.family: "Inter"
@@ -163,6 +166,7 @@ PressScale {
 
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: root.detail
                     color: root.mutedText
                     font.family: "Inter"

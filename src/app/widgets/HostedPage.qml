@@ -6,11 +6,14 @@ import Zivazivu.Widgets
 
 // A screen opened as a page of its own: the background token, and unless
 // `bare` an application bar with the back button and the title. `closed`
-// carries the value the page was closed with.
+// carries the value the page was closed with (`close`, or undefined from the
+// back button).
 Page {
     id: root
 
     property bool bare: false
+    // The hosted screen, when it is given as a component (pushHosted).
+    property Component page: null
     default property alias body: holder.data
 
     signal closed(var result)
@@ -34,13 +37,14 @@ Page {
             spacing: 12
 
             CircleBackButton {
-                visible: PageStack.canPop(root)
+                visible: root.StackView.index > 0
                 popsByDefault: false
                 onTapped: root.close(undefined)
             }
 
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: root.title
                 color: MTokens.textPrimary
                 font: MText.headline
@@ -54,5 +58,10 @@ Page {
         id: holder
 
         anchors.fill: parent
+
+        Loader {
+            anchors.fill: parent
+            sourceComponent: root.page
+        }
     }
 }

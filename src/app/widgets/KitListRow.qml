@@ -68,6 +68,7 @@ Item {
 
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: root.title
                 color: MText.baseColor
                 font: MText.body
@@ -77,6 +78,7 @@ Item {
 
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: root.subtitle
                 color: MText.captionColor
                 font: MText.caption

@@ -48,6 +48,7 @@ Item {
 
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: root.title
                 color: MText.baseColor
                 font: MText.headline

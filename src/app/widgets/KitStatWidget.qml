@@ -67,6 +67,7 @@ PressScale {
 
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: root.label
                     color: root.emphasized ? KitPalette.emphasisCaption : MText.captionColor
                     font: MText.caption
@@ -84,6 +85,7 @@ PressScale {
             Text {
                 Layout.topMargin: 2
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: root.caption
                 color: root.emphasized ? KitPalette.emphasisCaption : MText.captionColor
                 font: MText.caption

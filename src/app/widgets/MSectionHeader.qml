@@ -25,6 +25,7 @@ Item {
 
         Text {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: root.title
             color: MTokens.textPrimary
             font: MText.headline

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.L10n
 import Zivazivu.Theme
 
 // Protein, carbohydrate and fat grams, each after a coloured dot.
@@ -8,9 +9,19 @@ Flow {
     property real protein: 0
     property real carbs: 0
     property real fat: 0
-    property string proteinLabel: ""
-    property string carbsLabel: ""
-    property string fatLabel: ""
+    property string proteinLabel: L10n.t.nuProteinShort
+    property string carbsLabel: L10n.t.nuCarbsShort
+    property string fatLabel: L10n.t.nuFatShort
+
+    // Three blanks between the nutrients, on the correct side either way round.
+    spacing: blanks.advanceWidth("   ")
+
+    FontMetrics {
+        id: blanks
+
+        font.family: "Inter"
+        font.pixelSize: 12
+    }
 
     Repeater {
         model: [
@@ -18,19 +29,19 @@ Flow {
                 "color": "#3B82F6",
                 "label": root.proteinLabel,
                 "grams": root.protein,
-                "tail": "   "
+                "gap": blanks.advanceWidth(" ")
             },
             {
                 "color": "#F59E0B",
                 "label": root.carbsLabel,
                 "grams": root.carbs,
-                "tail": "   "
+                "gap": blanks.advanceWidth(" ")
             },
             {
                 "color": "#EC4899",
                 "label": root.fatLabel,
                 "grams": root.fat,
-                "tail": ""
+                "gap": blanks.advanceWidth(" ")
             }
         ]
 
@@ -38,6 +49,8 @@ Flow {
             id: macro
 
             required property var modelData
+
+            spacing: macro.modelData.gap
 
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
@@ -48,7 +61,7 @@ Flow {
             }
 
             Text {
-                text: " " + macro.modelData.label + " " + Math.round(macro.modelData.grams) + " g" + macro.modelData.tail
+                text: macro.modelData.label + " " + Math.round(macro.modelData.grams) + " g"
                 color: MTokens.textSecondary
                 font.family: "Inter"
                 font.pixelSize: 12

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.L10n
 import Zivazivu.Widgets
 
 // Three segments for today, 7 days and 30 days; the current one is filled.
@@ -7,7 +8,7 @@ Row {
     id: root
 
     property int period: HealthPeriod.Week
-    property string todayLabel: ""
+    property string todayLabel: L10n.t.hdToday
     property string weekLabel: ""
     property string monthLabel: ""
 

@@ -39,6 +39,7 @@ Item {
 
         Text {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: root.name
             color: MTokens.textPrimary
             font: MText.body

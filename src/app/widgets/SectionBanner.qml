@@ -52,6 +52,7 @@ Item {
 
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: root.title
                     color: MTokens.textPrimary
                     font.family: "Inter"
@@ -63,6 +64,7 @@ Item {
 
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: root.description
                     color: MTokens.textSecondary
                     font.family: "Inter"

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -7,8 +8,8 @@ Row {
     id: root
 
     property string source: ""
-    property string watchLabel: ""
-    property string manualLabel: ""
+    property string watchLabel: L10n.t.hdSourceWatch
+    property string manualLabel: L10n.t.hdSourceManual
     readonly property int kind: SourceKinds.of(root.source)
 
     spacing: 3

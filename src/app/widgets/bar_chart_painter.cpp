@@ -43,44 +43,7 @@ BarChartPainter::BarChartPainter(QQuickItem* parent)
     : QQuickPaintedItem(parent) {
     setAntialiasing(true);
     setImplicitHeight(96);
-}
-
-void BarChartPainter::touch() {
-    update();
-    emit changed();
-}
-
-void BarChartPainter::setPoints(const QVariantList& points) {
-    points_ = points;
-    touch();
-}
-
-void BarChartPainter::setColor(const QColor& color) {
-    if (color_ == color)
-        return;
-    color_ = color;
-    touch();
-}
-
-void BarChartPainter::setLabelColor(const QColor& color) {
-    if (labelColor_ == color)
-        return;
-    labelColor_ = color;
-    touch();
-}
-
-void BarChartPainter::setGoal(double goal) {
-    if (goal_ == goal)
-        return;
-    goal_ = goal;
-    touch();
-}
-
-void BarChartPainter::setGoalLabel(const QString& label) {
-    if (goalLabel_ == label)
-        return;
-    goalLabel_ = label;
-    touch();
+    connect(this, &BarChartPainter::changed, this, [this] { update(); });
 }
 
 void BarChartPainter::paint(QPainter* painter) {

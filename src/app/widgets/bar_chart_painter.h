@@ -28,26 +28,15 @@ class BarChartPainter : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     // Each point a map of label (text), value (number) and highlight (flag).
-    Q_PROPERTY(QVariantList points READ points WRITE setPoints NOTIFY changed)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
-    Q_PROPERTY(QColor labelColor READ labelColor WRITE setLabelColor NOTIFY changed)
+    Q_PROPERTY(QVariantList points MEMBER points_ NOTIFY changed)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+    Q_PROPERTY(QColor labelColor MEMBER labelColor_ NOTIFY changed)
     // A goal of 0 or less draws no goal line.
-    Q_PROPERTY(double goal READ goal WRITE setGoal NOTIFY changed)
-    Q_PROPERTY(QString goalLabel READ goalLabel WRITE setGoalLabel NOTIFY changed)
+    Q_PROPERTY(double goal MEMBER goal_ NOTIFY changed)
+    Q_PROPERTY(QString goalLabel MEMBER goalLabel_ NOTIFY changed)
 
 public:
     explicit BarChartPainter(QQuickItem* parent = nullptr);
-
-    QVariantList points() const { return points_; }
-    void setPoints(const QVariantList& points);
-    QColor color() const { return color_; }
-    void setColor(const QColor& color);
-    QColor labelColor() const { return labelColor_; }
-    void setLabelColor(const QColor& color);
-    double goal() const { return goal_; }
-    void setGoal(double goal);
-    QString goalLabel() const { return goalLabel_; }
-    void setGoalLabel(const QString& label);
 
     void paint(QPainter* painter) override;
 
@@ -55,8 +44,6 @@ signals:
     void changed();
 
 private:
-    void touch();
-
     QVariantList points_;
     QColor color_{0x25, 0x63, 0xEB};
     QColor labelColor_{0x9A, 0x9A, 0xA0};

@@ -1,16 +1,16 @@
 #include "widgets/format.h"
 
 #include "core/clock.h"
+#include "l10n/t.h"
 #include "widgets/avatar_initials.h"
 #include "widgets/health_period.h"
 #include "widgets/text_format.h"
-
-#include <QLocale>
+#include "widgets/when_text.h"
 
 namespace zivazivu {
 
 QString Format::localeTag() {
-    return QLocale().bcp47Name();
+    return appLocaleTag();
 }
 
 QString Format::fmtNum(double value, int digits) {
@@ -19,6 +19,10 @@ QString Format::fmtNum(double value, int digits) {
 
 QString Format::fmtDayShort(const QDateTime& day) {
     return zivazivu::fmtDayShort(day.toLocalTime().date(), localeTag());
+}
+
+QString Format::fmtWhen(const QDateTime& time) {
+    return zivazivu::fmtWhen(time.toLocalTime(), Clock::instance().now().toLocalTime());
 }
 
 QString Format::fmtMinutes(int minutes) {

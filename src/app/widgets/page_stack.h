@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+class QQmlComponent;
 class QQuickItem;
 
 namespace zivazivu {
@@ -24,6 +25,11 @@ public:
     Q_INVOKABLE static bool canPop(QQuickItem* item);
     // Pops the top page of the enclosing stack when it is not the last.
     Q_INVOKABLE static bool maybePop(QQuickItem* item);
+    // Pushes `page` as a HostedPage (with an application bar showing `title`
+    // unless `bare`) on the stack enclosing `item`; the returned page reports
+    // `closed(result)` when it is closed. Null when no stack encloses `item`.
+    Q_INVOKABLE static QQuickItem* pushHosted(QQuickItem* item, const QString& title,
+                                              QQmlComponent* page, bool bare);
 };
 
 } // namespace zivazivu

@@ -37,39 +37,6 @@ SparklinePainter::SparklinePainter(QQuickItem* parent)
     setAntialiasing(true);
 }
 
-void SparklinePainter::touch() {
-    update();
-    emit changed();
-}
-
-void SparklinePainter::setValues(const QList<double>& values) {
-    if (values_ == values)
-        return;
-    values_ = values;
-    touch();
-}
-
-void SparklinePainter::setColor(const QColor& color) {
-    if (color_ == color)
-        return;
-    color_ = color;
-    touch();
-}
-
-void SparklinePainter::setStrokeWidth(double width) {
-    if (strokeWidth_ == width)
-        return;
-    strokeWidth_ = width;
-    touch();
-}
-
-void SparklinePainter::setProgress(double progress) {
-    if (progress_ == progress)
-        return;
-    progress_ = progress;
-    touch();
-}
-
 void SparklinePainter::paint(QPainter* painter) {
     const double w = width();
     const double h = height();

@@ -17,22 +17,13 @@ QPainterPath sparklinePath(const QList<double>& values, double width, double hei
 class SparklinePainter : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<double> values READ values WRITE setValues NOTIFY changed)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
-    Q_PROPERTY(double strokeWidth READ strokeWidth WRITE setStrokeWidth NOTIFY changed)
-    Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY changed)
+    Q_PROPERTY(QList<double> values MEMBER values_ NOTIFY changed)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+    Q_PROPERTY(double strokeWidth MEMBER strokeWidth_ NOTIFY changed)
+    Q_PROPERTY(double progress MEMBER progress_ NOTIFY changed)
 
 public:
     explicit SparklinePainter(QQuickItem* parent = nullptr);
-
-    QList<double> values() const { return values_; }
-    void setValues(const QList<double>& values);
-    QColor color() const { return color_; }
-    void setColor(const QColor& color);
-    double strokeWidth() const { return strokeWidth_; }
-    void setStrokeWidth(double width);
-    double progress() const { return progress_; }
-    void setProgress(double progress);
 
     void paint(QPainter* painter) override;
 
@@ -40,8 +31,6 @@ signals:
     void changed();
 
 private:
-    void touch();
-
     QList<double> values_;
     QColor color_{Qt::black};
     double strokeWidth_ = 2.2;

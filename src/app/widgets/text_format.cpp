@@ -11,10 +11,9 @@ namespace zivazivu {
 namespace {
 
 icu::Locale icuLocale(const QString& tag) {
-    UErrorCode status = U_ZERO_ERROR;
-    const QByteArray bytes = tag.toUtf8();
-    icu::Locale locale = icu::Locale::forLanguageTag(bytes.constData(), status);
-    return U_SUCCESS(status) ? locale : icu::Locale::getRoot();
+    // ICU reads "ro_RO" and "ro-RO" alike.
+    const icu::Locale locale(tag.toUtf8().constData());
+    return locale.isBogus() ? icu::Locale::getRoot() : locale;
 }
 
 QString toQString(const icu::UnicodeString& text) {

@@ -1,0 +1,156 @@
+// What the shared elements do when tapped: run on a real (offscreen) window
+// so that presses go through the scene.
+#include "qml_plugins.h"
+
+#include "support/qml_warning_catcher.h"
+#include "widgets/page_stack.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using zivazivu::testing::QmlWarningCatcher;
+
+namespace {
+
+// Loads `body` inside an Item that counts `root.taps`, shows it and taps the
+// centre of the element with objectName "target"; returns the count.
+int tapsAfterTap(const QByteArray& body) {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QmlWarningCatcher catcher(engine);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Zivazivu.Widgets\n"
+                      "Item { id: root; width: 400; height: 300; property int taps: 0\n" +
+                          body + "\n}",
+                      QUrl(QStringLiteral("qrc:/behaviour.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_TRUE(object) << component.errorString().toStdString();
+    auto* root = qobject_cast<QQuickItem*>(object.get());
+    if (!root)
+        return -1;
+    QQuickWindow window;
+    window.resize(400, 300);
+    root->setParentItem(window.contentItem());
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* target = root->findChild<QQuickItem*>(QStringLiteral("target"));
+    EXPECT_TRUE(target);
+    if (!target)
+        return -1;
+    const QPoint centre =
+        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+    return root->property("taps").toInt();
+}
+
+TEST(KitButtonTaps, AnActiveButtonReportsItsClick) {
+    EXPECT_EQ(tapsAfterTap("KitButton { objectName: 'target'; label: 'A'; "
+                           "onClicked: root.taps++ }"),
+              1);
+}
+
+TEST(KitButtonTaps, APrimaryButtonWithoutActionTakesNoTaps) {
+    EXPECT_EQ(tapsAfterTap("KitButton { objectName: 'target'; label: 'A'; actionable: false; "
+                           "onClicked: root.taps++ }"),
+              0);
+}
+
+TEST(KitButtonTaps, TheDisabledVariantTakesNoTapsEvenWithAnAction) {
+    EXPECT_EQ(tapsAfterTap("KitButton { objectName: 'target'; label: 'A'; "
+                           "variant: KitButtonVariant.Disabled; onClicked: root.taps++ }"),
+              0);
+}
+
+TEST(KitPillTaps, AnUnavailablePillReportsNothing) {
+    EXPECT_EQ(tapsAfterTap("KitPill { objectName: 'target'; label: 'A'; "
+                           "pillState: KitPillState.Unavailable; onClicked: root.taps++ }"),
+              0);
+    EXPECT_EQ(tapsAfterTap("KitPill { objectName: 'target'; label: 'A'; "
+                           "onClicked: root.taps++ }"),
+              1);
+}
+
+TEST(PeriodSelectorTaps, TheCurrentSegmentStillReportsItsPeriod) {
+    EXPECT_EQ(tapsAfterTap("PeriodSelector { id: selector; period: HealthPeriod.Today; "
+                           "todayLabel: 'Azi'; onChanged: (period) => root.taps += period + 1; "
+                           "Component.onCompleted: selector.children[0].objectName = 'target' }"),
+              1);
+}
+
+TEST(MCardTaps, OnlyAnActionableCardReportsTaps) {
+    EXPECT_EQ(tapsAfterTap("MCard { objectName: 'target'; width: 200; height: 100; "
+                           "onTapped: root.taps++ }"),
+              0);
+    EXPECT_EQ(tapsAfterTap("MCard { objectName: 'target'; width: 200; height: 100; "
+                           "actionable: true; onTapped: root.taps++ }"),
+              1);
+}
+
+TEST(KitEmptyStateButton, ShowsOnlyWithBothLabelAndAction) {
+    EXPECT_EQ(tapsAfterTap("KitEmptyState { objectName: 'target'; width: 300; message: 'x'; "
+                           "actionLabel: 'Adaugă'; "
+                           "Component.onCompleted: root.taps = children[0].children[2].visible }"),
+              0);
+    EXPECT_EQ(tapsAfterTap("KitEmptyState { objectName: 'target'; width: 300; message: 'x'; "
+                           "actionLabel: 'Adaugă'; actionable: true; "
+                           "Component.onCompleted: root.taps = children[0].children[2].visible }"),
+              1);
+}
+
+TEST(PushHosted, PushesAPageThatReportsTheValueItWasClosedWith) {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QmlWarningCatcher catcher(engine);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Widgets
+StackView {
+    id: stack
+    width: 400; height: 300
+    property var result: "none"
+    property QtObject hosted: null
+    initialItem: Item {
+        id: first
+        objectName: "first"
+        Component { id: screen; Item { objectName: "screen" } }
+        function open() {
+            stack.hosted = PageStack.pushHosted(first, "Analize", screen, false);
+            stack.hosted.closed.connect(value => stack.result = value);
+        }
+    }
+})",
+                      QUrl(QStringLiteral("qrc:/hosted.qml")));
+    std::unique_ptr<QObject> stack(component.create());
+    ASSERT_TRUE(stack) << component.errorString().toStdString();
+    auto* first = stack->findChild<QQuickItem*>(QStringLiteral("first"));
+    ASSERT_TRUE(first);
+    QMetaObject::invokeMethod(first, "open");
+    EXPECT_EQ(stack->property("depth").toInt(), 2);
+    auto* hosted = qvariant_cast<QObject*>(stack->property("hosted"));
+    ASSERT_TRUE(hosted);
+    EXPECT_EQ(hosted->property("title").toString(), "Analize");
+    EXPECT_TRUE(hosted->findChild<QQuickItem*>(QStringLiteral("screen")));
+    QMetaObject::invokeMethod(hosted, "close", Q_ARG(QVariant, QVariant(42)));
+    QTest::qWait(500);
+    EXPECT_EQ(stack->property("depth").toInt(), 1);
+    EXPECT_EQ(stack->property("result").toInt(), 42);
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(PushHosted, OutsideAStackPushesNothing) {
+    QQuickItem item;
+    EXPECT_EQ(zivazivu::PageStack::pushHosted(&item, QStringLiteral("x"), nullptr, true), nullptr);
+    EXPECT_FALSE(zivazivu::PageStack::maybePop(&item));
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+// Renders every shared element in both token sets and both reading
+// directions and compares each sheet with its reference image, so that a
+// change of look is seen. ZIVAZIVU_UPDATE_REFERENCES=1 rewrites the
+// references from what is drawn now.
+#include "core/theme/bundled_fonts.h"
+#include "qml_plugins.h"
+
+#include "support/qml_warning_catcher.h"
+#include "support/window_screenshot.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using zivazivu::testing::captureWindow;
+using zivazivu::testing::QmlWarningCatcher;
+using zivazivu::testing::saveScreenshot;
+
+namespace {
+
+// A channel differing by more than this counts the pixel as changed; the
+// pulsing and shimmering placeholders stay below it.
+constexpr int kChannelTolerance = 24;
+// The share of changed pixels a sheet may have.
+constexpr double kChangedShare = 0.005;
+
+struct Sheet {
+    const char* page;
+    bool dark;
+    bool rtl;
+};
+
+std::string sheetName(const Sheet& sheet) {
+    return std::string(sheet.page) + (sheet.dark ? "_dark" : "_light") +
+           (sheet.rtl ? "_rtl" : "_ltr");
+}
+
+void PrintTo(const Sheet& sheet, std::ostream* out) {
+    *out << sheetName(sheet);
+}
+
+QString referencePath(const std::string& name) {
+    return QDir(qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR"))
+        .filePath(
+            QStringLiteral("tests/widgets/reference/%1.png").arg(QString::fromStdString(name)));
+}
+
+double changedShare(const QImage& actual, const QImage& reference) {
+    if (actual.size() != reference.size())
+        return 1;
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
+    const QImage b = reference.convertToFormat(QImage::Format_RGB32);
+    qint64 changed = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = lineA[x];
+            const QRgb q = lineB[x];
+            changed += std::abs(qRed(p) - qRed(q)) > kChannelTolerance ||
+                       std::abs(qGreen(p) - qGreen(q)) > kChannelTolerance ||
+                       std::abs(qBlue(p) - qBlue(q)) > kChannelTolerance;
+        }
+    }
+    return static_cast<double>(changed) / (static_cast<double>(a.width()) * a.height());
+}
+
+// A small photo with a clear top and bottom, for the avatar's ring.
+QString writePhoto(const QTemporaryDir& dir) {
+    QImage photo(64, 64, QImage::Format_RGB32);
+    photo.fill(QColor(0xF5, 0xC2, 0x7A));
+    QPainter painter(&photo);
+    painter.fillRect(0, 40, 64, 24, QColor(0x3B, 0x82, 0xF6));
+    painter.end();
+    const QString path = dir.filePath(QStringLiteral("photo.png"));
+    photo.save(path, "PNG");
+    return QUrl::fromLocalFile(path).toString();
+}
+
+class WidgetGallery : public ::testing::TestWithParam<Sheet> {};
+
+TEST_P(WidgetGallery, LooksLikeItsReference) {
+    zivazivu::loadBundledFonts();
+    const Sheet& sheet = GetParam();
+    const QTemporaryDir dir;
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    QmlWarningCatcher catcher(*view.engine());
+    view.setInitialProperties({{QStringLiteral("dark"), sheet.dark},
+                               {QStringLiteral("rtl"), sheet.rtl},
+                               {QStringLiteral("photo"), writePhoto(dir)}});
+    view.setSource(QUrl(QStringLiteral("qrc:/gallery/%1.qml").arg(QLatin1String(sheet.page))));
+    for (const QQmlError& error : view.errors())
+        ADD_FAILURE() << error.toString().toStdString();
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    // Let the draw-ins and the progress bars settle.
+    QTest::qWait(1500);
+    const QImage image = captureWindow(view);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+
+    const std::string name = sheetName(sheet);
+    saveScreenshot(image, QString::fromStdString("gallery_" + name));
+    const QString reference = referencePath(name);
+    if (qEnvironmentVariable("ZIVAZIVU_UPDATE_REFERENCES") == u"1") {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(reference).path()));
+        ASSERT_TRUE(image.save(reference, "PNG"));
+        return;
+    }
+    const QImage expected(reference);
+    ASSERT_FALSE(expected.isNull())
+        << "no reference " << reference.toStdString() << ": run with ZIVAZIVU_UPDATE_REFERENCES=1";
+    EXPECT_LE(changedShare(image, expected), kChangedShare) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, WidgetGallery, ::testing::ValuesIn([] {
+        std::vector<Sheet> sheets;
+        for (const char* page : {"KitSheet", "CardsSheet", "HealthSheet", "FolderSheet"})
+            for (bool dark : {false, true})
+                for (bool rtl : {false, true})
+                    sheets.push_back({page, dark, rtl});
+        return sheets;
+    }()),
+    [](const auto& info) { return sheetName(info.param); });
+
+} // namespace
