@@ -169,6 +169,19 @@ QCoro::Task<std::optional<QString>> FirebaseAuthService::getAccessToken(bool for
     co_return std::nullopt;
 }
 
+QCoro::Task<QString> FirebaseAuthService::refreshIdToken() {
+    if (!m_session)
+        throw AuthError(QStringLiteral("null-user"), QStringLiteral("No signed-in user."));
+    try {
+        co_return co_await providerToken(true);
+    } catch (const HttpFailure& failure) {
+        const QString message = IdentityToolkit::providerMessage(failure);
+        if (message.isEmpty())
+            throw;
+        throw AuthError(IdentityToolkit::sdkCode(message), message);
+    }
+}
+
 std::optional<QString> FirebaseAuthService::currentUid() const {
     if (m_session)
         return m_session->user.uid;
@@ -218,6 +231,16 @@ QCoro::Task<AuthUser> FirebaseAuthService::registerAccount(QString email, QStrin
 QCoro::Task<void> FirebaseAuthService::signInWithPassword(QString email, QString password) {
     const IdentityToolkit::SignIn answer = co_await m_toolkit.signInWithPassword(email, password);
     MacOsRestAuth::store(answer.expiresIn, answer.idToken);
+}
+
+QCoro::Task<void> FirebaseAuthService::signInWithEmail(QString email, QString password) {
+    const IdentityToolkit::SignIn answer = co_await m_toolkit.signInWithPassword(email, password);
+    MacOsRestAuth::clear();
+    // Built outside the co_await: g++ 12 destroys a braced temporary there twice.
+    IdentitySession session =
+        sessionFrom(answer, AuthUser{answer.localId, answer.email, answer.displayName});
+    co_await adopt(std::move(session));
+    qCInfo(lcAuth).noquote() << "✅ FirebaseAuthService: signed in uid=" + answer.localId;
 }
 
 QCoro::Task<void> FirebaseAuthService::signInWithCustomToken(QString token) {

@@ -1,0 +1,187 @@
+import QtQuick
+import Zivazivu.Features.Onboarding
+import Zivazivu.L10n
+import Zivazivu.Features.Family
+
+// The first-run steps the user still misses, one at a time, sliding in
+// from the right going forward and from the left going back.
+Item {
+    id: root
+
+    property var serverPreferences: undefined
+
+    objectName: "onboardingFlow"
+
+    OnboardingFlowState {
+        id: flow
+
+        serverPreferences: root.serverPreferences
+    }
+
+    BrandedSplash {
+        anchors.fill: parent
+        visible: !flow.planned
+    }
+
+    Component {
+        id: languageStep
+
+        LanguageStep {}
+    }
+
+    Component {
+        id: phoneStep
+
+        PhoneStep {}
+    }
+
+    Component {
+        id: nameStep
+
+        NameStep {}
+    }
+
+    Component {
+        id: aboutStep
+
+        AboutStep {}
+    }
+
+    Component {
+        id: locationStep
+
+        LocationStep {}
+    }
+
+    Component {
+        id: questionnaireStep
+
+        QuestionnaireStep {}
+    }
+
+    // What each step is given, and the flow's answer when it is done.
+    function makeStep(step: string): var {
+        const common = { "width": Qt.binding(() => stage.width), "height": Qt.binding(() => stage.height), "hasBackAction": flow.canGoBack, "backLabel": L10n.t.commonBack };
+        switch (step) {
+        case "language": {
+            const item = languageStep.createObject(stage, common);
+            item.done.connect(() => flow.languageDone());
+            return item;
+        }
+        case "phone": {
+            common.secondaryLabel = L10n.t.btSkip;
+            const item = phoneStep.createObject(stage, common);
+            item.done.connect(() => flow.next());
+            item.secondaryTriggered.connect(() => flow.phoneSkipped());
+            return item;
+        }
+        case "name": {
+            common.subtitle = (flow.firstName + " " + flow.lastName).trim();
+            const item = nameStep.createObject(stage, common);
+            item.done.connect(() => flow.next());
+            return item;
+        }
+        case "about": {
+            const item = aboutStep.createObject(stage, common);
+            item.done.connect(() => flow.next());
+            return item;
+        }
+        case "location": {
+            const item = locationStep.createObject(stage, common);
+            item.done.connect(() => flow.locationDone(false));
+            return item;
+        }
+        default: {
+            const item = questionnaireStep.createObject(stage, common);
+            item.done.connect(() => flow.next());
+            return item;
+        }
+        }
+    }
+
+    // Each change of step brings in a new view; the old one slides out.
+    Item {
+        id: stage
+
+        property Item current: null
+
+        anchors.fill: parent
+        clip: true
+
+        function show(step: string, forward: bool): void {
+            const old = stage.current;
+            const next = root.makeStep(step);
+            next.objectName = step;
+            next.opacity = 0;
+            next.x = (forward ? 0.12 : -0.12) * stage.width;
+            next.backTriggered.connect(() => flow.back());
+            stage.current = next;
+            enter.target = next;
+            enter.start();
+            if (old) {
+                leave.target = old;
+                leave.to = (forward ? -0.12 : 0.12) * stage.width;
+                leave.start();
+            }
+        }
+
+        ParallelAnimation {
+            id: enter
+
+            property Item target: null
+
+            NumberAnimation {
+                target: enter.target
+                property: "opacity"
+                to: 1
+                duration: 320
+                easing.type: Easing.OutCubic
+            }
+
+            NumberAnimation {
+                target: enter.target
+                property: "x"
+                to: 0
+                duration: 320
+                easing.type: Easing.OutCubic
+            }
+        }
+
+        ParallelAnimation {
+            id: leave
+
+            property Item target: null
+            property real to: 0
+
+            onFinished: {
+                if (leave.target)
+                    leave.target.destroy();
+            }
+
+            NumberAnimation {
+                target: leave.target
+                property: "opacity"
+                to: 0
+                duration: 320
+                easing.type: Easing.InCubic
+            }
+
+            NumberAnimation {
+                target: leave.target
+                property: "x"
+                to: leave.to
+                duration: 320
+                easing.type: Easing.InCubic
+            }
+        }
+    }
+
+    Connections {
+        target: flow
+
+        function onChanged() {
+            if (flow.planned && (!stage.current || stage.current.objectName !== flow.step))
+                stage.show(flow.step, flow.forward);
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import Zivazivu.Pages
+
+// The recorded sign-in trail, small and grey; a long press clears it.
+Item {
+    id: root
+
+    // The trail's lines, one a line; empty hides the note.
+    property string text: ""
+
+    signal clearRequested
+
+    visible: root.text !== ""
+    implicitHeight: root.visible ? note.implicitHeight + 24 : 0
+
+    TextEdit {
+        id: note
+
+        x: 24
+        width: root.width - 48
+        readOnly: true
+        selectByMouse: true
+        wrapMode: TextEdit.Wrap
+        textFormat: TextEdit.PlainText
+        color: "grey"
+        font.pointSize: 10
+        text: "Diagnostic sesiune:\n" + root.text
+    }
+
+    MouseArea {
+        anchors.fill: note
+        pressAndHoldInterval: 600
+        onPressAndHold: root.clearRequested()
+    }
+}
