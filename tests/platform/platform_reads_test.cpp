@@ -137,7 +137,7 @@ constexpr const char* kStatements = R"({"resourceType":"Bundle","entry":[
   {"resource":{"resourceType":"MedicationStatement","status":"completed",
     "identifier":[{"system":"urn:zivazivu:tamsel:medication","value":"7"}],
     "medicationCodeableConcept":{"coding":[{"system":"urn:zivazivu:anmdmr","code":"W1",
-      "display":"Paracetamol 500 mg"}]},
+      "display":"Paracetamol 500 mg"}]},"note":[{"text":"După masă"}],
     "extension":[{"url":"https://zivazivu.test/fhir/StructureDefinition/tamsel-medication",
       "extension":[{"url":"strength","valueString":"500 mg"},{"url":"dose_value","valueDecimal":1}]}],
     "meta":{"lastUpdated":"2026-11-02T10:00:00Z"}}},
@@ -159,32 +159,72 @@ TEST(MedicationsMapping, OwnStatementsOnlyWithStatusAndStrength) {
     EXPECT_EQ(entries[1].strength, QStringLiteral("500 mg"));
     EXPECT_EQ(entries[1].status, QStringLiteral("stopped"));
     EXPECT_EQ(entries[1].doseValue, 1.0);
+    EXPECT_EQ(entries[1].anmdmrCode, QStringLiteral("W1"));
+    EXPECT_EQ(entries[1].note, QStringLiteral("După masă"));
+    EXPECT_EQ(entries[0].anmdmrCode, std::nullopt);
+    EXPECT_EQ(entries[0].note, std::nullopt);
 }
 
-TEST(ImmunizationsMapping, DateNameAndErrors) {
+TEST(ImmunizationsMapping, DateNameCodeSourceAndErrors) {
     const auto bundle = parse(R"({"resourceType":"Bundle","entry":[
       {"resource":{"resourceType":"Immunization","id":"i1","status":"completed",
         "occurrenceDateTime":"2023-10-02T09:00:00Z"}},
       {"resource":{"resourceType":"Immunization","id":"i2","status":"entered-in-error",
         "occurrenceDateTime":"2023-10-02"}},
       {"resource":{"resourceType":"Immunization","id":"i3","status":"completed",
-        "occurrenceDateTime":"2019","vaccineCode":{"text":"ROR"}}}]})");
+        "occurrenceDateTime":"2019","meta":{"lastUpdated":"2026-11-02T10:00:00Z"},
+        "vaccineCode":{"text":"ROR","coding":[{"system":"http://hl7.org/fhir/sid/cvx","code":"03"}]},
+        "extension":[{"url":"https://zivazivu.test/fhir/StructureDefinition/tamsel-immunization",
+          "extension":[{"url":"source","valueString":"scan"}]}]}}]})");
     const auto entries = PlatformReads::immunizationsFromResources(of(bundle, "Immunization"));
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].date.date(), QDate(2023, 10, 2));
     EXPECT_EQ(entries[0].name, "");
+    EXPECT_EQ(entries[0].source, "manual");
+    EXPECT_EQ(entries[0].codeSystem, std::nullopt);
+    EXPECT_EQ(entries[0].createdAt, std::nullopt);
     EXPECT_EQ(entries[1].date.date(), QDate(2019, 1, 1));
     EXPECT_TRUE(entries[1].external);
+    EXPECT_EQ(entries[1].vaccineCode, QStringLiteral("03"));
+    EXPECT_EQ(entries[1].codeSystem, QStringLiteral("http://hl7.org/fhir/sid/cvx"));
+    EXPECT_EQ(entries[1].source, "scan");
+    EXPECT_EQ(entries[1].createdAt, QDateTime(QDate(2026, 11, 2), QTime(10, 0), Qt::UTC));
 }
 
 TEST(AllergiesMapping, InactiveIsResolvedAndACodingDisplayNamesTheSubstance) {
     const auto entry = PlatformReads::allergyFromResource(parse(R"({"resourceType":
       "AllergyIntolerance","id":"a","clinicalStatus":{"coding":[{"code":"inactive"}]},
-      "code":{"coding":[{"display":"Polen"}]},"onsetDateTime":"2019"})"));
+      "code":{"coding":[{"display":"Polen"}]},"onsetDateTime":"2019",
+      "meta":{"lastUpdated":"2026-10-01T06:00:00Z"}})"));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->status, "resolved");
     EXPECT_EQ(entry->substance, "Polen");
     EXPECT_EQ(entry->onsetDate->date(), QDate(2019, 1, 1));
+    EXPECT_EQ(entry->atcCode, std::nullopt);
+    EXPECT_EQ(entry->source, QStringLiteral("manual"));
+    EXPECT_EQ(entry->createdAt, QDateTime(QDate(2026, 10, 1), QTime(6, 0), Qt::UTC));
+    EXPECT_EQ(entry->memoryFactId, std::nullopt);
+}
+
+TEST(AllergiesMapping, TheAtcCodingTheSourceAndTheRecordedDate) {
+    const auto entry = PlatformReads::allergyFromResource(parse(R"({"resourceType":
+      "AllergyIntolerance","identifier":[{"system":"urn:zivazivu:tamsel:allergy","value":"4"}],
+      "code":{"text":"Amoxicilină","coding":[{"system":"http://snomed.info/sct","code":"372687004"},
+        {"system":"http://www.whocc.no/atc","code":"J01CA04"}]},
+      "recordedDate":"2026-09-18","meta":{"lastUpdated":"2026-10-01T06:00:00Z"},
+      "extension":[{"url":"https://zivazivu.test/fhir/StructureDefinition/tamsel-allergy",
+        "extension":[{"url":"source","valueString":"chat"}]}]})"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->id, 4);
+    EXPECT_FALSE(entry->external);
+    EXPECT_EQ(entry->atcCode, QStringLiteral("J01CA04"));
+    EXPECT_EQ(entry->source, QStringLiteral("chat"));
+    EXPECT_EQ(entry->createdAt, QDateTime(QDate(2026, 9, 18), QTime(0, 0)));
+    const auto unreadable = PlatformReads::allergyFromResource(parse(R"({"resourceType":
+      "AllergyIntolerance","code":{"text":"Polen"},"recordedDate":"ieri",
+      "meta":{"lastUpdated":"2026-10-01T06:00:00Z"}})"));
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(unreadable->createdAt, std::nullopt);
 }
 
 TEST(DiseasesMapping, CategoryCourseAndExternalStatus) {
@@ -273,19 +313,22 @@ QString describeFirst(const FixtureCase& c, const boost::json::object& bundle) {
     if (c.type == std::string("Immunization")) {
         const auto v = PlatformReads::immunizationsFromResources(resources);
         return v.empty() ? QStringLiteral("0")
-                         : QStringLiteral("%1|%2|%3")
+                         : QStringLiteral("%1|%2|%3|%4")
                                .arg(v.size())
                                .arg(v[0].name)
-                               .arg(isoDate(v[0].date));
+                               .arg(isoDate(v[0].date))
+                               .arg(v[0].codeSystem.value_or(QStringLiteral("-")));
     }
     if (c.type == std::string("AllergyIntolerance")) {
         const auto v = PlatformReads::allergiesFromResources(resources);
-        return v.empty() ? QStringLiteral("0")
-                         : QStringLiteral("%1|%2|%3 %4")
-                               .arg(v.size())
-                               .arg(v[0].substance)
-                               .arg(v[0].category)
-                               .arg(v[0].status);
+        return v.empty()
+                   ? QStringLiteral("0")
+                   : QStringLiteral("%1|%2|%3 %4|%5")
+                         .arg(v.size())
+                         .arg(v[0].substance)
+                         .arg(v[0].category)
+                         .arg(v[0].status)
+                         .arg(v[0].createdAt ? isoDate(*v[0].createdAt) : QStringLiteral("-"));
     }
     const auto v = PlatformReads::diseasesFromConditions(resources);
     return v.empty() ? QStringLiteral("0")
@@ -314,36 +357,37 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"r4/searchset/searchset-MedicationStatement.json", "MedicationStatement",
                     nullptr, "0"},
         FixtureCase{"r4/searchset/searchset-Immunization.json", "Immunization", nullptr,
-                    "1|Fluvax (Influenza)|2013-01-10"},
+                    "1|Fluvax (Influenza)|2013-01-10|urn:oid:1.2.36.1.2001.1005.17"},
         FixtureCase{"r4/searchset/searchset-AllergyIntolerance.json", "AllergyIntolerance", nullptr,
-                    "2|Cashew nuts|food active"},
+                    "2|Cashew nuts|food active|2014-10-09"},
         FixtureCase{"r4/searchset/searchset-Condition.json", "Condition", nullptr,
                     "2|Burnt Ear|2012-05-24"},
         FixtureCase{"ips/Bundle-IPS-examples-Bundle-01.json", "Condition", nullptr,
                     "2|Menopausal flushing (finding)|2015-01-01"},
         FixtureCase{"ips/Bundle-IPS-examples-Bundle-01.json", "AllergyIntolerance", nullptr,
                     "2|Substance with penicillin structure and antibacterial mechanism of action "
-                    "(substance)|medication active"},
+                    "(substance)|medication active|-"},
         FixtureCase{"ips/Bundle-IPS-examples-Bundle-01.json", "Observation", "laboratory",
                     "1|Hemoglobin A1c/Hemoglobin.total in Blood by HPLC 7.5|2017-11-10"},
         FixtureCase{"ips/bundle-no-info-required-sections.json", "Immunization", nullptr,
-                    "2|Influenza, seasonal, injectable|2020-07-03"},
+                    "2|Influenza, seasonal, injectable|2020-07-03|http://hl7.org/fhir/sid/cvx"},
         FixtureCase{"ips/bundle-minimal.json", "MedicationStatement", nullptr, "0"},
         FixtureCase{"synthea/Claudie_Walsh_498377b3-e385-40ab-9acd-06b657e2f599.json",
                     "Observation", "vital-signs", "8|0/0 p0 t0 s0|2020-10-28"},
         FixtureCase{"synthea/Claudie_Walsh_498377b3-e385-40ab-9acd-06b657e2f599.json",
                     "Observation", "laboratory", "26|Peanut IgE Ab in Serum 0.343948|2020-08-04"},
         FixtureCase{"synthea/Claudie_Walsh_498377b3-e385-40ab-9acd-06b657e2f599.json",
-                    "Immunization", nullptr, "23|DTaP|2020-10-28"},
+                    "Immunization", nullptr, "23|DTaP|2020-10-28|http://hl7.org/fhir/sid/cvx"},
         FixtureCase{"synthea/Claudie_Walsh_498377b3-e385-40ab-9acd-06b657e2f599.json",
-                    "AllergyIntolerance", nullptr, "8|Allergy to mould|food active"},
+                    "AllergyIntolerance", nullptr, "8|Allergy to mould|food active|2020-08-04"},
         FixtureCase{"synthea/Claudie_Walsh_498377b3-e385-40ab-9acd-06b657e2f599.json", "Condition",
                     nullptr, "2|Acute allergic reaction|2020-07-15"},
         FixtureCase{"synthea/Cecelia952_Romaguera67_f1731e33-dc55-4ee8-72d7-cece2e49bedd.json",
                     "Observation", "vital-signs", "0"},
         FixtureCase{"synthea/Cecelia952_Romaguera67_f1731e33-dc55-4ee8-72d7-cece2e49bedd.json",
                     "Immunization", nullptr,
-                    "47|Influenza, seasonal, injectable, preservative free|2020-12-09"}));
+                    "47|Influenza, seasonal, injectable, preservative free|2020-12-09|"
+                    "http://hl7.org/fhir/sid/cvx"}));
 
 // Bad input: each reader's mapping refuses the whole list.
 

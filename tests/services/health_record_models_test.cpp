@@ -40,10 +40,39 @@ TEST(HealthRecordModels, DoseValuesAcceptTextsWithADecimalComma) {
 }
 
 TEST(HealthRecordModels, IdListsDropZerosAndWhatIsNoNumber) {
-    const auto entry = MedicationEntry::fromJson(
-        object(R"({"condition_ids": [3, "4", "x", 0], "today_intakes": 5})"));
+    const auto entry = MedicationEntry::fromJson(object(
+        R"({"condition_ids": [3, "4", "x", 0], "today_intakes": 5, "attachments": [null, "12"]})"));
     EXPECT_EQ(entry.conditionIds, (std::vector<qint64>{3, 4}));
     EXPECT_TRUE(entry.todayIntakes.empty());
+    EXPECT_EQ(entry.attachments, std::vector<qint64>{12});
+}
+
+TEST(HealthRecordModels, NotesCodesAuthorsAndPhotoIdsAreReadLeniently) {
+    struct Case {
+        const char* json;
+        std::optional<QString> note;
+        std::optional<QString> anmdmrCode;
+        std::optional<qint64> mediaId;
+    } cases[] = {{R"({"note": "După masă", "anmdmr_code": "W64912001", "media_id": 31})",
+                  QStringLiteral("După masă"), QStringLiteral("W64912001"), 31},
+                 {R"({"note": 5, "anmdmr_code": null, "media_id": "31"})", QStringLiteral("5"),
+                  std::nullopt, 31},
+                 {R"({"media_id": "poza"})", std::nullopt, std::nullopt, 0},
+                 {R"({})", std::nullopt, std::nullopt, std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const auto entry = MedicationEntry::fromJson(object(c.json));
+        EXPECT_EQ(entry.note, c.note);
+        EXPECT_EQ(entry.anmdmrCode, c.anmdmrCode);
+        EXPECT_EQ(entry.mediaId, c.mediaId);
+    }
+    const char* authored = R"({"user_name": "Ana Popescu", "user_email": "demo@zivazivu.test"})";
+    const auto medication = MedicationEntry::fromJson(object(authored));
+    const auto disease = DiseaseEntry::fromJson(object(authored));
+    EXPECT_EQ(medication.userName, "Ana Popescu");
+    EXPECT_EQ(medication.userEmail, "demo@zivazivu.test");
+    EXPECT_EQ(disease.userName, "Ana Popescu");
+    EXPECT_EQ(disease.userEmail, "demo@zivazivu.test");
 }
 
 TEST(HealthRecordModels, DatesWithoutDesignatorAreLocalTime) {

@@ -44,6 +44,39 @@ TEST(RecordModels, AllergyDefaultsAndStrictNumbers) {
     }
 }
 
+TEST(RecordModels, EntriesKeepTheirCodesSourceAndServerCreationTime) {
+    // Server times without designator are UTC: 08:00 UTC is 11:00 in June.
+    struct Case {
+        const char* createdAt;
+        std::optional<QDateTime> read;
+    } cases[] = {{R"("2026-06-01T08:00:00.000000")", QDateTime(QDate(2026, 6, 1), QTime(11, 0))},
+                 {R"("2026-06-01T08:00:00+03:00")", QDateTime(QDate(2026, 6, 1), QTime(8, 0))},
+                 {R"("2026-06-01")", QDateTime(QDate(2026, 6, 1), QTime(0, 0))},
+                 {R"("ieri")", std::nullopt},
+                 {R"(" ")", std::nullopt},
+                 {"null", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.createdAt);
+        const std::string json = std::string(R"({"created_at": )") + c.createdAt + "}";
+        EXPECT_EQ(AllergyEntry::fromJson(object(json.c_str())).createdAt, c.read);
+        EXPECT_EQ(ImmunizationEntry::fromJson(object(json.c_str())).createdAt, c.read);
+    }
+
+    const auto allergy = AllergyEntry::fromJson(
+        object(R"({"substance": "Amoxicilină", "atc_code": "J01CA04", "source": "chat"})"));
+    EXPECT_EQ(allergy.atcCode, "J01CA04");
+    EXPECT_EQ(allergy.source, "chat");
+    const auto bare = AllergyEntry::fromJson(object("{}"));
+    EXPECT_EQ(bare.atcCode, std::nullopt);
+    EXPECT_EQ(bare.source, std::nullopt);
+
+    const auto vaccine = ImmunizationEntry::fromJson(object(
+        R"({"vaccine_code": "03", "code_system": "http://hl7.org/fhir/sid/cvx", "source": 1})"));
+    EXPECT_EQ(vaccine.codeSystem, "http://hl7.org/fhir/sid/cvx");
+    EXPECT_EQ(vaccine.source, "1");
+    EXPECT_EQ(ImmunizationEntry::fromJson(object("{}")).source, "manual");
+}
+
 TEST(RecordModels, AVaccinationWithoutDateIsDated1900) {
     const QDateTime y1900(QDate(1900, 1, 1), QTime(0, 0), Qt::LocalTime);
     EXPECT_EQ(ImmunizationEntry::fromJson(object(R"({"name": "ROR"})")).date, y1900);

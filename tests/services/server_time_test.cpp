@@ -42,7 +42,7 @@ TEST(ServerTime, TextsThatAreNoTimeFail) {
     }
 }
 
-TEST(ServerTime, OrNullGivesNoneForNothingAndStillFailsOnNonsense) {
+TEST(ServerTime, OrNullGivesNoneForNothingAndIfReadableAlsoForNonsense) {
     EXPECT_EQ(parseServerTimeOrNull(nullptr), std::nullopt);
     const boost::json::value null;
     EXPECT_EQ(parseServerTimeOrNull(&null), std::nullopt);
@@ -53,6 +53,12 @@ TEST(ServerTime, OrNullGivesNoneForNothingAndStillFailsOnNonsense) {
     EXPECT_THROW(parseServerTimeOrNull(&five), FormatFailure);
     const boost::json::value time = "2025-03-07T08:30:00";
     EXPECT_EQ(parseServerTimeOrNull(&time), kAt0830Utc);
+
+    EXPECT_EQ(serverTimeIfReadable(nullptr), std::nullopt);
+    EXPECT_EQ(serverTimeIfReadable(&blanks), std::nullopt);
+    EXPECT_EQ(serverTimeIfReadable(&word), std::nullopt);
+    EXPECT_EQ(serverTimeIfReadable(&five), std::nullopt);
+    EXPECT_EQ(serverTimeIfReadable(&time), kAt0830Utc);
 }
 
 TEST(ServerTime, LocalDayBoundsSpanExactlyADayEvenAcrossTheClockChange) {

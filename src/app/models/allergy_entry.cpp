@@ -1,6 +1,7 @@
 #include "models/allergy_entry.h"
 
 #include "models/record_date.h"
+#include "models/server_time.h"
 
 namespace zivazivu {
 
@@ -15,7 +16,10 @@ AllergyEntry AllergyEntry::fromJson(const json::Object& o) {
     e.status = json::text(o, "status", e.status);
     e.onsetDate = json::recordDate(o, "onset_date");
     e.note = json::text(o, "note");
+    e.atcCode = json::text(o, "atc_code");
+    e.source = json::text(o, "source");
     e.memoryFactId = json::optionalInteger(o, "memory_fact_id");
+    e.createdAt = serverTimeIfReadable(json::member(o, "created_at"));
     e.external = json::flag(o, "external");
     e.externalSource = json::text(o, "external_source");
     return e;

@@ -20,7 +20,10 @@ struct AllergyEntry {
     QString status = QStringLiteral("active"); // active, resolved
     std::optional<QDateTime> onsetDate;
     std::optional<QString> note;
+    std::optional<QString> atcCode; // of the substance, when it is a medicine
+    std::optional<QString> source;
     std::optional<qint64> memoryFactId; // the assistant's fact it came from
+    std::optional<QDateTime> createdAt;
     bool external = false;
     std::optional<QString> externalSource;
 

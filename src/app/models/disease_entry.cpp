@@ -14,6 +14,8 @@ DiseaseEntry DiseaseEntry::fromJson(const json::Object& o) {
     e.note = json::text(o, "note");
     e.attachments = json::lenientIdList(o, "attachments");
     e.createdAt = json::lenientDate(o, "created_at");
+    e.userName = json::text(o, "user_name");
+    e.userEmail = json::text(o, "user_email");
     e.external = json::flag(o, "external");
     return e;
 }

@@ -20,6 +20,8 @@ struct DiseaseEntry {
     std::optional<QString> note;
     std::vector<qint64> attachments; // media ids
     std::optional<QDateTime> createdAt;
+    std::optional<QString> userName;
+    std::optional<QString> userEmail;
     bool external = false; // read from another system
 
     static DiseaseEntry fromJson(const json::Object& object);

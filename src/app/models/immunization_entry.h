@@ -15,12 +15,15 @@ struct ImmunizationEntry {
     QString name;
     QDateTime date; // 1 January 1900 when the server gave no readable date
     std::optional<QString> vaccineCode;
+    std::optional<QString> codeSystem; // of the vaccine code
     std::optional<qint64> doseNumber;
     std::optional<qint64> seriesDoses;
     std::optional<QString> administeredBy;
     std::optional<QString> lotNumber;
     std::optional<QDateTime> nextDoseDate;
     std::optional<QString> note;
+    QString source = QStringLiteral("manual");
+    std::optional<QDateTime> createdAt;
     bool external = false;
     std::optional<QString> externalSource;
 

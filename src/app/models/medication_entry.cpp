@@ -15,6 +15,10 @@ MedicationEntry MedicationEntry::fromJson(const json::Object& o) {
     e.startDate = json::lenientDate(o, "start_date");
     e.endDate = json::lenientDate(o, "end_date");
     e.createdAt = json::lenientDate(o, "created_at");
+    e.note = json::text(o, "note");
+    e.userName = json::text(o, "user_name");
+    e.userEmail = json::text(o, "user_email");
+    e.attachments = json::lenientIdList(o, "attachments");
     e.todayIntakes = json::lenientIdList(o, "today_intakes");
     e.profileId = json::lenientOptionalInteger(o, "profile_id");
     e.kind = json::text(o, "kind");
@@ -23,10 +27,12 @@ MedicationEntry MedicationEntry::fromJson(const json::Object& o) {
     e.strength = json::text(o, "strength");
     e.form = json::text(o, "form");
     e.dci = json::text(o, "dci");
+    e.anmdmrCode = json::text(o, "anmdmr_code");
     e.colorPrimary = json::text(o, "color_primary");
     e.colorSecondary = json::text(o, "color_secondary");
     e.purpose = json::text(o, "purpose");
     e.conditionIds = json::lenientIdList(o, "condition_ids");
+    e.mediaId = json::lenientOptionalInteger(o, "media_id");
     return e;
 }
 

@@ -21,6 +21,10 @@ struct MedicationEntry {
     std::optional<QDateTime> startDate;
     std::optional<QDateTime> endDate;
     std::optional<QDateTime> createdAt;
+    std::optional<QString> note;
+    std::optional<QString> userName;
+    std::optional<QString> userEmail;
+    std::vector<qint64> attachments;  // media ids
     std::vector<qint64> todayIntakes; // one id per dose taken today
     std::optional<qint64> profileId;
     std::optional<QString> kind;
@@ -28,11 +32,13 @@ struct MedicationEntry {
     std::optional<QString> status; // "active" or "stopped"
     std::optional<QString> strength;
     std::optional<QString> form;
-    std::optional<QString> dci; // the active substance
+    std::optional<QString> dci;        // the active substance
+    std::optional<QString> anmdmrCode; // its code in the national medicines register
     std::optional<QString> colorPrimary;
     std::optional<QString> colorSecondary;
     std::optional<QString> purpose;
     std::vector<qint64> conditionIds;
+    std::optional<qint64> mediaId; // the uploaded photo it was read from
 
     static MedicationEntry fromJson(const json::Object& object);
 

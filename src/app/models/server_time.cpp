@@ -14,24 +14,42 @@ bool endsInDesignator(const QString& text) {
     return designator.match(text).hasMatch();
 }
 
+// The server-time rule; none when the text does not parse.
+std::optional<QDateTime> readServerTime(const QString& text) {
+    QString trimmed = text.trimmed();
+    const bool timed = trimmed.contains(u'T') || trimmed.contains(u' ');
+    if (timed && !endsInDesignator(trimmed))
+        trimmed += u'Z';
+    const std::optional<IsoDateTime> parsed = parseIsoDateTime(trimmed);
+    if (!parsed)
+        return std::nullopt;
+    return (timed ? parsed->designatedOrUtc() : parsed->designatedOrLocal()).toLocalTime();
+}
+
+// The trimmed text form of a value; none for none, null or a blank text.
+std::optional<QString> nonBlankText(const boost::json::value* value) {
+    if (!value || value->is_null())
+        return std::nullopt;
+    QString text = json::textForm(*value).trimmed();
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(std::move(text));
+}
+
 } // namespace
 
 QDateTime parseServerTime(const QString& text) {
-    QString trimmed = text.trimmed();
-    if (!trimmed.contains(u'T') && !trimmed.contains(u' '))
-        return parseIsoDateTimeOrFail(trimmed).designatedOrLocal().toLocalTime();
-    if (!endsInDesignator(trimmed))
-        trimmed += u'Z';
-    return parseIsoDateTimeOrFail(trimmed).designatedOrUtc().toLocalTime();
+    if (const std::optional<QDateTime> time = readServerTime(text))
+        return *time;
+    throw FormatFailure("Invalid date format: " + text.trimmed().toStdString());
 }
 
 std::optional<QDateTime> parseServerTimeOrNull(const boost::json::value* value) {
-    if (!value || value->is_null())
-        return std::nullopt;
-    const QString text = json::textForm(*value).trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    return parseServerTime(text);
+    const std::optional<QString> text = nonBlankText(value);
+    return text ? std::optional<QDateTime>(parseServerTime(*text)) : std::nullopt;
+}
+
+std::optional<QDateTime> serverTimeIfReadable(const boost::json::value* value) {
+    const std::optional<QString> text = nonBlankText(value);
+    return text ? readServerTime(*text) : std::nullopt;
 }
 
 std::pair<QDateTime, QDateTime> localDayBounds() {

@@ -19,6 +19,8 @@ namespace zivazivu {
 QDateTime parseServerTime(const QString& text);
 // None for none, null or a blank text form; else parseServerTime of it.
 std::optional<QDateTime> parseServerTimeOrNull(const boost::json::value* value);
+// The same, but none also for a text that does not parse.
+std::optional<QDateTime> serverTimeIfReadable(const boost::json::value* value);
 // The start of today (local midnight) and exactly 86,400 s later.
 std::pair<QDateTime, QDateTime> localDayBounds();
 

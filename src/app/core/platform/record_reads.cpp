@@ -1,3 +1,4 @@
+#include "core/deployment_settings.h"
 #include "core/platform/platform_conventions.h"
 #include "core/platform/platform_reads.h"
 #include "models/iso_date_time.h"
@@ -41,9 +42,33 @@ std::optional<QDateTime> parsedDate(const std::optional<QString>& text) {
     return parsed ? std::optional<QDateTime>(QDateTime(parsed->date, QTime(0, 0))) : std::nullopt;
 }
 
+// The extension's "source", else "manual" as for an entry typed in.
+QString sourceOf(const platform::Extension& values) {
+    const Value* source = platform::extValue(values, "source");
+    return source ? json::textForm(*source) : u"manual"_s;
+}
+
+std::optional<QDateTime> lastUpdated(const Object& resource) {
+    return parsedTime(fhir::textAt(&resource, "meta", "lastUpdated"));
+}
+
 const QDateTime& noTime() {
     static const QDateTime start(QDate(2000, 1, 1), QTime(0, 0));
     return start;
+}
+
+// The code of the first coding in the WHO ATC system.
+std::optional<QString> atcCode(const Object* codeable) {
+    if (!codeable)
+        return std::nullopt;
+    const QString& system = DeploymentSettings::instance().atcSystem;
+    for (const Value& coding : fhir::array(*codeable, "coding")) {
+        if (!coding.is_object())
+            throw TypeFailure("a coding is not an object");
+        if (fhir::text(coding.get_object(), "system") == system)
+            return fhir::text(coding.get_object(), "code");
+    }
+    return std::nullopt;
 }
 
 template <class T, class Mapping>
@@ -164,6 +189,7 @@ std::optional<ImmunizationEntry> PlatformReads::immunizationFromResource(const O
     entry.name = platform::conceptText(vaccine);
     entry.date = *date;
     entry.vaccineCode = coding ? fhir::text(*coding, "code") : std::nullopt;
+    entry.codeSystem = coding ? fhir::text(*coding, "system") : std::nullopt;
     const auto dose = [protocol](std::string_view key) -> std::optional<qint64> {
         const Value* value = protocol ? json::member(*protocol, key) : nullptr;
         return value ? std::optional<qint64>(json::truncatedInteger(*value, key)) : std::nullopt;
@@ -175,6 +201,8 @@ std::optional<ImmunizationEntry> PlatformReads::immunizationFromResource(const O
     const Value* next = platform::extValue(values, "next_dose_date");
     entry.nextDoseDate = next ? parsedTime(json::textForm(*next)) : std::nullopt;
     entry.note = noteText(resource);
+    entry.source = sourceOf(values);
+    entry.createdAt = lastUpdated(resource);
     entry.external = !local;
     return entry;
 }
@@ -216,6 +244,10 @@ std::optional<AllergyEntry> PlatformReads::allergyFromResource(const Object& res
         clinical == u"resolved"_s || clinical == u"inactive"_s ? u"resolved"_s : u"active"_s;
     entry.onsetDate = parsedDate(fhir::text(resource, "onsetDateTime"));
     entry.note = noteText(resource);
+    entry.atcCode = atcCode(code);
+    entry.source = sourceOf(platform::ext(resource, platform::extensionUrl("allergy")));
+    const std::optional<QString> recorded = fhir::text(resource, "recordedDate");
+    entry.createdAt = recorded ? parsedTime(recorded) : lastUpdated(resource);
     entry.external = !local;
     return entry;
 }
