@@ -1,14 +1,21 @@
 #include "app_main.h"
 
+#include "auth_migration.h"
 #include "core/auth/firebase_auth_service.h"
+#include "core/deployment_settings.h"
+#include "core/error_text.h"
 #include "core/fill_parent.h"
 #include "core/method_channel.h"
+#include "core/native_appearance.h"
+#include "core/preferences_store.h"
+#include "core/secure_store.h"
 #include "core/theme/bundled_fonts.h"
 #include "qml_plugins.h"
 #include "state/live_sync.h"
 #include "state/profile_state.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -17,40 +24,93 @@ namespace zivazivu {
 namespace {
 Q_LOGGING_CATEGORY(lcApp, "zivazivu.app")
 
-const QUrl kRootUrl(QStringLiteral("qrc:/Zivazivu/Pages/PlaceholderRootPage.qml"));
+const QUrl kRootUrl(QStringLiteral("qrc:/Zivazivu/Pages/ZivazivuApp.qml"));
+const QUrl kErrorUrl(QStringLiteral("qrc:/Zivazivu/Pages/StartupErrorPage.qml"));
 
-// The change signal follows the provider's user from the start, so the
-// restored session is the first user it sees. Nobody awaits this task.
-QCoro::Task<void> startSignIn() {
-    LiveSync::instance().start();
-    ProfileState::instance();
+// Builds `url` inside `holder`; the reason when it cannot.
+QString attach(QQmlEngine& engine, QQuickItem& holder, const QUrl& url,
+               const QVariantMap& properties = {}) {
+    QQmlComponent component(&engine, url, QQmlComponent::PreferSynchronous);
+    if (!component.isReady())
+        return component.errorString();
+    QObject* object = component.createWithInitialProperties(properties);
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        delete object;
+        return component.errorString();
+    }
+    item->setParent(&holder);
+    item->setParentItem(&holder);
+    fillParent(*item, holder);
+    return {};
+}
+
+QCoro::Task<void> setUpKeychain(MethodMessenger& messenger) {
+    try {
+        co_await MethodChannel(kNativeChannel, messenger)
+            .invokeMethod(QStringLiteral("setKeychainAccessGroup"),
+                          DeploymentSettings::instance().bundleIdentifier);
+    } catch (...) {
+        qCWarning(lcApp).noquote()
+            << "macOS keychain setup: " + errorText(std::current_exception());
+    }
+}
+
+// A session that cannot be restored (no key store here) leaves the user
+// signed out; it is no reason to stop the start.
+QCoro::Task<void> restoreSession() {
     try {
         co_await FirebaseAuthService::instance().restoreSession();
-    } catch (const std::exception& error) {
-        qCWarning(lcApp).noquote()
-            << "the signed-in session could not be restored:" << error.what();
+    } catch (...) {
+        qCWarning(lcApp).noquote() << "the signed-in session could not be restored: " +
+                                          errorText(std::current_exception());
     }
+}
+
+// The services the first screen needs, in order; then the root.
+QCoro::Task<void> startUp(QQmlEngine& engine, QPointer<QQuickItem> holder,
+                          MethodMessenger& messenger) {
+    QString failure;
+    try {
+        // The change signal and the account summary follow the provider's
+        // user from the start, so the restored session is the first they see.
+        LiveSync::instance().start();
+        ProfileState::instance();
+        co_await restoreSession();
+        co_await setUpKeychain(messenger);
+        if (PreferencesStore::isInstalled())
+            co_await runAuthMigration(PreferencesStore::instance(), SecureStore::isInstalled()
+                                                                        ? &SecureStore::instance()
+                                                                        : nullptr);
+    } catch (...) {
+        failure = errorText(std::current_exception());
+    }
+    if (!holder)
+        co_return;
+    if (failure.isEmpty())
+        failure = attach(engine, *holder, kRootUrl);
+    if (failure.isEmpty())
+        co_return;
+    qCCritical(lcApp).noquote() << "could not start the interface:" << failure;
+    attach(engine, *holder, kErrorUrl, {{QStringLiteral("reason"), failure}});
 }
 
 } // namespace
 
-QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger&) {
+QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger& messenger) {
     loadBundledFonts();
-    startSignIn();
+    // The modules' files live under qrc:/<URI path>/, so that one module's
+    // files find another's by its URI.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    NativeAppearance::install(&messenger);
     // The modules are static: their qmldir files live in the resources.
     engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(&engine, kRootUrl);
-    QObject* object = component.create();
-    auto* root = qobject_cast<QQuickItem*>(object);
-    if (!root) {
-        qCCritical(lcApp).noquote() << "could not load the interface:" << component.errorString();
-        delete object;
-        return nullptr;
-    }
-    root->setParent(&contentItem);
-    root->setParentItem(&contentItem);
-    fillParent(*root, contentItem);
-    return root;
+    // The root waits for the start-up steps; it appears inside this holder.
+    auto* holder = new QQuickItem(&contentItem);
+    holder->setParent(&contentItem);
+    fillParent(*holder, contentItem);
+    startUp(engine, holder, messenger);
+    return holder;
 }
 
 } // namespace zivazivu

@@ -13,6 +13,7 @@ public:
     void setValue(const QString&, const QVariant&) override { throw failure(); }
     void remove(const QString&) override { throw failure(); }
     bool contains(const QString&) const override { throw failure(); }
+    QStringList keys() const override { throw failure(); }
 
 private:
     static std::runtime_error failure() { return std::runtime_error("disk full"); }

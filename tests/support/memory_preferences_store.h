@@ -19,6 +19,7 @@ public:
     void setValue(const QString& key, const QVariant& value) override { m_values[key] = value; }
     void remove(const QString& key) override { m_values.remove(key); }
     bool contains(const QString& key) const override { return m_values.contains(key); }
+    QStringList keys() const override { return m_values.keys(); }
 
     const QVariantMap& values() const { return m_values; }
 

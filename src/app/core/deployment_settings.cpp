@@ -74,6 +74,8 @@ DeploymentSettings DeploymentSettings::read(const QProcessEnvironment& environme
         source.url("ZIVAZIVU_GOOGLE_TOKEN_URL", QStringLiteral("http://127.0.0.1:8477/token"));
     s.googleClientId = source.text("ZIVAZIVU_GOOGLE_CLIENT_ID",
                                    QStringLiteral("standin-desktop.apps.googleusercontent.com"));
+    s.bundleIdentifier =
+        source.text("ZIVAZIVU_BUNDLE_IDENTIFIER", QStringLiteral("com.zivazivu.tamsel"));
     return s;
 }
 

@@ -25,6 +25,8 @@ struct DeploymentSettings {
     QUrl googleAuthorize;   // ZIVAZIVU_GOOGLE_AUTHORIZE_URL
     QUrl googleToken;       // ZIVAZIVU_GOOGLE_TOKEN_URL
     QString googleClientId; // ZIVAZIVU_GOOGLE_CLIENT_ID
+    // ZIVAZIVU_BUNDLE_IDENTIFIER: also the keychain access group.
+    QString bundleIdentifier;
 
     // The process-wide settings, read on first use.
     static const DeploymentSettings& instance();

@@ -29,4 +29,8 @@ bool SettingsPreferencesStore::contains(const QString& key) const {
     return m_settings.contains(key);
 }
 
+QStringList SettingsPreferencesStore::keys() const {
+    return m_settings.allKeys();
+}
+
 } // namespace zivazivu

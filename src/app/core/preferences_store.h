@@ -5,6 +5,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace zivazivu {
@@ -19,6 +20,7 @@ public:
     virtual void setValue(const QString& key, const QVariant& value) = 0;
     virtual void remove(const QString& key) = 0;
     virtual bool contains(const QString& key) const = 0;
+    virtual QStringList keys() const = 0;
 };
 
 // Kept in the user's configuration folder, with the kind of every value.
@@ -32,6 +34,7 @@ public:
     void setValue(const QString& key, const QVariant& value) override;
     void remove(const QString& key) override;
     bool contains(const QString& key) const override;
+    QStringList keys() const override;
 
 private:
     QSettings m_settings;

@@ -11,16 +11,19 @@ const RequestOptions& skipAuth() {
     return options;
 }
 
-// The value's text; an absent value reads as "null".
-QString textOrNull(const boost::json::object& map, std::string_view key) {
-    return json::textForm(map, key).value_or(QStringLiteral("null"));
+// A start without its code, poll key or QR text cannot be shown or polled.
+QString requiredText(const boost::json::object& map, std::string_view key) {
+    std::optional<QString> text = json::textForm(map, key);
+    if (!text || text->isEmpty())
+        throw json::JsonReadError("missing \"" + std::string(key) + "\"");
+    return *text;
 }
 
 } // namespace
 
 DeviceLoginStart DeviceLoginStart::fromJson(const boost::json::object& map) {
-    DeviceLoginStart start{textOrNull(map, "code"), textOrNull(map, "poll_key"),
-                           textOrNull(map, "qr")};
+    DeviceLoginStart start{requiredText(map, "code"), requiredText(map, "poll_key"),
+                           requiredText(map, "qr")};
     if (const std::optional<qint64> seconds = json::optionalInteger(map, "expires_in"))
         start.expiresIn = std::chrono::seconds(*seconds);
     return start;

@@ -25,6 +25,13 @@ std::optional<PatientProfile> ActiveProfileState::find(qint64 id) const {
     return std::nullopt;
 }
 
+void ActiveProfileState::load(const QString& ownerUid) {
+    if (ownerUid == m_ownerUid)
+        return;
+    m_ownerUid = ownerUid;
+    clear();
+}
+
 void ActiveProfileState::setProfiles(QList<PatientProfile> profiles) {
     m_profiles = std::move(profiles);
     Q_EMIT changed();

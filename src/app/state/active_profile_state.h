@@ -20,6 +20,11 @@ public:
     const QList<PatientProfile>& profiles() const { return m_profiles; }
     std::optional<PatientProfile> find(qint64 id) const;
 
+    // Keeps the people for `ownerUid`: those held for another account are
+    // dropped first.
+    void load(const QString& ownerUid);
+    const QString& ownerUid() const { return m_ownerUid; }
+
     void setProfiles(QList<PatientProfile> profiles);
     void setActive(std::optional<PatientProfile> profile);
     void clear();
@@ -32,6 +37,7 @@ private:
 
     std::optional<PatientProfile> m_active;
     QList<PatientProfile> m_profiles;
+    QString m_ownerUid;
 };
 
 } // namespace zivazivu

@@ -1,5 +1,6 @@
 #include "core/auth/auth_diag.h"
 
+#include "core/auth/redact.h"
 #include "core/clock.h"
 #include "core/preferences_store.h"
 
@@ -32,7 +33,8 @@ QString functionName(const char* signature) {
 } // namespace
 
 void AuthDiag::record(const QString& event) {
-    const QString line = entry(event);
+    // The trail is shown on the login page: no secret may reach it.
+    const QString line = entry(withoutSecrets(event));
     qCInfo(lcAuthDiag).noquote() << "🧭 AuthDiag:" << line;
     if (!PreferencesStore::isInstalled())
         return;

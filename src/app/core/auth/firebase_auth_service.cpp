@@ -168,6 +168,19 @@ QCoro::Task<std::optional<QString>> FirebaseAuthService::getAccessToken(bool for
     co_return std::nullopt;
 }
 
+QCoro::Task<QString> FirebaseAuthService::refreshIdToken() {
+    if (!m_session)
+        throw AuthError(QStringLiteral("null-user"), QStringLiteral("No signed-in user."));
+    try {
+        co_return co_await providerToken(true);
+    } catch (const HttpFailure& failure) {
+        const QString message = IdentityToolkit::providerMessage(failure);
+        if (message.isEmpty())
+            throw;
+        throw AuthError(IdentityToolkit::sdkCode(message), message);
+    }
+}
+
 std::optional<QString> FirebaseAuthService::currentUid() const {
     if (m_session)
         return m_session->user.uid;

@@ -28,6 +28,11 @@ public:
 
     // Never fails: none when nobody is signed in or the refresh failed.
     QCoro::Task<std::optional<QString>> getAccessToken(bool forceRefresh = false);
+    // A forced refresh of the provider's token that reports why it failed:
+    // AuthError with the provider's code ("user-disabled", "user-not-found",
+    // "user-token-expired", "invalid-user-token", "null-user", …) when the
+    // provider refused, the transport's failure otherwise.
+    QCoro::Task<QString> refreshIdToken();
     std::optional<QString> currentUid() const;
     std::optional<AuthUser> getCurrentUser() const;
 

@@ -3,6 +3,7 @@
 #include "core/deployment_settings.h"
 #include "core/network/transfer.h"
 
+#include <QHash>
 #include <QUrlQuery>
 
 #include <boost/json/serialize.hpp>
@@ -64,6 +65,27 @@ QString IdentityToolkit::providerMessage(const HttpFailure& failure) {
     if (!error || !error->is_object())
         return {};
     return text(error->as_object(), "message");
+}
+
+QString IdentityToolkit::sdkCode(const QString& providerMessage) {
+    static const QHash<QString, QString> codes{
+        {QStringLiteral("USER_DISABLED"), QStringLiteral("user-disabled")},
+        {QStringLiteral("USER_NOT_FOUND"), QStringLiteral("user-not-found")},
+        {QStringLiteral("TOKEN_EXPIRED"), QStringLiteral("user-token-expired")},
+        {QStringLiteral("INVALID_REFRESH_TOKEN"), QStringLiteral("invalid-user-token")},
+        {QStringLiteral("INVALID_ID_TOKEN"), QStringLiteral("invalid-user-token")},
+        {QStringLiteral("INVALID_IDP_RESPONSE"), QStringLiteral("invalid-credential")},
+        {QStringLiteral("INVALID_GRANT_TYPE"), QStringLiteral("invalid-credential")},
+        {QStringLiteral("MISSING_REFRESH_TOKEN"), QStringLiteral("invalid-credential")},
+        {QStringLiteral("PROJECT_NUMBER_MISMATCH"), QStringLiteral("user-mismatch")},
+        {QStringLiteral("EMAIL_EXISTS"), QStringLiteral("email-already-in-use")},
+        {QStringLiteral("WEAK_PASSWORD"), QStringLiteral("weak-password")},
+        {QStringLiteral("INVALID_EMAIL"), QStringLiteral("invalid-email")},
+        {QStringLiteral("OPERATION_NOT_ALLOWED"), QStringLiteral("operation-not-allowed")},
+    };
+    // "TOKEN_EXPIRED : detail" carries a detail after the code.
+    const QString head = providerMessage.section(u' ', 0, 0).section(u':', 0, 0).trimmed();
+    return codes.value(head, head.toLower().replace(u'_', u'-'));
 }
 
 QCoro::Task<boost::json::object> IdentityToolkit::call(QUrl url, QByteArray body,

@@ -35,6 +35,10 @@ public:
 
     // The provider's "error" → "message" of a failure's answer, or empty.
     static QString providerMessage(const HttpFailure& failure);
+    // The client SDK's code for a provider message ("USER_DISABLED" →
+    // "user-disabled"); an unknown message becomes its lower-case,
+    // hyphenated first word.
+    static QString sdkCode(const QString& providerMessage);
 
 private:
     QCoro::Task<boost::json::object> call(QUrl url, QByteArray body, QByteArray contentType);

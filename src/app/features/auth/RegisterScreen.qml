@@ -1,0 +1,258 @@
+import QtQuick
+import Zivazivu.Features.Auth
+import QtQuick.Controls
+import Zivazivu.Theme
+import Zivazivu.Widgets
+import Zivazivu.L10n
+
+// Creates an e-mail and password account; reached from the login page's
+// "Sign up" link and from the route "/register".
+Rectangle {
+    id: root
+
+    objectName: "registerScreen"
+    color: MTokens.background
+
+    RegisterScreenState {
+        id: state
+    }
+
+    function submit(): void {
+        state.submit(firstName.text, lastName.text, email.text, password.text, confirmation.text);
+    }
+
+    CircleBackButton {
+        x: 16
+        y: 16
+        z: 1
+        popsByDefault: !state.loading
+        Accessible.name: L10n.t.commonBack
+    }
+
+    Text {
+        x: 66
+        y: 24
+        text: L10n.t.register
+        color: MTokens.textPrimary
+        font.pixelSize: 19
+        font.weight: Font.DemiBold
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        anchors.topMargin: 64
+        contentWidth: availableWidth
+
+        Column {
+            x: (parent.width - width) / 2
+            width: Math.min(420, root.width - 48)
+            spacing: 14
+            topPadding: 8
+            bottomPadding: 24
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "\ue1a2"
+                font.family: Glyphs.family
+                font.pixelSize: 80
+                color: KitPalette.brandBlue
+            }
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: L10n.t.rsCreeazaUnContNou
+                color: MTokens.textPrimary
+                font.pixelSize: 24
+                font.weight: Font.Bold
+            }
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: L10n.t.rsCompleteazaDatelePentruATe
+                color: MTokens.textSecondary
+                font.pixelSize: 15
+            }
+
+            ErrorBox {
+                visible: state.errorText !== ""
+                width: parent.width
+                message: state.errorText
+            }
+
+            EntryTextField {
+                id: firstName
+
+                objectName: "registerFirstName"
+                width: parent.width
+                label: L10n.t.rsPrenumele
+                icon: "\ue19f"
+                enabled: !state.loading
+                error: state.fieldErrors.firstName ?? ""
+            }
+
+            EntryTextField {
+                id: lastName
+
+                objectName: "registerLastName"
+                width: parent.width
+                label: L10n.t.name
+                icon: "\ue19f"
+                enabled: !state.loading
+                error: state.fieldErrors.lastName ?? ""
+            }
+
+            Column {
+                width: parent.width
+                spacing: 4
+
+                Text {
+                    text: L10n.t.rsGen
+                    color: MTokens.textSecondary
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                }
+
+                ComboBox {
+                    width: parent.width
+                    enabled: !state.loading
+                    textRole: "label"
+                    valueRole: "stored"
+                    currentIndex: indexOfValue(state.gender)
+                    displayText: currentIndex < 0 ? "" : currentText
+                    model: [
+                        { "stored": "Masculin", "label": L10n.t.obSexMale },
+                        { "stored": "Feminin", "label": L10n.t.obSexFemale },
+                        { "stored": "Nespecificat", "label": L10n.t.rsPreferSaNuSpecific }
+                    ]
+                    onActivated: state.gender = currentValue
+                }
+            }
+
+            Column {
+                width: parent.width
+                spacing: 4
+
+                Text {
+                    text: L10n.t.rsDataNasterii
+                    color: MTokens.textSecondary
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                }
+
+                PressScale {
+                    width: parent.width
+                    height: 50
+                    interactive: !state.loading
+                    onTapped: picker.open()
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 12
+                        color: MTokens.surfaceMuted
+
+                        Row {
+                            x: 14
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 8
+
+                            Text {
+                                text: "\ue063"
+                                font.family: Glyphs.family
+                                font.pixelSize: 18
+                                color: MTokens.textTertiary
+                            }
+
+                            Text {
+                                text: state.birthDateText !== "" ? state.birthDateText : L10n.t.rsSelecteazaDataNasterii
+                                color: state.birthDateText !== "" ? MTokens.textPrimary : MTokens.textTertiary
+                                font.pixelSize: 15
+                            }
+                        }
+                    }
+                }
+            }
+
+            EntryTextField {
+                id: email
+
+                objectName: "registerEmail"
+                width: parent.width
+                label: "Email"
+                icon: "\ue04e"
+                enabled: !state.loading
+                error: state.fieldErrors.email ?? ""
+                field.inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText
+            }
+
+            EntryTextField {
+                id: password
+
+                property bool hidden: true
+
+                objectName: "registerPassword"
+                width: parent.width
+                label: L10n.t.password
+                icon: "\ue10b"
+                secret: password.hidden
+                trailingIcon: password.hidden ? "\ue0ba" : "\ue0bb"
+                enabled: !state.loading
+                error: state.fieldErrors.password ?? ""
+                onTrailingClicked: password.hidden = !password.hidden
+            }
+
+            EntryTextField {
+                id: confirmation
+
+                property bool hidden: true
+
+                objectName: "registerConfirmation"
+                width: parent.width
+                label: L10n.t.rsConfirmaParola
+                icon: "\ue10b"
+                secret: confirmation.hidden
+                trailingIcon: confirmation.hidden ? "\ue0ba" : "\ue0bb"
+                enabled: !state.loading
+                error: state.fieldErrors.confirmation ?? ""
+                onTrailingClicked: confirmation.hidden = !confirmation.hidden
+                onSubmitted: root.submit()
+            }
+
+            Button {
+                objectName: "registerSubmit"
+                width: parent.width
+                height: 52
+                enabled: !state.loading
+                text: state.loading ? "" : L10n.t.rsCreeazaCont
+                onClicked: root.submit()
+
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    running: state.loading
+                    visible: state.loading
+                    width: 24
+                    height: 24
+                }
+            }
+
+            Button {
+                anchors.horizontalCenter: parent.horizontalCenter
+                flat: true
+                enabled: !state.loading
+                text: L10n.t.rsAiDejaContConecteazaTe
+                onClicked: PageStack.maybePop(root)
+            }
+        }
+    }
+
+    BirthDatePicker {
+        id: picker
+
+        anchors.centerIn: parent
+        earliest: state.earliestBirthDate
+        latest: state.latestBirthDate
+        initial: state.initialBirthDate
+        onChosen: date => state.chooseBirthDate(date)
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Zivazivu.Features.Onboarding
+import Zivazivu.Theme
+
+// The small label just above an onboarding field.
+Text {
+    id: root
+
+    color: MTokens.textSecondary
+    font.pixelSize: 13
+    font.weight: Font.DemiBold
+}

@@ -1,0 +1,168 @@
+import QtQuick
+import Zivazivu.Features.Onboarding
+import QtQuick.Controls
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The frame of every onboarding step: a centred card over two soft colour
+// blobs, with an optional back button and illustration, the title and
+// subtitle, the step's fields, the primary button and an optional link.
+Rectangle {
+    id: root
+
+    property string title: ""
+    property string subtitle: ""
+    default property alias body: bodyHolder.data
+    property Component illustration: null
+    property string primaryLabel: ""
+    property bool hasPrimaryAction: false
+    property bool busy: false
+    property string secondaryLabel: ""
+    property bool hasBackAction: false
+    property string backLabel: ""
+
+    signal primaryTriggered
+    signal secondaryTriggered
+    signal backTriggered
+
+    color: MTokens.background
+
+    Repeater {
+        model: [
+            { "blob": "#22B8E8", "atX": 0.0, "atY": 0.0 },
+            { "blob": "#7C3AED", "atX": 1.0, "atY": 1.0 }
+        ]
+
+        delegate: Rectangle {
+            required property var modelData
+
+            width: 620
+            height: 620
+            radius: 310
+            x: modelData.atX * root.width - 310
+            y: modelData.atY * root.height - 310
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 0.5; color: MTokens.at(modelData.blob, MTokens.dark ? 0.22 : 0.16) }
+                GradientStop { position: 1; color: "transparent" }
+            }
+        }
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        Item {
+            width: parent.width
+            implicitHeight: Math.max(card.height + 48, root.height)
+
+            MCard {
+                id: card
+
+                anchors.centerIn: parent
+                width: Math.min(460, parent.width - 32)
+                height: Math.max(560, content.implicitHeight + 64)
+                radius: 28
+                padding: 32
+
+                Column {
+                    id: content
+
+                    width: parent.width
+                    spacing: 14
+
+                    PressScale {
+                        visible: root.hasBackAction
+                        width: 40
+                        height: 40
+                        Accessible.role: Accessible.Button
+                        Accessible.name: root.backLabel
+                        onTapped: root.backTriggered()
+
+                        Rectangle {
+                            width: 40
+                            height: 40
+                            radius: 20
+                            color: MTokens.surface
+                            border.width: 1
+                            border.color: MTokens.hairline
+
+                            Text {
+                                anchors.centerIn: parent
+                                text: Glyphs.arrowLeft
+                                font.family: Glyphs.family
+                                font.pixelSize: 18
+                                color: MTokens.textPrimary
+                            }
+                        }
+                    }
+
+                    Loader {
+                        active: root.illustration !== null
+                        visible: active
+                        width: parent.width
+                        sourceComponent: root.illustration
+                    }
+
+                    Item {
+                        width: 1
+                        height: root.hasBackAction || root.illustration !== null ? 4 : 24
+                    }
+
+                    Text {
+                        width: parent.width
+                        text: root.title
+                        wrapMode: Text.WordWrap
+                        color: MTokens.textPrimary
+                        font.pixelSize: 28
+                        font.weight: Font.Bold
+                    }
+
+                    Text {
+                        width: parent.width
+                        text: root.subtitle
+                        wrapMode: Text.WordWrap
+                        color: MTokens.textSecondary
+                        font.pixelSize: 15
+                    }
+
+                    Item {
+                        id: bodyHolder
+
+                        width: parent.width
+                        implicitHeight: childrenRect.height
+                        height: implicitHeight
+                    }
+
+                    OnboardingPrimaryButton {
+                        width: parent.width
+                        label: root.primaryLabel
+                        hasAction: root.hasPrimaryAction
+                        busy: root.busy
+                        onTriggered: root.primaryTriggered()
+                    }
+
+                    AbstractButton {
+                        visible: root.secondaryLabel !== ""
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        implicitHeight: 40
+                        implicitWidth: link.implicitWidth + 16
+                        onClicked: root.secondaryTriggered()
+
+                        contentItem: Text {
+                            id: link
+
+                            text: root.secondaryLabel
+                            color: MTokens.textSecondary
+                            font.pixelSize: 15
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

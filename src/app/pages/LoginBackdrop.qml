@@ -1,0 +1,47 @@
+import QtQuick
+import Zivazivu.Pages
+import Zivazivu.Theme
+
+// The login page's background: a diagonal gradient and three soft glows
+// partly off screen. It takes no input.
+Item {
+    id: root
+
+    readonly property real strength: MTokens.dark ? 0.3 : 0.42
+
+    clip: true
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            orientation: Gradient.Vertical
+            GradientStop { position: 0; color: MTokens.dark ? "#0B1024" : "#EEF4FF" }
+            GradientStop { position: 0.5; color: MTokens.dark ? "#111A3A" : "#F2EEFF" }
+            GradientStop { position: 1; color: MTokens.dark ? "#0A0F1F" : "#F7F4FF" }
+        }
+    }
+
+    Glow {
+        tint: "#22B8E8"
+        diameter: 520
+        strength: root.strength
+        x: -160
+        y: -120
+    }
+
+    Glow {
+        tint: "#7C3AED"
+        diameter: 460
+        strength: 0.7 * root.strength
+        x: root.width + 140 - 460
+        y: 120
+    }
+
+    Glow {
+        tint: "#2563EB"
+        diameter: 560
+        strength: 0.6 * root.strength
+        x: 240
+        y: root.height + 220 - 560
+    }
+}

@@ -1,0 +1,184 @@
+import QtQuick
+import Zivazivu.Pages
+import QtQuick.Controls
+import Zivazivu.Theme
+import Zivazivu.Widgets
+import Zivazivu.L10n
+import Zivazivu.State
+import Zivazivu.Features.Auth
+
+// The screen of a user without a session: e-mail and password, Google, or
+// a QR code approved from the phone.
+Item {
+    id: root
+
+    readonly property bool wide: root.width >= 900
+
+    objectName: "loginPage"
+
+    LoginPageState {
+        id: login
+    }
+
+    LoginBackdrop {
+        anchors.fill: parent
+    }
+
+    Component {
+        id: emailForm
+
+        EmailForm {
+            busy: login.busy
+            onSignInRequested: (email, password) => login.signIn(email, password)
+            onGoogleRequested: login.signInWithGoogle()
+            onRegisterRequested: RootNavigator.push("/register")
+        }
+    }
+
+    Component {
+        id: qrPane
+
+        QrLoginPane {
+            onApproved: token => login.signInWithApproval(token)
+        }
+    }
+
+    Component {
+        id: formCard
+
+        MCard {
+            radius: 24
+            padding: 28
+
+            Column {
+                width: parent.width
+                spacing: 16
+
+                Rectangle {
+                    visible: root.wide
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 60
+                    height: 60
+                    radius: 16
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: KitPalette.brandCyan }
+                        GradientStop { position: 0.5; color: KitPalette.brandBlue }
+                        GradientStop { position: 1; color: KitPalette.brandViolet }
+                    }
+
+                    Text {
+                        anchors.centerIn: parent
+                        text: "Z"
+                        color: "white"
+                        font.pixelSize: 30
+                        font.weight: Font.Bold
+                    }
+                }
+
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: L10n.t.lpBunVenit
+                    color: MTokens.textPrimary
+                    font.pixelSize: 28
+                    font.weight: Font.Bold
+                }
+
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: login.qrMode ? L10n.t.lpScaneazaCodulCuTelefonul : L10n.t.lpConecteazaTePentruAContinua
+                    color: MTokens.textSecondary
+                    font.pixelSize: 15
+                }
+
+                ModeSwitch {
+                    width: parent.width
+                    qrMode: login.qrMode
+                    onModeChosen: qr => login.qrMode = qr
+                }
+
+                ErrorBox {
+                    visible: login.errorText !== ""
+                    width: parent.width
+                    message: login.errorText
+                }
+
+                Loader {
+                    width: parent.width
+                    sourceComponent: login.qrMode ? qrPane : emailForm
+                    opacity: 0
+                    onLoaded: fade.restart()
+
+                    NumberAnimation on opacity {
+                        id: fade
+
+                        from: 0
+                        to: 1
+                        duration: 220
+                        easing.type: Easing.OutCubic
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        visible: root.wide
+        anchors.centerIn: parent
+        width: Math.min(1120, root.width) - 48
+        height: Math.min(720, root.height) - 48
+
+        StoryPanel {
+            visible: root.wide
+            width: parent.width - 412 - 24
+            height: parent.height
+        }
+
+        ScrollView {
+            x: parent.width - 412
+            width: 412
+            height: parent.height
+            contentWidth: availableWidth
+
+            Loader {
+                active: root.wide
+                width: 412
+                y: Math.max(0, (parent.height - height) / 2)
+                sourceComponent: formCard
+            }
+        }
+    }
+
+    ScrollView {
+        visible: !root.wide
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        Column {
+            width: root.width
+            spacing: 24
+
+            StoryPanel {
+                compact: true
+                x: 16
+                width: parent.width - 32
+                height: 250
+            }
+
+            Loader {
+                active: !root.wide
+                x: (parent.width - width) / 2
+                width: Math.min(460, parent.width - 32)
+                sourceComponent: formCard
+            }
+
+            AuthDiagNote {
+                width: parent.width
+                lines: login.diagnostics
+                onClearRequested: login.clearDiagnostics()
+            }
+        }
+    }
+}

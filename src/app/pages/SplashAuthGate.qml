@@ -1,0 +1,45 @@
+import QtQuick
+import Zivazivu.Pages
+import Zivazivu.Features.Family
+
+// The first real view: the splash while the session is checked, the login
+// page without a user, the onboarding gate with a valid one.
+Item {
+    id: root
+
+    SplashAuthGateState {
+        id: gate
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: {
+            switch (gate.phase) {
+            case SplashAuthGateState.SignedOut:
+                return loginPage;
+            case SplashAuthGateState.Entered:
+                return onboardingGate;
+            default:
+                return splash;
+            }
+        }
+    }
+
+    Component {
+        id: splash
+
+        BrandedSplash {}
+    }
+
+    Component {
+        id: loginPage
+
+        LoginPage {}
+    }
+
+    Component {
+        id: onboardingGate
+
+        OnboardingGate {}
+    }
+}

@@ -1,0 +1,149 @@
+import QtQuick
+import Zivazivu.Pages
+import QtQuick.Controls
+import Zivazivu.Theme
+import Zivazivu.State
+import Zivazivu.Features.Auth
+import Zivazivu.Features.Family
+
+// The root of the interface: theme, locale and script fonts around the
+// root navigator with its named routes, and the application's notice.
+Item {
+    id: root
+
+    ThemeProvider {
+        id: theme
+    }
+
+    LocaleProvider {
+        id: locale
+    }
+
+    ScriptFontLoader {
+        localeTag: locale.tag
+    }
+
+    Binding {
+        target: MTokens
+        property: "dark"
+        value: theme.dark
+    }
+
+    AppearanceSync {
+        mode: theme.initialized ? theme.mode : ""
+    }
+
+    SessionGuard {
+        active: navigator.currentItem !== null && RouteTable.isGuarded(navigator.currentItem.objectName)
+    }
+
+    // Until the saved theme mode is known no route is built.
+    Rectangle {
+        anchors.fill: parent
+        visible: !theme.initialized
+        color: "#F5F5F5"
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: parent.visible
+        }
+    }
+
+    Component {
+        id: splashAuthGate
+
+        SplashAuthGate {}
+    }
+
+    Component {
+        id: loginPage
+
+        LoginPage {}
+    }
+
+    Component {
+        id: registerScreen
+
+        RegisterScreen {}
+    }
+
+    Component {
+        id: onboardingGate
+
+        OnboardingGate {}
+    }
+
+    Component {
+        id: familySwitchPage
+
+        FamilySwitchPage {}
+    }
+
+    Component {
+        id: placeholderPage
+
+        RoutePlaceholderPage {}
+    }
+
+    function pageFor(route: string): var {
+        switch (RouteTable.screenOf(route)) {
+        case RouteTable.Splash:
+            return splashAuthGate;
+        case RouteTable.Login:
+            return loginPage;
+        case RouteTable.Register:
+            return registerScreen;
+        case RouteTable.Home:
+            return onboardingGate;
+        case RouteTable.Family:
+            return familySwitchPage;
+        default:
+            return placeholderPage;
+        }
+    }
+
+    function open(route: string, how: string): void {
+        const shellRoute = RouteTable.shellRouteOf(route);
+        const properties = { "objectName": route };
+        if (RouteTable.screenOf(route) === RouteTable.Shell || RouteTable.screenOf(route) === RouteTable.Unknown)
+            properties.route = shellRoute !== "" ? shellRoute : route;
+        if (how === "replace")
+            navigator.replace(navigator.currentItem, root.pageFor(route), properties);
+        else if (how === "reset")
+            navigator.replace(null, root.pageFor(route), properties);
+        else
+            navigator.push(root.pageFor(route), properties);
+    }
+
+    StackView {
+        id: navigator
+
+        objectName: "rootNavigator"
+        anchors.fill: parent
+        visible: theme.initialized
+        initialItem: splashAuthGate
+    }
+
+    Connections {
+        target: RootNavigator
+
+        function onReplaceRequested(route: string) {
+            root.open(route, "replace");
+        }
+
+        function onResetRequested(route: string) {
+            root.open(route, "reset");
+        }
+
+        function onPushRequested(route: string) {
+            root.open(route, "push");
+        }
+    }
+
+    AppSnackBar {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        width: Math.min(implicitWidth, root.width - 32)
+    }
+}

@@ -1,0 +1,30 @@
+#include "pages/session_guard.h"
+
+#include "l10n/t.h"
+#include "state/app_notice.h"
+#include "state/root_navigator.h"
+
+namespace zivazivu {
+
+SessionGuard::SessionGuard(QObject* parent)
+    : QObject(parent) {
+    m_guard.setOnScreen(false);
+    m_guard.start();
+    connect(&m_guard, &AuthGuard::sessionExpired, this, [] {
+        RootNavigator::instance().resetTo(QStringLiteral("/login"));
+        AppNotice::instance().show(T()->agSesiuneaAExpiratTeRugam(), AppNotice::Tone::Warning,
+                                   4000);
+    });
+}
+
+void SessionGuard::setActive(bool active) {
+    if (m_active == active)
+        return;
+    m_active = active;
+    m_guard.setOnScreen(active);
+    Q_EMIT activeChanged();
+}
+
+} // namespace zivazivu
+
+#include "moc_session_guard.cpp"

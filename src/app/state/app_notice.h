@@ -1,0 +1,36 @@
+// The one application-wide notice (the snack bar) for transient messages.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace zivazivu {
+
+class AppNotice : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    enum class Tone { Neutral, Warning, Error };
+    Q_ENUM(Tone)
+
+    static AppNotice& instance();
+    // The QML singleton is the process-wide one; engines do not own it.
+    static AppNotice* create(QQmlEngine*, QJSEngine*);
+
+    // The default duration is the snack bar's own, 4 s.
+    void show(const QString& text, Tone tone = Tone::Neutral, int durationMs = 4000);
+
+Q_SIGNALS:
+    // `tone` is a Tone.
+    void shown(const QString& text, int tone, int durationMs);
+
+private:
+    AppNotice() = default;
+};
+
+} // namespace zivazivu
