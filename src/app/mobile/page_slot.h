@@ -1,0 +1,30 @@
+// The place of one kept-alive page of the shell; `active` while its page is
+// the one on screen. Requests meant for the page on arrival ask it.
+#pragma once
+
+#include <QQuickItem>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+namespace zivazivu {
+
+class PageSlot : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+public:
+    using QQuickItem::QQuickItem;
+
+    bool active() const { return m_active; }
+    void setActive(bool active);
+
+    // An element outside every slot counts as on screen.
+    static bool isOnScreenPage(const QObject* element);
+
+Q_SIGNALS:
+    void activeChanged();
+
+private:
+    bool m_active = false;
+};
+
+} // namespace zivazivu
