@@ -57,12 +57,12 @@ QCoro::Task<PickOutcome> pickOne(FileRequest request, Kind kind, QString failure
     try {
         const QList<QUrl> files = co_await FilePrompt::instance().ask(std::move(request));
         if (files.isEmpty())
-            co_return std::monostate{};
+            co_return PickOutcome{std::monostate{}};
         co_return readPicked(files.first(), kind, maxBytes);
     } catch (const std::exception& error) {
         showFailure(failure, error);
     }
-    co_return std::monostate{};
+    co_return PickOutcome{std::monostate{}};
 }
 
 } // namespace
@@ -96,7 +96,7 @@ QCoro::Task<QList<PickedPayload>> pickImagesFromGallery() {
 
 QCoro::Task<std::optional<PickedPayload>> pickFromCamera() {
     AppNotice::instance().show(T()->mpFunctieIndisponibilaPeAceastaPlatforma());
-    co_return std::nullopt;
+    co_return std::optional<PickedPayload>{};
 }
 
 } // namespace MediaPicker

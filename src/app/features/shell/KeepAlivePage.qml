@@ -58,16 +58,16 @@ PageSlot {
         }
     }
 
-    // After the frame that first draws the page, so that it fades in.
+    // About a frame after the page first comes on stage, so that it fades in.
     function markShownLater(): void {
-        const window = root.Window.window;
-        if (window)
-            window.frameSwapped.connect(root.markShown);
+        shownTimer.restart();
     }
 
-    function markShown(): void {
-        root.Window.window.frameSwapped.disconnect(root.markShown);
-        root.shown = root.visible;
+    Timer {
+        id: shownTimer
+
+        interval: 16
+        onTriggered: root.shown = root.visible
     }
 
     Component.onCompleted: {
