@@ -2,6 +2,7 @@
 
 #include "features/shell/shell_routes.h"
 #include "l10n/current_locale.h"
+#include "l10n/t.h"
 
 namespace zivazivu {
 
@@ -11,6 +12,9 @@ ShellHeader::ShellHeader(QObject* parent)
 }
 
 QString ShellHeader::title() const {
+    // The assistant's page has no header of its own.
+    if (m_route == shell_routes::kChat)
+        return T()->dsAsistent();
     const QStringList parts = shell_routes::screenMeta(m_route).breadcrumb;
     return parts.isEmpty() ? QString() : parts.last();
 }
