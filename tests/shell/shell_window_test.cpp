@@ -4,6 +4,7 @@
 #include "models/patient_profile.h"
 #include "qml_plugins.h"
 #include "state/active_profile_state.h"
+#include "state/live_sync.h"
 
 #include "support/qml_warning_catcher.h"
 #include "support/window_screenshot.h"
@@ -116,6 +117,26 @@ TEST_F(ShellWindow, OpensQuickAddAndGoesToTheChosenPage) {
     QTest::qWait(300);
     EXPECT_EQ(currentRoute(), "/medications");
     shoot("shell_medications");
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(ShellWindow, ALiveRefreshWaitsForTheTextFieldAndTheDialogAboveTheShell) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QQuickItem* search = find(QStringLiteral("sidebarSearch"));
+    ASSERT_TRUE(search);
+    search->forceActiveFocus();
+    Q_EMIT LiveSync::instance().changed();
+    QTest::qWait(1300);
+    EXPECT_TRUE(find(QStringLiteral("/home#0")));
+    view.contentItem()->forceActiveFocus();
+    click(find(QStringLiteral("quickAddButton")));
+    QTest::qWait(1300);
+    EXPECT_TRUE(find(QStringLiteral("/home#0")));
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("/home#1")) != nullptr; }, 3000));
+    shoot("shell_home_refreshed");
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
