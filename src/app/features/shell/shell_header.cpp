@@ -20,6 +20,8 @@ QString ShellHeader::title() const {
 }
 
 QString ShellHeader::subtitle() const {
+    if (m_route == shell_routes::kChat)
+        return {};
     return shell_routes::screenMeta(m_route).subtitle;
 }
 
