@@ -1,6 +1,7 @@
 // The real shell in a window: clicks through the sidebar, opens quick add,
 // and keeps a screenshot of each step to look at.
 #include "core/theme/bundled_fonts.h"
+#include "mobile/assistant_prompt.h"
 #include "models/patient_profile.h"
 #include "qml_plugins.h"
 #include "state/active_profile_state.h"
@@ -71,6 +72,11 @@ protected:
         EXPECT_FALSE(saveScreenshot(image, QString::fromLatin1(name)).isEmpty());
     }
 
+    void type(const char* text) {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(&view, *c);
+    }
+
     QString currentRoute() { return view.rootObject()->property("currentRoute").toString(); }
 
     QQuickView view;
@@ -117,6 +123,28 @@ TEST_F(ShellWindow, OpensQuickAddAndGoesToTheChosenPage) {
     QTest::qWait(300);
     EXPECT_EQ(currentRoute(), "/medications");
     shoot("shell_medications");
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(ShellWindow, EnterSendsTheCaptureToTheAssistantAndShiftEnterBreaksTheLine) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    AssistantPrompt::instance().clear();
+    click(find(QStringLiteral("quickAddButton")));
+    QTest::qWait(300);
+    click(find(QStringLiteral("quick-capture-capsule")));
+    QTest::qWait(300);
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(currentRoute(), "/home");
+    type("Durere de cap");
+    QTest::keyClick(&view, Qt::Key_Return, Qt::ShiftModifier);
+    type("de azi");
+    shoot("shell_quick_capture");
+    QTest::keyClick(&view, Qt::Key_Return);
+    QTest::qWait(300);
+    EXPECT_EQ(currentRoute(), "/chat");
+    EXPECT_EQ(AssistantPrompt::instance().text(), "Durere de cap\nde azi");
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 

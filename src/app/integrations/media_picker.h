@@ -27,9 +27,6 @@ using PickOutcome = std::variant<std::monostate, PickedPayload, PickRefused>;
 
 namespace MediaPicker {
 
-inline constexpr int kGalleryMaxWidth = 4096;
-inline constexpr int kGalleryManyMaxWidth = 2048;
-
 // One file of type jpg, jpeg, png, pdf, doc or docx.
 QCoro::Task<PickOutcome> pickDocument(std::optional<qint64> maxBytes = std::nullopt);
 // One image from the pictures.

@@ -36,10 +36,6 @@ QUrl ShellPages::placeholderUrl() {
                       QStringLiteral("ShellPlaceholderPage.qml"));
 }
 
-void ShellPages::clear() {
-    instance().m_urls.clear();
-}
-
 QUrl ShellPages::urlOf(const QString& route) const {
     return m_urls.value(route);
 }

@@ -24,7 +24,6 @@ public:
     static ShellPages* create(QQmlEngine*, QJSEngine*);
 
     static void add(const QString& route, const QString& moduleUri, const QString& qmlFile);
-    static void clear();
 
     // Empty for a route without a registered screen.
     Q_INVOKABLE QUrl urlOf(const QString& route) const;
