@@ -1,7 +1,9 @@
 // The place of one kept-alive page of the shell; `active` while its page is
-// the one on screen. Requests meant for the page on arrival ask it.
+// the one on screen. Requests meant for the page on arrival ask it. While
+// the slot is off stage the page's running animations are paused.
 #pragma once
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -23,8 +25,14 @@ public:
 Q_SIGNALS:
     void activeChanged();
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 private:
+    void pauseAnimations(bool pause);
+
     bool m_active = false;
+    QList<QPointer<QObject>> m_paused;
 };
 
 } // namespace zivazivu
