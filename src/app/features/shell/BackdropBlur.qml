@@ -8,6 +8,11 @@ Item {
     property Item source: null
     property real sigma: 0
 
+    // Takes a new picture of the source for the next frame.
+    function refresh(): void {
+        snapshot.scheduleUpdate();
+    }
+
     ShaderEffectSource {
         id: snapshot
 

@@ -30,7 +30,10 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape
     background: null
-    onAboutToShow: root.expanded = false
+    onAboutToShow: {
+        root.expanded = false;
+        blur.refresh();
+    }
 
     enter: Transition {
         NumberAnimation {
@@ -68,6 +71,8 @@ Popup {
         anchors.fill: parent
 
         BackdropBlur {
+            id: blur
+
             anchors.fill: parent
             visible: root.progress >= 0.01
             source: root.backdrop
