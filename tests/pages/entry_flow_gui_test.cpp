@@ -4,6 +4,7 @@
 #include "app_main.h"
 #include "core/method_channel.h"
 
+#include "state/failing_preferences_store.h"
 #include "support/fake_deployment.h"
 #include "support/window_screenshot.h"
 
@@ -99,6 +100,23 @@ TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
         signIn.at(0).body,
         R"({"email":"demo@zivazivu.test","password":"demo-parola-1","returnSecureToken":true})");
     EXPECT_TRUE(deployment.secureStore.entries().contains("firebase_auth_session"));
+}
+
+TEST(EntryFlow, AFailedStartShowsItsReasonInsteadOfAnEmptyWindow) {
+    FakeDeployment deployment;
+    PreferencesStore::install(std::make_unique<FailingPreferencesStore>());
+    QQmlEngine engine;
+    MethodMessenger messenger;
+    QQuickWindow window;
+    window.resize(1000, 640);
+    window.show();
+    ASSERT_TRUE(appMain(engine, *window.contentItem(), messenger));
+
+    QQuickItem* reason = waitForItem(window, "startupErrorReason");
+    ASSERT_TRUE(reason);
+    EXPECT_EQ(reason->property("text").toString(), "disk full");
+    EXPECT_FALSE(findItem(window.contentItem(), "loginPage"));
+    saveScreenshot(captureWindow(window), "entry_start_failed");
 }
 
 } // namespace
