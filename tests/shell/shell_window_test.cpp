@@ -6,6 +6,7 @@
 #include "qml_plugins.h"
 #include "state/active_profile_state.h"
 #include "state/live_sync.h"
+#include "theme/m_tokens.h"
 
 #include "support/qml_warning_catcher.h"
 #include "support/window_screenshot.h"
@@ -106,6 +107,21 @@ TEST_F(ShellWindow, ClicksThroughTheSidebarKeepingTheVisitedPages) {
     ASSERT_TRUE(documents);
     QTest::qWait(400);
     EXPECT_FALSE(documents->isVisible());
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(ShellWindow, DrawsTheDarkTheme) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    const int tokens = qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens");
+    auto* theme = view.engine()->singletonInstance<MTokens*>(tokens);
+    ASSERT_TRUE(theme);
+    theme->setDark(true);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    click(find(QStringLiteral("sidebarRow:/settings")));
+    shoot("shell_settings_dark");
+    const QImage image = captureWindow(view);
+    EXPECT_LT(image.pixelColor(800, 600).value(), 40);
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
