@@ -73,8 +73,8 @@ QCoro::Task<void> startUp(QQmlEngine& engine, QPointer<QQuickItem> holder,
                           MethodMessenger& messenger) {
     QString failure;
     try {
-        // The change signal follows the provider's user from the start, so
-        // the restored session is the first user it sees.
+        // The change signal and the account summary follow the provider's
+        // user from the start, so the restored session is the first they see.
         LiveSync::instance().start();
         ProfileState::instance();
         co_await restoreSession();

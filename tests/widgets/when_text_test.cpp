@@ -32,4 +32,31 @@ TEST_F(FmtWhen, FollowsTheCurrentLanguage) {
     EXPECT_EQ(fmtWhen(at(13, 21, 5), now), "13 dec., 21:05");
 }
 
+TEST_F(FmtWhen, RelativeTimesUseTheCatalogueWords) {
+    CurrentLocale::set(QStringLiteral("en"), QString());
+    EXPECT_EQ(relativeRo(at(15, 8, 30), at(15, 10, 0)), "1 h ago");
+    EXPECT_EQ(relativeRo(at(14, 23, 30), at(15, 0, 10)), "40 min ago");
+    EXPECT_EQ(relativeRo(at(14, 1, 0), at(15, 0, 30)), "yesterday");
+    EXPECT_EQ(relativeRo(at(7, 10, 0), at(15, 10, 0)), "7 Dec");
+    CurrentLocale::set(QStringLiteral("ro"), QStringLiteral("RO"));
+    EXPECT_EQ(relativeRo(at(15, 9, 55), at(15, 10, 0)), "acum 5 min");
+}
+
+TEST_F(FmtWhen, DayLabelsSayTodayTomorrowOrTheWeekday) {
+    CurrentLocale::set(QStringLiteral("en"), QString());
+    const QDateTime now = at(15, 10, 0);
+    EXPECT_EQ(dayLabelRo(at(15, 20, 0), now), "today");
+    EXPECT_EQ(dayLabelRo(at(16, 8, 0), now), "tomorrow");
+    EXPECT_EQ(dayLabelRo(at(12, 8, 0), now), "Saturday");
+    EXPECT_EQ(dayLabelRo(at(25, 8, 0), now), "25 Dec");
+}
+
+TEST_F(FmtWhen, BloodPressureClassesFollowTheFirstMatchingRule) {
+    CurrentLocale::set(QStringLiteral("en"), QString());
+    EXPECT_EQ(bpClass(120, 125), "Hypertensive crisis");
+    EXPECT_EQ(bpClass(130, 70), "High-normal");
+    EXPECT_EQ(bpClass(85, 70), "Low blood pressure");
+    EXPECT_NE(bpClass(129, 84), bpClass(130, 70));
+}
+
 } // namespace

@@ -5,6 +5,8 @@ import Zivazivu.Theme
 import Zivazivu.State
 import Zivazivu.Features.Auth
 import Zivazivu.Features.Family
+import Zivazivu.Features.Shell
+import Zivazivu.Integrations
 
 // The root of the interface: theme, locale and script fonts around the
 // root navigator with its named routes, and the application's notice.
@@ -80,6 +82,12 @@ Item {
     }
 
     Component {
+        id: desktopWrapper
+
+        DesktopWrapper {}
+    }
+
+    Component {
         id: placeholderPage
 
         RoutePlaceholderPage {}
@@ -97,6 +105,8 @@ Item {
             return onboardingGate;
         case RouteTable.Family:
             return familySwitchPage;
+        case RouteTable.Shell:
+            return desktopWrapper;
         default:
             return placeholderPage;
         }
@@ -154,6 +164,8 @@ Item {
             root.open(route, "push");
         }
     }
+
+    FileDialogHost {}
 
     AppSnackBar {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -9,8 +9,8 @@ Row {
 
     property int period: HealthPeriod.Week
     property string todayLabel: L10n.t.hdToday
-    property string weekLabel: ""
-    property string monthLabel: ""
+    property string weekLabel: L10n.t.hdPeriod7
+    property string monthLabel: L10n.t.hdPeriod30
 
     signal changed(int period)
 

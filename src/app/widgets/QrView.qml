@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -16,6 +17,7 @@ Item {
     implicitWidth: root.size
     implicitHeight: root.size
     Accessible.role: Accessible.Graphic
+    Accessible.name: L10n.t.qvCodQr
 
     QrModules {
         anchors.fill: parent

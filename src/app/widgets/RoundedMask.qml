@@ -11,5 +11,6 @@ ShaderEffect {
     property real fadeStart: 0
     property real fadeEnd: 0
 
-    fragmentShader: "shaders/rounded_mask.frag.qsb"
+    // Resolved here: the effect is also placed from other modules.
+    fragmentShader: Qt.resolvedUrl("shaders/rounded_mask.frag.qsb")
 }

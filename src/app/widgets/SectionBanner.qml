@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.L10n
 import QtQuick.Layouts
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -10,8 +11,8 @@ Item {
 
     property int kind: SectionKind.MedicalHistory
     property bool compact: false
-    property string title: ""
-    property string description: ""
+    property string title: L10n.t[SectionKinds.titleKey(root.kind)] ?? ""
+    property string description: L10n.t[SectionKinds.descriptionKey(root.kind)] ?? ""
     property bool canPop: false
     readonly property color accent: SectionKinds.accent(root.kind)
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -8,8 +9,13 @@ Flow {
     id: root
 
     property var minutes: ({})
-    // Stage key to its catalogue name.
-    property var names: ({})
+    // Stage key to its name.
+    property var names: ({
+            "deep": L10n.t.hdStageDeep,
+            "rem": L10n.t.hdStageRem,
+            "light": L10n.t.hdStageLight,
+            "awake": L10n.t.hdStageAwake
+        })
 
     spacing: 10
 

@@ -25,6 +25,18 @@ QString Format::fmtWhen(const QDateTime& time) {
     return zivazivu::fmtWhen(time.toLocalTime(), Clock::instance().now().toLocalTime());
 }
 
+QString Format::relativeRo(const QDateTime& time) {
+    return zivazivu::relativeRo(time.toLocalTime(), Clock::instance().now().toLocalTime());
+}
+
+QString Format::dayLabelRo(const QDateTime& day) {
+    return zivazivu::dayLabelRo(day.toLocalTime(), Clock::instance().now().toLocalTime());
+}
+
+QString Format::bpClass(int systolic, int diastolic) {
+    return zivazivu::bpClass(systolic, diastolic);
+}
+
 QString Format::fmtMinutes(int minutes) {
     return zivazivu::fmtMinutes(minutes);
 }

@@ -18,6 +18,9 @@ public:
     Q_INVOKABLE static QString fmtNum(double value, int digits = 0);
     Q_INVOKABLE static QString fmtDayShort(const QDateTime& day);
     Q_INVOKABLE static QString fmtWhen(const QDateTime& time);
+    Q_INVOKABLE static QString relativeRo(const QDateTime& time);
+    Q_INVOKABLE static QString dayLabelRo(const QDateTime& day);
+    Q_INVOKABLE static QString bpClass(int systolic, int diastolic);
     Q_INVOKABLE static QString fmtMinutes(int minutes);
     Q_INVOKABLE static QString capitalizeFirst(const QString& text);
     Q_INVOKABLE static QString initials(const QString& name);

@@ -1,0 +1,112 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zivazivu.Theme
+import Zivazivu.Features.Shell
+
+// The shell's left column: the person switcher, the search, the menu of the
+// shell's pages in titled groups, and the settings row at the bottom.
+GlassSidebar {
+    id: root
+
+    property string accountName: ""
+    property string accountPhoto: ""
+    property string currentRoute: "/home"
+
+    signal navigate(string route)
+
+    SidebarState {
+        id: menu
+
+        currentRoute: root.currentRoute
+        search: search.text
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Item {
+            implicitHeight: 38
+        }
+
+        SidebarPersonSwitcher {
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.topMargin: 2
+            Layout.rightMargin: 10
+            Layout.bottomMargin: 10
+            accountName: root.accountName
+            accountPhoto: root.accountPhoto
+        }
+
+        SidebarSearchField {
+            id: search
+
+            Layout.fillWidth: true
+            Layout.leftMargin: 18
+            Layout.rightMargin: 18
+        }
+
+        Item {
+            implicitHeight: 6
+        }
+
+        ListView {
+            id: list
+
+            objectName: "sidebarMenu"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            leftMargin: 10
+            rightMargin: 10
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: menu.listed
+
+            delegate: Column {
+                id: entry
+
+                required property var modelData
+
+                width: ListView.view.width - 20
+
+                Item {
+                    visible: entry.modelData.group !== ""
+                    width: 1
+                    height: 14
+                }
+
+                SidebarGroupLabel {
+                    visible: entry.modelData.group !== ""
+                    text: entry.modelData.group
+                }
+
+                SidebarRow {
+                    width: entry.width
+                    icon: entry.modelData.icon
+                    label: entry.modelData.label
+                    route: entry.modelData.route
+                    selected: entry.modelData.selected
+                    onTapped: root.navigate(entry.modelData.route)
+                }
+            }
+        }
+
+        SidebarRow {
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.topMargin: 6
+            Layout.rightMargin: 10
+            Layout.bottomMargin: 12
+            rowHeight: 34
+            icon: ShellGlyphs.settings
+            label: menu.settingsLabel
+            route: "/settings"
+            selected: menu.settingsSelected
+            onTapped: root.navigate("/settings")
+        }
+    }
+}

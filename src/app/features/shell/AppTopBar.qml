@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Layouts
+import Zivazivu.Theme
+import Zivazivu.Widgets
+import Zivazivu.L10n
+import Zivazivu.Features.Shell
+
+// The bar at the top of the page card: breadcrumb and subtitle, the home
+// page's own actions, and the notifications, assistant and search icons.
+// Its backdrop shows once the page below has been scrolled.
+Item {
+    id: root
+
+    property var breadcrumb: []
+    property string subtitle: ""
+    property real scrolled: 0
+    // The home page's actions: quick add and "Start the conversation".
+    property bool homeActions: false
+    // What the quick-add popover blurs.
+    property Item backdrop: null
+
+    signal assistant
+    signal navigate(string route)
+
+    implicitHeight: 56
+
+    Rectangle {
+        anchors.fill: parent
+        color: MTokens.dark ? MTokens.at("#1C1C1E", 0.6) : MTokens.at("white", 0.8)
+        opacity: root.scrolled > 0 ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 180
+                easing.type: Easing.OutCubic
+            }
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 0.5
+            color: MTokens.dark ? MTokens.at("white", 0.08) : "#12000000"
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Breadcrumb {
+                parts: root.breadcrumb
+                Layout.maximumWidth: implicitWidth
+                Layout.fillWidth: true
+            }
+
+            Text {
+                Layout.fillWidth: true
+                visible: root.subtitle !== ""
+                text: root.subtitle
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: MTokens.dark ? "#98989D" : "#5C5C62"
+                font.family: "Inter"
+                font.pixelSize: 12
+                font.letterSpacing: -0.05
+            }
+        }
+
+        QuickAddButton {
+            visible: root.homeActions
+            Layout.rightMargin: 8
+            backdrop: root.backdrop
+            onNavigate: route => root.navigate(route)
+        }
+
+        Item {
+            visible: root.homeActions
+            implicitWidth: 8
+        }
+
+        KitScreenActionButton {
+            visible: root.homeActions
+            Layout.rightMargin: 12
+            label: L10n.t.dsIncepeConversatia
+            onTapped: root.navigate("/chat")
+        }
+
+        TopBarIcon {
+            icon: ShellGlyphs.bell
+            tip: L10n.t.rmTitle
+        }
+
+        TopBarIcon {
+            Layout.leftMargin: 8
+            icon: ShellGlyphs.chat
+            tip: L10n.t.dsAsistent
+            onTapped: root.assistant()
+        }
+
+        TopBarIcon {
+            Layout.leftMargin: 8
+            icon: ShellGlyphs.search
+            tip: L10n.t.asCauta
+        }
+    }
+}

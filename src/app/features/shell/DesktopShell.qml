@@ -1,0 +1,94 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Zivazivu.Theme
+import Zivazivu.Widgets
+import Zivazivu.Mobile
+import Zivazivu.Features.Shell
+
+// The main window once a person is chosen: the sidebar, and the page card
+// with the top bar above the kept-alive pages of the visited routes.
+DesktopNavigation {
+    id: root
+
+    property string initialRoute: "/home"
+    readonly property alias currentRoute: shell.currentRoute
+    readonly property color contentColor: MTokens.dark ? "#000000" : "#F4F4F6"
+
+    objectName: "desktopShell"
+    onNavigationRequested: route => shell.navigate(route)
+    onScrollReported: offset => shell.reportScroll(offset)
+
+    DesktopShellState {
+        id: shell
+
+        initialRoute: root.initialRoute
+        host: root
+    }
+
+    ShellBackdrop {
+        id: backdrop
+
+        anchors.fill: parent
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            AppSidebar {
+                Layout.fillHeight: true
+                accountName: shell.accountName
+                accountPhoto: shell.accountPhoto
+                currentRoute: shell.currentRoute
+                onNavigate: route => shell.navigate(route)
+            }
+
+            PageCard {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                fill: root.contentColor
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 0
+
+                    AppTopBar {
+                        Layout.fillWidth: true
+                        visible: shell.showsTopBar
+                        breadcrumb: shell.breadcrumb
+                        subtitle: shell.subtitle
+                        scrolled: shell.scrolled ? 1 : 0
+                        homeActions: shell.currentRoute === "/home"
+                        backdrop: backdrop
+                        onAssistant: shell.navigate("/chat")
+                        onNavigate: route => shell.navigate(route)
+                    }
+
+                    Rectangle {
+                        id: content
+
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        color: root.contentColor
+
+                        Repeater {
+                            model: shell.pages
+
+                            delegate: KeepAlivePage {
+                                required property string route
+                                required property string pageKey
+
+                                width: content.width
+                                height: content.height
+                                objectName: pageKey
+                                routeName: route
+                                active: route === shell.currentRoute
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,198 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zivazivu.Theme
+import Zivazivu.Widgets
+import Zivazivu.L10n
+import Zivazivu.Features.Shell
+
+// The person menu under the sidebar's person block: the people, each with
+// its blood type and look, and the way to the people page.
+Popup {
+    id: root
+
+    property var people: []
+
+    signal chosen(int id)
+    signal manage
+
+    width: 310
+    padding: 6
+
+    background: Rectangle {
+        radius: 12
+        color: MTokens.dark ? "#23262E" : "white"
+        border.width: 0.5
+        border.color: MTokens.at("#14203C", MTokens.dark ? 0.4 : 0.08)
+
+        SoftShadow {
+            radius: 12
+            blur: 20
+            offsetY: 6
+            color: MTokens.at("#14203C", 0.25)
+        }
+    }
+
+    Column {
+        width: root.availableWidth
+        spacing: 0
+
+        Text {
+            height: 28
+            leftPadding: 8
+            verticalAlignment: Text.AlignVCenter
+            text: L10n.t.fpSwitchProfile.toUpperCase()
+            color: MTokens.dark ? MTokens.textTertiary : "#8189A0"
+            font.family: "Inter"
+            font.pixelSize: 11
+            font.weight: Font.Bold
+            font.letterSpacing: 0.6
+        }
+
+        Repeater {
+            model: root.people
+
+            delegate: Rectangle {
+                id: entry
+
+                required property var modelData
+
+                objectName: "personEntry:" + entry.modelData.id
+                width: root.availableWidth
+                height: 46
+                radius: 8
+                color: pick.containsMouse ? MTokens.surfaceMuted : "transparent"
+
+                MouseArea {
+                    id: pick
+
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        root.close();
+                        root.chosen(entry.modelData.id);
+                    }
+                }
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    spacing: 0
+
+                    MAvatar {
+                        size: 28
+                        name: entry.modelData.name
+                        photoUrl: entry.modelData.photo
+                    }
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 10
+                        spacing: 0
+
+                        Text {
+                            Layout.fillWidth: true
+                            text: entry.modelData.name
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: MTokens.textPrimary
+                            font.family: "Inter"
+                            font.pixelSize: 14
+                            font.weight: entry.modelData.active ? Font.DemiBold : Font.Medium
+                        }
+
+                        Text {
+                            Layout.fillWidth: true
+                            text: entry.modelData.relation
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: MTokens.textTertiary
+                            font.family: "Inter"
+                            font.pixelSize: 12
+                        }
+                    }
+
+                    Text {
+                        visible: entry.modelData.active
+                        Layout.rightMargin: 6
+                        text: ShellGlyphs.check
+                        color: "#3B5BDB"
+                        font.family: "lucide"
+                        font.pixelSize: 16
+                    }
+
+                    Tag {
+                        visible: entry.modelData.bloodType !== ""
+                        text: entry.modelData.bloodType
+                    }
+
+                    Text {
+                        Layout.leftMargin: 2
+                        text: ShellGlyphs.look
+                        color: "#3B5BDB"
+                        font.family: "lucide"
+                        font.pixelSize: 18
+                        ToolTip.visible: lookHover.hovered
+                        ToolTip.text: L10n.t.fpLookFor(entry.modelData.firstName)
+
+                        HoverHandler {
+                            id: lookHover
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            width: 1
+            height: 10
+        }
+
+        Rectangle {
+            objectName: "personManage"
+            width: root.availableWidth
+            height: 38
+            radius: 8
+            color: manage.containsMouse ? MTokens.surfaceMuted : "transparent"
+
+            MouseArea {
+                id: manage
+
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    root.close();
+                    root.manage();
+                }
+            }
+
+            Row {
+                x: 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: ShellGlyphs.manage
+                    color: "#3B5BDB"
+                    font.family: "lucide"
+                    font.pixelSize: 18
+                }
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: L10n.t.fpManageProfiles
+                    color: "#3B5BDB"
+                    font.family: "Inter"
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,158 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zivazivu.Theme
+import Zivazivu.Widgets
+import Zivazivu.L10n
+import Zivazivu.Features.Shell
+
+// Who is shown, with up to three small avatars of the others; a tap opens
+// the person menu (or the people page when nobody is loaded yet).
+PressScale {
+    id: root
+
+    property string accountName: ""
+    property string accountPhoto: ""
+    readonly property bool highlighted: hover.hovered || menu.opened
+
+    implicitHeight: block.implicitHeight
+    Accessible.role: Accessible.Button
+    Accessible.name: L10n.t.asProfilActiv + ": " + people.name
+    onTapped: {
+        if (people.canOpenMenu())
+            menu.open();
+    }
+
+    PersonSwitcherState {
+        id: people
+
+        accountName: root.accountName
+        accountPhoto: root.accountPhoto
+    }
+
+    HoverHandler {
+        id: hover
+
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    Rectangle {
+        id: block
+
+        width: root.width
+        implicitHeight: line.implicitHeight + 14
+        radius: 12
+        color: MTokens.dark ? MTokens.at("#2A2E38", root.highlighted ? 1 : 0.7) : MTokens.at("white", root.highlighted ? 1 : 0.72)
+        border.width: 0.5
+        border.color: MTokens.at("#14203C", MTokens.dark ? 0.35 : 0.08)
+
+        Behavior on color {
+            ColorAnimation {
+                duration: 150
+            }
+        }
+
+        SoftShadow {
+            radius: block.radius
+            blur: root.highlighted ? 10 : 4
+            offsetY: 2
+            color: MTokens.at("#14203C", MTokens.dark ? 0.3 : root.highlighted ? 0.1 : 0.05)
+        }
+
+        RowLayout {
+            id: line
+
+            anchors.fill: parent
+            anchors.leftMargin: 7
+            anchors.topMargin: 7
+            anchors.rightMargin: 9
+            anchors.bottomMargin: 7
+            spacing: 0
+
+            MAvatar {
+                size: 32
+                name: people.name
+                photoUrl: people.photo
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 10
+                spacing: 1
+
+                Text {
+                    text: L10n.t.asProfilActiv
+                    color: MTokens.dark ? MTokens.textTertiary : "#8189A0"
+                    font.family: "Inter"
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                    font.letterSpacing: 0.2
+                }
+
+                Text {
+                    Layout.fillWidth: true
+                    objectName: "personSwitcherName"
+                    text: people.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: MTokens.dark ? MTokens.textPrimary : "#1B2437"
+                    font.family: "Inter"
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    font.letterSpacing: -0.1
+                }
+            }
+
+            Item {
+                visible: people.others.length > 0
+                Layout.rightMargin: 6
+                implicitWidth: (people.others.length - 1) * 11 + 18
+                implicitHeight: 18
+
+                Repeater {
+                    model: people.others
+
+                    delegate: Rectangle {
+                        id: small
+
+                        required property var modelData
+                        required property int index
+
+                        x: small.index * 11
+                        width: 18
+                        height: 18
+                        radius: 9
+                        color: MTokens.dark ? "#2A2E38" : "white"
+
+                        MAvatar {
+                            anchors.centerIn: parent
+                            size: 16
+                            ring: false
+                            name: small.modelData.name
+                            photoUrl: small.modelData.photo
+                        }
+                    }
+                }
+            }
+
+            Text {
+                text: ShellGlyphs.chevronDown
+                color: MTokens.textTertiary
+                font.family: "lucide"
+                font.pixelSize: 14
+            }
+        }
+    }
+
+    PersonMenu {
+        id: menu
+
+        y: root.height + 6
+        people: people.people
+        onChosen: id => people.choose(id)
+        onManage: people.manage()
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// One row of the sidebar: icon and label; the selected row is raised.
+PressScale {
+    id: root
+
+    property string icon: ""
+    property string label: ""
+    property string route: ""
+    property bool selected: false
+    property real rowHeight: 30
+    readonly property bool hovered: hover.hovered
+
+    objectName: "sidebarRow:" + root.route
+    implicitHeight: root.rowHeight + 1
+
+    HoverHandler {
+        id: hover
+
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    Rectangle {
+        id: box
+
+        width: root.width
+        height: root.rowHeight
+        radius: 8
+        color: root.selected ? (MTokens.dark ? "#2A2E38" : "white") : root.hovered ? MTokens.at(MTokens.surface, MTokens.dark ? 0.35 : 0.5) : "transparent"
+
+        SoftShadow {
+            visible: root.selected
+            radius: box.radius
+            blur: 2
+            offsetY: 1
+            color: MTokens.at("#14203C", MTokens.dark ? 0.35 : 0.08)
+        }
+
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 10
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.icon
+                color: root.selected ? "#3B5BDB" : MTokens.dark ? MTokens.textTertiary : "#6E7A92"
+                font.family: "lucide"
+                font.pixelSize: 16
+            }
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 26
+                text: root.label
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: root.selected ? (MTokens.dark ? MTokens.textPrimary : "#1B2437") : MTokens.dark ? MTokens.at(MTokens.textPrimary, 0.8) : "#34405A"
+                font.family: "Inter"
+                font.pixelSize: 13
+                font.weight: root.selected ? Font.Medium : Font.Normal
+            }
+        }
+    }
+}

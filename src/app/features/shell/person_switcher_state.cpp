@@ -1,0 +1,119 @@
+#include "features/shell/person_switcher_state.h"
+
+#include "l10n/current_locale.h"
+#include "l10n/t.h"
+#include "state/active_profile_state.h"
+#include "state/root_navigator.h"
+
+#include <QVariantMap>
+
+namespace zivazivu {
+namespace {
+
+const QString kFamilyRoute = QStringLiteral("/family");
+
+const PatientProfile* shownPerson() {
+    const auto& active = ActiveProfileState::instance().active();
+    return active ? &*active : nullptr;
+}
+
+QString relationText(const PatientProfile& person) {
+    const auto t = T();
+    if (person.isPrimary || person.relation == u"self")
+        return t->fpRelationSelf();
+    if (person.relation == u"child")
+        return t->fpRelationChild();
+    if (person.relation == u"parent")
+        return t->fpRelationParent();
+    if (person.relation == u"partner" || person.relation == u"spouse")
+        return t->fpRelationPartner();
+    return t->fpRelationOther();
+}
+
+} // namespace
+
+PersonSwitcherState::PersonSwitcherState(QObject* parent)
+    : QObject(parent) {
+    connect(&ActiveProfileState::instance(), &ActiveProfileState::changed, this,
+            &PersonSwitcherState::changed);
+    connect(&CurrentLocale::instance(), &CurrentLocale::changed, this,
+            &PersonSwitcherState::changed);
+}
+
+bool PersonSwitcherState::hasPerson() const {
+    return shownPerson() != nullptr;
+}
+
+QString PersonSwitcherState::name() const {
+    const PatientProfile* person = shownPerson();
+    return person ? person->displayName : m_accountName;
+}
+
+QString PersonSwitcherState::photo() const {
+    const PatientProfile* person = shownPerson();
+    return person ? photoOf(*person) : m_accountPhoto;
+}
+
+QString PersonSwitcherState::photoOf(const PatientProfile& person) const {
+    if (person.isPrimary && !m_accountPhoto.isEmpty())
+        return m_accountPhoto;
+    return person.avatarUrl.value_or(QString());
+}
+
+QVariantList PersonSwitcherState::others() const {
+    const PatientProfile* shown = shownPerson();
+    QVariantList list;
+    for (const PatientProfile& person : ActiveProfileState::instance().profiles()) {
+        if (list.size() == kShownOthers)
+            break;
+        if (shown && person.id == shown->id)
+            continue;
+        list.append(QVariantMap{{QStringLiteral("id"), person.id},
+                                {QStringLiteral("name"), person.displayName},
+                                {QStringLiteral("photo"), photoOf(person)}});
+    }
+    return list;
+}
+
+QVariantList PersonSwitcherState::people() const {
+    const PatientProfile* shown = shownPerson();
+    QVariantList list;
+    for (const PatientProfile& person : ActiveProfileState::instance().profiles()) {
+        list.append(
+            QVariantMap{{QStringLiteral("id"), person.id},
+                        {QStringLiteral("name"), person.displayName},
+                        {QStringLiteral("firstName"), person.firstName()},
+                        {QStringLiteral("photo"), photoOf(person)},
+                        {QStringLiteral("relation"), relationText(person)},
+                        {QStringLiteral("active"), shown && person.id == shown->id},
+                        {QStringLiteral("bloodType"), person.bloodType.value_or(QString())}});
+    }
+    return list;
+}
+
+bool PersonSwitcherState::canOpenMenu() {
+    if (!ActiveProfileState::instance().profiles().isEmpty())
+        return true;
+    RootNavigator::instance().push(kFamilyRoute);
+    return false;
+}
+
+void PersonSwitcherState::choose(qint64 id) {
+    ActiveProfileState& state = ActiveProfileState::instance();
+    const PatientProfile* shown = shownPerson();
+    if (shown && shown->id == id)
+        return;
+    if (const auto person = state.find(id)) {
+        state.setActive(person);
+        // A new shell on "/home": every page is built again for the person.
+        RootNavigator::instance().resetTo(QStringLiteral("/home"));
+    }
+}
+
+void PersonSwitcherState::manage() {
+    RootNavigator::instance().push(kFamilyRoute);
+}
+
+} // namespace zivazivu
+
+#include "moc_person_switcher_state.cpp"

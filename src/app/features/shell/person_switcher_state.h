@@ -1,0 +1,51 @@
+// The sidebar's person block and menu: who is shown, the others, and the
+// choices of the menu (another person, the people page).
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+namespace zivazivu {
+
+struct PatientProfile;
+
+class PersonSwitcherState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString accountName MEMBER m_accountName NOTIFY changed)
+    Q_PROPERTY(QString accountPhoto MEMBER m_accountPhoto NOTIFY changed)
+    Q_PROPERTY(bool hasPerson READ hasPerson NOTIFY changed)
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+    Q_PROPERTY(QString photo READ photo NOTIFY changed)
+    // Up to three of the other people: {id, name, photo}.
+    Q_PROPERTY(QVariantList others READ others NOTIFY changed)
+    // Every person for the menu: {id, name, photo, relation, active, bloodType, firstName}.
+    Q_PROPERTY(QVariantList people READ people NOTIFY changed)
+public:
+    static constexpr int kShownOthers = 3;
+
+    explicit PersonSwitcherState(QObject* parent = nullptr);
+
+    bool hasPerson() const;
+    QString name() const;
+    QString photo() const;
+    QVariantList others() const;
+    QVariantList people() const;
+
+    // False when there are no people: the people page opens instead.
+    Q_INVOKABLE bool canOpenMenu();
+    Q_INVOKABLE void choose(qint64 id);
+    Q_INVOKABLE void manage();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString photoOf(const PatientProfile& person) const;
+
+    QString m_accountName;
+    QString m_accountPhoto;
+};
+
+} // namespace zivazivu

@@ -1,0 +1,28 @@
+#include "features/shell/sidebar_state.h"
+
+#include "features/shell/sidebar_menu.h"
+#include "l10n/current_locale.h"
+
+namespace zivazivu {
+
+SidebarState::SidebarState(QObject* parent)
+    : QObject(parent) {
+    connect(&CurrentLocale::instance(), &CurrentLocale::changed, this, &SidebarState::changed);
+}
+
+QVariantList SidebarState::listed() const {
+    return sidebar_menu::toVariantList(
+        sidebar_menu::listed(sidebar_menu::defaultItems(m_currentRoute), m_search));
+}
+
+QString SidebarState::settingsLabel() const {
+    return sidebar_menu::settingsItem(m_currentRoute).label;
+}
+
+bool SidebarState::settingsSelected() const {
+    return sidebar_menu::settingsItem(m_currentRoute).selected;
+}
+
+} // namespace zivazivu
+
+#include "moc_sidebar_state.cpp"

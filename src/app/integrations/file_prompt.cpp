@@ -1,0 +1,61 @@
+#include "integrations/file_prompt.h"
+
+#include <QCoroSignal>
+#include <QJSEngine>
+
+#include <stdexcept>
+
+namespace zivazivu {
+namespace {
+
+class WindowFilePrompt final : public FilePrompt {
+public:
+    QCoro::Task<QList<QUrl>> ask(FileRequest request) override {
+        return FilePromptHost::instance().ask(std::move(request));
+    }
+};
+
+FilePrompt* g_override = nullptr;
+
+} // namespace
+
+FilePrompt& FilePrompt::instance() {
+    static WindowFilePrompt window;
+    return g_override ? *g_override : window;
+}
+
+void FilePrompt::setInstance(FilePrompt* prompt) {
+    g_override = prompt;
+}
+
+FilePromptHost& FilePromptHost::instance() {
+    static auto* host = new FilePromptHost();
+    return *host;
+}
+
+FilePromptHost* FilePromptHost::create(QQmlEngine*, QJSEngine*) {
+    QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
+    return &instance();
+}
+
+// The user takes as long as they like: the dialog is modal and always
+// answers, with the files or with a cancel.
+QCoro::Task<QList<QUrl>> FilePromptHost::ask(FileRequest request) {
+    if (!hasDialog())
+        throw std::runtime_error("no file dialog in the window");
+    if (m_waiting)
+        co_return QList<QUrl>{};
+    m_waiting = true;
+    Q_EMIT requested(request.patterns, request.multiple);
+    const QList<QUrl> files = co_await qCoro(this, &FilePromptHost::answered);
+    m_waiting = false;
+    co_return files;
+}
+
+void FilePromptHost::answer(const QList<QUrl>& files) {
+    Q_EMIT answered(files);
+}
+
+} // namespace zivazivu
+
+#include "moc_file_prompt.cpp"

@@ -1,0 +1,66 @@
+// The platform's file chooser, asked by the media picker. The real one is
+// the window's file dialog; tests answer with files of their own.
+#pragma once
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <memory>
+#include <optional>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace zivazivu {
+
+struct FileRequest {
+    // Name filters of the dialog ("*.pdf").
+    QStringList patterns;
+    bool multiple = false;
+};
+
+class FilePrompt {
+public:
+    virtual ~FilePrompt() = default;
+    // The chosen files, empty on a cancel.
+    virtual QCoro::Task<QList<QUrl>> ask(FileRequest request) = 0;
+
+    static FilePrompt& instance();
+    // Test seam: null puts the window's dialog back.
+    static void setInstance(FilePrompt* prompt);
+};
+
+// The window's side of the prompt: the application root holds one
+// FilePromptHost whose file dialog answers the requests.
+class FilePromptHost : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    static FilePromptHost& instance();
+    static FilePromptHost* create(QQmlEngine*, QJSEngine*);
+
+    QCoro::Task<QList<QUrl>> ask(FileRequest request);
+    bool hasDialog() const { return m_dialogs > 0; }
+
+    // The dialog's side.
+    Q_INVOKABLE void attach() { ++m_dialogs; }
+    Q_INVOKABLE void detach() { --m_dialogs; }
+    Q_INVOKABLE void answer(const QList<QUrl>& files);
+
+Q_SIGNALS:
+    void requested(const QStringList& patterns, bool multiple);
+    void answered(const QList<QUrl>& files);
+
+private:
+    FilePromptHost() = default;
+
+    int m_dialogs = 0;
+    bool m_waiting = false;
+};
+
+} // namespace zivazivu

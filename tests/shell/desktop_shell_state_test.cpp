@@ -1,0 +1,158 @@
+#include "features/shell/desktop_shell_state.h"
+#include "features/shell/shell_routes.h"
+#include "mobile/pending_add.h"
+#include "state/live_sync.h"
+
+#include "support/manual_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using zivazivu::testing::ManualClock;
+
+namespace {
+
+class DesktopShell : public ::testing::Test {
+protected:
+    DesktopShell() {
+        clock.install();
+        PendingAdd::instance().reset();
+    }
+
+    std::unique_ptr<DesktopShellState> startOn(const QString& route) {
+        auto shell = std::make_unique<DesktopShellState>();
+        shell->setInitialRoute(route);
+        shell->setBusyProbe([this] { return busy; });
+        shell->start();
+        return shell;
+    }
+
+    static void liveChange() { Q_EMIT LiveSync::instance().changed(); }
+
+    ManualClock clock;
+    bool busy = false;
+};
+
+TEST_F(DesktopShell, PrewarmsTheOtherRoutesInTableOrderAfterADelaySkippingVisitedOnes) {
+    auto shell = startOn(QStringLiteral("/home"));
+    EXPECT_EQ(shell->pageList().builtOrder(), QStringList{"/home"});
+    clock.advance(1199ms);
+    EXPECT_EQ(shell->pageList().routes().size(), 1);
+    clock.advance(1ms);
+    EXPECT_EQ(shell->pageList().builtOrder(), (QStringList{"/home", "/reports"}));
+    shell->navigate(QStringLiteral("/medical-history"));
+    clock.advance(349ms);
+    EXPECT_EQ(shell->pageList().routes().size(), 3);
+    clock.advance(1ms);
+    // "/calendar" now, then "/medical-history" is skipped without a wait.
+    EXPECT_EQ(shell->pageList().builtOrder().last(), "/calendar");
+    clock.advance(350ms);
+    EXPECT_EQ(shell->pageList().builtOrder().last(), "/symptoms");
+    clock.advance(350ms * 30);
+    EXPECT_EQ(shell->pageList().routes(), shell_routes::pageTable());
+    EXPECT_FALSE(shell->prewarming());
+    EXPECT_EQ(clock.pendingCalls(), 0u);
+}
+
+TEST_F(DesktopShell, AShellClosedWhilePrewarmingStopsIt) {
+    auto shell = startOn(QStringLiteral("/home"));
+    clock.advance(1200ms);
+    shell.reset();
+    EXPECT_EQ(clock.pendingCalls(), 0u);
+    clock.advance(10s);
+}
+
+TEST_F(DesktopShell, ResolvesAliasesAndIgnoresRoutesOutsideTheTable) {
+    auto shell = startOn(QStringLiteral("/personal-info"));
+    EXPECT_EQ(shell->currentRoute(), "/profile");
+    shell->navigate(QStringLiteral("/question"));
+    EXPECT_EQ(shell->currentRoute(), "/chat");
+    EXPECT_FALSE(shell->showsTopBar());
+    shell->navigate(QStringLiteral("/mood-history"));
+    EXPECT_EQ(shell->currentRoute(), "/mindfulness");
+    shell->navigate(QStringLiteral("/activity-sleep"));
+    EXPECT_EQ(shell->currentRoute(), "/activity");
+    const QStringList before = shell->pageList().routes();
+    shell->navigate(QStringLiteral("/family"));
+    EXPECT_EQ(shell->currentRoute(), "/activity");
+    EXPECT_EQ(shell->pageList().routes(), before);
+}
+
+TEST_F(DesktopShell, TheScrollFadeIsClampedAndResetByNavigation) {
+    auto shell = startOn(QStringLiteral("/home"));
+    shell->reportScroll(3);
+    EXPECT_TRUE(shell->scrolled());
+    shell->reportScroll(120);
+    EXPECT_EQ(shell->scrollFade(), 8);
+    shell->navigate(QStringLiteral("/home"));
+    EXPECT_EQ(shell->scrollFade(), 0);
+    shell->reportScroll(-5);
+    EXPECT_FALSE(shell->scrolled());
+}
+
+TEST_F(DesktopShell, ALiveChangeRecreatesThePageOnScreenAndDropsTheOthersButTheKeptOnes) {
+    auto shell = startOn(QStringLiteral("/home"));
+    clock.advance(1200ms + 350ms * 30);
+    shell->navigate(QStringLiteral("/documents"));
+    liveChange();
+    EXPECT_EQ(shell->pageList().routes(),
+              (QStringList{"/documents", "/chat", "/settings", "/profile"}));
+    EXPECT_EQ(shell->pageList().pageKey("/documents"), "/documents#1");
+    liveChange();
+    EXPECT_EQ(shell->pageList().pageKey("/documents"), "/documents#2");
+    EXPECT_EQ(shell->pageList().pageKey("/chat"), "/chat#0");
+}
+
+TEST_F(DesktopShell, ALiveChangeLeavesConditionsAndTheKeptPagesAsTheyAre) {
+    for (const char* route : {"/conditions", "/settings"}) {
+        auto shell = startOn(QString::fromLatin1(route));
+        shell->navigate(QStringLiteral("/sleep"));
+        shell->navigate(QString::fromLatin1(route));
+        liveChange();
+        EXPECT_EQ(shell->pageList().pageKey(QString::fromLatin1(route)),
+                  QString::fromLatin1(route) + "#0");
+        EXPECT_FALSE(shell->pageList().contains(QStringLiteral("/sleep")));
+        EXPECT_FALSE(shell->pendingRefresh());
+    }
+}
+
+TEST_F(DesktopShell, TheRefreshWaitsWhileTheUserIsBusyRecheckingEverySecond) {
+    auto shell = startOn(QStringLiteral("/symptoms"));
+    busy = true;
+    liveChange();
+    EXPECT_EQ(shell->pageList().pageKey("/symptoms"), "/symptoms#0");
+    clock.advance(3s);
+    EXPECT_EQ(shell->pageList().pageKey("/symptoms"), "/symptoms#0");
+    busy = false;
+    clock.advance(999ms);
+    EXPECT_EQ(shell->pageList().pageKey("/symptoms"), "/symptoms#0");
+    clock.advance(1ms);
+    EXPECT_EQ(shell->pageList().pageKey("/symptoms"), "/symptoms#1");
+    EXPECT_FALSE(shell->pendingRefresh());
+}
+
+TEST_F(DesktopShell, LeavingAPageWhoseRefreshWaitsDropsItInsteadOfRefreshingTheNewOne) {
+    auto shell = startOn(QStringLiteral("/symptoms"));
+    busy = true;
+    liveChange();
+    shell->navigate(QStringLiteral("/vitals"));
+    busy = false;
+    clock.advance(1s);
+    EXPECT_FALSE(shell->pageList().contains(QStringLiteral("/symptoms")));
+    EXPECT_EQ(shell->pageList().pageKey("/vitals"), "/vitals#0");
+    EXPECT_FALSE(shell->pendingRefresh());
+}
+
+TEST_F(DesktopShell, BreadcrumbsAndSubtitlesFollowTheRoute) {
+    auto shell = startOn(QStringLiteral("/devices"));
+    EXPECT_EQ(shell->breadcrumb().size(), 3);
+    EXPECT_EQ(shell->breadcrumb().first(), "Zivazivu");
+    shell->navigate(QStringLiteral("/sleep"));
+    EXPECT_EQ(shell->breadcrumb().size(), 2);
+    EXPECT_TRUE(shell->subtitle().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "features/shell/quick_actions.h"
+#include "features/shell/sidebar_menu.h"
+
+#include "l10n/current_locale_guard.h"
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+
+namespace {
+
+class SidebarMenu : public zivazivu::testing::CurrentLocaleTest {};
+
+QStringList labels(const QList<SidebarMenuItem>& items) {
+    QStringList list;
+    for (const SidebarMenuItem& item : items)
+        list.append(item.label);
+    return list;
+}
+
+TEST_F(SidebarMenu, SearchingListsTheMatchingEntriesWithoutGroupTitles) {
+    CurrentLocale::set(QStringLiteral("en"), {});
+    const auto items = sidebar_menu::defaultItems(QStringLiteral("/home"));
+    EXPECT_EQ(items.size(), 19);
+    const auto found = sidebar_menu::listed(items, QStringLiteral(" ME "));
+    EXPECT_EQ(labels(found), (QStringList{"Home", "Medical calendar", "Medications", "Documents",
+                                          "Medical History"}));
+    for (const SidebarMenuItem& item : found)
+        EXPECT_TRUE(item.group.isEmpty());
+    EXPECT_TRUE(sidebar_menu::listed(items, QStringLiteral("zzz")).isEmpty());
+}
+
+TEST_F(SidebarMenu, GroupsAreTitledExceptTheFirstAndSettingsStandsApart) {
+    const auto shown = sidebar_menu::listed(sidebar_menu::defaultItems({}), {});
+    EXPECT_EQ(shown.size(), 18);
+    QStringList titled;
+    for (const SidebarMenuItem& item : shown) {
+        if (!item.group.isEmpty())
+            titled.append(item.route);
+    }
+    EXPECT_EQ(titled, (QStringList{"/symptoms", "/conditions", "/impact"}));
+}
+
+TEST_F(SidebarMenu, TheSettingsRowIsSelectedOnThePagesReachedFromSettings) {
+    for (const char* route : {"/devices", "/profile", "/home-settings"}) {
+        const auto items = sidebar_menu::defaultItems(QString::fromLatin1(route));
+        EXPECT_TRUE(sidebar_menu::settingsItem(QString::fromLatin1(route)).selected) << route;
+        for (const SidebarMenuItem& item : sidebar_menu::listed(items, {}))
+            EXPECT_FALSE(item.selected) << route;
+    }
+    EXPECT_TRUE(sidebar_menu::defaultItems(QStringLiteral("/home")).first().selected);
+}
+
+TEST(QuickActions, TheDesktopGridLeavesOutTheScanAndOnlyMedicationsAsksForTheAddSheet) {
+    const auto actions = desktopQuickActions();
+    ASSERT_EQ(actions.size(), 8);
+    EXPECT_EQ(quickActions().size(), 9);
+    for (const QuickAction& action : actions) {
+        EXPECT_NE(action.kind, QuickAction::Kind::Scan);
+        EXPECT_EQ(action.opensAddSheet, action.kind == QuickAction::Kind::Medication);
+    }
+    EXPECT_EQ(quickActionAccent(QColor(0x1E3A8A), true), QColor(0x6E8EF5));
+    EXPECT_EQ(quickActionAccent(QColor(0x1E3A8A), false), QColor(0x1E3A8A));
+    EXPECT_EQ(quickActionAccent(QColor(0x2563EB), true), QColor(0x2563EB));
+}
+
+TEST(QuickAddPanel, FitsANarrowWindowAndKeepsItsMinimumHeightInALowOne) {
+    // The button 6 px from the right edge of a 420 px window.
+    const PopoverPanel narrow = popoverPanel(QRectF(380, 20, 34, 34), 420, 900);
+    EXPECT_EQ(narrow.width, 388);
+    EXPECT_EQ(420 - (narrow.x + narrow.width), 16);
+    EXPECT_EQ(narrow.y, 64);
+    const PopoverPanel low = popoverPanel(QRectF(600, 20, 34, 34), 1200, 200);
+    EXPECT_EQ(low.maxHeight, 160);
+    EXPECT_EQ(low.width, 404);
+    EXPECT_EQ(1200 - (low.x + low.width), 1200 - 634);
+}
+
+} // namespace
