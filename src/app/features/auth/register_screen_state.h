@@ -54,9 +54,8 @@ public:
     QVariantMap fieldErrors() const { return m_fieldErrors; }
 
     Q_INVOKABLE void chooseBirthDate(const QDate& date);
-    Q_INVOKABLE void submit(const QString& firstName, const QString& lastName,
-                            const QString& email, const QString& password,
-                            const QString& confirmation);
+    Q_INVOKABLE void submit(const QString& firstName, const QString& lastName, const QString& email,
+                            const QString& password, const QString& confirmation);
 
     QCoro::Task<void> handleRegister(QString firstName, QString lastName, QString email,
                                      QString password, QString confirmation);
