@@ -36,10 +36,10 @@ Item {
 
         PhoneStep {
             hasBackAction: flow.canGoBack
-            secondaryLabel: L10n.t.btSkip
+            initialCountry: flow.country
             onBackTriggered: flow.back()
             onDone: flow.next()
-            onSecondaryTriggered: flow.phoneSkipped()
+            onSkip: flow.phoneSkipped()
         }
     }
 
@@ -48,7 +48,8 @@ Item {
 
         NameStep {
             hasBackAction: flow.canGoBack
-            subtitle: (flow.firstName + " " + flow.lastName).trim()
+            firstName: flow.firstName
+            lastName: flow.lastName
             onBackTriggered: flow.back()
             onDone: flow.next()
         }
@@ -70,7 +71,7 @@ Item {
         LocationStep {
             hasBackAction: flow.canGoBack
             onBackTriggered: flow.back()
-            onDone: flow.locationDone(false)
+            onDone: granted => flow.locationDone(granted)
         }
     }
 
@@ -78,8 +79,8 @@ Item {
         id: questionnaireStep
 
         QuestionnaireStep {
-            hasBackAction: flow.canGoBack
-            onBackTriggered: flow.back()
+            flowCanGoBack: flow.canGoBack
+            onLeaveBack: flow.back()
             onDone: flow.next()
         }
     }
