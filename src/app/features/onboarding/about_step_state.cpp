@@ -48,7 +48,9 @@ QCoro::Task<bool> AboutStepState::saveAbout() {
     boost::json::object fields{
         {"data_nasterii", json::fromQString(m_birth->toString(QStringLiteral("yyyy-MM-dd")))},
         {"gen", json::fromQString(m_sex)}};
-    co_return co_await save([=]() { return saveProfile(fields); });
+    Work work = [=]() { return saveProfile(fields); };
+    const bool saved = co_await save(std::move(work));
+    co_return saved;
 }
 
 void AboutStepState::continueStep() {

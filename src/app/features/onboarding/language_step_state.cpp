@@ -80,7 +80,8 @@ LanguageStepState::Dependencies LanguageStepState::defaultDependencies() {
         [] { return getCountries(); },
         [] { return CurrentLocale::languageCode(); },
         [](PreferencesUpdate update) -> QCoro::Task<void> {
-            co_await updateUserPreferences(std::move(update));
+            QCoro::Task<UserPreferences> patch = updateUserPreferences(std::move(update));
+            co_await std::move(patch);
         },
         [](QString language, QString country) {
             return PreferencesService().setPreferences(std::move(language), std::move(country));
@@ -89,7 +90,8 @@ LanguageStepState::Dependencies LanguageStepState::defaultDependencies() {
             LocaleProvider* provider = LocaleProvider::application();
             if (!provider)
                 throw std::runtime_error("no locale provider");
-            co_await provider->setLocale(std::move(language), std::move(country));
+            QCoro::Task<void> set = provider->setLocale(std::move(language), std::move(country));
+            co_await std::move(set);
         },
     };
 }
@@ -135,7 +137,8 @@ QCoro::Task<void> LanguageStepState::load() {
     QList<Language> languages;
     QList<Country> countries;
     try {
-        languages = onlyTranslated(co_await dependencies.languages());
+        const QList<Language> offered = co_await dependencies.languages();
+        languages = onlyTranslated(offered);
         countries = co_await dependencies.countries();
         if (languages.isEmpty())
             throw std::runtime_error("no language with texts");
@@ -220,15 +223,19 @@ QCoro::Task<bool> LanguageStepState::saveChoices() {
     const QString language = m_language->code;
     const QString country = m_country->code;
     const QString nationality = m_nationality->code;
-    const bool saved = co_await save([=]() -> QCoro::Task<void> {
-        co_await dependencies.saveOnServer(
+    Work work = [=]() -> QCoro::Task<void> {
+        QCoro::Task<void> server = dependencies.saveOnServer(
             {.language = language, .country = country, .nationality = nationality});
-        co_await dependencies.saveLocally(language, country);
-    });
+        co_await std::move(server);
+        QCoro::Task<void> local = dependencies.saveLocally(language, country);
+        co_await std::move(local);
+    };
+    const bool saved = co_await save(std::move(work));
     if (!saved)
         co_return false;
     try {
-        co_await dependencies.applyLocale(language, country);
+        QCoro::Task<void> apply = dependencies.applyLocale(language, country);
+        co_await std::move(apply);
     } catch (...) {
         qCWarning(lcLanguageStep).noquote()
             << "LanguageStep: locale-ul nu s-a putut aplica imediat (" +

@@ -38,7 +38,9 @@ QCoro::Task<bool> NameStepState::saveNames() {
     const SaveProfile saveProfile = m_save;
     boost::json::object fields{{"prenume", json::fromQString(m_first.trimmed())},
                                {"nume", json::fromQString(m_last.trimmed())}};
-    co_return co_await save([=]() { return saveProfile(fields); });
+    Work work = [=]() { return saveProfile(fields); };
+    const bool saved = co_await save(std::move(work));
+    co_return saved;
 }
 
 void NameStepState::continueStep() {

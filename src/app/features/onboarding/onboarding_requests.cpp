@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+// Each request is made apart from its await: g++ 12 destroys the temporaries
+// of an awaited expression twice.
 namespace zivazivu {
 namespace {
 
@@ -16,24 +18,24 @@ constexpr std::chrono::seconds kProfileLimit{12};
 } // namespace
 
 QCoro::Task<void> patchProfile(boost::json::object changes) {
-    const HttpResponse response =
-        co_await withTimeout(DioClient::instance().put(QStringLiteral("/profile"),
-                                                       boost::json::value(std::move(changes))),
-                             kProfileLimit);
+    QCoro::Task<HttpResponse> put = DioClient::instance().put(
+        QStringLiteral("/profile"), boost::json::value(std::move(changes)));
+    const HttpResponse response = co_await withTimeout(std::move(put), kProfileLimit);
     if (response.status != 200 && response.status != 201)
         throw std::runtime_error(
             QStringLiteral("Eroare profil [PUT]: %1").arg(response.status).toStdString());
 }
 
 QCoro::Task<void> saveProfileFields(boost::json::object changes) {
-    co_await patchProfile(std::move(changes));
+    QCoro::Task<void> patch = patchProfile(std::move(changes));
+    co_await std::move(patch);
     co_await ProfileState::instance().refresh();
 }
 
 QCoro::Task<std::optional<QString>> readProfileGender() {
     try {
-        const HttpResponse response = co_await withTimeout(
-            DioClient::instance().get(QStringLiteral("/profile")), kProfileLimit);
+        QCoro::Task<HttpResponse> get = DioClient::instance().get(QStringLiteral("/profile"));
+        const HttpResponse response = co_await withTimeout(std::move(get), kProfileLimit);
         co_return json::optionalString(requireObject(response), "gen");
     } catch (const HttpFailure& failure) {
         if (failure.status() == 404)
@@ -43,8 +45,9 @@ QCoro::Task<std::optional<QString>> readProfileGender() {
 }
 
 QCoro::Task<void> submitQuestionnaire(boost::json::object answers) {
-    co_await DioClient::instance().post(QStringLiteral("/home/onboarding"),
-                                        boost::json::value(std::move(answers)));
+    QCoro::Task<HttpResponse> post = DioClient::instance().post(
+        QStringLiteral("/home/onboarding"), boost::json::value(std::move(answers)));
+    co_await std::move(post);
 }
 
 } // namespace zivazivu

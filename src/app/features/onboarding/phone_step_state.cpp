@@ -18,7 +18,8 @@ PhoneStepState::Dependencies PhoneStepState::defaultDependencies() {
     return {
         [] { return getCountries(); },
         [](PreferencesUpdate update) -> QCoro::Task<void> {
-            co_await updateUserPreferences(std::move(update));
+            QCoro::Task<UserPreferences> patch = updateUserPreferences(std::move(update));
+            co_await std::move(patch);
         },
     };
 }
@@ -113,9 +114,11 @@ QCoro::Task<bool> PhoneStepState::saveNumber() {
     }
     Dependencies dependencies = m_dependencies;
     const QString chosen = country();
-    co_return co_await save([=]() -> QCoro::Task<void> {
-        co_await dependencies.saveOnServer({.phone = *number, .phoneCountry = chosen});
-    });
+    Work work = [=]() {
+        return dependencies.saveOnServer({.phone = *number, .phoneCountry = chosen});
+    };
+    const bool saved = co_await save(std::move(work));
+    co_return saved;
 }
 
 void PhoneStepState::continueStep() {
