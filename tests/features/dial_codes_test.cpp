@@ -88,6 +88,14 @@ TEST(PhoneStep, StartsFromTheServersCountryWhenTheTableHasIt) {
         step.setInitialCountry(QString::fromLatin1(initial));
         EXPECT_EQ(step.country(), QString::fromLatin1(expected)) << initial;
     }
+    // The view may read the country before the flow hands the server's one.
+    PhoneStepState step(phoneWith({}));
+    EXPECT_EQ(step.dialText(), u"+40"_qs);
+    step.setInitialCountry(u"DE"_qs);
+    EXPECT_EQ(step.dialText(), u"+49"_qs);
+    step.chooseCountry(u"AT"_qs);
+    step.setInitialCountry(u"FR"_qs);
+    EXPECT_EQ(step.country(), u"AT"_qs);
 }
 
 TEST(PhoneStep, OffersTheServersCountriesWithDialCodesElseTheTable) {

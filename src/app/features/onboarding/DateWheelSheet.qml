@@ -57,8 +57,12 @@ Popup {
         }
     }
 
+    contentHeight: body.implicitHeight
+
     Column {
-        anchors.fill: parent
+        id: body
+
+        width: parent.width
         spacing: 12
 
         Item {

@@ -31,12 +31,19 @@ PhoneStepState::PhoneStepState(Dependencies dependencies, QObject* parent)
     : OnboardingStepState("PhoneStep: salvarea a eșuat: ", parent)
     , m_dependencies(std::move(dependencies)) {}
 
+void PhoneStepState::setInitialCountry(const QString& code) {
+    if (m_initialCountry == code)
+        return;
+    m_initialCountry = code;
+    m_countrySheet.setCurrentKey(country());
+    Q_EMIT changed();
+}
+
 QString PhoneStepState::country() const {
-    if (!m_country) {
-        const QString upper = m_initialCountry.toUpper();
-        m_country = dialCodeFor(upper) ? upper : QStringLiteral("RO");
-    }
-    return *m_country;
+    if (m_country)
+        return *m_country;
+    const QString upper = m_initialCountry.toUpper();
+    return dialCodeFor(upper) ? upper : QStringLiteral("RO");
 }
 
 QString PhoneStepState::flag() const {

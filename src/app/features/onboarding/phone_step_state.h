@@ -20,7 +20,7 @@ class PhoneStepState : public zivazivu::OnboardingStepState, public QQmlParserSt
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // The country the server holds; decides the first choice.
-    Q_PROPERTY(QString initialCountry READ initialCountry WRITE setInitialCountry)
+    Q_PROPERTY(QString initialCountry READ initialCountry WRITE setInitialCountry NOTIFY changed)
     Q_PROPERTY(QString number READ number WRITE setNumber NOTIFY changed)
     Q_PROPERTY(QString country READ country NOTIFY changed)
     Q_PROPERTY(QString flag READ flag NOTIFY changed)
@@ -39,7 +39,7 @@ public:
     PhoneStepState(Dependencies dependencies, QObject* parent = nullptr);
 
     QString initialCountry() const { return m_initialCountry; }
-    void setInitialCountry(const QString& code) { m_initialCountry = code; }
+    void setInitialCountry(const QString& code);
     QString number() const { return m_number; }
     void setNumber(const QString& number);
     QString country() const;
@@ -68,7 +68,8 @@ private:
 
     Dependencies m_dependencies;
     QString m_initialCountry;
-    mutable std::optional<QString> m_country;
+    // Until the user picks one, the country follows the initial code.
+    std::optional<QString> m_country;
     QString m_number;
     QList<Country> m_countries;
     SearchSheetModel m_countrySheet;
