@@ -36,6 +36,7 @@ Popup {
     modal: true
     padding: 20
     width: root.parent ? Math.min(root.parent.width, 520) : 0
+    height: body.implicitHeight + root.topPadding + root.bottomPadding
     x: root.parent ? (root.parent.width - root.width) / 2 : 0
     y: root.parent ? root.parent.height - root.height : 0
     onAboutToShow: {
@@ -56,8 +57,6 @@ Popup {
             color: MTokens.surface
         }
     }
-
-    contentHeight: body.implicitHeight
 
     Column {
         id: body
