@@ -13,6 +13,7 @@
 #include "services/preferences_api.h"
 #include "standin/standin.h"
 #include "state/locale_provider.h"
+#include "support/fake_deployment.h"
 #include "support/memory_preferences_store.h"
 #include "support/sync_wait.h"
 
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
+using zivazivu::testing::FakeDeployment;
 using zivazivu::testing::MemoryPreferencesStore;
 using zivazivu::testing::syncWait;
 
@@ -39,15 +41,6 @@ standin::StandinSettings standinSettings() {
     return settings;
 }
 
-QString tokenFor(const char* email) {
-    const auto part = [](const QByteArray& json) {
-        return json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    };
-    return QString::fromLatin1(
-        part(R"({"alg":"none"})") + '.' +
-        part(QByteArray(R"({"user_id":"u-nou","email":")") + email + R"("})") + '.');
-}
-
 class OnboardingAgainstStandin : public ::testing::Test {
 protected:
     OnboardingAgainstStandin()
@@ -61,7 +54,8 @@ protected:
         DeploymentSettings::setInstance(settings);
         DioClient::reset();
         MemoryPreferencesStore::installFresh();
-        MacOsRestAuth::store(3600, tokenFor(kEmail));
+        MacOsRestAuth::store(3600,
+                             FakeDeployment::idToken(u"u-nou"_qs, QString::fromLatin1(kEmail)));
     }
 
     ~OnboardingAgainstStandin() override {

@@ -44,12 +44,10 @@ void AboutStepState::chooseBirthDate(const QDate& date) {
 QCoro::Task<bool> AboutStepState::saveAbout() {
     if (!ready())
         co_return false;
-    const SaveProfile saveProfile = m_save;
     boost::json::object fields{
         {"data_nasterii", json::fromQString(m_birth->toString(QStringLiteral("yyyy-MM-dd")))},
         {"gen", json::fromQString(m_sex)}};
-    Work work = [=]() { return saveProfile(fields); };
-    const bool saved = co_await save(std::move(work));
+    const bool saved = co_await saveFields(m_save, std::move(fields));
     co_return saved;
 }
 

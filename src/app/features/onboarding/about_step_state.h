@@ -3,8 +3,6 @@
 
 #include "features/onboarding/onboarding_step_state.h"
 
-#include <boost/json/object.hpp>
-
 #include <QDateTime>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -26,8 +24,6 @@ class AboutStepState : public zivazivu::OnboardingStepState {
     Q_PROPERTY(QDateTime earliest READ earliestTime CONSTANT)
     Q_PROPERTY(QDateTime latest READ latestTime NOTIFY changed)
 public:
-    using SaveProfile = std::function<QCoro::Task<void>(boost::json::object)>;
-
     explicit AboutStepState(QObject* parent = nullptr);
     AboutStepState(SaveProfile save, std::function<QDate()> today, QObject* parent = nullptr);
 

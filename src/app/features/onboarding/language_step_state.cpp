@@ -178,8 +178,7 @@ QCoro::Task<void> LanguageStepState::load() {
     m_languageSheet.setItems(languageItems);
     m_countrySheet.setItems(countryItems(m_countries));
     m_nationalitySheet.setItems(countryItems(m_countries));
-    refreshSheets();
-    Q_EMIT changed();
+    announce();
 }
 
 void LanguageStepState::refreshSheets() {
@@ -188,31 +187,38 @@ void LanguageStepState::refreshSheets() {
     m_nationalitySheet.setCurrentKey(m_nationality ? m_nationality->code : QString());
 }
 
+bool LanguageStepState::pick(const QList<Country>& list, std::optional<Country>& slot,
+                             const QVariant& code) {
+    std::optional<Country> found = byCode(list, code.toString());
+    if (!found)
+        return false;
+    slot = std::move(found);
+    return true;
+}
+
+void LanguageStepState::announce() {
+    refreshSheets();
+    Q_EMIT changed();
+}
+
 void LanguageStepState::chooseLanguage(const QVariant& code) {
-    if (const std::optional<Language> language = byCode(m_languages, code.toString())) {
-        m_language = language;
-        refreshSheets();
-        Q_EMIT changed();
-    }
+    if (pick(m_languages, m_language, code))
+        announce();
 }
 
 void LanguageStepState::chooseCountry(const QVariant& code) {
-    if (const std::optional<Country> country = byCode(m_countries, code.toString())) {
-        m_country = country;
-        if (!m_nationalityChanged)
-            m_nationality = country;
-        refreshSheets();
-        Q_EMIT changed();
-    }
+    if (!pick(m_countries, m_country, code))
+        return;
+    if (!m_nationalityChanged)
+        m_nationality = m_country;
+    announce();
 }
 
 void LanguageStepState::chooseNationality(const QVariant& code) {
-    if (const std::optional<Country> country = byCode(m_countries, code.toString())) {
-        m_nationality = country;
-        m_nationalityChanged = true;
-        refreshSheets();
-        Q_EMIT changed();
-    }
+    if (!pick(m_countries, m_nationality, code))
+        return;
+    m_nationalityChanged = true;
+    announce();
 }
 
 QCoro::Task<bool> LanguageStepState::saveChoices() {

@@ -85,6 +85,10 @@ public:
 
 private:
     void refreshSheets();
+    void announce();
+    // Makes the list's entry with the code the choice; false when none has it.
+    static bool pick(const QList<Country>& list, std::optional<Country>& slot,
+                     const QVariant& code);
 
     Dependencies m_dependencies;
     bool m_loaded = false;

@@ -35,11 +35,9 @@ bool NameStepState::ready() const {
 QCoro::Task<bool> NameStepState::saveNames() {
     if (!ready())
         co_return false;
-    const SaveProfile saveProfile = m_save;
     boost::json::object fields{{"prenume", json::fromQString(m_first.trimmed())},
                                {"nume", json::fromQString(m_last.trimmed())}};
-    Work work = [=]() { return saveProfile(fields); };
-    const bool saved = co_await save(std::move(work));
+    const bool saved = co_await saveFields(m_save, std::move(fields));
     co_return saved;
 }
 

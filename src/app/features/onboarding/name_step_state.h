@@ -3,8 +3,6 @@
 
 #include "features/onboarding/onboarding_step_state.h"
 
-#include <boost/json/object.hpp>
-
 #include <QtQmlIntegration/qqmlintegration.h>
 
 namespace zivazivu {
@@ -17,8 +15,6 @@ class NameStepState : public zivazivu::OnboardingStepState {
     // Both names hold more than blanks.
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
 public:
-    using SaveProfile = std::function<QCoro::Task<void>(boost::json::object)>;
-
     explicit NameStepState(QObject* parent = nullptr);
     NameStepState(SaveProfile save, QObject* parent = nullptr);
 

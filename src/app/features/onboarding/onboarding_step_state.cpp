@@ -45,6 +45,17 @@ QCoro::Task<bool> OnboardingStepState::save(Work work) {
     co_return bool(self);
 }
 
+QCoro::Task<bool> OnboardingStepState::saveFields(SaveProfile saveProfile,
+                                                  boost::json::object fields) {
+    // Made apart from the await: g++ 12 destroys temporaries of an awaited
+    // expression twice.
+    Work work = [saveProfile = std::move(saveProfile), fields = std::move(fields)]() {
+        return saveProfile(fields);
+    };
+    const bool saved = co_await save(std::move(work));
+    co_return saved;
+}
+
 QCoro::Task<void> OnboardingStepState::reportWhenSaved(QCoro::Task<bool> saving) {
     QPointer<OnboardingStepState> self(this);
     const bool saved = co_await std::move(saving);

@@ -2,6 +2,8 @@
 // shown as the step's error, `done` after a save while the step is shown.
 #pragma once
 
+#include <boost/json/object.hpp>
+
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
@@ -18,6 +20,8 @@ class OnboardingStepState : public QObject {
     Q_PROPERTY(QString error READ error NOTIFY changed)
 public:
     using Work = std::function<QCoro::Task<void>()>;
+    // Writes fields of the personal profile.
+    using SaveProfile = std::function<QCoro::Task<void>(boost::json::object)>;
 
     bool saving() const { return m_saving; }
     QString error() const { return m_error; }
@@ -35,6 +39,8 @@ protected:
     // Runs the work unless a save runs; true once it succeeded and the step
     // is still there. The saving flag stays set then: the flow moves on.
     QCoro::Task<bool> save(Work work);
+    // save() of profile fields.
+    QCoro::Task<bool> saveFields(SaveProfile saveProfile, boost::json::object fields);
     // `done` once the saving answered true, if the step is still there.
     QCoro::Task<void> reportWhenSaved(QCoro::Task<bool> saving);
 
