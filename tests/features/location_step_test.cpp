@@ -100,3 +100,9 @@ TEST(LocationSetting, ReadsGrantedDeniedAndDeniedForGood) {
     EXPECT_EQ(locationStatusFromSetting(u"deniedForever"_qs), Status::DeniedForever);
     EXPECT_EQ(locationStatusFromSetting(u"maybe"_qs), Status::Unknown);
 }
+
+TEST(LocationStep, AHostWithoutTheLayerCountsAsNotGranted) {
+    LocationPermission::install(nullptr);
+    EXPECT_FALSE(syncWait(hasLocationPermission()));
+    EXPECT_FALSE(syncWait(requestLocationPermission()));
+}

@@ -79,6 +79,10 @@ QDate RegisterScreenState::initialBirthDate() const {
     return zivazivu::initialBirthDate(m_birthDate, m_dependencies.today());
 }
 
+void RegisterScreenState::chooseBirthDate(int year, int month, int day) {
+    chooseBirthDate(QDate(year, month, day));
+}
+
 void RegisterScreenState::chooseBirthDate(const QDate& date) {
     if (m_loading || !date.isValid())
         return;

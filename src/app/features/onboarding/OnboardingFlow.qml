@@ -10,6 +10,8 @@ Item {
 
     property var serverPreferences: undefined
 
+    objectName: "onboardingFlow"
+
     OnboardingFlowState {
         id: flow
 
@@ -24,92 +26,96 @@ Item {
     Component {
         id: languageStep
 
-        LanguageStep {
-            hasBackAction: flow.canGoBack
-            onBackTriggered: flow.back()
-            onDone: flow.languageDone()
-        }
+        LanguageStep {}
     }
 
     Component {
         id: phoneStep
 
-        PhoneStep {
-            hasBackAction: flow.canGoBack
-            initialCountry: flow.country
-            onBackTriggered: flow.back()
-            onDone: flow.next()
-            onSkip: flow.phoneSkipped()
-        }
+        PhoneStep {}
     }
 
     Component {
         id: nameStep
 
-        NameStep {
-            hasBackAction: flow.canGoBack
-            firstName: flow.firstName
-            lastName: flow.lastName
-            onBackTriggered: flow.back()
-            onDone: flow.next()
-        }
+        NameStep {}
     }
 
     Component {
         id: aboutStep
 
-        AboutStep {
-            hasBackAction: flow.canGoBack
-            onBackTriggered: flow.back()
-            onDone: flow.next()
-        }
+        AboutStep {}
     }
 
     Component {
         id: locationStep
 
-        LocationStep {
-            hasBackAction: flow.canGoBack
-            onBackTriggered: flow.back()
-            onDone: granted => flow.locationDone(granted)
-        }
+        LocationStep {}
     }
 
     Component {
         id: questionnaireStep
 
-        QuestionnaireStep {
-            flowCanGoBack: flow.canGoBack
-            onLeaveBack: flow.back()
-            onDone: flow.next()
-        }
+        QuestionnaireStep {}
     }
 
-    readonly property var components: ({
-        "language": languageStep,
-        "phone": phoneStep,
-        "name": nameStep,
-        "about": aboutStep,
-        "location": locationStep,
-        "questionnaire": questionnaireStep
-    })
+    // What each step is given, and the flow's answer when it is done.
+    function makeStep(step: string): var {
+        const common = { "width": Qt.binding(() => stage.width), "height": Qt.binding(() => stage.height), "hasBackAction": flow.canGoBack, "backLabel": L10n.t.commonBack };
+        switch (step) {
+        case "language": {
+            const item = languageStep.createObject(stage, common);
+            item.done.connect(() => flow.languageDone());
+            return item;
+        }
+        case "phone": {
+            common.initialCountry = flow.country;
+            const item = phoneStep.createObject(stage, common);
+            item.done.connect(() => flow.next());
+            item.skip.connect(() => flow.phoneSkipped());
+            return item;
+        }
+        case "name": {
+            common.firstName = flow.firstName;
+            common.lastName = flow.lastName;
+            const item = nameStep.createObject(stage, common);
+            item.done.connect(() => flow.next());
+            return item;
+        }
+        case "about": {
+            const item = aboutStep.createObject(stage, common);
+            item.done.connect(() => flow.next());
+            return item;
+        }
+        case "location": {
+            const item = locationStep.createObject(stage, common);
+            item.done.connect(granted => flow.locationDone(granted));
+            return item;
+        }
+        default: {
+            const item = questionnaireStep.createObject(stage, common);
+            item.done.connect(() => flow.next());
+            return item;
+        }
+        }
+    }
 
     // Each change of step brings in a new view; the old one slides out.
     Item {
         id: stage
 
+        property Item current: null
+
         anchors.fill: parent
         clip: true
 
-        property Item current: null
-
-        function show(step: string, forward: bool) {
-            const component = root.components[step];
-            if (!component)
-                return;
+        function show(step: string, forward: bool): void {
             const old = stage.current;
-            const next = component.createObject(stage, { "width": stage.width, "height": stage.height, "opacity": 0, "x": (forward ? 0.12 : -0.12) * stage.width });
+            const next = root.makeStep(step);
             next.objectName = step;
+            next.opacity = 0;
+            next.x = (forward ? 0.12 : -0.12) * stage.width;
+            next.backTriggered.connect(() => flow.back());
             stage.current = next;
             enter.target = next;
             enter.start();
@@ -125,8 +131,21 @@ Item {
 
             property Item target: null
 
-            NumberAnimation { target: enter.target; property: "opacity"; to: 1; duration: 320; easing.type: Easing.OutCubic }
-            NumberAnimation { target: enter.target; property: "x"; to: 0; duration: 320; easing.type: Easing.OutCubic }
+            NumberAnimation {
+                target: enter.target
+                property: "opacity"
+                to: 1
+                duration: 320
+                easing.type: Easing.OutCubic
+            }
+
+            NumberAnimation {
+                target: enter.target
+                property: "x"
+                to: 0
+                duration: 320
+                easing.type: Easing.OutCubic
+            }
         }
 
         ParallelAnimation {
@@ -135,11 +154,25 @@ Item {
             property Item target: null
             property real to: 0
 
-            NumberAnimation { target: leave.target; property: "opacity"; to: 0; duration: 320; easing.type: Easing.InCubic }
-            NumberAnimation { target: leave.target; property: "x"; to: leave.to; duration: 320; easing.type: Easing.InCubic }
             onFinished: {
                 if (leave.target)
                     leave.target.destroy();
+            }
+
+            NumberAnimation {
+                target: leave.target
+                property: "opacity"
+                to: 0
+                duration: 320
+                easing.type: Easing.InCubic
+            }
+
+            NumberAnimation {
+                target: leave.target
+                property: "x"
+                to: leave.to
+                duration: 320
+                easing.type: Easing.InCubic
             }
         }
     }

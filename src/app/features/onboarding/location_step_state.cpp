@@ -6,15 +6,24 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
+#include <stdexcept>
+
 namespace zivazivu {
 namespace {
 Q_LOGGING_CATEGORY(lcLocation, "zivazivu.onboarding")
+
+// The installed layer; a host without one cannot tell the permission.
+LocationPermission& permissionLayer() {
+    if (!LocationPermission::isInstalled())
+        throw std::runtime_error("no location permission layer");
+    return LocationPermission::instance();
+}
 
 } // namespace
 
 QCoro::Task<bool> hasLocationPermission() {
     try {
-        co_return LocationPermission::granted(co_await LocationPermission::instance().check());
+        co_return LocationPermission::granted(co_await permissionLayer().check());
     } catch (...) {
         co_return false;
     }
@@ -22,7 +31,7 @@ QCoro::Task<bool> hasLocationPermission() {
 
 QCoro::Task<bool> requestLocationPermission() {
     try {
-        LocationPermission& permission = LocationPermission::instance();
+        LocationPermission& permission = permissionLayer();
         LocationPermission::Status status = co_await permission.check();
         if (status == LocationPermission::Status::Denied)
             status = co_await permission.request();

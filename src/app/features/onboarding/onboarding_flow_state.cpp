@@ -63,6 +63,11 @@ OnboardingFlowState::OnboardingFlowState(Dependencies dependencies, QObject* par
     : QObject(parent)
     , m_dependencies(std::move(dependencies)) {}
 
+void OnboardingFlowState::componentComplete() {
+    QMetaObject::invokeMethod(
+        this, [this] { prepare(); }, Qt::QueuedConnection);
+}
+
 QVariant OnboardingFlowState::serverPreferences() const {
     return m_given ? QVariant::fromValue(*m_given) : QVariant();
 }
