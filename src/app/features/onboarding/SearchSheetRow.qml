@@ -82,7 +82,7 @@ PressScale {
                 id: check
 
                 anchors.verticalCenter: parent.verticalCenter
-                width: root.selected ? implicitWidth : 0
+                width: root.selected ? 20 : 0
                 visible: root.selected
                 text: Glyphs.check
                 font.family: Glyphs.family
