@@ -1,5 +1,6 @@
 #include "generated_plugin_registrant.h"
 
+#include "core/location_permission.h"
 #include "core/plugin_registry.h"
 #include "core/preferences_store.h"
 #include "core/secure_store.h"
@@ -16,6 +17,7 @@ struct Plugin {
 
 constexpr std::array kPlugins{
     Plugin{SecureStore::kLayerName, &KeychainSecureStore::registerWith},
+    Plugin{LocationPermission::kLayerName, &SettingsLocationPermission::registerWith},
     Plugin{PreferencesStore::kLayerName, &SettingsPreferencesStore::registerWith},
 };
 

@@ -3,6 +3,7 @@
 #include "host_defaults_fixture.h"
 #include "main_window.h"
 
+#include "core/location_permission.h"
 #include "core/preferences_store.h"
 #include "core/secure_store.h"
 
@@ -74,8 +75,10 @@ TEST(MainWindow, KeepsItsFrameAndRegistersTheLayersInOrder) {
     SetUpWindow w;
     EXPECT_EQ(w.window.geometry(), QRect(40, 60, 1100, 700));
     EXPECT_EQ(w.window.viewController().registeredPlugins(),
-              (QStringList{QStringLiteral("SecureStore"), QStringLiteral("PreferencesStore")}));
+              (QStringList{QStringLiteral("SecureStore"), QStringLiteral("LocationPermission"),
+                           QStringLiteral("PreferencesStore")}));
     EXPECT_TRUE(SecureStore::isInstalled());
+    EXPECT_TRUE(LocationPermission::isInstalled());
     EXPECT_TRUE(PreferencesStore::isInstalled());
 }
 

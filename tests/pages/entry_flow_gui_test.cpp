@@ -87,7 +87,7 @@ TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
     ASSERT_TRUE(location) << "the onboarding flow's only missing step";
     QTest::qWait(400); // the step's entrance
     saveScreenshot(captureWindow(window), "entry_onboarding_location");
-    QMetaObject::invokeMethod(location, "done");
+    QMetaObject::invokeMethod(location, "done", Q_ARG(bool, false));
 
     QQuickItem* gate = waitForItem(window, "familyGate");
     ASSERT_TRUE(gate);

@@ -4,6 +4,7 @@
 #include "l10n/current_locale.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 namespace zivazivu {
 namespace {
@@ -12,6 +13,11 @@ Q_LOGGING_CATEGORY(lcLocale, "LocaleProvider")
 // language + "_" + country, or the language alone.
 QString localeTag(const QString& language, const QString& country) {
     return country.isEmpty() ? language : language + u'_' + country;
+}
+
+QPointer<LocaleProvider>& applicationProvider() {
+    static QPointer<LocaleProvider> provider;
+    return provider;
 }
 
 } // namespace
@@ -25,6 +31,10 @@ LocaleProvider::LocaleProvider(PreferencesService preferences, QObject* parent)
 
 QLocale LocaleProvider::current() {
     return CurrentLocale::get();
+}
+
+LocaleProvider* LocaleProvider::application() {
+    return applicationProvider();
 }
 
 QString LocaleProvider::tag() const {
@@ -76,6 +86,7 @@ void LocaleProvider::chooseLocale(const QString& language, const QString& countr
 }
 
 void LocaleProvider::componentComplete() {
+    applicationProvider() = this;
     initialize();
 }
 

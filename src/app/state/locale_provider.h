@@ -32,6 +32,9 @@ public:
 
     // The last published locale of the process; ro_RO until a provider sets one.
     static QLocale current();
+    // The provider the interface was built with (the last one completed), or
+    // none yet.
+    static LocaleProvider* application();
 
     QString languageCode() const { return m_language; }
     QString countryCode() const { return m_country; }

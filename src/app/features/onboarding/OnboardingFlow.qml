@@ -69,14 +69,15 @@ Item {
             return item;
         }
         case "phone": {
-            common.secondaryLabel = L10n.t.btSkip;
+            common.initialCountry = flow.country;
             const item = phoneStep.createObject(stage, common);
             item.done.connect(() => flow.next());
-            item.secondaryTriggered.connect(() => flow.phoneSkipped());
+            item.skip.connect(() => flow.phoneSkipped());
             return item;
         }
         case "name": {
-            common.subtitle = (flow.firstName + " " + flow.lastName).trim();
+            common.firstName = flow.firstName;
+            common.lastName = flow.lastName;
             const item = nameStep.createObject(stage, common);
             item.done.connect(() => flow.next());
             return item;
@@ -88,7 +89,7 @@ Item {
         }
         case "location": {
             const item = locationStep.createObject(stage, common);
-            item.done.connect(() => flow.locationDone(false));
+            item.done.connect(granted => flow.locationDone(granted));
             return item;
         }
         default: {

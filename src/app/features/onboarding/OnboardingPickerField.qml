@@ -8,6 +8,9 @@ PressScale {
     id: root
 
     property string leading: ""
+    // The icon font for a glyph as the leading mark; empty for a flag.
+    property string leadingFamily: ""
+    property color leadingColor: MTokens.textPrimary
     property string value: ""
     property string detail: ""
     property string accessibleLabel: ""
@@ -33,7 +36,9 @@ PressScale {
                 width: 28
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.leading
-                font.pixelSize: 20
+                font.family: root.leadingFamily
+                font.pixelSize: root.leadingFamily !== "" ? 20 : 22
+                color: root.leadingColor
             }
 
             Text {

@@ -4,6 +4,7 @@
 #include "core/error_text.h"
 #include "core/network/dio_client.h"
 #include "core/with_timeout.h"
+#include "features/onboarding/location_step_state.h"
 #include "models/json_reading.h"
 #include "state/root_navigator.h"
 
@@ -49,8 +50,7 @@ OnboardingFlowState::Dependencies OnboardingFlowState::defaultDependencies() {
         [] { return getUserPreferences(); },
         [] { return withTimeout(readProfile(), std::chrono::seconds(12)); },
         [] { return readQuestionnairePending(); },
-        // This machine has no location service: the permission is never granted.
-        []() -> QCoro::Task<bool> { co_return false; },
+        hasLocationPermission,
         [] { RootNavigator::instance().replace(QStringLiteral("/home")); },
         PreferencesService(),
     };

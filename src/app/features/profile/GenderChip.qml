@@ -1,0 +1,56 @@
+import QtQuick
+import Zivazivu.Features.Profile
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// One chip of the sex choice: an icon and a label, filled when chosen.
+PressScale {
+    id: root
+
+    property string icon: ""
+    property string label: ""
+    property bool selected: false
+
+    implicitHeight: 48
+    Accessible.role: Accessible.Button
+    Accessible.name: root.label
+    Accessible.checked: root.selected
+
+    Rectangle {
+        width: root.width
+        height: root.height
+        radius: 14
+        color: root.selected ? MTokens.accent : MTokens.surfaceMuted
+        border.width: root.selected ? 0 : 1
+        border.color: MTokens.hairline
+
+        Behavior on color {
+            ColorAnimation { duration: 160 }
+        }
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 6
+
+            Text {
+                id: mark
+
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.icon
+                font.family: Glyphs.family
+                font.pixelSize: 16
+                color: root.selected ? "white" : MTokens.textSecondary
+            }
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, root.width - mark.width - 22)
+                text: root.label
+                elide: Text.ElideRight
+                color: root.selected ? "white" : MTokens.textPrimary
+                font.pixelSize: 15
+                font.weight: root.selected ? Font.Bold : Font.Medium
+            }
+        }
+    }
+}

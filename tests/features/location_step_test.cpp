@@ -1,0 +1,108 @@
+#include "features/onboarding/location_step_state.h"
+#include "support/fake_location_permission.h"
+#include "support/sync_wait.h"
+
+#include <QCoroTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using zivazivu::testing::FakeLocationPermission;
+using zivazivu::testing::syncWait;
+using Status = LocationPermission::Status;
+
+namespace {
+
+// Runs the event loop until the request has ended.
+void settle(LocationStepState& step) {
+    QSignalSpy done(&step, &LocationStepState::done);
+    for (int i = 0; i < 100 && step.busy() && done.isEmpty(); ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST(LocationStep, AnAlreadyGrantedPermissionNeedsNoStep) {
+    FakeLocationPermission::installFresh(Status::WhileInUse, Status::WhileInUse);
+    EXPECT_TRUE(syncWait(hasLocationPermission()));
+    FakeLocationPermission::installFresh(Status::Always, Status::Always);
+    EXPECT_TRUE(syncWait(hasLocationPermission()));
+    FakeLocationPermission::installFresh(Status::Denied, Status::WhileInUse);
+    EXPECT_FALSE(syncWait(hasLocationPermission()));
+}
+
+TEST(LocationStep, AGrantEndsTheStepWithTrue) {
+    FakeLocationPermission& permission =
+        FakeLocationPermission::installFresh(Status::Denied, Status::WhileInUse);
+    LocationStepState step;
+    QSignalSpy done(&step, &LocationStepState::done);
+    step.allow();
+    settle(step);
+    ASSERT_EQ(done.size(), 1);
+    EXPECT_EQ(done.first().first().toBool(), true);
+    // The flow replaces the step: it stays busy.
+    EXPECT_TRUE(step.busy());
+    EXPECT_EQ(permission.requests, 1);
+}
+
+TEST(LocationStep, ARefusalShowsTheDeniedStateAndLeavesNotNow) {
+    FakeLocationPermission& permission =
+        FakeLocationPermission::installFresh(Status::Denied, Status::Denied);
+    LocationStepState step;
+    QSignalSpy done(&step, &LocationStepState::done);
+    step.allow();
+    settle(step);
+    EXPECT_TRUE(step.denied());
+    EXPECT_FALSE(step.busy());
+    EXPECT_TRUE(done.isEmpty());
+    // The primary action stays off after a refusal.
+    step.allow();
+    settle(step);
+    EXPECT_EQ(permission.requests, 1);
+    step.later();
+    ASSERT_EQ(done.size(), 1);
+    EXPECT_EQ(done.first().first().toBool(), false);
+}
+
+TEST(LocationStep, APermissionDeniedForGoodIsNotAskedAgain) {
+    FakeLocationPermission& permission =
+        FakeLocationPermission::installFresh(Status::DeniedForever, Status::WhileInUse);
+    EXPECT_FALSE(syncWait(requestLocationPermission()));
+    EXPECT_EQ(permission.requests, 0);
+    LocationStepState step;
+    step.allow();
+    settle(step);
+    EXPECT_TRUE(step.denied());
+    EXPECT_EQ(permission.requests, 0);
+}
+
+TEST(LocationStep, LeavingWhileAskingReportsNothing) {
+    FakeLocationPermission::installFresh(Status::Denied, Status::WhileInUse);
+    bool reported = false;
+    {
+        LocationStepState step([]() -> QCoro::Task<bool> {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+            co_return true;
+        });
+        QObject::connect(&step, &LocationStepState::done, [&] { reported = true; });
+        step.allow();
+    }
+    QTest::qWait(60);
+    EXPECT_FALSE(reported);
+}
+
+TEST(LocationSetting, ReadsGrantedDeniedAndDeniedForGood) {
+    EXPECT_EQ(locationStatusFromSetting(std::nullopt), Status::Denied);
+    EXPECT_EQ(locationStatusFromSetting(u"denied"_qs), Status::Denied);
+    EXPECT_EQ(locationStatusFromSetting(u"granted"_qs), Status::WhileInUse);
+    EXPECT_EQ(locationStatusFromSetting(u"deniedForever"_qs), Status::DeniedForever);
+    EXPECT_EQ(locationStatusFromSetting(u"maybe"_qs), Status::Unknown);
+}
+
+TEST(LocationStep, AHostWithoutTheLayerCountsAsNotGranted) {
+    LocationPermission::install(nullptr);
+    EXPECT_FALSE(syncWait(hasLocationPermission()));
+    EXPECT_FALSE(syncWait(requestLocationPermission()));
+}
