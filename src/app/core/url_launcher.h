@@ -1,6 +1,7 @@
 // The one way out to the system browser: only https addresses, and plain
 // http on the loopback interface (the local stand-in and the sign-in
-// redirect), are opened.
+// redirect), are opened. Addresses a server hands over for requests pass
+// the same rule.
 #pragma once
 
 #include <QUrl>

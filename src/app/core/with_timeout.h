@@ -1,6 +1,6 @@
 // Bounds the wait for a task: the caller gets the task's result, or a
-// TimeoutError once the limit of the process clock has passed. A task that
-// loses the race runs on and its result is dropped.
+// TimeoutError (or the Failure named) once the limit of the process clock
+// has passed. A task that loses the race runs on and its result is dropped.
 #pragma once
 
 #include "core/clock.h"
@@ -43,8 +43,12 @@ QCoro::Task<void> runRace(QCoro::Task<T> task, std::shared_ptr<RaceState<T>> sta
     try {
         if constexpr (std::is_void_v<T>)
             co_await std::move(task);
-        else
-            state->value = co_await std::move(task);
+        else {
+            // Named first: g++ 12 destroys the temporaries of a co_await
+            // expression that throws.
+            T value = co_await std::move(task);
+            state->value = std::move(value);
+        }
     } catch (...) {
         state->error = std::current_exception();
     }
@@ -53,8 +57,10 @@ QCoro::Task<void> runRace(QCoro::Task<T> task, std::shared_ptr<RaceState<T>> sta
         state->wake();
 }
 
+// Holds the race by plain pointer: g++ 12 destroys the awaiter of a
+// co_await twice, which a shared pointer would not survive.
 template <class T> struct RaceAwaiter {
-    std::shared_ptr<RaceState<T>> state;
+    RaceState<T>* state;
     bool await_ready() const noexcept { return state->done || state->timedOut; }
     void await_suspend(std::coroutine_handle<> handle) { state->waiter = handle; }
     void await_resume() const noexcept {}
@@ -62,7 +68,7 @@ template <class T> struct RaceAwaiter {
 
 } // namespace detail
 
-template <class T>
+template <class Failure = TimeoutError, class T>
 QCoro::Task<T> withTimeout(QCoro::Task<T> task, std::chrono::milliseconds limit) {
     auto state = std::make_shared<detail::RaceState<T>>();
     detail::runRace(std::move(task), state);
@@ -73,10 +79,11 @@ QCoro::Task<T> withTimeout(QCoro::Task<T> task, std::chrono::milliseconds limit)
                 alive->wake();
             }
         });
-        co_await detail::RaceAwaiter<T>{state};
+        detail::RaceAwaiter<T> awaiter{state.get()};
+        co_await awaiter;
     }
     if (!state->done)
-        throw TimeoutError(limit);
+        throw Failure(limit);
     state->timer.reset();
     if (state->error)
         std::rethrow_exception(state->error);

@@ -1,6 +1,6 @@
 #include "models/json_reading.h"
 
-#include "models/iso_date_time.h"
+#include "models/json_typed_fields.h"
 
 namespace zivazivu::json {
 
@@ -17,10 +17,10 @@ std::optional<QString> textForm(const boost::json::object& object, std::string_v
 }
 
 std::optional<QDateTime> parseIsoDateTime(const QString& text) {
-    const std::optional<IsoDateTime> parsed = zivazivu::parseIsoDateTime(text.trimmed());
+    const std::optional<QDateTime> parsed = parseIsoPlain(text.trimmed());
     if (!parsed)
         return std::nullopt;
-    return parsed->designatedOrLocal().toLocalTime();
+    return parsed->toLocalTime();
 }
 
 } // namespace zivazivu::json

@@ -1,6 +1,6 @@
 #include "models/lenient_fields.h"
 
-#include "models/iso_date_time.h"
+#include "models/json_typed_fields.h"
 
 #include <limits>
 
@@ -49,10 +49,7 @@ std::optional<QDateTime> lenientDate(const Object& object, std::string_view key)
     const Value* value = member(object, key);
     if (!value || !value->is_string() || value->get_string().empty())
         return std::nullopt;
-    const std::optional<IsoDateTime> parsed = parseIsoDateTime(fromUtf8(value->get_string()));
-    if (!parsed)
-        return std::nullopt;
-    return parsed->designatedOrLocal();
+    return parseIsoPlain(fromUtf8(value->get_string()));
 }
 
 std::vector<qint64> lenientIdList(const Object& object, std::string_view key) {

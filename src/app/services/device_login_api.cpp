@@ -2,6 +2,7 @@
 
 #include "core/network/dio_client.h"
 #include "services/read_body.h"
+#include "services/rest_request.h"
 
 namespace zivazivu {
 namespace {
@@ -45,8 +46,7 @@ QCoro::Task<DeviceLoginStart> DeviceLoginApi::start(QString platform) {
 }
 
 QCoro::Task<DeviceLoginPoll> DeviceLoginApi::poll(QString code, QString pollKey) {
-    const QString path =
-        QStringLiteral("/auth/device-login/") + QString::fromLatin1(QUrl::toPercentEncoding(code));
+    const QString path = QStringLiteral("/auth/device-login/") + rest::encodedSegment(code);
     boost::json::object query{{"k", json::fromQString(pollKey)}};
     const HttpResponse response =
         co_await DioClient::instance().get(path, std::move(query), skipAuth());

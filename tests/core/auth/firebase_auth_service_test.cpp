@@ -2,18 +2,24 @@
 #include "core/auth/auth_error.h"
 #include "core/auth/firebase_auth_service.h"
 #include "core/auth/mac_os_rest_auth.h"
+#include "core/clock.h"
+#include "core/secure_store.h"
 
 #include "support/fake_deployment.h"
+#include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
 using zivazivu::testing::FakeDeployment;
 using zivazivu::testing::FakeReply;
+using zivazivu::testing::ManualClock;
 using zivazivu::testing::syncWait;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -79,6 +85,33 @@ TEST_F(FirebaseAuthServiceTest, ARestoredSessionRefreshesItsTokenWhenForced) {
     EXPECT_EQ(deployment.server.requests().at(0).body,
               "grant_type=refresh_token&refresh_token=refresh-1");
     EXPECT_TRUE(deployment.secureStore.entries().value("firebase_auth_session").contains("r2"));
+}
+
+// A key store whose writes take a second of the test clock, as a keyring
+// that asks the desktop to unlock does.
+class SlowSecureStore final : public SecureStore {
+public:
+    QCoro::Task<std::optional<QString>> read(QString) override { co_return std::nullopt; }
+    QCoro::Task<void> write(QString, QString) override { co_await Clock::instance().sleep(1s); }
+    QCoro::Task<void> remove(QString) override { co_return; }
+    void useAccessGroup(const QString&) override {}
+};
+
+TEST_F(FirebaseAuthServiceTest, ASignOutWhileARefreshIsKeptGivesNoToken) {
+    deployment.restoreSession("u1", "ana@zivazivu.test");
+    ManualClock clock(QDateTime::currentDateTimeUtc());
+    clock.install();
+    SecureStore::install(std::make_unique<SlowSecureStore>());
+    deployment.server.setReply(
+        "POST", kToken,
+        json(200,
+             R"({"id_token":"fresh","refresh_token":"r2","expires_in":"3600","user_id":"u1"})"));
+    auto asking = auth.getAccessToken(true);
+    ASSERT_TRUE(deployment.server.waitForRequests(1));
+    QTest::qWait(30);
+    syncWait(auth.signOut());
+    clock.advance(1s);
+    EXPECT_EQ(syncWait(std::move(asking)), std::nullopt);
 }
 
 TEST_F(FirebaseAuthServiceTest, AFailedRefreshGivesNoToken) {

@@ -145,6 +145,10 @@ QCoro::Task<QString> FirebaseAuthService::providerToken(bool forceRefresh) {
         session.refreshToken = renewed.refreshToken;
     session.expiresAt = Clock::instance().now().toUTC().addSecs(renewed.expiresIn);
     co_await adopt(std::move(session));
+    // Keeping the session waits for the key store, and a sign-out may come
+    // meanwhile.
+    if (!m_session || m_session->user.uid != uid)
+        co_return QString();
     co_return QString(m_session->idToken);
 }
 

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/deployment_settings.h"
 #include "core/platform/single_flight.h"
+#include "core/url_launcher.h"
 #include "models/json_fields.h"
 #include "services/rest_request.h"
 #include "services/time_limit.h"
@@ -12,7 +13,6 @@
 #include "zivazivu_sdk/src/oauth_token_auth.h"
 
 #include <QDebug>
-#include <QHostAddress>
 
 namespace zivazivu {
 
@@ -76,16 +76,7 @@ PlatformSession::PlatformSession() {
 }
 
 bool PlatformSession::acceptsBaseUrl(const QUrl& url) {
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
-        return false;
-    if (url.scheme() == u"https")
-        return true;
-    if (url.scheme() != u"http")
-        return false;
-    if (url.host() == u"localhost")
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
+    return url.userInfo().isEmpty() && UrlLauncher::isAllowed(url);
 }
 
 QCoro::Task<std::optional<PlatformHandle>>

@@ -1,6 +1,7 @@
 #include "core/sync/document_listener.h"
 
 #include "core/deployment_settings.h"
+#include "core/error_text.h"
 #include "core/network/transfer.h"
 
 namespace zivazivu {
@@ -101,6 +102,8 @@ QCoro::Task<void> DocumentListener::poll() {
                 QStringLiteral("the document read answered with status %1").arg(response.status);
     } catch (const HttpFailure& failure) {
         error = failure.message();
+    } catch (...) {
+        error = errorText(std::current_exception());
     }
     if (!*alive)
         co_return;

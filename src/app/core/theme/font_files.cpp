@@ -2,12 +2,12 @@
 
 #include "core/clock.h"
 #include "core/deployment_settings.h"
+#include "core/url_launcher.h"
 
 #include <QCoroNetworkReply>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QSaveFile>
@@ -18,17 +18,6 @@
 namespace zivazivu {
 namespace {
 Q_LOGGING_CATEGORY(lcFontFiles, "zivazivu.fonts")
-
-// Font files are executable-grade input to the text engine: they come only
-// over https, or from the stand-in on this machine.
-bool isTrustedSite(const QUrl& url) {
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    const QString host = url.host();
-    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
-}
 
 struct LaterDelete {
     void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
@@ -72,7 +61,7 @@ QCoro::Task<FontFiles::Bytes> FontFiles::fontBytes(QString relativePath) {
 
 QCoro::Task<QByteArray> FontFiles::download(QString relativePath) {
     const QUrl url = joinUrl(m_siteUrl, QStringLiteral("/fonts/") + relativePath);
-    if (!isTrustedSite(url))
+    if (!UrlLauncher::isAllowed(url))
         throw failure(relativePath, QStringLiteral("the web site is not served over https"));
 
     std::unique_ptr<QNetworkReply, LaterDelete> reply(m_network.get(QNetworkRequest(url)));
