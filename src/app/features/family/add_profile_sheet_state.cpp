@@ -1,0 +1,76 @@
+#include "features/family/add_profile_sheet_state.h"
+
+#include "core/clock.h"
+#include "l10n/locale_format.h"
+#include "l10n/t.h"
+#include "services/profiles_api.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+namespace zivazivu {
+namespace {
+Q_LOGGING_CATEGORY(lcAddPerson, "zivazivu.family")
+}
+
+QDate birthPickerStart(QDate today) {
+    const QDate same(today.year() - 2, today.month(), today.day());
+    return same.isValid() ? same : QDate(today.year() - 2, 3, 1);
+}
+
+QVariantList relationChoices() {
+    const auto t = T();
+    const auto choice = [](const char* key, const QString& label) {
+        return QVariantMap{{QStringLiteral("key"), QString::fromLatin1(key)},
+                           {QStringLiteral("label"), label}};
+    };
+    return {choice("partner", t->fpRelationPartner()), choice("child", t->fpRelationChild()),
+            choice("parent", t->fpRelationParent()), choice("other", t->fpRelationOther())};
+}
+
+AddProfileSheetState::AddProfileSheetState(QObject* parent)
+    : QObject(parent) {}
+
+QString AddProfileSheetState::birthDateText() const {
+    if (!m_birthDate.isValid())
+        return T()->obBirthDatePick();
+    return LocaleFormat::current().skeleton(m_birthDate, QStringLiteral("yMMMMd"));
+}
+
+QDate AddProfileSheetState::pickerStart() const {
+    return m_birthDate.isValid() ? m_birthDate
+                                 : birthPickerStart(Clock::instance().now().toLocalTime().date());
+}
+
+bool AddProfileSheetState::ready() const {
+    return !m_name.trimmed().isEmpty() && m_birthDate.isValid() && !m_gender.isEmpty();
+}
+
+void AddProfileSheetState::save() {
+    if (m_saving || !ready())
+        return;
+    m_saving = true;
+    m_error.clear();
+    Q_EMIT changed();
+    [](QPointer<AddProfileSheetState> self, QString name, QString relation, QDate birthDate,
+       QString gender) -> QCoro::Task<void> {
+        try {
+            PatientProfile person = co_await ProfilesApi::create(name, relation, birthDate, gender);
+            if (!self)
+                co_return;
+            self->m_created = std::move(person);
+            Q_EMIT self->saved();
+        } catch (const std::exception& error) {
+            qCWarning(lcAddPerson).noquote() << "Adding a person failed:" << error.what();
+            if (!self)
+                co_return;
+            self->m_saving = false;
+            self->m_error = T()->hdSyncFailed();
+            Q_EMIT self->changed();
+        }
+    }(this, m_name.trimmed(), m_relation, m_birthDate, m_gender);
+}
+
+} // namespace zivazivu
+
+#include "moc_add_profile_sheet_state.cpp"
