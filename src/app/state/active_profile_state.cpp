@@ -2,7 +2,6 @@
 
 #include "core/network/active_profile_source.h"
 #include "core/preferences_store.h"
-#include "core/with_timeout.h"
 #include "services/profiles_api.h"
 #include "state/shared_completion.h"
 
@@ -102,21 +101,9 @@ std::shared_ptr<SharedCompletion> ActiveProfileState::startOrJoin(bool force) {
         return nullptr;
     auto pending = std::make_shared<SharedCompletion>();
     m_inflight = pending;
-    runLoad(pending);
-    return pending;
-}
-
-QCoro::Task<void> ActiveProfileState::runLoad(std::shared_ptr<SharedCompletion> pending) {
-    co_await loadOnce();
-    // A clear may have let a newer load take the slot meanwhile: that one
-    // keeps it.
-    if (m_inflight == pending)
-        m_inflight.reset();
-    pending->complete();
-}
-
-QCoro::Task<void> ActiveProfileState::loadOnce() {
+    const quint64 attempt = ++m_lastAttempt;
     const int generation = m_generation;
+    m_attempts.insert(attempt, pending);
     m_status = ProfilesLoad::loading;
     Q_EMIT changed();
     try {
@@ -124,30 +111,66 @@ QCoro::Task<void> ActiveProfileState::loadOnce() {
         bool numeric = false;
         const qint64 last = stored.toLongLong(&numeric);
         m_lastId = stored.isValid() && numeric ? std::optional<qint64>(last) : std::nullopt;
-        std::vector<PatientProfile> people = co_await withTimeout(m_services.list(), kRequestLimit);
-        if (generation != m_generation)
-            co_return;
-        m_profiles = QList<PatientProfile>(people.begin(), people.end());
-        if (m_active && !find(m_active->id))
-            m_active.reset();
-        m_status = ProfilesLoad::ready;
-        Q_EMIT changed();
-        loadSummaries(generation);
     } catch (const std::exception& error) {
-        if (generation != m_generation)
-            co_return;
         qCWarning(lcProfiles).noquote() << "ActiveProfileState.load failed:" << error.what();
-        m_status = m_profiles.isEmpty() ? ProfilesLoad::error : ProfilesLoad::ready;
-        Q_EMIT changed();
+        finishAttempt(attempt, generation, nullptr);
+        return pending;
     }
+    m_deadlines.insert(
+        attempt, Clock::instance().callAfter(kRequestLimit, [this, attempt, generation] {
+            qCWarning(lcProfiles) << "ActiveProfileState.load: no answer within 12 s";
+            // The call running now is released only by the next one to expire.
+            m_expired = m_deadlines.take(attempt);
+            finishAttempt(attempt, generation, nullptr);
+        }));
+    fetchPeople(attempt, generation);
+    return pending;
+}
+
+QCoro::Task<void> ActiveProfileState::fetchPeople(quint64 attempt, int generation) {
+    std::optional<std::vector<PatientProfile>> people;
+    try {
+        people = co_await m_services.list();
+    } catch (const std::exception& error) {
+        qCWarning(lcProfiles).noquote() << "ActiveProfileState.load failed:" << error.what();
+    }
+    finishAttempt(attempt, generation, people ? &*people : nullptr);
+}
+
+void ActiveProfileState::finishAttempt(quint64 attempt, int generation,
+                                       const std::vector<PatientProfile>* people) {
+    const std::shared_ptr<SharedCompletion> pending = m_attempts.take(attempt);
+    if (!pending)
+        return;
+    m_deadlines.remove(attempt);
+    // A clear may have let a newer load take the slot meanwhile: that one
+    // keeps it.
+    if (m_inflight == pending)
+        m_inflight.reset();
+    if (generation == m_generation) {
+        if (people) {
+            m_profiles = QList<PatientProfile>(people->begin(), people->end());
+            if (m_active && !find(m_active->id))
+                m_active.reset();
+            m_status = ProfilesLoad::ready;
+        } else {
+            m_status = m_profiles.isEmpty() ? ProfilesLoad::error : ProfilesLoad::ready;
+        }
+        Q_EMIT changed();
+        if (people)
+            loadSummaries(generation);
+    }
+    pending->complete();
 }
 
 QCoro::Task<void> ActiveProfileState::loadSummaries(int generation) {
     const quint64 request = ++m_summaryRequests;
+    const QDateTime asked = Clock::instance().now();
     try {
-        const std::vector<ProfileSummary> answer =
-            co_await withTimeout(m_services.summaries(), kRequestLimit);
-        if (generation != m_generation || request < m_summaryApplied)
+        const std::vector<ProfileSummary> answer = co_await m_services.summaries();
+        const bool late = asked.msecsTo(Clock::instance().now()) >
+                          std::chrono::milliseconds(kRequestLimit).count();
+        if (late || generation != m_generation || request < m_summaryApplied)
             co_return;
         QHash<qint64, ProfileSummary> summaries;
         for (const ProfileSummary& summary : answer)

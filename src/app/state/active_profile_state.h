@@ -5,6 +5,8 @@
 #include "models/patient_profile.h"
 #include "models/profile_summary.h"
 
+#include "core/clock.h"
+
 #include <QCoroTask>
 #include <QHash>
 #include <QList>
@@ -68,8 +70,8 @@ Q_SIGNALS:
 
 private:
     std::shared_ptr<SharedCompletion> startOrJoin(bool force);
-    QCoro::Task<void> runLoad(std::shared_ptr<SharedCompletion> pending);
-    QCoro::Task<void> loadOnce();
+    QCoro::Task<void> fetchPeople(quint64 attempt, int generation);
+    void finishAttempt(quint64 attempt, int generation, const std::vector<PatientProfile>* people);
     QCoro::Task<void> loadSummaries(int generation);
     PreferencesStore& store() const;
 
@@ -82,6 +84,12 @@ private:
     ProfilesLoad m_status = ProfilesLoad::idle;
     bool m_chosen = false;
     std::shared_ptr<SharedCompletion> m_inflight;
+    // Each list request with the callers waiting for it; a request that
+    // outlives its time limit ends for them there and its answer is dropped.
+    QHash<quint64, std::shared_ptr<SharedCompletion>> m_attempts;
+    quint64 m_lastAttempt = 0;
+    QHash<quint64, std::shared_ptr<ScheduledCall>> m_deadlines;
+    std::shared_ptr<ScheduledCall> m_expired;
     int m_generation = 0;
     // Summary answers apply in the order their requests were made.
     quint64 m_summaryRequests = 0;
