@@ -37,13 +37,26 @@ QString AddProfileSheetState::birthDateText() const {
     return LocaleFormat::current().skeleton(m_birthDate, QStringLiteral("yMMMMd"));
 }
 
-QDate AddProfileSheetState::pickerStart() const {
-    return m_birthDate.isValid() ? m_birthDate
-                                 : birthPickerStart(Clock::instance().now().toLocalTime().date());
+QDateTime AddProfileSheetState::pickerStart() const {
+    const QDate day = m_birthDate.isValid()
+                          ? m_birthDate
+                          : birthPickerStart(Clock::instance().now().toLocalTime().date());
+    return day.startOfDay();
 }
 
 bool AddProfileSheetState::ready() const {
     return !m_name.trimmed().isEmpty() && m_birthDate.isValid() && !m_gender.isEmpty();
+}
+
+void AddProfileSheetState::reset() {
+    m_name.clear();
+    m_relation = QStringLiteral("child");
+    m_birthDate = {};
+    m_gender.clear();
+    m_saving = false;
+    m_error.clear();
+    m_created.reset();
+    Q_EMIT changed();
 }
 
 void AddProfileSheetState::save() {

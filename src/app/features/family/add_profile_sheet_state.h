@@ -5,6 +5,7 @@
 #include "models/patient_profile.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -26,7 +27,7 @@ class AddProfileSheetState : public QObject {
     Q_PROPERTY(QDate birthDate MEMBER m_birthDate NOTIFY changed)
     Q_PROPERTY(QString gender MEMBER m_gender NOTIFY changed)
     Q_PROPERTY(QString birthDateText READ birthDateText NOTIFY changed)
-    Q_PROPERTY(QDate pickerStart READ pickerStart NOTIFY changed)
+    Q_PROPERTY(QDateTime pickerStart READ pickerStart NOTIFY changed)
     Q_PROPERTY(QVariantList relations READ relations CONSTANT)
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
@@ -36,7 +37,8 @@ public:
     explicit AddProfileSheetState(QObject* parent = nullptr);
 
     QString birthDateText() const;
-    QDate pickerStart() const;
+    // Local midnight of the day the date picker opens on.
+    QDateTime pickerStart() const;
     QVariantList relations() const { return relationChoices(); }
     bool ready() const;
     bool saving() const { return m_saving; }
@@ -44,6 +46,8 @@ public:
     const std::optional<PatientProfile>& created() const { return m_created; }
 
     Q_INVOKABLE void save();
+    // A fresh form for the next opening.
+    Q_INVOKABLE void reset();
 
 Q_SIGNALS:
     void changed();

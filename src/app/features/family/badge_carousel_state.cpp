@@ -122,13 +122,17 @@ void BadgeCarouselState::tick() {
     m_frame = Clock::instance().callAfter(kFrame, [this] { tick(); });
 }
 
-QVariantMap BadgeCarouselState::pose(int index) const {
-    const BadgePose pose = BadgePose::at(index - m_offset, m_spacing);
+QVariantMap BadgeCarouselState::poseAt(double distance) const {
+    const BadgePose pose = BadgePose::at(distance, m_spacing);
     return {{QStringLiteral("dx"), pose.dx},
             {QStringLiteral("scale"), pose.scale},
             {QStringLiteral("opacity"), pose.opacity},
             {QStringLiteral("rotation"), pose.rotation},
             {QStringLiteral("focus"), pose.focus}};
+}
+
+int BadgeCarouselState::paintRank(int index, double offset) const {
+    return int(paintingOrder(m_count, offset).indexOf(index));
 }
 
 void BadgeCarouselState::start() {

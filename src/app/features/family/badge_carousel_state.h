@@ -55,7 +55,11 @@ public:
     Q_INVOKABLE void dragEnd(double velocityX);
     Q_INVOKABLE void animateTo(int index);
     Q_INVOKABLE void jumpTo(int index);
-    Q_INVOKABLE QVariantMap pose(int index) const;
+    // The pose of a card `distance` items right of the centre.
+    Q_INVOKABLE QVariantMap poseAt(double distance) const;
+    // Where a card is painted: 0 first, the centred card last. `offset` is
+    // passed so that bindings follow the position.
+    Q_INVOKABLE int paintRank(int index, double offset) const;
     // The view ran the gleam it was asked for.
     Q_INVOKABLE void sweepFinished();
     // The carousel is on screen: the first gleam comes 1.4 s later.

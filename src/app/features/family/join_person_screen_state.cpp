@@ -6,6 +6,7 @@
 #include "l10n/t.h"
 #include "services/profiles_api.h"
 #include "state/active_profile_state.h"
+#include "state/app_notice.h"
 
 #include <QPointer>
 
@@ -75,6 +76,11 @@ void JoinPersonScreenState::backWith(QString message) {
     Q_EMIT changed();
 }
 
+void JoinPersonScreenState::reset() {
+    m_relation = QStringLiteral("child");
+    backWith({});
+}
+
 void JoinPersonScreenState::join() {
     if (!m_code || m_phase != Phase::Preview)
         return;
@@ -87,7 +93,8 @@ void JoinPersonScreenState::join() {
                 co_return;
             ActiveProfileState::instance().add(person);
             SharedPersonNotice::markSeen(person);
-            Q_EMIT self->joined(person.id, T()->fshJoinDone(person.displayName));
+            AppNotice::instance().show(T()->fshJoinDone(person.displayName));
+            Q_EMIT self->joined(person.id);
         } catch (...) {
             if (self)
                 self->backWith(joinMessageFor(shareErrorCode(std::current_exception())));

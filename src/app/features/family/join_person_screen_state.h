@@ -42,11 +42,13 @@ public:
     // "Scan another code".
     Q_INVOKABLE void back();
     Q_INVOKABLE void join();
+    // The screen opens afresh.
+    Q_INVOKABLE void reset();
 
 Q_SIGNALS:
     void changed();
-    // The person is in the account now; `notice` is the text to show.
-    void joined(qint64 personId, const QString& notice);
+    // The person is in the account now, and the user was told.
+    void joined(qint64 personId);
 
 private:
     void backWith(QString message);

@@ -23,12 +23,24 @@ PersonShareSheetState::PersonShareSheetState(QObject* parent)
 PersonShareSheetState::~PersonShareSheetState() = default;
 
 void PersonShareSheetState::setPersonId(qint64 id) {
+    cancelTimers();
     m_person = ActiveProfileState::instance().find(id);
+    m_invite.reset();
+    m_secondsLeft = 0;
+    m_confirming = false;
+    m_justJoined = false;
+    m_busy = false;
+    m_shown = true;
+    m_error.clear();
     Q_EMIT changed();
 }
 
 QVariantMap PersonShareSheetState::person() const {
     return m_person ? personView(*m_person, ActiveProfileState::instance()) : QVariantMap();
+}
+
+QVariantList PersonShareSheetState::colors() const {
+    return person().value(QStringLiteral("colors")).toList();
 }
 
 bool PersonShareSheetState::sharedView() const {

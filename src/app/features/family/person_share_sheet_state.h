@@ -23,6 +23,9 @@ class PersonShareSheetState : public QObject {
     Q_PROPERTY(qint64 personId READ personId WRITE setPersonId NOTIFY changed)
     Q_PROPERTY(int pollInterval MEMBER m_pollMs NOTIFY changed)
     Q_PROPERTY(QVariantMap person READ person NOTIFY changed)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
+    Q_PROPERTY(QString avatarUrl READ avatarUrl NOTIFY changed)
+    Q_PROPERTY(QVariantList colors READ colors NOTIFY changed)
     Q_PROPERTY(bool sharedView READ sharedView NOTIFY changed)
     Q_PROPERTY(bool linked READ linked NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
@@ -50,6 +53,11 @@ public:
     qint64 personId() const { return m_person ? m_person->id : 0; }
     void setPersonId(qint64 id);
     QVariantMap person() const;
+    QString displayName() const { return m_person ? m_person->displayName : QString(); }
+    QString avatarUrl() const {
+        return m_person ? m_person->avatarUrl.value_or(QString()) : QString();
+    }
+    QVariantList colors() const;
     bool sharedView() const;
     bool linked() const { return m_person && m_person->isLinked(); }
     QString title() const;
@@ -71,7 +79,8 @@ public:
     bool polling() const { return static_cast<bool>(m_pollTimer); }
     bool counting() const { return static_cast<bool>(m_countdownTimer); }
 
-    // The dialog is shown: an own person that is not shared gets a code.
+    // The dialog is shown (after the person is set): an own person that is
+    // not shared gets a code.
     Q_INVOKABLE void start();
     Q_INVOKABLE void newCode();
     Q_INVOKABLE void stop();

@@ -42,6 +42,10 @@ ProfileEntryScreenState::ProfileEntryScreenState(ActiveProfileState* state, QObj
     alignToPreferred();
 }
 
+bool ProfileEntryScreenState::alreadyChosen() const {
+    return m_state.chosen();
+}
+
 QVariantList ProfileEntryScreenState::people() const {
     return peopleView(m_state);
 }

@@ -19,6 +19,8 @@ class ProfileEntryScreenState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool gate MEMBER m_gate NOTIFY changed)
+    // A person was chosen earlier in this run: the gate goes straight on.
+    Q_PROPERTY(bool alreadyChosen READ alreadyChosen CONSTANT)
     Q_PROPERTY(QVariantList people READ people NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
@@ -36,6 +38,7 @@ public:
     // A null state means the shared instance.
     ProfileEntryScreenState(ActiveProfileState* state, QObject* parent);
 
+    bool alreadyChosen() const;
     QVariantList people() const;
     int count() const;
     bool loading() const;

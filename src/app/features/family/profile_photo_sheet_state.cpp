@@ -115,10 +115,10 @@ QString ProfilePhotoSheetState::birthText() const {
     return LocaleFormat::current().skeleton(m_person->birthDate->date(), QStringLiteral("yMMMd"));
 }
 
-QDate ProfilePhotoSheetState::pickerStart() const {
+QDateTime ProfilePhotoSheetState::pickerStart() const {
     if (m_person && m_person->birthDate)
-        return m_person->birthDate->date();
-    return birthPickerStart(Clock::instance().now().toLocalTime().date());
+        return m_person->birthDate->date().startOfDay();
+    return birthPickerStart(Clock::instance().now().toLocalTime().date()).startOfDay();
 }
 
 void ProfilePhotoSheetState::setColor(const QString& key) {

@@ -30,7 +30,7 @@ class ProfilePhotoSheetState : public QObject {
     Q_PROPERTY(QString sexLabel READ sexLabel NOTIFY changed)
     Q_PROPERTY(QString gender READ gender NOTIFY changed)
     Q_PROPERTY(QString birthText READ birthText NOTIFY changed)
-    Q_PROPERTY(QDate pickerStart READ pickerStart NOTIFY changed)
+    Q_PROPERTY(QDateTime pickerStart READ pickerStart NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
 
@@ -52,7 +52,7 @@ public:
     QString sexLabel() const;
     QString gender() const;
     QString birthText() const;
-    QDate pickerStart() const;
+    QDateTime pickerStart() const;
     bool busy() const { return m_busy; }
     const QString& error() const { return m_error; }
     const std::optional<PatientProfile>& shown() const { return m_person; }

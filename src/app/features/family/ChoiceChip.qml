@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls
+
+// One chip of a single choice: selected when its key is the host's value
+// of `field`; choosing it sets that value.
+Button {
+    id: root
+
+    required property var modelData
+
+    objectName: (root.modelData.prefix ?? "chip-") + root.modelData.key
+    checkable: true
+    checked: root.modelData.host[root.modelData.field] === root.modelData.key
+    text: root.modelData.label
+    onClicked: root.modelData.host[root.modelData.field] = root.modelData.key
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import Zivazivu.L10n
+
+// One badge of the chooser's grid: brighter when selected or under the
+// pointer; a tap selects it, a tap on the selected one continues.
+ProfileBadge {
+    id: badge
+
+    required property var modelData
+    readonly property var chooser: badge.modelData.chooser
+    readonly property bool selected: badge.modelData.index === badge.chooser.selectedIndex
+    property real target: badge.selected ? 1 : hover.hovered ? 0.6 : 0.2
+
+    person: badge.modelData.person
+    cardWidth: badge.modelData.grid.badgeWidth
+    cardHeight: 1.26 * badge.modelData.grid.badgeWidth
+    emphasis: badge.target
+    opacity: 0.62 + 0.38 * badge.emphasis
+    scale: 0.92 + 0.08 * badge.emphasis
+    Accessible.role: Accessible.Button
+    Accessible.name: badge.selected ? L10n.t.fpBadgeActiveSemantics(badge.person.firstName)
+                                    : L10n.t.fpBadgeSemantics(badge.person.firstName, badge.person.relationLabel)
+
+    Behavior on emphasis {
+        NumberAnimation { duration: 280; easing.type: Easing.OutCubic }
+    }
+
+    HoverHandler {
+        id: hover
+
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    TapHandler {
+        onTapped: {
+            if (badge.selected)
+                badge.chooser.continueWith(-1);
+            else
+                badge.chooser.selectedIndex = badge.modelData.index;
+        }
+    }
+}
