@@ -9,8 +9,8 @@ import Zivazivu.L10n
 Item {
     id: root
 
-    required property var people
-    required property int initialIndex
+    property var people: []
+    property int initialIndex: 0
     property real cardWidth: 240
     property real cardHeight: 302.4
     property real enter: 0

@@ -7,7 +7,7 @@ import Zivazivu.L10n
 ProfileBadge {
     id: card
 
-    required property var modelData
+    property var modelData: ({ "person": null, "index": 0 })
     property BadgeCarouselState motion: null
     property real enter: 0
     property real bob: 0
@@ -25,8 +25,8 @@ ProfileBadge {
     z: card.motion ? card.motion.paintRank(card.slot, card.motion.offset) : 0
     opacity: card.pose.opacity
     Accessible.role: card.centred ? Accessible.Button : Accessible.StaticText
-    Accessible.name: card.centred ? L10n.t.fpBadgeActiveSemantics(card.person.firstName)
-                                  : L10n.t.fpBadgeSemantics(card.person.firstName, card.person.relationLabel)
+    Accessible.name: card.placeholder ? "" : card.centred ? L10n.t.fpBadgeActiveSemantics(card.person.firstName)
+                                                       : L10n.t.fpBadgeSemantics(card.person.firstName, card.person.relationLabel)
     transform: Matrix4x4 {
         readonly property real s: card.pose.scale * (1 + 0.03 * card.enter * card.focusAmount)
         readonly property real c: Math.cos(card.pose.rotation)

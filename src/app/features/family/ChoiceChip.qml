@@ -6,11 +6,14 @@ import QtQuick.Controls
 Button {
     id: root
 
-    required property var modelData
+    property var modelData: ({ "key": "", "label": "", "host": null, "field": "" })
 
     objectName: (root.modelData.prefix ?? "chip-") + root.modelData.key
     checkable: true
-    checked: root.modelData.host[root.modelData.field] === root.modelData.key
+    checked: root.modelData.host ? root.modelData.host[root.modelData.field] === root.modelData.key : false
     text: root.modelData.label
-    onClicked: root.modelData.host[root.modelData.field] = root.modelData.key
+    onClicked: {
+        if (root.modelData.host)
+            root.modelData.host[root.modelData.field] = root.modelData.key;
+    }
 }

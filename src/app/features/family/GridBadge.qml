@@ -6,19 +6,19 @@ import Zivazivu.L10n
 ProfileBadge {
     id: badge
 
-    required property var modelData
+    property var modelData: ({ "person": null, "index": 0, "chooser": null, "grid": null })
     readonly property var chooser: badge.modelData.chooser
-    readonly property bool selected: badge.modelData.index === badge.chooser.selectedIndex
+    readonly property bool selected: badge.chooser !== null && badge.modelData.index === badge.chooser.selectedIndex
     property real target: badge.selected ? 1 : hover.hovered ? 0.6 : 0.2
 
     person: badge.modelData.person
-    cardWidth: badge.modelData.grid.badgeWidth
-    cardHeight: 1.26 * badge.modelData.grid.badgeWidth
+    cardWidth: badge.modelData.grid ? badge.modelData.grid.badgeWidth : 240
+    cardHeight: 1.26 * badge.cardWidth
     emphasis: badge.target
     opacity: 0.62 + 0.38 * badge.emphasis
     scale: 0.92 + 0.08 * badge.emphasis
     Accessible.role: Accessible.Button
-    Accessible.name: badge.selected ? L10n.t.fpBadgeActiveSemantics(badge.person.firstName)
+    Accessible.name: badge.placeholder ? "" : badge.selected ? L10n.t.fpBadgeActiveSemantics(badge.person.firstName)
                                     : L10n.t.fpBadgeSemantics(badge.person.firstName, badge.person.relationLabel)
 
     Behavior on emphasis {
@@ -33,6 +33,8 @@ ProfileBadge {
 
     TapHandler {
         onTapped: {
+            if (badge.chooser === null)
+                return;
             if (badge.selected)
                 badge.chooser.continueWith(-1);
             else

@@ -10,7 +10,7 @@ import Zivazivu.Widgets
 RowLayout {
     id: row
 
-    required property var modelData
+    property var modelData: ({ "person": { "id": 0, "displayName": "", "avatarUrl": "", "colors": [], "relationLabel": "" }, "context": null, "share": null })
     readonly property var person: row.modelData.person
 
     spacing: 10
@@ -32,6 +32,7 @@ RowLayout {
         objectName: "share-" + row.person.id
         text: Glyphs.qrCode
         font.family: Glyphs.family
+        enabled: row.modelData.share !== null
         onClicked: {
             row.modelData.share.personId = row.person.id;
             row.modelData.share.open();

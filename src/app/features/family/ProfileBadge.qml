@@ -9,7 +9,7 @@ import Zivazivu.L10n
 Item {
     id: root
 
-    required property var person
+    property var person: null
     property real cardWidth: 240
     property real cardHeight: 302.4
     property real emphasis: 0.6
