@@ -68,7 +68,10 @@ Popup {
                 spacing: 8
 
                 Repeater {
+                    id: entries1
+
                     model: Array.from(sheet.relations).map((choice) => ({ "key": choice.key, "label": choice.label, "host": sheet, "field": "relation" }))
+                    onItemAdded: (index, item) => item.entry = entries1.model[index]
 
                     delegate: ChoiceChip {}
                 }
@@ -107,11 +110,14 @@ Popup {
                 spacing: 8
 
                 Repeater {
+                    id: entries2
+
                     model: [
                         { "key": "Feminin", "label": L10n.t.obSexFemale, "host": sheet, "field": "gender" },
                         { "key": "Masculin", "label": L10n.t.obSexMale, "host": sheet, "field": "gender" },
                         { "key": "Nespecificat", "label": L10n.t.obSexUnspecified, "host": sheet, "field": "gender" }
                     ]
+                    onItemAdded: (index, item) => item.entry = entries2.model[index]
 
                     delegate: ChoiceChip {}
                 }

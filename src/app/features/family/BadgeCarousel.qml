@@ -40,8 +40,11 @@ Item {
     }
 
     Repeater {
-        model: root.people.map((person, index) => ({ "person": person, "index": index }))
+        id: cards
+
+        model: Array.from(root.people).map((person, index) => ({ "person": person, "index": index }))
         onItemAdded: (index, item) => {
+            item.entry = cards.model[index];
             item.motion = motion;
             item.cardWidth = Qt.binding(() => root.cardWidth);
             item.cardHeight = Qt.binding(() => root.cardHeight);

@@ -6,14 +6,14 @@ import QtQuick.Controls
 Button {
     id: root
 
-    property var modelData: ({ "key": "", "label": "", "host": null, "field": "" })
+    property var entry: ({ "key": "", "label": "", "host": null, "field": "" })
 
-    objectName: (root.modelData.prefix ?? "chip-") + root.modelData.key
+    objectName: (root.entry.prefix ?? "chip-") + root.entry.key
     checkable: true
-    checked: root.modelData.host ? root.modelData.host[root.modelData.field] === root.modelData.key : false
-    text: root.modelData.label
+    checked: root.entry.host ? root.entry.host[root.entry.field] === root.entry.key : false
+    text: root.entry.label
     onClicked: {
-        if (root.modelData.host)
-            root.modelData.host[root.modelData.field] = root.modelData.key;
+        if (root.entry.host)
+            root.entry.host[root.entry.field] = root.entry.key;
     }
 }

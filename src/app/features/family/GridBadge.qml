@@ -6,13 +6,13 @@ import Zivazivu.L10n
 ProfileBadge {
     id: badge
 
-    property var modelData: ({ "person": null, "index": 0, "chooser": null, "grid": null })
-    readonly property var chooser: badge.modelData.chooser
-    readonly property bool selected: badge.chooser !== null && badge.modelData.index === badge.chooser.selectedIndex
+    property var entry: ({ "person": null, "index": 0, "chooser": null, "grid": null })
+    readonly property var chooser: badge.entry.chooser
+    readonly property bool selected: badge.chooser !== null && badge.entry.index === badge.chooser.selectedIndex
     property real target: badge.selected ? 1 : hover.hovered ? 0.6 : 0.2
 
-    person: badge.modelData.person
-    cardWidth: badge.modelData.grid ? badge.modelData.grid.badgeWidth : 240
+    person: badge.entry.person
+    cardWidth: badge.entry.grid ? badge.entry.grid.badgeWidth : 240
     cardHeight: 1.26 * badge.cardWidth
     emphasis: badge.target
     opacity: 0.62 + 0.38 * badge.emphasis
@@ -38,7 +38,7 @@ ProfileBadge {
             if (badge.selected)
                 badge.chooser.continueWith(-1);
             else
-                badge.chooser.selectedIndex = badge.modelData.index;
+                badge.chooser.selectedIndex = badge.entry.index;
         }
     }
 }

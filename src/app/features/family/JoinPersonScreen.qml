@@ -135,7 +135,10 @@ Popup {
                     spacing: 8
 
                     Repeater {
+                        id: entries1
+
                         model: Array.from(join.relations).map((choice) => ({ "key": choice.key, "label": choice.label, "host": join, "field": "relation", "prefix": "join-relation-" }))
+                        onItemAdded: (index, item) => item.entry = entries1.model[index]
 
                         delegate: ChoiceChip {}
                     }

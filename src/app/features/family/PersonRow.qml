@@ -10,8 +10,8 @@ import Zivazivu.Widgets
 RowLayout {
     id: row
 
-    property var modelData: ({ "person": { "id": 0, "displayName": "", "avatarUrl": "", "colors": [], "relationLabel": "" }, "context": null, "share": null })
-    readonly property var person: row.modelData.person
+    property var entry: ({ "person": { "id": 0, "displayName": "", "avatarUrl": "", "colors": [], "relationLabel": "" }, "context": null, "share": null })
+    readonly property var person: row.entry.person
 
     spacing: 10
 
@@ -25,17 +25,17 @@ RowLayout {
     Button {
         objectName: "switch-" + row.person.id
         text: row.person.displayName + " · " + row.person.relationLabel
-        onClicked: ProfileSwitch.switchProfile(row.modelData.context, row.person.id)
+        onClicked: ProfileSwitch.switchProfile(row.entry.context, row.person.id)
     }
 
     Button {
         objectName: "share-" + row.person.id
         text: Glyphs.qrCode
         font.family: Glyphs.family
-        enabled: row.modelData.share !== null
+        enabled: row.entry.share !== null
         onClicked: {
-            row.modelData.share.personId = row.person.id;
-            row.modelData.share.open();
+            row.entry.share.personId = row.person.id;
+            row.entry.share.open();
         }
     }
 }

@@ -169,7 +169,10 @@ Rectangle {
                 spacing: 24
 
                 Repeater {
+                    id: entries1
+
                     model: root.wide ? Array.from(chooser.people).map((person, index) => ({ "person": person, "index": index, "chooser": chooser, "grid": grid })) : []
+                    onItemAdded: (index, item) => item.entry = entries1.model[index]
 
                     delegate: GridBadge {}
                 }

@@ -43,7 +43,10 @@ Rectangle {
         }
 
         Repeater {
+            id: entries1
+
             model: Array.from(people.people).map((person) => ({ "person": person, "context": root, "share": shareSheet }))
+            onItemAdded: (index, item) => item.entry = entries1.model[index]
 
             delegate: PersonRow {}
         }
