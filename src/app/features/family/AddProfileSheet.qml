@@ -87,8 +87,7 @@ Popup {
                 objectName: "add-sheet-birth"
                 Layout.fillWidth: true
                 enabled: !sheet.saving
-                text: Glyphs.cake + "  " + sheet.birthDateText
-                font.family: Glyphs.family + ", Inter"
+                text: sheet.birthDateText
                 onClicked: picker.open()
             }
 

@@ -47,7 +47,7 @@ Popup {
                     size: 44
                     name: share.displayName
                     photoUrl: share.avatarUrl
-                    colors: share.colors
+                    colors: Array.from(share.colors)
                 }
 
                 Text {
@@ -143,31 +143,51 @@ Popup {
                 Layout.fillWidth: true
                 spacing: 8
 
-                Text {
+                Row {
                     objectName: "share-just-joined"
                     visible: share.justJoined
-                    text: Glyphs.check + "  " + share.justJoinedText
-                    textFormat: Text.PlainText
-                    color: "#16A34A"
-                    font.family: Glyphs.family + ", Inter"
-                    font.pixelSize: 14
-                    font.weight: Font.Bold
+                    spacing: 8
+
+                    Text {
+                        text: Glyphs.check
+                        color: "#16A34A"
+                        font.family: Glyphs.family
+                        font.pixelSize: 22
+                    }
+
+                    Text {
+                        text: share.justJoinedText
+                        textFormat: Text.PlainText
+                        color: "#16A34A"
+                        font.pixelSize: 14
+                        font.weight: Font.Bold
+                    }
                 }
 
                 Repeater {
                     model: share.accounts
 
-                    delegate: Text {
+                    delegate: Row {
                         id: account
 
                         required property var modelData
 
-                        text: (account.modelData.home ? Glyphs.house : Glyphs.user) + "  " + account.modelData.name
-                        textFormat: Text.PlainText
-                        color: MTokens.textPrimary
-                        font.family: Glyphs.family + ", Inter"
-                        font.pixelSize: 14
-                        font.weight: Font.DemiBold
+                        spacing: 8
+
+                        Text {
+                            text: account.modelData.home ? Glyphs.house : Glyphs.user
+                            color: MTokens.accent
+                            font.family: Glyphs.family
+                            font.pixelSize: 18
+                        }
+
+                        Text {
+                            text: account.modelData.name
+                            textFormat: Text.PlainText
+                            color: MTokens.textPrimary
+                            font.pixelSize: 14
+                            font.weight: Font.DemiBold
+                        }
                     }
                 }
 

@@ -204,13 +204,23 @@ Rectangle {
             color: MTokens.accent
         }
 
-        Text {
+        Row {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 10
             visible: !root.wide && chooser.count > 1
-            text: Glyphs.moveHorizontal + "  " + L10n.t.fpSwipeHint
-            color: MTokens.textSecondary
-            font.family: Glyphs.family + ", Inter"
+            spacing: 8
+
+            Text {
+                text: Glyphs.moveHorizontal
+                color: MTokens.textTertiary
+                font.family: Glyphs.family
+                font.pixelSize: 18
+            }
+
+            Text {
+                text: L10n.t.fpSwipeHint
+                color: MTokens.textSecondary
+            }
         }
 
         Button {
