@@ -22,9 +22,8 @@ TEST(SettleTarget, FlingsMoveOneStepAndSlowReleasesRound) {
         int target;
     };
     const std::vector<Case> cases{
-        {5, 2.3, 2, 3},    {5, 2.3, -2, 2}, {5, 2.3, 0.5, 2}, {5, 2.3, 1.2, 3},
-        {5, -0.4, -3, 0},  {0, 1.7, 4, 0},  {5, 4.2, 3, 4},   {5, 2.5, 0, 3},
-        {5, 1.49, 0, 1},
+        {5, 2.3, 2, 3}, {5, 2.3, -2, 2}, {5, 2.3, 0.5, 2}, {5, 2.3, 1.2, 3}, {5, -0.4, -3, 0},
+        {0, 1.7, 4, 0}, {5, 4.2, 3, 4},  {5, 2.5, 0, 3},   {5, 1.49, 0, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(settleTarget(c.count, c.offset, c.velocity), c.target)

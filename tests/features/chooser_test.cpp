@@ -17,9 +17,8 @@ using zivazivu::testing::syncWait;
 namespace {
 
 PatientProfile person(qint64 id, bool primary = false) {
-    return PatientProfile::fromJson({{"id", id},
-                                     {"display_name", "Person " + std::to_string(id)},
-                                     {"is_primary", primary}});
+    return PatientProfile::fromJson(
+        {{"id", id}, {"display_name", "Person " + std::to_string(id)}, {"is_primary", primary}});
 }
 
 class ChooserTest : public ::testing::Test {

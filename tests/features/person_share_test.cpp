@@ -113,9 +113,8 @@ TEST_F(PersonShareTest, LeavingAnActiveLinkedPersonSwitchesEvenWhenTheDialogClos
     state.add(linked);
     syncWait(state.select(linked));
     deployment.server.setReply("DELETE", "/profiles/301/link", {204, {}, {}});
-    deployment.server.setReply(
-        "GET", "/profiles/",
-        json(R"([{"id": 101, "is_primary": true}, {"id": 102}])"));
+    deployment.server.setReply("GET", "/profiles/",
+                               json(R"([{"id": 101, "is_primary": true}, {"id": 102}])"));
     deployment.server.setReply("POST", "/profiles/101/activate", json(R"({"id": 101})"));
     QSignalSpy home(&RootNavigator::instance(), &RootNavigator::resetRequested);
     PersonShareSheetState sheet;
@@ -139,10 +138,10 @@ TEST_F(PersonShareTest, OneNoticeACallForEachSharedPersonInTurn) {
 }
 
 TEST_F(PersonShareTest, OverlappingColourSavesLeaveTheLastChoice) {
-    deployment.server.enqueueReply("PATCH", "/profiles/102",
-                                   json(R"({"id": 102, "display_name": "Ioana", "color": "rose"})"));
-    deployment.server.enqueueReply("PATCH", "/profiles/102",
-                                   json(R"({"id": 102, "display_name": "Ioana", "color": "teal"})"));
+    deployment.server.enqueueReply(
+        "PATCH", "/profiles/102", json(R"({"id": 102, "display_name": "Ioana", "color": "rose"})"));
+    deployment.server.enqueueReply(
+        "PATCH", "/profiles/102", json(R"({"id": 102, "display_name": "Ioana", "color": "teal"})"));
     ProfilePhotoSheetState sheet;
     sheet.setPersonId(102);
     sheet.setColor(QStringLiteral("rose"));
