@@ -1,5 +1,6 @@
-// Times the host program to its first frame against a minimal Qt Quick window
-// and prints the median of each and their ratio, the start-up figure.
+// Times the host program to the first frame of its login page against a
+// minimal Qt Quick window's first frame and prints the median of each and their ratio, the start-up
+// figure.
 #include "startup_probe.h"
 
 #include <QCommandLineParser>
@@ -18,6 +19,7 @@ constexpr int kMinimumRuns = 5;
 struct Program {
     const char* label;
     QString path;
+    QByteArray firstFrameLine;
     std::vector<double> ms;
 };
 
@@ -33,7 +35,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Times zivazivu to its first frame against a minimal Qt Quick window."));
+        QStringLiteral("Times zivazivu to its login page's first frame against a minimal Qt "
+                       "Quick window."));
     parser.addHelpOption();
     const QCommandLineOption runsOption(QStringLiteral("runs"),
                                         QStringLiteral("Launches of each program, at least 5."),
@@ -53,12 +56,14 @@ int main(int argc, char* argv[]) {
     }
 
     std::array<Program, 2> programs{
-        {{"zivazivu", paths[0], {}}, {"minimal Qt Quick window", paths[1], {}}}};
+        {{"zivazivu", paths[0], zivazivu::bench::kLoginFirstFrame, {}},
+         {"minimal Qt Quick window", paths[1], zivazivu::bench::kHostFirstFrame, {}}}};
     // Alternating the programs spreads slow spells of the machine over both.
     for (int run = 1; run <= runs; ++run) {
         for (Program& program : programs) {
             try {
-                program.ms.push_back(zivazivu::bench::timeToFirstFrame(program.path));
+                program.ms.push_back(
+                    zivazivu::bench::timeToFirstFrame(program.path, program.firstFrameLine));
             } catch (const std::runtime_error& e) {
                 std::fprintf(stderr, "zivazivu_startup_bench: run %d of %d: %s\n", run, runs,
                              e.what());

@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::chrono::seconds kFirstFrameTimeout{30};
 constexpr qsizetype kLogTail = 2000;
-const QByteArray kFirstFrameLine = QByteArrayLiteral("zivazivu.host.startup: first frame");
 
 std::runtime_error failure(const QString& program, const QString& reason, const QByteArray& log) {
     QString message = QStringLiteral("%1: %2").arg(program, reason);
@@ -22,10 +21,10 @@ std::runtime_error failure(const QString& program, const QString& reason, const 
     return std::runtime_error(message.toStdString());
 }
 
-// Consumes the complete lines of `pending`; true once one is the first-frame line.
-bool takeFirstFrameLine(QByteArray& pending) {
+// Consumes the complete lines of `pending`; true once one is `line`.
+bool takeLine(QByteArray& pending, const QByteArray& line) {
     for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
-        const bool found = pending.first(end).trimmed() == kFirstFrameLine;
+        const bool found = pending.first(end).trimmed() == line;
         pending.remove(0, end + 1);
         if (found)
             return true;
@@ -35,14 +34,15 @@ bool takeFirstFrameLine(QByteArray& pending) {
 
 } // namespace
 
-double timeToFirstFrame(const QString& program) {
+double timeToFirstFrame(const QString& program, const QByteArray& firstFrameLine) {
     const QTemporaryDir config;
     if (!config.isValid())
         throw failure(program, QStringLiteral("cannot create a configuration folder"), {});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
-                       QStringLiteral("zivazivu.host.startup.info=true"));
+    environment.insert(
+        QStringLiteral("QT_LOGGING_RULES"),
+        QStringLiteral("zivazivu.host.startup.info=true\nzivazivu.startup.info=true"));
     // A custom pattern would change the line being waited for.
     environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
 
@@ -64,7 +64,7 @@ double timeToFirstFrame(const QString& program) {
     while (process.waitForReadyRead(int(deadline.remainingTime()))) {
         const QByteArray chunk = process.readAllStandardError();
         pending += chunk;
-        if (takeFirstFrameLine(pending)) {
+        if (takeLine(pending, firstFrameLine)) {
             const double ms = double(clock.nsecsElapsed()) / 1e6;
             stop();
             return ms;

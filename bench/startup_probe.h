@@ -5,9 +5,14 @@
 
 namespace zivazivu::bench {
 
+// The host's line for its window's first frame.
+inline constexpr const char* kHostFirstFrame = "zivazivu.host.startup: first frame";
+// The application's line for the first frame of the login page.
+inline constexpr const char* kLoginFirstFrame = "zivazivu.startup: first frame of the login page";
+
 // Milliseconds from launching `program`, in a fresh configuration folder, to
-// its "first frame" line on stderr; the program is killed then. Throws
+// the line `firstFrameLine` on its stderr; the program is killed then. Throws
 // std::runtime_error when it does not start, exits first, or takes over 30 s.
-double timeToFirstFrame(const QString& program);
+double timeToFirstFrame(const QString& program, const QByteArray& firstFrameLine);
 
 } // namespace zivazivu::bench

@@ -27,18 +27,10 @@ QImage shoot(const QVariantMap& defaults, std::optional<Appearance> appearance,
     return image;
 }
 
-// Dark pixels in the middle band: the placeholder's title was drawn.
-int darkPixelsInCentre(const QImage& image) {
-    int count = 0;
-    for (int y = image.height() * 2 / 5; y < image.height() * 3 / 5; ++y)
-        for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x)
-            count += qGray(image.pixel(x, y)) < 90;
-    return count;
-}
-
 } // namespace
 
-TEST(MainWindowScreenshot, ShowsTheBackdropVeilAndPlaceholder) {
+// Taken before the interface's first screen covers the window.
+TEST(MainWindowScreenshot, ShowsTheBackdropAndVeil) {
     const QImage image = shoot({}, Appearance::Light, QStringLiteral("main_window"));
     ASSERT_FALSE(image.isNull());
     const QColor corner = image.pixelColor(5, 5);
@@ -47,7 +39,6 @@ TEST(MainWindowScreenshot, ShowsTheBackdropVeilAndPlaceholder) {
     EXPECT_EQ(corner.alpha(), 255);
     // The backdrop's light falls towards the bottom.
     EXPECT_GT(corner.lightness(), image.pixelColor(5, image.height() - 5).lightness());
-    EXPECT_GT(darkPixelsInCentre(image), 200);
 }
 
 TEST(MainWindowScreenshot, DarkAppearanceDarkensBackdropAndVeil) {

@@ -25,11 +25,13 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     , m_liveSync(m_store, settings.project, clock)
     , m_siteFonts(settings.fontsDir)
     , m_account(m_store)
-    , m_deviceLogin(clock) {
+    , m_deviceLogin(clock)
+    , m_onboarding(m_store) {
     m_liveSync.addRoutes(m_documents.router());
     m_siteFonts.addRoutes(m_site.router());
     m_account.addRoutes(m_app.router());
     m_deviceLogin.addRoutes(m_app.router());
+    m_onboarding.addRoutes(m_app.router());
     m_googleAuthorization.addRoutes(m_google.router());
     addPeopleRoutes(m_app.router(), m_store);
     addRecordRoutes(m_app.router(), m_store);

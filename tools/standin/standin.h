@@ -7,6 +7,7 @@
 #include "standin/google_authorization.h"
 #include "standin/json_store.h"
 #include "standin/live_sync_documents.h"
+#include "standin/onboarding_routes.h"
 #include "standin/site_fonts.h"
 #include "standin/standin_settings.h"
 
@@ -53,6 +54,7 @@ private:
     SiteFonts m_siteFonts;
     AccountRoutes m_account;
     DeviceLoginRoutes m_deviceLogin;
+    OnboardingRoutes m_onboarding;
     GoogleAuthorization m_googleAuthorization;
 };
 

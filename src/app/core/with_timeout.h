@@ -38,7 +38,8 @@ template <class T> struct RaceState {
     }
 };
 
-template <class T> QCoro::Task<void> runRace(QCoro::Task<T> task, std::shared_ptr<RaceState<T>> state) {
+template <class T>
+QCoro::Task<void> runRace(QCoro::Task<T> task, std::shared_ptr<RaceState<T>> state) {
     try {
         if constexpr (std::is_void_v<T>)
             co_await std::move(task);

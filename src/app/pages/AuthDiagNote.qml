@@ -5,11 +5,12 @@ import Zivazivu.Pages
 Item {
     id: root
 
-    property list<string> lines: []
+    // The trail's lines, one a line; empty hides the note.
+    property string text: ""
 
     signal clearRequested
 
-    visible: root.lines.length > 0
+    visible: root.text !== ""
     implicitHeight: root.visible ? note.implicitHeight + 24 : 0
 
     TextEdit {
@@ -23,12 +24,11 @@ Item {
         textFormat: TextEdit.PlainText
         color: "grey"
         font.pointSize: 10
-        text: "Diagnostic sesiune:\n" + root.lines.join("\n")
+        text: "Diagnostic sesiune:\n" + root.text
     }
 
     MouseArea {
         anchors.fill: note
-        acceptedButtons: Qt.LeftButton
         pressAndHoldInterval: 600
         onPressAndHold: root.clearRequested()
     }

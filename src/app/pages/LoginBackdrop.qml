@@ -1,6 +1,7 @@
 import QtQuick
 import Zivazivu.Pages
 import Zivazivu.Theme
+import Zivazivu.Features.Onboarding
 
 // The login page's background: a diagonal gradient and three soft glows
 // partly off screen. It takes no input.

@@ -24,114 +24,19 @@ Item {
         anchors.fill: parent
     }
 
-    Component {
-        id: emailForm
-
-        EmailForm {
-            busy: login.busy
-            onSignInRequested: (email, password) => login.signIn(email, password)
-            onGoogleRequested: login.signInWithGoogle()
-            onRegisterRequested: RootNavigator.push("/register")
-        }
-    }
-
-    Component {
-        id: qrPane
-
-        QrLoginPane {
-            onApproved: token => login.signInWithApproval(token)
-        }
-    }
-
-    Component {
-        id: formCard
-
-        MCard {
-            radius: 24
-            padding: 28
-
-            Column {
-                width: parent.width
-                spacing: 16
-
-                Rectangle {
-                    visible: root.wide
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 60
-                    height: 60
-                    radius: 16
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: KitPalette.brandCyan }
-                        GradientStop { position: 0.5; color: KitPalette.brandBlue }
-                        GradientStop { position: 1; color: KitPalette.brandViolet }
-                    }
-
-                    Text {
-                        anchors.centerIn: parent
-                        text: "Z"
-                        color: "white"
-                        font.pixelSize: 30
-                        font.weight: Font.Bold
-                    }
-                }
-
-                Text {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: L10n.t.lpBunVenit
-                    color: MTokens.textPrimary
-                    font.pixelSize: 28
-                    font.weight: Font.Bold
-                }
-
-                Text {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: login.qrMode ? L10n.t.lpScaneazaCodulCuTelefonul : L10n.t.lpConecteazaTePentruAContinua
-                    color: MTokens.textSecondary
-                    font.pixelSize: 15
-                }
-
-                ModeSwitch {
-                    width: parent.width
-                    qrMode: login.qrMode
-                    onModeChosen: qr => login.qrMode = qr
-                }
-
-                ErrorBox {
-                    visible: login.errorText !== ""
-                    width: parent.width
-                    message: login.errorText
-                }
-
-                Loader {
-                    width: parent.width
-                    sourceComponent: login.qrMode ? qrPane : emailForm
-                    opacity: 0
-                    onLoaded: fade.restart()
-
-                    NumberAnimation on opacity {
-                        id: fade
-
-                        from: 0
-                        to: 1
-                        duration: 220
-                        easing.type: Easing.OutCubic
-                    }
-                }
-            }
-        }
+    FirstFrameMark {
+        name: "the login page"
     }
 
     Item {
+        id: wideArea
+
         visible: root.wide
         anchors.centerIn: parent
         width: Math.min(1120, root.width) - 48
         height: Math.min(720, root.height) - 48
 
         StoryPanel {
-            visible: root.wide
             width: parent.width - 412 - 24
             height: parent.height
         }
@@ -142,11 +47,11 @@ Item {
             height: parent.height
             contentWidth: availableWidth
 
-            Loader {
-                active: root.wide
+            Item {
+                id: wideSlot
+
                 width: 412
-                y: Math.max(0, (parent.height - height) / 2)
-                sourceComponent: formCard
+                implicitHeight: Math.max(card.height, wideArea.height)
             }
         }
     }
@@ -167,17 +72,128 @@ Item {
                 height: 250
             }
 
-            Loader {
-                active: !root.wide
+            Item {
+                id: narrowSlot
+
                 x: (parent.width - width) / 2
                 width: Math.min(460, parent.width - 32)
-                sourceComponent: formCard
+                height: card.height
             }
 
             AuthDiagNote {
                 width: parent.width
-                lines: login.diagnostics
+                text: login.diagnosticsText
                 onClearRequested: login.clearDiagnostics()
+            }
+        }
+    }
+
+    MCard {
+        id: card
+
+        parent: root.wide ? wideSlot : narrowSlot
+        width: parent.width
+        y: root.wide ? Math.max(0, (parent.height - height) / 2) : 0
+        radius: 24
+        padding: 28
+
+        Column {
+            width: parent.width
+            spacing: 16
+
+            Rectangle {
+                visible: root.wide
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 60
+                height: 60
+                radius: 16
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+
+                    GradientStop {
+                        position: 0
+                        color: KitPalette.brandCyan
+                    }
+
+                    GradientStop {
+                        position: 0.5
+                        color: KitPalette.brandBlue
+                    }
+
+                    GradientStop {
+                        position: 1
+                        color: KitPalette.brandViolet
+                    }
+                }
+
+                Text {
+                    anchors.centerIn: parent
+                    text: "Z"
+                    color: "white"
+                    font.pixelSize: 30
+                    font.weight: Font.Bold
+                }
+            }
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: L10n.t.lpBunVenit
+                color: MTokens.textPrimary
+                font.pixelSize: 28
+                font.weight: Font.Bold
+            }
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: login.qrMode ? L10n.t.lpScaneazaCodulCuTelefonul : L10n.t.lpConecteazaTePentruAContinua
+                color: MTokens.textSecondary
+                font.pixelSize: 15
+            }
+
+            ModeSwitch {
+                width: parent.width
+                qrMode: login.qrMode
+                onModeChosen: qr => login.qrMode = qr
+            }
+
+            ErrorBox {
+                visible: login.errorText !== ""
+                width: parent.width
+                message: login.errorText
+            }
+
+            EmailForm {
+                width: parent.width
+                visible: !login.qrMode
+                opacity: visible ? 1 : 0
+                busy: login.busy
+                onSignInRequested: (email, password) => login.signIn(email, password)
+                onGoogleRequested: login.signInWithGoogle()
+                onRegisterRequested: RootNavigator.push("/register")
+
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: 220
+                        easing.type: Easing.OutCubic
+                    }
+                }
+            }
+
+            QrLoginPane {
+                width: parent.width
+                visible: login.qrMode
+                active: login.qrMode
+                opacity: visible ? 1 : 0
+                onApproved: token => login.signInWithApproval(token)
+
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: 220
+                        easing.type: Easing.OutCubic
+                    }
+                }
             }
         }
     }

@@ -1,7 +1,6 @@
 import QtQuick
 import Zivazivu.Pages
 import Zivazivu.Theme
-import Zivazivu.Widgets
 import Zivazivu.L10n
 
 // The two ways in: e-mail form or QR code, with a sliding thumb.
@@ -29,44 +28,24 @@ Rectangle {
         }
     }
 
-    Repeater {
-        model: [["\ue04e", "Email", false], ["\ue1df", L10n.t.lpCuTelefonul, true]]
+    ModeTab {
+        objectName: "modeEmail"
+        width: root.width / 2
+        height: root.height
+        icon: "\ue04e"
+        label: "Email"
+        selected: !root.qrMode
+        onChosen: root.modeChosen(false)
+    }
 
-        delegate: Item {
-            id: tab
-
-            required property var modelData
-            required property int index
-            readonly property bool selected: root.qrMode === modelData[2]
-
-            objectName: modelData[2] ? "modeQr" : "modeEmail"
-            x: index * root.width / 2
-            width: root.width / 2
-            height: root.height
-
-            Row {
-                anchors.centerIn: parent
-                spacing: 6
-
-                Text {
-                    text: tab.modelData[0]
-                    font.family: Glyphs.family
-                    font.pixelSize: 16
-                    color: tab.selected ? KitPalette.brandBlue : MTokens.textTertiary
-                }
-
-                Text {
-                    text: tab.modelData[1]
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
-                    color: tab.selected ? KitPalette.brandBlue : MTokens.textTertiary
-                }
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.modeChosen(tab.modelData[2])
-            }
-        }
+    ModeTab {
+        objectName: "modeQr"
+        x: root.width / 2
+        width: root.width / 2
+        height: root.height
+        icon: "\ue1df"
+        label: L10n.t.lpCuTelefonul
+        selected: root.qrMode
+        onChosen: root.modeChosen(true)
     }
 }

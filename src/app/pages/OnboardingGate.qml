@@ -12,6 +12,8 @@ Item {
     }
 
     Loader {
+        id: shown
+
         anchors.fill: parent
         sourceComponent: {
             switch (gate.destination) {
@@ -25,6 +27,14 @@ Item {
                 return splash;
             }
         }
+    }
+
+    // The flow plans from what the gate read.
+    Binding {
+        target: shown.item
+        property: "serverPreferences"
+        value: gate.serverPreferences
+        when: shown.item !== null && shown.item.objectName === "onboardingFlow"
     }
 
     Component {
@@ -42,9 +52,7 @@ Item {
     Component {
         id: onboardingFlow
 
-        OnboardingFlow {
-            serverPreferences: gate.serverPreferences
-        }
+        OnboardingFlow {}
     }
 
     Component {

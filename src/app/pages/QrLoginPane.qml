@@ -9,6 +9,9 @@ import Zivazivu.L10n
 Column {
     id: root
 
+    // Each time the pane becomes active it shows a new code.
+    property bool active: false
+
     signal approved(string customToken)
 
     objectName: "login-qr-pane"
@@ -17,6 +20,7 @@ Column {
     QrLoginPaneState {
         id: pane
 
+        active: root.active
         onApproved: token => root.approved(token)
     }
 
@@ -92,6 +96,8 @@ Column {
         model: [L10n.t.lpDeschideZivazivuPeTelefon, L10n.t.lpSetariConectarePeMacSau, L10n.t.lpScaneazaCodulSiConfirma]
 
         delegate: Row {
+            id: step
+
             required property string modelData
             required property int index
 
@@ -105,7 +111,7 @@ Column {
 
                 Text {
                     anchors.centerIn: parent
-                    text: index + 1
+                    text: step.index + 1
                     color: "white"
                     font.pixelSize: 12
                     font.weight: Font.Bold
@@ -114,7 +120,7 @@ Column {
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: modelData
+                text: step.modelData
                 color: MTokens.textPrimary
                 font.pixelSize: 14
             }

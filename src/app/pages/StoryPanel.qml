@@ -12,6 +12,17 @@ Item {
     // The hero band of the narrow layout shows the brand without the text.
     property bool compact: false
 
+    Item {
+        anchors.fill: parent
+
+        SoftShadow {
+            radius: panel.radius
+            blur: 30
+            offsetY: 12
+            color: "#402563EB"
+        }
+    }
+
     GradientFill {
         id: panel
 
@@ -20,24 +31,29 @@ Item {
         colors: MTokens.dark ? ["#0E7490", "#1D4ED8", "#5B21B6"] : ["#22B8E8", "#2563EB", "#7C3AED"]
         clip: true
 
-        SoftShadow {
-            radius: parent.radius
-            blur: 30
-            offsetY: 12
-            color: "#402563EB"
-        }
-
         Repeater {
-            model: root.compact ? [[260, 1, 1], [180, 0, 0]] : [[0.95 * root.height, 1, 1], [0.62 * root.height, 1, 1], [240, 0, 0]]
+            // Two rings at the bottom right, partly outside, and one at the top left.
+            model: {
+                const big = root.compact ? 260 : 0.95 * root.height;
+                const middle = 0.62 * root.height;
+                const small = root.compact ? 180 : 240;
+                const rings = [{ "diameter": big, "x": root.width - 0.7 * big, "y": root.height - 0.7 * big }];
+                if (!root.compact)
+                    rings.push({ "diameter": middle, "x": root.width - 0.7 * middle, "y": root.height - 0.7 * middle });
+                rings.push({ "diameter": small, "x": -0.3 * small, "y": -0.3 * small });
+                return rings;
+            }
 
             delegate: Rectangle {
+                id: ring
+
                 required property var modelData
 
-                width: modelData[0]
+                width: ring.modelData.diameter
                 height: width
                 radius: width / 2
-                x: modelData[1] ? root.width - 0.7 * width : -0.3 * width
-                y: modelData[2] ? root.height - 0.7 * height : -0.3 * height
+                x: ring.modelData.x
+                y: ring.modelData.y
                 color: "#0FFFFFFF"
                 border.width: 1
                 border.color: "#38FFFFFF"
@@ -106,6 +122,8 @@ Item {
                 model: [["\ue36e", L10n.t.lpJurnalSiVitale], ["\ue323", L10n.t.lpDocumenteScanate], ["\ue412", L10n.t.lpAsistentAi]]
 
                 delegate: Rectangle {
+                    id: chipBox
+
                     required property var modelData
 
                     width: chip.implicitWidth + 28
@@ -120,14 +138,14 @@ Item {
                         spacing: 6
 
                         Text {
-                            text: modelData[0]
+                            text: chipBox.modelData[0]
                             font.family: Glyphs.family
                             font.pixelSize: 15
                             color: "white"
                         }
 
                         Text {
-                            text: modelData[1]
+                            text: chipBox.modelData[1]
                             color: "white"
                             font.pixelSize: 13
                             font.weight: Font.DemiBold

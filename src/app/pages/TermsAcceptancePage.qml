@@ -85,6 +85,8 @@ Rectangle {
                             model: root.sections
 
                             delegate: Column {
+                                id: section
+
                                 required property var modelData
 
                                 width: parent.width
@@ -92,7 +94,7 @@ Rectangle {
 
                                 Text {
                                     width: parent.width
-                                    text: modelData[0]
+                                    text: section.modelData[0]
                                     wrapMode: Text.WordWrap
                                     color: KitPalette.brandBlue
                                     font.pixelSize: 16
@@ -101,7 +103,7 @@ Rectangle {
 
                                 Text {
                                     width: parent.width
-                                    text: modelData[1]
+                                    text: section.modelData[1]
                                     wrapMode: Text.WordWrap
                                     lineHeight: 1.5
                                     color: MTokens.textPrimary

@@ -121,7 +121,22 @@ Item {
         objectName: "rootNavigator"
         anchors.fill: parent
         visible: theme.initialized
-        initialItem: splashAuthGate
+    }
+
+    // No route is built before the saved theme mode is known.
+    function showFirstRoute(): void {
+        if (theme.initialized && navigator.depth === 0)
+            navigator.push(splashAuthGate);
+    }
+
+    Component.onCompleted: root.showFirstRoute()
+
+    Connections {
+        target: theme
+
+        function onInitializedChanged() {
+            root.showFirstRoute();
+        }
     }
 
     Connections {

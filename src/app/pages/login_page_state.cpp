@@ -26,7 +26,7 @@ bool isPlatformFailure(const AuthError& error) {
 LoginPageState::Dependencies LoginPageState::defaultDependencies() {
     return {
         [](QString email, QString password) -> QCoro::Task<void> {
-            co_await FirebaseAuthService::instance().signInWithPassword(email, password);
+            co_await FirebaseAuthService::instance().signInWithEmail(email, password);
         },
         []() -> QCoro::Task<void> { co_await FirebaseAuthService::instance().signInWithGoogle(); },
         [](QString token) -> QCoro::Task<void> {
@@ -99,7 +99,8 @@ QCoro::Task<void> LoginPageState::doLogin(QString email, QString password) {
     } catch (const HttpFailure& failure) {
         const QString reason = IdentityToolkit::providerMessage(failure);
         if (self)
-            setError(passwordSignInErrorText(reason.isEmpty() ? QStringLiteral("unknown") : reason));
+            setError(
+                passwordSignInErrorText(reason.isEmpty() ? QStringLiteral("unknown") : reason));
     } catch (...) {
         if (self)
             setError(zivazivu::errorText(std::current_exception()));

@@ -19,6 +19,8 @@ class LoginPageState : public QObject {
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     // The sign-in trail, oldest first.
     Q_PROPERTY(QStringList diagnostics READ diagnostics NOTIFY diagnosticsChanged)
+    // The same, one a line.
+    Q_PROPERTY(QString diagnosticsText READ diagnosticsText NOTIFY diagnosticsChanged)
 public:
     struct Dependencies {
         std::function<QCoro::Task<void>(QString email, QString password)> signInWithPassword;
@@ -38,6 +40,7 @@ public:
     void setQrMode(bool qrMode);
     QString errorText() const { return m_errorText; }
     QStringList diagnostics() const { return m_diagnostics; }
+    QString diagnosticsText() const { return m_diagnostics.join(u'\n'); }
 
     // The e-mail is sent trimmed, the password as typed; nothing is checked
     // here, the provider's refusal is shown.

@@ -54,7 +54,8 @@ QVariant OnboardingGateState::serverPreferences() const {
 void OnboardingGateState::logRoute() const {
     switch (destination()) {
     case Destination::FamilyGate:
-        qCInfo(lcGate).noquote() << "🔀 OnboardingGate: Routing to FamilyGate (ecusoane) → ShellPage";
+        qCInfo(lcGate).noquote()
+            << "🔀 OnboardingGate: Routing to FamilyGate (ecusoane) → ShellPage";
         break;
     case Destination::OnboardingFlow:
         qCInfo(lcGate).noquote() << "🔀 OnboardingGate: Routing to OnboardingFlow";
@@ -91,13 +92,14 @@ QCoro::Task<void> OnboardingGateState::check() {
     try {
         answer = co_await withTimeout(dependencies.fetchPreferences(), kServerLimit);
     } catch (...) {
-        qCWarning(lcGate).noquote() << "❌ OnboardingGate: verificarea a eșuat: " +
-                                           errorText(std::current_exception());
+        qCWarning(lcGate).noquote()
+            << "❌ OnboardingGate: verificarea a eșuat: " + errorText(std::current_exception());
     }
     if (answer) {
-        if (hasText(answer->preferredLanguage))
-            co_await dependencies.preferences.setPreferences(
-                *answer->preferredLanguage, answer->country.value_or(QStringLiteral("RO")));
+        if (hasText(answer->preferredLanguage)) {
+            const QString country = answer->country.value_or(QStringLiteral("RO"));
+            co_await dependencies.preferences.setPreferences(*answer->preferredLanguage, country);
+        }
         if (!self)
             co_return;
         m_termsAccepted = answer->termsAccepted.value_or(false);
@@ -126,10 +128,11 @@ QCoro::Task<void> OnboardingGateState::verifyInBackground(QString uid) {
             co_await withTimeout(dependencies.fetchPreferences(), kServerLimit);
         const bool terms = preferences.termsAccepted.value_or(false);
         const bool language = hasText(preferences.preferredLanguage);
-        if (language)
-            co_await dependencies.preferences.setPreferences(
-                *preferences.preferredLanguage,
-                preferences.country.value_or(QStringLiteral("RO")));
+        if (language) {
+            const QString country = preferences.country.value_or(QStringLiteral("RO"));
+            co_await dependencies.preferences.setPreferences(*preferences.preferredLanguage,
+                                                             country);
+        }
         co_await dependencies.preferences.setOnboardingDone(uid, terms && language);
         qCInfo(lcGate).noquote() << "🔄 OnboardingGate: cache actualizat în fundal (termeni=" +
                                         yesNo(terms) + ", limbă=" + yesNo(language) + ")";

@@ -39,6 +39,21 @@ void QrLoginPaneState::stopTimers() {
     m_tickTimer.reset();
 }
 
+void QrLoginPaneState::setActive(bool active) {
+    if (m_active == active)
+        return;
+    m_active = active;
+    if (active) {
+        begin();
+        return;
+    }
+    stopTimers();
+    ++m_generation;
+    m_start.reset();
+    m_polling = false;
+    setState(State::Loading);
+}
+
 void QrLoginPaneState::begin() {
     stopTimers();
     ++m_generation;

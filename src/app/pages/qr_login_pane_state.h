@@ -7,7 +7,6 @@
 
 #include <QCoroTask>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
@@ -18,10 +17,12 @@ namespace zivazivu {
 
 class ScheduledCall;
 
-class QrLoginPaneState : public QObject, public QQmlParserStatus {
+class QrLoginPaneState : public QObject {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
+    // While active the pane has a code of its own: becoming active asks for
+    // a new one, becoming inactive drops it and stops both timers.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY changed)
     Q_PROPERTY(State state READ state NOTIFY changed)
     Q_PROPERTY(QString qrText READ qrText NOTIFY changed)
     // Minutes, a colon and two-digit seconds ("2:59").
@@ -53,8 +54,8 @@ public:
     // Asks for a new code; also the retry button's action.
     Q_INVOKABLE void begin();
 
-    void classBegin() override {}
-    void componentComplete() override { begin(); }
+    bool active() const { return m_active; }
+    void setActive(bool active);
 
 Q_SIGNALS:
     void changed();
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<ScheduledCall> m_pollTimer;
     std::unique_ptr<ScheduledCall> m_tickTimer;
     bool m_polling = false;
+    bool m_active = false;
     // Tells a late answer which request it belongs to.
     int m_generation = 0;
 };

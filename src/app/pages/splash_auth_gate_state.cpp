@@ -29,10 +29,10 @@ void noteEmission(const std::optional<AuthUser>& user) {
         return;
     g_firstReportSeen = true;
     // The restored session is always the e-mail and password one.
-    AuthDiag::record(user ? QStringLiteral("pornire: cont restaurat uid=") + user->uid +
-                                QStringLiteral(" provider=password")
-                          : QStringLiteral(
-                                "pornire: Firebase NU a găsit cont păstrat (currentUser=null)"));
+    AuthDiag::record(
+        user ? QStringLiteral("pornire: cont restaurat uid=") + user->uid +
+                   QStringLiteral(" provider=password")
+             : QStringLiteral("pornire: Firebase NU a găsit cont păstrat (currentUser=null)"));
 }
 
 } // namespace
@@ -94,8 +94,8 @@ QCoro::Task<void> SplashAuthGateState::validate(AuthUser user) {
         co_await withTimeout(dependencies.refreshToken(), kValidationLimit);
     } catch (const AuthError& error) {
         if (kRevocationCodes.contains(error.code())) {
-            qCInfo(lcSplash).noquote() << "🚪 SplashAuthGate: sesiune revocată (" + error.code() +
-                                              ") — deconectare";
+            qCInfo(lcSplash).noquote()
+                << "🚪 SplashAuthGate: sesiune revocată (" + error.code() + ") — deconectare";
             AuthDiag::record(QStringLiteral("pornire: token revocat (") + error.code() +
                              QStringLiteral(": ") + error.message() + u')');
             valid = false;
@@ -108,8 +108,8 @@ QCoro::Task<void> SplashAuthGateState::validate(AuthUser user) {
         }
     } catch (...) {
         const QString text = errorText(std::current_exception());
-        qCInfo(lcSplash).noquote() << "ℹ️ SplashAuthGate: reîmprospătarea a picat (" + text +
-                                          ") — păstrez sesiunea";
+        qCInfo(lcSplash).noquote()
+            << "ℹ️ SplashAuthGate: reîmprospătarea a picat (" + text + ") — păstrez sesiunea";
         AuthDiag::record(QStringLiteral("pornire: refresh picat (") + text +
                          QStringLiteral("), sesiune păstrată"));
     }

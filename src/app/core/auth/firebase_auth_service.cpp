@@ -232,6 +232,16 @@ QCoro::Task<void> FirebaseAuthService::signInWithPassword(QString email, QString
     MacOsRestAuth::store(answer.expiresIn, answer.idToken);
 }
 
+QCoro::Task<void> FirebaseAuthService::signInWithEmail(QString email, QString password) {
+    const IdentityToolkit::SignIn answer = co_await m_toolkit.signInWithPassword(email, password);
+    MacOsRestAuth::clear();
+    // Built outside the co_await: g++ 12 destroys a braced temporary there twice.
+    IdentitySession session =
+        sessionFrom(answer, AuthUser{answer.localId, answer.email, answer.displayName});
+    co_await adopt(std::move(session));
+    qCInfo(lcAuth).noquote() << "✅ FirebaseAuthService: signed in uid=" + answer.localId;
+}
+
 QCoro::Task<void> FirebaseAuthService::signInWithCustomToken(QString token) {
     const IdentityToolkit::SignIn answer = co_await m_toolkit.signInWithCustomToken(token);
     MacOsRestAuth::store(answer.expiresIn, answer.idToken);

@@ -41,6 +41,11 @@ public:
     // Creates the account, names it and signs it in as the provider's session.
     QCoro::Task<AuthUser> registerAccount(QString email, QString firstName, QString lastName,
                                           QString password);
+    // The login page's e-mail sign-in: the provider's session, kept in the
+    // secure key store like a registration's, so that the next start
+    // restores it. It is not announced on authStateChanged: the page itself
+    // goes on.
+    QCoro::Task<void> signInWithEmail(QString email, QString password);
     // The REST sign-ins: each stores its identity token in MacOsRestAuth.
     QCoro::Task<void> signInWithPassword(QString email, QString password);
     QCoro::Task<void> signInWithCustomToken(QString token);

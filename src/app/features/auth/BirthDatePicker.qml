@@ -1,29 +1,31 @@
 import QtQuick
 import Zivazivu.Features.Auth
 import QtQuick.Controls
-import Zivazivu.Theme
 import Zivazivu.L10n
 
-// Day, month and year within the given bounds; "OK" reports the date.
+// Day, month and year; "OK" reports them. The caller keeps the date within
+// its bounds.
 Dialog {
     id: root
 
-    property date earliest: new Date(1900, 0, 1)
-    property date latest: new Date()
-    property date initial: new Date()
+    property int earliestYear: 1900
+    property int latestYear: 2000
+    property int initialYear: 2000
+    property int initialMonth: 1
+    property int initialDay: 1
 
-    signal chosen(date date)
+    signal chosen(int year, int month, int day)
 
     modal: true
     title: L10n.t.rsSelecteazaDataNasterii
     standardButtons: Dialog.NoButton
     onAboutToShow: {
-        year.value = root.initial.getFullYear();
-        month.value = root.initial.getMonth() + 1;
-        day.value = root.initial.getDate();
+        year.value = root.initialYear;
+        month.value = root.initialMonth;
+        day.value = root.initialDay;
     }
 
-    contentItem: Column {
+    Column {
         spacing: 16
 
         Row {
@@ -48,8 +50,8 @@ Dialog {
             SpinBox {
                 id: year
 
-                from: root.earliest.getFullYear()
-                to: root.latest.getFullYear()
+                from: root.earliestYear
+                to: root.latestYear
                 editable: true
                 textFromValue: (value, locale) => String(value)
             }
@@ -68,7 +70,7 @@ Dialog {
             Button {
                 text: "OK"
                 onClicked: {
-                    root.chosen(new Date(year.value, month.value - 1, day.value));
+                    root.chosen(year.value, month.value, day.value);
                     root.accept();
                 }
             }

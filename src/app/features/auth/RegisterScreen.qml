@@ -89,7 +89,7 @@ Rectangle {
                 label: L10n.t.rsPrenumele
                 icon: "\ue19f"
                 enabled: !state.loading
-                error: state.fieldErrors.firstName ?? ""
+                error: state.firstNameError
             }
 
             EntryTextField {
@@ -100,7 +100,7 @@ Rectangle {
                 label: L10n.t.name
                 icon: "\ue19f"
                 enabled: !state.loading
-                error: state.fieldErrors.lastName ?? ""
+                error: state.lastNameError
             }
 
             Column {
@@ -182,7 +182,7 @@ Rectangle {
                 label: "Email"
                 icon: "\ue04e"
                 enabled: !state.loading
-                error: state.fieldErrors.email ?? ""
+                error: state.emailError
                 field.inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText
             }
 
@@ -198,7 +198,7 @@ Rectangle {
                 secret: password.hidden
                 trailingIcon: password.hidden ? "\ue0ba" : "\ue0bb"
                 enabled: !state.loading
-                error: state.fieldErrors.password ?? ""
+                error: state.passwordError
                 onTrailingClicked: password.hidden = !password.hidden
             }
 
@@ -214,7 +214,7 @@ Rectangle {
                 secret: confirmation.hidden
                 trailingIcon: confirmation.hidden ? "\ue0ba" : "\ue0bb"
                 enabled: !state.loading
-                error: state.fieldErrors.confirmation ?? ""
+                error: state.confirmationError
                 onTrailingClicked: confirmation.hidden = !confirmation.hidden
                 onSubmitted: root.submit()
             }
@@ -250,9 +250,11 @@ Rectangle {
         id: picker
 
         anchors.centerIn: parent
-        earliest: state.earliestBirthDate
-        latest: state.latestBirthDate
-        initial: state.initialBirthDate
-        onChosen: date => state.chooseBirthDate(date)
+        earliestYear: state.earliestBirthYear
+        latestYear: state.latestBirthYear
+        initialYear: state.initialBirthYear
+        initialMonth: state.initialBirthMonth
+        initialDay: state.initialBirthDay
+        onChosen: (year, month, day) => state.chooseBirthDate(year, month, day)
     }
 }

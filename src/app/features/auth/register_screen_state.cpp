@@ -25,9 +25,9 @@ QCoro::Task<void> putProfile(QVariantMap change) {
     boost::json::object body;
     for (auto it = change.cbegin(); it != change.cend(); ++it)
         body[it.key().toStdString()] = json::fromQString(it.value().toString());
-    const HttpResponse response = co_await withTimeout(
-        DioClient::instance().put(QStringLiteral("/profile"), boost::json::value(std::move(body))),
-        std::chrono::seconds(12));
+    QCoro::Task<HttpResponse> put =
+        DioClient::instance().put(QStringLiteral("/profile"), boost::json::value(std::move(body)));
+    const HttpResponse response = co_await withTimeout(std::move(put), std::chrono::seconds(12));
     if (response.status != 200 && response.status != 201)
         throw std::runtime_error(
             QStringLiteral("Eroare profil [PUT]: %1").arg(response.status).toStdString());
@@ -77,6 +77,10 @@ QDate RegisterScreenState::latestBirthDate() const {
 
 QDate RegisterScreenState::initialBirthDate() const {
     return zivazivu::initialBirthDate(m_birthDate, m_dependencies.today());
+}
+
+void RegisterScreenState::chooseBirthDate(int year, int month, int day) {
+    chooseBirthDate(QDate(year, month, day));
 }
 
 void RegisterScreenState::chooseBirthDate(const QDate& date) {
@@ -162,8 +166,8 @@ QCoro::Task<void> RegisterScreenState::handleRegister(QString firstName, QString
                               : registrationErrorText(IdentityToolkit::sdkCode(message));
     } catch (...) {
         if (self)
-            m_errorText =
-                T()->rsEroareNeasteptataP1(withoutSecrets(zivazivu::errorText(std::current_exception())));
+            m_errorText = T()->rsEroareNeasteptataP1(
+                withoutSecrets(zivazivu::errorText(std::current_exception())));
     }
     if (!self)
         co_return;

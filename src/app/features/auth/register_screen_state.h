@@ -23,11 +23,18 @@ class RegisterScreenState : public QObject {
     Q_PROPERTY(QString gender READ gender WRITE setGender NOTIFY changed)
     // "dd.MM.yyyy", or empty.
     Q_PROPERTY(QString birthDateText READ birthDateText NOTIFY changed)
-    Q_PROPERTY(QDate earliestBirthDate READ earliestBirthDate CONSTANT)
-    Q_PROPERTY(QDate latestBirthDate READ latestBirthDate CONSTANT)
-    Q_PROPERTY(QDate initialBirthDate READ initialBirthDate NOTIFY changed)
+    // The date picker's years, and the day it opens on.
+    Q_PROPERTY(int earliestBirthYear READ earliestBirthYear CONSTANT)
+    Q_PROPERTY(int latestBirthYear READ latestBirthYear CONSTANT)
+    Q_PROPERTY(int initialBirthYear READ initialBirthYear NOTIFY changed)
+    Q_PROPERTY(int initialBirthMonth READ initialBirthMonth NOTIFY changed)
+    Q_PROPERTY(int initialBirthDay READ initialBirthDay NOTIFY changed)
     // The message under each field, empty when it passed.
-    Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY changed)
+    Q_PROPERTY(QString firstNameError READ firstNameError NOTIFY changed)
+    Q_PROPERTY(QString lastNameError READ lastNameError NOTIFY changed)
+    Q_PROPERTY(QString emailError READ emailError NOTIFY changed)
+    Q_PROPERTY(QString passwordError READ passwordError NOTIFY changed)
+    Q_PROPERTY(QString confirmationError READ confirmationError NOTIFY changed)
 public:
     struct Dependencies {
         std::function<QCoro::Task<void>(QString email, QString firstName, QString lastName,
@@ -51,12 +58,23 @@ public:
     QDate earliestBirthDate() const;
     QDate latestBirthDate() const;
     QDate initialBirthDate() const;
+    int earliestBirthYear() const { return earliestBirthDate().year(); }
+    int latestBirthYear() const { return latestBirthDate().year(); }
+    int initialBirthYear() const { return initialBirthDate().year(); }
+    int initialBirthMonth() const { return initialBirthDate().month(); }
+    int initialBirthDay() const { return initialBirthDate().day(); }
     QVariantMap fieldErrors() const { return m_fieldErrors; }
+    QString firstNameError() const { return fieldError("firstName"); }
+    QString lastNameError() const { return fieldError("lastName"); }
+    QString emailError() const { return fieldError("email"); }
+    QString passwordError() const { return fieldError("password"); }
+    QString confirmationError() const { return fieldError("confirmation"); }
 
-    Q_INVOKABLE void chooseBirthDate(const QDate& date);
-    Q_INVOKABLE void submit(const QString& firstName, const QString& lastName,
-                            const QString& email, const QString& password,
-                            const QString& confirmation);
+    // Kept within the picker's bounds.
+    void chooseBirthDate(const QDate& date);
+    Q_INVOKABLE void chooseBirthDate(int year, int month, int day);
+    Q_INVOKABLE void submit(const QString& firstName, const QString& lastName, const QString& email,
+                            const QString& password, const QString& confirmation);
 
     QCoro::Task<void> handleRegister(QString firstName, QString lastName, QString email,
                                      QString password, QString confirmation);
@@ -65,6 +83,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    QString fieldError(const char* field) const {
+        return m_fieldErrors.value(QString::fromLatin1(field)).toString();
+    }
     bool validate(const QString& firstName, const QString& lastName, const QString& email,
                   const QString& password, const QString& confirmation);
 

@@ -94,9 +94,12 @@ Popup {
             BirthDatePicker {
                 id: picker
 
-                initial: sheet.pickerStart
-                earliest: new Date(new Date().getFullYear() - 110, 0, 1)
-                onChosen: (date) => sheet.birthDate = date
+                latestYear: new Date().getFullYear()
+                earliestYear: picker.latestYear - 110
+                initialYear: sheet.pickerStart.getFullYear()
+                initialMonth: sheet.pickerStart.getMonth() + 1
+                initialDay: sheet.pickerStart.getDate()
+                onChosen: (year, month, day) => sheet.chooseBirthDate(year, month, day)
             }
 
             Text {

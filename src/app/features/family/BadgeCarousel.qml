@@ -21,8 +21,6 @@ Item {
     signal selected(int index)
 
     implicitHeight: root.cardHeight + 86
-    // A new list of people starts centred on the host's person.
-    onPeopleChanged: Qt.callLater(() => motion.jumpTo(root.initialIndex))
     Accessible.name: L10n.t.fpCarouselSemantics
 
     BadgeCarouselState {

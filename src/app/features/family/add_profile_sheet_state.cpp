@@ -48,6 +48,14 @@ bool AddProfileSheetState::ready() const {
     return !m_name.trimmed().isEmpty() && m_birthDate.isValid() && !m_gender.isEmpty();
 }
 
+void AddProfileSheetState::chooseBirthDate(int year, int month, int day) {
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return;
+    m_birthDate = date;
+    Q_EMIT changed();
+}
+
 void AddProfileSheetState::reset() {
     m_name.clear();
     m_relation = QStringLiteral("child");

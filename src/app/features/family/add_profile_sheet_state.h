@@ -45,6 +45,7 @@ public:
     const QString& error() const { return m_error; }
     const std::optional<PatientProfile>& created() const { return m_created; }
 
+    Q_INVOKABLE void chooseBirthDate(int year, int month, int day);
     Q_INVOKABLE void save();
     // A fresh form for the next opening.
     Q_INVOKABLE void reset();

@@ -25,14 +25,17 @@ void BadgeCarouselState::setCount(int count) {
     m_count = std::max(count, 0);
     m_spring.reset();
     m_frame.reset();
-    m_index = std::clamp(m_index, 0, maxIndex());
+    m_index = std::clamp(m_wanted, 0, maxIndex());
     m_offset = m_index;
     Q_EMIT countChanged();
     Q_EMIT offsetChanged();
 }
 
 void BadgeCarouselState::setInitialIndex(int index) {
-    jumpTo(index);
+    m_wanted = index;
+    // A drag or a settling spring already moves towards the host's person.
+    if (!m_dragging && !m_spring && index != m_index)
+        jumpTo(index);
 }
 
 void BadgeCarouselState::setSpacing(double spacing) {

@@ -10,6 +10,8 @@ Item {
 
     property var serverPreferences: undefined
 
+    objectName: "onboardingFlow"
+
     OnboardingFlowState {
         id: flow
 
@@ -24,91 +26,95 @@ Item {
     Component {
         id: languageStep
 
-        LanguageStep {
-            hasBackAction: flow.canGoBack
-            onBackTriggered: flow.back()
-            onDone: flow.languageDone()
-        }
+        LanguageStep {}
     }
 
     Component {
         id: phoneStep
 
-        PhoneStep {
-            hasBackAction: flow.canGoBack
-            secondaryLabel: L10n.t.btSkip
-            onBackTriggered: flow.back()
-            onDone: flow.next()
-            onSecondaryTriggered: flow.phoneSkipped()
-        }
+        PhoneStep {}
     }
 
     Component {
         id: nameStep
 
-        NameStep {
-            hasBackAction: flow.canGoBack
-            subtitle: (flow.firstName + " " + flow.lastName).trim()
-            onBackTriggered: flow.back()
-            onDone: flow.next()
-        }
+        NameStep {}
     }
 
     Component {
         id: aboutStep
 
-        AboutStep {
-            hasBackAction: flow.canGoBack
-            onBackTriggered: flow.back()
-            onDone: flow.next()
-        }
+        AboutStep {}
     }
 
     Component {
         id: locationStep
 
-        LocationStep {
-            hasBackAction: flow.canGoBack
-            onBackTriggered: flow.back()
-            onDone: flow.locationDone(false)
-        }
+        LocationStep {}
     }
 
     Component {
         id: questionnaireStep
 
-        QuestionnaireStep {
-            hasBackAction: flow.canGoBack
-            onBackTriggered: flow.back()
-            onDone: flow.next()
-        }
+        QuestionnaireStep {}
     }
 
-    readonly property var components: ({
-        "language": languageStep,
-        "phone": phoneStep,
-        "name": nameStep,
-        "about": aboutStep,
-        "location": locationStep,
-        "questionnaire": questionnaireStep
-    })
+    // What each step is given, and the flow's answer when it is done.
+    function makeStep(step: string): var {
+        const common = { "width": Qt.binding(() => stage.width), "height": Qt.binding(() => stage.height), "hasBackAction": flow.canGoBack, "backLabel": L10n.t.commonBack };
+        switch (step) {
+        case "language": {
+            const item = languageStep.createObject(stage, common);
+            item.done.connect(() => flow.languageDone());
+            return item;
+        }
+        case "phone": {
+            common.secondaryLabel = L10n.t.btSkip;
+            const item = phoneStep.createObject(stage, common);
+            item.done.connect(() => flow.next());
+            item.secondaryTriggered.connect(() => flow.phoneSkipped());
+            return item;
+        }
+        case "name": {
+            common.subtitle = (flow.firstName + " " + flow.lastName).trim();
+            const item = nameStep.createObject(stage, common);
+            item.done.connect(() => flow.next());
+            return item;
+        }
+        case "about": {
+            const item = aboutStep.createObject(stage, common);
+            item.done.connect(() => flow.next());
+            return item;
+        }
+        case "location": {
+            const item = locationStep.createObject(stage, common);
+            item.done.connect(() => flow.locationDone(false));
+            return item;
+        }
+        default: {
+            const item = questionnaireStep.createObject(stage, common);
+            item.done.connect(() => flow.next());
+            return item;
+        }
+        }
+    }
 
     // Each change of step brings in a new view; the old one slides out.
     Item {
         id: stage
 
+        property Item current: null
+
         anchors.fill: parent
         clip: true
 
-        property Item current: null
-
-        function show(step: string, forward: bool) {
-            const component = root.components[step];
-            if (!component)
-                return;
+        function show(step: string, forward: bool): void {
             const old = stage.current;
-            const next = component.createObject(stage, { "width": stage.width, "height": stage.height, "opacity": 0, "x": (forward ? 0.12 : -0.12) * stage.width });
+            const next = root.makeStep(step);
             next.objectName = step;
+            next.opacity = 0;
+            next.x = (forward ? 0.12 : -0.12) * stage.width;
+            next.backTriggered.connect(() => flow.back());
             stage.current = next;
             enter.target = next;
             enter.start();
@@ -124,8 +130,21 @@ Item {
 
             property Item target: null
 
-            NumberAnimation { target: enter.target; property: "opacity"; to: 1; duration: 320; easing.type: Easing.OutCubic }
-            NumberAnimation { target: enter.target; property: "x"; to: 0; duration: 320; easing.type: Easing.OutCubic }
+            NumberAnimation {
+                target: enter.target
+                property: "opacity"
+                to: 1
+                duration: 320
+                easing.type: Easing.OutCubic
+            }
+
+            NumberAnimation {
+                target: enter.target
+                property: "x"
+                to: 0
+                duration: 320
+                easing.type: Easing.OutCubic
+            }
         }
 
         ParallelAnimation {
@@ -134,11 +153,25 @@ Item {
             property Item target: null
             property real to: 0
 
-            NumberAnimation { target: leave.target; property: "opacity"; to: 0; duration: 320; easing.type: Easing.InCubic }
-            NumberAnimation { target: leave.target; property: "x"; to: leave.to; duration: 320; easing.type: Easing.InCubic }
             onFinished: {
                 if (leave.target)
                     leave.target.destroy();
+            }
+
+            NumberAnimation {
+                target: leave.target
+                property: "opacity"
+                to: 0
+                duration: 320
+                easing.type: Easing.InCubic
+            }
+
+            NumberAnimation {
+                target: leave.target
+                property: "x"
+                to: leave.to
+                duration: 320
+                easing.type: Easing.InCubic
             }
         }
     }

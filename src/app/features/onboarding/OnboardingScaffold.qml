@@ -27,27 +27,20 @@ Rectangle {
 
     color: MTokens.background
 
-    Repeater {
-        model: [
-            { "blob": "#22B8E8", "atX": 0.0, "atY": 0.0 },
-            { "blob": "#7C3AED", "atX": 1.0, "atY": 1.0 }
-        ]
+    Glow {
+        tint: "#22B8E8"
+        diameter: 620
+        strength: MTokens.dark ? 0.3 : 0.22
+        x: -310
+        y: -310
+    }
 
-        delegate: Rectangle {
-            required property var modelData
-
-            width: 620
-            height: 620
-            radius: 310
-            x: modelData.atX * root.width - 310
-            y: modelData.atY * root.height - 310
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "transparent" }
-                GradientStop { position: 0.5; color: MTokens.at(modelData.blob, MTokens.dark ? 0.22 : 0.16) }
-                GradientStop { position: 1; color: "transparent" }
-            }
-        }
+    Glow {
+        tint: "#7C3AED"
+        diameter: 620
+        strength: MTokens.dark ? 0.3 : 0.22
+        x: root.width - 310
+        y: root.height - 310
     }
 
     ScrollView {
@@ -148,12 +141,10 @@ Rectangle {
                         visible: root.secondaryLabel !== ""
                         anchors.horizontalCenter: parent.horizontalCenter
                         implicitHeight: 40
-                        implicitWidth: link.implicitWidth + 16
+                        implicitWidth: contentItem.implicitWidth + 16
                         onClicked: root.secondaryTriggered()
 
                         contentItem: Text {
-                            id: link
-
                             text: root.secondaryLabel
                             color: MTokens.textSecondary
                             font.pixelSize: 15

@@ -21,7 +21,8 @@ bool hasText(const std::optional<QString>& value) {
 
 QCoro::Task<std::optional<Profile>> readProfile() {
     try {
-        const HttpResponse response = co_await DioClient::instance().get(QStringLiteral("/profile"));
+        const HttpResponse response =
+            co_await DioClient::instance().get(QStringLiteral("/profile"));
         co_return Profile::fromMap(requireObject(response));
     } catch (const HttpFailure& failure) {
         if (failure.status() == 404)
@@ -61,6 +62,11 @@ OnboardingFlowState::OnboardingFlowState(QObject* parent)
 OnboardingFlowState::OnboardingFlowState(Dependencies dependencies, QObject* parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies)) {}
+
+void OnboardingFlowState::componentComplete() {
+    QMetaObject::invokeMethod(
+        this, [this] { prepare(); }, Qt::QueuedConnection);
+}
 
 QVariant OnboardingFlowState::serverPreferences() const {
     return m_given ? QVariant::fromValue(*m_given) : QVariant();
@@ -108,8 +114,7 @@ QCoro::Task<void> OnboardingFlowState::prepare() {
     QString lastName = profile ? profile->nume.trimmed() : QString();
     if (firstName.isEmpty() && lastName.isEmpty()) {
         static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        QStringList parts =
-            dependencies.displayName().trimmed().split(blanks, Qt::SkipEmptyParts);
+        QStringList parts = dependencies.displayName().trimmed().split(blanks, Qt::SkipEmptyParts);
         if (!parts.isEmpty()) {
             firstName = parts.takeFirst();
             lastName = parts.join(u' ');
@@ -129,9 +134,8 @@ QCoro::Task<void> OnboardingFlowState::prepare() {
         facts.questionnairePending =
             co_await withTimeout(dependencies.questionnairePending(), kServerLimit);
     } catch (...) {
-        qCWarning(lcFlow).noquote()
-            << "OnboardingFlow: starea chestionarului nu s-a putut citi (" +
-                   errorText(std::current_exception()) + ")";
+        qCWarning(lcFlow).noquote() << "OnboardingFlow: starea chestionarului nu s-a putut citi (" +
+                                           errorText(std::current_exception()) + ")";
     }
     facts.hasLanguage = hasText(preferences.preferredLanguage);
     facts.hasPhone = hasText(preferences.phone);

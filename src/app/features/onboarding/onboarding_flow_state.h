@@ -74,7 +74,8 @@ public:
     Q_INVOKABLE void locationDone(bool granted);
 
     void classBegin() override {}
-    void componentComplete() override { prepare(); }
+    // Plans once the element's properties are all in place.
+    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

@@ -1,5 +1,5 @@
 import QtQuick
-import Zivazivu.Pages
+import Zivazivu.Features.Onboarding
 import QtQuick.Shapes
 
 // A circle whose colour fades from its centre to transparent.

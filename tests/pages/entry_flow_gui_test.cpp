@@ -1,0 +1,122 @@
+// The real interface root, driven like a person would from the login page
+// through e-mail sign-in and onboarding to the family gate, against the
+// fake servers.
+#include "app_main.h"
+#include "core/method_channel.h"
+
+#include "state/failing_preferences_store.h"
+#include "support/fake_deployment.h"
+#include "support/window_screenshot.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace zivazivu::testing;
+
+namespace {
+
+FakeReply json(int status, const std::string& body) {
+    return {status, {{"Content-Type", "application/json"}}, QByteArray::fromStdString(body)};
+}
+
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name && item->isVisible())
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Waits until a shown item of that name exists.
+QQuickItem* waitForItem(QQuickWindow& window, const QString& name) {
+    QQuickItem* found = nullptr;
+    QTest::qWaitFor([&] { return (found = findItem(window.contentItem(), name)) != nullptr; },
+                    10000);
+    return found;
+}
+
+void clickOn(QQuickWindow& window, QQuickItem* item) {
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
+    FakeDeployment deployment;
+    const QString token = FakeDeployment::idToken("u1", "demo@zivazivu.test");
+    deployment.server.setReply(
+        "POST", "/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword",
+        json(200, R"({"idToken":")" + token.toStdString() +
+                      R"(","refreshToken":"r1","expiresIn":"3600","localId":"u1",)"
+                      R"("email":"demo@zivazivu.test"})"));
+    deployment.server.setReply("GET", "/auth/me",
+                               json(200, R"({"name":"Ana Popescu","email":"demo@zivazivu.test"})"));
+    deployment.server.setReply(
+        "GET", "/profile",
+        json(200, R"({"nume":"Popescu","prenume":"Ana","data_nasterii":"1988-03-21",)"
+                  R"("gen":"Feminin"})"));
+    deployment.server.setReply(
+        "GET", "/preferences/user",
+        json(200, R"({"preferred_language":"ro","country":"RO","terms_accepted":true,)"
+                  R"("phone":"+40712345678"})"));
+    deployment.server.setReply("GET", "/home/onboarding", json(200, R"({"pending":false})"));
+
+    QQmlEngine engine;
+    MethodMessenger messenger;
+    QQuickWindow window;
+    window.resize(1280, 820);
+    window.show();
+    ASSERT_TRUE(appMain(engine, *window.contentItem(), messenger));
+
+    QQuickItem* email = waitForItem(window, "loginEmail");
+    ASSERT_TRUE(email);
+    saveScreenshot(captureWindow(window), "entry_login");
+    email->setProperty("text", "  demo@zivazivu.test ");
+    findItem(window.contentItem(), "loginPassword")->setProperty("text", "demo-parola-1");
+    clickOn(window, findItem(window.contentItem(), "login-submit"));
+
+    QQuickItem* location = waitForItem(window, "location");
+    ASSERT_TRUE(location) << "the onboarding flow's only missing step";
+    QTest::qWait(400); // the step's entrance
+    saveScreenshot(captureWindow(window), "entry_onboarding_location");
+    QMetaObject::invokeMethod(location, "done");
+
+    QQuickItem* gate = waitForItem(window, "familyGate");
+    ASSERT_TRUE(gate);
+    saveScreenshot(captureWindow(window), "entry_family_gate");
+    EXPECT_EQ(deployment.preferences.value("onboarding_done_u1"), true);
+    const auto signIn = deployment.server.requestsTo(
+        "POST", "/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword");
+    ASSERT_EQ(signIn.size(), 1u);
+    EXPECT_EQ(
+        signIn.at(0).body,
+        R"({"email":"demo@zivazivu.test","password":"demo-parola-1","returnSecureToken":true})");
+    EXPECT_TRUE(deployment.secureStore.entries().contains("firebase_auth_session"));
+}
+
+TEST(EntryFlow, AFailedStartShowsItsReasonInsteadOfAnEmptyWindow) {
+    FakeDeployment deployment;
+    PreferencesStore::install(std::make_unique<FailingPreferencesStore>());
+    QQmlEngine engine;
+    MethodMessenger messenger;
+    QQuickWindow window;
+    window.resize(1000, 640);
+    window.show();
+    ASSERT_TRUE(appMain(engine, *window.contentItem(), messenger));
+
+    QQuickItem* reason = waitForItem(window, "startupErrorReason");
+    ASSERT_TRUE(reason);
+    EXPECT_EQ(reason->property("text").toString(), "disk full");
+    EXPECT_FALSE(findItem(window.contentItem(), "loginPage"));
+    saveScreenshot(captureWindow(window), "entry_start_failed");
+}
+
+} // namespace

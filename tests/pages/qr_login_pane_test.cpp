@@ -1,0 +1,159 @@
+#include "pages/qr_login_pane_state.h"
+
+#include "core/network/dio_client.h"
+#include "support/fake_deployment.h"
+#include "support/manual_clock.h"
+#include "support/sync_wait.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace zivazivu::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+using State = QrLoginPaneState::State;
+
+FakeReply json(int status, const std::string& body) {
+    return {status, {{"Content-Type", "application/json"}}, QByteArray::fromStdString(body)};
+}
+
+TEST(QrCountdown, WritesMinutesAndTwoDigitSeconds) {
+    const std::pair<int, const char*> cases[] = {
+        {180, "3:00"}, {179, "2:59"}, {61, "1:01"},    {59, "0:59"},
+        {0, "0:00"},   {-5, "0:00"},  {6000, "99:00"}, {99 * 60 + 59, "99:59"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(QrLoginPaneState::countdownText(std::chrono::seconds(seconds)), text) << seconds;
+}
+
+// The pane against the fake app server, with the process clock in hand.
+class QrLoginPaneTest : public ::testing::Test {
+protected:
+    QrLoginPaneTest() { clock.install(); }
+
+    void startWith(const std::string& body) {
+        deployment.server.setReply("POST", "/auth/device-login", json(200, body));
+    }
+    void pollAnswers(const std::string& body) {
+        deployment.server.setReply("GET", "/auth/device-login/AB 12/3", json(200, body));
+    }
+    // Runs the event loop until the pane leaves `state`, for at most `limit` ms.
+    void waitWhile(const QrLoginPaneState& pane, State state, int limit = 3000) {
+        QTest::qWaitFor([&] { return pane.state() != state; }, limit);
+    }
+    int polls() const {
+        return static_cast<int>(
+            deployment.server.requestsTo("GET", "/auth/device-login/AB 12/3").size());
+    }
+
+    FakeDeployment deployment;
+    ManualClock clock;
+    const std::string start =
+        R"({"code":"AB 12/3","poll_key":"pk-1","qr":"zivazivu:login:AB","expires_in":120})";
+};
+
+TEST_F(QrLoginPaneTest, ShowsTheCodeAndPollsItAsOneSegmentWithItsKey) {
+    startWith(start);
+    pollAnswers(R"({"status":"pending"})");
+    QrLoginPaneState pane;
+    pane.begin();
+    EXPECT_EQ(pane.state(), State::Loading);
+    waitWhile(pane, State::Loading);
+    ASSERT_EQ(pane.state(), State::Waiting);
+    EXPECT_EQ(pane.qrText(), "zivazivu:login:AB");
+    EXPECT_EQ(pane.countdown(), "2:00");
+    const RecordedRequest sent = deployment.server.requestsTo("POST", "/auth/device-login").at(0);
+    EXPECT_EQ(sent.body, R"({"platform":"macos"})");
+    EXPECT_FALSE(sent.header("Authorization"));
+
+    clock.advance(2s);
+    deployment.server.waitForRequests(2);
+    const auto& poll = deployment.server.requests().back();
+    EXPECT_EQ(poll.rawPath, "/auth/device-login/AB%2012%2F3");
+    EXPECT_EQ(poll.rawQuery, "k=pk-1");
+    EXPECT_EQ(pane.countdown(), "1:58");
+}
+
+TEST_F(QrLoginPaneTest, AStartWithoutCodeKeyOrQrIsAFailedStart) {
+    for (const char* body : {R"({"poll_key":"k","qr":"q"})", R"({"code":"c","qr":"q"})",
+                             R"({"code":"c","poll_key":"k","qr":null})",
+                             R"({"code":"c","poll_key":"k","qr":"q","expires_in":"soon"})"}) {
+        SCOPED_TRACE(body);
+        startWith(body);
+        QrLoginPaneState pane;
+        pane.begin();
+        waitWhile(pane, State::Loading);
+        EXPECT_EQ(pane.state(), State::Error);
+    }
+}
+
+TEST_F(QrLoginPaneTest, TheLifetimeDefaultsToThreeMinutesAndRunsOutLocally) {
+    startWith(R"({"code":"AB 12/3","poll_key":"pk-1","qr":"q"})");
+    pollAnswers(R"({})");
+    QrLoginPaneState pane;
+    pane.begin();
+    waitWhile(pane, State::Loading);
+    EXPECT_EQ(pane.countdown(), "3:00");
+    startWith(R"({"code":"AB 12/3","poll_key":"pk-1","qr":"q","expires_in":0})");
+    pane.begin();
+    waitWhile(pane, State::Loading);
+    EXPECT_EQ(pane.countdown(), "0:00");
+    clock.advance(1s);
+    EXPECT_EQ(pane.state(), State::Expired);
+    EXPECT_EQ(clock.pendingCalls(), 0u);
+}
+
+TEST_F(QrLoginPaneTest, ThePollStatusDecidesTheNextState) {
+    struct Case {
+        const char* answer;
+        State state;
+    };
+    const Case cases[] = {
+        {R"({"status":"approved","token":"custom-1"})", State::Approving},
+        {R"({"status":"approved","token":""})", State::Waiting},
+        {R"({"status":"rejected"})", State::Rejected},
+        {R"({"status":"expired"})", State::Expired},
+        {R"({"status":"consumed"})", State::Expired},
+        {R"({"status":"later"})", State::Waiting},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        deployment.server.reset();
+        startWith(start);
+        pollAnswers(c.answer);
+        QrLoginPaneState pane;
+        QSignalSpy approved(&pane, &QrLoginPaneState::approved);
+        pane.begin();
+        waitWhile(pane, State::Loading);
+        clock.advance(2s);
+        deployment.server.waitForRequests(2);
+        waitWhile(pane, State::Waiting, 300);
+        EXPECT_EQ(pane.state(), c.state);
+        EXPECT_EQ(approved.size(), c.state == State::Approving ? 1 : 0);
+        if (c.state != State::Waiting)
+            EXPECT_EQ(clock.pendingCalls(), 0u);
+    }
+}
+
+TEST_F(QrLoginPaneTest, AFailedPollIsRetriedAndOverlappingPollsAreSkipped) {
+    startWith(start);
+    deployment.server.setReply("GET", "/auth/device-login/AB 12/3", json(500, "{}"));
+    QrLoginPaneState pane;
+    pane.begin();
+    waitWhile(pane, State::Loading);
+    clock.advance(2s);
+    deployment.server.waitForRequests(2);
+    waitWhile(pane, State::Waiting, 300);
+    EXPECT_EQ(pane.state(), State::Waiting);
+    pollAnswers(R"({"status":"rejected"})");
+    clock.advance(2s);
+    waitWhile(pane, State::Waiting);
+    EXPECT_EQ(pane.state(), State::Rejected);
+    EXPECT_GE(polls(), 2);
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#include "core/auth/auth_error.h"
+#include "features/auth/register_screen_state.h"
+#include "features/auth/registration_rules.h"
+#include "l10n/t.h"
+
+#include "pages/fake_tasks.h"
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace zivazivu::testing;
+
+namespace {
+
+const QDate kToday(2026, 12, 15);
+
+TEST(RegistrationRules, TheFieldsAreCheckedInTheirOrder) {
+    EXPECT_EQ(validateRequired(QStringLiteral("  "), T()->rsPrenumele()),
+              T()->rsObligatoriu(T()->rsPrenumele()));
+    EXPECT_EQ(validateRequired(QStringLiteral("Ana"), T()->rsPrenumele()), std::nullopt);
+    EXPECT_EQ(validatePassword(QString()), T()->rsParolaEsteObligatorie());
+    EXPECT_EQ(validatePassword(QStringLiteral("12345")), T()->rsParolaTrebuieSaAibaMinim());
+    EXPECT_EQ(validatePassword(QStringLiteral("123456")), std::nullopt);
+    EXPECT_EQ(validatePassword(QStringLiteral("     a")), std::nullopt);
+    EXPECT_EQ(validateConfirmPassword(QString(), QStringLiteral("parola")),
+              T()->rsConfirmaParola());
+    EXPECT_EQ(validateConfirmPassword(QStringLiteral("parola "), QStringLiteral("parola")),
+              T()->rsParoleleNuCorespund());
+    EXPECT_EQ(validateConfirmPassword(QStringLiteral("parola"), QStringLiteral("parola")),
+              std::nullopt);
+}
+
+TEST(RegistrationRules, TheEmailPatternAcceptsWhatTheFormAllows) {
+    const std::pair<const char*, bool> cases[] = {
+        {"  demo@zivazivu.test ", true}, {"a.b-c_d@x-y.co", true},
+        {"ana@sub.domain.info", true},   {"ana@zivazivu.design", false},
+        {"ana+tag@zivazivu.ro", false},  {"ana@ro", false},
+        {"ana@zivazivu.r", false},       {"ană@zivazivu.ro", false},
+        {"@zivazivu.ro", false},
+    };
+    for (const auto& [email, valid] : cases)
+        EXPECT_EQ(validateEmail(QString::fromUtf8(email)),
+                  valid ? std::nullopt : std::optional<QString>(QStringLiteral("Email invalid")))
+            << email;
+    EXPECT_EQ(validateEmail(QStringLiteral(" ")), T()->rsEmailUlEsteObligatoriu());
+}
+
+TEST(RegistrationRules, TheBirthDateMustBeEighteenYearsAgoOrEarlier) {
+    EXPECT_EQ(validateBirthDate(QDate(2008, 12, 15), kToday), std::nullopt);
+    EXPECT_EQ(validateBirthDate(QDate(2008, 12, 16), kToday), T()->rsTrebuieSaAiMinim18());
+    EXPECT_EQ(validateBirthDate(QDate(2026, 12, 16), kToday), T()->rsDataNasteriiTrebuieSaFie());
+    EXPECT_EQ(earliestBirthDate(kToday), QDate(1906, 1, 1));
+    EXPECT_EQ(latestBirthDate(kToday), QDate(2008, 12, 15));
+    EXPECT_EQ(initialBirthDate(std::nullopt, kToday), QDate(2001, 1, 1));
+    EXPECT_EQ(initialBirthDate(QDate(2010, 5, 5), kToday), QDate(2008, 12, 15));
+    EXPECT_EQ(ageOn(QDate(1988, 3, 21), QDate(2026, 3, 20)), 37);
+}
+
+TEST(RegistrationRules, TheProvidersCodePicksItsMessage) {
+    EXPECT_EQ(registrationErrorText("email-already-in-use"), T()->rsEmailDejaInregistrat());
+    EXPECT_EQ(registrationErrorText("weak-password"), T()->rsParolaPreaSlabaMinim6());
+    EXPECT_EQ(registrationErrorText("invalid-email"), T()->rsAdresaDeEmailInvalida());
+    EXPECT_EQ(registrationErrorText("operation-not-allowed"),
+              T()->rsInregistrareaCuEmailParolaNu());
+    EXPECT_EQ(registrationErrorText("quota"), T()->rsEroareLaInregistrareP1("quota"));
+}
+
+class RegisterScreenTest : public ::testing::Test {
+protected:
+    RegisterScreenState::Dependencies dependencies() {
+        return {[this](QString email, QString first, QString last, QString password) {
+                    created = {email, first, last, password};
+                    return createResult();
+                },
+                [] { return done(); },
+                [this](QVariantMap change) {
+                    saved = change;
+                    ++saves;
+                    return saveResult();
+                },
+                [this] { ++entered; }, [] { return kToday; }};
+    }
+
+    std::function<QCoro::Task<void>()> createResult = [] { return done(); };
+    std::function<QCoro::Task<void>()> saveResult = [] { return done(); };
+    QStringList created;
+    QVariantMap saved;
+    int saves = 0;
+    int entered = 0;
+};
+
+TEST_F(RegisterScreenTest, OnlyTheRequiredFieldsSendNoProfileChange) {
+    RegisterScreenState screen(dependencies());
+    screen.submit(" Ana ", "Popescu", " nou@zivazivu.test ", "parola1", "parola1");
+    EXPECT_EQ(created, (QStringList{"nou@zivazivu.test", "Ana", "Popescu", "parola1"}));
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(entered, 1);
+}
+
+TEST_F(RegisterScreenTest, SavesTheGenderAndBirthDateAndGoesOnWhenTheSaveFails) {
+    saveResult = [] { return failWith<void>(std::make_exception_ptr(std::runtime_error("500"))); };
+    RegisterScreenState screen(dependencies());
+    screen.setGender("Feminin");
+    screen.chooseBirthDate(1988, 3, 21);
+    EXPECT_EQ(screen.birthDateText(), "21.03.1988");
+    screen.submit("Ana", "Popescu", "nou@zivazivu.test", "parola1", "parola1");
+    EXPECT_EQ(saved, (QVariantMap{{"gen", "Feminin"}, {"data_nasterii", "1988-03-21"}}));
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(screen.errorText(), "");
+}
+
+TEST_F(RegisterScreenTest, InvalidFieldsAndRefusalsStopBeforeEntering) {
+    RegisterScreenState screen(dependencies());
+    screen.submit("", "", "ana+x@zivazivu.ro", "123", "124");
+    const QVariantMap errors = screen.fieldErrors();
+    EXPECT_EQ(errors.value("firstName"), T()->rsObligatoriu(T()->rsPrenumele()));
+    EXPECT_EQ(errors.value("lastName"), T()->rsObligatoriu(T()->fpAddProfileName()));
+    EXPECT_EQ(errors.value("email"), "Email invalid");
+    EXPECT_EQ(errors.value("password"), T()->rsParolaTrebuieSaAibaMinim());
+    EXPECT_EQ(errors.value("confirmation"), T()->rsParoleleNuCorespund());
+    EXPECT_TRUE(created.isEmpty());
+
+    createResult = [] {
+        return failWith<void>(std::make_exception_ptr(
+            AuthError(QStringLiteral("email-already-in-use"), QStringLiteral("EMAIL_EXISTS"))));
+    };
+    screen.submit("Ana", "Popescu", "demo@zivazivu.test", "parola1", "parola1");
+    EXPECT_TRUE(screen.fieldErrors().isEmpty());
+    EXPECT_EQ(screen.errorText(), T()->rsEmailDejaInregistrat());
+    EXPECT_FALSE(screen.loading());
+    EXPECT_EQ(entered, 0);
+}
+
+} // namespace
