@@ -10,7 +10,7 @@ import Zivazivu.Widgets
 RowLayout {
     id: row
 
-    property var entry: ({ "person": { "id": 0, "displayName": "", "avatarUrl": "", "colors": [], "relationLabel": "" }, "context": null, "share": null })
+    property var entry: ({ "person": { "id": 0, "displayName": "", "avatarUrl": "", "colors": [], "relationLabel": "" }, "context": null, "share": null, "look": null })
     readonly property var person: row.entry.person
 
     spacing: 10
@@ -36,6 +36,17 @@ RowLayout {
         onClicked: {
             row.entry.share.personId = row.person.id;
             row.entry.share.open();
+        }
+    }
+
+    Button {
+        objectName: "look-" + row.person.id
+        enabled: row.entry.look !== null
+        text: Glyphs.pencil
+        font.family: Glyphs.family
+        onClicked: {
+            row.entry.look.personId = row.person.id;
+            row.entry.look.open();
         }
     }
 }

@@ -45,7 +45,7 @@ Rectangle {
         Repeater {
             id: entries1
 
-            model: Array.from(people.people).map((person) => ({ "person": person, "context": root, "share": shareSheet }))
+            model: Array.from(people.people).map((person) => ({ "person": person, "context": root, "share": shareSheet, "look": lookSheet }))
             onItemAdded: (index, item) => item.entry = entries1.model[index]
 
             delegate: PersonRow {}
@@ -61,6 +61,10 @@ Rectangle {
 
     PersonShareSheet {
         id: shareSheet
+    }
+
+    ProfilePhotoSheet {
+        id: lookSheet
     }
 
     PersonShareSheet {

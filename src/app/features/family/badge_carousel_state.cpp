@@ -22,10 +22,13 @@ BadgeCarouselState::~BadgeCarouselState() = default;
 void BadgeCarouselState::setCount(int count) {
     if (count == m_count)
         return;
+    const bool wasEmpty = m_count == 0;
     m_count = std::max(count, 0);
     m_spring.reset();
     m_frame.reset();
-    m_index = std::clamp(m_wanted, 0, maxIndex());
+    // People arriving start on the host's person; a changed list keeps the
+    // centred one where it can.
+    m_index = std::clamp(wasEmpty ? m_wanted : m_index, 0, maxIndex());
     m_offset = m_index;
     Q_EMIT countChanged();
     Q_EMIT offsetChanged();

@@ -86,7 +86,7 @@ private:
     double m_offset = 0;
     double m_dragOffset = 0;
     int m_index = 0;
-    // The host's person, centred again when the number of people changes.
+    // The host's person, centred when the people arrive.
     int m_wanted = 0;
     bool m_dragging = false;
     bool m_reduceMotion = false;

@@ -34,6 +34,10 @@ void ProfilePhotoSheetState::setPersonId(qint64 id) {
 
 void ProfilePhotoSheetState::setPerson(PatientProfile person) {
     m_person = std::move(person);
+    m_pending.reset();
+    m_busy = false;
+    m_shown = true;
+    m_error.clear();
     Q_EMIT changed();
 }
 
@@ -137,7 +141,8 @@ void ProfilePhotoSheetState::setGender(const QString& gender) {
     run(Kind::Field, [gender](qint64 id) { return ProfilesApi::setGender(id, gender); });
 }
 
-void ProfilePhotoSheetState::setBirthDate(QDate date) {
+void ProfilePhotoSheetState::setBirthDate(int year, int month, int day) {
+    const QDate date(year, month, day);
     if (!m_person || m_busy || !date.isValid())
         return;
     run(Kind::Field, [date](qint64 id) { return ProfilesApi::setBirthDate(id, date); });

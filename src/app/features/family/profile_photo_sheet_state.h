@@ -33,6 +33,11 @@ class ProfilePhotoSheetState : public QObject {
     Q_PROPERTY(QDateTime pickerStart READ pickerStart NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(bool isPrimary READ isPrimary NOTIFY changed)
+    Q_PROPERTY(QString firstName READ firstName NOTIFY changed)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
+    Q_PROPERTY(QString avatarUrl READ avatarUrl NOTIFY changed)
+    Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY changed)
 
 public:
     using Save = std::function<QCoro::Task<PatientProfile>(qint64)>;
@@ -54,13 +59,20 @@ public:
     QString birthText() const;
     QDateTime pickerStart() const;
     bool busy() const { return m_busy; }
+    QString firstName() const { return person().value(QStringLiteral("firstName")).toString(); }
+    QString displayName() const { return m_person ? m_person->displayName : QString(); }
+    QString avatarUrl() const {
+        return m_person ? m_person->avatarUrl.value_or(QString()) : QString();
+    }
+    bool isPrimary() const { return m_person && m_person->isPrimary; }
+    bool hasPhoto() const { return m_person && m_person->avatarUrl; }
     const QString& error() const { return m_error; }
     const std::optional<PatientProfile>& shown() const { return m_person; }
 
     // An empty key is the automatic colour.
     Q_INVOKABLE void setColor(const QString& key);
     Q_INVOKABLE void setGender(const QString& gender);
-    Q_INVOKABLE void setBirthDate(QDate date);
+    Q_INVOKABLE void setBirthDate(int year, int month, int day);
     Q_INVOKABLE void removePhoto();
     // The sheet went: answers still reach the account's people.
     Q_INVOKABLE void dismiss() { m_shown = false; }
