@@ -189,13 +189,12 @@ void addPeopleRoutes(Router& router, JsonStore& store) {
                        {"profile_id", id},
                        {"expires_at_ms", expires.toMSecsSinceEpoch()},
                        {"used", false}};
-                   respondJson(
-                       ex, 200,
-                       {{"code", toJson(code)},
-                        {"qr", toJson(QStringLiteral("zivazivu:person:") + code)},
-                        {"ttl_seconds", kInviteLifetimeSeconds},
-                        {"expires_at",
-                         toJson(expires.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")))}});
+                   respondJson(ex, 200,
+                               {{"code", toJson(code)},
+                                {"qr", toJson(QStringLiteral("zivazivu:person:") + code)},
+                                {"ttl_seconds", kInviteLifetimeSeconds},
+                                {"expires_at",
+                                 toJson(expires.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")))}});
                });
 
     router.add("GET", QStringLiteral("/profiles/invites/{code}"),
@@ -215,25 +214,24 @@ void addPeopleRoutes(Router& router, JsonStore& store) {
                                 {"age", p.contains("age") ? p.at("age") : value(nullptr)}});
                });
 
-    router.add("POST", QStringLiteral("/profiles/join"),
-               [&store](http::Exchange& ex, const PathParams&) {
-                   object& account = callerAccount(store, ex.request());
-                   const object body = requestObject(ex.request());
-                   const value* code = body.if_contains("code");
-                   const std::string key =
-                       code && code->is_string() ? std::string(code->as_string()) : std::string();
-                   object& invite = usableInvite(store, key);
-                   const qint64 personId = invite.at("profile_id").to_number<qint64>();
-                   if (accountHasPerson(account, personId))
-                       throw refusal(409, "already_in_account");
-                   const object& p = *person(store, personId);
-                   if (accountsOf(store, personId, value_to<std::string>(p.at("home_email")))
-                           .size() >= 2)
-                       throw refusal(409, "profile_shared_full");
-                   account["profiles"].as_array().push_back(personId);
-                   invite["used"] = true;
-                   respondPerson(ex, store, account, personId);
-               });
+    router.add(
+        "POST", QStringLiteral("/profiles/join"), [&store](http::Exchange& ex, const PathParams&) {
+            object& account = callerAccount(store, ex.request());
+            const object body = requestObject(ex.request());
+            const value* code = body.if_contains("code");
+            const std::string key =
+                code && code->is_string() ? std::string(code->as_string()) : std::string();
+            object& invite = usableInvite(store, key);
+            const qint64 personId = invite.at("profile_id").to_number<qint64>();
+            if (accountHasPerson(account, personId))
+                throw refusal(409, "already_in_account");
+            const object& p = *person(store, personId);
+            if (accountsOf(store, personId, value_to<std::string>(p.at("home_email"))).size() >= 2)
+                throw refusal(409, "profile_shared_full");
+            account["profiles"].as_array().push_back(personId);
+            invite["used"] = true;
+            respondPerson(ex, store, account, personId);
+        });
 
     router.add("DELETE", QStringLiteral("/profiles/{id}/link"),
                [&store](http::Exchange& ex, const PathParams& params) {
