@@ -14,8 +14,11 @@ Rectangle {
 
     color: MTokens.background
 
+    // In gate mode, so that "Use another account" signs out.
     ProfileEntryScreenState {
         id: people
+
+        gate: true
     }
 
     SharedPersonNoticeState {
