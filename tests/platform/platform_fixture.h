@@ -10,6 +10,8 @@
 #include "state/active_profile_state.h"
 #include "support/fake_http_server.h"
 #include "support/manual_clock.h"
+#include "support/memory_preferences_store.h"
+#include "support/sync_wait.h"
 
 #include <boost/json.hpp>
 
@@ -31,6 +33,7 @@ inline PatientProfile person(qint64 id, QString access = QStringLiteral("home"))
 class PlatformFixture : public ::testing::Test {
 protected:
     PlatformFixture() {
+        zivazivu::testing::MemoryPreferencesStore::installFresh();
         clock.install();
         DeploymentSettings settings = DeploymentSettings::read(QProcessEnvironment());
         settings.appServer = server.baseUrl();
@@ -40,12 +43,12 @@ protected:
         FirebaseAuthService::reset();
         MacOsRestAuth::store(3600, QStringLiteral("identity-token"));
         PlatformSession::reset();
-        ActiveProfileState::instance().setProfiles({person(101), person(104, "linked")});
-        ActiveProfileState::instance().setActive(person(101));
+        ActiveProfileState::instance().setProfilesForTesting({person(101), person(104, "linked")},
+                                                             person(101));
     }
     ~PlatformFixture() override {
         PlatformSession::reset();
-        ActiveProfileState::instance().clear();
+        zivazivu::testing::syncWait(ActiveProfileState::instance().clear());
         MacOsRestAuth::clear();
         DioClient::reset();
     }

@@ -499,7 +499,8 @@ TEST_F(ReadersTest, ADocumentListOfPreliminaryFilesAnswersNone) {
 }
 
 TEST_F(ReadersTest, WithoutAHandleEveryReaderAnswersNoneAtOnce) {
-    ActiveProfileState::instance().setActive(std::nullopt);
+    ActiveProfileState& people = ActiveProfileState::instance();
+    people.setProfilesForTesting(people.profiles(), std::nullopt);
     EXPECT_FALSE(syncWait(PlatformReads::labs()));
     EXPECT_FALSE(syncWait(PlatformReads::allergies()));
     EXPECT_FALSE(syncWait(PlatformReads::immunizations()));

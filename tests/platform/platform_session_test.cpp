@@ -68,7 +68,8 @@ TEST_F(PlatformSessionTest, NoPatientAndNoIdentityRecordNothing) {
 
 TEST_F(PlatformSessionTest, LinkedPeopleAndNoActivePersonNeverAsk) {
     EXPECT_FALSE(forProfile(104));
-    ActiveProfileState::instance().setActive(std::nullopt);
+    ActiveProfileState& people = ActiveProfileState::instance();
+    people.setProfilesForTesting(people.profiles(), std::nullopt);
     EXPECT_FALSE(forProfile());
     EXPECT_TRUE(server.requests().empty());
 }

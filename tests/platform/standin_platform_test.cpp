@@ -5,6 +5,7 @@
 #include "core/platform/platform_session.h"
 #include "standin/standin.h"
 #include "state/active_profile_state.h"
+#include "support/memory_preferences_store.h"
 #include "support/sync_wait.h"
 
 #include <QDir>
@@ -50,18 +51,19 @@ protected:
               standinSettings(), [](const QByteArray&) {},
               [] { return QDateTime::currentDateTimeUtc(); }) {
         m_standin.start();
+        zivazivu::testing::MemoryPreferencesStore::installFresh();
         DeploymentSettings settings = m_saved;
         settings.appServer = m_standin.app().baseUrl();
         DeploymentSettings::setInstance(settings);
         DioClient::reset();
         MacOsRestAuth::store(3600, demoToken("demo@zivazivu.test"));
         PlatformSession::reset();
-        ActiveProfileState::instance().setProfiles({person(101), person(102), person(103)});
-        ActiveProfileState::instance().setActive(person(101));
+        ActiveProfileState::instance().setProfilesForTesting(
+            {person(101), person(102), person(103)}, person(101));
     }
     ~StandinPlatformTest() override {
         PlatformSession::reset();
-        ActiveProfileState::instance().clear();
+        syncWait(ActiveProfileState::instance().clear());
         MacOsRestAuth::clear();
         DeploymentSettings::setInstance(m_saved);
         DioClient::reset();

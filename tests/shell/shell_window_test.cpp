@@ -8,7 +8,9 @@
 #include "state/live_sync.h"
 #include "theme/m_tokens.h"
 
+#include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
+#include "support/sync_wait.h"
 #include "support/window_screenshot.h"
 
 #include <QQmlEngine>
@@ -28,23 +30,24 @@ namespace {
 class ShellWindow : public ::testing::Test {
 protected:
     ShellWindow() {
+        zivazivu::testing::MemoryPreferencesStore::installFresh();
         loadBundledFonts();
         ActiveProfileState& people = ActiveProfileState::instance();
         const PatientProfile ana = PatientProfile::fromJson(
             {{"id", 101}, {"display_name", "Ana Popescu"}, {"is_primary", true}});
-        people.setProfiles(
+        people.setProfilesForTesting(
             {ana,
              PatientProfile::fromJson(
                  {{"id", 102}, {"display_name", "Ioana Popescu"}, {"relation", "child"}}),
              PatientProfile::fromJson(
-                 {{"id", 103}, {"display_name", "Elena Marin"}, {"relation", "parent"}})});
-        people.setActive(ana);
+                 {{"id", 103}, {"display_name", "Elena Marin"}, {"relation", "parent"}})},
+            ana);
         view.engine()->addImportPath(QStringLiteral("qrc:/"));
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(1400, 900);
         view.setSource(QUrl(QStringLiteral("qrc:/Zivazivu/Features/Shell/ShellPage.qml")));
     }
-    ~ShellWindow() override { ActiveProfileState::instance().clear(); }
+    ~ShellWindow() override { zivazivu::testing::syncWait(ActiveProfileState::instance().clear()); }
 
     // Through the visual tree: list delegates and popups are not object
     // children of the page.

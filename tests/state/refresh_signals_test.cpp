@@ -40,16 +40,17 @@ TEST(MobileRefresh, ABurstOfBumpsGivesOneNotification250MsAfterTheFirst) {
 }
 
 TEST(ActiveProfileState, TheActivePersonIsWhatTheClientsSendAsTheProfile) {
+    FakeDeployment deployment;
     ActiveProfileState& state = ActiveProfileState::instance();
-    state.clear();
+    syncWait(state.clear());
     EXPECT_FALSE(ActiveProfileSource::current());
     PatientProfile ioana =
         PatientProfile::fromJson({{"id", 102}, {"display_name", "Ioana Popescu"}});
-    state.setProfiles({ioana});
-    state.setActive(ioana);
+    state.add(ioana);
+    syncWait(state.select(ioana));
     EXPECT_EQ(ActiveProfileSource::current(), 102);
     EXPECT_EQ(state.find(102)->displayName, "Ioana Popescu");
-    state.clear();
+    syncWait(state.clear());
     EXPECT_FALSE(ActiveProfileSource::current());
 }
 

@@ -3,6 +3,7 @@
 #include "standin/json_io.h"
 #include "standin/person_scope.h"
 
+#include <QDateTime>
 #include <QRandomGenerator>
 
 namespace zivazivu::standin {
@@ -60,6 +61,27 @@ object& ownPerson(JsonStore& store, const object& account, const PathParams& par
 void respondPerson(http::Exchange& exchange, JsonStore& store, const object& account, qint64 id,
                    int status = 200) {
     respondJson(exchange, status, describe(store, account, id));
+}
+
+constexpr int kInviteLifetimeSeconds = 600;
+
+// A refusal the clients read from "detail.code".
+HttpError refusal(int status, const char* code) {
+    return HttpError(status, {{"detail", {{"code", code}}}});
+}
+
+// The invite of a code that can still be used; refuses an unknown, spent or
+// expired one.
+object& usableInvite(JsonStore& store, const std::string& code) {
+    value* found = store["invites"].as_object().if_contains(code);
+    if (!found)
+        throw refusal(404, "invite_invalid");
+    object& invite = found->as_object();
+    if (invite.at("used").as_bool())
+        throw refusal(410, "invite_used");
+    if (QDateTime::currentMSecsSinceEpoch() >= invite.at("expires_at_ms").to_number<qint64>())
+        throw refusal(410, "invite_expired");
+    return invite;
 }
 
 QString newCode() {
@@ -161,48 +183,55 @@ void addPeopleRoutes(Router& router, JsonStore& store) {
                    object& account = callerAccount(store, ex.request());
                    const qint64 id = ownPerson(store, account, params).at("id").to_number<qint64>();
                    const QString code = newCode();
-                   store["invites"].as_object()[code.toStdString()] = id;
+                   const QDateTime expires =
+                       QDateTime::currentDateTimeUtc().addSecs(kInviteLifetimeSeconds);
+                   store["invites"].as_object()[code.toStdString()] = {
+                       {"profile_id", id},
+                       {"expires_at_ms", expires.toMSecsSinceEpoch()},
+                       {"used", false}};
                    respondJson(ex, 200,
                                {{"code", toJson(code)},
                                 {"qr", toJson(QStringLiteral("zivazivu:person:") + code)},
-                                {"ttl_seconds", 600},
-                                {"expires_at", nullptr}});
+                                {"ttl_seconds", kInviteLifetimeSeconds},
+                                {"expires_at",
+                                 toJson(expires.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")))}});
                });
 
     router.add("GET", QStringLiteral("/profiles/invites/{code}"),
                [&store](http::Exchange& ex, const PathParams& params) {
                    callerAccount(store, ex.request());
-                   const value* id = store["invites"].as_object().if_contains(
-                       params.value(QStringLiteral("code")).toUpper().toStdString());
-                   if (!id)
-                       throw HttpError(404, {{"detail", "invite_not_found"}});
-                   const object& p = *person(store, id->to_number<qint64>());
+                   const object& invite = usableInvite(
+                       store, params.value(QStringLiteral("code")).toUpper().toStdString());
+                   const qint64 id = invite.at("profile_id").to_number<qint64>();
+                   const object& p = *person(store, id);
                    const std::string homeEmail = value_to<std::string>(p.at("home_email"));
                    respondJson(ex, 200,
-                               {{"profile_id", *id},
+                               {{"profile_id", id},
                                 {"display_name", p.at("display_name")},
                                 {"home_name", store["family"].as_object().at(homeEmail).at("name")},
                                 {"avatar_url",
-                                 p.contains("avatar_url") ? p.at("avatar_url") : value(nullptr)}});
+                                 p.contains("avatar_url") ? p.at("avatar_url") : value(nullptr)},
+                                {"age", p.contains("age") ? p.at("age") : value(nullptr)}});
                });
 
-    router.add("POST", QStringLiteral("/profiles/join"),
-               [&store](http::Exchange& ex, const PathParams&) {
-                   object& account = callerAccount(store, ex.request());
-                   const object body = requestObject(ex.request());
-                   const value* code = body.if_contains("code");
-                   object& invites = store["invites"].as_object();
-                   value* id =
-                       code && code->is_string() ? invites.if_contains(code->as_string()) : nullptr;
-                   if (!id)
-                       throw HttpError(404, {{"detail", "invite_not_found"}});
-                   const qint64 personId = id->to_number<qint64>();
-                   if (accountHasPerson(account, personId))
-                       throw HttpError(409, {{"detail", "already_member"}});
-                   account["profiles"].as_array().push_back(personId);
-                   invites.erase(code->as_string());
-                   respondPerson(ex, store, account, personId);
-               });
+    router.add(
+        "POST", QStringLiteral("/profiles/join"), [&store](http::Exchange& ex, const PathParams&) {
+            object& account = callerAccount(store, ex.request());
+            const object body = requestObject(ex.request());
+            const value* code = body.if_contains("code");
+            const std::string key =
+                code && code->is_string() ? std::string(code->as_string()) : std::string();
+            object& invite = usableInvite(store, key);
+            const qint64 personId = invite.at("profile_id").to_number<qint64>();
+            if (accountHasPerson(account, personId))
+                throw refusal(409, "already_in_account");
+            const object& p = *person(store, personId);
+            if (accountsOf(store, personId, value_to<std::string>(p.at("home_email"))).size() >= 2)
+                throw refusal(409, "profile_shared_full");
+            account["profiles"].as_array().push_back(personId);
+            invite["used"] = true;
+            respondPerson(ex, store, account, personId);
+        });
 
     router.add("DELETE", QStringLiteral("/profiles/{id}/link"),
                [&store](http::Exchange& ex, const PathParams& params) {

@@ -1,5 +1,6 @@
 #include "pages/session_guard.h"
 
+#include "core/auth/firebase_auth_service.h"
 #include "l10n/t.h"
 #include "state/app_notice.h"
 #include "state/root_navigator.h"
@@ -14,6 +15,12 @@ SessionGuard::SessionGuard(QObject* parent)
         RootNavigator::instance().resetTo(QStringLiteral("/login"));
         AppNotice::instance().show(T()->agSesiuneaAExpiratTeRugam(), AppNotice::Tone::Warning,
                                    4000);
+    });
+    // The entry gate that follows the provider's state is no longer on the
+    // stack once a signed-in route replaced it.
+    connect(&FirebaseAuthService::instance(), &FirebaseAuthService::signedOut, this, [this] {
+        if (m_active)
+            RootNavigator::instance().resetTo(QStringLiteral("/login"));
     });
 }
 

@@ -1,6 +1,6 @@
 // The session guard of the signed-in routes: while active it holds the
 // handler of a refused session, which returns the user to "/login" with
-// the session-expired notice.
+// the session-expired notice, and a sign-out returns the user to "/login".
 #pragma once
 
 #include "state/auth_service.h"

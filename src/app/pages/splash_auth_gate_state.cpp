@@ -43,7 +43,7 @@ SplashAuthGateState::Dependencies SplashAuthGateState::defaultDependencies() {
         []() -> QCoro::Task<void> { co_await FirebaseAuthService::instance().signOut(); },
         [](const QString& uid) {
             ProfileState::instance().ensureLoaded();
-            ActiveProfileState::instance().load(uid);
+            ActiveProfileState::instance().load(false, uid);
         },
     };
 }

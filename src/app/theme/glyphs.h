@@ -11,64 +11,86 @@ class Glyphs : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString family MEMBER family CONSTANT)
     Q_PROPERTY(QString arrowLeft MEMBER arrowLeft CONSTANT)
     Q_PROPERTY(QString arrowRight MEMBER arrowRight CONSTANT)
     Q_PROPERTY(QString baby MEMBER baby CONSTANT)
     Q_PROPERTY(QString ban MEMBER ban CONSTANT)
+    Q_PROPERTY(QString barChart MEMBER barChart CONSTANT)
     Q_PROPERTY(QString cake MEMBER cake CONSTANT)
     Q_PROPERTY(QString calendar MEMBER calendar CONSTANT)
+    Q_PROPERTY(QString camera MEMBER camera CONSTANT)
     Q_PROPERTY(QString check MEMBER check CONSTANT)
     Q_PROPERTY(QString chevronDown MEMBER chevronDown CONSTANT)
     Q_PROPERTY(QString chevronRight MEMBER chevronRight CONSTANT)
+    Q_PROPERTY(QString cloudOff MEMBER cloudOff CONSTANT)
     Q_PROPERTY(QString compass MEMBER compass CONSTANT)
     Q_PROPERTY(QString cross MEMBER cross CONSTANT)
+    Q_PROPERTY(QString family MEMBER family CONSTANT)
     Q_PROPERTY(QString fileHeart MEMBER fileHeart CONSTANT)
     Q_PROPERTY(QString folder MEMBER folder CONSTANT)
     Q_PROPERTY(QString folderHeart MEMBER folderHeart CONSTANT)
+    Q_PROPERTY(QString heart MEMBER heart CONSTANT)
+    Q_PROPERTY(QString house MEMBER house CONSTANT)
     Q_PROPERTY(QString inbox MEMBER inbox CONSTANT)
     Q_PROPERTY(QString languages MEMBER languages CONSTANT)
     Q_PROPERTY(QString mars MEMBER mars CONSTANT)
     Q_PROPERTY(QString minus MEMBER minus CONSTANT)
+    Q_PROPERTY(QString moveHorizontal MEMBER moveHorizontal CONSTANT)
     Q_PROPERTY(QString navigation MEMBER navigation CONSTANT)
     Q_PROPERTY(QString pencil MEMBER pencil CONSTANT)
     Q_PROPERTY(QString pill MEMBER pill CONSTANT)
     Q_PROPERTY(QString plus MEMBER plus CONSTANT)
+    Q_PROPERTY(QString qrCode MEMBER qrCode CONSTANT)
+    Q_PROPERTY(QString refresh MEMBER refresh CONSTANT)
     Q_PROPERTY(QString search MEMBER search CONSTANT)
+    Q_PROPERTY(QString shieldCheck MEMBER shieldCheck CONSTANT)
     Q_PROPERTY(QString smartphone MEMBER smartphone CONSTANT)
     Q_PROPERTY(QString tabletSmartphone MEMBER tabletSmartphone CONSTANT)
+    Q_PROPERTY(QString user MEMBER user CONSTANT)
+    Q_PROPERTY(QString users MEMBER users CONSTANT)
     Q_PROPERTY(QString venus MEMBER venus CONSTANT)
     Q_PROPERTY(QString watch MEMBER watch CONSTANT)
 
 public:
     using QObject::QObject;
 
-    const QString family = QStringLiteral("lucide");
     const QString arrowLeft = QStringLiteral("\ue048");
     const QString arrowRight = QStringLiteral("\ue049");
     const QString baby = QStringLiteral("\ue2ce");
     const QString ban = QStringLiteral("\ue051");
+    const QString barChart = QStringLiteral("\ue2a3");
     const QString cake = QStringLiteral("\ue344");
     const QString calendar = QStringLiteral("\ue063");
+    const QString camera = QStringLiteral("\ue064");
     const QString check = QStringLiteral("\ue06c");
     const QString chevronDown = QStringLiteral("\ue06d");
     const QString chevronRight = QStringLiteral("\ue06f");
+    const QString cloudOff = QStringLiteral("\ue08d");
     const QString compass = QStringLiteral("\ue09b");
     const QString cross = QStringLiteral("\ue1b2");
+    const QString family = QStringLiteral("lucide");
     const QString fileHeart = QStringLiteral("\ue31b");
     const QString folder = QStringLiteral("\ue0d7");
     const QString folderHeart = QStringLiteral("\ue333");
+    const QString heart = QStringLiteral("\ue0f2");
+    const QString house = QStringLiteral("\ue0f5");
     const QString inbox = QStringLiteral("\ue0f7");
     const QString languages = QStringLiteral("\ue0fe");
     const QString mars = QStringLiteral("\ue641");
     const QString minus = QStringLiteral("\ue11c");
+    const QString moveHorizontal = QStringLiteral("\ue1c6");
     const QString navigation = QStringLiteral("\ue124");
     const QString pencil = QStringLiteral("\ue1f9");
     const QString pill = QStringLiteral("\ue3bd");
     const QString plus = QStringLiteral("\ue13d");
+    const QString qrCode = QStringLiteral("\ue1df");
+    const QString refresh = QStringLiteral("\ue145");
     const QString search = QStringLiteral("\ue151");
+    const QString shieldCheck = QStringLiteral("\ue1ff");
     const QString smartphone = QStringLiteral("\ue163");
     const QString tabletSmartphone = QStringLiteral("\ue50a");
+    const QString user = QStringLiteral("\ue19f");
+    const QString users = QStringLiteral("\ue1a4");
     const QString venus = QStringLiteral("\ue645");
     const QString watch = QStringLiteral("\ue1ad");
 };

@@ -1,52 +1,60 @@
 import QtQuick
+import QtQuick.Controls
 import Zivazivu.Theme
 import Zivazivu.L10n
 
-// The waiting view of the entry gates: the logo with a pulse and
-// "Getting ready…".
+// The waiting screen of the entry gates: the backdrop breathing behind the
+// logo, a thin progress bar and "Getting ready…".
 Rectangle {
     id: root
 
+    property real pulse
+
     color: MTokens.background
+
+    SequentialAnimation on pulse {
+        loops: Animation.Infinite
+        NumberAnimation { from: 0; to: 1; duration: 1600; easing.type: Easing.InOutCubic }
+        NumberAnimation { from: 1; to: 0; duration: 1600; easing.type: Easing.InOutCubic }
+    }
+
+    FamilyBackground {
+        anchors.fill: parent
+        intensity: 0.15 + 0.25 * root.pulse
+    }
 
     Column {
         anchors.centerIn: parent
-        spacing: 18
+        spacing: 0
 
-        Rectangle {
-            id: logo
-
+        BrandLogo {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 72
-            height: 72
-            radius: 20
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#22B8E8" }
-                GradientStop { position: 0.5; color: "#2563EB" }
-                GradientStop { position: 1; color: "#7C3AED" }
-            }
+            size: 96
+        }
 
-            Text {
-                anchors.centerIn: parent
-                text: "Z"
-                color: "white"
-                font.pixelSize: 36
-                font.weight: Font.Bold
-            }
+        Item {
+            width: 1
+            height: 28
+        }
 
-            SequentialAnimation on scale {
-                loops: Animation.Infinite
-                NumberAnimation { from: 1; to: 1.08; duration: 700; easing.type: Easing.InOutQuad }
-                NumberAnimation { from: 1.08; to: 1; duration: 700; easing.type: Easing.InOutQuad }
-            }
+        ProgressBar {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 120
+            height: 3
+            indeterminate: true
+        }
+
+        Item {
+            width: 1
+            height: 10
         }
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: L10n.t.fpCheckingSession
-            color: MTokens.textSecondary
-            font.pixelSize: 15
+            color: MTokens.textTertiary
+            font.pixelSize: 12
+            font.letterSpacing: -0.05
         }
     }
 }

@@ -1,19 +1,66 @@
 import QtQuick
-import Zivazivu.Theme
+import Zivazivu.Features.Family
+import Zivazivu.Features.Shell
+import Zivazivu.State
 
-// Where onboarding hands over: the person chooser and then the desktop
-// shell take this place.
-Rectangle {
+// Between onboarding and the shell: the person chooser until a person was
+// chosen in this run, then the shell.
+Item {
     id: root
 
-    objectName: "familyGate"
-    color: MTokens.background
+    property bool entered: false
 
-    Text {
-        anchors.centerIn: parent
-        text: "FamilyGate"
-        color: MTokens.textPrimary
-        font.pixelSize: 28
-        font.weight: Font.DemiBold
+    objectName: "familyGate"
+    Component.onCompleted: root.entered = chooserProbe.alreadyChosen
+
+    ProfileEntryScreenState {
+        id: chooserProbe
+    }
+
+    ProfileEntryScreen {
+        objectName: "family"
+        anchors.fill: parent
+        visible: !root.entered
+        gate: true
+        onEntered: root.entered = true
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.entered
+        opacity: root.entered ? 1 : 0
+        scale: root.entered ? 1 : 0.985
+        sourceComponent: Item {
+            ShellPage {
+                objectName: "shell"
+                anchors.fill: parent
+            }
+
+            SharedPersonNotice {
+                anchors.fill: parent
+            }
+        }
+
+        Behavior on opacity {
+            NumberAnimation { duration: 420; easing.type: Easing.OutCubic }
+        }
+
+        Behavior on scale {
+            NumberAnimation { duration: 420; easing.type: Easing.OutCubic }
+        }
+    }
+
+    // The shell's person menu asks for a person's look sheet.
+    ProfilePhotoSheet {
+        id: lookSheet
+    }
+
+    Connections {
+        target: PersonSheetRequests
+
+        function onLookRequested(personId: int) {
+            lookSheet.personId = personId;
+            lookSheet.open();
+        }
     }
 }

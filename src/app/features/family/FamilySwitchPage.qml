@@ -1,17 +1,12 @@
 import QtQuick
-import Zivazivu.Theme
+import Zivazivu.Features.Family
+import Zivazivu.State
 
-// The person chooser of the route "/family".
-Rectangle {
+// The person chooser of the route "/family": continuing rebuilds the
+// navigation from "/home" for the chosen person.
+ProfileEntryScreen {
     id: root
 
-    color: MTokens.background
-
-    Text {
-        anchors.centerIn: parent
-        text: "/family"
-        color: MTokens.textPrimary
-        font.pixelSize: 28
-        font.weight: Font.DemiBold
-    }
+    gate: false
+    onEntered: RootNavigator.resetTo("/home")
 }

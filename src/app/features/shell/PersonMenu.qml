@@ -7,6 +7,7 @@ import Zivazivu.Theme
 import Zivazivu.Widgets
 import Zivazivu.L10n
 import Zivazivu.Features.Shell
+import Zivazivu.State
 
 // The person menu under the sidebar's person block: the people, each with
 // its blood type and look, and the way to the people page.
@@ -141,6 +142,13 @@ Popup {
 
                         HoverHandler {
                             id: lookHover
+                        }
+
+                        TapHandler {
+                            onTapped: {
+                                root.close();
+                                PersonSheetRequests.requestLook(entry.modelData.id);
+                            }
                         }
                     }
                 }

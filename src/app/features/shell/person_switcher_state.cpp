@@ -1,5 +1,7 @@
 #include "features/shell/person_switcher_state.h"
 
+#include "state/profile_switch.h"
+
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "state/active_profile_state.h"
@@ -103,11 +105,8 @@ void PersonSwitcherState::choose(qint64 id) {
     const PatientProfile* shown = shownPerson();
     if (shown && shown->id == id)
         return;
-    if (const auto person = state.find(id)) {
-        state.setActive(person);
-        // A new shell on "/home": every page is built again for the person.
-        RootNavigator::instance().resetTo(QStringLiteral("/home"));
-    }
+    if (const auto person = state.find(id))
+        switchProfile(this, *person);
 }
 
 void PersonSwitcherState::manage() {

@@ -1,0 +1,44 @@
+import QtQuick
+import Zivazivu.Theme
+
+// One tile of a member card: an icon in a rounded square over its label.
+Column {
+    id: root
+
+    property real cardWidth: 240
+    property bool dark: false
+    property string icon: ""
+    property color tint: "black"
+    property color light: "white"
+    property string label: ""
+    readonly property real side: 0.15 * root.cardWidth
+
+    width: 0.3 * root.cardWidth
+    spacing: 0.03 * root.cardWidth
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.side
+        height: root.side
+        radius: 0.32 * root.side
+        color: root.dark ? Qt.alpha(root.tint, 0.18) : root.light
+
+        Text {
+            anchors.centerIn: parent
+            text: root.icon
+            color: root.tint
+            font.family: Glyphs.family
+            font.pixelSize: 0.55 * root.side
+        }
+    }
+
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: root.label
+        elide: Text.ElideRight
+        color: root.dark ? "#A1A1B5" : "#6B7280"
+        font.pixelSize: 0.04 * root.cardWidth
+        font.weight: Font.Medium
+    }
+}

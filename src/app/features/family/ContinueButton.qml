@@ -1,0 +1,57 @@
+import QtQuick
+import Zivazivu.Theme
+
+// The chooser's gradient button: continue as the selected person.
+Rectangle {
+    id: root
+
+    property string label: ""
+    property real progress: 0
+
+    signal tapped
+
+    implicitHeight: 56
+    radius: 30
+    opacity: root.enabled ? 1 : 0.55
+    scale: root.enabled ? 1 - 0.03 * root.progress : 1
+    gradient: Gradient {
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0; color: "#2563EB" }
+        GradientStop { position: 0.5; color: "#3B82F6" }
+        GradientStop { position: 1; color: "#6366F1" }
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: root.label
+
+    Behavior on scale {
+        NumberAnimation { duration: 120 }
+    }
+
+    Row {
+        anchors.centerIn: parent
+        spacing: 10
+
+        Text {
+            text: root.label
+            textFormat: Text.PlainText
+            color: "white"
+            font.pixelSize: 17
+            font.weight: Font.Bold
+        }
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: Glyphs.arrowRight
+            color: "white"
+            font.family: Glyphs.family
+            font.pixelSize: 20
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: root.enabled
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.tapped()
+    }
+}

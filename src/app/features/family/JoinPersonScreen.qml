@@ -1,0 +1,173 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zivazivu.Features.Family
+import Zivazivu.Theme
+import Zivazivu.Widgets
+import Zivazivu.L10n
+
+// Joining a person another account shares: type the code, see who it is,
+// say who they are to you and add them.
+Popup {
+    id: root
+
+    signal joined(int personId)
+
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(520, (parent ? parent.width : 520) - 24)
+    padding: 20
+    background: Rectangle {
+        color: MTokens.surface
+        radius: 24
+    }
+    onOpened: {
+        codeField.text = "";
+        join.reset();
+    }
+
+    JoinPersonScreenState {
+        id: join
+
+        onJoined: (personId) => {
+            root.joined(personId);
+            root.close();
+        }
+    }
+
+    ColumnLayout {
+            width: parent.width
+            spacing: 10
+
+            Text {
+                text: L10n.t.fshScanRow
+                color: MTokens.textPrimary
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+            }
+
+            ColumnLayout {
+                visible: join.phase === JoinPersonScreenState.Input || join.phase === JoinPersonScreenState.Checking
+                Layout.fillWidth: true
+
+                Text {
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    text: L10n.t.fshJoinTypeHint
+                    color: MTokens.textSecondary
+                }
+
+                Text {
+                    text: L10n.t.fshJoinCodeLabel
+                    font.weight: Font.DemiBold
+                    color: MTokens.textPrimary
+                }
+
+                TextField {
+                    id: codeField
+
+                    objectName: "join-code-field"
+                    Layout.fillWidth: true
+                    placeholderText: "ABCD-EFGH"
+                    font.pixelSize: 20
+                    font.letterSpacing: 3
+                    enabled: join.phase === JoinPersonScreenState.Input
+                    onAccepted: join.submit(codeField.text)
+                }
+
+                Button {
+                    objectName: "join-code-continue"
+                    Layout.fillWidth: true
+                    highlighted: true
+                    enabled: join.phase === JoinPersonScreenState.Input
+                    text: join.phase === JoinPersonScreenState.Checking ? "…" : L10n.t["continue"]
+                    onClicked: join.submit(codeField.text)
+                }
+
+                Text {
+                    objectName: "join-message"
+                    Layout.fillWidth: true
+                    visible: join.message !== ""
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: join.message
+                    color: "#DC2626"
+                    font.weight: Font.DemiBold
+                }
+            }
+
+            ColumnLayout {
+                visible: join.phase === JoinPersonScreenState.Preview || join.phase === JoinPersonScreenState.Joining
+                Layout.fillWidth: true
+
+                MAvatar {
+                    Layout.alignment: Qt.AlignHCenter
+                    size: 88
+                    name: join.previewName
+                    photoUrl: join.previewAvatar
+                }
+
+                Text {
+                    objectName: "join-preview-name"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: join.previewName
+                    textFormat: Text.PlainText
+                    color: MTokens.textPrimary
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                }
+
+                Text {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: join.previewFrom
+                    textFormat: Text.PlainText
+                    color: MTokens.textSecondary
+                }
+
+                Text {
+                    text: L10n.t.fshJoinRelation
+                    font.weight: Font.DemiBold
+                    color: MTokens.textPrimary
+                }
+
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Repeater {
+                        id: entries1
+
+                        model: Array.from(join.relations).map((choice) => ({ "key": choice.key, "label": choice.label, "host": join, "field": "relation", "prefix": "join-relation-" }))
+                        onItemAdded: (index, item) => item.entry = entries1.model[index]
+
+                        delegate: ChoiceChip {}
+                    }
+                }
+
+                Text {
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    text: join.previewExplain
+                    textFormat: Text.PlainText
+                    color: MTokens.textSecondary
+                }
+
+                Button {
+                    objectName: "join-add"
+                    Layout.fillWidth: true
+                    highlighted: true
+                    enabled: join.phase === JoinPersonScreenState.Preview
+                    text: join.phase === JoinPersonScreenState.Joining ? "…" : L10n.t.fshJoinAdd
+                    onClicked: join.join()
+                }
+
+                Button {
+                    Layout.fillWidth: true
+                    flat: true
+                    enabled: join.phase === JoinPersonScreenState.Preview
+                    text: L10n.t.fshScanAgain
+                    onClicked: join.back()
+                }
+            }
+    }
+}

@@ -1,0 +1,205 @@
+import QtQuick
+import Zivazivu.Theme
+import Zivazivu.Widgets
+import Zivazivu.L10n
+
+// The member card of one person: a glass card hanging from a clip, with the
+// member number, the photo in a ring of the person's colours, the first
+// name, the tagline and three tiles.
+Item {
+    id: root
+
+    property var person: null
+    property real cardWidth: 240
+    property real cardHeight: 302.4
+    property real emphasis: 0.6
+    property bool dark: MTokens.dark
+    readonly property bool placeholder: root.person === null || root.person === undefined
+    readonly property color muted: root.dark ? "#A1A1B5" : "#6B7280"
+
+    implicitWidth: root.cardWidth
+    implicitHeight: root.cardHeight + 60
+
+    Rectangle {
+        id: card
+
+        y: 60
+        width: root.cardWidth
+        height: root.cardHeight
+        radius: 0.075 * root.cardWidth
+        border.width: 1.4
+        border.color: Qt.alpha("white", root.dark ? 0.14 : 0.9)
+        gradient: Gradient {
+            GradientStop { position: 0; color: root.dark ? Qt.alpha("#262A44", 0.94) : Qt.alpha("white", 0.88 + 0.08 * root.emphasis) }
+            GradientStop { position: 0.5; color: root.dark ? Qt.alpha("#1C1F35", 0.92) : Qt.alpha("#F1F0FF", 0.84 + 0.08 * root.emphasis) }
+            GradientStop { position: 1; color: root.dark ? Qt.alpha("#1C1F35", 0.92) : Qt.alpha("#E6F3FF", 0.80 + 0.08 * root.emphasis) }
+        }
+
+        Column {
+            visible: !root.placeholder
+            anchors.right: parent.right
+            anchors.rightMargin: 0.075 * root.cardWidth
+            y: 0.075 * root.cardHeight
+            spacing: 0.008 * root.cardWidth
+
+            Text {
+                anchors.right: parent.right
+                text: L10n.t.fpMember
+                color: root.muted
+                font.pixelSize: 0.036 * root.cardWidth
+                font.weight: Font.DemiBold
+                font.letterSpacing: 2.4
+            }
+
+            Text {
+                anchors.right: parent.right
+                text: root.placeholder ? "" : root.person.memberNumber
+                color: root.muted
+                font.pixelSize: 0.04 * root.cardWidth
+                font.weight: Font.DemiBold
+            }
+        }
+
+        Rectangle {
+            id: ring
+
+            readonly property real d: 0.46 * root.cardWidth
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 0.165 * root.cardHeight
+            width: d
+            height: d
+            radius: d / 2
+            color: root.placeholder ? MTokens.surfaceMuted : "transparent"
+            gradient: root.placeholder ? null : ringGradient
+
+            Gradient {
+                id: ringGradient
+
+                GradientStop { position: 0; color: root.placeholder ? "grey" : root.person.softColors[0] }
+                GradientStop { position: 1; color: root.placeholder ? "grey" : root.person.softColors[root.person.softColors.length - 1] }
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 0.035 * ring.d
+                radius: width / 2
+                color: "white"
+
+                MAvatar {
+                    visible: !root.placeholder
+                    anchors.centerIn: parent
+                    size: parent.width - 0.06 * ring.d
+                    name: root.placeholder ? "" : root.person.displayName
+                    photoUrl: root.placeholder ? "" : root.person.avatarUrl
+                    colors: root.placeholder ? [] : root.person.colors
+                    ring: false
+                }
+            }
+        }
+
+        Column {
+            visible: !root.placeholder
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 0.06 * root.cardWidth
+            anchors.rightMargin: 0.06 * root.cardWidth
+            y: ring.y + ring.height + 0.04 * root.cardHeight
+            spacing: 0.012 * root.cardHeight
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.placeholder ? "" : root.person.firstName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: root.dark ? "white" : "#1B2559"
+                font.pixelSize: 0.105 * root.cardWidth
+                font.weight: Font.DemiBold
+                font.letterSpacing: -0.6
+            }
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.placeholder ? "" : root.person.tagline
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: root.muted
+                font.pixelSize: 0.048 * root.cardWidth
+                font.weight: Font.Medium
+            }
+        }
+
+        Row {
+            visible: !root.placeholder
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 0.06 * root.cardHeight
+
+            BadgeTile {
+                cardWidth: root.cardWidth
+                dark: root.dark
+                icon: Glyphs.heart
+                tint: "#F43F5E"
+                light: "#FFE4EA"
+                label: L10n.t.fpMedications
+            }
+
+            BadgeTile {
+                cardWidth: root.cardWidth
+                dark: root.dark
+                icon: Glyphs.barChart
+                tint: "#3B82F6"
+                light: "#DBEAFE"
+                label: L10n.t.fpProgress
+            }
+
+            BadgeTile {
+                readonly property bool attention: !root.placeholder && root.person.attention
+
+                cardWidth: root.cardWidth
+                dark: root.dark
+                icon: Glyphs.shieldCheck
+                tint: attention ? "#F59E0B" : "#22C55E"
+                light: attention ? "#FEF3C7" : "#DCFCE7"
+                label: L10n.t.fpHealth
+            }
+        }
+    }
+
+    Rectangle {
+        readonly property real b: Math.min(0.2 * root.cardWidth, 60)
+
+        x: root.cardWidth / 2 - width / 2
+        y: 60 - b
+        width: 0.24 * root.cardWidth
+        height: 0.09 * root.cardWidth + b
+        radius: 0.22 * width
+        border.width: 1
+        border.color: Qt.alpha("white", root.dark ? 0.12 : 0.75)
+        gradient: Gradient {
+            GradientStop { position: 0; color: root.dark ? "#3F4477" : "#EDEBFF" }
+            GradientStop { position: 1; color: root.dark ? "#2B2F55" : "#C9CCFF" }
+        }
+    }
+
+    Rectangle {
+        x: root.cardWidth / 2 - 0.6 * 0.24 * root.cardWidth
+        y: 60 - 0.014 * root.cardWidth
+        width: 1.2 * 0.24 * root.cardWidth
+        height: 0.055 * root.cardWidth
+        radius: 0.45 * height
+        color: root.dark ? "#3B3F6B" : "#F3F2FF"
+        border.width: 1
+        border.color: Qt.alpha("white", root.dark ? 0.1 : 0.8)
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 0.62 * parent.width
+            height: 0.3 * parent.height
+            radius: 0.15 * parent.height
+            color: Qt.alpha("#3730A3", 0.35)
+        }
+    }
+}

@@ -1,0 +1,273 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zivazivu.Features.Family
+import Zivazivu.State
+import Zivazivu.Theme
+import Zivazivu.Widgets
+import Zivazivu.L10n
+
+// The person chooser: a grid of badges from 900 px of width, the carousel
+// below; add a person, join a shared one, continue as the selected person.
+Rectangle {
+    id: root
+
+    property bool gate: false
+    readonly property bool wide: root.width >= 900
+    property real enterProgress: 0
+
+    signal entered
+
+    color: MTokens.background
+
+    ProfileEntryScreenState {
+        id: chooser
+
+        gate: root.gate
+        onEntering: enterAnimation.start()
+        onEntered: root.entered()
+        onAnimateCarouselTo: (index) => carousel.motion.animateTo(index)
+        onJumpCarouselTo: (index) => {
+            if (!carousel.motion.dragging)
+                carousel.motion.jumpTo(index);
+        }
+        Component.onCompleted: chooser.start()
+    }
+
+    NumberAnimation {
+        id: enterAnimation
+
+        target: root
+        property: "enterProgress"
+        from: 0
+        to: 1
+        duration: 520
+        easing.type: Easing.InOutQuad
+        onFinished: chooser.finishEnter()
+    }
+
+    FamilyBackground {
+        anchors.fill: parent
+        intensity: 0.2 + 0.8 * root.enterProgress
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 0
+        opacity: Math.max(0, 1 - 0.35 * root.enterProgress)
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Text {
+                visible: !root.gate
+                text: Glyphs.arrowLeft
+                color: MTokens.textSecondary
+                font.family: Glyphs.family
+                font.pixelSize: 18
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: RootNavigator.resetTo("/home")
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            Text {
+                text: L10n.localeTag.slice(0, 2).toUpperCase()
+                color: MTokens.textSecondary
+                font.pixelSize: 12
+                font.weight: Font.Bold
+            }
+        }
+
+        BrandLogo {
+            Layout.alignment: Qt.AlignHCenter
+            size: root.height < 720 ? 52 : 84
+            compact: root.height < 1000
+        }
+
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 14
+            text: chooser.heading
+            textFormat: Text.PlainText
+            color: MTokens.textPrimary
+            font.pixelSize: root.wide ? 30 : 20
+            font.weight: root.wide ? Font.Bold : Font.DemiBold
+        }
+
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            visible: chooser.subheading !== ""
+            text: chooser.subheading
+            color: MTokens.textSecondary
+            font.pixelSize: root.wide ? 15 : 14
+        }
+
+        Item {
+            id: peopleArea
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: 12
+
+            SkeletonBadges {
+                anchors.centerIn: parent
+                visible: chooser.loading
+                count: root.wide ? 2 : 1
+            }
+
+            MCard {
+                anchors.centerIn: parent
+                visible: chooser.failed
+                width: 380
+                radius: 20
+
+                Column {
+                    width: parent.width
+                    spacing: 10
+
+                    MIconBadge {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        icon: Glyphs.cloudOff
+                        color: MTokens.textTertiary
+                        size: 44
+                    }
+
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: L10n.t.fpLoadError
+                        color: MTokens.textPrimary
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                    }
+
+                    Button {
+                        objectName: "chooserRetry"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: L10n.t.tryAgain
+                        onClicked: chooser.retry()
+                    }
+                }
+            }
+
+            Flow {
+                id: grid
+
+                readonly property int columns: BadgeMetrics.gridColumns(chooser.count)
+                readonly property real badgeWidth: BadgeMetrics.gridWidth(Math.min(peopleArea.width, 920), grid.columns)
+
+                visible: root.wide && !chooser.loading && !chooser.failed
+                anchors.centerIn: parent
+                width: Math.min(peopleArea.width, grid.columns * grid.badgeWidth + (grid.columns - 1) * 24)
+                spacing: 24
+
+                Repeater {
+                    id: entries1
+
+                    model: root.wide ? Array.from(chooser.people).map((person, index) => ({ "person": person, "index": index, "chooser": chooser, "grid": grid })) : []
+                    onItemAdded: (index, item) => item.entry = entries1.model[index]
+
+                    delegate: GridBadge {}
+                }
+            }
+
+            BadgeCarousel {
+                id: carousel
+
+                readonly property size badge: BadgeMetrics.sizeFor(Math.min(peopleArea.width, 560), peopleArea.height)
+
+                anchors.centerIn: parent
+                width: parent.width
+                visible: !root.wide && !chooser.loading && !chooser.failed && chooser.count > 0
+                people: carousel.visible ? chooser.people : []
+                initialIndex: chooser.selectedIndex
+                cardWidth: carousel.badge.width
+                cardHeight: carousel.badge.height
+                enter: root.enterProgress
+                onCentred: (index) => chooser.selectedIndex = index
+                onSelected: (index) => chooser.continueWith(index)
+            }
+        }
+
+        CarouselDots {
+            Layout.alignment: Qt.AlignHCenter
+            visible: !root.wide
+            count: chooser.count
+            index: chooser.selectedIndex
+            color: MTokens.accent
+        }
+
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 10
+            visible: !root.wide && chooser.count > 1
+            spacing: 8
+
+            Text {
+                text: Glyphs.moveHorizontal
+                color: MTokens.textTertiary
+                font.family: Glyphs.family
+                font.pixelSize: 18
+            }
+
+            Text {
+                text: L10n.t.fpSwipeHint
+                color: MTokens.textSecondary
+            }
+        }
+
+        Button {
+            objectName: "chooserAdd"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 10
+            visible: !chooser.loading && !chooser.failed && (root.wide || chooser.count <= 1)
+            flat: true
+            text: "+ " + L10n.t.fpAddProfile
+            onClicked: addSheet.open()
+        }
+
+        ContinueButton {
+            objectName: "chooserContinue"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 14
+            Layout.preferredWidth: Math.min(400, root.width - 48)
+            Layout.preferredHeight: 56
+            label: chooser.continueLabel
+            enabled: chooser.continueEnabled
+            progress: root.enterProgress
+            onTapped: chooser.continueWith(-1)
+        }
+
+        Button {
+            objectName: "chooserOtherAccount"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 6
+            Layout.bottomMargin: 10
+            visible: root.gate
+            enabled: !chooser.signingOut
+            flat: true
+            text: L10n.t.fpUseOtherAccount
+            onClicked: chooser.useAnotherAccount()
+        }
+    }
+
+    AddProfileSheet {
+        id: addSheet
+
+        onCreated: (sheet) => chooser.takeCreated(sheet)
+        onScanRequested: joinScreen.open()
+    }
+
+    JoinPersonScreen {
+        id: joinScreen
+
+        onJoined: (personId) => chooser.takeJoined(personId)
+    }
+}

@@ -1,0 +1,221 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zivazivu.Features.Auth
+import Zivazivu.Features.Family
+import Zivazivu.State
+import Zivazivu.Theme
+import Zivazivu.Widgets
+import Zivazivu.L10n
+
+// How one person looks: the colour, and for people other than the account
+// holder the date of birth and the sex; each change is saved at once.
+Popup {
+    id: root
+
+    property int personId: 0
+
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(440, (parent ? parent.width : 440) - 24)
+    padding: 0
+    background: Rectangle {
+        color: MTokens.surface
+        radius: 24
+    }
+    Overlay.modal: Rectangle {
+        color: Qt.alpha("black", 0.25)
+    }
+    onOpened: look.personId = root.personId
+    onClosed: look.dismiss()
+
+    ProfilePhotoSheetState {
+        id: look
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 0
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 124
+            radius: 24
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: look.colors.length > 0 ? look.colors[0] : "#2563EB" }
+                GradientStop { position: 1; color: look.colors.length > 0 ? look.colors[look.colors.length - 1] : "#7C3AED" }
+            }
+
+            Column {
+                x: 20
+                y: 28
+                width: parent.width - 140
+                spacing: 2
+
+                Text {
+                    width: parent.width
+                    text: look.firstName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: "white"
+                    font.pixelSize: 26
+                    font.weight: Font.DemiBold
+                }
+
+                Text {
+                    width: parent.width
+                    text: look.relationLine
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: Qt.alpha("white", 0.85)
+                }
+            }
+
+            Rectangle {
+                visible: look.hasSex
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                y: 24
+                width: sexPill.implicitWidth + 20
+                height: 26
+                radius: 20
+                color: Qt.alpha("white", 0.22)
+
+                Text {
+                    id: sexPill
+
+                    anchors.centerIn: parent
+                    text: look.sexLabel
+                    color: "white"
+                    font.weight: Font.Medium
+                }
+            }
+        }
+
+        MAvatar {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: -50
+            size: 100
+            name: look.displayName
+            photoUrl: look.avatarUrl
+            colors: Array.from(look.colors)
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.margins: 20
+            spacing: 10
+
+            Text {
+                Layout.fillWidth: true
+                visible: look.error !== ""
+                horizontalAlignment: Text.AlignHCenter
+                text: look.error
+                color: "#DC2626"
+            }
+
+            Text {
+                text: L10n.t.fpColor.toUpperCase()
+                color: MTokens.textTertiary
+                font.pointSize: 8.6
+                font.weight: Font.Bold
+                font.letterSpacing: 1.2
+            }
+
+            Flow {
+                Layout.fillWidth: true
+                spacing: 8
+
+                Repeater {
+                    id: swatches
+
+                    model: Array.from(look.swatches).map((swatch) => Object.assign({ "host": look }, swatch))
+                    onItemAdded: (index, item) => item.entry = swatches.model[index]
+
+                    delegate: ColorSwatch {}
+                }
+            }
+
+            Text {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: L10n.t.fpColorHint
+                color: MTokens.textTertiary
+                font.pixelSize: 12
+            }
+
+            RowLayout {
+                visible: !look.isPrimary
+                Layout.fillWidth: true
+                spacing: 10
+
+                Button {
+                    objectName: "photo-sheet-birth"
+                    Layout.fillWidth: true
+                    enabled: !look.busy
+                    text: L10n.t.obBirthDate + ": " + look.birthText
+                    onClicked: birthPicker.open()
+                }
+
+                Button {
+                    objectName: "photo-sheet-sex"
+                    Layout.fillWidth: true
+                    enabled: !look.busy
+                    text: L10n.t.obSex + ": " + look.sexLabel
+                    onClicked: sexMenu.open()
+
+                    Menu {
+                        id: sexMenu
+
+                        MenuItem {
+                            text: L10n.t.obSexFemale
+                            onTriggered: look.setGender("Feminin")
+                        }
+
+                        MenuItem {
+                            text: L10n.t.obSexMale
+                            onTriggered: look.setGender("Masculin")
+                        }
+
+                        MenuItem {
+                            text: L10n.t.obSexUnspecified
+                            onTriggered: look.setGender("Nespecificat")
+                        }
+                    }
+                }
+            }
+
+            Button {
+                Layout.fillWidth: true
+                visible: look.isPrimary
+                highlighted: true
+                text: L10n.t.fpOpenProfile
+                onClicked: {
+                    root.close();
+                    RootNavigator.push("/profile");
+                }
+            }
+
+            Button {
+                Layout.fillWidth: true
+                visible: look.hasPhoto && !look.isPrimary
+                enabled: !look.busy
+                flat: true
+                text: L10n.t.fpRemovePhoto
+                onClicked: look.removePhoto()
+            }
+        }
+    }
+
+    BirthDatePicker {
+        id: birthPicker
+
+        latestYear: new Date().getFullYear()
+        earliestYear: birthPicker.latestYear - 110
+        initialYear: look.pickerStart.getFullYear()
+        initialMonth: look.pickerStart.getMonth() + 1
+        initialDay: look.pickerStart.getDate()
+        onChosen: (year, month, day) => look.setBirthDate(year, month, day)
+    }
+}

@@ -1,0 +1,157 @@
+#include "features/family/person_share_sheet_state.h"
+#include "features/family/profile_photo_sheet_state.h"
+#include "features/family/shared_person_notice.h"
+
+#include "state/active_profile_state.h"
+#include "state/root_navigator.h"
+#include "support/fake_deployment.h"
+#include "support/manual_clock.h"
+#include "support/sync_wait.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using zivazivu::testing::FakeDeployment;
+using zivazivu::testing::FakeReply;
+using zivazivu::testing::ManualClock;
+using zivazivu::testing::syncWait;
+
+namespace {
+
+FakeReply json(QByteArray body, int status = 200) {
+    return {status, {{"Content-Type", "application/json"}}, std::move(body)};
+}
+
+PatientProfile person(const char* json) {
+    boost::system::error_code error;
+    return PatientProfile::fromJson(boost::json::parse(json, error).as_object());
+}
+
+class PersonShareTest : public ::testing::Test {
+protected:
+    PersonShareTest() {
+        deployment.signInRest("u1", "demo@zivazivu.test");
+        syncWait(state.clear());
+        state.add(person(R"({"id": 101, "is_primary": true, "display_name": "Ana Popescu"})"));
+        state.add(person(R"({"id": 102, "display_name": "Ioana Popescu"})"));
+    }
+    ~PersonShareTest() override { syncWait(state.clear()); }
+
+    // Runs the event loop until the loopback answers brought `done` about.
+    static bool waitUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i)
+            QTest::qWait(10);
+        return done();
+    }
+
+    FakeDeployment deployment;
+    ActiveProfileState& state = ActiveProfileState::instance();
+};
+
+TEST_F(PersonShareTest, ACodeWithoutALifetimeCountsDownFromTenMinutes) {
+    ManualClock clock;
+    clock.install();
+    deployment.server.setReply("POST", "/profiles/102/invite",
+                               json(R"({"code":"ABCDEFGH","qr":"zivazivu:person:ABCDEFGH"})"));
+    deployment.server.setReply("GET", "/profiles/", json(R"([{"id": 102}])"));
+    PersonShareSheetState sheet;
+    sheet.setPersonId(102);
+    sheet.start();
+    ASSERT_TRUE(waitUntil([&] { return sheet.hasInvite(); }));
+    EXPECT_EQ(sheet.code(), "ABCDEFGH");
+    EXPECT_EQ(sheet.countdown(), "Valabil încă 10:00");
+    clock.advance(1s);
+    EXPECT_EQ(sheet.countdown(), "Valabil încă 9:59");
+    EXPECT_TRUE(sheet.polling());
+    sheet.dismiss();
+    EXPECT_FALSE(sheet.polling());
+    EXPECT_FALSE(sheet.counting());
+}
+
+TEST_F(PersonShareTest, ACodeOfNoLifetimeIsExpiredAndStopsBothTimersOnTheFirstTick) {
+    ManualClock clock;
+    clock.install();
+    deployment.server.setReply("POST", "/profiles/102/invite",
+                               json(R"({"code":"ABCDEFGH","qr":"q","ttl_seconds":0})"));
+    PersonShareSheetState sheet;
+    sheet.setPersonId(102);
+    sheet.start();
+    ASSERT_TRUE(waitUntil([&] { return sheet.hasInvite(); }));
+    EXPECT_TRUE(sheet.expired());
+    clock.advance(1s);
+    EXPECT_FALSE(sheet.polling());
+    EXPECT_FALSE(sheet.counting());
+}
+
+TEST_F(PersonShareTest, ThePollSeesTheJoinOnceAndMarksItSeen) {
+    ManualClock clock;
+    clock.install();
+    deployment.server.setReply("POST", "/profiles/102/invite", json(R"({"code":"ABCDEFGH"})"));
+    deployment.server.setReply(
+        "GET", "/profiles/",
+        json(R"([{"id": 102, "display_name": "Ioana Popescu", "shared_with": "Mihai Ionescu",
+                  "accounts": [{"user_id": 1001, "home": true}, {"user_id": 1002}]}])"));
+    PersonShareSheetState sheet;
+    sheet.setPersonId(102);
+    sheet.start();
+    ASSERT_TRUE(waitUntil([&] { return sheet.hasInvite(); }));
+    clock.advance(4s);
+    ASSERT_TRUE(waitUntil([&] { return sheet.justJoined(); }));
+    EXPECT_TRUE(sheet.sharedView());
+    EXPECT_FALSE(sheet.polling());
+    EXPECT_EQ(state.find(102)->sharedWith, "Mihai Ionescu");
+    EXPECT_TRUE(deployment.preferences.value("family.shared_seen.102.1002").toBool());
+}
+
+TEST_F(PersonShareTest, LeavingAnActiveLinkedPersonSwitchesEvenWhenTheDialogClosed) {
+    const PatientProfile linked = person(
+        R"({"id": 301, "display_name": "Radu", "access": "linked", "shared_with": "Mihai"})");
+    state.add(linked);
+    syncWait(state.select(linked));
+    deployment.server.setReply("DELETE", "/profiles/301/link", {204, {}, {}});
+    deployment.server.setReply("GET", "/profiles/",
+                               json(R"([{"id": 101, "is_primary": true}, {"id": 102}])"));
+    deployment.server.setReply("POST", "/profiles/101/activate", json(R"({"id": 101})"));
+    QSignalSpy home(&RootNavigator::instance(), &RootNavigator::resetRequested);
+    PersonShareSheetState sheet;
+    sheet.setPersonId(301);
+    sheet.stop();
+    sheet.dismiss();
+    ASSERT_TRUE(waitUntil([&] { return !home.isEmpty(); }));
+    EXPECT_EQ(home.size(), 1);
+    EXPECT_EQ(state.active()->id, 101);
+    EXPECT_FALSE(state.find(301));
+}
+
+TEST_F(PersonShareTest, OneNoticeACallForEachSharedPersonInTurn) {
+    state.add(person(R"({"id": 103, "shared_with": "Mihai", "accounts": [{"user_id": 7}]})"));
+    state.add(person(R"({"id": 104, "shared_with": "Mihai", "accounts": [{"user_id": 7}]})"));
+    state.add(person(R"({"id": 105, "access": "linked", "shared_with": "Mihai"})"));
+    EXPECT_EQ(SharedPersonNotice::takeNext(state)->id, 103);
+    EXPECT_EQ(SharedPersonNotice::takeNext(state)->id, 104);
+    EXPECT_FALSE(SharedPersonNotice::takeNext(state));
+    EXPECT_EQ(SharedPersonNotice::key(*state.find(103)), "family.shared_seen.103.7");
+}
+
+TEST_F(PersonShareTest, OverlappingColourSavesLeaveTheLastChoice) {
+    deployment.server.enqueueReply(
+        "PATCH", "/profiles/102", json(R"({"id": 102, "display_name": "Ioana", "color": "rose"})"));
+    deployment.server.enqueueReply(
+        "PATCH", "/profiles/102", json(R"({"id": 102, "display_name": "Ioana", "color": "teal"})"));
+    ProfilePhotoSheetState sheet;
+    sheet.setPersonId(102);
+    sheet.setColor(QStringLiteral("rose"));
+    sheet.setColor(QStringLiteral("teal"));
+    ASSERT_TRUE(waitUntil([&] { return !sheet.busy() && sheet.shown()->color == u"teal"; }));
+    EXPECT_EQ(state.find(102)->color, "teal");
+    EXPECT_EQ(sheet.shown()->color, "teal");
+    sheet.setColor(QStringLiteral("teal"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(deployment.server.requests().size(), 2u) << "the stored colour again sends nothing";
+}
+
+} // namespace
