@@ -17,12 +17,16 @@ QVariant SettingsPreferencesStore::value(const QString& key) const {
     return m_settings.value(key);
 }
 
+// Every change reaches the disk at once: a process that is killed rather
+// than closed must not forget a choice the user already made.
 void SettingsPreferencesStore::setValue(const QString& key, const QVariant& value) {
     m_settings.setValue(key, value);
+    m_settings.sync();
 }
 
 void SettingsPreferencesStore::remove(const QString& key) {
     m_settings.remove(key);
+    m_settings.sync();
 }
 
 bool SettingsPreferencesStore::contains(const QString& key) const {

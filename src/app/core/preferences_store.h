@@ -36,6 +36,9 @@ public:
     bool contains(const QString& key) const override;
     QStringList keys() const override;
 
+    // Where the preferences are kept on disk.
+    QString fileName() const { return m_settings.fileName(); }
+
 private:
     QSettings m_settings;
 };
