@@ -148,6 +148,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: login.qrMode ? L10n.t.lpScaneazaCodulCuTelefonul : L10n.t.lpConecteazaTePentruAContinua
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font.pixelSize: 15
             }

@@ -22,6 +22,7 @@ Item {
 
         Text {
             text: root.icon
+            textFormat: Text.PlainText
             font.family: Glyphs.family
             font.pixelSize: 16
             color: root.selected ? KitPalette.brandBlue : MTokens.textTertiary
@@ -29,6 +30,7 @@ Item {
 
         Text {
             text: root.label
+            textFormat: Text.PlainText
             font.pixelSize: 14
             font.weight: Font.DemiBold
             color: root.selected ? KitPalette.brandBlue : MTokens.textTertiary

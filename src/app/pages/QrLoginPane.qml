@@ -55,6 +55,7 @@ Column {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: pane.state === QrLoginPaneState.Rejected ? "\ue051" : "\ue249"
+                textFormat: Text.PlainText
                 font.family: Glyphs.family
                 font.pixelSize: 40
                 color: "#94A3B8"
@@ -112,6 +113,7 @@ Column {
                 Text {
                     anchors.centerIn: parent
                     text: step.index + 1
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 12
                     font.weight: Font.Bold
@@ -121,6 +123,7 @@ Column {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: step.modelData
+                textFormat: Text.PlainText
                 color: MTokens.textPrimary
                 font.pixelSize: 14
             }

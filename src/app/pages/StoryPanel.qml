@@ -139,6 +139,7 @@ Item {
 
                         Text {
                             text: chipBox.modelData[0]
+                            textFormat: Text.PlainText
                             font.family: Glyphs.family
                             font.pixelSize: 15
                             color: "white"
@@ -146,6 +147,7 @@ Item {
 
                         Text {
                             text: chipBox.modelData[1]
+                            textFormat: Text.PlainText
                             color: "white"
                             font.pixelSize: 13
                             font.weight: Font.DemiBold

@@ -95,6 +95,7 @@ Rectangle {
                                 Text {
                                     width: parent.width
                                     text: section.modelData[0]
+                                    textFormat: Text.PlainText
                                     wrapMode: Text.WordWrap
                                     color: KitPalette.brandBlue
                                     font.pixelSize: 16
@@ -104,6 +105,7 @@ Rectangle {
                                 Text {
                                     width: parent.width
                                     text: section.modelData[1]
+                                    textFormat: Text.PlainText
                                     wrapMode: Text.WordWrap
                                     lineHeight: 1.5
                                     color: MTokens.textPrimary
@@ -114,6 +116,7 @@ Rectangle {
 
                         Text {
                             text: "Last updated: " + terms.lastUpdated
+                            textFormat: Text.PlainText
                             color: MTokens.textSecondary
                             font.pixelSize: 12
                             font.italic: true

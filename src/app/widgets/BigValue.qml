@@ -23,6 +23,7 @@ Row {
         id: valueText
 
         text: root.value
+        textFormat: Text.PlainText
         color: root.darkSurface ? MTokens.onInverse : MTokens.textPrimary
         font: MText.adjust(MText.value, root.size, 0)
         lineHeight: 1.1
@@ -33,6 +34,7 @@ Row {
 
         anchors.baseline: valueText.baseline
         text: root.unit
+        textFormat: Text.PlainText
         color: root.darkSurface ? MTokens.textFaint : MTokens.textSecondary
         font.family: "Inter"
         font.pixelSize: 13

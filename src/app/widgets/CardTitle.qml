@@ -20,6 +20,7 @@ RowLayout {
         horizontalAlignment: Text.AlignLeft
         Layout.alignment: Qt.AlignBaseline
         text: root.title
+        textFormat: Text.PlainText
         color: root.darkSurface ? MTokens.onInverse : MTokens.textPrimary
         font: MText.adjust(MText.headline, 15, 0)
         elide: Text.ElideRight
@@ -29,6 +30,7 @@ RowLayout {
         Layout.alignment: Qt.AlignBaseline
         visible: root.trailing !== ""
         text: root.trailing
+        textFormat: Text.PlainText
         color: root.darkSurface ? MTokens.textFaint : MTokens.textTertiary
         font: MText.adjust(MText.caption, 11, 0)
     }

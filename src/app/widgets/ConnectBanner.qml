@@ -48,6 +48,7 @@ Item {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: root.title
+                    textFormat: Text.PlainText
                     color: MTokens.textPrimary
                     font: MText.adjust(MText.body, 0, 700)
                     elide: Text.ElideRight
@@ -57,6 +58,7 @@ Item {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: root.body
+                    textFormat: Text.PlainText
                     color: MTokens.textSecondary
                     font: MText.caption
                     elide: Text.ElideRight

@@ -34,6 +34,7 @@ Item {
 
                 horizontalAlignment: Text.AlignLeft
                 text: root.message
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font: MText.caption
                 wrapMode: Text.WordWrap

@@ -61,6 +61,7 @@ PressScale {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.icon !== ""
                 text: root.icon
+                textFormat: Text.PlainText
                 color: root.foreground
                 font.family: Glyphs.family
                 font.pixelSize: 16
@@ -69,6 +70,7 @@ PressScale {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.label
+                textFormat: Text.PlainText
                 color: root.foreground
                 font: MText.adjust(MText.body, 0, 600)
             }

@@ -30,6 +30,7 @@ Item {
         Text {
             Layout.alignment: Qt.AlignHCenter
             text: root.icon
+            textFormat: Text.PlainText
             color: KitPalette.grey
             font.family: Glyphs.family
             font.pixelSize: root.dense ? 20 : 40
@@ -40,6 +41,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: root.message
+            textFormat: Text.PlainText
             color: KitPalette.secondaryText
             font: root.dense ? MText.caption : MText.body
             wrapMode: Text.WordWrap

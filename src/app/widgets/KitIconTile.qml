@@ -33,6 +33,7 @@ Item {
     Text {
         anchors.centerIn: parent
         text: root.label !== "" ? root.label : root.icon
+        textFormat: Text.PlainText
         color: root.color
         font.family: root.label !== "" ? "Inter" : Glyphs.family
         font.pixelSize: root.label !== "" ? 0.4 * root.size : 0.48 * root.size

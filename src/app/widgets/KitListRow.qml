@@ -54,6 +54,7 @@ Item {
             Text {
                 anchors.centerIn: parent
                 text: root.icon
+                textFormat: Text.PlainText
                 color: root.color
                 font.family: Glyphs.family
                 font.pixelSize: 19

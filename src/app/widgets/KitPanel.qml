@@ -50,6 +50,7 @@ Item {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: root.title
+                textFormat: Text.PlainText
                 color: MText.baseColor
                 font: MText.headline
                 elide: Text.ElideRight

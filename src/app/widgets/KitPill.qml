@@ -51,6 +51,7 @@ PressScale {
 
             anchors.centerIn: parent
             text: root.label
+            textFormat: Text.PlainText
             color: root.textColor
             font: MText.adjust(root.dense ? MText.caption : MText.small, 0, root.tinted || root.pillState === KitPillState.Selected ? 600 : 400)
             Behavior on color {

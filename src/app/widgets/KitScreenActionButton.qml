@@ -36,6 +36,7 @@ PressScale {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.label
+                textFormat: Text.PlainText
                 color: "white"
                 font: MText.adjust(MText.small, 0, 600)
             }

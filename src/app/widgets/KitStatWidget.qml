@@ -60,6 +60,7 @@ PressScale {
 
                 Text {
                     text: root.icon
+                    textFormat: Text.PlainText
                     color: root.color
                     font.family: Glyphs.family
                     font.pixelSize: 15
@@ -69,6 +70,7 @@ PressScale {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: root.label
+                    textFormat: Text.PlainText
                     color: root.emphasized ? KitPalette.emphasisCaption : MText.captionColor
                     font: MText.caption
                     elide: Text.ElideRight
@@ -78,6 +80,7 @@ PressScale {
             Text {
                 Layout.topMargin: 8
                 text: root.hasValue ? root.value : "\u2014"
+                textFormat: Text.PlainText
                 color: root.emphasized ? KitPalette.emphasisValue : MText.baseColor
                 font: MText.adjust(MText.value, 28, 0)
             }
@@ -87,6 +90,7 @@ PressScale {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: root.caption
+                textFormat: Text.PlainText
                 color: root.emphasized ? KitPalette.emphasisCaption : MText.captionColor
                 font: MText.caption
                 elide: Text.ElideRight

@@ -24,6 +24,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: root.icon
+            textFormat: Text.PlainText
             color: root.color
             font.family: Glyphs.family
             font.pixelSize: 0.52 * root.size

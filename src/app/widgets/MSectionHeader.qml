@@ -27,6 +27,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
             text: root.title
+            textFormat: Text.PlainText
             color: MTokens.textPrimary
             font: MText.headline
             elide: Text.ElideRight
@@ -43,6 +44,7 @@ Item {
 
                 anchors.centerIn: parent
                 text: root.actionLabel
+                textFormat: Text.PlainText
                 color: MTokens.accent
                 font: MText.adjust(MText.caption, 0, 600)
             }

@@ -62,6 +62,7 @@ Flow {
 
             Text {
                 text: macro.modelData.label + " " + Math.round(macro.modelData.grams) + " g"
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font.family: "Inter"
                 font.pixelSize: 12

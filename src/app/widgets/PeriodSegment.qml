@@ -27,6 +27,7 @@ PressScale {
 
             anchors.centerIn: parent
             text: root.label
+            textFormat: Text.PlainText
             color: root.current ? MTokens.onInverse : MTokens.textSecondary
             font: MText.adjust(MText.caption, 0, 600)
         }

@@ -32,6 +32,7 @@ Item {
         Text {
             visible: root.icon !== ""
             text: root.icon
+            textFormat: Text.PlainText
             color: MTokens.textTertiary
             font.family: Glyphs.family
             font.pixelSize: 16

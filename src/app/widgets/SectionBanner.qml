@@ -55,6 +55,7 @@ Item {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: root.title
+                    textFormat: Text.PlainText
                     color: MTokens.textPrimary
                     font.family: "Inter"
                     font.pixelSize: 34
@@ -67,6 +68,7 @@ Item {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: root.description
+                    textFormat: Text.PlainText
                     color: MTokens.textSecondary
                     font.family: "Inter"
                     font.pixelSize: 15
@@ -82,6 +84,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: SectionKinds.glyph(root.kind)
+                    textFormat: Text.PlainText
                     color: root.accent
                     font.family: Glyphs.family
                     font.pixelSize: parent.width * 0.62

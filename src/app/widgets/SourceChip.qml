@@ -17,6 +17,7 @@ Row {
     Text {
         anchors.verticalCenter: parent.verticalCenter
         text: SourceKinds.glyph(root.source)
+        textFormat: Text.PlainText
         color: MTokens.textTertiary
         font.family: Glyphs.family
         font.pixelSize: 12

@@ -62,6 +62,7 @@ Flow {
 
             Text {
                 text: stage.modelData.name + " " + Format.fmtMinutes(stage.modelData.value)
+                textFormat: Text.PlainText
                 color: MTokens.textFaint
                 font.family: "Inter"
                 font.pixelSize: 11

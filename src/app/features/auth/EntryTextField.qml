@@ -25,6 +25,7 @@ Column {
 
     Text {
         text: root.label
+        textFormat: Text.PlainText
         color: MTokens.textSecondary
         font.pixelSize: 13
         font.weight: Font.DemiBold
@@ -45,6 +46,7 @@ Column {
             anchors.leftMargin: 14
             anchors.verticalCenter: parent.verticalCenter
             text: root.icon
+            textFormat: Text.PlainText
             font.family: Glyphs.family
             font.pixelSize: 18
             color: MTokens.textTertiary
@@ -94,6 +96,7 @@ Column {
         visible: root.error !== ""
         width: root.width
         text: root.error
+        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         color: "#EF4444"
         font.pixelSize: 13

@@ -166,6 +166,7 @@ Rectangle {
 
                             Text {
                                 text: state.birthDateText !== "" ? state.birthDateText : L10n.t.rsSelecteazaDataNasterii
+                                textFormat: Text.PlainText
                                 color: state.birthDateText !== "" ? MTokens.textPrimary : MTokens.textTertiary
                                 font.pixelSize: 15
                             }

@@ -26,6 +26,7 @@ Column {
         Text {
             anchors.centerIn: parent
             text: root.icon
+            textFormat: Text.PlainText
             color: root.tint
             font.family: Glyphs.family
             font.pixelSize: 0.55 * root.side
@@ -36,6 +37,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: root.label
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         color: root.dark ? "#A1A1B5" : "#6B7280"
         font.pixelSize: 0.04 * root.cardWidth

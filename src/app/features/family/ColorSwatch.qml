@@ -38,6 +38,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: root.entry.label !== "" ? root.entry.label : root.entry.selected ? "✓" : ""
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: root.entry.label !== "" ? 10.5 : 16
             font.weight: Font.ExtraBold

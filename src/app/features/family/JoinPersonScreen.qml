@@ -91,6 +91,7 @@ Popup {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: join.message
+                    textFormat: Text.PlainText
                     color: "#DC2626"
                     font.weight: Font.DemiBold
                 }

@@ -110,6 +110,7 @@ Popup {
                     Layout.alignment: Qt.AlignHCenter
                     visible: share.hasInvite
                     text: share.countdown
+                    textFormat: Text.PlainText
                     color: share.expired ? "#DC2626" : MTokens.textTertiary
                     font.weight: Font.DemiBold
                 }
@@ -176,6 +177,7 @@ Popup {
 
                         Text {
                             text: account.modelData.home ? Glyphs.house : Glyphs.user
+                            textFormat: Text.PlainText
                             color: MTokens.accent
                             font.family: Glyphs.family
                             font.pixelSize: 18
@@ -232,6 +234,7 @@ Popup {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: share.error
+                textFormat: Text.PlainText
                 color: "#DC2626"
             }
     }

@@ -54,6 +54,7 @@ Item {
             Text {
                 anchors.right: parent.right
                 text: root.placeholder ? "" : root.person.memberNumber
+                textFormat: Text.PlainText
                 color: root.muted
                 font.pixelSize: 0.04 * root.cardWidth
                 font.weight: Font.DemiBold

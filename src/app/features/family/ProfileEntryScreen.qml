@@ -79,6 +79,7 @@ Rectangle {
 
             Text {
                 text: L10n.localeTag.slice(0, 2).toUpperCase()
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font.pixelSize: 12
                 font.weight: Font.Bold
@@ -105,6 +106,7 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             visible: chooser.subheading !== ""
             text: chooser.subheading
+            textFormat: Text.PlainText
             color: MTokens.textSecondary
             font.pixelSize: root.wide ? 15 : 14
         }

@@ -87,6 +87,7 @@ Popup {
 
                     anchors.centerIn: parent
                     text: look.sexLabel
+                    textFormat: Text.PlainText
                     color: "white"
                     font.weight: Font.Medium
                 }
@@ -112,11 +113,13 @@ Popup {
                 visible: look.error !== ""
                 horizontalAlignment: Text.AlignHCenter
                 text: look.error
+                textFormat: Text.PlainText
                 color: "#DC2626"
             }
 
             Text {
                 text: L10n.t.fpColor.toUpperCase()
+                textFormat: Text.PlainText
                 color: MTokens.textTertiary
                 font.pointSize: 8.6
                 font.weight: Font.Bold

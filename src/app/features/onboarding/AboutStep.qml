@@ -64,6 +64,7 @@ OnboardingScaffold {
             topPadding: 6
             width: parent.width
             text: root.stepState.error
+            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             color: "#EF4444"
             font.pixelSize: 13

@@ -71,6 +71,7 @@ Popup {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.title
+                textFormat: Text.PlainText
                 color: MTokens.textPrimary
                 font.pixelSize: 17
                 font.weight: Font.Bold
@@ -137,6 +138,7 @@ Popup {
             required property int index
 
             text: String(index + 1).padStart(2, "0")
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: MTokens.textPrimary

@@ -58,6 +58,7 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.chipText
+                textFormat: Text.PlainText
                 color: MTokens.textPrimary
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
@@ -88,6 +89,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: parent.modelData.glyph
+                    textFormat: Text.PlainText
                     font.family: Glyphs.family
                     font.pixelSize: 18
                     color: parent.modelData.highlight ? MTokens.accent : MTokens.textSecondary

@@ -36,6 +36,7 @@ PressScale {
                 width: 28
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.leading
+                textFormat: Text.PlainText
                 font.family: root.leadingFamily
                 font.pixelSize: root.leadingFamily !== "" ? 20 : 22
                 color: root.leadingColor

@@ -46,6 +46,7 @@ PressScale {
             anchors.centerIn: parent
             visible: !root.busy
             text: root.label
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 16
             font.weight: Font.DemiBold

@@ -107,6 +107,7 @@ Rectangle {
                     Text {
                         width: parent.width
                         text: root.title
+                        textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         color: MTokens.textPrimary
                         font.pixelSize: 28
@@ -116,6 +117,7 @@ Rectangle {
                     Text {
                         width: parent.width
                         text: root.subtitle
+                        textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         color: MTokens.textSecondary
                         font.pixelSize: 15

@@ -43,6 +43,7 @@ Column {
         visible: root.error !== ""
         width: root.width
         text: root.error
+        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         color: "#EF4444"
         font.pixelSize: 13

@@ -63,12 +63,14 @@ OnboardingScaffold {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.stepState.flag
+                        textFormat: Text.PlainText
                         font.pixelSize: 22
                     }
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.stepState.dialText
+                        textFormat: Text.PlainText
                         color: MTokens.textPrimary
                         font.pixelSize: 17
                         font.weight: Font.Medium

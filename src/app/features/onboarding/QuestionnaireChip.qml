@@ -42,6 +42,7 @@ PressScale {
                 visible: root.icon !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.icon
+                textFormat: Text.PlainText
                 font.family: Glyphs.family
                 font.pixelSize: 15
                 color: root.selected ? "white" : MTokens.textSecondary

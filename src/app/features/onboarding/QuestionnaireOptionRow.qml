@@ -52,6 +52,7 @@ PressScale {
                 Text {
                     anchors.centerIn: parent
                     text: root.icon
+                    textFormat: Text.PlainText
                     font.family: Glyphs.family
                     font.pixelSize: 18
                     color: root.selected ? "white" : MTokens.accent
@@ -62,6 +63,7 @@ PressScale {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 36 - 22 - 24
                 text: root.label
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: MTokens.textPrimary
                 font.pixelSize: 15

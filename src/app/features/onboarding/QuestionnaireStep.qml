@@ -336,6 +336,7 @@ Item {
                 visible: root.stepState.error !== ""
                 width: parent.width
                 text: root.stepState.error
+                textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 color: "#EF4444"
                 font.pixelSize: 13

@@ -60,6 +60,7 @@ Popup {
             x: 20
             width: parent.width - 40
             text: root.title
+            textFormat: Text.PlainText
             color: MTokens.textPrimary
             font.pixelSize: 18
             font.weight: Font.DemiBold

@@ -38,6 +38,7 @@ PressScale {
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: root.leading
+                textFormat: Text.PlainText
                 font.family: root.leadingIsGlyph ? Glyphs.family : ""
                 font.pixelSize: root.leadingIsGlyph ? 20 : 22
                 color: MTokens.textTertiary

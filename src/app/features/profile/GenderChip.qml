@@ -37,6 +37,7 @@ PressScale {
 
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.icon
+                textFormat: Text.PlainText
                 font.family: Glyphs.family
                 font.pixelSize: 16
                 color: root.selected ? "white" : MTokens.textSecondary
@@ -46,6 +47,7 @@ PressScale {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, root.width - mark.width - 22)
                 text: root.label
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: root.selected ? "white" : MTokens.textPrimary
                 font.pixelSize: 15

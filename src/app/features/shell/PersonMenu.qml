@@ -45,6 +45,7 @@ Popup {
             leftPadding: 8
             verticalAlignment: Text.AlignVCenter
             text: L10n.t.fpSwitchProfile.toUpperCase()
+            textFormat: Text.PlainText
             color: MTokens.dark ? MTokens.textTertiary : "#8189A0"
             font.family: "Inter"
             font.pixelSize: 11

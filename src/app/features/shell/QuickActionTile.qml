@@ -52,6 +52,7 @@ PressScale {
                 Text {
                     anchors.centerIn: parent
                     text: root.glyph
+                    textFormat: Text.PlainText
                     color: root.accent
                     font.family: "lucide"
                     font.pixelSize: parent.width * 0.46

@@ -233,6 +233,7 @@ Item {
             Text {
                 width: parent.width - 22
                 text: capture.errorText !== "" ? capture.errorText : L10n.t.qasAsistentulPropune
+                textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 lineHeight: 1.35
                 color: capture.errorText !== "" ? "#EF4444" : MTokens.textSecondary

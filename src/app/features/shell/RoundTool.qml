@@ -48,6 +48,7 @@ PressScale {
             anchors.centerIn: parent
             visible: !root.busy
             text: root.glyph
+            textFormat: Text.PlainText
             color: root.active ? "white" : !root.available ? MTokens.textTertiary : MTokens.textSecondary
             font.family: "lucide"
             font.pixelSize: 18

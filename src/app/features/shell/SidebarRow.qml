@@ -49,6 +49,7 @@ PressScale {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.icon
+                textFormat: Text.PlainText
                 color: root.selected ? "#3B5BDB" : MTokens.dark ? MTokens.textTertiary : "#6E7A92"
                 font.family: "lucide"
                 font.pixelSize: 16

@@ -30,6 +30,7 @@ Item {
     Text {
         anchors.centerIn: parent
         text: root.icon
+        textFormat: Text.PlainText
         color: MTokens.dark ? "#98989D" : "#5C5C62"
         font.family: "lucide"
         font.pixelSize: 18
