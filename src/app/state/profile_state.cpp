@@ -5,6 +5,7 @@
 #include "core/network/dio_client.h"
 #include "core/preferences_store.h"
 #include "state/profile_cache.h"
+#include "zivazivu_sdk/src/json_text.h"
 
 #include <QLoggingCategory>
 
@@ -13,17 +14,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcProfile, "zivazivu.profile")
 
 const QString kUnset = QStringLiteral("---");
-
-// The member as text: strings as they are, other values in JSON.
-std::optional<QString> member(const boost::json::object& map, std::string_view key) {
-    const boost::json::value* value = map.if_contains(key);
-    if (!value || value->is_null())
-        return std::nullopt;
-    if (value->is_string())
-        return QString::fromUtf8(value->as_string().data(),
-                                 static_cast<qsizetype>(value->as_string().size()));
-    return QString::fromStdString(boost::json::serialize(*value));
-}
 
 QString firstPresent(std::initializer_list<std::optional<QString>> candidates,
                      const QString& fallback) {
@@ -35,15 +25,15 @@ QString firstPresent(std::initializer_list<std::optional<QString>> candidates,
 }
 
 QString displayName(const boost::json::object& account, const std::optional<AuthUser>& user) {
-    const QString name = member(account, "name").value_or(QString()).trimmed();
+    const QString name = sdk::optionalText(account, "name").value_or(QString()).trimmed();
     if (!name.isEmpty() && name != kUnset)
         return name;
     const std::optional<QString> first = account.contains("first_name")
-                                             ? member(account, "first_name")
-                                             : member(account, "given_name");
+                                             ? sdk::optionalText(account, "first_name")
+                                             : sdk::optionalText(account, "given_name");
     const std::optional<QString> last = account.contains("last_name")
-                                            ? member(account, "last_name")
-                                            : member(account, "family_name");
+                                            ? sdk::optionalText(account, "last_name")
+                                            : sdk::optionalText(account, "family_name");
     QStringList parts;
     for (const std::optional<QString>& part : {first, last}) {
         if (part && !part->trimmed().isEmpty())
@@ -52,10 +42,10 @@ QString displayName(const boost::json::object& account, const std::optional<Auth
     if (!parts.isEmpty())
         return parts.join(u' ');
     if (user)
-        return firstPresent(
-            {user->displayName.trimmed(), user->email, user->uid, member(account, "email")},
-            QStringLiteral("Dev User"));
-    return firstPresent({member(account, "email")}, QStringLiteral("Dev User"));
+        return firstPresent({user->displayName.trimmed(), user->email, user->uid,
+                             sdk::optionalText(account, "email")},
+                            QStringLiteral("Dev User"));
+    return firstPresent({sdk::optionalText(account, "email")}, QStringLiteral("Dev User"));
 }
 
 } // namespace
@@ -116,11 +106,14 @@ QCoro::Task<void> ProfileState::rebuild() {
 
     const QString name = displayName(account, user);
     const QString email = firstPresent(
-        {member(account, "email"), user ? std::optional(user->email) : std::nullopt}, kUnset);
-    const QString sub = firstPresent({member(account, "sub"), member(account, "uid"),
-                                      user ? std::optional(user->uid) : std::nullopt},
-                                     kUnset);
-    const QString source = firstPresent({member(account, "source")}, QStringLiteral("firebase"));
+        {sdk::optionalText(account, "email"), user ? std::optional(user->email) : std::nullopt},
+        kUnset);
+    const QString sub =
+        firstPresent({sdk::optionalText(account, "sub"), sdk::optionalText(account, "uid"),
+                      user ? std::optional(user->uid) : std::nullopt},
+                     kUnset);
+    const QString source =
+        firstPresent({sdk::optionalText(account, "source")}, QStringLiteral("firebase"));
     m_data = {{QStringLiteral("name"), name},
               {QStringLiteral("email"), email},
               {QStringLiteral("sub"), sub},
@@ -133,7 +126,7 @@ QCoro::Task<void> ProfileState::rebuild() {
             if (!avatar || avatar->is_null())
                 m_avatarUrl.reset();
             else if (avatar->is_string())
-                m_avatarUrl = member(profile.body.as_object(), "avatar_url");
+                m_avatarUrl = sdk::optionalText(profile.body.as_object(), "avatar_url");
         }
     } catch (const HttpFailure&) {
         // The avatar stays as it was.

@@ -8,6 +8,7 @@
 #include "core/deployment_settings.h"
 #include "core/secure_store.h"
 #include "l10n/t.h"
+#include "zivazivu_sdk/src/json_text.h"
 
 #include <QLoggingCategory>
 #include <QUrlQuery>
@@ -30,27 +31,21 @@ std::unique_ptr<FirebaseAuthService>& slot() {
     return service;
 }
 
-boost::json::string json(const QString& s) {
-    const QByteArray utf8 = s.toUtf8();
-    return boost::json::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-}
-
 QString text(const boost::json::object& object, std::string_view key) {
     const boost::json::value* value = object.if_contains(key);
     if (!value || !value->is_string())
         return {};
-    return QString::fromUtf8(value->as_string().data(),
-                             static_cast<qsizetype>(value->as_string().size()));
+    return sdk::fromJson(value->as_string());
 }
 
 QString serialize(const IdentitySession& session) {
     const boost::json::object object{
-        {"uid", json(session.user.uid)},
-        {"email", json(session.user.email)},
-        {"display_name", json(session.user.displayName)},
-        {"id_token", json(session.idToken)},
-        {"refresh_token", json(session.refreshToken)},
-        {"expires_at", json(session.expiresAt.toString(Qt::ISODateWithMs))},
+        {"uid", sdk::toJson(session.user.uid)},
+        {"email", sdk::toJson(session.user.email)},
+        {"display_name", sdk::toJson(session.user.displayName)},
+        {"id_token", sdk::toJson(session.idToken)},
+        {"refresh_token", sdk::toJson(session.refreshToken)},
+        {"expires_at", sdk::toJson(session.expiresAt.toString(Qt::ISODateWithMs))},
     };
     return QString::fromStdString(boost::json::serialize(object));
 }

@@ -2,6 +2,7 @@
 
 #include "core/deployment_settings.h"
 #include "core/network/transfer.h"
+#include "zivazivu_sdk/src/json_text.h"
 
 #include <QHash>
 #include <QUrlQuery>
@@ -18,13 +19,7 @@ QString text(const boost::json::object& object, std::string_view key) {
     const boost::json::value* value = object.if_contains(key);
     if (!value || !value->is_string())
         return {};
-    return QString::fromUtf8(value->as_string().data(),
-                             static_cast<qsizetype>(value->as_string().size()));
-}
-
-boost::json::string json(const QString& s) {
-    const QByteArray utf8 = s.toUtf8();
-    return boost::json::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    return sdk::fromJson(value->as_string());
 }
 
 QUrl withKey(QUrl url) {
@@ -117,33 +112,34 @@ QCoro::Task<IdentityToolkit::SignIn> IdentityToolkit::accounts(const char* opera
 
 QCoro::Task<IdentityToolkit::SignIn> IdentityToolkit::signInWithPassword(QString email,
                                                                          QString password) {
-    return accounts(
-        "signInWithPassword",
-        {{"email", json(email)}, {"password", json(password)}, {"returnSecureToken", true}});
+    return accounts("signInWithPassword", {{"email", sdk::toJson(email)},
+                                           {"password", sdk::toJson(password)},
+                                           {"returnSecureToken", true}});
 }
 
 QCoro::Task<IdentityToolkit::SignIn> IdentityToolkit::signInWithCustomToken(QString token) {
-    return accounts("signInWithCustomToken", {{"token", json(token)}, {"returnSecureToken", true}});
+    return accounts("signInWithCustomToken",
+                    {{"token", sdk::toJson(token)}, {"returnSecureToken", true}});
 }
 
 QCoro::Task<IdentityToolkit::SignIn> IdentityToolkit::signInWithIdp(QString postBody,
                                                                     QString requestUri) {
-    return accounts("signInWithIdp", {{"postBody", json(postBody)},
-                                      {"requestUri", json(requestUri)},
+    return accounts("signInWithIdp", {{"postBody", sdk::toJson(postBody)},
+                                      {"requestUri", sdk::toJson(requestUri)},
                                       {"returnSecureToken", true}});
 }
 
 QCoro::Task<IdentityToolkit::SignIn> IdentityToolkit::signUp(QString email, QString password) {
-    return accounts(
-        "signUp",
-        {{"email", json(email)}, {"password", json(password)}, {"returnSecureToken", true}});
+    return accounts("signUp", {{"email", sdk::toJson(email)},
+                               {"password", sdk::toJson(password)},
+                               {"returnSecureToken", true}});
 }
 
 QCoro::Task<void> IdentityToolkit::setDisplayName(QString idToken, QString displayName) {
     const QUrl url = withKey(joinUrl(DeploymentSettings::instance().identityToolkit,
                                      QStringLiteral("/v1/accounts:update")));
-    const boost::json::object body{{"idToken", json(idToken)},
-                                   {"displayName", json(displayName)},
+    const boost::json::object body{{"idToken", sdk::toJson(idToken)},
+                                   {"displayName", sdk::toJson(displayName)},
                                    {"returnSecureToken", false}};
     co_await call(url, QByteArray::fromStdString(boost::json::serialize(body)), "application/json");
 }
@@ -151,7 +147,7 @@ QCoro::Task<void> IdentityToolkit::setDisplayName(QString idToken, QString displ
 QCoro::Task<AuthUser> IdentityToolkit::lookup(QString idToken) {
     const QUrl url = withKey(joinUrl(DeploymentSettings::instance().identityToolkit,
                                      QStringLiteral("/v1/accounts:lookup")));
-    const boost::json::object body{{"idToken", json(idToken)}};
+    const boost::json::object body{{"idToken", sdk::toJson(idToken)}};
     const boost::json::object answer = co_await call(
         url, QByteArray::fromStdString(boost::json::serialize(body)), "application/json");
     const boost::json::value* users = answer.if_contains("users");

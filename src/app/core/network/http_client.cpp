@@ -5,6 +5,7 @@
 #include "core/network/abort_signal.h"
 #include "core/network/retry_interceptor.h"
 #include "core/network/transfer.h"
+#include "zivazivu_sdk/src/json_text.h"
 
 #include <boost/json/serialize.hpp>
 
@@ -14,13 +15,6 @@
 namespace zivazivu {
 namespace {
 Q_LOGGING_CATEGORY(lcNet, "zivazivu.net")
-
-QString queryText(const boost::json::value& value) {
-    if (value.is_string())
-        return QString::fromUtf8(value.as_string().data(),
-                                 static_cast<qsizetype>(value.as_string().size()));
-    return QString::fromStdString(boost::json::serialize(value));
-}
 
 QUrl requestUrl(const QUrl& base, const HttpRequest& request) {
     QUrl url = joinUrl(base, request.path);
@@ -32,7 +26,7 @@ QUrl requestUrl(const QUrl& base, const HttpRequest& request) {
             encoded += '&';
         encoded += QUrl::toPercentEncoding(
                        QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))) +
-                   '=' + QUrl::toPercentEncoding(queryText(value));
+                   '=' + QUrl::toPercentEncoding(sdk::textForm(value));
     }
     if (!encoded.isEmpty())
         url.setQuery(QString::fromLatin1(encoded), QUrl::StrictMode);
