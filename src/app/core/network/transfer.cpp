@@ -2,67 +2,79 @@
 
 #include "core/clock.h"
 #include "core/network/abort_signal.h"
+#include "zivazivu_sdk/src/sender_wait.h"
 
-#include <QCoroSignal>
 #include <QNetworkReply>
+#include <QPointer>
 
 #include <boost/json/parse.hpp>
 
+#include <array>
 #include <memory>
 
 namespace zivazivu {
 namespace {
 
-struct LaterDelete {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
-
 enum class Phase { Connecting, Sending, Receiving };
 
 // Aborts the reply when a phase outlasts its limit and remembers which one.
+// The reply may go with its manager before the watchdog does.
 class Watchdog {
 public:
     // The transport tells when a body has gone out, but not when the
     // connection of a request without one stands: such a request waits for
     // its answer from the start, so that a time-out never passes for one
     // that cannot have reached the server.
-    Watchdog(QNetworkReply& reply, const TransferLimits& limits, bool hasBody)
+    Watchdog(QNetworkReply* reply, const TransferLimits& limits, bool hasBody)
         : m_reply(reply)
         , m_limits(limits)
         , m_phase(hasBody ? Phase::Connecting : Phase::Receiving) {
         arm(hasBody ? limits.connectTimeout : limits.receiveTimeout);
-        QObject::connect(&reply, &QNetworkReply::uploadProgress, &reply,
-                         [this](qint64 sent, qint64) {
-                             if (m_phase == Phase::Connecting && sent > 0) {
-                                 m_phase = Phase::Sending;
-                                 arm(m_limits.sendTimeout);
-                             }
-                         });
-        QObject::connect(&reply, &QNetworkReply::requestSent, &reply, [this] {
-            m_phase = Phase::Receiving;
-            arm(m_limits.receiveTimeout);
-        });
-        // Each piece of the answer restarts the wait for the next.
-        const auto received = [this] {
-            m_phase = Phase::Receiving;
-            arm(m_limits.receiveTimeout);
-        };
-        QObject::connect(&reply, &QNetworkReply::metaDataChanged, &reply, received);
-        QObject::connect(&reply, &QNetworkReply::downloadProgress, &reply, received);
+        m_connections = {
+            QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
+                             [this](qint64 sent, qint64) {
+                                 if (m_phase == Phase::Connecting && sent > 0) {
+                                     m_phase = Phase::Sending;
+                                     arm(m_limits.sendTimeout);
+                                 }
+                             }),
+            QObject::connect(reply, &QNetworkReply::requestSent, reply,
+                             [this] {
+                                 m_phase = Phase::Receiving;
+                                 arm(m_limits.receiveTimeout);
+                             }),
+            // Each piece of the answer restarts the wait for the next.
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { received(); }),
+            QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                             [this] { received(); }),
+            QObject::connect(reply, &QObject::destroyed, reply, [this] { disarm(); })};
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    ~Watchdog() {
+        for (const QMetaObject::Connection& connection : m_connections)
+            QObject::disconnect(connection);
     }
 
     std::optional<Phase> expired() const { return m_expired; }
     void disarm() { m_call.reset(); }
 
 private:
+    void received() {
+        m_phase = Phase::Receiving;
+        arm(m_limits.receiveTimeout);
+    }
+
     void arm(std::chrono::milliseconds limit) {
         m_call = Clock::instance().callAfter(limit, [this] {
             m_expired = m_phase;
-            m_reply.abort();
+            if (m_reply)
+                m_reply->abort();
         });
     }
 
-    QNetworkReply& m_reply;
+    QPointer<QNetworkReply> m_reply;
+    std::array<QMetaObject::Connection, 5> m_connections;
     TransferLimits m_limits;
     Phase m_phase;
     std::optional<Phase> m_expired;
@@ -166,14 +178,18 @@ QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outg
                              QNetworkRequest::ManualRedirectPolicy);
         if (outgoing.abort && outgoing.abort->isAborted())
             throw abortedFailure();
-        std::unique_ptr<QNetworkReply, LaterDelete> reply(
+        const sdk::OwnedReply reply(
             network.sendCustomRequest(request, outgoing.method, outgoing.body));
-        Watchdog watchdog(*reply, limits, !outgoing.body.isEmpty());
+        Watchdog watchdog(reply.get(), limits, !outgoing.body.isEmpty());
         if (outgoing.abort)
             QObject::connect(outgoing.abort.get(), &AbortSignal::aborted, reply.get(),
                              &QNetworkReply::abort);
-        if (!reply->isFinished())
-            co_await qCoro(reply.get(), &QNetworkReply::finished);
+        if (!reply->isFinished()) {
+            auto finished = reply.finished();
+            if (!co_await finished)
+                throw HttpFailure(HttpFailure::Kind::Cancel,
+                                  QStringLiteral("The request ended with its client."));
+        }
         watchdog.disarm();
         if (outgoing.abort && outgoing.abort->isAborted())
             throw abortedFailure();

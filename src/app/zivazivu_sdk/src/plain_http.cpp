@@ -1,18 +1,11 @@
 #include "zivazivu_sdk/src/plain_http.h"
 
-#include <QCoroSignal>
+#include "zivazivu_sdk/src/sender_wait.h"
+
 #include <QNetworkReply>
 #include <QTimer>
 
 namespace zivazivu::sdk {
-namespace {
-
-// The reply announces its end from inside its own signal: free it later.
-struct LaterDelete {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
-
-} // namespace
 
 std::optional<QByteArray> PlainResponse::header(QByteArrayView name) const {
     for (const auto& [key, value] : headers) {
@@ -38,8 +31,7 @@ QCoro::Task<PlainResponse> PlainHttpClient::send(QByteArray method, QUrl url, He
     QNetworkRequest request(url);
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
-    std::unique_ptr<QNetworkReply, LaterDelete> reply(
-        m_network->sendCustomRequest(request, method, body));
+    const OwnedReply reply(m_network->sendCustomRequest(request, method, body));
     bool timedOut = false;
     QTimer deadline;
     deadline.setSingleShot(true);
@@ -48,8 +40,11 @@ QCoro::Task<PlainResponse> PlainHttpClient::send(QByteArray method, QUrl url, He
         reply->abort();
     });
     deadline.start(m_timeout);
-    if (!reply->isFinished())
-        co_await qCoro(reply.get(), &QNetworkReply::finished);
+    if (!reply->isFinished()) {
+        auto finished = reply.finished();
+        if (!co_await finished)
+            throw TransportError("The request ended with its client.", false);
+    }
     deadline.stop();
     if (timedOut)
         throw TransportError("No answer within " + std::to_string(m_timeout.count()) + " ms.",
