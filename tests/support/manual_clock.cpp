@@ -1,5 +1,9 @@
 #include "support/manual_clock.h"
 
+#include <QTest>
+
+#include <algorithm>
+
 namespace zivazivu::testing {
 
 class ManualClock::Handle final : public ScheduledCall {
@@ -43,6 +47,17 @@ void ManualClock::advance(std::chrono::milliseconds by) {
         due.mapped()();
     }
     m_now = end;
+}
+
+bool ManualClock::waitForCallIn(std::chrono::milliseconds delay,
+                                std::chrono::milliseconds timeout) {
+    return QTest::qWaitFor(
+        [&] {
+            const QDateTime due = m_now.addMSecs(delay.count());
+            return std::any_of(m_calls.begin(), m_calls.end(),
+                               [&](const auto& call) { return call.first.first == due; });
+        },
+        static_cast<int>(timeout.count()));
 }
 
 void ManualClock::install() {

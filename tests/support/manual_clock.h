@@ -3,6 +3,7 @@
 
 #include "core/clock.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -22,6 +23,11 @@ public:
     // own time, including calls those calls schedule.
     void advance(std::chrono::milliseconds by);
     std::size_t pendingCalls() const { return m_calls.size(); }
+    // Runs the event loop until a call falls due `delay` from now (the pause
+    // before a retry, the next poll), which proves the work before it ran;
+    // false when none came within `timeout` of real time.
+    [[nodiscard]] bool waitForCallIn(std::chrono::milliseconds delay,
+                                     std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
     // Makes this the process-wide clock while it lives.
     void install();

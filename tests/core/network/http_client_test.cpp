@@ -5,7 +5,6 @@
 #include "support/sync_wait.h"
 
 #include <QTcpServer>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -176,9 +175,9 @@ protected:
     // exactly `delay` later.
     void timeOutThenExpectNextTryAfter(std::chrono::milliseconds delay, std::size_t tries) {
         clock.advance(kReceive);
-        QTest::qWait(50);
+        ASSERT_TRUE(clock.waitForCallIn(delay)) << "no pause of " << delay.count() << " ms";
         clock.advance(delay - 1ms);
-        QTest::qWait(50);
+        ASSERT_TRUE(clock.waitForCallIn(1ms)) << "the pause ended early";
         ASSERT_EQ(server.requests().size(), tries - 1);
         clock.advance(1ms);
         ASSERT_TRUE(server.waitForRequests(tries));
