@@ -10,7 +10,6 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -35,23 +34,43 @@ FakeReply marker(int rev, const QString& clientId, const char* domain = "symptom
     return {200, {{"Content-Type", "application/json"}}, body.toUtf8()};
 }
 
+// A sign-in answer of the identity toolkit for user u1.
+FakeReply signedInAnswer() {
+    const QString body = QStringLiteral(R"({"localId":"u1","email":"ana@zivazivu.test",)"
+                                        R"("idToken":"%1","refreshToken":"r1","expiresIn":"3600"})")
+                             .arg(FakeDeployment::idToken(QStringLiteral("u1"),
+                                                          QStringLiteral("ana@zivazivu.test")));
+    return {200, {{"Content-Type", "application/json"}}, body.toUtf8()};
+}
+
 class LiveSyncTest : public ::testing::Test {
 protected:
+    static constexpr std::chrono::milliseconds kInterval = 1000ms;
+
     LiveSyncTest() {
         clock.install();
-        LiveSync::instance().setInterval(1000ms);
+        LiveSync::instance().setInterval(kInterval);
         LiveSync::instance().start();
     }
     ~LiveSyncTest() override { syncWait(FirebaseAuthService::instance().signOut()); }
 
-    // The marker as the next read finds it; the first read happens at sign-in.
+    // The first read happens at sign-in; it is done once the next is due.
+    void expectFirstRead() {
+        ASSERT_TRUE(deployment.server.waitForRequests(1));
+        ASSERT_TRUE(clock.waitForCallIn(kInterval));
+        EXPECT_EQ(markerReads(), 1u);
+    }
+
+    // The marker as the next read finds it.
     void nextRead(FakeReply reply) {
         deployment.server.enqueueReply("GET", kMarker, std::move(reply));
         const std::size_t before = deployment.server.requests().size();
-        clock.advance(1000ms);
+        clock.advance(kInterval);
         ASSERT_TRUE(deployment.server.waitForRequests(before + 1));
-        QTest::qWait(30);
+        ASSERT_TRUE(clock.waitForCallIn(kInterval));
     }
+
+    std::size_t markerReads() const { return deployment.server.requestsTo("GET", kMarker).size(); }
 
     FakeDeployment deployment;
     ManualClock clock;
@@ -63,8 +82,7 @@ TEST_F(LiveSyncTest, OnlyAnotherClientsChangeIsANotification) {
     const int countBefore = LiveSync::instance().changeCount();
     deployment.server.enqueueReply("GET", kMarker, marker(5, "phone"));
     deployment.restoreSession("u1", "ana@zivazivu.test");
-    ASSERT_TRUE(deployment.server.waitForRequests(1));
-    QTest::qWait(30);
+    expectFirstRead();
     EXPECT_EQ(changes.size(), 0) << "the first snapshot only records the rev";
 
     nextRead(marker(5, "phone"));
@@ -84,8 +102,7 @@ TEST_F(LiveSyncTest, OnlyAnotherClientsChangeIsANotification) {
 TEST_F(LiveSyncTest, AMissingMarkerCountsAsRevZeroAndAFailureIsOnlyLogged) {
     deployment.server.enqueueReply("GET", kMarker, {404, {}, R"({"error":{"code":404}})"});
     deployment.restoreSession("u1", "ana@zivazivu.test");
-    ASSERT_TRUE(deployment.server.waitForRequests(1));
-    QTest::qWait(30);
+    expectFirstRead();
     nextRead({500, {}, "down"});
     nextRead(marker(1, "phone"));
     EXPECT_EQ(changes.size(), 1);
@@ -94,13 +111,62 @@ TEST_F(LiveSyncTest, AMissingMarkerCountsAsRevZeroAndAFailureIsOnlyLogged) {
 TEST_F(LiveSyncTest, ASignOutStopsFollowingTheMarker) {
     deployment.server.setReply("GET", kMarker, marker(1, "phone"));
     deployment.restoreSession("u1", "ana@zivazivu.test");
-    ASSERT_TRUE(deployment.server.waitForRequests(1));
-    QTest::qWait(30);
+    expectFirstRead();
     syncWait(FirebaseAuthService::instance().signOut());
-    clock.advance(5000ms);
-    QTest::qWait(30);
-    EXPECT_EQ(deployment.server.requests().size(), 1u);
+    EXPECT_EQ(clock.pendingCalls(), 0u) << "no read is due any more";
+    clock.advance(5 * kInterval);
+    EXPECT_EQ(markerReads(), 1u);
 }
+
+// The login page's sign-ins leave the provider's user as it was; each of
+// them still starts the marker, and the next sign-out stops it.
+struct SignIn {
+    const char* name;
+    const char* operation;
+    std::function<QCoro::Task<void>()> run;
+};
+
+class LiveSyncSignInTest : public LiveSyncTest, public ::testing::WithParamInterface<SignIn> {};
+
+TEST_P(LiveSyncSignInTest, EverySignInStartsTheMarkerAndEverySignOutStopsIt) {
+    FirebaseAuthService& auth = FirebaseAuthService::instance();
+    deployment.server.setReply("POST", QStringLiteral("/v1/accounts:") + GetParam().operation,
+                               signedInAnswer());
+    deployment.server.setReply("GET", kMarker, marker(1, "phone"));
+    for (int round = 1; round <= 2; ++round) {
+        syncWait(GetParam().run());
+        ASSERT_TRUE(clock.waitForCallIn(kInterval)) << "round " << round;
+        EXPECT_EQ(markerReads(), static_cast<std::size_t>(round));
+        syncWait(auth.signOut());
+        EXPECT_EQ(clock.pendingCalls(), 0u);
+    }
+    clock.advance(5 * kInterval);
+    EXPECT_EQ(markerReads(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoginPage, LiveSyncSignInTest,
+    ::testing::Values(SignIn{"Email", "signInWithPassword",
+                             [] {
+                                 return FirebaseAuthService::instance().signInWithEmail(
+                                     QStringLiteral("ana@zivazivu.test"), QStringLiteral("secret"));
+                             }},
+                      SignIn{"Password", "signInWithPassword",
+                             [] {
+                                 return FirebaseAuthService::instance().signInWithPassword(
+                                     QStringLiteral("ana@zivazivu.test"), QStringLiteral("secret"));
+                             }},
+                      SignIn{"Qr", "signInWithCustomToken",
+                             [] {
+                                 return FirebaseAuthService::instance().signInWithCustomToken(
+                                     QStringLiteral("custom"));
+                             }},
+                      SignIn{"Google", "signInWithIdp",
+                             []() -> QCoro::Task<void> {
+                                 co_await FirebaseAuthService::instance().signInWithGoogleIdToken(
+                                     QStringLiteral("google-id-token"));
+                             }}),
+    [](const ::testing::TestParamInfo<SignIn>& info) { return std::string(info.param.name); });
 
 TEST(LiveSyncClientId, EachRunHasItsOwnDesktopClientId) {
     const QRegularExpression shape(QStringLiteral("^macOS-[0-9a-z]{12}$"));

@@ -46,19 +46,21 @@ void LiveSync::start() {
         return;
     m_started = true;
     FirebaseAuthService& auth = FirebaseAuthService::instance();
-    connect(&auth, &FirebaseAuthService::authStateChanged, this,
-            [this](const std::optional<AuthUser>& user) { onUser(user); });
-    // The provider's stream starts with the current user.
-    onUser(auth.getCurrentUser());
+    // The login page's sign-ins make a session without a change of the
+    // provider's user: each sign-in starts the marker anew.
+    connect(&auth, &FirebaseAuthService::signedIn, this,
+            [this] { follow(FirebaseAuthService::instance().currentUid()); });
+    connect(&auth, &FirebaseAuthService::signedOut, this, [this] { follow(std::nullopt); });
+    follow(auth.currentUid());
 }
 
-void LiveSync::onUser(const std::optional<AuthUser>& user) {
+void LiveSync::follow(const std::optional<QString>& uid) {
     m_marker.reset();
     m_lastRev.reset();
-    if (!user)
+    if (!uid)
         return;
     m_marker = std::make_unique<DocumentListener>(
-        DocumentListener::documentUrl(QStringLiteral("live_sync"), user->uid), m_interval,
+        DocumentListener::documentUrl(QStringLiteral("live_sync"), *uid), m_interval,
         [] { return FirebaseAuthService::instance().getAccessToken(); });
     connect(m_marker.get(), &DocumentListener::snapshot, this,
             [this](const std::optional<boost::json::object>& data) { onSnapshot(data); });

@@ -3,7 +3,6 @@
 // drops the cached conditions, tells its listeners and bumps MobileRefresh.
 #pragma once
 
-#include "core/auth/auth_user.h"
 #include "core/sync/document_listener.h"
 
 #include <QObject>
@@ -21,8 +20,8 @@ public:
     // This run's client id, sent as "X-Client-Id".
     static const QString& clientId();
 
-    // Follows the identity provider's signed-in user from now on; a second
-    // call does nothing.
+    // Follows the signed-in user of either session from now on, from every
+    // sign-in to the next sign-out; a second call does nothing.
     void start();
     // Test seam: the polling interval of markers followed from now on.
     void setInterval(std::chrono::milliseconds interval) { m_interval = interval; }
@@ -34,7 +33,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void onUser(const std::optional<AuthUser>& user);
+    void follow(const std::optional<QString>& uid);
     void onSnapshot(const std::optional<boost::json::object>& data);
 
     bool m_started = false;

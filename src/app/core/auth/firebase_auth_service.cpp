@@ -99,6 +99,7 @@ QCoro::Task<void> FirebaseAuthService::restoreSession() {
             qCInfo(lcAuth).noquote()
                 << "✅ FirebaseAuthService: session restored for uid=" << m_session->user.uid;
             Q_EMIT authStateChanged(m_session->user);
+            Q_EMIT signedIn();
         }
     } catch (const SecureStoreError& error) {
         qCWarning(lcAuth).noquote()
@@ -222,14 +223,15 @@ QCoro::Task<AuthUser> FirebaseAuthService::registerAccount(QString email, QStrin
     }
     co_await adopt(sessionFrom(created, user));
     Q_EMIT authStateChanged(user);
-    qCInfo(lcAuth).noquote() << "✅ FirebaseAuthService.register uid=" + user.uid
-                             << "displayName=" + displayName;
+    Q_EMIT signedIn();
+    qCInfo(lcAuth).noquote() << "✅ FirebaseAuthService.register uid=" + user.uid;
     co_return user;
 }
 
 QCoro::Task<void> FirebaseAuthService::signInWithPassword(QString email, QString password) {
     const IdentityToolkit::SignIn answer = co_await m_toolkit.signInWithPassword(email, password);
     MacOsRestAuth::store(answer.expiresIn, answer.idToken);
+    Q_EMIT signedIn();
 }
 
 QCoro::Task<void> FirebaseAuthService::signInWithEmail(QString email, QString password) {
@@ -240,11 +242,13 @@ QCoro::Task<void> FirebaseAuthService::signInWithEmail(QString email, QString pa
         sessionFrom(answer, AuthUser{answer.localId, answer.email, answer.displayName});
     co_await adopt(std::move(session));
     qCInfo(lcAuth).noquote() << "✅ FirebaseAuthService: signed in uid=" + answer.localId;
+    Q_EMIT signedIn();
 }
 
 QCoro::Task<void> FirebaseAuthService::signInWithCustomToken(QString token) {
     const IdentityToolkit::SignIn answer = co_await m_toolkit.signInWithCustomToken(token);
     MacOsRestAuth::store(answer.expiresIn, answer.idToken);
+    Q_EMIT signedIn();
 }
 
 QCoro::Task<QString> FirebaseAuthService::signInWithGoogleIdToken(QString googleIdToken) {
@@ -267,6 +271,7 @@ QCoro::Task<QString> FirebaseAuthService::signInWithGoogleIdToken(QString google
         throw AuthError(QStringLiteral("macos-idp-exchange-failed"), *failureMessage);
     MacOsRestAuth::store(answer->expiresIn, answer->idToken);
     qCInfo(lcAuth).noquote() << "✅ Autentificare Google pe macOS, prin interfața web";
+    Q_EMIT signedIn();
     co_return answer->idToken;
 }
 

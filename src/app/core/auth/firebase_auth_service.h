@@ -57,6 +57,9 @@ Q_SIGNALS:
     // The provider's signed-in user changed (none after sign-out). A REST
     // session does not appear here.
     void authStateChanged(std::optional<zivazivu::AuthUser> user);
+    // Every sign-in, of either session: restored, registered, e-mail,
+    // password, QR or Google.
+    void signedIn();
     // Every sign-out, of either session.
     void signedOut();
 
