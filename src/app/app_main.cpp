@@ -73,6 +73,8 @@ QCoro::Task<void> startUp(QQmlEngine& engine, QPointer<QQuickItem> holder,
                           MethodMessenger& messenger) {
     QString failure;
     try {
+        // Read first, so that an unusable setting is the failure shown.
+        DeploymentSettings::instance();
         // The change signal and the account summary follow the provider's
         // user from the start, so the restored session is the first they see.
         LiveSync::instance().start();

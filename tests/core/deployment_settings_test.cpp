@@ -28,6 +28,37 @@ TEST(DeploymentSettings, TheEnvironmentWinsOverTheFileWhichWinsOverTheStandIn) {
     EXPECT_EQ(settings.secureToken, QUrl("http://127.0.0.1:9999/securetoken.googleapis.com"));
 }
 
+TEST(DeploymentSettings, AServerAddressIsHttpsOrThisMachine) {
+    const auto readWith = [](const char* name, const char* value) {
+        QProcessEnvironment environment;
+        environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        return DeploymentSettings::read(environment);
+    };
+    for (const char* accepted : {"https://app.zivazivu.test", "http://127.0.0.1:8470",
+                                 "http://localhost:1", "http://[::1]:8"})
+        EXPECT_EQ(readWith("ZIVAZIVU_APP_SERVER_URL", accepted).appServer, QUrl(accepted));
+    for (const char* name :
+         {"ZIVAZIVU_APP_SERVER_URL", "ZIVAZIVU_AI_SERVER_URL", "ZIVAZIVU_PLATFORM_SERVER_URL",
+          "ZIVAZIVU_LIVE_SYNC_URL", "ZIVAZIVU_WEB_SITE_URL", "ZIVAZIVU_IDENTITY_URL",
+          "ZIVAZIVU_SECURE_TOKEN_URL", "ZIVAZIVU_GOOGLE_TOKEN_URL"}) {
+        for (const char* refused : {"http://app.zivazivu.test", "http://10.0.0.1:8470",
+                                    "ftp://127.0.0.1", "https://u:secret@h.test", "not a url"}) {
+            try {
+                readWith(name, refused);
+                ADD_FAILURE() << name << "=" << refused << " was accepted";
+            } catch (const DeploymentError& error) {
+                const std::string message = error.what();
+                EXPECT_NE(message.find(name == std::string("ZIVAZIVU_IDENTITY_URL")
+                                           ? "ZIVAZIVU_IDENTITY_TOOLKIT_URL"
+                                           : name),
+                          std::string::npos)
+                    << message;
+                EXPECT_EQ(message.find("secret"), std::string::npos) << message;
+            }
+        }
+    }
+}
+
 TEST(DeploymentSettings, JoinsPathsToABaseWithOrWithoutItsOwnPath) {
     EXPECT_EQ(joinUrl(QUrl("https://h.test/api/"), "/auth/me"), QUrl("https://h.test/api/auth/me"));
     EXPECT_EQ(joinUrl(QUrl("https://h.test"), "ai/chat/stream"),

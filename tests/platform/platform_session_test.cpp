@@ -87,10 +87,10 @@ TEST_F(PlatformSessionTest, OnlyHttpsOrThisMachineReceivesTheIdentityToken) {
     EXPECT_EQ(requestsTo("POST", "/oauth/token"), 0u);
     for (const char* accepted : {"https://platform.example.org", "http://127.0.0.1:8472",
                                  "http://localhost:1", "http://[::1]:8"})
-        EXPECT_TRUE(PlatformSession::acceptsBaseUrl(QUrl(accepted))) << accepted;
+        EXPECT_TRUE(UrlLauncher::isAllowedBase(QUrl(accepted))) << accepted;
     for (const char* refused : {"http://10.0.0.1", "ftp://127.0.0.1", "https://u:p@h.org",
                                 "file:///etc/passwd", "not a url"})
-        EXPECT_FALSE(PlatformSession::acceptsBaseUrl(QUrl(refused))) << refused;
+        EXPECT_FALSE(UrlLauncher::isAllowedBase(QUrl(refused))) << refused;
 }
 
 TEST_F(PlatformSessionTest, ClearClosesTheClientsAndTheNextCallResolvesAnew) {

@@ -1,5 +1,7 @@
 #include "core/deployment_settings.h"
 
+#include "core/url_launcher.h"
+
 #include <QSettings>
 
 #include <optional>
@@ -32,7 +34,15 @@ public:
             return m_file->value(key).toString();
         return fallback;
     }
-    QUrl url(const char* name, const QString& fallback) const { return QUrl(text(name, fallback)); }
+    // A server's base address.
+    QUrl url(const char* name, const QString& fallback) const {
+        QUrl base(text(name, fallback));
+        if (!UrlLauncher::isAllowedBase(base))
+            throw DeploymentError(std::string(name) +
+                                  " must be an https address, or http to this machine: " +
+                                  base.toDisplayString(QUrl::RemoveUserInfo).toStdString());
+        return base;
+    }
 
 private:
     const QProcessEnvironment& m_environment;

@@ -1,14 +1,23 @@
 // Where this installation's servers are and how it introduces itself to
 // them. Each value comes from the environment, else from the settings file
 // named by ZIVAZIVU_DEPLOYMENT_FILE, else from the default, which points at
-// the local stand-in servers.
+// the local stand-in servers. A server's base address must be https, or
+// http to this machine: nothing else receives the user's identity.
 #pragma once
 
 #include <QProcessEnvironment>
 #include <QString>
 #include <QUrl>
 
+#include <stdexcept>
+
 namespace zivazivu {
+
+// A setting that cannot be used; the message names it.
+class DeploymentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct DeploymentSettings {
     QUrl appServer;           // ZIVAZIVU_APP_SERVER_URL
@@ -32,11 +41,14 @@ struct DeploymentSettings {
     // ZIVAZIVU_BUNDLE_IDENTIFIER: also the keychain access group.
     QString bundleIdentifier;
 
-    // The process-wide settings, read on first use.
+    // The process-wide settings, read on first use; throws DeploymentError
+    // like read().
     static const DeploymentSettings& instance();
     // Test seam: later calls of instance() give these.
     static void setInstance(DeploymentSettings settings);
 
+    // Throws DeploymentError for a server address that is neither https nor
+    // http to this machine.
     static DeploymentSettings read(const QProcessEnvironment& environment);
 };
 

@@ -25,6 +25,10 @@ bool isAllowed(const QUrl& url) {
     return url.host() == u"localhost" || (!address.isNull() && address.isLoopback());
 }
 
+bool isAllowedBase(const QUrl& url) {
+    return url.userInfo().isEmpty() && isAllowed(url);
+}
+
 bool open(const QUrl& url) {
     if (!isAllowed(url)) {
         qCWarning(lcLauncher).noquote() << "refused to open an address of scheme" << url.scheme();

@@ -11,6 +11,9 @@
 namespace zivazivu::UrlLauncher {
 
 bool isAllowed(const QUrl& url);
+// Whether requests that carry the user's identity may go to a base address:
+// allowed as above, and without user info.
+bool isAllowedBase(const QUrl& url);
 // False when the address is not allowed or the system could not open it.
 bool open(const QUrl& url);
 

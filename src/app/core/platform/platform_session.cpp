@@ -75,10 +75,6 @@ PlatformSession::PlatformSession() {
                      });
 }
 
-bool PlatformSession::acceptsBaseUrl(const QUrl& url) {
-    return url.userInfo().isEmpty() && UrlLauncher::isAllowed(url);
-}
-
 QCoro::Task<std::optional<PlatformHandle>>
 PlatformSession::forProfile(std::optional<qint64> profileId) {
     const ActiveProfileState& people = ActiveProfileState::instance();
@@ -141,7 +137,7 @@ QCoro::Task<std::optional<PlatformHandle>> PlatformSession::connect(qint64 profi
         co_return std::nullopt;
     const QString baseUrl =
         address.baseUrl.value_or(DeploymentSettings::instance().platformServer.toString());
-    if (!acceptsBaseUrl(QUrl(baseUrl)))
+    if (!UrlLauncher::isAllowedBase(QUrl(baseUrl)))
         throw std::runtime_error("the platform address is neither https nor this machine");
     auto identity = FirebaseAuthService::instance().getAccessToken();
     const std::optional<QString> identityToken = co_await std::move(identity);

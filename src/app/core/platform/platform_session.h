@@ -36,10 +36,6 @@ public:
     // Test seam: the bound of each exchange of the clients made from now on.
     void setRequestTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
-    // Whether a base address may receive the identity token: https, or
-    // http to this machine.
-    static bool acceptsBaseUrl(const QUrl& url);
-
 private:
     using Resolve = sdk::SharedResult<std::optional<PlatformHandle>>;
 
