@@ -159,7 +159,7 @@ TEST_F(OlderClientsFailures, UnacceptedStatusesRaiseTheClientsOwnMessages) {
     answer("POST", QStringLiteral("/vitals/"), nullptr, 204);
     EXPECT_EQ(messageOf(VitalsApi::create(pulseOnly())), "Eroare Vitals [POST]: 204 null");
     answer("GET", QStringLiteral("/bmi"), "[]", 203);
-    EXPECT_EQ(messageOf(BmiApi::list()), "Eroare BMI [GET]: 203 []");
+    EXPECT_EQ(messageOf(BmiApi::list()), "Eroare BMI [GET]: 203");
     answer("GET", QStringLiteral("/sleep"), nullptr, 204);
     EXPECT_EQ(messageOf(SleepApi::list(local(2025, 3, 1, 0, 0), std::nullopt)),
               "Eroare listare somn: Exception: Eroare somn [GET]: 204");

@@ -39,23 +39,27 @@ TEST(RestConventions, TextParametersAreLeftOutWhenEmpty) {
     EXPECT_EQ(boost::json::serialize(query), R"({"q":"tuse"})");
 }
 
-TEST(RestConventions, AnUnacceptedStatusRaisesTheClientsOwnMessage) {
+TEST(RestConventions, AnUnacceptedStatusRaisesTheClientsOwnMessageAndKeepsTheBodyAsData) {
     EXPECT_NO_THROW(
         rest::acceptStatus(201, {200, 201}, QStringLiteral("Eroare Vitals [POST]: "), nullptr));
     try {
         rest::acceptStatus(204, {200}, QStringLiteral("Eroare Vitals [GET]: "), nullptr);
         FAIL() << "no failure";
     } catch (const ServiceFailure& failure) {
-        EXPECT_EQ(failure.message(), "Eroare Vitals [GET]: 204 null");
-        EXPECT_EQ(failureText(std::current_exception()),
-                  "Exception: Eroare Vitals [GET]: 204 null");
+        EXPECT_EQ(failure.message(), "Eroare Vitals [GET]: 204");
+        EXPECT_EQ(failureText(std::current_exception()), "Exception: Eroare Vitals [GET]: 204");
+        EXPECT_TRUE(failure.body().is_null());
     }
+    const boost::json::value reading = boost::json::parse(R"({"pulse":72,"note":"ameteli"})");
     try {
-        rest::acceptStatus(204, {201}, QStringLiteral("Eroare somn [POST]: "), nullptr,
-                           rest::StatusDetail::StatusOnly);
+        rest::acceptStatus(202, {201}, QStringLiteral("Eroare Vitals [POST]: "), reading);
         FAIL() << "no failure";
     } catch (const ServiceFailure& failure) {
-        EXPECT_EQ(failure.message(), "Eroare somn [POST]: 204");
+        EXPECT_EQ(failure.message(), "Eroare Vitals [POST]: 202");
+        EXPECT_EQ(std::string(failure.what()), "Eroare Vitals [POST]: 202");
+        EXPECT_EQ(failure.kind(), ServiceFailure::Kind::Status);
+        EXPECT_EQ(failure.status(), 202);
+        EXPECT_EQ(failure.body(), reading);
     }
 }
 

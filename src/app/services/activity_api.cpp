@@ -12,16 +12,15 @@ QCoro::Task<std::vector<ActivityEntry>> fetch(QueryItems query) {
     RestRequest request{"GET", QStringLiteral("/activity"), std::move(query)};
     const RestAnswer answer = co_await rest::sendLimited(std::move(request));
     rest::acceptStatus(answer.status, {200}, QStringLiteral("Eroare activitate [GET]: "),
-                       answer.body, rest::StatusDetail::StatusOnly);
+                       answer.body);
     co_return json::modelsOf(rest::listItems(answer.body), &ActivityEntry::fromMap);
 }
 
 QCoro::Task<ActivityEntry> store(ActivityEntry entry) {
     RestRequest request{"POST", QStringLiteral("/activity"), {}, entry.toJson()};
     RestAnswer answer = co_await rest::sendLimited(std::move(request));
-    co_return ActivityEntry::fromMap(
-        rest::createdObject(std::move(answer), {201}, QStringLiteral("Eroare activitate [POST]: "),
-                            rest::StatusDetail::StatusOnly));
+    co_return ActivityEntry::fromMap(rest::createdObject(
+        std::move(answer), {201}, QStringLiteral("Eroare activitate [POST]: ")));
 }
 
 } // namespace

@@ -19,9 +19,8 @@ QCoro::Task<BmiEntry> BmiApi::create(BmiEntry entry, QDateTime measuredAt) {
     body["measured_at"] = json::toJson(utcInstant(measuredAt));
     RestRequest request{"POST", QStringLiteral("/bmi"), {}, std::move(body)};
     RestAnswer answer = co_await rest::sendLimited(std::move(request));
-    co_return BmiEntry::fromMap(rest::createdObject(std::move(answer), {200, 201},
-                                                    QStringLiteral("Eroare BMI [POST]: "),
-                                                    rest::StatusDetail::WithBody));
+    co_return BmiEntry::fromMap(
+        rest::createdObject(std::move(answer), {200, 201}, QStringLiteral("Eroare BMI [POST]: ")));
 }
 
 } // namespace zivazivu

@@ -27,10 +27,10 @@ std::vector<const boost::json::object*> listItems(const boost::json::value& body
 }
 
 boost::json::object createdObject(RestAnswer answer, std::initializer_list<int> accepted,
-                                  const QString& prefix, StatusDetail detail) {
+                                  const QString& prefix) {
     const bool success = answer.status >= 200 && answer.status < 300;
     if (!(success && answer.body.is_object()))
-        acceptStatus(answer.status, accepted, prefix, answer.body, detail);
+        acceptStatus(answer.status, accepted, prefix, answer.body);
     return expectObject(std::move(answer.body), Answer::Required);
 }
 

@@ -26,7 +26,7 @@ std::vector<const boost::json::object*> listItems(const boost::json::value& body
 // taken; any other answer goes through the status rule and must then carry
 // an object.
 boost::json::object createdObject(RestAnswer answer, std::initializer_list<int> accepted,
-                                  const QString& prefix, StatusDetail detail);
+                                  const QString& prefix);
 
 // The task's result; any failure of it is raised again as a ServiceFailure
 // whose message is prefix followed by the failure's text.

@@ -1,7 +1,5 @@
 #include "services/service_failure.h"
 
-#include "models/json_fields.h"
-
 #include <algorithm>
 
 namespace zivazivu {
@@ -9,6 +7,13 @@ namespace zivazivu {
 ServiceFailure::ServiceFailure(const QString& message)
     : std::runtime_error(message.toStdString())
     , m_message(message) {}
+
+ServiceFailure::ServiceFailure(const QString& message, int status, boost::json::value body)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+    , m_kind(Kind::Status)
+    , m_status(status)
+    , m_body(std::move(body)) {}
 
 TimeLimitFailure::TimeLimitFailure(std::chrono::milliseconds limit)
     : std::runtime_error("TimeoutException after " + std::to_string(limit.count()) +
@@ -29,13 +34,10 @@ QString failureText(std::exception_ptr failure) {
 namespace rest {
 
 void acceptStatus(int status, std::initializer_list<int> accepted, const QString& prefix,
-                  const boost::json::value& body, StatusDetail detail) {
+                  const boost::json::value& body) {
     if (std::find(accepted.begin(), accepted.end(), status) != accepted.end())
         return;
-    QString message = prefix + QString::number(status);
-    if (detail == StatusDetail::WithBody)
-        message += u' ' + json::textForm(body);
-    throw ServiceFailure(message);
+    throw ServiceFailure(prefix + QString::number(status), status, body);
 }
 
 } // namespace rest

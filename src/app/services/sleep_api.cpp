@@ -11,17 +11,15 @@ namespace {
 QCoro::Task<std::vector<SleepEntry>> fetch(QueryItems query) {
     RestRequest request{"GET", QStringLiteral("/sleep"), std::move(query)};
     const RestAnswer answer = co_await rest::sendLimited(std::move(request));
-    rest::acceptStatus(answer.status, {200}, QStringLiteral("Eroare somn [GET]: "), answer.body,
-                       rest::StatusDetail::StatusOnly);
+    rest::acceptStatus(answer.status, {200}, QStringLiteral("Eroare somn [GET]: "), answer.body);
     co_return json::modelsOf(rest::listItems(answer.body), &SleepEntry::fromMap);
 }
 
 QCoro::Task<SleepEntry> store(SleepEntry entry) {
     RestRequest request{"POST", QStringLiteral("/sleep"), {}, entry.toJson()};
     RestAnswer answer = co_await rest::sendLimited(std::move(request));
-    co_return SleepEntry::fromMap(rest::createdObject(std::move(answer), {201},
-                                                      QStringLiteral("Eroare somn [POST]: "),
-                                                      rest::StatusDetail::StatusOnly));
+    co_return SleepEntry::fromMap(
+        rest::createdObject(std::move(answer), {201}, QStringLiteral("Eroare somn [POST]: ")));
 }
 
 } // namespace

@@ -19,8 +19,7 @@ QCoro::Task<VitalsEntry> VitalsApi::create(VitalsEntry entry) {
     RestRequest request{"POST", QStringLiteral("/vitals/"), {}, entry.toJson()};
     RestAnswer answer = co_await rest::sendLimited(std::move(request));
     co_return VitalsEntry::fromMap(rest::createdObject(std::move(answer), {200, 201},
-                                                       QStringLiteral("Eroare Vitals [POST]: "),
-                                                       rest::StatusDetail::WithBody));
+                                                       QStringLiteral("Eroare Vitals [POST]: ")));
 }
 
 QCoro::Task<void> VitalsApi::delete_(qint64 id) {

@@ -73,10 +73,9 @@ QCoro::Task<void> DesktopShellState::loadUserData() {
         if (!token)
             co_return;
         co_await ProfileState::instance().refresh();
-        const ProfileState& user = ProfileState::instance();
         qCDebug(lcShell).noquote()
-            << "🖥️ DesktopShell profile source:" << user.data().value(QStringLiteral("source"))
-            << user.name();
+            << "🖥️ DesktopShell profile source:"
+            << ProfileState::instance().data().value(QStringLiteral("source"));
     } catch (const std::exception& error) {
         qCWarning(lcShell) << "DesktopShell user data:" << error.what();
     }
