@@ -42,11 +42,7 @@ protected:
     ~PersonShareTest() override { syncWait(state.clear()); }
 
     // Runs the event loop until the loopback answers brought `done` about.
-    static bool waitUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 300 && !done(); ++i)
-            QTest::qWait(10);
-        return done();
-    }
+    static bool waitUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); }
 
     FakeDeployment deployment;
     ActiveProfileState& state = ActiveProfileState::instance();
@@ -105,6 +101,27 @@ TEST_F(PersonShareTest, ThePollSeesTheJoinOnceAndMarksItSeen) {
     EXPECT_FALSE(sheet.polling());
     EXPECT_EQ(state.find(102)->sharedWith, "Mihai Ionescu");
     EXPECT_TRUE(deployment.preferences.value("family.shared_seen.102.1002").toBool());
+}
+
+TEST_F(PersonShareTest, APollWhileTheLastOneWaitsIsSkipped) {
+    ManualClock clock;
+    clock.install();
+    deployment.server.setReply("POST", "/profiles/102/invite", json(R"({"code":"ABCDEFGH"})"));
+    FakeReply slow = json(R"([{"id": 102, "shared_with": "Mihai Ionescu"}])");
+    slow.delayBeforeHeaders = 500ms;
+    deployment.server.setReply("GET", "/profiles/", slow);
+    PersonShareSheetState sheet;
+    sheet.setPersonId(102);
+    sheet.start();
+    ASSERT_TRUE(waitUntil([&] { return sheet.hasInvite(); }));
+    clock.advance(4s);
+    ASSERT_TRUE(deployment.server.waitForRequests(2));
+    // The next ticks come while the first answer is on its way.
+    clock.advance(4s);
+    ASSERT_TRUE(clock.waitForCallIn(4s));
+    clock.advance(4s);
+    ASSERT_TRUE(waitUntil([&] { return sheet.justJoined(); }));
+    EXPECT_EQ(deployment.server.requestsTo("GET", "/profiles/").size(), 1u);
 }
 
 TEST_F(PersonShareTest, LeavingAnActiveLinkedPersonSwitchesEvenWhenTheDialogClosed) {

@@ -166,11 +166,17 @@ void PersonShareSheetState::schedulePoll() {
     });
 }
 
+// One check at a time: a tick while the last one waits is skipped.
 QCoro::Task<void> PersonShareSheetState::checkJoined() {
+    if (m_checking)
+        co_return;
     QPointer<PersonShareSheetState> self(this);
+    m_checking = true;
     try {
         const qint64 id = m_person->id;
         const std::vector<PatientProfile> people = co_await ProfilesApi::list();
+        if (self)
+            self->m_checking = false;
         if (!self || !self->m_shown)
             co_return;
         const auto it = std::find_if(people.begin(), people.end(),
@@ -185,6 +191,8 @@ QCoro::Task<void> PersonShareSheetState::checkJoined() {
         Q_EMIT self->changed();
     } catch (const std::exception& error) {
         qCInfo(lcShare).noquote() << "Share poll failed:" << error.what();
+        if (self)
+            self->m_checking = false;
     }
 }
 

@@ -105,6 +105,7 @@ private:
     bool m_confirming = false;
     bool m_justJoined = false;
     bool m_busy = false;
+    bool m_checking = false;
     bool m_shown = true;
     QString m_error;
     std::unique_ptr<ScheduledCall> m_countdownTimer;
