@@ -1,5 +1,6 @@
 #include "pages/qr_login_pane_state.h"
 
+#include "core/clock.h"
 #include "core/network/dio_client.h"
 #include "support/fake_deployment.h"
 #include "support/manual_clock.h"
@@ -41,10 +42,28 @@ protected:
     void pollAnswers(const std::string& body) {
         deployment.server.setReply("GET", "/auth/device-login/AB 12/3", json(200, body));
     }
-    // Runs the event loop until the pane leaves `state`, for at most `limit` ms;
-    // the callers check the state it is in then.
-    void waitWhile(const QrLoginPaneState& pane, State state, int limit = 3000) {
-        (void)QTest::qWaitFor([&] { return pane.state() != state; }, limit);
+    // Runs the event loop until the pane leaves `state`.
+    [[nodiscard]] static bool waitWhile(const QrLoginPaneState& pane, State state) {
+        return QTest::qWaitFor([&] { return pane.state() != state; }, 5000);
+    }
+    // Runs the event loop until the pane has taken in `count` poll answers.
+    [[nodiscard]] bool waitForAnswers(int count) {
+        return QTest::qWaitFor([&] { return answers >= count; }, 5000);
+    }
+    // The app server's client, counting the answers the pane gets.
+    QrLoginPaneState::Dependencies counted() {
+        QrLoginPaneState::Dependencies dependencies = QrLoginPaneState::defaultDependencies();
+        dependencies.poll = [this](QString code, QString key) -> QCoro::Task<DeviceLoginPoll> {
+            try {
+                DeviceLoginPoll answer = co_await DeviceLoginApi::poll(code, key);
+                ++answers;
+                co_return answer;
+            } catch (...) {
+                ++answers;
+                throw;
+            }
+        };
+        return dependencies;
     }
     int polls() const {
         return static_cast<int>(
@@ -53,6 +72,7 @@ protected:
 
     FakeDeployment deployment;
     ManualClock clock;
+    int answers = 0;
     const std::string start =
         R"({"code":"AB 12/3","poll_key":"pk-1","qr":"zivazivu:login:AB","expires_in":120})";
 };
@@ -63,7 +83,7 @@ TEST_F(QrLoginPaneTest, ShowsTheCodeAndPollsItAsOneSegmentWithItsKey) {
     QrLoginPaneState pane;
     pane.begin();
     EXPECT_EQ(pane.state(), State::Loading);
-    waitWhile(pane, State::Loading);
+    ASSERT_TRUE(waitWhile(pane, State::Loading));
     ASSERT_EQ(pane.state(), State::Waiting);
     EXPECT_EQ(pane.qrText(), "zivazivu:login:AB");
     EXPECT_EQ(pane.countdown(), "2:00");
@@ -72,7 +92,7 @@ TEST_F(QrLoginPaneTest, ShowsTheCodeAndPollsItAsOneSegmentWithItsKey) {
     EXPECT_FALSE(sent.header("Authorization"));
 
     clock.advance(2s);
-    deployment.server.waitForRequests(2);
+    ASSERT_TRUE(deployment.server.waitForRequests(2));
     const auto& poll = deployment.server.requests().back();
     EXPECT_EQ(poll.rawPath, "/auth/device-login/AB%2012%2F3");
     EXPECT_EQ(poll.rawQuery, "k=pk-1");
@@ -87,7 +107,7 @@ TEST_F(QrLoginPaneTest, AStartWithoutCodeKeyOrQrIsAFailedStart) {
         startWith(body);
         QrLoginPaneState pane;
         pane.begin();
-        waitWhile(pane, State::Loading);
+        ASSERT_TRUE(waitWhile(pane, State::Loading));
         EXPECT_EQ(pane.state(), State::Error);
     }
 }
@@ -97,11 +117,11 @@ TEST_F(QrLoginPaneTest, TheLifetimeDefaultsToThreeMinutesAndRunsOutLocally) {
     pollAnswers(R"({})");
     QrLoginPaneState pane;
     pane.begin();
-    waitWhile(pane, State::Loading);
+    ASSERT_TRUE(waitWhile(pane, State::Loading));
     EXPECT_EQ(pane.countdown(), "3:00");
     startWith(R"({"code":"AB 12/3","poll_key":"pk-1","qr":"q","expires_in":0})");
     pane.begin();
-    waitWhile(pane, State::Loading);
+    ASSERT_TRUE(waitWhile(pane, State::Loading));
     EXPECT_EQ(pane.countdown(), "0:00");
     clock.advance(1s);
     EXPECT_EQ(pane.state(), State::Expired);
@@ -124,15 +144,15 @@ TEST_F(QrLoginPaneTest, ThePollStatusDecidesTheNextState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         deployment.server.reset();
+        answers = 0;
         startWith(start);
         pollAnswers(c.answer);
-        QrLoginPaneState pane;
+        QrLoginPaneState pane(counted());
         QSignalSpy approved(&pane, &QrLoginPaneState::approved);
         pane.begin();
-        waitWhile(pane, State::Loading);
+        ASSERT_TRUE(waitWhile(pane, State::Loading));
         clock.advance(2s);
-        deployment.server.waitForRequests(2);
-        waitWhile(pane, State::Waiting, 300);
+        ASSERT_TRUE(waitForAnswers(1));
         EXPECT_EQ(pane.state(), c.state);
         EXPECT_EQ(approved.size(), c.state == State::Approving ? 1 : 0);
         if (c.state != State::Waiting) {
@@ -141,21 +161,42 @@ TEST_F(QrLoginPaneTest, ThePollStatusDecidesTheNextState) {
     }
 }
 
-TEST_F(QrLoginPaneTest, AFailedPollIsRetriedAndOverlappingPollsAreSkipped) {
+TEST_F(QrLoginPaneTest, AFailedPollIsRetriedByTheNextTick) {
     startWith(start);
     deployment.server.setReply("GET", "/auth/device-login/AB 12/3", json(500, "{}"));
-    QrLoginPaneState pane;
+    QrLoginPaneState pane(counted());
     pane.begin();
-    waitWhile(pane, State::Loading);
+    ASSERT_TRUE(waitWhile(pane, State::Loading));
     clock.advance(2s);
-    deployment.server.waitForRequests(2);
-    waitWhile(pane, State::Waiting, 300);
+    ASSERT_TRUE(waitForAnswers(1));
     EXPECT_EQ(pane.state(), State::Waiting);
     pollAnswers(R"({"status":"rejected"})");
     clock.advance(2s);
-    waitWhile(pane, State::Waiting);
+    ASSERT_TRUE(waitWhile(pane, State::Waiting));
     EXPECT_EQ(pane.state(), State::Rejected);
-    EXPECT_GE(polls(), 2);
+    EXPECT_EQ(polls(), 2);
+}
+
+TEST_F(QrLoginPaneTest, ATickWhileAPollWaitsSendsNoOther) {
+    startWith(start);
+    int asked = 0;
+    QrLoginPaneState::Dependencies dependencies = QrLoginPaneState::defaultDependencies();
+    // Each answer takes 5 s of the test's clock.
+    dependencies.poll = [&asked](QString, QString) -> QCoro::Task<DeviceLoginPoll> {
+        ++asked;
+        co_await Clock::instance().sleep(5s);
+        co_return DeviceLoginPoll{};
+    };
+    QrLoginPaneState pane(dependencies);
+    pane.begin();
+    ASSERT_TRUE(waitWhile(pane, State::Loading));
+    clock.advance(2s);
+    EXPECT_EQ(asked, 1);
+    clock.advance(4s);
+    EXPECT_EQ(asked, 1) << "the ticks at 4 s and 6 s came while the first poll waited";
+    clock.advance(2s);
+    EXPECT_EQ(asked, 2) << "the first answer came at 7 s";
+    EXPECT_EQ(pane.state(), State::Waiting);
 }
 
 } // namespace

@@ -40,8 +40,8 @@ public:
     std::vector<RecordedRequest> requestsTo(const QByteArray& method, const QString& path) const;
     // Runs the event loop until at least count requests arrived in all;
     // false on time-out.
-    bool waitForRequests(std::size_t count,
-                         std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    [[nodiscard]] bool waitForRequests(std::size_t count,
+                                       std::chrono::milliseconds timeout = std::chrono::seconds(5));
     // Forgets the scripts and the recorded requests.
     void reset();
 
