@@ -85,8 +85,6 @@ const TextCase czechCases[] = {
          return t.ipShareDinFiecarePlataAi(u"120 EUR"_qs, u"9 EUR"_qs, u"10"_qs);
      },
      "10 % z každé platby · zaplatili jste 120 EUR · organizacím už převedeno 9 EUR"},
-    {"ddsNFisiere", [](const AppLocalizations& t) { return t.ddsNFisiere(QVariant(4)); },
-     "4 souborů"},
     {"wlYears", [](const AppLocalizations& t) { return t.wlYears(u"5"_qs); }, "5 r."},
     {"cdWeekDay", [](const AppLocalizations& t) { return t.cdWeekDay(12, 3); },
      "12. týden, 3. den"},
@@ -103,6 +101,9 @@ const TextCase czechCases[] = {
     {"plEntries2", [](const AppLocalizations& t) { return t.plEntries(2); }, "2 záznamy"},
     {"plEntries5", [](const AppLocalizations& t) { return t.plEntries(5); }, "5 záznamů"},
     {"plMarkers3", [](const AppLocalizations& t) { return t.plMarkers(3); }, "3 markery"},
+    {"ddsNFisiere1", [](const AppLocalizations& t) { return t.ddsNFisiere(1); }, "1 soubor"},
+    {"ddsNFisiere4", [](const AppLocalizations& t) { return t.ddsNFisiere(4); }, "4 soubory"},
+    {"ddsNFisiere5", [](const AppLocalizations& t) { return t.ddsNFisiere(5); }, "5 souborů"},
     {"plMarkers21", [](const AppLocalizations& t) { return t.plMarkers(21); }, "21 markerů"},
     {"tlZoomWeeks1", [](const AppLocalizations& t) { return t.tlZoomWeeks(1); }, "1 týden"},
     {"tlZoomWeeks4", [](const AppLocalizations& t) { return t.tlZoomWeeks(4); }, "4 týdny"},
