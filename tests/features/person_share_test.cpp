@@ -17,14 +17,11 @@ using namespace zivazivu;
 using namespace std::chrono_literals;
 using zivazivu::testing::FakeDeployment;
 using zivazivu::testing::FakeReply;
+using zivazivu::testing::jsonReply;
 using zivazivu::testing::ManualClock;
 using zivazivu::testing::syncWait;
 
 namespace {
-
-FakeReply json(QByteArray body, int status = 200) {
-    return {status, {{"Content-Type", "application/json"}}, std::move(body)};
-}
 
 PatientProfile person(const char* json) {
     boost::system::error_code error;
@@ -51,9 +48,10 @@ protected:
 TEST_F(PersonShareTest, ACodeWithoutALifetimeCountsDownFromTenMinutes) {
     ManualClock clock;
     clock.install();
-    deployment.server.setReply("POST", "/profiles/102/invite",
-                               json(R"({"code":"ABCDEFGH","qr":"zivazivu:person:ABCDEFGH"})"));
-    deployment.server.setReply("GET", "/profiles/", json(R"([{"id": 102}])"));
+    deployment.server.setReply(
+        "POST", "/profiles/102/invite",
+        jsonReply(200, R"({"code":"ABCDEFGH","qr":"zivazivu:person:ABCDEFGH"})"));
+    deployment.server.setReply("GET", "/profiles/", jsonReply(200, R"([{"id": 102}])"));
     PersonShareSheetState sheet;
     sheet.setPersonId(102);
     sheet.start();
@@ -72,7 +70,7 @@ TEST_F(PersonShareTest, ACodeOfNoLifetimeIsExpiredAndStopsBothTimersOnTheFirstTi
     ManualClock clock;
     clock.install();
     deployment.server.setReply("POST", "/profiles/102/invite",
-                               json(R"({"code":"ABCDEFGH","qr":"q","ttl_seconds":0})"));
+                               jsonReply(200, R"({"code":"ABCDEFGH","qr":"q","ttl_seconds":0})"));
     PersonShareSheetState sheet;
     sheet.setPersonId(102);
     sheet.start();
@@ -86,10 +84,12 @@ TEST_F(PersonShareTest, ACodeOfNoLifetimeIsExpiredAndStopsBothTimersOnTheFirstTi
 TEST_F(PersonShareTest, ThePollSeesTheJoinOnceAndMarksItSeen) {
     ManualClock clock;
     clock.install();
-    deployment.server.setReply("POST", "/profiles/102/invite", json(R"({"code":"ABCDEFGH"})"));
+    deployment.server.setReply("POST", "/profiles/102/invite",
+                               jsonReply(200, R"({"code":"ABCDEFGH"})"));
     deployment.server.setReply(
         "GET", "/profiles/",
-        json(R"([{"id": 102, "display_name": "Ioana Popescu", "shared_with": "Mihai Ionescu",
+        jsonReply(200,
+                  R"([{"id": 102, "display_name": "Ioana Popescu", "shared_with": "Mihai Ionescu",
                   "accounts": [{"user_id": 1001, "home": true}, {"user_id": 1002}]}])"));
     PersonShareSheetState sheet;
     sheet.setPersonId(102);
@@ -106,8 +106,9 @@ TEST_F(PersonShareTest, ThePollSeesTheJoinOnceAndMarksItSeen) {
 TEST_F(PersonShareTest, APollWhileTheLastOneWaitsIsSkipped) {
     ManualClock clock;
     clock.install();
-    deployment.server.setReply("POST", "/profiles/102/invite", json(R"({"code":"ABCDEFGH"})"));
-    FakeReply slow = json(R"([{"id": 102, "shared_with": "Mihai Ionescu"}])");
+    deployment.server.setReply("POST", "/profiles/102/invite",
+                               jsonReply(200, R"({"code":"ABCDEFGH"})"));
+    FakeReply slow = jsonReply(200, R"([{"id": 102, "shared_with": "Mihai Ionescu"}])");
     slow.delayBeforeHeaders = 500ms;
     deployment.server.setReply("GET", "/profiles/", slow);
     PersonShareSheetState sheet;
@@ -131,8 +132,8 @@ TEST_F(PersonShareTest, LeavingAnActiveLinkedPersonSwitchesEvenWhenTheDialogClos
     syncWait(state.select(linked));
     deployment.server.setReply("DELETE", "/profiles/301/link", {204, {}, {}});
     deployment.server.setReply("GET", "/profiles/",
-                               json(R"([{"id": 101, "is_primary": true}, {"id": 102}])"));
-    deployment.server.setReply("POST", "/profiles/101/activate", json(R"({"id": 101})"));
+                               jsonReply(200, R"([{"id": 101, "is_primary": true}, {"id": 102}])"));
+    deployment.server.setReply("POST", "/profiles/101/activate", jsonReply(200, R"({"id": 101})"));
     QSignalSpy home(&RootNavigator::instance(), &RootNavigator::resetRequested);
     PersonShareSheetState sheet;
     sheet.setPersonId(301);
@@ -156,9 +157,11 @@ TEST_F(PersonShareTest, OneNoticeACallForEachSharedPersonInTurn) {
 
 TEST_F(PersonShareTest, OverlappingColourSavesLeaveTheLastChoice) {
     deployment.server.enqueueReply(
-        "PATCH", "/profiles/102", json(R"({"id": 102, "display_name": "Ioana", "color": "rose"})"));
+        "PATCH", "/profiles/102",
+        jsonReply(200, R"({"id": 102, "display_name": "Ioana", "color": "rose"})"));
     deployment.server.enqueueReply(
-        "PATCH", "/profiles/102", json(R"({"id": 102, "display_name": "Ioana", "color": "teal"})"));
+        "PATCH", "/profiles/102",
+        jsonReply(200, R"({"id": 102, "display_name": "Ioana", "color": "teal"})"));
     ProfilePhotoSheetState sheet;
     sheet.setPersonId(102);
     sheet.setColor(QStringLiteral("rose"));

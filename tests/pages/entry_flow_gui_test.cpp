@@ -20,10 +20,6 @@ using namespace zivazivu::testing;
 
 namespace {
 
-FakeReply json(int status, const std::string& body) {
-    return {status, {{"Content-Type", "application/json"}}, QByteArray::fromStdString(body)};
-}
-
 QQuickItem* findItem(QQuickItem* item, const QString& name) {
     if (!item)
         return nullptr;
@@ -54,20 +50,21 @@ TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
     const QString token = FakeDeployment::idToken("u1", "demo@zivazivu.test");
     deployment.server.setReply(
         "POST", "/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword",
-        json(200, R"({"idToken":")" + token.toStdString() +
-                      R"(","refreshToken":"r1","expiresIn":"3600","localId":"u1",)"
-                      R"("email":"demo@zivazivu.test"})"));
-    deployment.server.setReply("GET", "/auth/me",
-                               json(200, R"({"name":"Ana Popescu","email":"demo@zivazivu.test"})"));
+        jsonReply(200, R"({"idToken":")" + token.toStdString() +
+                           R"(","refreshToken":"r1","expiresIn":"3600","localId":"u1",)"
+                           R"("email":"demo@zivazivu.test"})"));
+    deployment.server.setReply(
+        "GET", "/auth/me",
+        jsonReply(200, R"({"name":"Ana Popescu","email":"demo@zivazivu.test"})"));
     deployment.server.setReply(
         "GET", "/profile",
-        json(200, R"({"nume":"Popescu","prenume":"Ana","data_nasterii":"1988-03-21",)"
-                  R"("gen":"Feminin"})"));
+        jsonReply(200, R"({"nume":"Popescu","prenume":"Ana","data_nasterii":"1988-03-21",)"
+                       R"("gen":"Feminin"})"));
     deployment.server.setReply(
         "GET", "/preferences/user",
-        json(200, R"({"preferred_language":"ro","country":"RO","terms_accepted":true,)"
-                  R"("phone":"+40712345678"})"));
-    deployment.server.setReply("GET", "/home/onboarding", json(200, R"({"pending":false})"));
+        jsonReply(200, R"({"preferred_language":"ro","country":"RO","terms_accepted":true,)"
+                       R"("phone":"+40712345678"})"));
+    deployment.server.setReply("GET", "/home/onboarding", jsonReply(200, R"({"pending":false})"));
 
     QQmlEngine engine;
     MethodMessenger messenger;

@@ -19,10 +19,6 @@ namespace {
 
 using State = QrLoginPaneState::State;
 
-FakeReply json(int status, const std::string& body) {
-    return {status, {{"Content-Type", "application/json"}}, QByteArray::fromStdString(body)};
-}
-
 TEST(QrCountdown, WritesMinutesAndTwoDigitSeconds) {
     const std::pair<int, const char*> cases[] = {
         {180, "3:00"}, {179, "2:59"}, {61, "1:01"},    {59, "0:59"},
@@ -37,10 +33,10 @@ protected:
     QrLoginPaneTest() { clock.install(); }
 
     void startWith(const std::string& body) {
-        deployment.server.setReply("POST", "/auth/device-login", json(200, body));
+        deployment.server.setReply("POST", "/auth/device-login", jsonReply(200, body));
     }
     void pollAnswers(const std::string& body) {
-        deployment.server.setReply("GET", "/auth/device-login/AB 12/3", json(200, body));
+        deployment.server.setReply("GET", "/auth/device-login/AB 12/3", jsonReply(200, body));
     }
     // Runs the event loop until the pane leaves `state`.
     [[nodiscard]] static bool waitWhile(const QrLoginPaneState& pane, State state) {
@@ -163,7 +159,7 @@ TEST_F(QrLoginPaneTest, ThePollStatusDecidesTheNextState) {
 
 TEST_F(QrLoginPaneTest, AFailedPollIsRetriedByTheNextTick) {
     startWith(start);
-    deployment.server.setReply("GET", "/auth/device-login/AB 12/3", json(500, "{}"));
+    deployment.server.setReply("GET", "/auth/device-login/AB 12/3", jsonReply(500, "{}"));
     QrLoginPaneState pane(counted());
     pane.begin();
     ASSERT_TRUE(waitWhile(pane, State::Loading));

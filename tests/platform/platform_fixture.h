@@ -20,7 +20,7 @@
 namespace zivazivu::testing {
 
 inline FakeReply jsonAnswer(int status, QByteArray body) {
-    return {status, {{"Content-Type", "application/json"}}, std::move(body)};
+    return jsonReply(status, std::move(body));
 }
 
 inline PatientProfile person(qint64 id, QString access = QStringLiteral("home")) {

@@ -11,13 +11,10 @@
 using namespace zivazivu;
 using zivazivu::testing::FakeDeployment;
 using zivazivu::testing::FakeReply;
+using zivazivu::testing::jsonReply;
 using zivazivu::testing::syncWait;
 
 namespace {
-
-FakeReply json(int status, QByteArray body) {
-    return {status, {{"Content-Type", "application/json"}}, std::move(body)};
-}
 
 class AccountEndpointsTest : public ::testing::Test {
 protected:
@@ -28,8 +25,8 @@ protected:
 TEST_F(AccountEndpointsTest, ListsCountriesAndLanguagesAndReadsAnythingElseAsEmpty) {
     deployment.server.setReply(
         "GET", "/preferences/countries",
-        json(200, R"([{"code":"RO","native_name":"România","name":"Romania"}])"));
-    deployment.server.setReply("GET", "/preferences/languages", json(200, R"({"items":[]})"));
+        jsonReply(200, R"([{"code":"RO","native_name":"România","name":"Romania"}])"));
+    deployment.server.setReply("GET", "/preferences/languages", jsonReply(200, R"({"items":[]})"));
     const QList<Country> countries = syncWait(getCountries());
     ASSERT_EQ(countries.size(), 1);
     EXPECT_EQ(countries[0], (Country{"RO", "România", "Romania"}));
@@ -37,8 +34,9 @@ TEST_F(AccountEndpointsTest, ListsCountriesAndLanguagesAndReadsAnythingElseAsEmp
 }
 
 TEST_F(AccountEndpointsTest, AnUpdateSendsOnlyTheGivenFields) {
-    deployment.server.setReply("PATCH", "/preferences/user",
-                               json(200, R"({"preferred_language":"ro","phone_verified":"true"})"));
+    deployment.server.setReply(
+        "PATCH", "/preferences/user",
+        jsonReply(200, R"({"preferred_language":"ro","phone_verified":"true"})"));
     const UserPreferences answer =
         syncWait(updateUserPreferences({.language = QStringLiteral("ro")}));
     EXPECT_EQ(deployment.server.requests().at(0).body, R"({"preferred_language":"ro"})");
@@ -53,7 +51,7 @@ TEST_F(AccountEndpointsTest, AnUpdateSendsOnlyTheGivenFields) {
 TEST_F(AccountEndpointsTest, PreferencesOfTheWrongShapeAreTheClientsFailure) {
     for (const QByteArray& body :
          {QByteArray("[1]"), QByteArray(R"({"country":5})"), QByteArray("")}) {
-        deployment.server.setReply("GET", "/preferences/user", json(200, body));
+        deployment.server.setReply("GET", "/preferences/user", jsonReply(200, body));
         try {
             syncWait(getUserPreferences());
             FAIL() << body.toStdString();
@@ -66,21 +64,21 @@ TEST_F(AccountEndpointsTest, PreferencesOfTheWrongShapeAreTheClientsFailure) {
 
 TEST_F(AccountEndpointsTest, SettingsReadWithDefaultsAndNeverFail) {
     deployment.server.enqueueReply("GET", "/settings/me",
-                                   json(200, R"({"notifications":false,"height_cm":172})"));
+                                   jsonReply(200, R"({"notifications":false,"height_cm":172})"));
     const UserSettings read = syncWait(SettingsApi::me());
     EXPECT_EQ(read.weightUnit, "kg");
     EXPECT_EQ(read.temperatureUnit, "C");
     EXPECT_FALSE(read.notifications);
     EXPECT_EQ(read.heightCm, 172.0);
     for (FakeReply reply :
-         {json(500, "{}"), json(200, ""), json(200, R"({"notifications":"no"})")}) {
+         {jsonReply(500, "{}"), jsonReply(200, ""), jsonReply(200, R"({"notifications":"no"})")}) {
         deployment.server.enqueueReply("GET", "/settings/me", reply);
         EXPECT_EQ(syncWait(SettingsApi::me()), UserSettings());
     }
 }
 
 TEST_F(AccountEndpointsTest, SavingSettingsSendsAHeightOnlyWhenThereIsOne) {
-    deployment.server.setReply("PUT", "/settings/me", json(200, ""));
+    deployment.server.setReply("PUT", "/settings/me", jsonReply(200, ""));
     const UserSettings sent = syncWait(SettingsApi::save(UserSettings()));
     EXPECT_EQ(
         deployment.server.requests().at(0).body,
@@ -92,8 +90,8 @@ TEST_F(AccountEndpointsTest, SavingSettingsSendsAHeightOnlyWhenThereIsOne) {
 TEST_F(AccountEndpointsTest, DeviceLoginGoesWithoutIdentityAndReadsItsDefaults) {
     deployment.server.setReply(
         "POST", "/auth/device-login",
-        json(200, R"({"code":"AB12","poll_key":"pk","qr":"zivazivu://login/AB12"})"));
-    deployment.server.setReply("GET", "/auth/device-login/AB 12", json(200, ""));
+        jsonReply(200, R"({"code":"AB12","poll_key":"pk","qr":"zivazivu://login/AB12"})"));
+    deployment.server.setReply("GET", "/auth/device-login/AB 12", jsonReply(200, ""));
     const DeviceLoginStart start = syncWait(DeviceLoginApi::start());
     EXPECT_EQ(start.code, "AB12");
     EXPECT_EQ(start.expiresIn, std::chrono::seconds(180));
@@ -110,7 +108,7 @@ TEST_F(AccountEndpointsTest, DeviceLoginGoesWithoutIdentityAndReadsItsDefaults) 
 }
 
 TEST_F(AccountEndpointsTest, ADeviceLoginStartNeedsABody) {
-    deployment.server.setReply("POST", "/auth/device-login", json(200, ""));
+    deployment.server.setReply("POST", "/auth/device-login", jsonReply(200, ""));
     EXPECT_THROW(syncWait(DeviceLoginApi::start()), HttpFailure);
 }
 

@@ -21,10 +21,8 @@ void AppServerTest::answer(const QByteArray& method, const QString& path, const 
                            int status) {
     FakeReply reply;
     reply.status = status;
-    if (json) {
-        reply.headers = {{"Content-Type", "application/json"}};
-        reply.body = json;
-    }
+    if (json)
+        reply = jsonReply(status, json);
     server.enqueueReply(method, path, std::move(reply));
 }
 

@@ -17,6 +17,7 @@ using namespace zivazivu;
 using namespace std::chrono_literals;
 using zivazivu::testing::FakeDeployment;
 using zivazivu::testing::FakeReply;
+using zivazivu::testing::jsonReply;
 using zivazivu::testing::ManualClock;
 using zivazivu::testing::syncWait;
 
@@ -31,7 +32,7 @@ FakeReply marker(int rev, const QString& clientId, const char* domain = "symptom
                        R"("client_id":{"stringValue":"%2"},"domain":{"stringValue":"%3"}}})")
             .arg(rev)
             .arg(clientId, QLatin1String(domain));
-    return {200, {{"Content-Type", "application/json"}}, body.toUtf8()};
+    return jsonReply(200, body.toUtf8());
 }
 
 // A sign-in answer of the identity toolkit for user u1.
@@ -40,7 +41,7 @@ FakeReply signedInAnswer() {
                                         R"("idToken":"%1","refreshToken":"r1","expiresIn":"3600"})")
                              .arg(FakeDeployment::idToken(QStringLiteral("u1"),
                                                           QStringLiteral("ana@zivazivu.test")));
-    return {200, {{"Content-Type", "application/json"}}, body.toUtf8()};
+    return jsonReply(200, body.toUtf8());
 }
 
 class LiveSyncTest : public ::testing::Test {

@@ -12,13 +12,10 @@
 using namespace zivazivu;
 using zivazivu::testing::FakeDeployment;
 using zivazivu::testing::FakeReply;
+using zivazivu::testing::jsonReply;
 using zivazivu::testing::syncWait;
 
 namespace {
-
-FakeReply json(int status, QByteArray body) {
-    return {status, {{"Content-Type", "application/json"}}, std::move(body)};
-}
 
 class ProfileStateTest : public ::testing::Test {
 protected:
@@ -33,9 +30,9 @@ TEST_F(ProfileStateTest, JoinsTheGivenAndFamilyNamesWhenTheNameIsUnset) {
     deployment.signInRest("u1", "tessa@zivazivu.test");
     deployment.server.setReply(
         "GET", "/auth/me",
-        json(200, R"({"name":"---","first_name":" Tessa ","family_name":"Marvenu"})"));
+        jsonReply(200, R"({"name":"---","first_name":" Tessa ","family_name":"Marvenu"})"));
     deployment.server.setReply("GET", "/profile",
-                               json(200, R"({"avatar_url":"https://x.test/a.png"})"));
+                               jsonReply(200, R"({"avatar_url":"https://x.test/a.png"})"));
     syncWait(state.refresh());
     EXPECT_EQ(state.name(), "Tessa Marvenu");
     EXPECT_EQ(state.email(), "---");
@@ -46,8 +43,8 @@ TEST_F(ProfileStateTest, JoinsTheGivenAndFamilyNamesWhenTheNameIsUnset) {
 
 TEST_F(ProfileStateTest, AFailingAccountFallsBackToTheProvidersUser) {
     deployment.restoreSession("u1", "ana@zivazivu.test");
-    deployment.server.setReply("GET", "/auth/me", json(500, R"({"secret":"x"})"));
-    deployment.server.setReply("GET", "/profile", json(500, "{}"));
+    deployment.server.setReply("GET", "/auth/me", jsonReply(500, R"({"secret":"x"})"));
+    deployment.server.setReply("GET", "/profile", jsonReply(500, "{}"));
     state.setAvatarUrl(QStringLiteral("kept"));
     syncWait(state.refresh());
     EXPECT_EQ(state.name(), "ana@zivazivu.test");
@@ -58,8 +55,8 @@ TEST_F(ProfileStateTest, AFailingAccountFallsBackToTheProvidersUser) {
 
 TEST_F(ProfileStateTest, ARestSessionWithNothingUsefulIsTheDevUser) {
     deployment.signInRest("u1", "x@zivazivu.test");
-    deployment.server.setReply("GET", "/auth/me", json(200, "[]"));
-    deployment.server.setReply("GET", "/profile", json(200, "{}"));
+    deployment.server.setReply("GET", "/auth/me", jsonReply(200, "[]"));
+    deployment.server.setReply("GET", "/profile", jsonReply(200, "{}"));
     state.setAvatarUrl(QStringLiteral("old"));
     syncWait(state.refresh());
     EXPECT_EQ(state.name(), "Dev User");
@@ -72,10 +69,10 @@ TEST_F(ProfileStateTest, ASecondRefreshReturnsAtOnceAndNobodySignedInChangesNoth
     EXPECT_TRUE(deployment.server.requests().empty());
 
     deployment.signInRest("u1", "x@zivazivu.test");
-    FakeReply slow = json(200, R"({"name":"Ana"})");
+    FakeReply slow = jsonReply(200, R"({"name":"Ana"})");
     slow.delayBeforeHeaders = std::chrono::milliseconds(100);
     deployment.server.setReply("GET", "/auth/me", slow);
-    deployment.server.setReply("GET", "/profile", json(200, "{}"));
+    deployment.server.setReply("GET", "/profile", jsonReply(200, "{}"));
     QSignalSpy spy(&state, &ProfileState::changed);
     auto first = state.refresh();
     syncWait(state.refresh());

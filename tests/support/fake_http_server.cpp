@@ -42,6 +42,11 @@ std::vector<RecordedRequest> FakeHttpServer::requestsTo(const QByteArray& method
     return matching;
 }
 
+FakeReply jsonReply(int status, QByteArrayView body, http::Headers extra) {
+    extra.push_back({"Content-Type", "application/json"});
+    return {status, std::move(extra), body.toByteArray()};
+}
+
 bool FakeHttpServer::waitForRequests(std::size_t count, std::chrono::milliseconds timeout) {
     if (m_requests.size() >= count)
         return true;

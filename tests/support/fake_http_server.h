@@ -18,6 +18,9 @@ namespace zivazivu::testing {
 using RecordedRequest = http::Request;
 using FakeReply = http::Reply;
 
+// An answer of the status whose body is the JSON text given.
+FakeReply jsonReply(int status, QByteArrayView body, http::Headers extra = {});
+
 class FakeHttpServer : public QObject {
     Q_OBJECT
 public:

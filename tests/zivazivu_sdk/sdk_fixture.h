@@ -14,11 +14,6 @@
 
 namespace zivazivu::testing {
 
-inline FakeReply jsonReply(int status, QByteArray body, http::Headers extra = {}) {
-    extra.push_back({"Content-Type", "application/json"});
-    return {status, std::move(extra), std::move(body)};
-}
-
 struct RecordingRuntime {
     std::vector<std::chrono::milliseconds> waits;
     QDateTime now = QDateTime(QDate(2026, 12, 1), QTime(9, 0));

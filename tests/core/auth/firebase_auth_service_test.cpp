@@ -17,6 +17,7 @@
 using namespace zivazivu;
 using zivazivu::testing::FakeDeployment;
 using zivazivu::testing::FakeReply;
+using zivazivu::testing::jsonReply;
 using zivazivu::testing::ManualClock;
 using zivazivu::testing::syncWait;
 using namespace std::chrono_literals;
@@ -25,10 +26,6 @@ namespace {
 
 const QString kAccounts = QStringLiteral("/identitytoolkit.googleapis.com/v1/accounts:");
 const QString kToken = QStringLiteral("/securetoken.googleapis.com/v1/token");
-
-FakeReply json(int status, const std::string& body) {
-    return {status, {{"Content-Type", "application/json"}}, QByteArray::fromStdString(body)};
-}
 
 std::string signInAnswer(const QString& idToken, const char* expiresIn = "3600") {
     return R"({"idToken":")" + idToken.toStdString() + R"(","refreshToken":"r1","expiresIn":")" +
@@ -44,7 +41,7 @@ protected:
 TEST_F(FirebaseAuthServiceTest, APasswordSignInKeepsItsTokenInMemoryOnly) {
     const QString token = FakeDeployment::idToken("u1", "ana@zivazivu.test");
     deployment.server.setReply("POST", kAccounts + "signInWithPassword",
-                               json(200, signInAnswer(token)));
+                               jsonReply(200, signInAnswer(token)));
     syncWait(
         auth.signInWithPassword(QStringLiteral("ana@zivazivu.test"), QStringLiteral("parola")));
     EXPECT_EQ(syncWait(auth.getAccessToken()), token);
@@ -58,10 +55,11 @@ TEST_F(FirebaseAuthServiceTest, APasswordSignInKeepsItsTokenInMemoryOnly) {
 }
 
 TEST_F(FirebaseAuthServiceTest, SignInFailuresCarryTheProvidersMessage) {
-    deployment.server.setReply("POST", kAccounts + "signInWithPassword",
-                               json(400, R"({"error":{"code":400,"message":"INVALID_PASSWORD"}})"));
+    deployment.server.setReply(
+        "POST", kAccounts + "signInWithPassword",
+        jsonReply(400, R"({"error":{"code":400,"message":"INVALID_PASSWORD"}})"));
     deployment.server.setReply("POST", kAccounts + "signInWithCustomToken",
-                               json(200, R"({"idToken":""})"));
+                               jsonReply(200, R"({"idToken":""})"));
     try {
         syncWait(auth.signInWithPassword(QStringLiteral("a"), QStringLiteral("b")));
         FAIL();
@@ -78,8 +76,9 @@ TEST_F(FirebaseAuthServiceTest, ARestoredSessionRefreshesItsTokenWhenForced) {
     ASSERT_TRUE(auth.getCurrentUser());
     deployment.server.setReply(
         "POST", kToken,
-        json(200,
-             R"({"id_token":"fresh","refresh_token":"r2","expires_in":"3600","user_id":"u1"})"));
+        jsonReply(
+            200,
+            R"({"id_token":"fresh","refresh_token":"r2","expires_in":"3600","user_id":"u1"})"));
     EXPECT_NE(syncWait(auth.getAccessToken()), "fresh");
     EXPECT_EQ(syncWait(auth.getAccessToken(true)), "fresh");
     EXPECT_EQ(deployment.server.requests().at(0).body,
@@ -104,8 +103,9 @@ TEST_F(FirebaseAuthServiceTest, ASignOutWhileARefreshIsKeptGivesNoToken) {
     SecureStore::install(std::make_unique<SlowSecureStore>());
     deployment.server.setReply(
         "POST", kToken,
-        json(200,
-             R"({"id_token":"fresh","refresh_token":"r2","expires_in":"3600","user_id":"u1"})"));
+        jsonReply(
+            200,
+            R"({"id_token":"fresh","refresh_token":"r2","expires_in":"3600","user_id":"u1"})"));
     auto asking = auth.getAccessToken(true);
     ASSERT_TRUE(deployment.server.waitForRequests(1));
     QTest::qWait(30);
@@ -117,7 +117,7 @@ TEST_F(FirebaseAuthServiceTest, ASignOutWhileARefreshIsKeptGivesNoToken) {
 TEST_F(FirebaseAuthServiceTest, AFailedRefreshGivesNoToken) {
     deployment.restoreSession("u1", "ana@zivazivu.test");
     deployment.server.setReply("POST", kToken,
-                               json(400, R"({"error":{"message":"TOKEN_EXPIRED"}})"));
+                               jsonReply(400, R"({"error":{"message":"TOKEN_EXPIRED"}})"));
     EXPECT_FALSE(syncWait(auth.getAccessToken(true)));
     deployment.server.setReply("POST", kToken, {200, {}, "not json"});
     EXPECT_FALSE(syncWait(auth.getAccessToken(true)));
@@ -142,11 +142,11 @@ TEST_F(FirebaseAuthServiceTest, SignOutEndsBothSessionsAndLeavesATrail) {
 
 TEST_F(FirebaseAuthServiceTest, RegistrationNamesTheAccountFromTheTrimmedNames) {
     const QString token = FakeDeployment::idToken("u9", "tessa@zivazivu.test");
-    deployment.server.setReply("POST", kAccounts + "signUp", json(200, signInAnswer(token)));
-    deployment.server.setReply("POST", kAccounts + "update", json(200, "{}"));
+    deployment.server.setReply("POST", kAccounts + "signUp", jsonReply(200, signInAnswer(token)));
+    deployment.server.setReply("POST", kAccounts + "update", jsonReply(200, "{}"));
     deployment.server.setReply(
         "POST", kAccounts + "lookup",
-        json(
+        jsonReply(
             200,
             R"({"users":[{"localId":"u9","email":"tessa@zivazivu.test","displayName":"Tessa"}]})"));
     QSignalSpy states(&auth, &FirebaseAuthService::authStateChanged);
@@ -167,7 +167,7 @@ TEST_F(FirebaseAuthServiceTest, RegistrationNamesTheAccountFromTheTrimmedNames) 
 TEST_F(FirebaseAuthServiceTest, RegistrationWithoutNamesSetsNoDisplayName) {
     deployment.server.setReply(
         "POST", kAccounts + "signUp",
-        json(200, signInAnswer(FakeDeployment::idToken("u9", "x@zivazivu.test"))));
+        jsonReply(200, signInAnswer(FakeDeployment::idToken("u9", "x@zivazivu.test"))));
     syncWait(auth.registerAccount(QStringLiteral("x@zivazivu.test"), QStringLiteral(" "), QString(),
                                   QStringLiteral("p")));
     EXPECT_TRUE(deployment.server.requestsTo("POST", kAccounts + "update").empty());
@@ -176,7 +176,7 @@ TEST_F(FirebaseAuthServiceTest, RegistrationWithoutNamesSetsNoDisplayName) {
 TEST_F(FirebaseAuthServiceTest, AGoogleExchangeStoresTheRestSessionOrFailsWithItsCode) {
     const QString token = FakeDeployment::idToken("g1", "ana@zivazivu.test");
     deployment.server.enqueueReply("POST", kAccounts + "signInWithIdp",
-                                   json(200, signInAnswer(token)));
+                                   jsonReply(200, signInAnswer(token)));
     EXPECT_EQ(syncWait(auth.signInWithGoogleIdToken(QStringLiteral("google-token"))), token);
     EXPECT_EQ(MacOsRestAuth::token(), token);
     const auto& sent = deployment.server.requests().at(0);
@@ -189,7 +189,7 @@ TEST_F(FirebaseAuthServiceTest, AGoogleExchangeStoresTheRestSessionOrFailsWithIt
         QString message;
     };
     const Case failures[] = {
-        {json(400, R"({"error":{"message":"INVALID_IDP_RESPONSE"}})"), "INVALID_IDP_RESPONSE"},
+        {jsonReply(400, R"({"error":{"message":"INVALID_IDP_RESPONSE"}})"), "INVALID_IDP_RESPONSE"},
         // Read in the current language, Romanian until one is chosen.
         {{500, {}, "<html>down</html>"}, "Schimbul de token a eșuat."},
     };

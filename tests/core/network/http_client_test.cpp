@@ -12,6 +12,7 @@ using namespace zivazivu;
 using namespace std::chrono_literals;
 using zivazivu::testing::FakeHttpServer;
 using zivazivu::testing::FakeReply;
+using zivazivu::testing::jsonReply;
 using zivazivu::testing::ManualClock;
 using zivazivu::testing::RecordedRequest;
 using zivazivu::testing::syncWait;
@@ -26,10 +27,6 @@ struct FakeIdentity {
     std::optional<qint64> activeProfile = 3;
     int forcedRefreshes = 0;
 };
-
-FakeReply json(int status, QByteArray body) {
-    return {status, {{"Content-Type", "application/json"}}, std::move(body)};
-}
 
 FakeReply ending(Ending how) {
     FakeReply reply;
@@ -76,7 +73,7 @@ template <class Action> HttpFailure failureOf(Action action) {
 }
 
 TEST_F(HttpClientTest, AttachesTheTokenTheActiveProfileAndTheClientId) {
-    server.setReply("GET", "/auth/me", json(200, R"({"name":"Ana"})"));
+    server.setReply("GET", "/auth/me", jsonReply(200, R"({"name":"Ana"})"));
     HttpClient client = makeClient();
     const HttpResponse response = syncWait(client.get(QStringLiteral("/auth/me")));
     EXPECT_EQ(response.body.at("name").as_string(), "Ana");
@@ -86,7 +83,7 @@ TEST_F(HttpClientTest, AttachesTheTokenTheActiveProfileAndTheClientId) {
 }
 
 TEST_F(HttpClientTest, SkipAuthSendsNoIdentityHeaders) {
-    server.setReply("POST", "/auth/device-login", json(200, "{}"));
+    server.setReply("POST", "/auth/device-login", jsonReply(200, "{}"));
     HttpClient client = makeClient();
     syncWait(client.post(QStringLiteral("/auth/device-login"),
                          boost::json::value{{"platform", "macos"}}, {}, {{{kSkipAuth, true}}, {}}));
@@ -97,7 +94,7 @@ TEST_F(HttpClientTest, SkipAuthSendsNoIdentityHeaders) {
 TEST_F(HttpClientTest, WithoutATokenTheRequestLeavesBare) {
     identity.token.reset();
     identity.activeProfile.reset();
-    server.setReply("GET", "/x", json(200, "{}"));
+    server.setReply("GET", "/x", jsonReply(200, "{}"));
     HttpClient client = makeClient();
     syncWait(client.get(QStringLiteral("/x")));
     for (const char* name : {"Authorization", "X-Profile-Id", "X-Client-Id"})
@@ -105,8 +102,8 @@ TEST_F(HttpClientTest, WithoutATokenTheRequestLeavesBare) {
 }
 
 TEST_F(HttpClientTest, TheProfileHeaderFollowsTheRequestsOwnIntegerProfile) {
-    server.setReply("GET", "/x", json(200, "{}"));
-    server.setReply("POST", "/x", json(200, "{}"));
+    server.setReply("GET", "/x", jsonReply(200, "{}"));
+    server.setReply("POST", "/x", jsonReply(200, "{}"));
     HttpClient client = makeClient();
     syncWait(client.get(QStringLiteral("/x"), {{"profile_id", 7}}));
     syncWait(client.get(QStringLiteral("/x"), {{"profile_id", "7"}}));
@@ -120,7 +117,7 @@ TEST_F(HttpClientTest, TheProfileHeaderFollowsTheRequestsOwnIntegerProfile) {
 }
 
 TEST_F(HttpClientTest, KeepsTheOrderAndKindsOfQueryAndBody) {
-    server.setReply("PATCH", "/preferences/user", json(200, "{}"));
+    server.setReply("PATCH", "/preferences/user", jsonReply(200, "{}"));
     HttpClient client = makeClient();
     syncWait(client.patch(QStringLiteral("/preferences/user"),
                           boost::json::value{{"z", 1}, {"a", 1.5}, {"m", nullptr}},
@@ -132,8 +129,8 @@ TEST_F(HttpClientTest, KeepsTheOrderAndKindsOfQueryAndBody) {
 }
 
 TEST_F(HttpClientTest, StatusBelow400IsASuccessAnd400AFailureWithItsBody) {
-    server.setReply("GET", "/ok", json(399, R"({"a":1})"));
-    server.setReply("GET", "/bad", json(400, R"({"detail":"nope"})"));
+    server.setReply("GET", "/ok", jsonReply(399, R"({"a":1})"));
+    server.setReply("GET", "/bad", jsonReply(400, R"({"detail":"nope"})"));
     HttpClient client = makeClient();
     EXPECT_EQ(syncWait(client.get(QStringLiteral("/ok"))).status, 399);
     const HttpFailure failure = failureOf([&] { syncWait(client.get(QStringLiteral("/bad"))); });
@@ -143,8 +140,8 @@ TEST_F(HttpClientTest, StatusBelow400IsASuccessAnd400AFailureWithItsBody) {
 }
 
 TEST_F(HttpClientTest, MalformedJsonAndAWrongShapeAreFailures) {
-    server.setReply("GET", "/broken", json(200, R"({"a":)"));
-    server.setReply("GET", "/list", json(200, "[1,2]"));
+    server.setReply("GET", "/broken", jsonReply(200, R"({"a":)"));
+    server.setReply("GET", "/list", jsonReply(200, "[1,2]"));
     HttpClient client = makeClient();
     const HttpFailure broken = failureOf([&] { syncWait(client.get(QStringLiteral("/broken"))); });
     EXPECT_EQ(broken.kind(), HttpFailure::Kind::BadResponse);
@@ -201,7 +198,7 @@ TEST_F(RetryTest, AFailingRequestIsTriedFourTimesAfter250500And1000Ms) {
 
 TEST_F(RetryTest, AFailureFollowedBySuccessGivesTheSuccess) {
     server.enqueueReply("GET", "/x", ending(Ending::NeverAnswer));
-    server.setReply("GET", "/x", json(200, R"({"ok":true})"));
+    server.setReply("GET", "/x", jsonReply(200, R"({"ok":true})"));
     HttpClient client = makeClient(kReceive);
     auto task = client.get(QStringLiteral("/x"));
     ASSERT_TRUE(server.waitForRequests(1));
@@ -210,7 +207,7 @@ TEST_F(RetryTest, AFailureFollowedBySuccessGivesTheSuccess) {
 }
 
 TEST_F(RetryTest, AResendAfter401ThatHangsIsRetriedAndThenFails) {
-    server.enqueueReply("GET", "/hang", json(401, "{}"));
+    server.enqueueReply("GET", "/hang", jsonReply(401, "{}"));
     HttpClient client = makeClient(kReceive);
     auto task = client.get(QStringLiteral("/hang"));
     ASSERT_TRUE(server.waitForRequests(2));
@@ -243,7 +240,7 @@ TEST_F(HttpClientTest, AConnectionFailureIsRetriedEvenForAPost) {
 }
 
 TEST_F(HttpClientTest, ADroppedAnswerIsAConnectionFailure) {
-    FakeReply cut = json(200, R"({"long":"answer"})");
+    FakeReply cut = jsonReply(200, R"({"long":"answer"})");
     cut.ending = Ending::CloseAfterBodyBytes;
     cut.closeAfterBodyBytes = 4;
     server.setReply("POST", "/x", cut);
@@ -253,7 +250,7 @@ TEST_F(HttpClientTest, ADroppedAnswerIsAConnectionFailure) {
 }
 
 TEST_F(RetryTest, AServerErrorIsNeverRetried) {
-    server.setReply("GET", "/x", json(500, "{}"));
+    server.setReply("GET", "/x", jsonReply(500, "{}"));
     HttpClient client = makeClient();
     const HttpFailure failure = failureOf([&] { syncWait(client.get(QStringLiteral("/x"))); });
     EXPECT_EQ(failure.status(), 500);
@@ -279,8 +276,8 @@ TEST_F(HttpClientTest, AHungServerEndsInAReceiveTimeoutRetriedOnlyForSafeMethods
 }
 
 TEST_F(HttpClientTest, A401RefreshesOnceAndResendsOnce) {
-    server.enqueueReply("GET", "/x", json(401, "{}"));
-    server.setReply("GET", "/x", json(200, R"({"again":true})"));
+    server.enqueueReply("GET", "/x", jsonReply(401, "{}"));
+    server.setReply("GET", "/x", jsonReply(200, R"({"again":true})"));
     HttpClient client = makeClient();
     EXPECT_TRUE(syncWait(client.get(QStringLiteral("/x"))).body.at("again").as_bool());
     EXPECT_EQ(identity.forcedRefreshes, 1);
@@ -289,7 +286,7 @@ TEST_F(HttpClientTest, A401RefreshesOnceAndResendsOnce) {
 }
 
 TEST_F(HttpClientTest, TheResendsOwn401ReachesTheCallerWithoutASecondRefresh) {
-    server.setReply("GET", "/x", json(401, R"({"error":"expired"})"));
+    server.setReply("GET", "/x", jsonReply(401, R"({"error":"expired"})"));
     HttpClient client = makeClient();
     const HttpFailure failure = failureOf([&] { syncWait(client.get(QStringLiteral("/x"))); });
     EXPECT_EQ(failure.status(), 401);
@@ -298,7 +295,7 @@ TEST_F(HttpClientTest, TheResendsOwn401ReachesTheCallerWithoutASecondRefresh) {
 }
 
 TEST_F(HttpClientTest, A401OfASkipAuthRequestOrWithoutANewTokenGoesStraightToTheCaller) {
-    server.setReply("GET", "/x", json(401, "{}"));
+    server.setReply("GET", "/x", jsonReply(401, "{}"));
     HttpClient client = makeClient();
     EXPECT_EQ(failureOf([&] {
                   syncWait(client.get(QStringLiteral("/x"), {}, {{{kSkipAuth, true}}, {}}));
@@ -312,10 +309,10 @@ TEST_F(HttpClientTest, A401OfASkipAuthRequestOrWithoutANewTokenGoesStraightToThe
 }
 
 TEST_F(HttpClientTest, ConcurrentRequestsEachRecoverFromTheir401) {
-    server.enqueueReply("GET", "/a", json(401, "{}"));
-    server.enqueueReply("GET", "/b", json(401, "{}"));
-    server.setReply("GET", "/a", json(200, "{}"));
-    server.setReply("GET", "/b", json(200, "{}"));
+    server.enqueueReply("GET", "/a", jsonReply(401, "{}"));
+    server.enqueueReply("GET", "/b", jsonReply(401, "{}"));
+    server.setReply("GET", "/a", jsonReply(200, "{}"));
+    server.setReply("GET", "/b", jsonReply(200, "{}"));
     HttpClient client = makeClient();
     auto a = client.get(QStringLiteral("/a"));
     auto b = client.get(QStringLiteral("/b"));
@@ -328,8 +325,8 @@ TEST_F(HttpClientTest, ARedirectIsFollowedAndTheIdentityStaysAtItsOrigin) {
     FakeHttpServer other;
     server.setReply("GET", "/here", {302, {{"Location", "/there"}}});
     server.setReply("GET", "/away", {302, {{"Location", other.url("/elsewhere").toEncoded()}}});
-    server.setReply("GET", "/there", json(200, "{}"));
-    other.setReply("GET", "/elsewhere", json(200, "{}"));
+    server.setReply("GET", "/there", jsonReply(200, "{}"));
+    other.setReply("GET", "/elsewhere", jsonReply(200, "{}"));
     HttpClient client = makeClient();
     syncWait(client.get(QStringLiteral("/here")));
     EXPECT_EQ(sentHeader(1, "Authorization"), "Bearer token-1");
@@ -346,8 +343,8 @@ TEST_F(HttpClientTest, LogLinesNameThePathWithoutQueryOrBody) {
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
             lines.append(message);
         });
-    server.setReply("GET", "/auth/device-login/abc", json(200, R"({"status":"secret-body"})"));
-    server.setReply("GET", "/fail", json(500, R"({"secret":"body"})"));
+    server.setReply("GET", "/auth/device-login/abc", jsonReply(200, R"({"status":"secret-body"})"));
+    server.setReply("GET", "/fail", jsonReply(500, R"({"secret":"body"})"));
     HttpClient client = makeClient();
     syncWait(client.get(QStringLiteral("/auth/device-login/abc"), {{"k", "poll-key"}}));
     failureOf([&] { syncWait(client.get(QStringLiteral("/fail"))); });

@@ -13,6 +13,7 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using zivazivu::testing::FakeHttpServer;
+using zivazivu::testing::jsonReply;
 using zivazivu::testing::ManualClock;
 
 namespace {
@@ -24,9 +25,7 @@ TEST(DocumentListener, AFailingTokenIsReportedAndTheNextReadStillHappens) {
     clock.install();
     FakeHttpServer server;
     server.setReply("GET", QStringLiteral("/doc"),
-                    {200,
-                     {{"Content-Type", "application/json"}},
-                     R"({"fields":{"rev":{"integerValue":"3"}}})"});
+                    jsonReply(200, R"({"fields":{"rev":{"integerValue":"3"}}})"));
     int calls = 0;
     DocumentListener listener(server.url(QStringLiteral("/doc")), 1000ms,
                               [&calls]() -> QCoro::Task<std::optional<QString>> {
