@@ -14,7 +14,8 @@ if(CCACHE_PROGRAM)
       ${CCACHE_PROGRAM})
 endif()
 
-add_compile_options(-Wall -Wextra)
+# A warning fails the build, so that it stays warnings-clean.
+add_compile_options(-Wall -Wextra -Werror)
 # Qt's generated sources spell their includes with absolute paths; mapping
 # them keeps debug info and ccache keys free of the checkout's location.
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
