@@ -5,6 +5,7 @@
 #include "core/deployment_settings.h"
 #include "core/error_text.h"
 #include "core/fill_parent.h"
+#include "core/log.h"
 #include "core/method_channel.h"
 #include "core/native_appearance.h"
 #include "core/platform/platform_reads.h"
@@ -15,7 +16,6 @@
 #include "state/live_sync.h"
 #include "state/profile_state.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -23,7 +23,6 @@
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcApp, "zivazivu.app")
 
 const QUrl kRootUrl(QStringLiteral("qrc:/Zivazivu/Pages/ZivazivuApp.qml"));
 const QUrl kErrorUrl(QStringLiteral("qrc:/Zivazivu/Pages/StartupErrorPage.qml"));

@@ -1,14 +1,12 @@
 #include "auth_migration.h"
 
 #include "core/auth/firebase_auth_service.h"
+#include "core/log.h"
 #include "core/preferences_store.h"
 #include "core/secure_store.h"
 
-#include <QLoggingCategory>
-
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcMigration, "zivazivu.app")
 
 bool isLegacySignInKey(const QString& key) {
     static const QStringList markers{QStringLiteral("keycloak"), QStringLiteral("kc_"),
@@ -46,7 +44,7 @@ QCoro::Task<void> runAuthMigration(PreferencesStore& preferences, SecureStore* s
             }
         }
         co_await FirebaseAuthService::instance().signOut();
-        qCInfo(lcMigration).noquote() << "auth migration: removed" << legacy.size() << "keys";
+        qCInfo(lcApp).noquote() << "auth migration: removed" << legacy.size() << "keys";
     }
     preferences.setValue(flag, true);
 }

@@ -1,15 +1,13 @@
 #include "core/native_appearance.h"
 
 #include "core/error_text.h"
+#include "core/log.h"
 #include "core/method_channel.h"
-
-#include <QLoggingCategory>
 
 #include <optional>
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcAppearance, "zivazivu.app")
 
 MethodMessenger* g_messenger = nullptr;
 std::optional<QString> g_lastSent;
@@ -19,8 +17,7 @@ QCoro::Task<void> send(MethodMessenger& messenger, QString mode) {
         co_await MethodChannel(kNativeChannel, messenger)
             .invokeMethod(QStringLiteral("setAppearance"), mode);
     } catch (...) {
-        qCWarning(lcAppearance).noquote()
-            << "macOS appearance: " + errorText(std::current_exception());
+        qCWarning(lcApp).noquote() << "macOS appearance: " + errorText(std::current_exception());
     }
 }
 

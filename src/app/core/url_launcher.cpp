@@ -1,12 +1,12 @@
 #include "core/url_launcher.h"
 
+#include "core/log.h"
+
 #include <QDesktopServices>
 #include <QHostAddress>
-#include <QLoggingCategory>
 
 namespace zivazivu::UrlLauncher {
 namespace {
-Q_LOGGING_CATEGORY(lcLauncher, "zivazivu.launcher")
 
 std::function<bool(const QUrl&)>& opener() {
     static std::function<bool(const QUrl&)> current;

@@ -3,15 +3,14 @@
 #include "core/auth/firebase_auth_service.h"
 #include "core/error_text.h"
 #include "core/with_timeout.h"
+#include "features/onboarding/log.h"
 #include "l10n/t.h"
 #include "state/app_notice.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcGate, "zivazivu.onboarding")
 
 bool hasText(const std::optional<QString>& value) {
     return value && !value->isEmpty();
@@ -54,14 +53,14 @@ QVariant OnboardingGateState::serverPreferences() const {
 void OnboardingGateState::logRoute() const {
     switch (destination()) {
     case Destination::FamilyGate:
-        qCInfo(lcGate).noquote()
+        qCInfo(lcOnboarding).noquote()
             << "🔀 OnboardingGate: Routing to FamilyGate (ecusoane) → ShellPage";
         break;
     case Destination::OnboardingFlow:
-        qCInfo(lcGate).noquote() << "🔀 OnboardingGate: Routing to OnboardingFlow";
+        qCInfo(lcOnboarding).noquote() << "🔀 OnboardingGate: Routing to OnboardingFlow";
         break;
     case Destination::Terms:
-        qCInfo(lcGate).noquote() << "🔀 OnboardingGate: Routing to TermsAcceptancePage";
+        qCInfo(lcOnboarding).noquote() << "🔀 OnboardingGate: Routing to TermsAcceptancePage";
         break;
     case Destination::Loading:
         break;
@@ -76,7 +75,7 @@ QCoro::Task<void> OnboardingGateState::check() {
     if (uid)
         cached = co_await dependencies.preferences.isOnboardingDone(*uid);
     if (cached) {
-        qCInfo(lcGate).noquote()
+        qCInfo(lcOnboarding).noquote()
             << "⚡ OnboardingGate: onboarding known complete (cache) — intrare directă";
         if (!self)
             co_return;
@@ -87,12 +86,12 @@ QCoro::Task<void> OnboardingGateState::check() {
         verifyInBackground(*uid);
         co_return;
     }
-    qCInfo(lcGate).noquote() << "🔐 OnboardingGate: fără cache — se întreabă serverul";
+    qCInfo(lcOnboarding).noquote() << "🔐 OnboardingGate: fără cache — se întreabă serverul";
     std::optional<UserPreferences> answer;
     try {
         answer = co_await withTimeout(dependencies.fetchPreferences(), kServerLimit);
     } catch (...) {
-        qCWarning(lcGate).noquote()
+        qCWarning(lcOnboarding).noquote()
             << "❌ OnboardingGate: verificarea a eșuat: " + errorText(std::current_exception());
     }
     if (answer) {
@@ -134,11 +133,13 @@ QCoro::Task<void> OnboardingGateState::verifyInBackground(QString uid) {
                                                              country);
         }
         co_await dependencies.preferences.setOnboardingDone(uid, terms && language);
-        qCInfo(lcGate).noquote() << "🔄 OnboardingGate: cache actualizat în fundal (termeni=" +
-                                        yesNo(terms) + ", limbă=" + yesNo(language) + ")";
+        qCInfo(lcOnboarding).noquote()
+            << "🔄 OnboardingGate: cache actualizat în fundal (termeni=" + yesNo(terms) +
+                   ", limbă=" + yesNo(language) + ")";
     } catch (...) {
-        qCInfo(lcGate).noquote() << "ℹ️ OnboardingGate: verificarea din fundal a eșuat: " +
-                                        errorText(std::current_exception());
+        qCInfo(lcOnboarding).noquote()
+            << "ℹ️ OnboardingGate: verificarea din fundal a eșuat: " +
+                   errorText(std::current_exception());
     }
     if (self)
         self->m_backgroundCheckDone = true;

@@ -3,13 +3,11 @@
 #include "core/network/active_profile_source.h"
 #include "core/preferences_store.h"
 #include "services/profiles_api.h"
+#include "state/log.h"
 #include "state/shared_completion.h"
-
-#include <QLoggingCategory>
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcProfiles, "zivazivu.profiles")
 
 constexpr std::chrono::seconds kRequestLimit{12};
 

@@ -2,15 +2,12 @@
 
 #include "core/auth/auth_diag.h"
 #include "core/auth/firebase_auth_service.h"
+#include "core/log.h"
 #include "state/profile_state.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 namespace zivazivu {
-namespace {
-Q_LOGGING_CATEGORY(lcAuthService, "zivazivu.auth")
-}
 
 AuthService& AuthService::instance() {
     static AuthService service;
@@ -18,8 +15,7 @@ AuthService& AuthService::instance() {
 }
 
 QCoro::Task<void> AuthService::handleUnauthorized(std::source_location caller) {
-    qCInfo(lcAuthService).noquote()
-        << "🚪 AuthService: handling unauthorized — signing out Firebase user";
+    qCInfo(lcAuth).noquote() << "🚪 AuthService: handling unauthorized — signing out Firebase user";
     AuthDiag::record(
         QStringLiteral("401 de la server < ") +
         AuthDiag::callerSummary(AuthDiag::trace(std::source_location::current(), caller)));

@@ -3,13 +3,11 @@
 #include "core/auth/firebase_auth_service.h"
 #include "core/sync/live_sync_client_id.h"
 #include "state/conditions_state.h"
+#include "state/log.h"
 #include "state/mobile_refresh.h"
-
-#include <QLoggingCategory>
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcLiveSync, "zivazivu.livesync")
 
 std::optional<QString> text(const boost::json::object& data, std::string_view key) {
     const boost::json::value* value = data.if_contains(key);

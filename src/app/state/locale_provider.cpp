@@ -2,13 +2,12 @@
 
 #include "core/error_text.h"
 #include "l10n/current_locale.h"
+#include "state/log.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcLocale, "LocaleProvider")
 
 // language + "_" + country, or the language alone.
 QString localeTag(const QString& language, const QString& country) {

@@ -2,12 +2,10 @@
 
 #include "core/error_text.h"
 #include "core/preferences_store.h"
-
-#include <QLoggingCategory>
+#include "state/log.h"
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcPrefs, "PreferencesService")
 
 const QString kLanguage = QStringLiteral("preferred_language");
 const QString kCountry = QStringLiteral("preferred_country");
@@ -34,8 +32,8 @@ QString PreferencesService::readText(const QString& key, const QString& fallback
     if (!value.isValid())
         return fallback;
     if (value.typeId() != QMetaType::QString) {
-        qCWarning(lcPrefs).noquote() << "📖 [PREFS]" << key << "holds a" << value.typeName()
-                                     << "instead of text; using" << fallback;
+        qCWarning(lcPreferences).noquote() << "📖 [PREFS]" << key << "holds a" << value.typeName()
+                                           << "instead of text; using" << fallback;
         return fallback;
     }
     return value.toString();
@@ -46,8 +44,8 @@ bool PreferencesService::readFlag(const QString& key) const {
     if (!value.isValid())
         return false;
     if (value.typeId() != QMetaType::Bool) {
-        qCWarning(lcPrefs).noquote() << "📖 [PREFS]" << key << "holds a" << value.typeName()
-                                     << "instead of a boolean; using false";
+        qCWarning(lcPreferences).noquote() << "📖 [PREFS]" << key << "holds a" << value.typeName()
+                                           << "instead of a boolean; using false";
         return false;
     }
     return value.toBool();
@@ -74,15 +72,15 @@ QCoro::Task<void> PreferencesService::setPreferences(QString language, QString c
 
 QCoro::Task<QString> PreferencesService::getThemeMode() const {
     try {
-        qCDebug(lcPrefs).noquote() << "📖 [PREFS] Reading theme from storage...";
+        qCDebug(lcPreferences).noquote() << "📖 [PREFS] Reading theme from storage...";
         const QString mode = readText(kThemeMode, kDefaultTheme);
-        qCDebug(lcPrefs).noquote().nospace()
+        qCDebug(lcPreferences).noquote().nospace()
             << "📖 [PREFS] Theme read: " << mode << " (default: " << kDefaultTheme << ")";
         co_return mode;
     } catch (...) {
-        qCWarning(lcPrefs).noquote().nospace()
+        qCWarning(lcPreferences).noquote().nospace()
             << "❌ [PREFS] Error reading theme: " << errorText(std::current_exception());
-        qCWarning(lcPrefs).noquote().nospace()
+        qCWarning(lcPreferences).noquote().nospace()
             << "⚠️ [PREFS] Returning default theme: " << kDefaultTheme;
     }
     co_return kDefaultTheme;
@@ -90,16 +88,17 @@ QCoro::Task<QString> PreferencesService::getThemeMode() const {
 
 QCoro::Task<void> PreferencesService::setThemeMode(QString mode) {
     try {
-        qCDebug(lcPrefs).noquote().nospace() << "💾 [PREFS] Attempting to save theme: " << mode;
-        qCDebug(lcPrefs).noquote() << "💾 [PREFS] Preferences store opened";
+        qCDebug(lcPreferences).noquote().nospace()
+            << "💾 [PREFS] Attempting to save theme: " << mode;
+        qCDebug(lcPreferences).noquote() << "💾 [PREFS] Preferences store opened";
         m_store.setValue(kThemeMode, mode);
         const bool saved = m_store.contains(kThemeMode);
-        qCDebug(lcPrefs).noquote().nospace()
+        qCDebug(lcPreferences).noquote().nospace()
             << "💾 [PREFS] Save result: " << (saved ? "true" : "false");
-        qCDebug(lcPrefs).noquote().nospace()
+        qCDebug(lcPreferences).noquote().nospace()
             << "💾 [PREFS] Verification read: " << m_store.value(kThemeMode).toString();
     } catch (...) {
-        qCWarning(lcPrefs).noquote().nospace()
+        qCWarning(lcPreferences).noquote().nospace()
             << "❌ [PREFS] Error saving theme: " << errorText(std::current_exception());
         throw;
     }

@@ -4,14 +4,12 @@
 #include "core/auth/mac_os_rest_auth.h"
 #include "core/network/dio_client.h"
 #include "core/preferences_store.h"
+#include "state/log.h"
 #include "state/profile_cache.h"
 #include "zivazivu_sdk/src/json_text.h"
 
-#include <QLoggingCategory>
-
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcProfile, "zivazivu.profile")
 
 const QString kUnset = QStringLiteral("---");
 

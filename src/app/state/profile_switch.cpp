@@ -2,15 +2,12 @@
 
 #include "state/active_profile_state.h"
 #include "state/conditions_state.h"
+#include "state/log.h"
 #include "state/root_navigator.h"
 
 #include <QJSEngine>
-#include <QLoggingCategory>
 
 namespace zivazivu {
-namespace {
-Q_LOGGING_CATEGORY(lcSwitch, "zivazivu.profiles")
-}
 
 QCoro::Task<void> switchProfile(QPointer<QObject> context, PatientProfile person,
                                 ActiveProfileState* state) {
@@ -32,7 +29,7 @@ ProfileSwitch* ProfileSwitch::create(QQmlEngine*, QJSEngine*) {
 void ProfileSwitch::switchProfile(QObject* context, qint64 personId) {
     const std::optional<PatientProfile> person = ActiveProfileState::instance().find(personId);
     if (!person) {
-        qCWarning(lcSwitch) << "switchProfile: no person" << personId;
+        qCWarning(lcProfiles) << "switchProfile: no person" << personId;
         return;
     }
     zivazivu::switchProfile(context, *person);

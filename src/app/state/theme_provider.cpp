@@ -1,13 +1,12 @@
 #include "state/theme_provider.h"
 
 #include "core/error_text.h"
+#include "state/log.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcTheme, "ThemeProvider")
 
 const QString kDark = QStringLiteral("dark");
 const QString kLight = QStringLiteral("light");

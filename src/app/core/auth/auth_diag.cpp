@@ -2,14 +2,13 @@
 
 #include "core/auth/redact.h"
 #include "core/clock.h"
+#include "core/log.h"
 #include "core/preferences_store.h"
 
-#include <QLoggingCategory>
 #include <QRegularExpression>
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcAuthDiag, "zivazivu.auth")
 
 // Where the application's sources start inside a frame's path.
 constexpr QLatin1StringView kSourceRoot("src/app/");
@@ -35,7 +34,7 @@ QString functionName(const char* signature) {
 void AuthDiag::record(const QString& event) {
     // The trail is shown on the login page: no secret may reach it.
     const QString line = entry(withoutSecrets(event));
-    qCInfo(lcAuthDiag).noquote() << "🧭 AuthDiag:" << line;
+    qCInfo(lcAuth).noquote() << "🧭 AuthDiag:" << line;
     if (!PreferencesStore::isInstalled())
         return;
     QStringList events = read();

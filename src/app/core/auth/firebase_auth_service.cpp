@@ -6,11 +6,11 @@
 #include "core/auth/mac_os_rest_auth.h"
 #include "core/clock.h"
 #include "core/deployment_settings.h"
+#include "core/log.h"
 #include "core/secure_store.h"
 #include "l10n/t.h"
 #include "zivazivu_sdk/src/json_text.h"
 
-#include <QLoggingCategory>
 #include <QUrlQuery>
 
 #include <boost/json/parse.hpp>
@@ -20,7 +20,6 @@
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcAuth, "zivazivu.auth")
 
 constexpr const char* kSessionKey = "firebase_auth_session";
 // An identity token this close to its expiry is renewed before use.

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/deployment_settings.h"
+#include "core/log.h"
 #include "core/network/abort_signal.h"
 #include "core/network/retry_interceptor.h"
 #include "core/network/transfer.h"
@@ -9,12 +10,10 @@
 
 #include <boost/json/serialize.hpp>
 
-#include <QLoggingCategory>
 #include <QUrlQuery>
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcNet, "zivazivu.net")
 
 QUrl requestUrl(const QUrl& base, const HttpRequest& request) {
     QUrl url = joinUrl(base, request.path);

@@ -1,14 +1,12 @@
 #include "core/theme/bundled_fonts.h"
 
+#include "core/log.h"
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 
 namespace zivazivu {
-namespace {
-Q_LOGGING_CATEGORY(lcFonts, "zivazivu.fonts")
-}
 
 void loadBundledFonts() {
     static bool loaded = false;

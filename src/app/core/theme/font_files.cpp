@@ -2,13 +2,13 @@
 
 #include "core/clock.h"
 #include "core/deployment_settings.h"
+#include "core/log.h"
 #include "core/url_launcher.h"
 
 #include <QCoroNetworkReply>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -17,7 +17,6 @@
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcFontFiles, "zivazivu.fonts")
 
 struct LaterDelete {
     void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
@@ -94,7 +93,7 @@ void FontFiles::store(const QString& relativePath, const QByteArray& data) {
     // stops half-way leaves no partial font behind.
     QSaveFile file(cachePath(relativePath));
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        qCWarning(lcFontFiles).noquote()
+        qCWarning(lcFonts).noquote()
             << "could not cache" << relativePath << ":" << file.errorString();
 }
 

@@ -2,16 +2,15 @@
 
 #include "core/deployment_settings.h"
 #include "core/error_text.h"
+#include "core/log.h"
 
 #include <QFontDatabase>
-#include <QLoggingCategory>
 
 #include <array>
 #include <vector>
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcScriptFonts, "zivazivu.fonts")
 
 using namespace std::chrono_literals;
 
@@ -117,8 +116,7 @@ QCoro::Task<void> ScriptFonts::load(ScriptFamily family) {
         for (int id : ids)
             QFontDatabase::removeApplicationFont(id);
         const QString error = errorText(std::current_exception());
-        qCWarning(lcScriptFonts).noquote().nospace()
-            << "Script font " << family.name << ": " << error;
+        qCWarning(lcFonts).noquote().nospace() << "Script font " << family.name << ": " << error;
         m_started.remove(family.name);
         Q_EMIT loadFailed(family.name, error);
     }

@@ -1,17 +1,14 @@
 #include "features/family/add_profile_sheet_state.h"
 
 #include "core/clock.h"
+#include "features/family/log.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "services/profiles_api.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 namespace zivazivu {
-namespace {
-Q_LOGGING_CATEGORY(lcAddPerson, "zivazivu.family")
-}
 
 QDate birthPickerStart(QDate today) {
     const QDate same(today.year() - 2, today.month(), today.day());
@@ -82,7 +79,7 @@ void AddProfileSheetState::save() {
             self->m_created = std::move(person);
             Q_EMIT self->saved();
         } catch (const std::exception& error) {
-            qCWarning(lcAddPerson).noquote() << "Adding a person failed:" << error.what();
+            qCWarning(lcFamily).noquote() << "Adding a person failed:" << error.what();
             if (!self)
                 co_return;
             self->m_saving = false;

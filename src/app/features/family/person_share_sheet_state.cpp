@@ -1,5 +1,6 @@
 #include "features/family/person_share_sheet_state.h"
 
+#include "features/family/log.h"
 #include "features/family/person_view.h"
 #include "features/family/shared_person_notice.h"
 #include "l10n/t.h"
@@ -8,12 +9,10 @@
 #include "state/profile_switch.h"
 #include "state/root_navigator.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcShare, "zivazivu.family")
 constexpr std::chrono::seconds kTick{1};
 } // namespace
 
@@ -135,7 +134,7 @@ void PersonShareSheetState::newCode() {
             self->scheduleTick();
             self->schedulePoll();
         } catch (const std::exception& error) {
-            qCWarning(lcShare).noquote() << "Share code failed:" << error.what();
+            qCWarning(lcFamily).noquote() << "Share code failed:" << error.what();
             if (self && self->m_shown)
                 self->m_error = T()->fshLoadError();
         }
@@ -190,7 +189,7 @@ QCoro::Task<void> PersonShareSheetState::checkJoined() {
         self->m_justJoined = true;
         Q_EMIT self->changed();
     } catch (const std::exception& error) {
-        qCInfo(lcShare).noquote() << "Share poll failed:" << error.what();
+        qCInfo(lcFamily).noquote() << "Share poll failed:" << error.what();
         if (self)
             self->m_checking = false;
     }
@@ -225,7 +224,7 @@ void PersonShareSheetState::stop() {
             if (wasLinked && wasActive && primary)
                 co_await switchProfile(&RootNavigator::instance(), *primary);
         } catch (const std::exception& error) {
-            qCWarning(lcShare).noquote() << "Stopping a share failed:" << error.what();
+            qCWarning(lcFamily).noquote() << "Stopping a share failed:" << error.what();
             if (self && self->m_shown) {
                 self->m_busy = false;
                 self->m_error = T()->fshStopError();

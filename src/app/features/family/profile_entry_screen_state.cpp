@@ -1,6 +1,7 @@
 #include "features/family/profile_entry_screen_state.h"
 
 #include "features/family/add_profile_sheet_state.h"
+#include "features/family/log.h"
 #include "features/family/person_view.h"
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
@@ -8,7 +9,6 @@
 #include "state/profile_state.h"
 #include "state/sign_out.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -16,7 +16,6 @@
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcChooser, "zivazivu.family")
 
 QList<qint64> idsOf(const ActiveProfileState& state) {
     QList<qint64> ids;
@@ -171,7 +170,7 @@ void ProfileEntryScreenState::useAnotherAccount() {
         try {
             co_await signOutEverything();
         } catch (const std::exception& error) {
-            qCWarning(lcChooser).noquote() << "signOutEverything failed:" << error.what();
+            qCWarning(lcFamily).noquote() << "signOutEverything failed:" << error.what();
         }
         if (self) {
             self->m_signingOut = false;

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "features/family/add_profile_sheet_state.h"
 #include "features/family/badge_metrics.h"
+#include "features/family/log.h"
 #include "features/family/person_view.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
@@ -10,14 +11,9 @@
 #include "state/active_profile_state.h"
 #include "state/profile_colors.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 namespace zivazivu {
-namespace {
-Q_LOGGING_CATEGORY(lcLook, "zivazivu.family")
-} // namespace
-
 ProfilePhotoSheetState::ProfilePhotoSheetState(QObject* parent)
     : ProfilePhotoSheetState(nullptr, parent) {}
 
@@ -175,7 +171,7 @@ void ProfilePhotoSheetState::run(Kind kind, Save request) {
             if (self->m_shown && kind == Kind::Colour && number == self->m_requests)
                 self->m_pending.reset();
         } catch (const std::exception& error) {
-            qCWarning(lcLook).noquote() << "Saving the look failed:" << error.what();
+            qCWarning(lcFamily).noquote() << "Saving the look failed:" << error.what();
             if (!self || !self->m_shown)
                 co_return;
             if (kind == Kind::Colour) {

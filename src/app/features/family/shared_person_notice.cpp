@@ -1,16 +1,15 @@
 #include "features/family/shared_person_notice.h"
 
 #include "core/preferences_store.h"
+#include "features/family/log.h"
 #include "features/family/person_view.h"
 #include "l10n/t.h"
 #include "state/active_profile_state.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcNotice, "zivazivu.family")
 
 PreferencesStore& storeOr(PreferencesStore* store) {
     return store ? *store : PreferencesStore::instance();
@@ -34,7 +33,7 @@ void markSeen(const PatientProfile& person, PreferencesStore* store) {
     try {
         storeOr(store).setValue(key(person), true);
     } catch (const std::exception& error) {
-        qCInfo(lcNotice).noquote() << "SharedPersonNotice.markSeen failed:" << error.what();
+        qCInfo(lcFamily).noquote() << "SharedPersonNotice.markSeen failed:" << error.what();
     }
 }
 
@@ -49,7 +48,7 @@ std::optional<PatientProfile> takeNext(const ActiveProfileState& state, Preferen
             return person;
         }
     } catch (const std::exception& error) {
-        qCInfo(lcNotice).noquote() << "SharedPersonNotice failed:" << error.what();
+        qCInfo(lcFamily).noquote() << "SharedPersonNotice failed:" << error.what();
     }
     return std::nullopt;
 }

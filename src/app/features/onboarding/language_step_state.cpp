@@ -1,6 +1,7 @@
 #include "features/onboarding/language_step_state.h"
 
 #include "core/error_text.h"
+#include "features/onboarding/log.h"
 #include "features/profile/flag_emoji.h"
 #include "l10n/current_locale.h"
 #include "l10n/translated_languages.h"
@@ -8,14 +9,12 @@
 #include "state/preferences_service.h"
 #include "theme/glyphs.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include <stdexcept>
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcLanguageStep, "zivazivu.onboarding")
 
 std::optional<Country> byCode(const QList<Country>& list, const QString& code) {
     for (const Country& item : list) {
@@ -145,7 +144,7 @@ QCoro::Task<void> LanguageStepState::load() {
         if (countries.isEmpty())
             throw std::runtime_error("no country");
     } catch (...) {
-        qCWarning(lcLanguageStep).noquote()
+        qCWarning(lcOnboarding).noquote()
             << "LanguageStep: listele de rezervă (" + errorText(std::current_exception()) + ")";
         languages = fallbackLanguages();
         countries = fallbackCountries();
@@ -243,7 +242,7 @@ QCoro::Task<bool> LanguageStepState::saveChoices() {
         QCoro::Task<void> apply = dependencies.applyLocale(language, country);
         co_await std::move(apply);
     } catch (...) {
-        qCWarning(lcLanguageStep).noquote()
+        qCWarning(lcOnboarding).noquote()
             << "LanguageStep: locale-ul nu s-a putut aplica imediat (" +
                    errorText(std::current_exception()) + ")";
     }

@@ -2,15 +2,14 @@
 
 #include "core/error_text.h"
 #include "core/location_permission.h"
+#include "features/onboarding/log.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include <stdexcept>
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcLocation, "zivazivu.onboarding")
 
 // The installed layer; a host without one cannot tell the permission.
 LocationPermission& permissionLayer() {
@@ -37,8 +36,8 @@ QCoro::Task<bool> requestLocationPermission() {
             status = co_await permission.request();
         co_return LocationPermission::granted(status);
     } catch (...) {
-        qCWarning(lcLocation).noquote() << "Locație: cererea de permisiune a eșuat (" +
-                                               errorText(std::current_exception()) + ")";
+        qCWarning(lcOnboarding).noquote() << "Locație: cererea de permisiune a eșuat (" +
+                                                 errorText(std::current_exception()) + ")";
         co_return false;
     }
 }

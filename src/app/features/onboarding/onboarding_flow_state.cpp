@@ -5,16 +5,15 @@
 #include "core/network/dio_client.h"
 #include "core/with_timeout.h"
 #include "features/onboarding/location_step_state.h"
+#include "features/onboarding/log.h"
 #include "models/json_reading.h"
 #include "state/root_navigator.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QRegularExpression>
 
 namespace zivazivu {
 namespace {
-Q_LOGGING_CATEGORY(lcFlow, "zivazivu.onboarding")
 
 bool hasText(const std::optional<QString>& value) {
     return value && !value->trimmed().isEmpty();
@@ -97,8 +96,9 @@ QCoro::Task<void> OnboardingFlowState::prepare() {
         try {
             preferences = co_await withTimeout(dependencies.fetchPreferences(), kServerLimit);
         } catch (...) {
-            qCWarning(lcFlow).noquote() << "OnboardingFlow: preferințele nu s-au putut citi (" +
-                                               errorText(std::current_exception()) + ")";
+            qCWarning(lcOnboarding).noquote()
+                << "OnboardingFlow: preferințele nu s-au putut citi (" +
+                       errorText(std::current_exception()) + ")";
         }
     }
 
@@ -106,8 +106,8 @@ QCoro::Task<void> OnboardingFlowState::prepare() {
     try {
         profile = co_await withTimeout(dependencies.fetchProfile(), kServerLimit);
     } catch (...) {
-        qCWarning(lcFlow).noquote() << "OnboardingFlow: profilul nu s-a putut citi (" +
-                                           errorText(std::current_exception()) + ")";
+        qCWarning(lcOnboarding).noquote() << "OnboardingFlow: profilul nu s-a putut citi (" +
+                                                 errorText(std::current_exception()) + ")";
     }
 
     QString firstName = profile ? profile->prenume.trimmed() : QString();
@@ -134,8 +134,9 @@ QCoro::Task<void> OnboardingFlowState::prepare() {
         facts.questionnairePending =
             co_await withTimeout(dependencies.questionnairePending(), kServerLimit);
     } catch (...) {
-        qCWarning(lcFlow).noquote() << "OnboardingFlow: starea chestionarului nu s-a putut citi (" +
-                                           errorText(std::current_exception()) + ")";
+        qCWarning(lcOnboarding).noquote()
+            << "OnboardingFlow: starea chestionarului nu s-a putut citi (" +
+                   errorText(std::current_exception()) + ")";
     }
     facts.hasLanguage = hasText(preferences.preferredLanguage);
     facts.hasPhone = hasText(preferences.phone);
@@ -145,7 +146,7 @@ QCoro::Task<void> OnboardingFlowState::prepare() {
                      profile->gen != u"Nespecificat";
 
     const QList<OnboardingStep> steps = planOnboardingSteps(facts);
-    qCInfo(lcFlow).noquote() << "OnboardingFlow: pași = " + stepListText(steps);
+    qCInfo(lcOnboarding).noquote() << "OnboardingFlow: pași = " + stepListText(steps);
     if (!self)
         co_return;
     if (steps.isEmpty()) {

@@ -1,17 +1,12 @@
 #include "features/onboarding/onboarding_step_state.h"
 
 #include "core/error_text.h"
+#include "features/onboarding/log.h"
 #include "l10n/t.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 namespace zivazivu {
-namespace {
-Q_LOGGING_CATEGORY(lcStep, "zivazivu.onboarding")
-
-} // namespace
-
 OnboardingStepState::OnboardingStepState(const char* failureLog, QObject* parent)
     : QObject(parent)
     , m_failureLog(failureLog) {}
@@ -34,7 +29,7 @@ QCoro::Task<bool> OnboardingStepState::save(Work work) {
     try {
         co_await work();
     } catch (...) {
-        qCWarning(lcStep).noquote() << failureLog + errorText(std::current_exception());
+        qCWarning(lcOnboarding).noquote() << failureLog + errorText(std::current_exception());
         if (self) {
             m_saving = false;
             m_error = T()->obSaveError();

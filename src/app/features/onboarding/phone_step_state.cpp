@@ -2,18 +2,13 @@
 
 #include "core/error_text.h"
 #include "features/onboarding/dial_codes.h"
+#include "features/onboarding/log.h"
 #include "features/profile/flag_emoji.h"
 #include "l10n/t.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 namespace zivazivu {
-namespace {
-Q_LOGGING_CATEGORY(lcPhoneStep, "zivazivu.onboarding")
-
-} // namespace
-
 PhoneStepState::Dependencies PhoneStepState::defaultDependencies() {
     return {
         [] { return getCountries(); },
@@ -99,8 +94,8 @@ QCoro::Task<void> PhoneStepState::loadCountries() {
             refreshSheet();
         }
     } catch (...) {
-        qCWarning(lcPhoneStep).noquote() << "PhoneStep: lista de țări indisponibilă (" +
-                                                errorText(std::current_exception()) + ")";
+        qCWarning(lcOnboarding).noquote() << "PhoneStep: lista de țări indisponibilă (" +
+                                                 errorText(std::current_exception()) + ")";
     }
 }
 
