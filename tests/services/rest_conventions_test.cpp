@@ -2,6 +2,7 @@
 #include "services/rest_request.h"
 #include "services/service_failure.h"
 #include "services/time_limit.h"
+#include "zivazivu_sdk/src/path_segment.h"
 
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
@@ -26,7 +27,7 @@ TEST(RestConventions, PurgingNullsKeepsTheOrderOfTheRest) {
 }
 
 TEST(RestConventions, TypedCodesBecomeOnePathSegment) {
-    EXPECT_EQ(rest::encodedSegment(QStringLiteral("AB C/12")), "AB%20C%2F12");
+    EXPECT_EQ(sdk::pathSegment(QStringLiteral("AB C/12?x#y")), "AB%20C%2F12%3Fx%23y");
     EXPECT_EQ(rest::segment(42), "42");
 }
 

@@ -3,6 +3,7 @@
 #include "core/network/dio_client.h"
 #include "services/read_body.h"
 #include "services/rest_request.h"
+#include "zivazivu_sdk/src/path_segment.h"
 
 namespace zivazivu {
 namespace {
@@ -46,7 +47,7 @@ QCoro::Task<DeviceLoginStart> DeviceLoginApi::start(QString platform) {
 }
 
 QCoro::Task<DeviceLoginPoll> DeviceLoginApi::poll(QString code, QString pollKey) {
-    const QString path = QStringLiteral("/auth/device-login/") + rest::encodedSegment(code);
+    const QString path = QStringLiteral("/auth/device-login/") + sdk::pathSegment(code);
     boost::json::object query{{"k", json::fromQString(pollKey)}};
     const HttpResponse response =
         co_await DioClient::instance().get(path, std::move(query), skipAuth());

@@ -1,26 +1,11 @@
 #include "services/preferences_api.h"
 
 #include "core/network/dio_client.h"
+#include "models/json_typed_fields.h"
 #include "services/read_body.h"
 
 namespace zivazivu {
 namespace {
-
-QString requiredText(const boost::json::object& map, std::string_view key) {
-    const std::optional<QString> value = json::optionalString(map, key);
-    if (!value)
-        throw json::JsonReadError("\"" + std::string(key) + "\" is missing");
-    return *value;
-}
-
-std::optional<bool> optionalBool(const boost::json::object& map, std::string_view key) {
-    const boost::json::value* value = json::member(map, key);
-    if (!value)
-        return std::nullopt;
-    if (!value->is_bool())
-        throw json::JsonReadError("\"" + std::string(key) + "\" is not true or false");
-    return value->as_bool();
-}
 
 void putIf(boost::json::object& body, std::string_view key, const std::optional<QString>& value) {
     if (value)
@@ -49,14 +34,14 @@ UserPreferences preferencesOf(const HttpResponse& response) {
 } // namespace
 
 Country Country::fromJson(const boost::json::object& map) {
-    return {requiredText(map, "code"), requiredText(map, "native_name"), requiredText(map, "name")};
+    return {json::string(map, "code"), json::string(map, "native_name"), json::string(map, "name")};
 }
 
 UserPreferences UserPreferences::fromJson(const boost::json::object& map) {
     return {json::optionalString(map, "preferred_language"),
             json::optionalString(map, "country"),
             json::optionalString(map, "nationality"),
-            optionalBool(map, "terms_accepted"),
+            json::optionalBool(map, "terms_accepted"),
             json::optionalString(map, "phone"),
             json::optionalString(map, "phone_country"),
             json::flag(map, "phone_verified")};

@@ -3,6 +3,7 @@
 #include "l10n/t.h"
 #include "models/server_time.h"
 #include "services/rest_request.h"
+#include "zivazivu_sdk/src/path_segment.h"
 
 namespace zivazivu {
 
@@ -100,7 +101,7 @@ QCoro::Task<PersonInvite> ProfilesApi::createInvite(qint64 personId) {
 }
 
 QCoro::Task<InvitePreview> ProfilesApi::previewInvite(QString code) {
-    RestRequest request("GET", kProfiles + u"invites/"_s + rest::encodedSegment(code));
+    RestRequest request("GET", kProfiles + u"invites/"_s + sdk::pathSegment(code));
     const RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::readObject<InvitePreview>(answer.body);
 }

@@ -3,8 +3,6 @@
 #include "core/network/dio_client.h"
 #include "models/read_failure.h"
 
-#include <QUrl>
-
 namespace zivazivu {
 namespace rest {
 
@@ -59,10 +57,6 @@ void purgeNulls(boost::json::object& body) {
 
 QString segment(qint64 id) {
     return QString::number(id);
-}
-
-QString encodedSegment(const QString& text) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
 } // namespace rest

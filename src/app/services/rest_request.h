@@ -87,9 +87,6 @@ void purgeNulls(boost::json::object& body);
 
 // An id written into a path.
 QString segment(qint64 id);
-// A text the user typed or a server gave, written into a path as one URI
-// component.
-QString encodedSegment(const QString& text);
 
 } // namespace rest
 } // namespace zivazivu

@@ -1,6 +1,7 @@
 #include "services/settings_api.h"
 
 #include "core/network/dio_client.h"
+#include "models/json_typed_fields.h"
 #include "services/read_body.h"
 
 #include <QLoggingCategory>
@@ -8,25 +9,6 @@
 namespace zivazivu {
 namespace {
 Q_LOGGING_CATEGORY(lcSettings, "zivazivu.settings")
-
-std::optional<bool> optionalBool(const boost::json::object& map, std::string_view key) {
-    const boost::json::value* value = json::member(map, key);
-    if (!value)
-        return std::nullopt;
-    if (!value->is_bool())
-        throw json::JsonReadError("\"" + std::string(key) + "\" is not true or false");
-    return value->as_bool();
-}
-
-std::optional<double> optionalReal(const boost::json::object& map, std::string_view key) {
-    const boost::json::value* value = json::member(map, key);
-    if (!value)
-        return std::nullopt;
-    if (!value->is_number())
-        throw json::JsonReadError("\"" + std::string(key) + "\" is not a number");
-    return value->to_number<double>();
-}
-
 } // namespace
 
 UserSettings UserSettings::fromMap(const boost::json::object& map) {
@@ -34,8 +16,8 @@ UserSettings UserSettings::fromMap(const boost::json::object& map) {
     s.weightUnit = json::textForm(map, "weight_unit").value_or(s.weightUnit);
     s.heightUnit = json::textForm(map, "height_unit").value_or(s.heightUnit);
     s.temperatureUnit = json::textForm(map, "temperature_unit").value_or(s.temperatureUnit);
-    s.notifications = optionalBool(map, "notifications").value_or(true);
-    s.heightCm = optionalReal(map, "height_cm");
+    s.notifications = json::optionalBool(map, "notifications").value_or(true);
+    s.heightCm = json::optionalReal(map, "height_cm");
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include "core/deployment_settings.h"
 #include "core/error_text.h"
 #include "core/network/transfer.h"
+#include "zivazivu_sdk/src/path_segment.h"
 
 namespace zivazivu {
 namespace {
@@ -43,13 +44,10 @@ DocumentListener::~DocumentListener() {
 
 QUrl DocumentListener::documentUrl(const QString& collection, const QString& id) {
     const DeploymentSettings& settings = DeploymentSettings::instance();
-    const auto segment = [](const QString& s) {
-        return QString::fromLatin1(QUrl::toPercentEncoding(s));
-    };
     QUrl url = settings.liveSync;
-    const QString path =
-        QStringLiteral("/v1/projects/%1/databases/(default)/documents/%2/%3")
-            .arg(segment(settings.liveSyncProject), segment(collection), segment(id));
+    const QString path = QStringLiteral("/v1/projects/%1/databases/(default)/documents/%2/%3")
+                             .arg(sdk::pathSegment(settings.liveSyncProject),
+                                  sdk::pathSegment(collection), sdk::pathSegment(id));
     QString base = url.path(QUrl::FullyEncoded);
     while (base.endsWith(u'/'))
         base.chop(1);

@@ -1,20 +1,15 @@
 #include "zivazivu_sdk/src/resources.h"
 
+#include "zivazivu_sdk/src/path_segment.h"
 #include "zivazivu_sdk/src/zivazivu.h"
-
-#include <QUrl>
 
 namespace zivazivu::sdk {
 
 using namespace Qt::StringLiterals;
 namespace {
 
-QString segment(const QString& value) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-
 QString grantPath(const QString& patientId, const QString& grantId) {
-    return u"/me/patients/"_s + segment(patientId) + u"/grants/"_s + segment(grantId);
+    return u"/me/patients/"_s + pathSegment(patientId) + u"/grants/"_s + pathSegment(grantId);
 }
 
 const boost::json::object& answerObject(const ZivazivuResponse& response) {
@@ -39,14 +34,14 @@ const QString kProduction = u"production"_s;
 
 QCoro::Task<boost::json::object>
 FhirResource::search(QString resourceType, std::vector<std::pair<QString, QString>> parameters) {
-    const QString path = u"/fhir/R4/"_s + segment(resourceType);
+    const QString path = u"/fhir/R4/"_s + pathSegment(resourceType);
     auto pending = m_client.request("GET", path, std::move(parameters));
     const ZivazivuResponse response = co_await std::move(pending);
     co_return boost::json::object(answerObject(response));
 }
 
 QCoro::Task<Page<Document>> DocumentsResource::list(QString patientId) {
-    const QString path = u"/v1/patients/"_s + segment(patientId) + u"/documents"_s;
+    const QString path = u"/v1/patients/"_s + pathSegment(patientId) + u"/documents"_s;
     auto pending = m_client.request("GET", path, {{u"limit"_s, u"100"_s}});
     const ZivazivuResponse response = co_await std::move(pending);
     co_return Page<Document>::fromJson(answerObject(response), &Document::fromJson);
@@ -59,7 +54,7 @@ QCoro::Task<std::vector<MyPatient>> MeResource::patients() {
 }
 
 QCoro::Task<std::vector<GrantInfo>> MeResource::grants(QString patientId, QString languageCode) {
-    const QString path = u"/me/patients/"_s + segment(patientId) + u"/grants"_s;
+    const QString path = u"/me/patients/"_s + pathSegment(patientId) + u"/grants"_s;
     auto pending =
         m_client.request("GET", path, {{u"lang"_s, languageCode}, {u"environment"_s, kProduction}});
     const ZivazivuResponse response = co_await std::move(pending);
