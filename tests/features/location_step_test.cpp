@@ -1,15 +1,15 @@
 #include "features/onboarding/location_step_state.h"
 #include "support/fake_location_permission.h"
+#include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
-#include <QCoroTimer>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
 using zivazivu::testing::FakeLocationPermission;
+using zivazivu::testing::ManualClock;
 using zivazivu::testing::syncWait;
 using Status = LocationPermission::Status;
 
@@ -80,16 +80,23 @@ TEST(LocationStep, APermissionDeniedForGoodIsNotAskedAgain) {
 
 TEST(LocationStep, LeavingWhileAskingReportsNothing) {
     FakeLocationPermission::installFresh(Status::Denied, Status::WhileInUse);
+    ManualClock clock;
+    clock.install();
+    bool answered = false;
     bool reported = false;
     {
-        LocationStepState step([]() -> QCoro::Task<bool> {
-            co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+        // The answer comes after the step is gone.
+        LocationStepState step([&answered]() -> QCoro::Task<bool> {
+            co_await Clock::instance().sleep(std::chrono::milliseconds(20));
+            answered = true;
             co_return true;
         });
         QObject::connect(&step, &LocationStepState::done, [&] { reported = true; });
         step.allow();
     }
-    QTest::qWait(60);
+    clock.advance(std::chrono::milliseconds(20));
+    ASSERT_TRUE(answered);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(reported);
 }
 

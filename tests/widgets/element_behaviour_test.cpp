@@ -140,8 +140,7 @@ StackView {
     EXPECT_EQ(hosted->property("title").toString(), "Analize");
     EXPECT_TRUE(hosted->findChild<QQuickItem*>(QStringLiteral("screen")));
     QMetaObject::invokeMethod(hosted, "close", Q_ARG(QVariant, QVariant(42)));
-    QTest::qWait(500);
-    EXPECT_EQ(stack->property("depth").toInt(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stack->property("depth").toInt() == 1; }));
     EXPECT_EQ(stack->property("result").toInt(), 42);
     EXPECT_TRUE(catcher.warnings().isEmpty())
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
