@@ -14,6 +14,7 @@
 #include "core/theme/bundled_fonts.h"
 #include "qml_plugins.h"
 #include "state/live_sync.h"
+#include "state/platform_directory.h"
 #include "state/profile_state.h"
 
 #include <QPointer>
@@ -106,6 +107,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     engine.addImportPath(QStringLiteral("qrc:/"));
     NativeAppearance::install(&messenger);
     PlatformReads::install();
+    installPlatformDirectory();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

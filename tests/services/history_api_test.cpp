@@ -1,5 +1,5 @@
+#include "core/platform/platform_lists.h"
 #include "services/history_api.h"
-#include "services/platform_lists.h"
 
 #include "core/network/http_failure.h"
 

@@ -1,10 +1,10 @@
 // The five older clients' wire forms, accepted statuses, "Eroare" failures
 // and their 12 s limit.
+#include "core/platform/platform_lists.h"
 #include "services/activity_api.h"
 #include "services/app_server_fixture.h"
 #include "services/bmi_api.h"
 #include "services/limited_request.h"
-#include "services/platform_lists.h"
 #include "services/profile_api.h"
 #include "services/sleep_api.h"
 #include "services/vitals_api.h"

@@ -1,5 +1,5 @@
+#include "core/platform/platform_lists.h"
 #include "services/labs_api.h"
-#include "services/platform_lists.h"
 #include "services/records_api.h"
 
 #include "services/app_server_fixture.h"

@@ -1,5 +1,7 @@
 // Every test executable runs inside a GUI application object: offscreen,
 // unless its runner put it on a private X server (tests/support/xvfb-exec).
+#include "state/platform_directory.h"
+
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setOrganizationName(QStringLiteral("Zivazivu"));
     QGuiApplication::setApplicationName(QStringLiteral("Zivazivu Tamsel Tests"));
     QGuiApplication app(argc, argv);
+    // The platform sessions see the account's people as in the application.
+    zivazivu::installPlatformDirectory();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

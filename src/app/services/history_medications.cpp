@@ -1,7 +1,7 @@
 #include "services/history_api.h"
 
+#include "core/platform/platform_lists.h"
 #include "models/server_time.h"
-#include "services/platform_lists.h"
 #include "services/rest_request.h"
 #include "services/wire_values.h"
 

@@ -1,6 +1,6 @@
 #include "services/records_api.h"
 
-#include "services/platform_lists.h"
+#include "services/platform_first.h"
 #include "services/rest_request.h"
 #include "services/wire_values.h"
 

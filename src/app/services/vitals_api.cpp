@@ -1,8 +1,8 @@
 #include "services/vitals_api.h"
 
+#include "core/platform/platform_lists.h"
 #include "models/model_list.h"
 #include "services/limited_request.h"
-#include "services/platform_lists.h"
 
 namespace zivazivu {
 

@@ -1,8 +1,8 @@
 #include "core/platform/platform_reads.h"
 
 #include "core/platform/fhir_fields.h"
+#include "core/platform/platform_lists.h"
 #include "core/platform/platform_session.h"
-#include "services/platform_lists.h"
 
 #include <QDebug>
 

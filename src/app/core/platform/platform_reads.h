@@ -3,6 +3,7 @@
 // handle, any failure, nothing found) so that the caller asks the app server.
 #pragma once
 
+#include "core/platform/platform_lists.h"
 #include "models/allergy_entry.h"
 #include "models/disease_entry.h"
 #include "models/immunization_entry.h"
@@ -10,7 +11,6 @@
 #include "models/medical_document_entry.h"
 #include "models/medication_entry.h"
 #include "models/vitals_entry.h"
-#include "services/platform_lists.h"
 
 #include <QCoroTask>
 

@@ -5,10 +5,6 @@
 #include "core/deployment_settings.h"
 #include "core/platform/single_flight.h"
 #include "core/url_launcher.h"
-#include "models/json_fields.h"
-#include "services/rest_request.h"
-#include "services/time_limit.h"
-#include "state/active_profile_state.h"
 #include "zivazivu_sdk/src/oauth_flow.h"
 #include "zivazivu_sdk/src/oauth_token_auth.h"
 
@@ -20,11 +16,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 kRefusedForSeconds = 60;
-constexpr std::chrono::seconds kAddressLimit{20};
 
 std::unique_ptr<PlatformSession>& slot() {
     static std::unique_ptr<PlatformSession> session;
     return session;
+}
+
+PlatformDirectory& directory() {
+    static PlatformDirectory installed;
+    return installed;
 }
 
 sdk::ZivazivuRuntime runtime(std::chrono::milliseconds timeout) {
@@ -35,29 +35,16 @@ sdk::ZivazivuRuntime runtime(std::chrono::milliseconds timeout) {
     return r;
 }
 
-// Where the profile's record lives, as the app server says.
-struct PlatformAddress {
-    std::optional<QString> patient;
-    std::optional<QString> baseUrl;
-};
-
-QCoro::Task<PlatformAddress> platformAddress(qint64 profileId) {
-    RestRequest request("GET", u"/profiles/"_s + QString::number(profileId) + u"/platform"_s);
-    auto pending = rest::withTimeLimit(rest::send(std::move(request)), kAddressLimit);
-    const RestAnswer answer = co_await std::move(pending);
-    if (!answer.body.is_object())
-        throw TypeFailure("the platform address is not a JSON object");
-    const json::Object& body = answer.body.get_object();
-    co_return PlatformAddress{json::optionalString(body, "patient"),
-                              json::optionalString(body, "base_url")};
-}
-
 } // namespace
 
 PlatformSession& PlatformSession::instance() {
     if (!slot())
         slot().reset(new PlatformSession());
     return *slot();
+}
+
+void PlatformSession::setDirectory(PlatformDirectory installed) {
+    directory() = std::move(installed);
 }
 
 void PlatformSession::reset() {
@@ -77,14 +64,15 @@ PlatformSession::PlatformSession() {
 
 QCoro::Task<std::optional<PlatformHandle>>
 PlatformSession::forProfile(std::optional<qint64> profileId) {
-    const ActiveProfileState& people = ActiveProfileState::instance();
-    if (!profileId) {
-        if (!people.active())
-            co_return std::nullopt;
-        profileId = people.active()->id;
-    }
+    const PlatformDirectory& people = directory();
+    if (!people.activeProfile || !people.isLinked || !people.address)
+        co_return std::nullopt;
+    if (!profileId)
+        profileId = people.activeProfile();
+    if (!profileId)
+        co_return std::nullopt;
     const qint64 id = *profileId;
-    if (const std::optional<PatientProfile> person = people.find(id); person && person->isLinked())
+    if (people.isLinked(id))
         co_return std::nullopt;
     if (const auto handle = m_handles.find(id); handle != m_handles.end())
         co_return PlatformHandle(handle->second);
@@ -131,7 +119,7 @@ QCoro::Task<std::optional<PlatformHandle>> PlatformSession::resolve(qint64 profi
 }
 
 QCoro::Task<std::optional<PlatformHandle>> PlatformSession::connect(qint64 profileId) {
-    auto asking = platformAddress(profileId);
+    auto asking = directory().address(profileId);
     const PlatformAddress address = co_await std::move(asking);
     if (!address.patient)
         co_return std::nullopt;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,11 +21,28 @@ struct PlatformHandle {
     std::shared_ptr<sdk::Zivazivu> client;
 };
 
+// Where a person's record lives, as the app server says.
+struct PlatformAddress {
+    std::optional<QString> patient;
+    std::optional<QString> baseUrl;
+};
+
+// What the sessions ask of the layers above them: the account's people and
+// the addresses of their records. Installed at start-up.
+struct PlatformDirectory {
+    std::function<std::optional<qint64>()> activeProfile;
+    // Whether the person is linked (shared by another account).
+    std::function<bool(qint64)> isLinked;
+    std::function<QCoro::Task<PlatformAddress>(qint64)> address;
+};
+
 class PlatformSession {
 public:
     static PlatformSession& instance();
     // Test seam: a fresh session, watching the sign-in service of now.
     static void reset();
+    // Without a directory no person has a platform record.
+    static void setDirectory(PlatformDirectory directory);
 
     // Never fails: none for a linked person, no record, no identity token,
     // within a minute of a failed attempt, or on any failure.

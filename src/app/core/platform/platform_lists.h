@@ -11,7 +11,6 @@
 #include "models/medical_document_entry.h"
 #include "models/medication_entry.h"
 #include "models/vitals_entry.h"
-#include "services/rest_request.h"
 
 #include <QCoroTask>
 
@@ -46,18 +45,6 @@ askPlatform(std::function<QCoro::Task<PlatformList<T>>(Args...)> source, Args...
     if (list && list->empty())
         co_return std::nullopt;
     co_return list;
-}
-
-// The platform's list when it holds entries, else the app server's at path.
-template <class T>
-QCoro::Task<std::vector<T>> platformFirst(std::function<QCoro::Task<PlatformList<T>>()> source,
-                                          QString path,
-                                          json::NonObjects rule = json::NonObjects::Skip) {
-    if (auto platform = co_await askPlatform(std::move(source)))
-        co_return std::move(*platform);
-    RestRequest request("GET", std::move(path));
-    const RestAnswer answer = co_await rest::send(std::move(request));
-    co_return rest::readList<T>(answer.body, rule);
 }
 
 } // namespace zivazivu

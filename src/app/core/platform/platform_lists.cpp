@@ -1,4 +1,4 @@
-#include "services/platform_lists.h"
+#include "core/platform/platform_lists.h"
 
 namespace zivazivu {
 
