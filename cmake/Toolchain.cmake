@@ -14,8 +14,20 @@ if(CCACHE_PROGRAM)
       ${CCACHE_PROGRAM})
 endif()
 
-# A warning fails the build, so that it stays warnings-clean.
-add_compile_options(-Wall -Wextra -Werror)
+add_compile_options(-Wall -Wextra)
+# A warning fails the build, so that it stays warnings-clean. Only under the
+# project's compiler: the fuzzers' clang warns on other things.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Werror)
+endif()
+
+# Every target under the sanitizers named (address,undefined), in a build
+# folder of its own.
+set(ZIVAZIVU_SANITIZE "" CACHE STRING "Sanitizers for every target, such as address,undefined")
+if(ZIVAZIVU_SANITIZE)
+  add_compile_options(-fsanitize=${ZIVAZIVU_SANITIZE} -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${ZIVAZIVU_SANITIZE})
+endif()
 # Qt's generated sources spell their includes with absolute paths; mapping
 # them keeps debug info and ccache keys free of the checkout's location.
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
