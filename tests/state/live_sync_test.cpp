@@ -131,7 +131,9 @@ class LiveSyncSignInTest : public LiveSyncTest, public ::testing::WithParamInter
 
 TEST_P(LiveSyncSignInTest, EverySignInStartsTheMarkerAndEverySignOutStopsIt) {
     FirebaseAuthService& auth = FirebaseAuthService::instance();
-    deployment.server.setReply("POST", QStringLiteral("/v1/accounts:") + GetParam().operation,
+    deployment.server.setReply("POST",
+                               QStringLiteral("/identitytoolkit.googleapis.com/v1/accounts:") +
+                                   GetParam().operation,
                                signedInAnswer());
     deployment.server.setReply("GET", kMarker, marker(1, "phone"));
     for (int round = 1; round <= 2; ++round) {
