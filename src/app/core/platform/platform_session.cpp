@@ -3,6 +3,7 @@
 #include "core/auth/firebase_auth_service.h"
 #include "core/clock.h"
 #include "core/deployment_settings.h"
+#include "core/error_text.h"
 #include "core/platform/single_flight.h"
 #include "core/url_launcher.h"
 #include "zivazivu_sdk/src/oauth_flow.h"
@@ -106,7 +107,7 @@ QCoro::Task<std::optional<PlatformHandle>> PlatformSession::resolve(qint64 profi
     }
     if (failure) {
         qDebug().noquote() << u"PlatformSession: platforma nu e disponibilă pentru profilul "_s +
-                                  QString::number(profileId) + u": "_s + failureText(failure);
+                                  QString::number(profileId) + u": "_s + errorText(failure);
         m_failureTimes.insert_or_assign(profileId, Clock::instance().now());
         co_return std::nullopt;
     }
