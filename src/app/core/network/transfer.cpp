@@ -186,10 +186,11 @@ QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outg
                              &QNetworkReply::abort);
         if (!reply->isFinished()) {
             auto finished = reply.finished();
-            if (!co_await finished)
-                throw HttpFailure(HttpFailure::Kind::Cancel,
-                                  QStringLiteral("The request ended with its client."));
+            co_await finished;
         }
+        if (!reply)
+            throw HttpFailure(HttpFailure::Kind::Cancel,
+                              QStringLiteral("The request ended with its client."));
         watchdog.disarm();
         if (outgoing.abort && outgoing.abort->isAborted())
             throw abortedFailure();

@@ -42,9 +42,10 @@ QCoro::Task<PlainResponse> PlainHttpClient::send(QByteArray method, QUrl url, He
     deadline.start(m_timeout);
     if (!reply->isFinished()) {
         auto finished = reply.finished();
-        if (!co_await finished)
-            throw TransportError("The request ended with its client.", false);
+        co_await finished;
     }
+    if (!reply)
+        throw TransportError("The request ended with its client.", false);
     deadline.stop();
     if (timedOut)
         throw TransportError("No answer within " + std::to_string(m_timeout.count()) + " ms.",

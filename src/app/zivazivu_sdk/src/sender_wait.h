@@ -14,8 +14,8 @@
 namespace zivazivu::sdk {
 
 // Awaited as a named variable (`co_await wait;`). Resumes from the event
-// loop, never inside the sender's signal or destructor, with true after the
-// signal and false after the sender's destruction.
+// loop, never inside the sender's signal or destructor, after the signal or
+// the sender's destruction; the sender may be gone by then either way.
 template <class Sender, class Signal> class SenderWait {
 public:
     SenderWait(Sender* sender, Signal signal)
@@ -31,25 +31,23 @@ public:
         SenderWait* wait;
         bool await_ready() const noexcept { return wait->m_sender.isNull(); }
         void await_suspend(std::coroutine_handle<> waiter) { wait->suspend(waiter); }
-        bool await_resume() const noexcept { return wait->m_signalled; }
+        void await_resume() const noexcept {}
     };
     Awaiter operator co_await() { return Awaiter{this}; }
 
 private:
     void suspend(std::coroutine_handle<> waiter) {
         m_fired = QObject::connect(m_sender.data(), m_signal, m_sender.data(),
-                                   [this, waiter] { end(waiter, true); });
-        m_gone =
-            QObject::connect(m_sender.data(), &QObject::destroyed, QCoreApplication::instance(),
-                             [this, waiter] { end(waiter, false); });
+                                   [this, waiter] { end(waiter); });
+        m_gone = QObject::connect(m_sender.data(), &QObject::destroyed,
+                                  QCoreApplication::instance(), [this, waiter] { end(waiter); });
     }
     void disconnect() {
         QObject::disconnect(m_fired);
         QObject::disconnect(m_gone);
     }
-    void end(std::coroutine_handle<> waiter, bool signalled) {
+    void end(std::coroutine_handle<> waiter) {
         disconnect();
-        m_signalled = signalled;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
     }
@@ -58,7 +56,6 @@ private:
     Signal m_signal;
     QMetaObject::Connection m_fired;
     QMetaObject::Connection m_gone;
-    bool m_signalled = false;
 };
 
 // A reply that its caller frees once done with it, unless its manager has
@@ -78,7 +75,10 @@ public:
     QNetworkReply* get() const { return m_reply.data(); }
     QNetworkReply* operator->() const { return m_reply.data(); }
 
-    // Waits for the reply's end: false when it was destroyed before it finished.
+    // False once the manager destroyed the reply.
+    explicit operator bool() const { return !m_reply.isNull(); }
+
+    // Waits for the reply to finish or to be destroyed.
     auto finished() const { return SenderWait(m_reply.data(), &QNetworkReply::finished); }
 
 private:
