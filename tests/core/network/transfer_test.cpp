@@ -4,6 +4,9 @@
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
+#include <QNetworkReply>
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +22,20 @@ namespace {
 
 constexpr TransferLimits kLimits{1s, 1s, 1s, 0};
 
+// Keeps the reply it makes, so that a test can end it as an owner's
+// teardown does.
+class KeepingManager : public QNetworkAccessManager {
+public:
+    QPointer<QNetworkReply> last;
+
+protected:
+    QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
+                                 QIODevice* body) override {
+        last = QNetworkAccessManager::createRequest(operation, request, body);
+        return last;
+    }
+};
+
 // The live-sync listener owns its manager and is rebuilt at every sign-in
 // and sign-out while a read may be on its way: the manager then deletes the
 // reply under the waiting transfer.
@@ -29,12 +46,15 @@ TEST(Transfer, AManagerDestroyedMidRequestEndsTheWaitAndItsWatchdog) {
     FakeReply hang;
     hang.ending = http::Reply::Ending::NeverAnswer;
     server.setReply("GET", QStringLiteral("/marker"), hang);
-    auto network = std::make_unique<QNetworkAccessManager>();
+    auto network = std::make_unique<KeepingManager>();
     auto task = transfer(*network, {"GET", QNetworkRequest(server.url(QStringLiteral("/marker")))},
                          kLimits);
     ASSERT_TRUE(server.waitForRequests(1));
     ASSERT_EQ(clock.pendingCalls(), 1u) << "the watchdog waits for the answer";
 
+    // The owner's teardown deletes the reply under the wait, then the manager.
+    ASSERT_TRUE(network->last);
+    delete network->last;
     network.reset();
     try {
         syncWait(std::move(task));
