@@ -76,6 +76,10 @@ struct ListingCase {
     bool listed;
 };
 
+void PrintTo(const ListingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Listing : public ::testing::TestWithParam<ListingCase> {};
 
 TEST_P(Listing, FollowsTheResourcesStatus) {
@@ -169,6 +173,10 @@ struct VitalCase {
     const char* observation; // its code and values
     std::optional<Measured> read;
 };
+
+void PrintTo(const VitalCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class VitalReading : public ::testing::TestWithParam<VitalCase> {};
 
@@ -294,6 +302,10 @@ struct ZoneCase {
     QDate day;
     QTime time; // local
 };
+
+void PrintTo(const ZoneCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ReadingDay : public ::testing::TestWithParam<ZoneCase> {};
 
