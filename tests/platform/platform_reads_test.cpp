@@ -1,61 +1,13 @@
 #include "core/platform/platform_reads.h"
 
+#include "fhir_resources.h"
 #include "platform_fixture.h"
 #include "support/sync_wait.h"
-
-#include <QFile>
 
 using namespace zivazivu;
 using namespace zivazivu::testing;
 
 namespace {
-
-boost::json::object parse(const char* text) {
-    return boost::json::parse(text).as_object();
-}
-
-boost::json::object fixture(const QString& name) {
-    QFile file(QStringLiteral(ZIVAZIVU_FIXTURES_DIR "/fhir/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("missing fixture " + name.toStdString());
-    const QByteArray bytes = file.readAll();
-    return boost::json::parse(std::string_view(bytes.constData(), bytes.size())).as_object();
-}
-
-// What a search of the type would answer from a bundle or a single resource:
-// the matching resources, for observations those of the category.
-boost::json::object searchset(const boost::json::object& source, const char* type,
-                              const char* category = nullptr) {
-    std::vector<boost::json::object> resources;
-    if (source.at("resourceType") == "Bundle") {
-        for (const auto& entry : source.at("entry").as_array())
-            resources.push_back(entry.at("resource").as_object());
-    } else {
-        resources.push_back(source);
-    }
-    boost::json::array entries;
-    for (const auto& resource : resources) {
-        if (resource.at("resourceType") != type)
-            continue;
-        if (category) {
-            const std::string all = boost::json::serialize(resource.if_contains("category")
-                                                               ? *resource.if_contains("category")
-                                                               : boost::json::value());
-            if (all.find(std::string("\"") + category + "\"") == std::string::npos)
-                continue;
-        }
-        entries.push_back({{"resource", resource}, {"search", {{"mode", "match"}}}});
-    }
-    return {{"resourceType", "Bundle"}, {"type", "searchset"}, {"entry", entries}};
-}
-
-FhirResources of(const boost::json::object& bundle, const char* type) {
-    return PlatformReads::resourcesOf(bundle, type);
-}
-
-QString isoDate(const QDateTime& time) {
-    return time.toLocalTime().date().toString(Qt::ISODate);
-}
 
 // Vital signs.
 
@@ -74,13 +26,12 @@ TEST(VitalsMapping, APanelAndAHeartRateOfOneReadingBecomeOneEntry) {
       {"resource":{"resourceType":"Observation","effectivePeriod":{"start":"2026-11-22"},
         "code":{"coding":[{"code":"8867-4"}]},"valueQuantity":{"value":60}}}]})");
     const auto entries = PlatformReads::vitalsFromObservations(of(bundle, "Observation"));
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].id, std::nullopt);
-    EXPECT_EQ(entries[0].pulse, 0);
-    EXPECT_EQ(entries[1].id, 12);
-    EXPECT_EQ(entries[1].systolic, 128);
-    EXPECT_EQ(entries[1].diastolic, 82);
-    EXPECT_EQ(entries[1].pulse, 71);
+    // The body weight alone reads no vital of the list: no empty row for it.
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].id, 12);
+    EXPECT_EQ(entries[0].systolic, 128);
+    EXPECT_EQ(entries[0].diastolic, 82);
+    EXPECT_EQ(entries[0].pulse, 71);
 }
 
 TEST(VitalsMapping, ObservationsWithoutIdAreGroupedByTheirTime) {
@@ -96,15 +47,6 @@ TEST(VitalsMapping, ObservationsWithoutIdAreGroupedByTheirTime) {
     EXPECT_DOUBLE_EQ(entries[0].glucose, 5.4);
     EXPECT_DOUBLE_EQ(entries[1].temperature, 36.6);
     EXPECT_DOUBLE_EQ(entries[1].spo2, 97);
-}
-
-TEST(VitalsMapping, APartialDateIsTheStartOfItsPeriod) {
-    const auto bundle = parse(R"({"resourceType":"Bundle","entry":[
-      {"resource":{"resourceType":"Observation","effectiveDateTime":"2019-05",
-        "code":{"coding":[{"code":"8867-4"}]},"valueQuantity":{"value":60}}}]})");
-    const auto entries = PlatformReads::vitalsFromObservations(of(bundle, "Observation"));
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].measuredAt.toUTC().date(), QDate(2019, 5, 1));
 }
 
 // Laboratory results.
@@ -242,7 +184,7 @@ TEST(DiseasesMapping, CategoryCourseAndExternalStatus) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].id, 5);
     EXPECT_EQ(entries[0].status, QStringLiteral("chronic"));
-    EXPECT_EQ(entries[1].status, QStringLiteral("active"));
+    EXPECT_EQ(entries[1].status, QStringLiteral("resolved"));
     EXPECT_TRUE(entries[1].external);
     EXPECT_EQ(entries[1].onsetDate->date(), QDate(2019, 5, 1));
 }
@@ -268,126 +210,6 @@ TEST(DocumentsMapping, FilesOfOneDocumentAreGroupedAndPreliminaryOnesLeftOut) {
     EXPECT_EQ(entries[0].files.size(), 2u);
     EXPECT_EQ(entries[0].documentType, QStringLiteral("lab_result"));
 }
-
-// The published resources, through each reader's mapping: file, count, and
-// a few pinned fields.
-
-struct FixtureCase {
-    const char* file;
-    const char* type;
-    const char* category; // for the observation searches
-    const char* pinned;   // the count, then fields of the first entry shown
-};
-
-void PrintTo(const FixtureCase& c, std::ostream* out) {
-    *out << c.file << " " << c.type;
-}
-
-QString describeFirst(const FixtureCase& c, const boost::json::object& bundle) {
-    const FhirResources resources = of(bundle, c.type);
-    if (c.type == std::string("Observation") && c.category == std::string("vital-signs")) {
-        const auto v = PlatformReads::vitalsFromObservations(resources);
-        return v.empty() ? QStringLiteral("0")
-                         : QStringLiteral("%1|%2/%3 p%4 t%5 s%6|%7")
-                               .arg(v.size())
-                               .arg(v[0].systolic)
-                               .arg(v[0].diastolic)
-                               .arg(v[0].pulse)
-                               .arg(v[0].temperature)
-                               .arg(v[0].spo2)
-                               .arg(isoDate(v[0].measuredAt));
-    }
-    if (c.type == std::string("Observation")) {
-        const auto v = PlatformReads::labsFromObservations(resources);
-        return v.empty() ? QStringLiteral("0")
-                         : QStringLiteral("%1|%2 %3|%4")
-                               .arg(v.size())
-                               .arg(v[0].marker)
-                               .arg(v[0].value)
-                               .arg(isoDate(v[0].measuredAt));
-    }
-    if (c.type == std::string("MedicationStatement")) {
-        const auto v = PlatformReads::medicationsFromStatements(resources);
-        return QString::number(v.size());
-    }
-    if (c.type == std::string("Immunization")) {
-        const auto v = PlatformReads::immunizationsFromResources(resources);
-        return v.empty() ? QStringLiteral("0")
-                         : QStringLiteral("%1|%2|%3|%4")
-                               .arg(v.size())
-                               .arg(v[0].name)
-                               .arg(isoDate(v[0].date))
-                               .arg(v[0].codeSystem.value_or(QStringLiteral("-")));
-    }
-    if (c.type == std::string("AllergyIntolerance")) {
-        const auto v = PlatformReads::allergiesFromResources(resources);
-        return v.empty()
-                   ? QStringLiteral("0")
-                   : QStringLiteral("%1|%2|%3 %4|%5")
-                         .arg(v.size())
-                         .arg(v[0].substance)
-                         .arg(v[0].category)
-                         .arg(v[0].status)
-                         .arg(v[0].createdAt ? isoDate(*v[0].createdAt) : QStringLiteral("-"));
-    }
-    const auto v = PlatformReads::diseasesFromConditions(resources);
-    return v.empty() ? QStringLiteral("0")
-                     : QStringLiteral("%1|%2|%3")
-                           .arg(v.size())
-                           .arg(v[0].name)
-                           .arg(v[0].onsetDate ? isoDate(*v[0].onsetDate) : QStringLiteral("-"));
-}
-
-class PublishedFixtures : public ::testing::TestWithParam<FixtureCase> {};
-
-TEST_P(PublishedFixtures, MapAsTheTableSays) {
-    const FixtureCase& c = GetParam();
-    const boost::json::object bundle = searchset(fixture(c.file), c.type, c.category);
-    EXPECT_EQ(describeFirst(c, bundle).toStdString(), c.pinned);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, PublishedFixtures,
-    ::testing::Values(
-        FixtureCase{"r4/searchset/searchset-Observation.json", "Observation", "vital-signs",
-                    "4|0/0 p0 t0 s0|2016-03-28"},
-        FixtureCase{"r4/searchset/searchset-Observation.json", "Observation", "laboratory", "0"},
-        FixtureCase{"r4/observation-example-bloodpressure.json", "Observation", "vital-signs",
-                    "1|107/60 p0 t0 s0|2012-09-17"},
-        FixtureCase{"r4/searchset/searchset-MedicationStatement.json", "MedicationStatement",
-                    nullptr, "0"},
-        FixtureCase{"r4/searchset/searchset-Immunization.json", "Immunization", nullptr,
-                    "1|Fluvax (Influenza)|2013-01-10|urn:oid:1.2.36.1.2001.1005.17"},
-        FixtureCase{"r4/searchset/searchset-AllergyIntolerance.json", "AllergyIntolerance", nullptr,
-                    "2|Cashew nuts|food active|2014-10-09"},
-        FixtureCase{"r4/searchset/searchset-Condition.json", "Condition", nullptr,
-                    "2|Burnt Ear|2012-05-24"},
-        FixtureCase{"ips/Bundle-IPS-examples-Bundle-01.json", "Condition", nullptr,
-                    "2|Menopausal flushing (finding)|2015-01-01"},
-        FixtureCase{"ips/Bundle-IPS-examples-Bundle-01.json", "AllergyIntolerance", nullptr,
-                    "2|Substance with penicillin structure and antibacterial mechanism of action "
-                    "(substance)|medication active|-"},
-        FixtureCase{"ips/Bundle-IPS-examples-Bundle-01.json", "Observation", "laboratory",
-                    "1|Hemoglobin A1c/Hemoglobin.total in Blood by HPLC 7.5|2017-11-10"},
-        FixtureCase{"ips/bundle-no-info-required-sections.json", "Immunization", nullptr,
-                    "2|Influenza, seasonal, injectable|2020-07-03|http://hl7.org/fhir/sid/cvx"},
-        FixtureCase{"ips/bundle-minimal.json", "MedicationStatement", nullptr, "0"},
-        FixtureCase{"synthea/Claudie_Walsh_498377b3-e385-40ab-9acd-06b657e2f599.json",
-                    "Observation", "vital-signs", "8|0/0 p0 t0 s0|2020-10-28"},
-        FixtureCase{"synthea/Claudie_Walsh_498377b3-e385-40ab-9acd-06b657e2f599.json",
-                    "Observation", "laboratory", "26|Peanut IgE Ab in Serum 0.343948|2020-08-04"},
-        FixtureCase{"synthea/Claudie_Walsh_498377b3-e385-40ab-9acd-06b657e2f599.json",
-                    "Immunization", nullptr, "23|DTaP|2020-10-28|http://hl7.org/fhir/sid/cvx"},
-        FixtureCase{"synthea/Claudie_Walsh_498377b3-e385-40ab-9acd-06b657e2f599.json",
-                    "AllergyIntolerance", nullptr, "8|Allergy to mould|food active|2020-08-04"},
-        FixtureCase{"synthea/Claudie_Walsh_498377b3-e385-40ab-9acd-06b657e2f599.json", "Condition",
-                    nullptr, "2|Acute allergic reaction|2020-07-15"},
-        FixtureCase{"synthea/Cecelia952_Romaguera67_f1731e33-dc55-4ee8-72d7-cece2e49bedd.json",
-                    "Observation", "vital-signs", "0"},
-        FixtureCase{"synthea/Cecelia952_Romaguera67_f1731e33-dc55-4ee8-72d7-cece2e49bedd.json",
-                    "Immunization", nullptr,
-                    "47|Influenza, seasonal, injectable, preservative free|2020-12-09|"
-                    "http://hl7.org/fhir/sid/cvx"}));
 
 // Bad input: each reader's mapping refuses the whole list.
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace zivazivu {
 
@@ -12,25 +13,80 @@ using platform::Value;
 
 namespace {
 
-// The LOINC codes of the vital signs and the keys their values go under.
-const std::map<QString, const char*>& vitalKeys() {
-    static const std::map<QString, const char*> keys{
-        {u"8480-6"_s, "bp_sys"},      {u"8462-4"_s, "bp_dia"},  {u"8867-4"_s, "pulse"},
-        {u"8310-5"_s, "temperature"}, {u"59408-5"_s, "spo2"},   {u"2708-6"_s, "spo2"},
-        {u"2339-0"_s, "glucose"},     {u"2345-7"_s, "glucose"},
+// A UCUM unit a vital is read in, and how a value in it becomes what the
+// model stores: (value + offset) × scale.
+struct Unit {
+    const char* ucum;
+    double offset;
+    double scale;
+};
+
+struct Vital {
+    const char* key;
+    std::vector<Unit> units;
+};
+
+// The LOINC codes of the vital signs: the model's key and units of each.
+const std::map<QString, Vital>& vitalSigns() {
+    static const std::vector<Unit> pressure{{"mm[Hg]", 0, 1}};
+    static const std::vector<Unit> saturation{{"%", 0, 1}};
+    static const std::vector<Unit> glucose{{"mg/dL", 0, 1}, {"mmol/L", 0, 18.016}};
+    static const std::map<QString, Vital> byCode{
+        {u"8480-6"_s, {"bp_sys", pressure}},
+        {u"8462-4"_s, {"bp_dia", pressure}},
+        {u"8867-4"_s, {"pulse", {{"/min", 0, 1}}}},
+        {u"8310-5"_s, {"temperature", {{"Cel", 0, 1}, {"[degF]", -32, 5.0 / 9}}}},
+        {u"59408-5"_s, {"spo2", saturation}},
+        {u"2708-6"_s, {"spo2", saturation}},
+        {u"2339-0"_s, {"glucose", glucose}},
+        {u"2345-7"_s, {"glucose", glucose}},
     };
-    return keys;
+    return byCode;
 }
 
-std::optional<QString> firstCode(const Object& codeable) {
-    const Object* coding = fhir::first(codeable, "coding");
-    return coding ? fhir::text(*coding, "code") : std::nullopt;
+// The blood-pressure panels, whose components carry the two pressures.
+bool isPanel(const QString& code) {
+    return code == u"85354-9"_s || code == u"55284-4"_s;
 }
 
-Value quantityValue(const Object& holder) {
+bool isVitalCode(const QString& code) {
+    return isPanel(code) || vitalSigns().contains(code);
+}
+
+bool isPressureCode(const QString& code) {
+    return code == u"8480-6"_s || code == u"8462-4"_s;
+}
+
+std::optional<QString> loincCode(const Object& holder, bool (*known)(const QString&)) {
+    return platform::knownCode(fhir::object(holder, "code"), platform::kLoinc, known);
+}
+
+// The value in the unit the model stores; none when absent or in a unit
+// the vital is not read in. A value without a unit is taken as it stands.
+Value storedValue(const Object& holder, const Vital& vital) {
     const Object* quantity = fhir::object(holder, "valueQuantity");
     const std::optional<double> value = quantity ? fhir::number(*quantity, "value") : std::nullopt;
-    return value ? Value(*value) : Value(nullptr);
+    if (!value)
+        return nullptr;
+    const std::optional<QString> system = fhir::text(*quantity, "system");
+    std::optional<QString> unit = fhir::text(*quantity, "code");
+    if (!unit)
+        unit = fhir::text(*quantity, "unit");
+    if (!unit)
+        return *value;
+    if (system && *system != u"http://unitsofmeasure.org"_s)
+        return nullptr;
+    for (const Unit& known : vital.units) {
+        if (*unit == QLatin1String(known.ucum))
+            return (*value + known.offset) * known.scale;
+    }
+    return nullptr;
+}
+
+// Results their source withdrew; preliminary, amended and corrected ones stay.
+bool withdrawn(const Object& observation) {
+    const std::optional<QString> status = fhir::text(observation, "status");
+    return status == u"entered-in-error"_s || status == u"cancelled"_s;
 }
 
 struct Reading {
@@ -40,27 +96,37 @@ struct Reading {
 };
 
 void store(Reading& reading, const Object& resource) {
-    const Object* code = fhir::object(resource, "code");
-    const std::optional<QString> loinc = code ? firstCode(*code) : std::nullopt;
-    if (loinc == u"85354-9"_s) {
-        for (const Value& item : fhir::array(resource, "component")) {
-            if (!item.is_object())
-                throw TypeFailure("a component is not an object");
-            const Object& component = item.get_object();
-            const Object* componentCode = fhir::object(component, "code");
-            const std::optional<QString> part =
-                componentCode ? firstCode(*componentCode) : std::nullopt;
-            if (part == u"8480-6"_s)
-                reading.values["bp_sys"] = quantityValue(component);
-            else if (part == u"8462-4"_s)
-                reading.values["bp_dia"] = quantityValue(component);
-        }
+    const std::optional<QString> code = loincCode(resource, isVitalCode);
+    if (!code)
+        return;
+    if (!isPanel(*code)) {
+        const Vital& vital = vitalSigns().at(*code);
+        reading.values[vital.key] = storedValue(resource, vital);
         return;
     }
-    if (!loinc)
-        return;
-    if (const auto key = vitalKeys().find(*loinc); key != vitalKeys().end())
-        reading.values[key->second] = quantityValue(resource);
+    for (const Value& item : fhir::array(resource, "component")) {
+        if (!item.is_object())
+            throw TypeFailure("a component is not an object");
+        const Object& component = item.get_object();
+        if (const std::optional<QString> part = loincCode(component, isPressureCode)) {
+            const Vital& vital = vitalSigns().at(*part);
+            reading.values[vital.key] = storedValue(component, vital);
+        }
+    }
+}
+
+// The measuring time as the model reads it. A date without a time of day is
+// that calendar day wherever the user is: the start of the local day.
+QString measuredAt(const QString& effective) {
+    const QString when = fhir::dateStart(effective);
+    const QDate day = when.size() == 10 ? QDate::fromString(when, Qt::ISODate) : QDate();
+    return day.isValid() ? day.startOfDay().toUTC().toString(Qt::ISODate) : when;
+}
+
+// Nothing read, or only zeros, would show as an empty row.
+bool measuresSomething(const VitalsEntry& entry) {
+    return entry.systolic != 0 || entry.diastolic != 0 || entry.pulse != 0 || entry.spo2 != 0 ||
+           entry.temperature != 0 || entry.glucose != 0;
 }
 
 } // namespace
@@ -82,7 +148,7 @@ std::vector<VitalsEntry> PlatformReads::vitalsFromObservations(const FhirResourc
     std::vector<std::pair<QString, Reading>> groups;
     for (const Object* resource : resources) {
         const std::optional<QString> when = fhir::string(*resource, "effectiveDateTime");
-        if (!when)
+        if (!when || withdrawn(*resource))
             continue;
         const std::optional<qint64> id = localVitalId(*resource);
         const QString key = id ? u"id:"_s + QString::number(*id) : u"time:"_s + *when;
@@ -100,13 +166,11 @@ std::vector<VitalsEntry> PlatformReads::vitalsFromObservations(const FhirResourc
             const Value* value = reading.values.if_contains(name);
             map[name] = value ? *value : Value(nullptr);
         }
-        // A reading dated without a time of day counts from the day's start.
-        QString when = fhir::dateStart(reading.when);
-        if (when.size() == 10)
-            when += u"T00:00:00"_s;
-        map["measured_at"] = json::toJson(when);
+        map["measured_at"] = json::toJson(measuredAt(reading.when));
         map["source"] = "manual";
-        entries.push_back(VitalsEntry::fromMap(map));
+        VitalsEntry entry = VitalsEntry::fromMap(map);
+        if (measuresSomething(entry))
+            entries.push_back(std::move(entry));
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.measuredAt > b.measuredAt; });
@@ -123,7 +187,7 @@ std::optional<LabResult> PlatformReads::labFromObservation(const Object& resourc
     const Object* range = fhir::first(resource, "referenceRange");
     const std::optional<QString> when = fhir::string(resource, "effectiveDateTime");
     const Value* value = quantity ? json::member(*quantity, "value") : nullptr;
-    if (!when || !value)
+    if (!when || !value || withdrawn(resource))
         return std::nullopt;
 
     const auto textOr = [](std::optional<QString> text) {

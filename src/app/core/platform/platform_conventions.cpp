@@ -82,6 +82,24 @@ const Value* extValue(const Extension& values, const std::string& key) {
     return found == values.end() || found->second.is_null() ? nullptr : &found->second;
 }
 
+std::optional<QString> knownCode(const Object* codeable, QLatin1String system,
+                                 bool (*known)(const QString& code)) {
+    if (!codeable)
+        return std::nullopt;
+    for (const Value& item : fhir::array(*codeable, "coding")) {
+        if (!item.is_object())
+            throw TypeFailure("a coding is not an object");
+        const Object& coding = item.get_object();
+        const std::optional<QString> codingSystem = fhir::text(coding, "system");
+        if (codingSystem && *codingSystem != system)
+            continue;
+        const std::optional<QString> code = fhir::text(coding, "code");
+        if (code && known(*code))
+            return code;
+    }
+    return std::nullopt;
+}
+
 QString conceptText(const Object* codeable) {
     if (!codeable)
         return {};

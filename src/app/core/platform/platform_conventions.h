@@ -41,6 +41,15 @@ Extension nestedValues(const Object& resource, const QString& url,
 // The member of an extension's values; none when absent or null.
 const Value* extValue(const Extension& values, const std::string& key);
 
+// The code systems that say what a resource is.
+inline constexpr QLatin1String kLoinc{"http://loinc.org"};
+inline constexpr QLatin1String kSnomed{"http://snomed.info/sct"};
+
+// The code of the first coding of the system, or of none, that `known`
+// accepts, wherever it stands among the concept's codings; none else.
+std::optional<QString> knownCode(const Object* codeable, QLatin1String system,
+                                 bool (*known)(const QString& code));
+
 // A CodeableConcept's "text", else the first coding's display, else the
 // first coding's code; empty text for none.
 QString conceptText(const Object* codeable);

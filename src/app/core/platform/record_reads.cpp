@@ -22,10 +22,29 @@ std::optional<QString> noteText(const Object& resource) {
     return note ? fhir::text(*note, "text") : std::nullopt;
 }
 
-std::optional<QString> clinicalCode(const Object& resource) {
-    const Object* status = fhir::object(resource, "clinicalStatus");
+// The code of the first coding of a status concept ("clinicalStatus",
+// "verificationStatus").
+std::optional<QString> statusCode(const Object& resource, std::string_view key) {
+    const Object* status = fhir::object(resource, key);
     const Object* coding = status ? fhir::first(*status, "coding") : nullptr;
     return coding ? fhir::text(*coding, "code") : std::nullopt;
+}
+
+QString clinicalCode(const Object& resource) {
+    return statusCode(resource, "clinicalStatus").value_or(u"active"_s);
+}
+
+// An allergy or condition that its source found not to be one, or withdrew.
+bool refuted(const Object& resource) {
+    const std::optional<QString> verification = statusCode(resource, "verificationStatus");
+    return verification == u"refuted"_s || verification == u"entered-in-error"_s;
+}
+
+// SNOMED CT's no known allergy, drug allergy, food allergy and environmental
+// allergy: a statement that there is none, never an allergy of the list.
+bool isNoKnownAllergy(const QString& code) {
+    return code == u"716186003"_s || code == u"409137002"_s || code == u"429625007"_s ||
+           code == u"428607008"_s;
 }
 
 // A date or date-time of any precision; none when it does not parse.
@@ -168,7 +187,9 @@ PlatformReads::medicationsFromStatements(const FhirResources& resources) {
 }
 
 std::optional<ImmunizationEntry> PlatformReads::immunizationFromResource(const Object& resource) {
-    if (fhir::text(resource, "status") == u"entered-in-error"_s)
+    // Withdrawn, or a dose that was not given.
+    const std::optional<QString> status = fhir::text(resource, "status");
+    if (status == u"entered-in-error"_s || status == u"not-done"_s)
         return std::nullopt;
     const std::optional<qint64> local =
         platform::localId(resource, platform::identifierSystem("immunization"));
@@ -219,13 +240,14 @@ PlatformReads::immunizationsFromResources(const FhirResources& resources) {
 std::optional<AllergyEntry> PlatformReads::allergyFromResource(const Object& resource) {
     const std::optional<qint64> local =
         platform::localId(resource, platform::identifierSystem("allergy"));
-    const QString clinical = clinicalCode(resource).value_or(u"active"_s);
-    if (clinical == u"entered-in-error"_s)
+    const QString clinical = clinicalCode(resource);
+    const Object* code = fhir::object(resource, "code");
+    if (clinical == u"entered-in-error"_s || refuted(resource) ||
+        platform::knownCode(code, platform::kSnomed, isNoKnownAllergy))
         return std::nullopt;
     const Object* reaction = fhir::first(resource, "reaction");
     const Object* manifestation = reaction ? fhir::first(*reaction, "manifestation") : nullptr;
     const boost::json::array& categories = fhir::array(resource, "category");
-    const Object* code = fhir::object(resource, "code");
     const QString substance = platform::conceptText(code);
     if (substance.isEmpty())
         return std::nullopt;
@@ -269,7 +291,9 @@ std::optional<DiseaseEntry> PlatformReads::diseaseFromCondition(const Object& re
                 return std::nullopt;
         }
     }
-    const QString clinical = clinicalCode(resource).value_or(u"active"_s);
+    if (refuted(resource))
+        return std::nullopt;
+    const QString clinical = clinicalCode(resource);
     const std::optional<QString> onset = fhir::calendarDate(fhir::text(resource, "onsetDateTime"));
     std::optional<QString> created = fhir::text(resource, "recordedDate");
     if (!created)
@@ -286,7 +310,9 @@ std::optional<DiseaseEntry> PlatformReads::diseaseFromCondition(const Object& re
             platform::externalId(u"Condition"_s, fhir::text(resource, "id").value_or(QString()));
         map["name"] = json::toJson(name);
         map["onset_date"] = jsonOf(onset);
-        map["status"] = clinical == u"resolved"_s ? "resolved" : "active";
+        const bool resolved =
+            clinical == u"resolved"_s || clinical == u"inactive"_s || clinical == u"remission"_s;
+        map["status"] = resolved ? "resolved" : "active";
         map["note"] = jsonOf(noteText(resource));
         map["attachments"] = boost::json::array();
         map["created_at"] = jsonOf(created);
