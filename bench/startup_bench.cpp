@@ -1,6 +1,6 @@
-// Times the host program to the first frame of its login page against a
-// minimal Qt Quick window's first frame and prints the median of each and their ratio, the start-up
-// figure.
+// Times the host program to the first frame of a screen (its login page unless
+// told) against a minimal Qt Quick window's first frame and prints the median
+// of each and their ratio, the start-up figure.
 #include "startup_probe.h"
 
 #include <QCommandLineParser>
@@ -20,6 +20,7 @@ struct Program {
     const char* label;
     QString path;
     QByteArray firstFrameLine;
+    QString config;
     std::vector<double> ms;
 };
 
@@ -35,13 +36,23 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Times zivazivu to its login page's first frame against a minimal Qt "
-                       "Quick window."));
+        QStringLiteral("Times zivazivu to a screen's first frame against a minimal Qt Quick "
+                       "window."));
     parser.addHelpOption();
     const QCommandLineOption runsOption(QStringLiteral("runs"),
                                         QStringLiteral("Launches of each program, at least 5."),
                                         QStringLiteral("count"), QStringLiteral("7"));
     parser.addOption(runsOption);
+    const QCommandLineOption screenOption(
+        QStringLiteral("screen"), QStringLiteral("The screen whose first frame ends the start."),
+        QStringLiteral("name"), QStringLiteral("the login page"));
+    parser.addOption(screenOption);
+    const QCommandLineOption configOption(
+        QStringLiteral("config"),
+        QStringLiteral("zivazivu's configuration folder, kept across runs (default: a fresh one "
+                       "each run)."),
+        QStringLiteral("folder"));
+    parser.addOption(configOption);
     parser.addPositionalArgument(QStringLiteral("zivazivu"), QStringLiteral("The host program."));
     parser.addPositionalArgument(QStringLiteral("reference"),
                                  QStringLiteral("The minimal Qt Quick window."));
@@ -55,15 +66,20 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    const QString screen = parser.value(screenOption);
     std::array<Program, 2> programs{
-        {{"zivazivu", paths[0], zivazivu::bench::kLoginFirstFrame, {}},
-         {"minimal Qt Quick window", paths[1], zivazivu::bench::kHostFirstFrame, {}}}};
+        {{"zivazivu",
+          paths[0],
+          zivazivu::bench::screenFirstFrame(screen),
+          parser.value(configOption),
+          {}},
+         {"minimal Qt Quick window", paths[1], zivazivu::bench::kHostFirstFrame, {}, {}}}};
     // Alternating the programs spreads slow spells of the machine over both.
     for (int run = 1; run <= runs; ++run) {
         for (Program& program : programs) {
             try {
-                program.ms.push_back(
-                    zivazivu::bench::timeToFirstFrame(program.path, program.firstFrameLine));
+                program.ms.push_back(zivazivu::bench::timeToFirstFrame(
+                    program.path, program.firstFrameLine, program.config));
             } catch (const std::runtime_error& e) {
                 std::fprintf(stderr, "zivazivu_startup_bench: run %d of %d: %s\n", run, runs,
                              e.what());
@@ -79,8 +95,8 @@ int main(int argc, char* argv[]) {
     }
     const double host = median(programs[0].ms);
     const double reference = median(programs[1].ms);
-    std::printf("startup (median of %d): zivazivu %.0f ms, minimal Qt Quick window %.0f ms, "
-                "ratio %.2f\n",
-                runs, host, reference, host / reference);
+    std::printf("startup to %s (median of %d): zivazivu %.0f ms, minimal Qt Quick window "
+                "%.0f ms, ratio %.2f\n",
+                qPrintable(screen), runs, host, reference, host / reference);
     return 0;
 }

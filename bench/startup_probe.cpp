@@ -34,12 +34,17 @@ bool takeLine(QByteArray& pending, const QByteArray& line) {
 
 } // namespace
 
-double timeToFirstFrame(const QString& program, const QByteArray& firstFrameLine) {
-    const QTemporaryDir config;
-    if (!config.isValid())
+QByteArray screenFirstFrame(const QString& screen) {
+    return "zivazivu.startup: first frame of " + screen.toUtf8();
+}
+
+double timeToFirstFrame(const QString& program, const QByteArray& firstFrameLine,
+                        const QString& config) {
+    const QTemporaryDir fresh;
+    if (config.isEmpty() && !fresh.isValid())
         throw failure(program, QStringLiteral("cannot create a configuration folder"), {});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.isEmpty() ? fresh.path() : config);
     environment.insert(
         QStringLiteral("QT_LOGGING_RULES"),
         QStringLiteral("zivazivu.host.startup.info=true\nzivazivu.startup.info=true"));

@@ -1,6 +1,6 @@
-# Sourced by the peer tests: starts scripts/standin in the background with the
-# identity emulator and every stand-in server on free ports, writing into
-# $run_dir, and stops it when the sourcing script exits.
+# Sourced by the peer tests and bench/run-startup: starts scripts/standin in
+# the background with the identity emulator and every stand-in server on free
+# ports, writing into $run_dir, and stops it when the sourcing script exits.
 #
 #   root, program and run_dir must be set; sets script_pid.
 

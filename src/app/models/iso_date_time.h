@@ -29,4 +29,8 @@ std::optional<IsoDateTime> parseIsoDateTime(const QString& text);
 // The same, throwing FormatFailure.
 IsoDateTime parseIsoDateTimeOrFail(const QString& text);
 
+// Whether the text ends in a numeric zone designator ("+02:00", "-0200"),
+// before one final line feed if there is one.
+bool endsInOffset(QStringView text);
+
 } // namespace zivazivu

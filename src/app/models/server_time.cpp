@@ -4,14 +4,11 @@
 #include "models/iso_date_time.h"
 #include "models/json_fields.h"
 
-#include <QRegularExpression>
-
 namespace zivazivu {
 namespace {
 
 bool endsInDesignator(const QString& text) {
-    static const QRegularExpression designator(QStringLiteral(R"((?:[zZ]|[+-]\d{2}:?\d{2})$)"));
-    return designator.match(text).hasMatch();
+    return text.endsWith(u'z') || text.endsWith(u'Z') || endsInOffset(text);
 }
 
 // The server-time rule; none when the text does not parse.

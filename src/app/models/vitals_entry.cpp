@@ -1,8 +1,7 @@
 #include "models/vitals_entry.h"
 
+#include "models/iso_date_time.h"
 #include "models/json_typed_fields.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +20,7 @@ const boost::json::value* either(const boost::json::object& map, std::string_vie
 // Readings carry UTC times, with or without a designator; a lower-case "z" is
 // not one and a plain date is not a reading time.
 QDateTime readingTime(const QString& text) {
-    static const QRegularExpression offset(QStringLiteral(R"([+-]\d{2}:?\d{2}$)"));
-    const bool zoned = text.endsWith(u'Z') || offset.match(text).hasMatch();
+    const bool zoned = text.endsWith(u'Z') || endsInOffset(text);
     const QString full = zoned ? text : text + u'Z';
     const std::optional<QDateTime> parsed = json::parseIsoPlain(full);
     if (!parsed)

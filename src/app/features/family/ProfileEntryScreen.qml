@@ -46,6 +46,10 @@ Rectangle {
         onFinished: chooser.finishEnter()
     }
 
+    FirstFrameMark {
+        name: "the person chooser"
+    }
+
     FamilyBackground {
         anchors.fill: parent
         intensity: 0.2 + 0.8 * root.enterProgress

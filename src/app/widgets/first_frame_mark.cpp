@@ -1,4 +1,4 @@
-#include "pages/first_frame_mark.h"
+#include "widgets/first_frame_mark.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
