@@ -1,3 +1,4 @@
+#include "core/url_launcher.h"
 #include "platform_fixture.h"
 
 #include "support/sync_wait.h"

@@ -155,9 +155,9 @@ TEST_F(OlderClientsFailures, EachOperationSendsItsRequest) {
 
 TEST_F(OlderClientsFailures, UnacceptedStatusesRaiseTheClientsOwnMessages) {
     answer("GET", QStringLiteral("/vitals/"), nullptr, 204);
-    EXPECT_EQ(messageOf(VitalsApi::list()), "Eroare Vitals [GET]: 204 null");
+    EXPECT_EQ(messageOf(VitalsApi::list()), "Eroare Vitals [GET]: 204");
     answer("POST", QStringLiteral("/vitals/"), nullptr, 204);
-    EXPECT_EQ(messageOf(VitalsApi::create(pulseOnly())), "Eroare Vitals [POST]: 204 null");
+    EXPECT_EQ(messageOf(VitalsApi::create(pulseOnly())), "Eroare Vitals [POST]: 204");
     answer("GET", QStringLiteral("/bmi"), "[]", 203);
     EXPECT_EQ(messageOf(BmiApi::list()), "Eroare BMI [GET]: 203");
     answer("GET", QStringLiteral("/sleep"), nullptr, 204);
@@ -184,7 +184,7 @@ TEST_F(OlderClientsFailures, AMissingPersonalRecordIsNoneAndOtherRefusalsFail) {
     answer("GET", QStringLiteral("/profile"), R"({"detail":"x"})", 500);
     EXPECT_THROW(syncWait(ProfileApi::getMe()), HttpFailure);
     answer("PUT", QStringLiteral("/profile"), nullptr, 204);
-    EXPECT_EQ(messageOf(ProfileApi::patch({{"gen", "Feminin"}})), "Eroare profil [PUT]: 204 null");
+    EXPECT_EQ(messageOf(ProfileApi::patch({{"gen", "Feminin"}})), "Eroare profil [PUT]: 204");
 }
 
 QCoro::Task<PlatformList<VitalsEntry>> onePlatformReading() {
@@ -232,7 +232,7 @@ TEST_F(OlderClientsFailures, TheWeighInClientWrapsNothing) {
     EXPECT_EQ(messageOf(BmiApi::create(weighIn(), local(2025, 3, 1, 9, 30))), "TypeFailure");
     answer("POST", QStringLiteral("/bmi"), nullptr, 204);
     EXPECT_EQ(messageOf(BmiApi::create(weighIn(), local(2025, 3, 1, 9, 30))),
-              "Eroare BMI [POST]: 204 null");
+              "Eroare BMI [POST]: 204");
 }
 
 TEST_F(OlderClientsFailures, AServerRefusalReachesTheCallerAsTheHttpFailure) {

@@ -47,8 +47,8 @@ TEST(Transfer, AManagerDestroyedMidRequestEndsTheWaitAndItsWatchdog) {
     hang.ending = http::Reply::Ending::NeverAnswer;
     server.setReply("GET", QStringLiteral("/marker"), hang);
     auto network = std::make_unique<KeepingManager>();
-    auto task = transfer(*network, {"GET", QNetworkRequest(server.url(QStringLiteral("/marker")))},
-                         kLimits);
+    auto task = transfer(
+        *network, {"GET", QNetworkRequest(server.url(QStringLiteral("/marker"))), {}, {}}, kLimits);
     ASSERT_TRUE(server.waitForRequests(1));
     ASSERT_EQ(clock.pendingCalls(), 1u) << "the watchdog waits for the answer";
 
