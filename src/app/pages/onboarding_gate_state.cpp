@@ -54,14 +54,14 @@ QVariant OnboardingGateState::serverPreferences() const {
 void OnboardingGateState::logRoute() const {
     switch (destination()) {
     case Destination::FamilyGate:
-        qCInfo(lcGate).noquote()
+        qCDebug(lcGate).noquote()
             << "🔀 OnboardingGate: Routing to FamilyGate (ecusoane) → ShellPage";
         break;
     case Destination::OnboardingFlow:
-        qCInfo(lcGate).noquote() << "🔀 OnboardingGate: Routing to OnboardingFlow";
+        qCDebug(lcGate).noquote() << "🔀 OnboardingGate: Routing to OnboardingFlow";
         break;
     case Destination::Terms:
-        qCInfo(lcGate).noquote() << "🔀 OnboardingGate: Routing to TermsAcceptancePage";
+        qCDebug(lcGate).noquote() << "🔀 OnboardingGate: Routing to TermsAcceptancePage";
         break;
     case Destination::Loading:
         break;
@@ -76,7 +76,7 @@ QCoro::Task<void> OnboardingGateState::check() {
     if (uid)
         cached = co_await dependencies.preferences.isOnboardingDone(*uid);
     if (cached) {
-        qCInfo(lcGate).noquote()
+        qCDebug(lcGate).noquote()
             << "⚡ OnboardingGate: onboarding known complete (cache) — intrare directă";
         if (!self)
             co_return;
@@ -87,7 +87,7 @@ QCoro::Task<void> OnboardingGateState::check() {
         verifyInBackground(*uid);
         co_return;
     }
-    qCInfo(lcGate).noquote() << "🔐 OnboardingGate: fără cache — se întreabă serverul";
+    qCDebug(lcGate).noquote() << "🔐 OnboardingGate: fără cache — se întreabă serverul";
     std::optional<UserPreferences> answer;
     try {
         answer = co_await withTimeout(dependencies.fetchPreferences(), kServerLimit);
@@ -134,11 +134,11 @@ QCoro::Task<void> OnboardingGateState::verifyInBackground(QString uid) {
                                                              country);
         }
         co_await dependencies.preferences.setOnboardingDone(uid, terms && language);
-        qCInfo(lcGate).noquote() << "🔄 OnboardingGate: cache actualizat în fundal (termeni=" +
-                                        yesNo(terms) + ", limbă=" + yesNo(language) + ")";
+        qCDebug(lcGate).noquote() << "🔄 OnboardingGate: cache actualizat în fundal (termeni=" +
+                                         yesNo(terms) + ", limbă=" + yesNo(language) + ")";
     } catch (...) {
-        qCInfo(lcGate).noquote() << "ℹ️ OnboardingGate: verificarea din fundal a eșuat: " +
-                                        errorText(std::current_exception());
+        qCDebug(lcGate).noquote() << "ℹ️ OnboardingGate: verificarea din fundal a eșuat: " +
+                                         errorText(std::current_exception());
     }
     if (self)
         self->m_backgroundCheckDone = true;

@@ -18,7 +18,7 @@ AuthService& AuthService::instance() {
 }
 
 QCoro::Task<void> AuthService::handleUnauthorized(std::source_location caller) {
-    qCInfo(lcAuthService).noquote()
+    qCDebug(lcAuthService).noquote()
         << "🚪 AuthService: handling unauthorized — signing out Firebase user";
     AuthDiag::record(
         QStringLiteral("401 de la server < ") +

@@ -35,7 +35,7 @@ QString functionName(const char* signature) {
 void AuthDiag::record(const QString& event) {
     // The trail is shown on the login page: no secret may reach it.
     const QString line = entry(withoutSecrets(event));
-    qCInfo(lcAuthDiag).noquote() << "🧭 AuthDiag:" << line;
+    qCDebug(lcAuthDiag).noquote() << "🧭 AuthDiag:" << line;
     if (!PreferencesStore::isInstalled())
         return;
     QStringList events = read();

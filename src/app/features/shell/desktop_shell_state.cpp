@@ -74,9 +74,8 @@ QCoro::Task<void> DesktopShellState::loadUserData() {
             co_return;
         co_await ProfileState::instance().refresh();
         const ProfileState& user = ProfileState::instance();
-        qCDebug(lcShell).noquote()
-            << "🖥️ DesktopShell profile source:" << user.data().value(QStringLiteral("source"))
-            << user.name();
+        qCDebug(lcShell).noquote() << "🖥️ DesktopShell profile source:"
+                                   << user.data().value(QStringLiteral("source"));
     } catch (const std::exception& error) {
         qCWarning(lcShell) << "DesktopShell user data:" << error.what();
     }
