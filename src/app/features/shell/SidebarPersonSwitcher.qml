@@ -75,6 +75,7 @@ PressScale {
                 size: 32
                 name: people.name
                 photoUrl: people.photo
+                colors: people.colors
             }
 
             ColumnLayout {
@@ -133,6 +134,7 @@ PressScale {
                             ring: false
                             name: small.modelData.name
                             photoUrl: small.modelData.photo
+                            colors: small.modelData.colors
                         }
                     }
                 }
