@@ -23,3 +23,11 @@ find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# A sanitised build (-DZIVAZIVU_SANITIZE=address) for the tests that hunt
+# lifetime faults, such as the window closes of host_program_closes_cleanly.
+set(ZIVAZIVU_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+if(ZIVAZIVU_SANITIZE)
+  add_compile_options(-fsanitize=${ZIVAZIVU_SANITIZE} -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${ZIVAZIVU_SANITIZE})
+endif()
