@@ -101,6 +101,7 @@ Item {
         }
 
         TopBarIcon {
+            objectName: "topBarBell"
             icon: ShellGlyphs.bell
             tip: L10n.t.rmTitle
         }
@@ -113,6 +114,7 @@ Item {
         }
 
         TopBarIcon {
+            objectName: "topBarSearch"
             Layout.leftMargin: 8
             icon: ShellGlyphs.search
             tip: L10n.t.asCauta

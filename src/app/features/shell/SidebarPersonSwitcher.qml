@@ -17,6 +17,7 @@ PressScale {
     property string accountPhoto: ""
     readonly property bool highlighted: hover.hovered || menu.opened
 
+    objectName: "personSwitcher"
     implicitHeight: block.implicitHeight
     Accessible.role: Accessible.Button
     Accessible.name: L10n.t.asProfilActiv + ": " + people.name
@@ -152,6 +153,7 @@ PressScale {
     PersonMenu {
         id: menu
 
+        objectName: "personMenu"
         y: root.height + 6
         people: people.people
         onChosen: id => people.choose(id)
