@@ -46,9 +46,12 @@ boost::json::object& callerAccount(JsonStore& store, const http::Request& reques
 void nameAccountHolder(JsonStore& store, const http::Request& request, const QString& name) {
     boost::json::object& account = callerAccount(store, request);
     account["name"] = toJson(name);
+    const boost::json::string email = toJson(requireCaller(request).email);
     for (const boost::json::value& id : account.at("profiles").as_array()) {
         boost::json::object* own = person(store, id.to_number<qint64>());
-        const boost::json::value* primary = own ? own->if_contains("is_primary") : nullptr;
+        if (!own || own->at("home_email") != email)
+            continue;
+        const boost::json::value* primary = own->if_contains("is_primary");
         if (primary && primary->is_bool() && primary->as_bool())
             (*own)["display_name"] = toJson(name);
     }

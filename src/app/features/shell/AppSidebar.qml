@@ -85,9 +85,11 @@ GlassSidebar {
 
             Text {
                 objectName: "sidebarNoMatch"
-                anchors.horizontalCenter: parent.horizontalCenter
+                // Over the list, not inside its scrolling content.
+                parent: list
+                x: 20
                 y: 12
-                width: parent.width - 40
+                width: list.width - 40
                 visible: list.count === 0
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
