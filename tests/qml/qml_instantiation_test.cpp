@@ -5,9 +5,13 @@
 #include "support/qml_warning_catcher.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +20,11 @@ using zivazivu::testing::QmlWarningCatcher;
 
 namespace {
 
-class QmlFile : public ::testing::TestWithParam<const char16_t*> {};
+class QmlFile : public ::testing::TestWithParam<const char16_t*> {
+protected:
+    QString url() const { return QString::fromUtf16(GetParam()); }
+    QString fileName() const { return url().section(QLatin1Char('/'), -1); }
+};
 
 std::string testName(const ::testing::TestParamInfo<const char16_t*>& info) {
     QString name = QString::fromUtf16(info.param);
@@ -25,20 +33,117 @@ std::string testName(const ::testing::TestParamInfo<const char16_t*>& info) {
     return name.toStdString();
 }
 
+QVariantMap person() {
+    return {{QStringLiteral("id"), 102},
+            {QStringLiteral("firstName"), QStringLiteral("Ioana")},
+            {QStringLiteral("displayName"), QStringLiteral("Ioana Popescu")},
+            {QStringLiteral("relationLabel"), QStringLiteral("Copil")},
+            {QStringLiteral("tagline"), QString()},
+            {QStringLiteral("memberNumber"), QString()},
+            {QStringLiteral("avatarUrl"), QString()},
+            {QStringLiteral("attention"), false},
+            {QStringLiteral("colors"),
+             QVariantList{QStringLiteral("#F472B6"), QStringLiteral("#DB2777")}},
+            {QStringLiteral("softColors"),
+             QVariantList{QStringLiteral("#FCE7F3"), QStringLiteral("#FBCFE8")}}};
+}
+
+// What a view gives the components that declare required properties, as
+// their delegates or their users pass it.
+QVariantMap initialProperties(const QString& file, QObject* control) {
+    const QVariantMap choice{{QStringLiteral("key"), QStringLiteral("child")},
+                             {QStringLiteral("label"), QStringLiteral("Copil")}};
+    const QVariantMap delegate{{QStringLiteral("modelData"), person()},
+                               {QStringLiteral("index"), 0}};
+    const QHash<QString, QVariantMap> given{
+        {QStringLiteral("CarouselCard.qml"), delegate},
+        {QStringLiteral("ChoiceChip.qml"), choice},
+        {QStringLiteral("ColorSwatch.qml"),
+         {{QStringLiteral("key"), QStringLiteral("rose")},
+          {QStringLiteral("colors"),
+           QVariantList{QStringLiteral("#F472B6"), QStringLiteral("#DB2777")}},
+          {QStringLiteral("selected"), true},
+          {QStringLiteral("label"), QString()}}},
+        {QStringLiteral("FocusRing.qml"),
+         {{QStringLiteral("control"), QVariant::fromValue(control)}}},
+        {QStringLiteral("GridBadge.qml"), delegate},
+    };
+    return given.value(file);
+}
+
+// Every text item under `object`, the contents of its popups included.
+void collectTexts(QObject* object, QSet<QObject*>& seen, QList<QObject*>& texts) {
+    if (object == nullptr || seen.contains(object))
+        return;
+    seen.insert(object);
+    for (const QMetaObject* type = object->metaObject(); type; type = type->superClass()) {
+        const QLatin1StringView name(type->className());
+        if (name == QLatin1StringView("QQuickText") ||
+            name == QLatin1StringView("QQuickTextEdit")) {
+            texts.append(object);
+            break;
+        }
+        if (name == QLatin1StringView("QQuickPopup")) {
+            collectTexts(object->property("contentItem").value<QObject*>(), seen, texts);
+            collectTexts(object->property("background").value<QObject*>(), seen, texts);
+            break;
+        }
+    }
+    for (QObject* child : object->children())
+        collectTexts(child, seen, texts);
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        for (QQuickItem* child : item->childItems())
+            collectTexts(child, seen, texts);
+    }
+}
+
+// Texts that would read their text as markup, each with where it stands.
+QStringList markupTexts(QObject* root) {
+    QSet<QObject*> seen;
+    QList<QObject*> texts;
+    collectTexts(root, seen, texts);
+    QStringList found;
+    for (QObject* text : texts) {
+        if (text->property("textFormat").toInt() == Qt::PlainText)
+            continue;
+        const QQmlContext* context = qmlContext(text);
+        found.append(QStringLiteral("%1 \"%2\"")
+                         .arg(context ? context->baseUrl().toString() : QStringLiteral("?"),
+                              text->property("text").toString()));
+    }
+    return found;
+}
+
 } // namespace
 
-TEST_P(QmlFile, InstantiatesWithoutWarnings) {
+TEST_P(QmlFile, InstantiatesWithoutWarningsAndShowsPlainText) {
     // The root's state reads the saved choices.
     MemoryPreferencesStore::installFresh();
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     QmlWarningCatcher catcher(engine);
-    QQmlComponent component(&engine, QUrl(QString::fromUtf16(GetParam())));
-    std::unique_ptr<QObject> object(component.create());
+    QQmlComponent controlComponent(&engine);
+    controlComponent.setData("import QtQuick.Controls\nControl {}", QUrl());
+    std::unique_ptr<QObject> control(controlComponent.create());
+    ASSERT_TRUE(control) << controlComponent.errorString().toStdString();
+    QQmlComponent component(&engine, QUrl(url()));
+    std::unique_ptr<QObject> object(
+        component.createWithInitialProperties(initialProperties(fileName(), control.get())));
     ASSERT_TRUE(object) << component.errorString().toStdString();
     QCoreApplication::processEvents();
     EXPECT_TRUE(catcher.warnings().isEmpty())
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+    // A name or a server's text in a rich text would render its markup.
+    EXPECT_TRUE(markupTexts(object.get()).isEmpty())
+        << markupTexts(object.get()).join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(QmlFile, ShowsTipsOnlyThroughTheApplicationsToolTip) {
+    // The attached tooltip reads its text as markup; AppToolTip does not.
+    QFile source(QLatin1Char(':') + QUrl(url()).path());
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << url().toStdString();
+    const QString text = QString::fromUtf8(source.readAll());
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\bToolTip\\s*\\."))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, QmlFile, ::testing::ValuesIn(kQmlFiles), testName);
