@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace zivazivu;
 using zivazivu::testing::captureWindow;
 using zivazivu::testing::QmlWarningCatcher;
@@ -82,6 +84,37 @@ protected:
     }
 
     QString currentRoute() { return view.rootObject()->property("currentRoute").toString(); }
+
+    // Presses Tab until the keyboard focus lies inside the item named `name`.
+    bool tabTo(const QString& name) {
+        for (int presses = 0; presses < 80; ++presses) {
+            QTest::keyClick(&view, Qt::Key_Tab);
+            for (QQuickItem* item = view.activeFocusItem(); item; item = item->parentItem()) {
+                if (item->objectName() == name)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether the focus ring's colour stands at the focused control's start
+    // edge, just outside it or just inside.
+    bool ringShown() {
+        QQuickItem* focused = view.activeFocusItem();
+        if (focused == nullptr || !focused->property("visualFocus").toBool())
+            return false;
+        const QImage image = captureWindow(view);
+        const QColor accent(0x25, 0x63, 0xEB);
+        for (int dx = -3; dx <= 2; ++dx) {
+            const QPoint at = focused->mapToScene(QPointF(dx, focused->height() / 2)).toPoint();
+            const QColor seen = image.pixelColor(at);
+            if (std::abs(seen.red() - accent.red()) < 40 &&
+                std::abs(seen.green() - accent.green()) < 40 &&
+                std::abs(seen.blue() - accent.blue()) < 40)
+                return true;
+        }
+        return false;
+    }
 
     QQuickView view;
     QmlWarningCatcher catcher{*view.engine()};
@@ -184,6 +217,40 @@ TEST_F(ShellWindow, ALiveRefreshWaitsForTheTextFieldAndTheDialogAboveTheShell) {
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("/home#1")) != nullptr; }, 3000));
     shoot("shell_home_refreshed");
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(ShellWindow, TheSidebarWorksFromTheKeyboard) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(tabTo(QStringLiteral("sidebarRow:/documents")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ringShown(); }, 3000));
+    shoot("shell_keyboard_focus");
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(currentRoute(), "/documents");
+    ASSERT_TRUE(tabTo(QStringLiteral("sidebarRow:/settings")));
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_EQ(currentRoute(), "/settings");
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(ShellWindow, ThePersonMenuOpensWithEnterAndClosesWithEscape) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(tabTo(QStringLiteral("personSwitcher")));
+    QTest::keyClick(&view, Qt::Key_Return);
+    const auto menuShown = [&] {
+        QQuickItem* entry = find(QStringLiteral("personEntry:103"));
+        return entry != nullptr && entry->isVisible();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(menuShown, 3000));
+    ASSERT_TRUE(tabTo(QStringLiteral("personEntry:103")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ringShown(); }, 3000));
+    shoot("shell_person_menu_keyboard");
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menuShown(); }, 3000));
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Zivazivu.Pages
 import Zivazivu.State
+import Zivazivu.Theme
 
 // The application-wide notice at the bottom of the window.
 Rectangle {
@@ -23,7 +24,7 @@ Rectangle {
         text: root.text
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        color: "white"
+        color: KitPalette.onBrand
         font.pixelSize: 14
     }
 

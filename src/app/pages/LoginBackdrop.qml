@@ -23,7 +23,7 @@ Item {
     }
 
     Glow {
-        tint: "#22B8E8"
+        tint: KitPalette.brandCyan
         diameter: 520
         strength: root.strength
         x: -160
@@ -31,7 +31,7 @@ Item {
     }
 
     Glow {
-        tint: "#7C3AED"
+        tint: KitPalette.brandViolet
         diameter: 460
         strength: 0.7 * root.strength
         x: root.width + 140 - 460
@@ -39,7 +39,7 @@ Item {
     }
 
     Glow {
-        tint: "#2563EB"
+        tint: KitPalette.brandBlue
         diameter: 560
         strength: 0.6 * root.strength
         x: 240

@@ -75,6 +75,7 @@ Column {
         wrapMode: Text.WordWrap
         color: MTokens.textSecondary
         font.pixelSize: 14
+        textFormat: Text.PlainText
         text: {
             switch (pane.state) {
             case QrLoginPaneState.Loading:
@@ -114,7 +115,7 @@ Column {
                     anchors.centerIn: parent
                     text: step.index + 1
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: KitPalette.onBrand
                     font.pixelSize: 12
                     font.weight: Font.Bold
                 }

@@ -16,6 +16,7 @@ Rectangle {
 
         Text {
             text: "Zivazivu could not start"
+            textFormat: Text.PlainText
             color: "#111111"
             font.pixelSize: 22
             font.weight: Font.DemiBold

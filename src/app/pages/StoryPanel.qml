@@ -28,7 +28,7 @@ Item {
 
         anchors.fill: parent
         radius: root.compact ? 28 : 30
-        colors: MTokens.dark ? ["#0E7490", "#1D4ED8", "#5B21B6"] : ["#22B8E8", "#2563EB", "#7C3AED"]
+        colors: MTokens.dark ? ["#0E7490", "#1D4ED8", "#5B21B6"] : [KitPalette.brandCyan, KitPalette.brandBlue, KitPalette.brandViolet]
         clip: true
 
         Repeater {
@@ -79,7 +79,8 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: "Z"
-                    color: "white"
+                    textFormat: Text.PlainText
+                    color: KitPalette.onBrand
                     font.pixelSize: parent.width / 2
                     font.weight: Font.Bold
                 }
@@ -88,7 +89,8 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Zivazivu"
-                color: "white"
+                textFormat: Text.PlainText
+                color: KitPalette.onBrand
                 font.pixelSize: root.compact ? 18 : 22
                 font.weight: Font.Bold
             }
@@ -98,8 +100,9 @@ Item {
             visible: !root.compact
             width: Math.max(240, 0.6 * root.width)
             text: L10n.t.lpDosarulTauMedicalMereuCu
+            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: KitPalette.onBrand
             font.pixelSize: 38
             font.weight: Font.Bold
         }
@@ -108,6 +111,7 @@ Item {
             visible: !root.compact
             width: Math.max(240, 0.55 * root.width)
             text: L10n.t.lpVitaleSimptomeAnalizeSiDocumente
+            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             color: "#D9FFFFFF"
             font.pixelSize: 16
@@ -142,13 +146,13 @@ Item {
                             textFormat: Text.PlainText
                             font.family: Glyphs.family
                             font.pixelSize: 15
-                            color: "white"
+                            color: KitPalette.onBrand
                         }
 
                         Text {
                             text: chipBox.modelData[1]
                             textFormat: Text.PlainText
-                            color: "white"
+                            color: KitPalette.onBrand
                             font.pixelSize: 13
                             font.weight: Font.DemiBold
                         }

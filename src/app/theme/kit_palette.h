@@ -14,6 +14,7 @@ class KitPalette : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QColor blue MEMBER blue CONSTANT)
     Q_PROPERTY(QColor grey MEMBER grey CONSTANT)
+    Q_PROPERTY(QColor panel MEMBER panel CONSTANT)
     Q_PROPERTY(QColor disabledFill MEMBER disabledFill CONSTANT)
     Q_PROPERTY(QColor secondaryText MEMBER secondaryText CONSTANT)
     Q_PROPERTY(QColor hairline MEMBER hairline CONSTANT)
@@ -25,12 +26,21 @@ class KitPalette : public QObject {
     Q_PROPERTY(QColor brandCyan MEMBER brandCyan CONSTANT)
     Q_PROPERTY(QColor brandBlue MEMBER brandBlue CONSTANT)
     Q_PROPERTY(QColor brandViolet MEMBER brandViolet CONSTANT)
+    Q_PROPERTY(QColor onBrand MEMBER onBrand CONSTANT)
+    Q_PROPERTY(QColor shadow MEMBER shadow CONSTANT)
+    Q_PROPERTY(QColor selection MEMBER selection CONSTANT)
+    Q_PROPERTY(QColor shadowInk MEMBER shadowInk CONSTANT)
+    Q_PROPERTY(QColor danger MEMBER danger CONSTANT)
+    Q_PROPERTY(QColor dangerStrong MEMBER dangerStrong CONSTANT)
+    Q_PROPERTY(QColor success MEMBER success CONSTANT)
 
 public:
     using QObject::QObject;
 
     const QColor blue{0x25, 0x63, 0xEB};
     const QColor grey{0xC7, 0xC7, 0xCC};
+    // The fill of the kit's panels and tiles, and the text on its blue.
+    const QColor panel{0xFF, 0xFF, 0xFF};
     const QColor disabledFill{0xF6, 0xF6, 0xF8};
     const QColor secondaryText{0x5C, 0x5C, 0x62};
     const QColor hairline{QColor::fromRgba(0x12000000)};
@@ -43,6 +53,18 @@ public:
     const QColor brandCyan{0x22, 0xB8, 0xE8};
     const QColor brandBlue{0x25, 0x63, 0xEB};
     const QColor brandViolet{0x7C, 0x3A, 0xED};
+    // Text and glyphs on the brand's and the alarm's fills.
+    const QColor onBrand{0xFF, 0xFF, 0xFF};
+    // What shadows and dimming are made of, at an opacity.
+    const QColor shadow{0x00, 0x00, 0x00};
+    // The selected entry's icon and the menus' actions.
+    const QColor selection{0x3B, 0x5B, 0xDB};
+    // The navy that the shell's shadows and edges are made of.
+    const QColor shadowInk{0x14, 0x20, 0x3C};
+    // Failed checks and destructive actions; success.
+    const QColor danger{0xEF, 0x44, 0x44};
+    const QColor dangerStrong{0xDC, 0x26, 0x26};
+    const QColor success{0x16, 0xA3, 0x4A};
 };
 
 } // namespace zivazivu

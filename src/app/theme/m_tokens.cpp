@@ -10,34 +10,64 @@ QColor argb(QRgb value) {
 } // namespace
 
 const TokenSet& TokenSet::light() {
-    static const TokenSet set{false,
-                              argb(0xFFF4F4F6),
-                              argb(0xFFFFFFFF),
-                              argb(0xFFF2F2F5),
-                              argb(0xFF111111),
-                              argb(0xFF5C5C62),
-                              argb(0xFF9A9AA0),
-                              argb(0x14000000),
-                              argb(0xFF2563EB),
-                              argb(0xFF17171A),
-                              argb(0xFFFFFFFF),
-                              argb(0xFF98989D)};
+    static const TokenSet set{
+        .isDark = false,
+        .background = argb(0xFFF4F4F6),
+        .surface = argb(0xFFFFFFFF),
+        .surfaceMuted = argb(0xFFF2F2F5),
+        .textPrimary = argb(0xFF111111),
+        .textSecondary = argb(0xFF5C5C62),
+        .textTertiary = argb(0xFF9A9AA0),
+        .hairline = argb(0x14000000),
+        .accent = argb(0xFF2563EB),
+        .inverseFill = argb(0xFF17171A),
+        .onInverse = argb(0xFFFFFFFF),
+        .textFaint = argb(0xFF98989D),
+        .textMuted = argb(0xFF5C5C62),
+        .hoverTint = argb(0x0B000000),
+        .raised = argb(0xFFFFFFFF),
+        .popover = argb(0xFFFFFFFF),
+        .canvas = argb(0xFFF4F4F6),
+        .navIcon = argb(0xFF6E7A92),
+        .navLabel = argb(0xFF34405A),
+        .navLabelStrong = argb(0xFF1B2437),
+        .navGroup = argb(0xFF8189A0),
+        .barFill = argb(0xCCFFFFFF),
+        .barHairline = argb(0x12000000),
+        .backdropTint = argb(0xB8DDE6FA),
+        .brandInk = argb(0xFF1B2559),
+    };
     return set;
 }
 
 const TokenSet& TokenSet::dark() {
-    static const TokenSet set{true,
-                              argb(0xFF0E0E11),
-                              argb(0xFF1B1B1F),
-                              argb(0xFF26262B),
-                              argb(0xFFF5F5F7),
-                              argb(0xFFA1A1A8),
-                              argb(0xFF6E6E76),
-                              argb(0x1FFFFFFF),
-                              argb(0xFF4F8DF7),
-                              argb(0xFFF5F5F7),
-                              argb(0xFF111111),
-                              argb(0xFF5C5C62)};
+    static const TokenSet set{
+        .isDark = true,
+        .background = argb(0xFF0E0E11),
+        .surface = argb(0xFF1B1B1F),
+        .surfaceMuted = argb(0xFF26262B),
+        .textPrimary = argb(0xFFF5F5F7),
+        .textSecondary = argb(0xFFA1A1A8),
+        .textTertiary = argb(0xFF6E6E76),
+        .hairline = argb(0x1FFFFFFF),
+        .accent = argb(0xFF4F8DF7),
+        .inverseFill = argb(0xFFF5F5F7),
+        .onInverse = argb(0xFF111111),
+        .textFaint = argb(0xFF5C5C62),
+        .textMuted = argb(0xFF98989D),
+        .hoverTint = argb(0x14FFFFFF),
+        .raised = argb(0xFF2A2E38),
+        .popover = argb(0xFF23262E),
+        .canvas = argb(0xFF000000),
+        .navIcon = argb(0xFF6E6E76),
+        .navLabel = argb(0xCCF5F5F7),
+        .navLabelStrong = argb(0xFFF5F5F7),
+        .navGroup = argb(0xFF6E6E76),
+        .barFill = argb(0x991C1C1E),
+        .barHairline = argb(0x14FFFFFF),
+        .backdropTint = argb(0x73141A2E),
+        .brandInk = argb(0xFFF5F5F7),
+    };
     return set;
 }
 

@@ -27,7 +27,7 @@ Flow {
                 "value": root.minutes.deep ?? 0
             },
             {
-                "color": "#7C3AED",
+                "color": KitPalette.brandViolet,
                 "name": root.names.rem ?? "",
                 "value": root.minutes.rem ?? 0
             },

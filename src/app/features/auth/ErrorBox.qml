@@ -24,6 +24,7 @@ Rectangle {
 
         Text {
             text: "\ue077"
+            textFormat: Text.PlainText
             font.family: Glyphs.family
             font.pixelSize: 18
             color: "#B91C1C"

@@ -28,9 +28,9 @@ Item {
         height: root.cardHeight
         radius: 0.075 * root.cardWidth
         border.width: 1.4
-        border.color: Qt.alpha("white", root.dark ? 0.14 : 0.9)
+        border.color: MTokens.at(KitPalette.onBrand, root.dark ? 0.14 : 0.9)
         gradient: Gradient {
-            GradientStop { position: 0; color: root.dark ? Qt.alpha("#262A44", 0.94) : Qt.alpha("white", 0.88 + 0.08 * root.emphasis) }
+            GradientStop { position: 0; color: root.dark ? Qt.alpha("#262A44", 0.94) : MTokens.at(KitPalette.onBrand, 0.88 + 0.08 * root.emphasis) }
             GradientStop { position: 0.5; color: root.dark ? Qt.alpha("#1C1F35", 0.92) : Qt.alpha("#F1F0FF", 0.84 + 0.08 * root.emphasis) }
             GradientStop { position: 1; color: root.dark ? Qt.alpha("#1C1F35", 0.92) : Qt.alpha("#E6F3FF", 0.80 + 0.08 * root.emphasis) }
         }
@@ -45,6 +45,7 @@ Item {
             Text {
                 anchors.right: parent.right
                 text: L10n.t.fpMember
+                textFormat: Text.PlainText
                 color: root.muted
                 font.pixelSize: 0.036 * root.cardWidth
                 font.weight: Font.DemiBold
@@ -178,7 +179,7 @@ Item {
         height: 0.09 * root.cardWidth + b
         radius: 0.22 * width
         border.width: 1
-        border.color: Qt.alpha("white", root.dark ? 0.12 : 0.75)
+        border.color: MTokens.at(KitPalette.onBrand, root.dark ? 0.12 : 0.75)
         gradient: Gradient {
             GradientStop { position: 0; color: root.dark ? "#3F4477" : "#EDEBFF" }
             GradientStop { position: 1; color: root.dark ? "#2B2F55" : "#C9CCFF" }
@@ -193,7 +194,7 @@ Item {
         radius: 0.45 * height
         color: root.dark ? "#3B3F6B" : "#F3F2FF"
         border.width: 1
-        border.color: Qt.alpha("white", root.dark ? 0.1 : 0.8)
+        border.color: MTokens.at(KitPalette.onBrand, root.dark ? 0.1 : 0.8)
 
         Rectangle {
             anchors.centerIn: parent

@@ -63,13 +63,22 @@ Rectangle {
             Text {
                 visible: !root.gate
                 text: Glyphs.arrowLeft
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font.family: Glyphs.family
                 font.pixelSize: 18
 
-                MouseArea {
+                TapButton {
+                    id: back
+
                     anchors.fill: parent
+                    Accessible.name: L10n.t.commonBack
                     onClicked: RootNavigator.resetTo("/home")
+                }
+
+                FocusRing {
+                    control: back
+                    controlRadius: 4
                 }
             }
 
@@ -145,6 +154,7 @@ Rectangle {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: L10n.t.fpLoadError
+                        textFormat: Text.PlainText
                         color: MTokens.textPrimary
                         font.pixelSize: 14
                         font.weight: Font.DemiBold
@@ -171,12 +181,12 @@ Rectangle {
                 spacing: 24
 
                 Repeater {
-                    id: entries1
+                    model: root.wide ? chooser.people : []
 
-                    model: root.wide ? Array.from(chooser.people).map((person, index) => ({ "person": person, "index": index, "chooser": chooser, "grid": grid })) : []
-                    onItemAdded: (index, item) => item.entry = entries1.model[index]
-
-                    delegate: GridBadge {}
+                    delegate: GridBadge {
+                        chooserState: chooser
+                        cardWidth: grid.badgeWidth
+                    }
                 }
             }
 
@@ -214,6 +224,7 @@ Rectangle {
 
             Text {
                 text: Glyphs.moveHorizontal
+                textFormat: Text.PlainText
                 color: MTokens.textTertiary
                 font.family: Glyphs.family
                 font.pixelSize: 18
@@ -221,6 +232,7 @@ Rectangle {
 
             Text {
                 text: L10n.t.fpSwipeHint
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
             }
         }

@@ -52,7 +52,7 @@ Item {
                 width: 8
                 height: 8
                 radius: 4
-                colors: ["#22B8E8", "#2563EB", "#7C3AED"]
+                colors: [KitPalette.brandCyan, KitPalette.brandBlue, KitPalette.brandViolet]
             }
 
             Text {

@@ -1,6 +1,7 @@
 import QtQuick
 import Zivazivu.Features.Onboarding
 import QtQuick.Controls
+import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // The main button of an onboarding step: the brand gradient, dimmed without
@@ -32,7 +33,7 @@ PressScale {
         radius: 18
         startY: 0.5
         endY: 0.5
-        colors: ["#1E3A8A", "#2563EB", "#4F46E5"]
+        colors: ["#1E3A8A", KitPalette.brandBlue, "#4F46E5"]
 
         SoftShadow {
             visible: root.enabledNow
@@ -47,7 +48,7 @@ PressScale {
             visible: !root.busy
             text: root.label
             textFormat: Text.PlainText
-            color: "white"
+            color: KitPalette.onBrand
             font.pixelSize: 16
             font.weight: Font.DemiBold
         }
