@@ -14,7 +14,7 @@ Rectangle {
     height: label.implicitHeight + 28
     radius: 10
     visible: hideTimer.running
-    color: "#323232"
+    color: KitPalette.noticeFill
 
     Text {
         id: label
@@ -37,7 +37,7 @@ Rectangle {
 
         function onShown(text: string, tone: int, durationMs: int) {
             root.text = text;
-            root.color = tone === AppNotice.Warning ? "#F57C00" : tone === AppNotice.Error ? "#D32F2F" : "#323232";
+            root.color = tone === AppNotice.Warning ? KitPalette.noticeWarning : tone === AppNotice.Error ? KitPalette.noticeError : KitPalette.noticeFill;
             hideTimer.interval = durationMs;
             hideTimer.restart();
         }

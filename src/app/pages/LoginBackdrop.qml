@@ -16,9 +16,9 @@ Item {
         anchors.fill: parent
         gradient: Gradient {
             orientation: Gradient.Vertical
-            GradientStop { position: 0; color: MTokens.dark ? "#0B1024" : "#EEF4FF" }
-            GradientStop { position: 0.5; color: MTokens.dark ? "#111A3A" : "#F2EEFF" }
-            GradientStop { position: 1; color: MTokens.dark ? "#0A0F1F" : "#F7F4FF" }
+            GradientStop { position: 0; color: MTokens.loginTop }
+            GradientStop { position: 0.5; color: MTokens.loginMiddle }
+            GradientStop { position: 1; color: MTokens.loginBottom }
         }
     }
 

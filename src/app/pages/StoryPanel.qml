@@ -19,7 +19,7 @@ Item {
             radius: panel.radius
             blur: 30
             offsetY: 12
-            color: "#402563EB"
+            color: MTokens.at(KitPalette.brandBlue, 0.25)
         }
     }
 
@@ -28,7 +28,7 @@ Item {
 
         anchors.fill: parent
         radius: root.compact ? 28 : 30
-        colors: MTokens.dark ? ["#0E7490", "#1D4ED8", "#5B21B6"] : [KitPalette.brandCyan, KitPalette.brandBlue, KitPalette.brandViolet]
+        colors: [MTokens.storyStart, MTokens.storyMiddle, MTokens.storyEnd]
         clip: true
 
         Repeater {
@@ -54,9 +54,9 @@ Item {
                 radius: width / 2
                 x: ring.modelData.x
                 y: ring.modelData.y
-                color: "#0FFFFFFF"
+                color: MTokens.at(KitPalette.onBrand, 0.06)
                 border.width: 1
-                border.color: "#38FFFFFF"
+                border.color: MTokens.at(KitPalette.onBrand, 0.22)
             }
         }
     }
@@ -74,7 +74,7 @@ Item {
                 width: root.compact ? 30 : 40
                 height: width
                 radius: width / 4
-                color: "#33FFFFFF"
+                color: MTokens.at(KitPalette.onBrand, 0.2)
 
                 Text {
                     anchors.centerIn: parent
@@ -113,7 +113,7 @@ Item {
             text: L10n.t.lpVitaleSimptomeAnalizeSiDocumente
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "#D9FFFFFF"
+            color: MTokens.at(KitPalette.onBrand, 0.85)
             font.pixelSize: 16
         }
 
@@ -133,7 +133,7 @@ Item {
                     width: chip.implicitWidth + 28
                     height: 34
                     radius: 17
-                    color: "#26FFFFFF"
+                    color: MTokens.at(KitPalette.onBrand, 0.15)
 
                     Row {
                         id: chip

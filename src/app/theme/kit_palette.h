@@ -33,6 +33,24 @@ class KitPalette : public QObject {
     Q_PROPERTY(QColor danger MEMBER danger CONSTANT)
     Q_PROPERTY(QColor dangerStrong MEMBER dangerStrong CONSTANT)
     Q_PROPERTY(QColor success MEMBER success CONSTANT)
+    Q_PROPERTY(QColor tileRose MEMBER tileRose CONSTANT)
+    Q_PROPERTY(QColor tileRoseLight MEMBER tileRoseLight CONSTANT)
+    Q_PROPERTY(QColor tileBlue MEMBER tileBlue CONSTANT)
+    Q_PROPERTY(QColor tileBlueLight MEMBER tileBlueLight CONSTANT)
+    Q_PROPERTY(QColor tileAmber MEMBER tileAmber CONSTANT)
+    Q_PROPERTY(QColor tileAmberLight MEMBER tileAmberLight CONSTANT)
+    Q_PROPERTY(QColor tileGreen MEMBER tileGreen CONSTANT)
+    Q_PROPERTY(QColor tileGreenLight MEMBER tileGreenLight CONSTANT)
+    Q_PROPERTY(QColor ringShadow MEMBER ringShadow CONSTANT)
+    Q_PROPERTY(QColor codeInk MEMBER codeInk CONSTANT)
+    Q_PROPERTY(QColor codeCaption MEMBER codeCaption CONSTANT)
+    Q_PROPERTY(QColor errorFill MEMBER errorFill CONSTANT)
+    Q_PROPERTY(QColor errorBorder MEMBER errorBorder CONSTANT)
+    Q_PROPERTY(QColor errorText MEMBER errorText CONSTANT)
+    Q_PROPERTY(QColor errorTitle MEMBER errorTitle CONSTANT)
+    Q_PROPERTY(QColor noticeFill MEMBER noticeFill CONSTANT)
+    Q_PROPERTY(QColor noticeWarning MEMBER noticeWarning CONSTANT)
+    Q_PROPERTY(QColor noticeError MEMBER noticeError CONSTANT)
 
 public:
     using QObject::QObject;
@@ -65,6 +83,28 @@ public:
     const QColor danger{0xEF, 0x44, 0x44};
     const QColor dangerStrong{0xDC, 0x26, 0x26};
     const QColor success{0x16, 0xA3, 0x4A};
+    // The person badge's tiles: a tint and its light ground each.
+    const QColor tileRose{0xF4, 0x3F, 0x5E};
+    const QColor tileRoseLight{0xFF, 0xE4, 0xEA};
+    const QColor tileBlue{0x3B, 0x82, 0xF6};
+    const QColor tileBlueLight{0xDB, 0xEA, 0xFE};
+    const QColor tileAmber{0xF5, 0x9E, 0x0B};
+    const QColor tileAmberLight{0xFE, 0xF3, 0xC7};
+    const QColor tileGreen{0x22, 0xC5, 0x5E};
+    const QColor tileGreenLight{0xDC, 0xFC, 0xE7};
+    const QColor ringShadow{0x37, 0x30, 0xA3};
+    // The ink and caption of a code shown on white for a camera.
+    const QColor codeInk{0x0F, 0x17, 0x2A};
+    const QColor codeCaption{0x94, 0xA3, 0xB8};
+    // The entry screens' error box.
+    const QColor errorFill{0xFE, 0xE2, 0xE2};
+    const QColor errorBorder{0xF8, 0x71, 0x71};
+    const QColor errorText{0xB9, 0x1C, 0x1C};
+    const QColor errorTitle{0x99, 0x1B, 0x1B};
+    // The snack bar in its three tones.
+    const QColor noticeFill{0x32, 0x32, 0x32};
+    const QColor noticeWarning{0xF5, 0x7C, 0x00};
+    const QColor noticeError{0xD3, 0x2F, 0x2F};
 };
 
 } // namespace zivazivu

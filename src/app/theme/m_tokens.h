@@ -44,6 +44,26 @@ struct TokenSet {
     QColor backdropTint;
     // The word mark beside the logo.
     QColor brandInk;
+    // The person badge: its captions, ink, card gradient and avatar ring.
+    QColor badgeMuted;
+    QColor badgeInk;
+    QColor badgeTop;
+    QColor badgeMiddle;
+    QColor badgeBottom;
+    QColor ringStart;
+    QColor ringEnd;
+    QColor ringCore;
+    // Behind the entry screens and the login page.
+    QColor entryTop;
+    QColor entryBottom;
+    QColor entryGlow;
+    QColor loginTop;
+    QColor loginMiddle;
+    QColor loginBottom;
+    // The login page's story panel gradient.
+    QColor storyStart;
+    QColor storyMiddle;
+    QColor storyEnd;
 
     static const TokenSet& light();
     static const TokenSet& dark();
@@ -80,6 +100,23 @@ class MTokens : public QObject {
     Q_PROPERTY(QColor barHairline READ barHairline NOTIFY changed)
     Q_PROPERTY(QColor backdropTint READ backdropTint NOTIFY changed)
     Q_PROPERTY(QColor brandInk READ brandInk NOTIFY changed)
+    Q_PROPERTY(QColor badgeMuted READ badgeMuted NOTIFY changed)
+    Q_PROPERTY(QColor badgeInk READ badgeInk NOTIFY changed)
+    Q_PROPERTY(QColor badgeTop READ badgeTop NOTIFY changed)
+    Q_PROPERTY(QColor badgeMiddle READ badgeMiddle NOTIFY changed)
+    Q_PROPERTY(QColor badgeBottom READ badgeBottom NOTIFY changed)
+    Q_PROPERTY(QColor ringStart READ ringStart NOTIFY changed)
+    Q_PROPERTY(QColor ringEnd READ ringEnd NOTIFY changed)
+    Q_PROPERTY(QColor ringCore READ ringCore NOTIFY changed)
+    Q_PROPERTY(QColor entryTop READ entryTop NOTIFY changed)
+    Q_PROPERTY(QColor entryBottom READ entryBottom NOTIFY changed)
+    Q_PROPERTY(QColor entryGlow READ entryGlow NOTIFY changed)
+    Q_PROPERTY(QColor loginTop READ loginTop NOTIFY changed)
+    Q_PROPERTY(QColor loginMiddle READ loginMiddle NOTIFY changed)
+    Q_PROPERTY(QColor loginBottom READ loginBottom NOTIFY changed)
+    Q_PROPERTY(QColor storyStart READ storyStart NOTIFY changed)
+    Q_PROPERTY(QColor storyMiddle READ storyMiddle NOTIFY changed)
+    Q_PROPERTY(QColor storyEnd READ storyEnd NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -111,6 +148,23 @@ public:
     QColor barHairline() const { return set().barHairline; }
     QColor backdropTint() const { return set().backdropTint; }
     QColor brandInk() const { return set().brandInk; }
+    QColor badgeMuted() const { return set().badgeMuted; }
+    QColor badgeInk() const { return set().badgeInk; }
+    QColor badgeTop() const { return set().badgeTop; }
+    QColor badgeMiddle() const { return set().badgeMiddle; }
+    QColor badgeBottom() const { return set().badgeBottom; }
+    QColor ringStart() const { return set().ringStart; }
+    QColor ringEnd() const { return set().ringEnd; }
+    QColor ringCore() const { return set().ringCore; }
+    QColor entryTop() const { return set().entryTop; }
+    QColor entryBottom() const { return set().entryBottom; }
+    QColor entryGlow() const { return set().entryGlow; }
+    QColor loginTop() const { return set().loginTop; }
+    QColor loginMiddle() const { return set().loginMiddle; }
+    QColor loginBottom() const { return set().loginBottom; }
+    QColor storyStart() const { return set().storyStart; }
+    QColor storyMiddle() const { return set().storyMiddle; }
+    QColor storyEnd() const { return set().storyEnd; }
 
     // `color` with its opacity replaced by `opacity`, as the design writes
     // "a colour at 0.16".

@@ -39,7 +39,7 @@ Column {
         text: root.label
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        color: root.dark ? "#A1A1B5" : "#6B7280"
+        color: MTokens.badgeMuted
         font.pixelSize: 0.04 * root.cardWidth
         font.weight: Font.Medium
     }

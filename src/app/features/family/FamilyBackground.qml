@@ -27,8 +27,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: root.dark ? "#0E1020" : "#FBFCFF" }
-            GradientStop { position: 1; color: root.dark ? "#12142A" : "#F1F4FF" }
+            GradientStop { position: 0; color: MTokens.entryTop }
+            GradientStop { position: 1; color: MTokens.entryBottom }
         }
     }
 
@@ -85,7 +85,7 @@ Item {
             width: parent.width * 0.55
             height: width
             radius: width / 2
-            color: Qt.alpha(root.dark ? "#6D8BFF" : "white", 0.35 + 0.3 * root.intensity)
+            color: MTokens.at(MTokens.entryGlow, 0.35 + 0.3 * root.intensity)
             layer.enabled: true
         }
     }

@@ -72,7 +72,7 @@ Popup {
                     width: 232
                     height: 232
                     radius: 24
-                    color: "white"
+                    color: KitPalette.panel
 
                     BusyIndicator {
                         anchors.centerIn: parent
@@ -85,7 +85,7 @@ Popup {
                         visible: share.hasInvite
                         text: share.qr
                         size: 208
-                        color: "#0F172A"
+                        color: KitPalette.codeInk
                         opacity: share.expired ? 0.12 : 1
 
                         Behavior on opacity {
