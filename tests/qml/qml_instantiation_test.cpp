@@ -4,6 +4,7 @@
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QFile>
 #include <QQmlComponent>
@@ -33,6 +34,10 @@ std::string testName(const ::testing::TestParamInfo<const char16_t*>& info) {
     return name.toStdString();
 }
 
+QVariantList rose() {
+    return {QColor(0xF4, 0x72, 0xB6), QColor(0xDB, 0x27, 0x77)};
+}
+
 QVariantMap person() {
     return {{QStringLiteral("id"), 102},
             {QStringLiteral("firstName"), QStringLiteral("Ioana")},
@@ -42,10 +47,9 @@ QVariantMap person() {
             {QStringLiteral("memberNumber"), QString()},
             {QStringLiteral("avatarUrl"), QString()},
             {QStringLiteral("attention"), false},
-            {QStringLiteral("colors"),
-             QVariantList{QStringLiteral("#F472B6"), QStringLiteral("#DB2777")}},
+            {QStringLiteral("colors"), rose()},
             {QStringLiteral("softColors"),
-             QVariantList{QStringLiteral("#FCE7F3"), QStringLiteral("#FBCFE8")}}};
+             QVariantList{QColor(0xFC, 0xE7, 0xF3), QColor(0xFB, 0xCF, 0xE8)}}};
 }
 
 // What a view gives the components that declare required properties, as
@@ -60,8 +64,7 @@ QVariantMap initialProperties(const QString& file, QObject* control) {
         {QStringLiteral("ChoiceChip.qml"), choice},
         {QStringLiteral("ColorSwatch.qml"),
          {{QStringLiteral("key"), QStringLiteral("rose")},
-          {QStringLiteral("colors"),
-           QVariantList{QStringLiteral("#F472B6"), QStringLiteral("#DB2777")}},
+          {QStringLiteral("colors"), rose()},
           {QStringLiteral("selected"), true},
           {QStringLiteral("label"), QString()}}},
         {QStringLiteral("FocusRing.qml"),

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Zivazivu.Theme
 
 // The ring around a control that has keyboard focus; a pointer's focus
@@ -7,7 +7,7 @@ import Zivazivu.Theme
 Rectangle {
     id: root
 
-    required property Control control
+    required property T.Control control
     // The corner radius of the look the ring goes around.
     property real controlRadius: 8
     property real gap: 3

@@ -56,7 +56,7 @@ Item {
         model: root.people
 
         delegate: CarouselCard {
-            motion: motion
+            motion: root.motion
             cardWidth: root.cardWidth
             cardHeight: root.cardHeight
             enter: root.enter
