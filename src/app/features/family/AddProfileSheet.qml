@@ -74,10 +74,12 @@ Popup {
                     model: sheet.relations
 
                     delegate: ChoiceChip {
+                        id: relationChip
+
                         required property var modelData
 
-                        key: modelData.key
-                        label: modelData.label
+                        key: relationChip.modelData.key
+                        label: relationChip.modelData.label
                         chosenKey: sheet.relation
                         onChosen: key => sheet.chooseRelation(key)
                     }
@@ -128,10 +130,12 @@ Popup {
                     ]
 
                     delegate: ChoiceChip {
+                        id: sexChip
+
                         required property var modelData
 
-                        key: modelData.key
-                        label: modelData.label
+                        key: sexChip.modelData.key
+                        label: sexChip.modelData.label
                         chosenKey: sheet.gender
                         onChosen: key => sheet.chooseGender(key)
                     }

@@ -144,10 +144,12 @@ Popup {
                         model: join.relations
 
                         delegate: ChoiceChip {
+                            id: relationChip
+
                             required property var modelData
 
-                            key: modelData.key
-                            label: modelData.label
+                            key: relationChip.modelData.key
+                            label: relationChip.modelData.label
                             chosenKey: join.relation
                             namePrefix: "join-relation-"
                             onChosen: key => join.chooseRelation(key)

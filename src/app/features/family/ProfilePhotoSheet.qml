@@ -135,12 +135,14 @@ Popup {
                     model: look.swatches
 
                     delegate: ColorSwatch {
+                        id: swatch
+
                         required property var modelData
 
-                        key: modelData.key
-                        colors: modelData.colors
-                        selected: modelData.selected
-                        label: modelData.label
+                        key: swatch.modelData.key
+                        colors: swatch.modelData.colors
+                        selected: swatch.modelData.selected
+                        label: swatch.modelData.label
                         onChosen: key => look.setColor(key)
                     }
                 }

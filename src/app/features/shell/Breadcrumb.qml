@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zivazivu.Theme
 
@@ -39,7 +41,7 @@ Item {
                 Text {
                     id: label
 
-                    width: Math.min(implicitWidth, Math.max(0, root.width - part.x - (separator.visible ? separator.width : 0)))
+                    width: Math.min(label.implicitWidth, Math.max(0, root.width - part.x - (separator.visible ? separator.width : 0)))
                     text: part.modelData
                     textFormat: Text.PlainText
                     elide: Text.ElideRight

@@ -137,8 +137,8 @@ Popup {
                         id: look
 
                         Layout.leftMargin: 2
-                        implicitWidth: lookGlyph.implicitWidth
-                        implicitHeight: lookGlyph.implicitHeight
+                        implicitWidth: look.implicitContentWidth
+                        implicitHeight: look.implicitContentHeight
                         Accessible.name: L10n.t.fpLookFor(entry.modelData.firstName)
                         onClicked: {
                             root.close();
@@ -146,8 +146,6 @@ Popup {
                         }
 
                         contentItem: Text {
-                            id: lookGlyph
-
                             text: ShellGlyphs.look
                             textFormat: Text.PlainText
                             color: KitPalette.selection
