@@ -162,26 +162,15 @@ function activityOfAna() {
   });
 }
 
-function weightOfAna() {
-  const random = sequence(1301);
-  return daily(-728, 0, (offset) => {
-    if ((offset + 728) % 7 !== 0) return null;
-    const weight = round(drift(random, offset, 728, 66.8, 63.4, 0.5), 1);
+// A weigh-in every `every` days at the time, the weight drifting.
+function weighIns(seed, days, every, from, to, heightCm, minutes) {
+  const random = sequence(seed);
+  return daily(-days, 0, (offset) => {
+    if ((offset + days) % every !== 0) return null;
+    const weight = round(drift(random, offset, days, from, to, 0.5), 1);
     return {
-      id: id(), weight_kg: weight, height_cm: 168, bmi: round(weight / 1.68 / 1.68, 1),
-      created_at: time(offset, 4 * 60 + 45),
-    };
-  });
-}
-
-function weightOfElena() {
-  const random = sequence(1303);
-  return daily(-720, 0, (offset) => {
-    if ((offset + 720) % 30 !== 0) return null;
-    const weight = round(drift(random, offset, 720, 79.5, 76.2, 0.6), 1);
-    return {
-      id: id(), weight_kg: weight, height_cm: 161, bmi: round(weight / 1.61 / 1.61, 1),
-      created_at: time(offset, 5 * 60),
+      id: id(), weight_kg: weight, height_cm: heightCm,
+      bmi: round(weight / (heightCm / 100) ** 2, 1), created_at: time(offset, minutes),
     };
   });
 }
@@ -270,7 +259,11 @@ const series = {
   },
   sleep: { 101: sleepOfAna() },
   activity: { 101: activityOfAna() },
-  bmi: { 101: weightOfAna(), 102: growthOfIoana(), 103: weightOfElena() },
+  bmi: {
+    101: weighIns(1301, 728, 7, 66.8, 63.4, 168, 4 * 60 + 45),
+    102: growthOfIoana(),
+    103: weighIns(1303, 720, 30, 79.5, 76.2, 161, 5 * 60),
+  },
   record: {
     101: {
       // Levothyroxine at 06:30 local, before breakfast.
