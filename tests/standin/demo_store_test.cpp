@@ -8,6 +8,7 @@
 #include "support/fake_deployment.h"
 
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QUrlQuery>
 
 #include <gmock/gmock.h>
@@ -305,7 +306,7 @@ TEST_F(DemoStoreTest, WhatClientsWroteOutlivesARestartAndKeepsItsDates) {
     std::map<qint64, QString> times;
     for (const json::value& entry : vitals.as_array())
         times[entry.at("id").to_number<qint64>()] = fromJson(entry.at("measured_at").as_string());
-    EXPECT_EQ(times.at(written), u"2027-03-01T09:15:00");
+    EXPECT_EQ(times.at(written), QStringLiteral("2027-03-01T09:15:00"));
     EXPECT_FALSE(times.contains(seedReading));
     const QString moved = fromJson(vitals.at(1).at("measured_at").as_string());
     EXPECT_TRUE(moved.startsWith(u"2027-03-04T")) << moved.toStdString();

@@ -3,7 +3,6 @@
 #include "standin/json_io.h"
 
 #include <QDateTime>
-#include <QTimeZone>
 
 namespace zivazivu::standin {
 
@@ -66,11 +65,10 @@ value instant(const object& entry, std::string_view key) {
     const std::string time = text(entry, key);
     if (time.size() <= 10 || time.back() == 'Z' || time.find('+', 10) != std::string::npos)
         return time.empty() ? value(nullptr) : value(time);
-    QDateTime parsed = QDateTime::fromString(QString::fromStdString(time), Qt::ISODateWithMs);
+    const QDateTime parsed = QDateTime::fromString(QString::fromStdString(time), Qt::ISODateWithMs);
     if (!parsed.isValid())
         return boost::json::value(boost::json::string(time));
-    parsed.setTimeZone(QTimeZone::utc());
-    return toJson(parsed.toString(Qt::ISODate));
+    return toJson(parsed.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + u'Z');
 }
 
 object codeable(const std::string& shown, const char* system = nullptr,
