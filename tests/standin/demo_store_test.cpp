@@ -111,6 +111,13 @@ protected:
         return values;
     }
 
+    static StandinSettings onDay(const QDate& day, const QString& dataFile = {}) {
+        StandinSettings settings = ephemeralSettings();
+        settings.seedDay = day;
+        settings.dataFile = dataFile;
+        return settings;
+    }
+
     static std::set<qint64> idsOf(const Answer& list) {
         std::set<qint64> ids;
         for (const json::value& entry : list.json().as_array())
@@ -230,13 +237,6 @@ TEST_F(DemoStoreTest, WritesByIdReachEveryPersonOfTheAccountAndNoOther) {
     EXPECT_EQ(
         call(standin.app(), "PATCH", QStringLiteral("/history/allergies/999999"), "{}").status,
         404);
-}
-
-StandinSettings onDay(const QDate& day, const QString& dataFile = {}) {
-    StandinSettings settings = StandinTest::ephemeralSettings();
-    settings.seedDay = day;
-    settings.dataFile = dataFile;
-    return settings;
 }
 
 TEST_F(DemoStoreTest, AFixedSeedDayGivesTheSameAnswersOnEveryRun) {
