@@ -1,28 +1,39 @@
 import QtQuick
-import Zivazivu.Features.Auth
 import QtQuick.Controls
 import Zivazivu.L10n
 
-// Day, month and year; "OK" reports them. The caller keeps the date within
-// its bounds.
+// The kit's date picker: day, month and year between `first` and `last`
+// ("yyyy-MM-dd"), starting on `initial`; "OK" reports the date, kept within
+// the bounds. Month and day names follow the locale.
 Dialog {
     id: root
 
-    property int earliestYear: 1900
-    property int latestYear: 2000
-    property int initialYear: 2000
-    property int initialMonth: 1
-    property int initialDay: 1
+    property string first: "1900-01-01"
+    property string last: "2100-12-31"
+    property string initial: root.last
+
+    readonly property int firstYear: Number(root.first.substring(0, 4))
+    readonly property int lastYear: Number(root.last.substring(0, 4))
 
     signal chosen(int year, int month, int day)
 
+    function pad(value: int): string {
+        return (value < 10 ? "0" : "") + value;
+    }
+
+    function clamped(year: int, month: int, day: int): var {
+        const text = year + "-" + root.pad(month) + "-" + root.pad(day);
+        const iso = text < root.first ? root.first : text > root.last ? root.last : text;
+        return [Number(iso.substring(0, 4)), Number(iso.substring(5, 7)), Number(iso.substring(8, 10))];
+    }
+
     modal: true
-    title: L10n.t.rsSelecteazaDataNasterii
     standardButtons: Dialog.NoButton
     onAboutToShow: {
-        year.value = root.initialYear;
-        month.value = root.initialMonth;
-        day.value = root.initialDay;
+        year.value = Number(root.initial.substring(0, 4));
+        month.value = Number(root.initial.substring(5, 7));
+        day.value = Number(root.initial.substring(8, 10));
+        day.forceActiveFocus();
     }
 
     Column {
@@ -44,14 +55,14 @@ Dialog {
 
                 from: 1
                 to: 12
-                editable: true
+                textFromValue: (value, locale) => L10n.format.date(new Date(2001, value - 1, 1), "LLL")
             }
 
             SpinBox {
                 id: year
 
-                from: root.earliestYear
-                to: root.latestYear
+                from: root.firstYear
+                to: root.lastYear
                 editable: true
                 textFromValue: (value, locale) => String(value)
             }
@@ -70,7 +81,8 @@ Dialog {
             Button {
                 text: "OK"
                 onClicked: {
-                    root.chosen(year.value, month.value, day.value);
+                    const date = root.clamped(year.value, month.value, day.value);
+                    root.chosen(date[0], date[1], date[2]);
                     root.accept();
                 }
             }

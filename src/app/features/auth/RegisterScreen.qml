@@ -247,15 +247,14 @@ Rectangle {
         }
     }
 
-    BirthDatePicker {
+    KitDatePicker {
         id: picker
 
         anchors.centerIn: parent
-        earliestYear: state.earliestBirthYear
-        latestYear: state.latestBirthYear
-        initialYear: state.initialBirthYear
-        initialMonth: state.initialBirthMonth
-        initialDay: state.initialBirthDay
+        title: L10n.t.rsSelecteazaDataNasterii
+        first: state.earliestBirthYear + "-01-01"
+        last: state.latestBirthYear + "-12-31"
+        initial: state.initialBirthYear + "-" + picker.pad(state.initialBirthMonth) + "-" + picker.pad(state.initialBirthDay)
         onChosen: (year, month, day) => state.chooseBirthDate(year, month, day)
     }
 }

@@ -91,14 +91,13 @@ Popup {
                 onClicked: picker.open()
             }
 
-            BirthDatePicker {
+            KitDatePicker {
                 id: picker
 
-                latestYear: new Date().getFullYear()
-                earliestYear: picker.latestYear - 110
-                initialYear: sheet.pickerStart.getFullYear()
-                initialMonth: sheet.pickerStart.getMonth() + 1
-                initialDay: sheet.pickerStart.getDate()
+                title: L10n.t.rsSelecteazaDataNasterii
+                first: (new Date().getFullYear() - 110) + "-01-01"
+                last: new Date().getFullYear() + "-12-31"
+                initial: sheet.pickerStart.getFullYear() + "-" + picker.pad(sheet.pickerStart.getMonth() + 1) + "-" + picker.pad(sheet.pickerStart.getDate())
                 onChosen: (year, month, day) => sheet.chooseBirthDate(year, month, day)
             }
 

@@ -211,14 +211,13 @@ Popup {
         }
     }
 
-    BirthDatePicker {
+    KitDatePicker {
         id: birthPicker
 
-        latestYear: new Date().getFullYear()
-        earliestYear: birthPicker.latestYear - 110
-        initialYear: look.pickerStart.getFullYear()
-        initialMonth: look.pickerStart.getMonth() + 1
-        initialDay: look.pickerStart.getDate()
+        title: L10n.t.rsSelecteazaDataNasterii
+        first: (new Date().getFullYear() - 110) + "-01-01"
+        last: new Date().getFullYear() + "-12-31"
+        initial: look.pickerStart.getFullYear() + "-" + birthPicker.pad(look.pickerStart.getMonth() + 1) + "-" + birthPicker.pad(look.pickerStart.getDate())
         onChosen: (year, month, day) => look.setBirthDate(year, month, day)
     }
 }
