@@ -9,7 +9,7 @@ AbstractButton {
     id: root
 
     // See careContactView.
-    required property var contact
+    property var contact: ({name: "", line: "", icon: "", color: MTokens.accent, phone: "", email: "", address: ""})
     property bool actionable: false
 
     implicitHeight: column.implicitHeight + 28

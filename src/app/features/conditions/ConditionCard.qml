@@ -10,7 +10,8 @@ import Zivazivu.Widgets
 AbstractButton {
     id: root
 
-    required property var view
+    // See conditionView.
+    property var view: ({name: "", kindIcon: "", subtitle: "", colors: [MTokens.accent], accent: MTokens.accent, pregnancy: null, isActive: true, chips: []})
     property bool dimmed: false
 
     implicitHeight: column.implicitHeight + 28

@@ -8,7 +8,7 @@ AbstractButton {
     id: root
 
     // {id, name, icon, colors, accent, selected}
-    required property var chip
+    property var chip: ({name: "", icon: "", colors: [MTokens.accent], accent: MTokens.accent, selected: false})
 
     implicitWidth: row.implicitWidth + 20
     implicitHeight: 34

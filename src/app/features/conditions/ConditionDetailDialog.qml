@@ -128,12 +128,16 @@ Popup {
             Loader {
                 id: summary
 
-                width: parent.width
                 // A new key is a new card, which loads again.
                 property int key: detail.summaryKey
+
+                width: parent.width
+                active: root.visible
                 onKeyChanged: {
+                    if (!summary.active)
+                        return;
                     summary.active = false;
-                    summary.active = true;
+                    summary.active = Qt.binding(() => root.visible);
                 }
 
                 sourceComponent: ConditionSummaryCard {
@@ -145,7 +149,6 @@ Popup {
             Button {
                 width: parent.width
                 text: L10n.t.cdLinkExisting
-                icon.source: ""
                 onClicked: picker.openFor(detail.view.id)
             }
 

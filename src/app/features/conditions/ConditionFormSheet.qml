@@ -40,7 +40,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: {
         if (!form.editing)
-            name.forceActiveFocus();
+            name.focusField();
     }
 
     background: Rectangle {

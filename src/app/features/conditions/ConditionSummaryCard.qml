@@ -12,11 +12,14 @@ import Zivazivu.Widgets
 MCard {
     id: root
 
-    required property int conditionId
+    property int conditionId: 0
     property color color: MTokens.accent
 
     implicitHeight: column.implicitHeight + 32
-    Component.onCompleted: summary.load(root.conditionId, false)
+    Component.onCompleted: {
+        if (root.conditionId > 0)
+            summary.load(root.conditionId, false);
+    }
 
     ConditionSummaryState {
         id: summary

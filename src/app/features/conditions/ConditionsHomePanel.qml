@@ -20,10 +20,15 @@ Column {
         id: list
     }
 
-    ConditionDetailDialog {
+    Loader {
         id: detail
 
-        onChanged: list.load()
+        visible: false
+        active: false
+
+        sourceComponent: ConditionDetailDialog {
+            onChanged: list.load()
+        }
     }
 
     MSectionHeader {
@@ -54,7 +59,10 @@ Column {
 
                 width: (cards.width - 20) / 3
                 view: modelData
-                onClicked: detail.openFor(modelData.entry)
+                onClicked: {
+                    detail.active = true;
+                    (detail.item as ConditionDetailDialog).openFor(modelData.entry);
+                }
             }
         }
     }

@@ -11,22 +11,41 @@ import Zivazivu.Widgets
 Item {
     id: root
 
+    function add(): void {
+        form.active = true;
+        (form.item as ConditionFormSheet).openFor(undefined);
+    }
+
+    function show(entry: var): void {
+        detail.active = true;
+        (detail.item as ConditionDetailDialog).openFor(entry);
+    }
+
     Component.onCompleted: Qt.callLater(list.load)
 
     ConditionsScreenState {
         id: list
     }
 
-    ConditionFormSheet {
+    // The dialogs are made when first opened.
+    Loader {
         id: form
 
-        onSaved: entry => list.afterAdd()
+        active: false
+
+        sourceComponent: ConditionFormSheet {
+            onSaved: entry => list.afterAdd()
+        }
     }
 
-    ConditionDetailDialog {
+    Loader {
         id: detail
 
-        onChanged: list.load()
+        active: false
+
+        sourceComponent: ConditionDetailDialog {
+            onChanged: list.load()
+        }
     }
 
     HealthScreenScaffold {
@@ -36,7 +55,7 @@ Item {
         addLabel: L10n.t.cdNew
         refreshable: true
         refreshing: list.loading
-        onAdd: form.openFor(undefined)
+        onAdd: root.add()
         onRefresh: list.load()
 
         Column {
@@ -56,7 +75,7 @@ Item {
             EmptyConditions {
                 width: parent.width
                 visible: list.loaded && list.ongoing.length === 0 && list.ended.length === 0
-                onAdd: form.openFor(undefined)
+                onAdd: root.add()
             }
 
             Text {
@@ -83,7 +102,7 @@ Item {
 
                     width: parent.width
                     view: modelData
-                    onClicked: detail.openFor(modelData.entry)
+                    onClicked: root.show(modelData.entry)
                 }
             }
 
@@ -102,7 +121,7 @@ Item {
                     width: parent.width
                     view: modelData
                     dimmed: true
-                    onClicked: detail.openFor(modelData.entry)
+                    onClicked: root.show(modelData.entry)
                 }
             }
         }

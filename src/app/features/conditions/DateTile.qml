@@ -8,7 +8,7 @@ AbstractButton {
     id: root
 
     // {field, label, value, set}
-    required property var tile
+    property var tile: ({label: "", value: "", set: false})
 
     signal pick
     signal clear

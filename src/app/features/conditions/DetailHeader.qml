@@ -9,7 +9,8 @@ import Zivazivu.Widgets
 Rectangle {
     id: root
 
-    required property var view
+    // See conditionView.
+    property var view: ({name: "", kindIcon: "", header: "", dates: "", note: "", colors: [MTokens.accent], isActive: true, pregnancy: null})
     property bool busy: false
 
     signal edit

@@ -13,7 +13,7 @@ Column {
 
     signal edited(string text)
 
-    function forceActiveFocus(): void {
+    function focusField(): void {
         (root.multiline ? area : field).forceActiveFocus();
     }
 

@@ -6,7 +6,7 @@ import Zivazivu.Theme
 Rectangle {
     id: root
 
-    required property var chip
+    property var chip: ({icon: "", text: "", color: MTokens.accent})
 
     implicitWidth: row.implicitWidth + 16
     implicitHeight: 24

@@ -6,7 +6,8 @@ import Zivazivu.Theme
 Row {
     id: root
 
-    required property var info
+    // See the pregnancy of conditionView.
+    property var info: ({progress: 0, weekNumber: 0, weekWord: "", weekDay: "", trimester: "", due: "", dueOn: "", trimesterNumber: 0})
     property color color: "white"
 
     spacing: 16

@@ -7,7 +7,7 @@ import Zivazivu.Widgets
 Column {
     id: root
 
-    required property var pregnancy
+    property var pregnancy: ({week: "", line: "", progress: 0})
     property color accent: MTokens.accent
 
     spacing: 6

@@ -6,7 +6,7 @@ import Zivazivu.Theme
 Rectangle {
     id: root
 
-    required property var chip
+    property var chip: ({icon: "", text: "", tone: "muted"})
     property color accent: MTokens.accent
     readonly property color tone: {
         switch (root.chip.tone) {

@@ -10,14 +10,16 @@ import Zivazivu.Theme
 Column {
     id: root
 
-    required property ConditionSummaryState summary
+    property ConditionSummaryState summary: null
     property color accent: MTokens.accent
+    readonly property var highlights: root.summary ? root.summary.highlights : []
+    readonly property var nextSteps: root.summary ? root.summary.nextSteps : []
 
     spacing: 8
 
     Text {
         width: root.width
-        text: root.summary.text
+        text: root.summary ? root.summary.text : ""
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         color: MTokens.textPrimary
@@ -25,7 +27,7 @@ Column {
     }
 
     Repeater {
-        model: root.summary.highlights
+        model: root.highlights
 
         Row {
             id: highlight
@@ -72,7 +74,7 @@ Column {
     }
 
     Text {
-        visible: root.summary.nextSteps.length > 0
+        visible: root.nextSteps.length > 0
         text: L10n.t.cdSummaryNextSteps
         textFormat: Text.PlainText
         color: MTokens.textSecondary
@@ -80,7 +82,7 @@ Column {
     }
 
     Repeater {
-        model: root.summary.nextSteps
+        model: root.nextSteps
 
         Row {
             id: step
@@ -113,7 +115,7 @@ Column {
 
     Text {
         width: root.width
-        text: root.summary.footer
+        text: root.summary ? root.summary.footer : ""
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         color: MTokens.textTertiary

@@ -7,7 +7,7 @@ import Zivazivu.Theme
 AbstractButton {
     id: root
 
-    required property var colors
+    property var colors: [MTokens.accent]
     property bool selected: false
     property string label: ""
 

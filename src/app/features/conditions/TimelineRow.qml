@@ -9,7 +9,7 @@ AbstractButton {
     id: root
 
     // See timelineRowView.
-    required property var row
+    property var row: ({title: "", icon: "", color: MTokens.accent, line: "", upcoming: false})
     property string unlinkLabel: ""
     property bool unlinkable: false
     property Component trailing: null
@@ -84,11 +84,13 @@ AbstractButton {
             }
 
             ToolButton {
+                id: unlinkButton
+
                 visible: root.unlinkable
                 text: Glyphs.unlink
                 font.family: Glyphs.family
                 Accessible.name: root.unlinkLabel
-                ToolTip.visible: hovered || visualFocus
+                ToolTip.visible: unlinkButton.hovered || unlinkButton.visualFocus
                 ToolTip.text: root.unlinkLabel
                 onClicked: root.unlink()
             }
