@@ -1,6 +1,7 @@
 #include "features/conditions/condition_form_rules.h"
 #include "features/conditions/condition_visuals.h"
 
+#include "l10n/t.h"
 #include "support/manual_clock.h"
 
 #include <gtest/gtest.h>
@@ -229,8 +230,9 @@ TEST(ConditionForm, SendsNineKeysByTheBodyRules) {
         const ConditionChanges b = conditionFormBody(c.values, today);
         EXPECT_EQ(valueOf(b, u"status"_s).toString(), QString::fromLatin1(c.status));
         EXPECT_EQ(valueOf(b, u"end_date"_s).isNull(), !c.end);
-        if (c.end)
+        if (c.end) {
             EXPECT_EQ(valueOf(b, u"end_date"_s).toDate(), *c.end);
+        }
         EXPECT_EQ(valueOf(b, u"due_date"_s).isNull(), !c.due);
     }
 }

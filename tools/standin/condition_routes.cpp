@@ -305,13 +305,6 @@ object Conditions::summary(qint64 person, object& stored, bool refresh) {
     return result;
 }
 
-QString queryValue(const http::Request& request, const QString& key) {
-    for (const auto& [name, v] : request.query)
-        if (name == key)
-            return v;
-    return {};
-}
-
 qint64 pathId(const PathParams& params, const char* key = "id") {
     bool ok = false;
     const qint64 id = params.value(QString::fromLatin1(key)).toLongLong(&ok);

@@ -17,15 +17,15 @@ namespace zivazivu {
 QStringList offeredConditionKinds(bool pregnancyRelevant, const ConditionEntry* initial);
 
 struct ConditionFormValues {
-    QString name;
-    QString kind;
-    QString status;
-    std::optional<QDate> start;
-    std::optional<QDate> end;
-    std::optional<QDate> due;
-    std::optional<QString> color;
-    QString note;
-    std::optional<qint64> doctorId;
+    QString name{};
+    QString kind{};
+    QString status{};
+    std::optional<QDate> start{};
+    std::optional<QDate> end{};
+    std::optional<QDate> due{};
+    std::optional<QString> color{};
+    QString note{};
+    std::optional<qint64> doctorId{};
     bool editing = false;
 };
 
