@@ -57,7 +57,8 @@ TEST(ChatMessage, ACitationOrProposalThatDoesNotParseFailsTheMessage) {
 TEST(ChatMessage, CopyWithReplacesOnlyWhatItIsGiven) {
     ChatMessage message = ChatMessage::fromJson(parsed(R"({"role":"user","text":"a","id":"1"})"));
     message.localId = 9;
-    const ChatMessage copy = message.copyWith({.id = std::nullopt, .text = QStringLiteral("b")});
+    const ChatMessage copy =
+        message.copyWith({.id = std::optional<QString>(), .text = QStringLiteral("b")});
     EXPECT_FALSE(copy.id);
     EXPECT_EQ(copy.text, u"b");
     EXPECT_EQ(copy.role, u"user");

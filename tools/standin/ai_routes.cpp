@@ -157,7 +157,8 @@ void AiRoutes::addRoutes(Router& router) {
             if (!findIn(listFor("conversations", personOf(exchange.request())), "id", value(id)))
                 throw HttpError(404, {{"detail", "not_found"}});
             const value& messages = assistant()["messages"].as_object()[id];
-            respondJson(exchange, 200, {{"items", messages.is_array() ? messages : array()}});
+            respondJson(exchange, 200,
+                        {{"items", messages.is_array() ? messages : value(array())}});
         });
     router.add("DELETE", QStringLiteral("/rag/chat/conversations/{id}"),
                [this](http::Exchange& exchange, const PathParams& params) {

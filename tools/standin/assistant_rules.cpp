@@ -262,10 +262,10 @@ void addCondition(object& payload, const std::optional<object>& condition) {
 // question states nothing to record.
 bool proposeFromStatement(const QString& question, AssistantRecord& record, const Words& w,
                           AssistantReply& reply) {
-    const QString text = folded(question);
+    const QString said = folded(question);
     static const QRegularExpression kRemember(
         QStringLiteral("^(tine minte|retine|remember)[ ,:]*(.*)$"));
-    if (const QRegularExpressionMatch m = kRemember.match(text.trimmed()); m.hasMatch()) {
+    if (const QRegularExpressionMatch m = kRemember.match(said.trimmed()); m.hasMatch()) {
         const QString fact = question.trimmed().right(m.capturedLength(2));
         object payload{{"text", toJson(fact)}};
         if (fact.split(u' ', Qt::SkipEmptyParts).size() < 3)
@@ -281,7 +281,7 @@ bool proposeFromStatement(const QString& question, AssistantRecord& record, cons
     }
     static const QRegularExpression kPressure(QStringLiteral("(\\d{2,3})\\s*/\\s*(\\d{2,3})"));
     static const QRegularExpression kNumber(QStringLiteral("(\\d{2,3}(?:[.,]\\d)?)"));
-    if (const QRegularExpressionMatch m = kPressure.match(text); m.hasMatch()) {
+    if (const QRegularExpressionMatch m = kPressure.match(said); m.hasMatch()) {
         reply.proposals.push_back(
             proposal("measurement",
                      w.pick("Tensiune %1/%2 mmHg", "Blood pressure %1/%2 mmHg")
@@ -289,12 +289,12 @@ bool proposeFromStatement(const QString& question, AssistantRecord& record, cons
                      {{"type", "blood_pressure"},
                       {"bp_sys", m.captured(1).toInt()},
                       {"bp_dia", m.captured(2).toInt()}}));
-    } else if (hasAny(text, {"puls", "pulse", "glicemi", "glucose", "temperatur"}) &&
-               hasAny(text, {" e ", " este ", " is ", " am ", " was ", " a fost ", ":"}) &&
-               kNumber.match(text).hasMatch()) {
-        const QString number = kNumber.match(text).captured(1).replace(u',', u'.');
-        const char* field = hasAny(text, {"puls", "pulse"})        ? "pulse"
-                            : hasAny(text, {"glicemi", "glucose"}) ? "glucose"
+    } else if (hasAny(said, {"puls", "pulse", "glicemi", "glucose", "temperatur"}) &&
+               hasAny(said, {" e ", " este ", " is ", " am ", " was ", " a fost ", ":"}) &&
+               kNumber.match(said).hasMatch()) {
+        const QString number = kNumber.match(said).captured(1).replace(u',', u'.');
+        const char* field = hasAny(said, {"puls", "pulse"})        ? "pulse"
+                            : hasAny(said, {"glicemi", "glucose"}) ? "glucose"
                                                                    : "temperature";
         reply.proposals.push_back(proposal("measurement",
                                            QString::fromLatin1(field) + u' ' + number,
@@ -306,11 +306,11 @@ bool proposeFromStatement(const QString& question, AssistantRecord& record, cons
                          .arg(record.displayName());
         return true;
     }
-    if (hasAny(text, {"am luat", "i took", "i've taken", "i have taken", "a luat"})) {
+    if (hasAny(said, {"am luat", "i took", "i've taken", "i have taken", "a luat"})) {
         for (const value& m : record.list("medications")) {
             const object& med = m.as_object();
             const QString medName = text(med, "name");
-            if (!text.contains(folded(medName)) && !text.contains(folded(text(med, "dci"))))
+            if (!said.contains(folded(medName)) && !said.contains(folded(text(med, "dci"))))
                 continue;
             reply.proposals.push_back(
                 proposal("medication", w.pick("Doză luată: %1", "Dose taken: %1").arg(medName),
@@ -332,7 +332,7 @@ bool proposeFromStatement(const QString& question, AssistantRecord& record, cons
     }
     static const QRegularExpression kAllergy(
         QStringLiteral("(?:alergic[a]? la|allergic to) ([^.,;!?]+)"));
-    if (const QRegularExpressionMatch m = kAllergy.match(text); m.hasMatch()) {
+    if (const QRegularExpressionMatch m = kAllergy.match(said); m.hasMatch()) {
         const QString substance = question.mid(m.capturedStart(1), m.capturedLength(1)).trimmed();
         reply.proposals.push_back(proposal(
             "allergy", substance, {{"substance", toJson(substance)}, {"kind", "allergy"}}));
@@ -340,9 +340,9 @@ bool proposeFromStatement(const QString& question, AssistantRecord& record, cons
             w.pick("Adaug alergia la %1?", "Shall I add the allergy to %1?").arg(substance);
         return true;
     }
-    if (hasAny(text, {"m-am vaccinat", "am facut vaccinul", "got vaccinated", "had my vaccine",
+    if (hasAny(said, {"m-am vaccinat", "am facut vaccinul", "got vaccinated", "had my vaccine",
                       "got the vaccine"})) {
-        const QString vaccine = hasAny(text, {"grip", "flu"})
+        const QString vaccine = hasAny(said, {"grip", "flu"})
                                     ? w.pick("Vaccin gripal", "Flu vaccine")
                                     : w.pick("Vaccin", "Vaccine");
         reply.proposals.push_back(
@@ -352,8 +352,8 @@ bool proposeFromStatement(const QString& question, AssistantRecord& record, cons
         reply.text = w.pick("Adaug vaccinul de azi?", "Shall I add today's vaccine?");
         return true;
     }
-    if (hasAny(text, {"programare", "appointment"}) &&
-        hasAny(text, {"am o ", "am ", "i have", "i've got", "maine", "tomorrow"})) {
+    if (hasAny(said, {"programare", "appointment"}) &&
+        hasAny(said, {"am o ", "am ", "i have", "i've got", "maine", "tomorrow"})) {
         const QDateTime when = QDateTime(QDate::currentDate().addDays(1), QTime(9, 0), Qt::UTC);
         reply.proposals.push_back(proposal(
             "calendar_event", w.pick("Programare la medic", "Doctor's appointment"),
@@ -365,7 +365,7 @@ bool proposeFromStatement(const QString& question, AssistantRecord& record, cons
                    "Shall I put the appointment in the calendar for tomorrow at 09:00 UTC?");
         return true;
     }
-    if (hasAny(text, {"ma doare", "am dureri", "durere de", "am febra", "i have a headache",
+    if (hasAny(said, {"ma doare", "am dureri", "durere de", "am febra", "i have a headache",
                       "hurts", "i have a fever", "i feel sick"})) {
         object payload{{"timing", "now"}, {"symptom", toJson(question.trimmed())}, {"severity", 5}};
         addCondition(payload, conditionFor(question, record));
@@ -443,9 +443,10 @@ boost::json::value applyProposal(const object& proposal, const object& answers,
                                       {"dose_value", payload.at("dose_value")},
                                       {"dose_unit", payload.at("dose_unit")}});
     if (kind == u"symptom_update") {
+        const value* severity = payload.if_contains("severity");
         object entry{
             {"name", payload.at("symptom")},
-            {"severity", payload.at("severity").is_null() ? value(5) : payload.at("severity")},
+            {"severity", severity && !severity->is_null() ? *severity : value(5)},
             {"note", answers.empty() ? value(nullptr) : value(boost::json::serialize(answers))},
             {"source", "chat"},
             {"photos", array()}};

@@ -17,6 +17,7 @@ UploadedMedia withLocalSize(UploadedMedia media, const QByteArray& bytes) {
         return media;
     QBuffer buffer;
     buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (!size.isValid())

@@ -13,7 +13,7 @@ namespace zivazivu {
 namespace {
 
 QString proposalPath(qint64 id, QStringView action) {
-    return QStringLiteral("/ai/proposals/") + rest::segment(id) + u'/' + action;
+    return QStringLiteral("/ai/proposals/") + rest::segment(id) + u'/' + action.toString();
 }
 
 } // namespace

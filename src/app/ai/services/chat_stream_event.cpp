@@ -4,6 +4,8 @@
 #include "l10n/t.h"
 #include "models/json_fields.h"
 
+#include <algorithm>
+
 namespace zivazivu {
 
 ChatQuota ChatQuota::fromJson(const json::Object& json) {
