@@ -62,9 +62,13 @@ ChatHistoryPage ChatApi::historyPage(const boost::json::value& answer) {
 QCoro::Task<ChatHistoryPage> ChatApi::getHistory(std::optional<QString> conversationId) {
     if (!conversationId)
         co_return ChatHistoryPage{};
-    const HttpResponse response = co_await DioClient::aiInstance().get(
-        kConversations + rest::encodedSegment(*conversationId) + QStringLiteral("/messages"),
-        {{"limit", kHistoryPage}, {"offset", 0}});
+    // Named, not temporaries of the co_await expression: g++ 12 mishandles
+    // braced temporaries there.
+    QString path =
+        kConversations + rest::encodedSegment(*conversationId) + QStringLiteral("/messages");
+    boost::json::object query{{"limit", kHistoryPage}, {"offset", 0}};
+    const HttpResponse response =
+        co_await DioClient::aiInstance().get(std::move(path), std::move(query));
     co_return historyPage(response.body);
 }
 
