@@ -466,4 +466,152 @@ const TextCase greekCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, GreekText, ::testing::ValuesIn(greekCases), caseName);
 
+class PolishText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(PolishText, IsWrittenAsFixed) {
+    expectText("pl", GetParam());
+}
+
+const TextCase polishCases[] = {
+    // one for 1, few for 2-4 outside 12-14, many for the rest; the other form is never reached.
+    {"plEntries0", [](const AppLocalizations& t) { return t.plEntries(0); }, "0 wpisów"},
+    {"plEntries1", [](const AppLocalizations& t) { return t.plEntries(1); }, "1 wpis"},
+    {"plEntries2", [](const AppLocalizations& t) { return t.plEntries(2); }, "2 wpisy"},
+    {"plEntries4", [](const AppLocalizations& t) { return t.plEntries(4); }, "4 wpisy"},
+    {"plEntries5", [](const AppLocalizations& t) { return t.plEntries(5); }, "5 wpisów"},
+    {"plEntries12", [](const AppLocalizations& t) { return t.plEntries(12); }, "12 wpisów"},
+    {"plEntries21", [](const AppLocalizations& t) { return t.plEntries(21); }, "21 wpisów"},
+    {"plEntries22", [](const AppLocalizations& t) { return t.plEntries(22); }, "22 wpisy"},
+    {"plEntries112", [](const AppLocalizations& t) { return t.plEntries(112); }, "112 wpisów"},
+    {"plEntries122", [](const AppLocalizations& t) { return t.plEntries(122); }, "122 wpisy"},
+    {"plEntries1000", [](const AppLocalizations& t) { return t.plEntries(1000); }, "1000 wpisów"},
+    {"plEntriesMinus1", [](const AppLocalizations& t) { return t.plEntries(-1); }, "-1 wpis"},
+    {"plYears22", [](const AppLocalizations& t) { return t.plYears(22); }, "22 lata"},
+    {"plYears25", [](const AppLocalizations& t) { return t.plYears(25); }, "25 lat"},
+    {"tlZoomWeeks1", [](const AppLocalizations& t) { return t.tlZoomWeeks(1); }, "1 tydzień"},
+    {"tlZoomWeeks4", [](const AppLocalizations& t) { return t.tlZoomWeeks(4); }, "4 tygodnie"},
+    {"tlZoomWeeks16", [](const AppLocalizations& t) { return t.tlZoomWeeks(16); }, "16 tygodni"},
+    {"pgKicksCount14", [](const AppLocalizations& t) { return t.pgKicksCount(14); }, "14 ruchów"},
+    {"pgKicksCount24", [](const AppLocalizations& t) { return t.pgKicksCount(24); }, "24 ruchy"},
+    {"tlDosesCount5", [](const AppLocalizations& t) { return t.tlDosesCount(5); },
+     "5 dawek odhaczonych"},
+    // A fixed "1 ..." stands for the count 1 alone.
+    {"plDocuments0", [](const AppLocalizations& t) { return t.plDocuments(0); }, "0 dokumentów"},
+    {"plDocuments1", [](const AppLocalizations& t) { return t.plDocuments(1); }, "1 dokument"},
+    {"plDocumentsMinus1", [](const AppLocalizations& t) { return t.plDocuments(-1); },
+     "-1 dokumentu"},
+    {"plActive1", [](const AppLocalizations& t) { return t.plActive(1); }, "1 aktywny"},
+    {"lrPages13", [](const AppLocalizations& t) { return t.lrPages(13); }, "13 stron"},
+    {"lrPages23", [](const AppLocalizations& t) { return t.lrPages(23); }, "23 strony"},
+    {"swMissed3", [](const AppLocalizations& t) { return t.swMissed(3); }, "3 pominięte"},
+    // ecViews writes zero, one and other only.
+    {"ecViews0", [](const AppLocalizations& t) { return t.ecViews(0); }, "Jeszcze nie otwarta."},
+    {"ecViews1", [](const AppLocalizations& t) { return t.ecViews(1); }, "Otwarta raz."},
+    {"ecViews2", [](const AppLocalizations& t) { return t.ecViews(2); }, "Otwarta 2 razy."},
+    {"ecViews5", [](const AppLocalizations& t) { return t.ecViews(5); }, "Otwarta 5 razy."},
+    {"ecViews22", [](const AppLocalizations& t) { return t.ecViews(22); }, "Otwarta 22 razy."},
+    {"ecViewsMinus1", [](const AppLocalizations& t) { return t.ecViews(-1); }, "Otwarta -1 razy."},
+    {"ecAge", [](const AppLocalizations& t) { return t.ecAge(2); }, "2 lat"},
+    // Arguments where the Polish sentence puts them, each once.
+    {"bmRange",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"Chłopcy"_qs, u"5 lat"_qs, u"14"_qs, u"17"_qs);
+     },
+     "BMI · Chłopcy w wieku 5 lat: 14–17"},
+    {"imVerdictWatchOff", [](const AppLocalizations& t) { return t.imVerdictWatchOff(2, 5); },
+     "2 z 5 poza twoją normą"},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"+2"_qs, u"3 mar"_qs, u"72"_qs, u"kg"_qs);
+     },
+     "+2 kg względem 3 mar · 72"},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"100 zł"_qs, u"20 zł"_qs, u"10"_qs);
+     },
+     "10% z każdej płatności · zapłaciłeś 100 zł · 20 zł już przekazane organizacjom"},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(4711, u"25 zł"_qs); },
+     "Twój zamiar przekazania 25 zł został zarejestrowany z numerem 4711. Kanał płatności jest "
+     "konfigurowany; instrukcje pojawią się pod linkiem śledzenia."},
+    {"mmcEventcountEvenimenteInMonthname",
+     [](const AppLocalizations& t) {
+         return t.mmcEventcountEvenimenteInMonthname(u"3"_qs, u"grudniu"_qs);
+     },
+     "Wydarzenia w grudniu: 3"},
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15.12.2026"_qs);
+     },
+     "Raport ważny na dzień wygenerowania (15.12.2026) · kod ZX12."},
+    {"pgWeeks", [](const AppLocalizations& t) { return t.pgWeeks(12, 16); }, "tyg. 12–16"},
+    {"aiWeekPercent", [](const AppLocalizations& t) { return t.aiWeekPercent(80); },
+     "Dane z tego tygodnia: 80% kompletne"},
+    {"imNightsInRow", [](const AppLocalizations& t) { return t.imNightsInRow(3); },
+     "nocy z rzędu: 3"},
+    {"cdDueInNegative", [](const AppLocalizations& t) { return t.cdDueIn(-3); }, "Poród za -3 dni"},
+    // The limit is the caller's, not a fixed 5.
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "Maksymalnie 7 plików na wiadomość."},
+    // Arguments enter once and as they are, whatever they hold.
+    {"slcLinkulNuVaMaiFunctionaEmpty",
+     [](const AppLocalizations& t) { return t.slcLinkulNuVaMaiFunctiona(QString()); },
+     "Link natychmiast przestanie działać."},
+    {"srpAmGasit",
+     [](const AppLocalizations& t) {
+         return t.srpAmGasit(u"5 "_qs + t.srpProduse(), t.srpSiActe(u"1"_qs, t.srpAct()),
+                             t.srpPoze());
+     },
+     "Znaleziono 5 produktów i 1 dokument w zdjęciach. Zaznacz, co chcesz zachować; możesz "
+     "wszystko poprawić."},
+    {"fpHelloPlaceholder", [](const AppLocalizations& t) { return t.fpHello(u"{2}"_qs); },
+     "Cześć, {2}!"},
+    {"errGenericMarkup", [](const AppLocalizations& t) { return t.errGeneric(u"<b>x</b>"_qs); },
+     "Błąd: <b>x</b>"},
+    {"readouFataDeLineBreak",
+     [](const AppLocalizations& t) { return t.readouFataDe(u"a\nb"_qs, u"{1}"_qs); },
+     "a\nb względem {1}"},
+    {"pmNuRamanHere", [](const AppLocalizations& t) { return t.pmNuRamanHere(t.pmLaMine()); },
+     "Nie, zostaję przy mnie"},
+    {"acsCeVeziIn",
+     [](const AppLocalizations& t) { return t.acsCeVeziIn(t.acsFisiereleAtasate()); },
+     "Co widzisz w załączonych plikach?"},
+    // Texts fixed word for word, and those the screens join.
+    {"lpDosarulTauMedicalMereuCu",
+     [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
+     "Twoja kartoteka medyczna,\nzawsze przy Tobie."},
+    {"fcPasiAzi", [](const AppLocalizations& t) { return t.fcPasiAzi(); }, "  kroków dziś"},
+    {"srpPentru", [](const AppLocalizations& t) { return t.srpPentru(); }, "Dla: "},
+    {"fhsSi", [](const AppLocalizations& t) { return t.fhsSi(); }, " i "},
+    {"ecHeader", [](const AppLocalizations& t) { return t.ecHeader(); }, "MEDYCZNA KARTA ALARMOWA"},
+    {"rpPrivacyNotice",
+     [](const AppLocalizations& t) {
+         return t.rpDupaExportPastrareaSiTransmiterea() + t.rpPoateControlaCorectaSauSterge();
+     },
+     "Po eksporcie przechowywanie i przekazywanie tego pliku jest odpowiedzialnością "
+     "właściciela; Zivazivu nie może kontrolować, poprawiać ani usuwać kopii poza aplikacją."},
+    {"tlSave", [](const AppLocalizations& t) { return t.tlSave(); }, "Zachowaj"},
+    {"rpSelecteazaTot", [](const AppLocalizations& t) { return t.rpSelecteazaTot(); },
+     "Zaznacz wszystko"},
+    {"cpSigurVreiSaStergiP1",
+     [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Kontrola"_qs); },
+     "Na pewno usunąć \"Kontrola\"?"},
+    {"spP1SiPozeleLuiVor",
+     [](const AppLocalizations& t) { return t.spP1SiPozeleLuiVor(u"Kaszel"_qs); },
+     "„Kaszel\" i jego zdjęcia zostaną usunięte z historii."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, PolishText, ::testing::ValuesIn(polishCases), caseName);
+
+// A country part plays no part in the choice of the catalogue.
+TEST(PolishCatalogue, ServesEveryPolishLocale) {
+    for (const char* name : {"pl", "pl_PL", "pl_DE"}) {
+        SCOPED_TRACE(name);
+        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(catalogue->catalogueLocale(), u"pl");
+        EXPECT_EQ(catalogue->navEu(), u"Ja");
+    }
+}
+
 } // namespace
