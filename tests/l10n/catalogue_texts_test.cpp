@@ -614,4 +614,44 @@ TEST(PolishCatalogue, ServesEveryPolishLocale) {
     }
 }
 
+class PortugueseText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(PortugueseText, IsWrittenAsFixed) {
+    expectText("pt", GetParam());
+}
+
+const TextCase portugueseCases[] = {
+    // 0 and 1 fall in the one category, a whole million in many (not written).
+    {"plActive0", [](const AppLocalizations& t) { return t.plActive(0); }, "0 ativo"},
+    {"plActive2", [](const AppLocalizations& t) { return t.plActive(2); }, "2 ativos"},
+    {"plActive1000000", [](const AppLocalizations& t) { return t.plActive(1000000); },
+     "1000000 ativos"},
+    {"plActiveMinus1", [](const AppLocalizations& t) { return t.plActive(-1); }, "-1 ativo"},
+    {"plRecordsAdded0", [](const AppLocalizations& t) { return t.plRecordsAdded(0); },
+     "0 registo adicionado ao processo"},
+    // A fixed "1 ..." one form serves the count 1 alone.
+    {"plDocuments1", [](const AppLocalizations& t) { return t.plDocuments(1); }, "1 documento"},
+    {"plDocuments0", [](const AppLocalizations& t) { return t.plDocuments(0); }, "0 documentos"},
+    {"plDocumentsMinus1", [](const AppLocalizations& t) { return t.plDocuments(-1); },
+     "-1 documentos"},
+    {"ecViews0", [](const AppLocalizations& t) { return t.ecViews(0); }, "Ainda não aberto."},
+    {"ecViews1", [](const AppLocalizations& t) { return t.ecViews(1); }, "Aberto uma vez."},
+    {"ecViews5", [](const AppLocalizations& t) { return t.ecViews(5); }, "Aberto 5 vezes."},
+    {"ecAge", [](const AppLocalizations& t) { return t.ecAge(1); }, "1 anos"},
+    {"btTitleSelf", [](const AppLocalizations& t) { return t.btTitleSelf(); },
+     "Qual é o seu grupo sanguíneo?"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, PortugueseText, ::testing::ValuesIn(portugueseCases), caseName);
+
+// Portugal, Brazil and every other Portuguese locale read the same catalogue.
+TEST(PortugueseCatalogue, ServesEveryPortugueseLocale) {
+    for (const char* name : {"pt", "pt_PT", "pt_BR"}) {
+        SCOPED_TRACE(name);
+        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(catalogue->catalogueLocale(), u"pt");
+        EXPECT_EQ(catalogue->ecViews(0), u"Ainda não aberto.");
+    }
+}
+
 } // namespace
