@@ -622,24 +622,98 @@ TEST_P(PortugueseText, IsWrittenAsFixed) {
 
 const TextCase portugueseCases[] = {
     // 0 and 1 fall in the one category, a whole million in many (not written).
-    {"plActive0", [](const AppLocalizations& t) { return t.plActive(0); }, "0 ativo"},
-    {"plActive2", [](const AppLocalizations& t) { return t.plActive(2); }, "2 ativos"},
+    {"plEntries0", [](const AppLocalizations& t) { return t.plEntries(0); }, "0 registo"},
+    {"plEntries1", [](const AppLocalizations& t) { return t.plEntries(1); }, "1 registo"},
+    {"plEntries2", [](const AppLocalizations& t) { return t.plEntries(2); }, "2 registos"},
+    {"plEntries21", [](const AppLocalizations& t) { return t.plEntries(21); }, "21 registos"},
+    {"plEntries1000000", [](const AppLocalizations& t) { return t.plEntries(1000000); },
+     "1000000 registos"},
+    {"plEntriesMinus1", [](const AppLocalizations& t) { return t.plEntries(-1); }, "-1 registo"},
+    {"plMonths0", [](const AppLocalizations& t) { return t.plMonths(0); }, "0 mês"},
+    {"plMonths11", [](const AppLocalizations& t) { return t.plMonths(11); }, "11 meses"},
+    {"plYears2", [](const AppLocalizations& t) { return t.plYears(2); }, "2 anos"},
     {"plActive1000000", [](const AppLocalizations& t) { return t.plActive(1000000); },
      "1000000 ativos"},
-    {"plActiveMinus1", [](const AppLocalizations& t) { return t.plActive(-1); }, "-1 ativo"},
     {"plRecordsAdded0", [](const AppLocalizations& t) { return t.plRecordsAdded(0); },
      "0 registo adicionado ao processo"},
-    // A fixed "1 ..." one form serves the count 1 alone.
-    {"plDocuments1", [](const AppLocalizations& t) { return t.plDocuments(1); }, "1 documento"},
+    // A fixed "1 ..." one form serves the count 1 alone: 0 and -1 read the other form.
+    {"tlDosesCount0", [](const AppLocalizations& t) { return t.tlDosesCount(0); },
+     "0 tomas registadas"},
+    {"tlDosesCount1", [](const AppLocalizations& t) { return t.tlDosesCount(1); },
+     "1 toma registada"},
+    {"tlDosesCountMinus1", [](const AppLocalizations& t) { return t.tlDosesCount(-1); },
+     "-1 tomas registadas"},
+    {"tlNotesCount0", [](const AppLocalizations& t) { return t.tlNotesCount(0); }, "0 registos"},
+    {"tlZoomWeeks0", [](const AppLocalizations& t) { return t.tlZoomWeeks(0); }, "0 semanas"},
+    {"pgKicksCount0", [](const AppLocalizations& t) { return t.pgKicksCount(0); }, "0 movimentos"},
+    {"pgKicksCount1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 movimento"},
     {"plDocuments0", [](const AppLocalizations& t) { return t.plDocuments(0); }, "0 documentos"},
-    {"plDocumentsMinus1", [](const AppLocalizations& t) { return t.plDocuments(-1); },
-     "-1 documentos"},
+    {"plDocuments1", [](const AppLocalizations& t) { return t.plDocuments(1); }, "1 documento"},
     {"ecViews0", [](const AppLocalizations& t) { return t.ecViews(0); }, "Ainda não aberto."},
     {"ecViews1", [](const AppLocalizations& t) { return t.ecViews(1); }, "Aberto uma vez."},
     {"ecViews5", [](const AppLocalizations& t) { return t.ecViews(5); }, "Aberto 5 vezes."},
+    {"ecViewsMinus1", [](const AppLocalizations& t) { return t.ecViews(-1); }, "Aberto -1 vezes."},
     {"ecAge", [](const AppLocalizations& t) { return t.ecAge(1); }, "1 anos"},
+    // Arguments where the Portuguese sentence puts them, each once.
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"100 €"_qs, u"20 €"_qs, u"10"_qs);
+     },
+     "10% de cada pagamento · pagou 100 € · 20 € já transferidos às organizações"},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(4711, u"25 €"_qs); },
+     "A sua intenção de doar 25 € está registada com a referência 4711. O canal de pagamento "
+     "está a ser configurado; as instruções aparecem na ligação de acompanhamento."},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"+2"_qs, u"3 mar"_qs, u"72"_qs, u"kg"_qs);
+     },
+     "+2 kg em relação a 3 mar · 72"},
+    {"bmRange",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"Rapazes"_qs, u"5 anos"_qs, u"14"_qs, u"17"_qs);
+     },
+     "IMC · Rapazes de 5 anos: 14–17"},
+    {"imVerdictWatchOff", [](const AppLocalizations& t) { return t.imVerdictWatchOff(2, 5); },
+     "2 de 5 fora do teu normal"},
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15/12/2026"_qs);
+     },
+     "Relatório válido à data de geração (15/12/2026) · código ZX12."},
+    {"imNightsInRow", [](const AppLocalizations& t) { return t.imNightsInRow(3); },
+     "3 noites seguidas"},
+    {"aiWeekPercent", [](const AppLocalizations& t) { return t.aiWeekPercent(80); },
+     "Dados da semana: 80% completos"},
+    {"pgWeeks", [](const AppLocalizations& t) { return t.pgWeeks(12, 16); }, "sem. 12–16"},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "No máximo 7 ficheiros por mensagem."},
+    {"slcLinkulNuVaMaiFunctionaEmpty",
+     [](const AppLocalizations& t) { return t.slcLinkulNuVaMaiFunctiona(QString()); },
+     "A ligação deixa de funcionar imediatamente."},
+    {"errGenericPlaceholder", [](const AppLocalizations& t) { return t.errGeneric(u"{1}<i>"_qs); },
+     "Erro: {1}<i>"},
+    // Texts fixed word for word, and those the screens join.
+    {"lpDosarulTauMedicalMereuCu",
+     [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
+     "O seu processo médico,\nsempre consigo."},
+    {"fcDozeAzi", [](const AppLocalizations& t) { return t.fcDozeAzi(); }, "  doses hoje"},
+    {"rpPrivacyNotice",
+     [](const AppLocalizations& t) {
+         return t.rpDupaExportPastrareaSiTransmiterea() + t.rpPoateControlaCorectaSauSterge();
+     },
+     "Após a exportação, a conservação e a transmissão deste ficheiro são da responsabilidade do "
+     "titular; o Zivazivu não pode controlar, corrigir ou eliminar as cópias fora da aplicação."},
+    {"tlDeleteTitle", [](const AppLocalizations& t) { return t.tlDeleteTitle(u"Tosse"_qs); },
+     "Apagar “Tosse”?"},
+    {"spP1SiPozeleLuiVor",
+     [](const AppLocalizations& t) { return t.spP1SiPozeleLuiVor(u"Tosse"_qs); },
+     "«Tosse\" e as suas fotos serão removidos do histórico."},
     {"btTitleSelf", [](const AppLocalizations& t) { return t.btTitleSelf(); },
      "Qual é o seu grupo sanguíneo?"},
+    {"ecHeader", [](const AppLocalizations& t) { return t.ecHeader(); },
+     "CARTÃO MÉDICO DE EMERGÊNCIA"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, PortugueseText, ::testing::ValuesIn(portugueseCases), caseName);
