@@ -604,16 +604,6 @@ const TextCase polishCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, PolishText, ::testing::ValuesIn(polishCases), caseName);
 
-// A country part plays no part in the choice of the catalogue.
-TEST(PolishCatalogue, ServesEveryPolishLocale) {
-    for (const char* name : {"pl", "pl_PL", "pl_DE"}) {
-        SCOPED_TRACE(name);
-        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(name)));
-        EXPECT_EQ(catalogue->catalogueLocale(), u"pl");
-        EXPECT_EQ(catalogue->navEu(), u"Ja");
-    }
-}
-
 class PortugueseText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(PortugueseText, IsWrittenAsFixed) {
@@ -718,13 +708,27 @@ const TextCase portugueseCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, PortugueseText, ::testing::ValuesIn(portugueseCases), caseName);
 
-// Portugal, Brazil and every other Portuguese locale read the same catalogue.
-TEST(PortugueseCatalogue, ServesEveryPortugueseLocale) {
-    for (const char* name : {"pt", "pt_PT", "pt_BR"}) {
-        SCOPED_TRACE(name);
-        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(name)));
-        EXPECT_EQ(catalogue->catalogueLocale(), u"pt");
-        EXPECT_EQ(catalogue->ecViews(0), u"Ainda não aberto.");
+// A country part plays no part in the choice of the catalogue: Portugal, Brazil
+// and every other Portuguese locale read the same texts.
+TEST(CatalogueChoice, ServesEveryCountryOfTheLanguage) {
+    struct Case {
+        const char* locale;
+        const char* language;
+        const char* header;
+    };
+    const Case cases[] = {
+        {"pl", "pl", "MEDYCZNA KARTA ALARMOWA"},
+        {"pl_PL", "pl", "MEDYCZNA KARTA ALARMOWA"},
+        {"pl_DE", "pl", "MEDYCZNA KARTA ALARMOWA"},
+        {"pt", "pt", "CARTÃO MÉDICO DE EMERGÊNCIA"},
+        {"pt_PT", "pt", "CARTÃO MÉDICO DE EMERGÊNCIA"},
+        {"pt_BR", "pt", "CARTÃO MÉDICO DE EMERGÊNCIA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(catalogue->catalogueLocale().toStdString(), c.language);
+        EXPECT_EQ(catalogue->ecHeader().toStdString(), c.header);
     }
 }
 
