@@ -573,7 +573,7 @@ const TextCase polishCases[] = {
      [](const AppLocalizations& t) { return t.readouFataDe(u"a\nb"_qs, u"{1}"_qs); },
      "a\nb względem {1}"},
     {"pmNuRamanHere", [](const AppLocalizations& t) { return t.pmNuRamanHere(t.pmLaMine()); },
-     "Nie, zostaję przy mnie"},
+     "Nie, zostaję przy moim profilu"},
     {"acsCeVeziIn",
      [](const AppLocalizations& t) { return t.acsCeVeziIn(t.acsFisiereleAtasate()); },
      "Co widzisz w załączonych plikach?"},

@@ -1,6 +1,7 @@
 // The real shell in a window: clicks through the sidebar, opens quick add,
 // and keeps a screenshot of each step to look at.
 #include "core/theme/bundled_fonts.h"
+#include "l10n/current_locale.h"
 #include "mobile/assistant_prompt.h"
 #include "models/patient_profile.h"
 #include "qml_plugins.h"
@@ -184,6 +185,67 @@ TEST_F(ShellWindow, ALiveRefreshWaitsForTheTextFieldAndTheDialogAboveTheShell) {
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("/home#1")) != nullptr; }, 3000));
     shoot("shell_home_refreshed");
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+// Texts that the shell drew shortened, in the visual tree under `item`.
+QStringList clippedTexts(QQuickItem* item) {
+    QStringList clipped;
+    if (item->isVisible() && item->property("truncated").toBool())
+        clipped.append(item->property("text").toString());
+    for (QQuickItem* child : item->childItems())
+        clipped += clippedTexts(child);
+    return clipped;
+}
+
+// The longer words of these languages still fit the sidebar, the top bar and
+// quick add (which the home page opens); the names of the people are the only
+// texts allowed to shorten.
+TEST_F(ShellWindow, WalksThePagesInPolishAndPortugueseWithoutShorteningTheirTexts) {
+    struct Case {
+        const char* language;
+        const char* country;
+        const char* screenshot;
+    };
+    const Case cases[] = {{"pl", "PL", "shell_walk_pl"}, {"pt", "PT", "shell_walk_pt"}};
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QStringList people{u"Ana Popescu"_qs, u"Ioana Popescu"_qs, u"Elena Marin"_qs};
+    const auto unexpectedlyClipped = [&] {
+        QStringList texts = clippedTexts(view.contentItem());
+        texts.removeIf([&](const QString& text) { return people.contains(text); });
+        return texts;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        CurrentLocale::set(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+        for (const char* route : {"/documents", "/settings", "/chat", "/medications", "/home"}) {
+            SCOPED_TRACE(route);
+            click(find(u"sidebarRow:"_qs + QString::fromLatin1(route)));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return currentRoute() == QLatin1String(route); }));
+            // The top bar lays out the new page's title before the next frame.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return unexpectedlyClipped().isEmpty(); }))
+                << unexpectedlyClipped().join(u'|').toStdString();
+        }
+        view.contentItem()->forceActiveFocus();
+        click(find(QStringLiteral("quickAddButton")));
+        // The panel fades in and grows to hold its last tile.
+        QQuickItem* panel = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            panel = find(QStringLiteral("quickAddPanel"));
+            QQuickItem* last = find(QStringLiteral("quickAction:7"));
+            return panel != nullptr && last != nullptr && panel->opacity() == 1.0 &&
+                   last->mapToItem(panel, QPointF(0, last->height())).y() <= panel->height();
+        }));
+        EXPECT_EQ(unexpectedlyClipped().join(u'|').toStdString(), "");
+        const QImage image = captureWindow(view);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_FALSE(saveScreenshot(image, QString::fromLatin1(c.screenshot)).isEmpty());
+        QTest::keyClick(&view, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }));
+    }
+    CurrentLocale::set(u"ro"_qs, u"RO"_qs);
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
