@@ -708,6 +708,18 @@ const TextCase portugueseCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, PortugueseText, ::testing::ValuesIn(portugueseCases), caseName);
 
+// A very long argument is inserted once and whole, in every language.
+TEST(CatalogueComposition, InsertsALongArgumentOnce) {
+    const QString name(10000, u'a');
+    for (const char* language : {"pl", "pt"}) {
+        SCOPED_TRACE(language);
+        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(language)));
+        const QString text = catalogue->fpHello(name);
+        EXPECT_EQ(text.count(name), 1);
+        EXPECT_EQ(text.size(), catalogue->fpHello(QString()).size() + name.size());
+    }
+}
+
 // A country part plays no part in the choice of the catalogue: Portugal, Brazil
 // and every other Portuguese locale read the same texts.
 TEST(CatalogueChoice, ServesEveryCountryOfTheLanguage) {
