@@ -744,4 +744,209 @@ TEST(CatalogueChoice, ServesEveryCountryOfTheLanguage) {
     }
 }
 
+class HungarianText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(HungarianText, IsWrittenAsFixed) {
+    expectText("hu", GetParam());
+}
+
+const TextCase hungarianCases[] = {
+    // Composed messages that put a later argument first.
+    {"bmRange",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"Fiúk"_qs, u"5 éves"_qs, u"14"_qs, u"18"_qs);
+     },
+     "BMI · 5 éves korú Fiúk: 14–18"},
+    {"imVerdictWatchOff", [](const AppLocalizations& t) { return t.imVerdictWatchOff(2, 5); },
+     "5-ből 2 eltér a szokásostól"},
+    {"imSignalsBack", [](const AppLocalizations& t) { return t.imSignalsBack(3, 6); },
+     "6 jelből 3 helyreállt"},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"+2"_qs, u"80"_qs, u"82"_qs, u"kg"_qs);
+     },
+     "+2 kg a korábbi 80 értékhez képest · 82"},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"120 EUR"_qs, u"9 EUR"_qs, u"10"_qs);
+     },
+     "Minden befizetés 10%-a · befizettél 120 EUR · már átutalva szervezeteknek 9 EUR"},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) {
+         return t.ipIntentiaTaDeADona(QVariant(u"ZV-42"_qs), u"50 EUR"_qs);
+     },
+     "A(z) 50 EUR összegű adományozási szándékodat ZV-42 hivatkozással rögzítettük. A fizetési "
+     "csatorna előkészítés alatt; az utasítások a követési linken jelennek meg."},
+    {"recImmunizationDeleteBody",
+     [](const AppLocalizations& t) {
+         return t.recImmunizationDeleteBody(u"Influenza"_qs, u"2025-10-01"_qs);
+     },
+     "A(z) 2025-10-01 dátumú „Influenza” eltűnik a kartonodból."},
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"A7"_qs, u"2025-03-01"_qs);
+     },
+     "A jelentés a létrehozás napján érvényes (2025-03-01) · kód A7."},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "Üzenetenként legfeljebb 7 fájl."},
+    // Endings after an argument are fixed text, whatever the argument holds.
+    {"cdUntilDate", [](const AppLocalizations& t) { return t.cdUntilDate(u"2025-05-03"_qs); },
+     "2025-05-03-ig"},
+    {"mvDeNOriPeZi", [](const AppLocalizations& t) { return t.mvDeNOriPeZi(u"3"_qs); },
+     "naponta 3-szer"},
+    {"pgWeeks", [](const AppLocalizations& t) { return t.pgWeeks(12, 16); }, "12–16. hét"},
+    {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(3, 5); }, "3. kérdés / 5"},
+    {"slcPentruP1", [](const AppLocalizations& t) { return t.slcPentruP1(u"X"_qs); },
+     " (X számára)"},
+    {"tlDeleteTitleEmpty", [](const AppLocalizations& t) { return t.tlDeleteTitle(QString()); },
+     "Törlöd: „”?"},
+    // An argument that looks like a placeholder is inserted as it is.
+    {"bmRangeBraces",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"{2}"_qs, u"5 éves"_qs, u"14"_qs, u"18"_qs);
+     },
+     "BMI · 5 éves korú {2}: 14–18"},
+    // Plural forms: one and other, ecViews alone with a zero form.
+    {"ecViews0", [](const AppLocalizations& t) { return t.ecViews(0); }, "Még nem nyitották meg."},
+    {"ecViews1", [](const AppLocalizations& t) { return t.ecViews(1); }, "Egyszer nyitották meg."},
+    {"ecViews3", [](const AppLocalizations& t) { return t.ecViews(3); },
+     "3 alkalommal nyitották meg."},
+    {"ecViewsMinus1", [](const AppLocalizations& t) { return t.ecViews(-1); },
+     "-1 alkalommal nyitották meg."},
+    {"lrPages1", [](const AppLocalizations& t) { return t.lrPages(1); }, "1 oldal"},
+    {"plEntries0", [](const AppLocalizations& t) { return t.plEntries(0); }, "0 bejegyzés"},
+    {"plEntriesMinus1", [](const AppLocalizations& t) { return t.plEntries(-1); }, "-1 bejegyzés"},
+    {"tlDosesCountMinus1", [](const AppLocalizations& t) { return t.tlDosesCount(-1); },
+     "-1 bejelölt adag"},
+    {"tlZoomWeeks12", [](const AppLocalizations& t) { return t.tlZoomWeeks(12); }, "12 hét"},
+    {"pgKicksCount10", [](const AppLocalizations& t) { return t.pgKicksCount(10); }, "10 mozgás"},
+    // The article before the product name agrees with its first sound.
+    {"hqGoalsTitle", [](const AppLocalizations& t) { return t.hqGoalsTitle(); },
+     "Mire szeretnéd használni a Zivazivut?"},
+    {"cxSecuredBy", [](const AppLocalizations& t) { return t.cxSecuredBy(); },
+     "A Zivazivu Platform védi"},
+    {"lpDosarulTauMedicalMereuCu",
+     [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
+     "Az egészségügyi kartonod,\nmindig veled."},
+    {"fcDozeAzi", [](const AppLocalizations& t) { return t.fcDozeAzi(); }, "  adag ma"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, HungarianText, ::testing::ValuesIn(hungarianCases), caseName);
+
+class ItalianText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ItalianText, IsWrittenAsFixed) {
+    expectText("it", GetParam());
+}
+
+const TextCase italianCases[] = {
+    // Composed messages that put their arguments elsewhere than the list does.
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"120 EUR"_qs, u"9 EUR"_qs, u"10"_qs);
+     },
+     "10% di ogni pagamento · hai pagato 120 EUR · 9 EUR già versati alle organizzazioni"},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) {
+         return t.ipIntentiaTaDeADona(QVariant(u"ZV-42"_qs), u"50 EUR"_qs);
+     },
+     "La tua intenzione di donare 50 EUR è registrata con riferimento ZV-42. Il canale di "
+     "pagamento è in configurazione; le istruzioni compaiono sul link di monitoraggio."},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"+2"_qs, u"80"_qs, u"82"_qs, u"kg"_qs);
+     },
+     "+2 kg rispetto a 80 · 82"},
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"A7"_qs, u"2025-03-01"_qs);
+     },
+     "Referto valido alla data di generazione (2025-03-01) · codice A7."},
+    {"bmRange",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"Maschi"_qs, u"5 anni"_qs, u"14"_qs, u"18"_qs);
+     },
+     "IMC · Maschi di 5 anni: 14–18"},
+    {"imVerdictWatchOff", [](const AppLocalizations& t) { return t.imVerdictWatchOff(2, 5); },
+     "2 su 5 fuori dalla tua norma"},
+    {"pgWeeks", [](const AppLocalizations& t) { return t.pgWeeks(12, 16); }, "sett. 12–16"},
+    {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(3, 5); }, "Domanda 3 di 5"},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "Al massimo 7 file per messaggio."},
+    {"slcPentruP1", [](const AppLocalizations& t) { return t.slcPentruP1(u"X"_qs); }, " per X"},
+    // Two texts keep the straight marks of their sources; the others quote with « ».
+    {"cpSigurVreiSaStergiP1",
+     [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"X"_qs); },
+     "Vuoi davvero eliminare \"X\"?"},
+    {"spP1SiPozeleLuiVor", [](const AppLocalizations& t) { return t.spP1SiPozeleLuiVor(u"X"_qs); },
+     "«X\" e le sue foto saranno rimossi dallo storico."},
+    {"spVaFiEliminat", [](const AppLocalizations& t) { return t.spVaFiEliminat(u"X"_qs); },
+     "«X» verrà rimosso dalla cronologia."},
+    // A line break in an argument stays where the argument goes.
+    {"tlDeleteTitleLineBreak",
+     [](const AppLocalizations& t) { return t.tlDeleteTitle(u"Tosse\nsecca"_qs); },
+     "Eliminare «Tosse\nsecca»?"},
+    // Plural forms: one and other; many has no form of its own and reads as other.
+    {"plMonths0", [](const AppLocalizations& t) { return t.plMonths(0); }, "0 mesi"},
+    {"plMonths1", [](const AppLocalizations& t) { return t.plMonths(1); }, "1 mese"},
+    {"plMonths2", [](const AppLocalizations& t) { return t.plMonths(2); }, "2 mesi"},
+    {"plMonths1000000", [](const AppLocalizations& t) { return t.plMonths(1000000); },
+     "1000000 mesi"},
+    {"ecViews0", [](const AppLocalizations& t) { return t.ecViews(0); }, "Non ancora aperta."},
+    {"ecViews1", [](const AppLocalizations& t) { return t.ecViews(1); }, "Aperta una volta."},
+    {"ecViews1000000", [](const AppLocalizations& t) { return t.ecViews(1000000); },
+     "Aperta 1000000 volte."},
+    {"ecViewsMinus1", [](const AppLocalizations& t) { return t.ecViews(-1); }, "Aperta -1 volte."},
+    {"lrPages0", [](const AppLocalizations& t) { return t.lrPages(0); }, "0 pagine"},
+    {"lrPages1", [](const AppLocalizations& t) { return t.lrPages(1); }, "1 pagina"},
+    {"pgKicksCount1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 movimento"},
+    {"pgKicksCount3", [](const AppLocalizations& t) { return t.pgKicksCount(3); }, "3 movimenti"},
+    {"tlDosesCountMinus1", [](const AppLocalizations& t) { return t.tlDosesCount(-1); },
+     "-1 dosi segnate"},
+    {"plFiles7", [](const AppLocalizations& t) { return t.plFiles(7); }, "7 file"},
+    {"swSinceDays21", [](const AppLocalizations& t) { return t.swSinceDays(21); }, "da 21 giorni"},
+    // Texts fixed word for word.
+    {"tlStillHave", [](const AppLocalizations& t) { return t.tlStillHave(); }, "Ce l’ho ancora"},
+    {"hqGoalsTitle", [](const AppLocalizations& t) { return t.hqGoalsTitle(); },
+     "Per cosa vuoi usare Zivazivu?"},
+    {"lpDosarulTauMedicalMereuCu",
+     [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
+     "La tua cartella clinica,\nsempre con te."},
+    {"fcSimptomIn7Zile", [](const AppLocalizations& t) { return t.fcSimptomIn7Zile(); },
+     "  sintomo in 7 giorni"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ItalianText, ::testing::ValuesIn(italianCases), caseName);
+
+struct RegionalCase {
+    const char* locale;
+    const char* navEu;
+};
+
+void PrintTo(const RegionalCase& c, std::ostream* os) {
+    *os << c.locale;
+}
+
+class RegionalLocale : public ::testing::TestWithParam<RegionalCase> {};
+
+// The country of a locale plays no part: its language's catalogue answers.
+TEST_P(RegionalLocale, ReadsItsLanguage) {
+    const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(GetParam().locale)));
+    EXPECT_EQ(catalogue->navEu().toStdString(), GetParam().navEu);
+}
+
+const RegionalCase regionalCases[] = {
+    {"hu_HU", "Én"},
+    {"it_IT", "Io"},
+    {"it_CH", "Io"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, RegionalLocale, ::testing::ValuesIn(regionalCases),
+                         [](const ::testing::TestParamInfo<RegionalCase>& info) {
+                             std::string name = info.param.locale;
+                             return name;
+                         });
+
 } // namespace

@@ -201,13 +201,15 @@ QStringList clippedTexts(QQuickItem* item) {
 // The longer words of these languages still fit the sidebar, the top bar and
 // quick add (which the home page opens); the names of the people are the only
 // texts allowed to shorten.
-TEST_F(ShellWindow, WalksThePagesInPolishAndPortugueseWithoutShorteningTheirTexts) {
+TEST_F(ShellWindow, WalksThePagesInHungarianPolishAndPortugueseWithoutShorteningTheirTexts) {
     struct Case {
         const char* language;
         const char* country;
         const char* screenshot;
     };
-    const Case cases[] = {{"pl", "PL", "shell_walk_pl"}, {"pt", "PT", "shell_walk_pt"}};
+    const Case cases[] = {{"hu", "HU", "shell_walk_hu"},
+                          {"pl", "PL", "shell_walk_pl"},
+                          {"pt", "PT", "shell_walk_pt"}};
     ASSERT_EQ(view.status(), QQuickView::Ready);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -230,14 +232,17 @@ TEST_F(ShellWindow, WalksThePagesInPolishAndPortugueseWithoutShorteningTheirText
         }
         view.contentItem()->forceActiveFocus();
         click(find(QStringLiteral("quickAddButton")));
-        // The panel fades in and grows to hold its last tile.
+        // The panel fades in and grows to hold its last tile; software rendering
+        // can take a while over the blur behind it.
         QQuickItem* panel = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            panel = find(QStringLiteral("quickAddPanel"));
-            QQuickItem* last = find(QStringLiteral("quickAction:7"));
-            return panel != nullptr && last != nullptr && panel->opacity() == 1.0 &&
-                   last->mapToItem(panel, QPointF(0, last->height())).y() <= panel->height();
-        }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                panel = find(QStringLiteral("quickAddPanel"));
+                QQuickItem* last = find(QStringLiteral("quickAction:7"));
+                return panel != nullptr && last != nullptr && panel->opacity() == 1.0 &&
+                       last->mapToItem(panel, QPointF(0, last->height())).y() <= panel->height();
+            },
+            20000));
         EXPECT_EQ(unexpectedlyClipped().join(u'|').toStdString(), "");
         const QImage image = captureWindow(view);
         ASSERT_FALSE(image.isNull());

@@ -6,6 +6,7 @@
 #include "standin/frame.h"
 #include "standin/google_authorization.h"
 #include "standin/json_store.h"
+#include "standin/kept_store.h"
 #include "standin/live_sync_documents.h"
 #include "standin/onboarding_routes.h"
 #include "standin/person_records.h"
@@ -21,7 +22,8 @@ namespace zivazivu::standin {
 class Standin : public QObject {
     Q_OBJECT
 public:
-    // Loads the seed; throws std::runtime_error when it cannot.
+    // Loads the seed moved to the settings' day (else the clock's local
+    // day), or the kept store; throws std::runtime_error when it cannot.
     Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments::Clock clock,
             QObject* parent = nullptr);
     ~Standin() override;
@@ -44,6 +46,7 @@ public:
 
 private:
     StandinSettings m_settings;
+    KeptStore m_kept;
     JsonStore m_store;
     Frame m_app;
     Frame m_ai;
