@@ -894,6 +894,7 @@ const TextCase italianCases[] = {
     {"plMonths2", [](const AppLocalizations& t) { return t.plMonths(2); }, "2 mesi"},
     {"plMonths1000000", [](const AppLocalizations& t) { return t.plMonths(1000000); },
      "1000000 mesi"},
+    {"plMonthsMinus1", [](const AppLocalizations& t) { return t.plMonths(-1); }, "-1 mesi"},
     {"ecViews0", [](const AppLocalizations& t) { return t.ecViews(0); }, "Non ancora aperta."},
     {"ecViews1", [](const AppLocalizations& t) { return t.ecViews(1); }, "Aperta una volta."},
     {"ecViews1000000", [](const AppLocalizations& t) { return t.ecViews(1000000); },
