@@ -81,8 +81,7 @@ TEST_F(AiChatApiTest, TheStreamBodyAndHeadersSayOnlyWhatIsGiven) {
 }
 
 TEST_F(AiChatApiTest, EventsAreTypedByName) {
-    answerStream({block("meta", R"({"user_message_id":77,"quota":{"used":43,"limit":50},
-                                   "profile_id":101})"),
+    answerStream({block("meta", R"({"user_message_id":77,"quota":{"used":43,"limit":50},"profile_id":101})"),
                   block("delta", R"({"text":"Bună"})"), block("surprise", R"({"text":"x"})"),
                   "data: {\"text\":\"y\"}\n\n",
                   block("citation", R"({"n":1,"reference":"Prospect Euthyrox","page":2})"),

@@ -66,8 +66,7 @@ template <class E> bool failsWith(QCoro::Task<ChatMessage> task) {
 }
 
 TEST_F(ChatSessionStoreTest, ACompleteAnswerGrowsDeltaByDelta) {
-    answerStream({block("meta", R"({"conversation_id":"c1","user_message_id":"m1",
-                                   "quota":{"used":43,"limit":50},"profile_id":101})"),
+    answerStream({block("meta", R"({"conversation_id":"c1","user_message_id":"m1","quota":{"used":43,"limit":50},"profile_id":101})"),
                   block("delta", R"({"text":"Iei "})"),
                   block("citation", R"({"n":1,"reference":"r"})"),
                   block("delta", R"({"text":"Euthyrox"})"), block("delta", R"({"text":"."})"),
@@ -143,9 +142,14 @@ TEST_F(ChatSessionStoreTest, OutcomesWithoutText) {
     ASSERT_FALSE(store.messages().empty());
     EXPECT_EQ(store.messages().back().text, u"a doua");
 
-    // A network failure before any text: the same.
+    // A network failure before any text: the same. The connection breaks
+    // after the headers, since Qt resends a request whose kept-alive
+    // connection closes before answering.
     FakeReply cut;
-    cut.ending = FakeReply::Ending::CloseBeforeAnswer;
+    cut.headers = {{"Content-Type", "text/event-stream"}};
+    cut.chunks = {{std::chrono::milliseconds(0), "event: meta\ndata: {}\n\n"}};
+    cut.ending = FakeReply::Ending::CloseAfterBodyBytes;
+    cut.closeAfterBodyBytes = 0;
     server.enqueueReply("POST", kStream, cut);
     EXPECT_TRUE(failsWith<HttpFailure>(send("a treia")));
     EXPECT_EQ(store.messages().back().text, u"a treia");

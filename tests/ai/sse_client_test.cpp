@@ -9,6 +9,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace zivazivu {
@@ -51,10 +53,17 @@ protected:
     }
 
     static void waitForEnd(const Outcome& outcome) {
+        waitUntil([&] { return outcome.finished; });
+    }
+
+    // Runs the event loop until the condition holds, five seconds at most.
+    static void waitUntil(const std::function<bool()>& condition) {
+        if (condition())
+            return;
         QEventLoop loop;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (outcome.finished)
+            if (condition())
                 loop.quit();
         });
         poll.start(5);
@@ -170,12 +179,14 @@ TEST_F(SseClientTest, SilenceEndsTheStreamAfterTheLimit) {
     struct Case {
         const char* name;
         FakeReply reply;
+        std::size_t eventsBeforeSilence;
     };
     FakeReply noHeaders;
     noHeaders.ending = FakeReply::Ending::NeverAnswer;
     FakeReply silentBody = events({"event: delta\ndata: {\"text\":\"a\"}\n\n"});
     silentBody.chunks.push_back({std::chrono::minutes(5), "event: done\n\n"});
-    for (Case& c : std::vector<Case>{{"no headers", noHeaders}, {"silent body", silentBody}}) {
+    for (Case& c :
+         std::vector<Case>{{"no headers", noHeaders, 0}, {"silent body", silentBody, 1}}) {
         SCOPED_TRACE(c.name);
         testing::ManualClock clock;
         clock.install();
@@ -185,6 +196,13 @@ TEST_F(SseClientTest, SilenceEndsTheStreamAfterTheLimit) {
         const std::unique_ptr<SseStream> stream = post();
         watch(*stream, outcome);
         ASSERT_TRUE(server.waitForRequests(1));
+        // Only the silence watch stays once the request is out (the connect
+        // watch ends there), restarted by the last chunk received.
+        waitUntil([&] {
+            return outcome.events.size() == c.eventsBeforeSilence && clock.pendingCalls() == 1;
+        });
+        ASSERT_EQ(clock.pendingCalls(), 1u);
+        ASSERT_EQ(outcome.events.size(), c.eventsBeforeSilence);
         clock.advance(std::chrono::seconds(44));
         EXPECT_FALSE(outcome.finished);
         clock.advance(std::chrono::seconds(1));

@@ -33,15 +33,29 @@ bool hasAny(const QString& text, std::initializer_list<const char*> words) {
     return false;
 }
 
+int countOf(const QString& text, std::initializer_list<const char*> words) {
+    int count = 0;
+    for (const char* word : words)
+        count += int(text.count(QLatin1String(word)));
+    return count;
+}
+
+// Romanian unless the question has more English marker words than Romanian
+// ones; a Romanian letter settles it.
 bool isEnglish(const QString& question) {
     static const QRegularExpression kRomanianLetters(QStringLiteral("[ăâîșțşţ]"));
     if (kRomanianLetters.match(question.toLower()).hasMatch())
         return false;
-    const QString text = u' ' + folded(question) + u' ';
-    const int english = int(hasAny(text, {" what ", " my ", " the ", " which ", " do ", " i ",
-                                          " remember", " is ", " are ", " how "}));
-    const int romanian = int(hasAny(text, {" ce ", " care ", " meu", " mea ", " sunt ", " am ",
-                                           " tine minte", " cum ", " este ", " e "}));
+    static const QRegularExpression kNonLetters(QStringLiteral("[^a-z0-9]+"));
+    const QString text = u' ' + folded(question).replace(kNonLetters, QStringLiteral(" ")) + u' ';
+    const int english =
+        countOf(text, {" what ", " my ", " the ", " which ", " do ", " i ", " remember ", " is ",
+                       " are ", " how ", " hello ", " hi ", " there ", " please ", " when ",
+                       " have ", " did ", " took ", " was ", " me ", " about "});
+    const int romanian =
+        countOf(text, {" ce ", " care ", " meu ", " mea ", " mele ", " sunt ", " am ", " tine ",
+                       " cum ", " este ", " e ", " buna ", " salut ", " cand ", " imi ", " iau ",
+                       " si ", " la ", " de ", " pe ", " mi "});
     return english > romanian;
 }
 
