@@ -47,8 +47,8 @@ TEST_F(AssistantPeer, TwoTurnsAboutTheRecordKeepTheirConversation) {
     store.switchProfile(101);
     const ChatMessage first = syncWait(ask("Ce medicamente iau?"), std::chrono::seconds(20));
     EXPECT_FALSE(first.interrupted);
-    EXPECT_TRUE(first.text.contains(u"Euthyrox"));
-    EXPECT_TRUE(first.text.contains(u"Vitamina D3"));
+    EXPECT_TRUE(first.text.contains(u"Levotiroxină"));
+    EXPECT_TRUE(first.text.contains(u"Sumatriptan"));
     ASSERT_FALSE(first.citations.empty());
     EXPECT_TRUE(first.citations[0].url->startsWith(u"http://127.0.0.1:"));
     ASSERT_TRUE(store.conversationId());
@@ -56,7 +56,7 @@ TEST_F(AssistantPeer, TwoTurnsAboutTheRecordKeepTheirConversation) {
     EXPECT_EQ(store.quota()->limit, 50);
 
     const ChatMessage followUp = syncWait(ask("Și doza?"), std::chrono::seconds(20));
-    EXPECT_TRUE(followUp.text.contains(u"50 mcg"));
+    EXPECT_TRUE(followUp.text.contains(u"75 mcg"));
     EXPECT_EQ(store.conversationId(), conversation);
 
     ChatSessionStore reopened;

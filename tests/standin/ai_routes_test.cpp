@@ -90,9 +90,10 @@ TEST_F(AiRoutesTest, TheRulesAnswerFromTheRecordInTheQuestionsLanguage) {
         const char* topic;
     };
     const Case cases[] = {
-        {"Ce medicamente iau?", "", "Euthyrox 50 mcg", "medications"},
+        {"Ce medicamente iau?", "", "Levotiroxină 75 mcg, 1 comprimat", "medications"},
         {"What are my allergies?", "", "Ana Popescu's allergies: Penicilină", "allergies"},
-        {"Și ce mai e nou?", "labs", "TSH 2.1", "labs"},
+        {"Și ce mai e nou?", "labs", "TSH 2.32 mUI/L (0.4–4); FT4 1.13 ng/dL (0.9–1.7)", "labs"},
+        {"Și la Ioana?", "", "Pot răspunde despre medicamente", ""},
         {"Care a fost ultima tensiune?", "", "tensiune 116/76", "vitals"},
         {"Bună ziua", "", "Pot răspunde despre medicamente", ""},
         {"Hello there", "", "I can answer about medications", ""},
@@ -106,7 +107,10 @@ TEST_F(AiRoutesTest, TheRulesAnswerFromTheRecordInTheQuestionsLanguage) {
     const AssistantReply medications = ask("Ce medicamente iau?");
     ASSERT_EQ(medications.citations.size(), 2u);
     EXPECT_EQ(medications.citations[0].at("url"),
-              "http://127.0.0.1:1/sources/leaflets/Euthyrox?page=2");
+              "http://127.0.0.1:1/sources/leaflets/Levotiroxin%C4%83?page=2");
+    const AssistantReply labs = ask("Ce analize am?");
+    ASSERT_EQ(labs.citations.size(), 1u);
+    EXPECT_EQ(labs.citations[0].at("title"), "Buletin de analize septembrie");
 }
 
 TEST_F(AiRoutesTest, StatementsBecomeTheProposalOfTheirKind) {
@@ -117,7 +121,7 @@ TEST_F(AiRoutesTest, StatementsBecomeTheProposalOfTheirKind) {
     const Case cases[] = {
         {"Tensiunea mea e 130/85", {"measurement"}},
         {"My pulse is 72", {"measurement"}},
-        {"Am luat Euthyrox acum", {"medication", "symptom_update"}},
+        {"Am luat Sumatriptan acum", {"medication", "symptom_update"}},
         {"Ține minte că beau cafea la 8 dimineața", {"memory_fact"}},
         {"Sunt alergică la ibuprofen", {"allergy"}},
         {"Mâine am o programare la dentist", {"calendar_event"}},
@@ -133,8 +137,9 @@ TEST_F(AiRoutesTest, StatementsBecomeTheProposalOfTheirKind) {
     }
     const AssistantReply pressure = ask("Tensiunea mea e 130/85");
     EXPECT_EQ(pressure.proposals[0].at("payload").at("bp_sys"), 130);
-    const AssistantReply dose = ask("Am luat Euthyrox acum");
+    const AssistantReply dose = ask("Am luat Sumatriptan acum");
     EXPECT_EQ(dose.proposals[1].at("payload").at("timing"), "later");
+    EXPECT_EQ(dose.proposals[1].at("payload").at("condition_name"), "Migrenă");
     const AssistantReply vague = ask("Ține minte asta");
     EXPECT_TRUE(vague.proposals[0].at("payload").as_object().contains("questions"));
     EXPECT_EQ(ask("Sunt alergică la ibuprofen").proposals[0].at("payload").at("substance"),

@@ -72,6 +72,9 @@ QString text(const object& entry, std::string_view key) {
         return {};
     if (v->is_string())
         return fromJson(v->as_string());
+    // As a person writes a number: 2.32, 0.4, 4.
+    if (v->is_double())
+        return QString::number(v->as_double(), 'g', 12);
     return QString::fromStdString(boost::json::serialize(*v));
 }
 
@@ -145,7 +148,9 @@ void answerFromRecord(const QString& topic, const AssistantTurn& turn, Assistant
             const object& med = m.as_object();
             if (text(med, "status") != u"active")
                 continue;
-            items << text(med, "name") + u' ' + text(med, "dose_value") + u' ' +
+            const QString strength = text(med, "strength");
+            items << text(med, "name") + (strength.isEmpty() ? QString() : u' ' + strength) +
+                         QStringLiteral(", ") + text(med, "dose_value") + u' ' +
                          text(med, "dose_unit") + QStringLiteral(" (") + text(med, "frequency") +
                          u')';
             reply.citations.push_back(leaflet(turn, med));
@@ -178,31 +183,52 @@ void answerFromRecord(const QString& topic, const AssistantTurn& turn, Assistant
             reply.text =
                 w.pick("Nu am măsurători pentru %1.", "I have no measurements for %1.").arg(name);
         } else {
+            // The newest reading comes first; a device leaves out what it does not measure.
             const object& latest = vitals.front().as_object();
-            reply.text =
-                w.pick("Ultima măsurare a lui %1 (%2): tensiune %3/%4 mmHg, puls %5/min, "
-                       "glicemie %6 mg/dL.",
-                       "%1's latest measurement (%2): blood pressure %3/%4 mmHg, pulse "
-                       "%5/min, glucose %6 mg/dL.")
-                    .arg(name, day(latest, "measured_at"), text(latest, "bp_sys"),
-                         text(latest, "bp_dia"), text(latest, "pulse"), text(latest, "glucose"));
+            if (!text(latest, "bp_sys").isEmpty())
+                items << w.pick("tensiune %1/%2 mmHg", "blood pressure %1/%2 mmHg")
+                             .arg(text(latest, "bp_sys"), text(latest, "bp_dia"));
+            const struct {
+                const char* key;
+                const char* ro;
+                const char* en;
+            } readings[] = {{"pulse", "puls %1/min", "pulse %1/min"},
+                            {"spo2", "saturație %1%", "oxygen saturation %1%"},
+                            {"glucose", "glicemie %1 mg/dL", "glucose %1 mg/dL"},
+                            {"temperature", "temperatură %1 °C", "temperature %1 °C"}};
+            for (const auto& reading : readings) {
+                if (const QString v = text(latest, reading.key); !v.isEmpty())
+                    items << w.pick(reading.ro, reading.en).arg(v);
+            }
+            reply.text = w.pick("Ultima măsurare a lui %1 (%2): %3.",
+                                "%1's latest measurement (%2): %3.")
+                             .arg(name, day(latest, "measured_at"), items.join(QStringLiteral(", ")));
         }
     } else if (topic == u"labs") {
-        for (const value& l : record.list("labs")) {
+        // The newest panel: the results of the newest day, and the reports they came in.
+        const array& labs = record.list("labs");
+        const QString newest = labs.empty() ? QString() : day(labs.front().as_object(), "measured_at");
+        QStringList reports;
+        for (const value& l : labs) {
             const object& lab = l.as_object();
+            if (day(lab, "measured_at") != newest)
+                continue;
             items << text(lab, "marker") + u' ' + text(lab, "value") + u' ' + text(lab, "unit") +
                          QStringLiteral(" (") + text(lab, "ref_low") + QStringLiteral("–") +
-                         text(lab, "ref_high") + QStringLiteral(", ") + day(lab, "measured_at") +
-                         u')';
+                         text(lab, "ref_high") + u')';
+            if (const QString report = text(lab, "document_id");
+                !report.isEmpty() && !reports.contains(report))
+                reports << report;
         }
         for (const value& d : record.list("documents")) {
-            if (text(d.as_object(), "document_type") == u"lab")
+            if (reports.contains(text(d.as_object(), "id")))
                 reply.citations.push_back(documentSource(turn, d.as_object()));
         }
-        reply.text =
-            items.isEmpty()
-                ? w.pick("%1 nu are analize.", "%1 has no lab results.").arg(name)
-                : w.pick("Analizele lui %1: %2.", "%1's lab results: %2.").arg(name, joined(items));
+        reply.text = items.isEmpty()
+                         ? w.pick("%1 nu are analize.", "%1 has no lab results.").arg(name)
+                         : w.pick("Ultimele analize ale lui %1 (%2): %3.",
+                                  "%1's latest lab results (%2): %3.")
+                               .arg(name, newest, joined(items));
     } else if (topic == u"appointments") {
         const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
         for (const value& e : record.list("calendar_events")) {
@@ -263,6 +289,19 @@ std::optional<object> conditionFor(const QString& symptom, AssistantRecord& reco
             return d.as_object();
     }
     return std::nullopt;
+}
+
+// The condition a medication is taken for: the one it names, else by its purpose.
+std::optional<object> conditionOf(const object& medication, AssistantRecord& record) {
+    if (const value* ids = medication.if_contains("condition_ids"); ids && ids->is_array()) {
+        for (const value& d : record.list("diseases")) {
+            const object& condition = d.as_object();
+            if (std::find(ids->as_array().begin(), ids->as_array().end(), condition.at("id")) !=
+                ids->as_array().end())
+                return condition;
+        }
+    }
+    return conditionFor(text(medication, "purpose"), record);
 }
 
 void addCondition(object& payload, const std::optional<object>& condition) {
@@ -333,7 +372,7 @@ bool proposeFromStatement(const QString& question, AssistantRecord& record, cons
                           {"dose_value", med.at("dose_value")},
                           {"dose_unit", med.at("dose_unit")}}));
             object later{{"timing", "later"}, {"symptom", toJson(text(med, "purpose"))}};
-            addCondition(later, conditionFor(text(med, "purpose"), record));
+            addCondition(later, conditionOf(med, record));
             reply.proposals.push_back(
                 proposal("symptom_update",
                          w.pick("Cum te simți după %1?", "How do you feel after %1?").arg(medName),
