@@ -81,13 +81,13 @@ TEST_F(AiChatApiTest, TheStreamBodyAndHeadersSayOnlyWhatIsGiven) {
 }
 
 TEST_F(AiChatApiTest, EventsAreTypedByName) {
-    answerStream({block("meta", R"({"user_message_id":77,"quota":{"used":43,"limit":50},"profile_id":101})"),
-                  block("delta", R"({"text":"Bună"})"), block("surprise", R"({"text":"x"})"),
-                  "data: {\"text\":\"y\"}\n\n",
-                  block("citation", R"({"n":1,"reference":"Prospect Euthyrox","page":2})"),
-                  block("proposal", R"({"id":5,"kind":"measurement"})"),
-                  block("error", R"({"message":"ignored"})"),
-                  block("done", R"({"conversation_id":"c1"})")});
+    answerStream(
+        {block("meta", R"({"user_message_id":77,"quota":{"used":43,"limit":50},"profile_id":101})"),
+         block("delta", R"({"text":"Bună"})"), block("surprise", R"({"text":"x"})"),
+         "data: {\"text\":\"y\"}\n\n",
+         block("citation", R"({"n":1,"reference":"Prospect Euthyrox","page":2})"),
+         block("proposal", R"({"id":5,"kind":"measurement"})"),
+         block("error", R"({"message":"ignored"})"), block("done", R"({"conversation_id":"c1"})")});
     const Streamed streamed = streamOf(QStringLiteral("TSH?"));
     ASSERT_FALSE(streamed.error);
     ASSERT_EQ(streamed.events.size(), 8u);

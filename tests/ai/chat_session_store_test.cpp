@@ -66,12 +66,14 @@ template <class E> bool failsWith(QCoro::Task<ChatMessage> task) {
 }
 
 TEST_F(ChatSessionStoreTest, ACompleteAnswerGrowsDeltaByDelta) {
-    answerStream({block("meta", R"({"conversation_id":"c1","user_message_id":"m1","quota":{"used":43,"limit":50},"profile_id":101})"),
-                  block("delta", R"({"text":"Iei "})"),
-                  block("citation", R"({"n":1,"reference":"r"})"),
-                  block("delta", R"({"text":"Euthyrox"})"), block("delta", R"({"text":"."})"),
-                  block("proposal", R"({"id":9,"kind":"measurement"})"),
-                  block("done", R"({"conversation_id":"c1"})")});
+    answerStream(
+        {block(
+             "meta",
+             R"({"conversation_id":"c1","user_message_id":"m1","quota":{"used":43,"limit":50},"profile_id":101})"),
+         block("delta", R"({"text":"Iei "})"), block("citation", R"({"n":1,"reference":"r"})"),
+         block("delta", R"({"text":"Euthyrox"})"), block("delta", R"({"text":"."})"),
+         block("proposal", R"({"id":9,"kind":"measurement"})"),
+         block("done", R"({"conversation_id":"c1"})")});
     const ChatMessage answer = syncWait(send());
     EXPECT_EQ(answer.text, u"Iei Euthyrox.");
     EXPECT_FALSE(answer.interrupted);

@@ -49,13 +49,13 @@ bool isEnglish(const QString& question) {
     static const QRegularExpression kNonLetters(QStringLiteral("[^a-z0-9]+"));
     const QString text = u' ' + folded(question).replace(kNonLetters, QStringLiteral(" ")) + u' ';
     const int english =
-        countOf(text, {" what ", " my ", " the ", " which ", " do ", " i ", " remember ", " is ",
-                       " are ", " how ", " hello ", " hi ", " there ", " please ", " when ",
-                       " have ", " did ", " took ", " was ", " me ", " about "});
+        countOf(text, {" what ", " my ",   " the ", " which ", " do ",  " i ",     " remember ",
+                       " is ",   " are ",  " how ", " hello ", " hi ",  " there ", " please ",
+                       " when ", " have ", " did ", " took ",  " was ", " me ",    " about "});
     const int romanian =
-        countOf(text, {" ce ", " care ", " meu ", " mea ", " mele ", " sunt ", " am ", " tine ",
-                       " cum ", " este ", " e ", " buna ", " salut ", " cand ", " imi ", " iau ",
-                       " si ", " la ", " de ", " pe ", " mi "});
+        countOf(text, {" ce ",   " care ", " meu ",  " mea ", " mele ", " sunt ",  " am ",
+                       " tine ", " cum ",  " este ", " e ",   " buna ", " salut ", " cand ",
+                       " imi ",  " iau ",  " si ",   " la ",  " de ",   " pe ",    " mi "});
     return english > romanian;
 }
 
@@ -200,14 +200,15 @@ void answerFromRecord(const QString& topic, const AssistantTurn& turn, Assistant
                 if (const QString v = text(latest, reading.key); !v.isEmpty())
                     items << w.pick(reading.ro, reading.en).arg(v);
             }
-            reply.text = w.pick("Ultima măsurare a lui %1 (%2): %3.",
-                                "%1's latest measurement (%2): %3.")
-                             .arg(name, day(latest, "measured_at"), items.join(QStringLiteral(", ")));
+            reply.text =
+                w.pick("Ultima măsurare a lui %1 (%2): %3.", "%1's latest measurement (%2): %3.")
+                    .arg(name, day(latest, "measured_at"), items.join(QStringLiteral(", ")));
         }
     } else if (topic == u"labs") {
         // The newest panel: the results of the newest day, and the reports they came in.
         const array& labs = record.list("labs");
-        const QString newest = labs.empty() ? QString() : day(labs.front().as_object(), "measured_at");
+        const QString newest =
+            labs.empty() ? QString() : day(labs.front().as_object(), "measured_at");
         QStringList reports;
         for (const value& l : labs) {
             const object& lab = l.as_object();

@@ -65,8 +65,7 @@ QCoro::Task<ChatHistoryPage> ChatApi::getHistory(std::optional<QString> conversa
         co_return ChatHistoryPage{};
     // Named, not temporaries of the co_await expression: g++ 12 mishandles
     // braced temporaries there.
-    QString path =
-        kConversations + sdk::pathSegment(*conversationId) + QStringLiteral("/messages");
+    QString path = kConversations + sdk::pathSegment(*conversationId) + QStringLiteral("/messages");
     boost::json::object query{{"limit", kHistoryPage}, {"offset", 0}};
     const HttpResponse response =
         co_await DioClient::aiInstance().get(std::move(path), std::move(query));
