@@ -6,12 +6,17 @@
 #include "ai/net/sse_event.h"
 #include "ai/services/ai_chat_api.h"
 #include "core/network/dio_client.h"
+#include "core/network/http_failure.h"
 #include "l10n/t.h"
+#include "services/media_api.h"
 #include "services/standin_round_trip_fixture.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
+#include <QBuffer>
 #include <QEventLoop>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -32,6 +37,19 @@ protected:
 
     ChatSessionStore store;
 };
+
+// A one-page PDF holding the text, as a lab's report would.
+QByteArray pdfSaying(const QString& text) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.setFont(QFont(QStringLiteral("Noto Sans"), 14));
+        painter.drawText(QPointF(400, 800), text);
+    }
+    return buffer.data();
+}
 
 template <class E> std::optional<E> failureOf(QCoro::Task<ChatMessage> task) {
     try {
@@ -136,6 +154,33 @@ TEST_F(AssistantPeer, EachFaultEndsTheQuestionAsTheStoreSays) {
 
     syncWait(DioClient::aiInstance().post(QStringLiteral("/_standin/ai/quota/reset")));
     EXPECT_EQ(syncWait(AiChatApi::getQuota()).used, 0);
+}
+
+TEST_F(AssistantPeer, AnAttachedReportIsReadAndOfferedAsADocument) {
+    const UploadedMedia report = syncWait(MediaApi::uploadBytes(
+        pdfSaying(QStringLiteral("TSH 3.1 mUI/L")), QStringLiteral("buletin \"dec\".pdf"),
+        QStringLiteral("application/pdf"), QStringLiteral("document")));
+    EXPECT_TRUE(report.url.startsWith(u"http://127.0.0.1:"));
+    EXPECT_EQ(syncWait(MediaApi::getMedia(report.id)).id, report.id);
+
+    const ChatMessage answer =
+        syncWait(store.sendStreaming(QStringLiteral("Ce scrie aici?"), {report}, {report.id}),
+                 std::chrono::seconds(20));
+    EXPECT_TRUE(answer.text.contains(u"TSH 3.1")) << answer.text.toStdString();
+    ASSERT_EQ(answer.proposals.size(), 1u);
+    EXPECT_EQ(answer.proposals[0].kind, u"document");
+    EXPECT_EQ(answer.proposals[0].title, u"buletin \"dec\".pdf");
+    ASSERT_EQ(store.messages().front().media.size(), 1u);
+
+    // Another account neither reads the record nor has the assistant read the file.
+    signInAs("demo2@zivazivu.test");
+    actAs(201);
+    EXPECT_THROW(syncWait(MediaApi::getMedia(report.id)), HttpFailure);
+    ChatSessionStore other;
+    const ChatMessage refused =
+        syncWait(other.sendStreaming(QStringLiteral("Ce scrie aici?"), {}, {report.id}),
+                 std::chrono::seconds(20));
+    EXPECT_TRUE(refused.proposals.empty());
 }
 
 TEST_F(AssistantPeer, APersonOutsideTheAccountIsRefused) {

@@ -244,7 +244,7 @@ void AiRoutes::stream(http::Exchange& exchange) {
     if (const value* ids = body.if_contains("media_ids"); ids && ids->is_array()) {
         for (const value& id : ids->as_array()) {
             const StoredMedia* stored = id.is_int64() ? m_media.find(id.as_int64()) : nullptr;
-            if (!stored)
+            if (!stored || stored->owner != QString::fromStdString(email))
                 continue;
             media.push_back(stored->record);
             const QString mime = textOf(stored->record, "mime");

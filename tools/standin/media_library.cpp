@@ -96,7 +96,7 @@ void MediaLibrary::addRoutes(Router& router) {
     router.add(
         "POST", QStringLiteral("/media/upload"),
         [this](http::Exchange& exchange, const PathParams&) {
-            requireCaller(exchange.request());
+            const QString owner = requireCaller(exchange.request()).email;
             std::optional<FormPart> file;
             std::optional<QString> purpose;
             for (FormPart& part : formParts(exchange.request())) {
@@ -117,14 +117,14 @@ void MediaLibrary::addRoutes(Router& router) {
                 {"size", file->data.size()},
                 {"created_at", toJson(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs))},
                 {"purpose", purpose ? boost::json::value(toJson(*purpose)) : boost::json::value()}};
-            m_media.insert(id, {record, *file->fileName, file->data});
+            m_media.insert(id, {record, *file->fileName, file->data, owner});
             respondJson(exchange, 201, record);
         });
     router.add("GET", QStringLiteral("/media/{id}"),
                [this](http::Exchange& exchange, const PathParams& params) {
-                   requireCaller(exchange.request());
+                   const QString caller = requireCaller(exchange.request()).email;
                    const StoredMedia* media = find(params.value(QStringLiteral("id")).toLongLong());
-                   if (!media)
+                   if (!media || media->owner != caller)
                        throw HttpError(404, {{"detail", "not_found"}});
                    respondJson(exchange, 200, media->record);
                });

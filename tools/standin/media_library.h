@@ -19,6 +19,7 @@ struct StoredMedia {
     boost::json::object record;
     QString fileName;
     QByteArray bytes;
+    QString owner; // the uploader's e-mail: only that account reads the record
 };
 
 class MediaLibrary {
