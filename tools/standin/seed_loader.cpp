@@ -165,6 +165,7 @@ const std::set<std::string>& seedCollections() {
         "accounts",
         "account_users",
         "activity",
+        "assistant",
         "bmi",
         "calendar_events",
         "care_team",

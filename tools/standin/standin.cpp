@@ -35,6 +35,8 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     , m_site("site", log)
     , m_google("google", log)
     , m_records(m_store, clock)
+    , m_media(m_store, m_app)
+    , m_aiRoutes(m_store, m_records, m_media, m_ai)
     , m_liveSync(m_store, settings.project, clock)
     , m_siteFonts(settings.fontsDir)
     , m_account(m_store)
@@ -43,6 +45,8 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     m_liveSync.addRoutes(m_documents.router());
     m_siteFonts.addRoutes(m_site.router());
     m_account.addRoutes(m_app.router());
+    m_media.addRoutes(m_app.router());
+    m_aiRoutes.addRoutes(m_ai.router());
     m_deviceLogin.addRoutes(m_app.router());
     m_onboarding.addRoutes(m_app.router());
     m_googleAuthorization.addRoutes(m_google.router());

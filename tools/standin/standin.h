@@ -2,12 +2,14 @@
 #pragma once
 
 #include "standin/account_routes.h"
+#include "standin/ai_routes.h"
 #include "standin/device_login_routes.h"
 #include "standin/frame.h"
 #include "standin/google_authorization.h"
 #include "standin/json_store.h"
 #include "standin/kept_store.h"
 #include "standin/live_sync_documents.h"
+#include "standin/media_library.h"
 #include "standin/onboarding_routes.h"
 #include "standin/person_records.h"
 #include "standin/site_fonts.h"
@@ -55,6 +57,8 @@ private:
     Frame m_site;
     Frame m_google;
     PersonRecords m_records;
+    MediaLibrary m_media;
+    AiRoutes m_aiRoutes;
     LiveSyncDocuments m_liveSync;
     SiteFonts m_siteFonts;
     AccountRoutes m_account;
