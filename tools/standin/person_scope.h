@@ -26,6 +26,9 @@ boost::json::object& callerAccount(JsonStore& store, const http::Request& reques
 // Throws HttpError 403 when the person is not one of the caller's.
 PersonScope personScope(JsonStore& store, const http::Request& request);
 
+// Gives the account holder's name to the caller's account and its own person.
+void nameAccountHolder(JsonStore& store, const http::Request& request, const QString& name);
+
 bool accountHasPerson(const boost::json::object& account, qint64 personId);
 // The person's entry of "persons", null when there is none.
 boost::json::object* person(JsonStore& store, qint64 personId);
