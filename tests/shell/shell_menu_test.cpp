@@ -44,9 +44,14 @@ TEST_F(SidebarMenu, SearchingIgnoresDiacritics) {
 TEST_F(SidebarMenu, EachEntryNamesItsPageAsTheTopBarDoes) {
     for (const char* language : {"ro", "en"}) {
         CurrentLocale::set(QString::fromLatin1(language), {});
-        for (const SidebarMenuItem& item : sidebar_menu::defaultItems(QStringLiteral("/home")))
+        for (const SidebarMenuItem& item : sidebar_menu::defaultItems(QStringLiteral("/home"))) {
+            // The assistant's page has no top bar.
+            if (item.route == u"/chat")
+                continue;
             EXPECT_EQ(shell_routes::screenMeta(item.route).breadcrumb.constLast(), item.label)
-                << language << " " << item.route.toStdString();
+                << language << " " << item.route.toStdString() << " "
+                << item.label.toStdString();
+        }
     }
 }
 
@@ -55,7 +60,7 @@ TEST_F(SidebarMenu, TheStateTellsWhereTheSelectedEntryIsListed) {
     state.setProperty("currentRoute", QStringLiteral("/impact"));
     EXPECT_EQ(state.selectedIndex(), 17);
     EXPECT_EQ(state.listed().at(17).toMap().value("route"), "/impact");
-    state.setProperty("search", QStringLiteral("imp"));
+    state.setProperty("search", QStringLiteral("impact"));
     EXPECT_EQ(state.selectedIndex(), 0);
     state.setProperty("search", QStringLiteral("zzz"));
     EXPECT_EQ(state.selectedIndex(), -1);

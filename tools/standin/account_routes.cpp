@@ -91,8 +91,11 @@ void AccountRoutes::addRoutes(Router& router) {
                    const boost::json::object body = requestObject(exchange.request());
                    boost::json::object& profile = objectAt(user(exchange.request())["profile"]);
                    merge(profile, body, kProfileKeys);
-                   nameFromProfile(exchange.request(), profile);
-                   respondJson(exchange, 200, profile);
+                   // Naming the account adds to the store, which may move
+                   // the stored profile: what is answered is a copy.
+                   const boost::json::object saved = profile;
+                   nameFromProfile(exchange.request(), saved);
+                   respondJson(exchange, 200, saved);
                });
     router.add("GET", QStringLiteral("/preferences/countries"),
                [this](http::Exchange& exchange, const PathParams&) {
