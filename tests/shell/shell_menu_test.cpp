@@ -49,8 +49,7 @@ TEST_F(SidebarMenu, EachEntryNamesItsPageAsTheTopBarDoes) {
             if (item.route == u"/chat")
                 continue;
             EXPECT_EQ(shell_routes::screenMeta(item.route).breadcrumb.constLast(), item.label)
-                << language << " " << item.route.toStdString() << " "
-                << item.label.toStdString();
+                << language << " " << item.route.toStdString() << " " << item.label.toStdString();
         }
     }
 }

@@ -199,7 +199,9 @@ TEST_F(ShellWindow, TheTopBarShowsWholeTitlesAndKeepsItsIconsInPlace) {
         ASSERT_EQ(currentRoute(), QString::fromLatin1(route));
         QQuickItem* title = find(QStringLiteral("topBarTitle"));
         ASSERT_TRUE(title);
-        EXPECT_GE(title->width(), title->implicitWidth()) << route;
+        // The bar lays the new title out before the next frame.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return title->width() >= title->implicitWidth(); }, 2000))
+            << route << " " << title->width() << " < " << title->implicitWidth();
         EXPECT_FALSE(title->property("truncated").toBool()) << route;
         const QPointF at = find(QStringLiteral("topBarBell"))->mapToScene({0, 0});
         if (bell) {

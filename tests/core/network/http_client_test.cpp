@@ -344,7 +344,8 @@ TEST_F(HttpClientTest, LogLinesNameThePathWithoutQueryBodyOrDeviceLoginCode) {
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
             lines.append(message);
         });
-    server.setReply("GET", "/auth/device-login/K7QM2ZXP", jsonReply(200, R"({"status":"secret-body"})"));
+    server.setReply("GET", "/auth/device-login/K7QM2ZXP",
+                    jsonReply(200, R"({"status":"secret-body"})"));
     server.setReply("GET", "/fail", jsonReply(500, R"({"secret":"body"})"));
     HttpClient client = makeClient();
     syncWait(client.get(QStringLiteral("/auth/device-login/K7QM2ZXP"), {{"k", "poll-key"}}));

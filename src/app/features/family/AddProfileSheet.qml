@@ -114,7 +114,7 @@ Popup {
                         text: sheet.birthDateText
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: sheet.birthDate.getTime() ? MTokens.textPrimary : MTokens.textTertiary
+                        color: sheet.hasBirthDate ? MTokens.textPrimary : MTokens.textTertiary
                         font.pixelSize: 14
                     }
 

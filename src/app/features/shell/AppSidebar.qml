@@ -73,8 +73,16 @@ GlassSidebar {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: menu.listed
-            onModelChanged: Qt.callLater(list.showSelected)
-            onHeightChanged: Qt.callLater(list.showSelected)
+            onModelChanged: reveal.restart()
+            onHeightChanged: reveal.restart()
+
+            // Once the new rows are laid out.
+            Timer {
+                id: reveal
+
+                interval: 0
+                onTriggered: list.showSelected()
+            }
 
             // Shown whenever the list is longer than its room, so that the
             // entries below the edge are not a secret.
