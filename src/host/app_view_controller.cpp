@@ -10,6 +10,10 @@ namespace zivazivu::host {
 AppViewController::AppViewController(QObject* parent)
     : QObject(parent) {}
 
+AppViewController::~AppViewController() {
+    delete m_root.data();
+}
+
 PluginRegistrar AppViewController::registrarForPlugin(const QString& pluginName) {
     m_registeredPlugins.append(pluginName);
     return PluginRegistrar(pluginName, m_messenger);

@@ -22,6 +22,9 @@ class AppViewController : public QObject, public PluginRegistry {
     Q_OBJECT
 public:
     explicit AppViewController(QObject* parent = nullptr);
+    // Takes the application's items down first, while the engine that made
+    // them and the messenger they call still exist.
+    ~AppViewController() override;
 
     QQmlEngine& engine() { return m_engine; }
     MethodMessenger& messenger() { return m_messenger; }

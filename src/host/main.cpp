@@ -18,6 +18,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setOrganizationDomain(QStringLiteral("zivazivu.com"));
     QGuiApplication::setApplicationVersion(QStringLiteral(ZIVAZIVU_VERSION));
     QGuiApplication app(argc, argv);
+    // Debug lines stay off unless a logging rule (QT_LOGGING_RULES or a
+    // logging configuration file) turns them on.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     QGuiApplication::setQuitOnLastWindowClosed(true);
 
     const auto defaults = zivazivu::host::openHostDefaults();

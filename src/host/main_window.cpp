@@ -9,7 +9,9 @@
 
 #include "core/fill_parent.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QShortcut>
 
 namespace zivazivu::host {
 
@@ -18,6 +20,10 @@ MainWindow::MainWindow(const QSettings& defaults)
     , m_lastEffective(systemAppearance()) {
     setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
              Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    // As desktop applications do here: Ctrl+Q quits, Ctrl+W closes the
+    // window (the last one, so the application ends as well).
+    new QShortcut(QKeySequence::Quit, this, this, [] { QGuiApplication::quit(); });
+    new QShortcut(QKeySequence::Close, this, this, [this] { close(); });
 }
 
 MainWindow::~MainWindow() = default;

@@ -2,6 +2,7 @@
 #include "features/family/badge_metrics.h"
 #include "features/family/carousel_motion.h"
 
+#include "l10n/current_locale.h"
 #include "support/manual_clock.h"
 
 #include <QSignalSpy>
@@ -161,6 +162,23 @@ TEST(BadgeMetrics, SizesCardsForTheSpaceTheyGet) {
     EXPECT_EQ(memberNumber(7), "#00007");
     EXPECT_EQ(memberNumber(12345), "#12345");
     EXPECT_EQ(memberNumber(1234567), "#1234567");
+}
+
+TEST(BadgeMetrics, TheTaglineReadsTheAgeInTheInterfacesLanguage) {
+    PatientProfile child;
+    child.relation = QStringLiteral("child");
+    child.age = 7;
+    const struct {
+        const char* language;
+        const char16_t* tagline;
+    } cases[] = {{"ro", u"Copil · 7 ani"}, {"en", u"Child · 7 years"}};
+    for (const auto& c : cases) {
+        CurrentLocale::set(QString::fromLatin1(c.language), QString());
+        EXPECT_EQ(badgeTagline(child), QString::fromUtf16(c.tagline)) << c.language;
+    }
+    child.age.reset();
+    EXPECT_EQ(badgeTagline(child), "Child");
+    CurrentLocale::set(QStringLiteral("ro"), QStringLiteral("RO"));
 }
 
 } // namespace

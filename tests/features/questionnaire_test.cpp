@@ -1,4 +1,5 @@
 #include "features/onboarding/questionnaire_step_state.h"
+#include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "support/sync_wait.h"
 
@@ -108,6 +109,9 @@ TEST(QuestionnaireAnswers, TheDeviceNoneMeansNoDevice) {
 }
 
 TEST(QuestionnaireAnswers, AMedicationWithoutFrequencyHasNoFrequencyKey) {
+    // The chip reads the frequency in the interface's language; the server
+    // keeps its own value.
+    CurrentLocale::set(u"en"_qs, u"GB"_qs);
     Questionnaire q;
     q.step.setMedicationName(u"  Metformin "_qs);
     q.step.choosePendingFrequency(u"2x/zi"_qs);
@@ -115,7 +119,8 @@ TEST(QuestionnaireAnswers, AMedicationWithoutFrequencyHasNoFrequencyKey) {
     q.step.setMedicationName(u"Euthyrox"_qs);
     q.step.addMedication();
     q.step.setMedicationName(u"Never added"_qs);
-    EXPECT_EQ(q.step.medicationChips()->choices().first().label, u"Metformin · 2x/zi"_qs);
+    EXPECT_EQ(q.step.medicationChips()->choices().first().label, u"Metformin · twice"_qs);
+    CurrentLocale::set(u"ro"_qs, u"RO"_qs);
     EXPECT_EQ(questionnaireAnswers(q.step.choices(), *texts("ro")).at("medications"),
               parsed(R"([{"name":"Metformin","frequency":"2x/zi"},{"name":"Euthyrox"}])"));
 }

@@ -30,7 +30,8 @@ TEST(LoginErrors, ThePasswordRefusalReasonPicksItsMessage) {
         {"Too_Many_Attempts_Try_Later : blocked", T()->lpPreaMulteIncercariIncearcaMai()},
         {"USER_DISABLED", T()->lpContulAFostDezactivat()},
         {"unknown", T()->lpEroareAuthCod(QStringLiteral("unknown"))},
-        {"MISSING_PASSWORD", T()->lpEroareAuthCod(QStringLiteral("missing_password"))},
+        {"INVALID_EMAIL", T()->lpEmailInvalid()},
+        {"MISSING_PASSWORD", T()->rsParolaEsteObligatorie()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(passwordSignInErrorText(QString::fromLatin1(c.reason)), c.text) << c.reason;
@@ -122,7 +123,7 @@ TEST_F(LoginPageTest, ARefusalOrATimeOutShowsTheSignInErrorWithoutSecrets) {
             return failWith<void>(std::make_exception_ptr(failure));
         };
         LoginPageState login(dependencies());
-        login.signIn(QStringLiteral("a"), QStringLiteral("b"));
+        login.signIn(QStringLiteral("a@zivazivu.test"), QStringLiteral("b"));
         EXPECT_EQ(login.errorText(), c.text);
         EXPECT_FALSE(login.busy());
     }
@@ -131,8 +132,30 @@ TEST_F(LoginPageTest, ARefusalOrATimeOutShowsTheSignInErrorWithoutSecrets) {
             "bad answer from http://h/v1/accounts:signInWithPassword?key=AIzaSECRET")));
     };
     LoginPageState login(dependencies());
-    login.signIn(QStringLiteral("a"), QStringLiteral("b"));
+    login.signIn(QStringLiteral("a@zivazivu.test"), QStringLiteral("b"));
     EXPECT_FALSE(login.errorText().contains("AIzaSECRET"));
+    EXPECT_EQ(entered, 0);
+}
+
+TEST_F(LoginPageTest, AnEmptyOrMalformedFormIsRefusedBeforeSending) {
+    const struct {
+        const char* email;
+        const char* password;
+        QString text;
+    } cases[] = {
+        {"  ", "parola", T()->rsEmailUlEsteObligatoriu()},
+        {"demo", "parola", T()->lpEmailInvalid()},
+        {"demo@zivazivu", "parola", T()->lpEmailInvalid()},
+        {"de mo@zivazivu.test", "parola", T()->lpEmailInvalid()},
+        {"demo@zivazivu.test", "", T()->rsParolaEsteObligatorie()},
+    };
+    for (const auto& c : cases) {
+        LoginPageState login(dependencies());
+        login.signIn(QString::fromLatin1(c.email), QString::fromLatin1(c.password));
+        EXPECT_EQ(login.errorText(), c.text) << c.email;
+        EXPECT_FALSE(login.busy());
+    }
+    EXPECT_TRUE(sentEmail.isEmpty());
     EXPECT_EQ(entered, 0);
 }
 

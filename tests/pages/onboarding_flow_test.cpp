@@ -1,6 +1,7 @@
 #include "features/onboarding/onboarding_flow_state.h"
 
 #include "pages/fake_tasks.h"
+#include "state/profile_state.h"
 #include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
 
@@ -88,6 +89,8 @@ TEST_F(OnboardingFlowTest, WithNothingMissingFinishesAtOnceAndSetsTheFlag) {
     EXPECT_FALSE(flow.planned());
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(store.value("onboarding_done_u1"), true);
+    // A returning account, greeted as one.
+    EXPECT_FALSE(ProfileState::instance().newcomer());
 }
 
 TEST_F(OnboardingFlowTest, ADisplayNameOfThreeWordsPrefillsTheNameStep) {
@@ -158,6 +161,10 @@ TEST_F(OnboardingFlowTest, MovesForwardAndBackAndFlagsSkippedSteps) {
     EXPECT_EQ(store.value("onboarding_location_done_u1"), true);
     EXPECT_EQ(store.value("onboarding_done_u1"), true);
     EXPECT_EQ(finished, 1);
+    // Steps were shown: the chooser greets a new account.
+    EXPECT_TRUE(ProfileState::instance().newcomer());
+    ProfileState::instance().clear();
+    EXPECT_FALSE(ProfileState::instance().newcomer());
 }
 
 TEST_F(OnboardingFlowTest, UsesThePreferencesTheGateGaveWithoutAskingAgain) {

@@ -40,7 +40,7 @@ TEST(RegistrationRules, TheEmailPatternAcceptsWhatTheFormAllows) {
     };
     for (const auto& [email, valid] : cases)
         EXPECT_EQ(validateEmail(QString::fromUtf8(email)),
-                  valid ? std::nullopt : std::optional<QString>(QStringLiteral("Email invalid")))
+                  valid ? std::nullopt : std::optional<QString>(T()->rsAdresaDeEmailInvalida()))
             << email;
     EXPECT_EQ(validateEmail(QStringLiteral(" ")), T()->rsEmailUlEsteObligatoriu());
 }
@@ -101,7 +101,7 @@ TEST_F(RegisterScreenTest, SavesTheGenderAndBirthDateAndGoesOnWhenTheSaveFails) 
     saveResult = [] { return failWith<void>(std::make_exception_ptr(std::runtime_error("500"))); };
     RegisterScreenState screen(dependencies());
     screen.setGender("Feminin");
-    screen.chooseBirthDate(1988, 3, 21);
+    screen.chooseBirthDate(QDate(1988, 3, 21));
     EXPECT_EQ(screen.birthDateText(), "21.03.1988");
     screen.submit("Ana", "Popescu", "nou@zivazivu.test", "parola1", "parola1");
     EXPECT_EQ(saved, (QVariantMap{{"gen", "Feminin"}, {"data_nasterii", "1988-03-21"}}));
@@ -115,10 +115,20 @@ TEST_F(RegisterScreenTest, InvalidFieldsAndRefusalsStopBeforeEntering) {
     const QVariantMap errors = screen.fieldErrors();
     EXPECT_EQ(errors.value("firstName"), T()->rsObligatoriu(T()->rsPrenumele()));
     EXPECT_EQ(errors.value("lastName"), T()->rsObligatoriu(T()->fpAddProfileName()));
-    EXPECT_EQ(errors.value("email"), "Email invalid");
+    EXPECT_EQ(errors.value("email"), T()->rsAdresaDeEmailInvalida());
     EXPECT_EQ(errors.value("password"), T()->rsParolaTrebuieSaAibaMinim());
     EXPECT_EQ(errors.value("confirmation"), T()->rsParoleleNuCorespund());
     EXPECT_TRUE(created.isEmpty());
+
+    // Typing a correction takes that field's message away; the others stay
+    // until their own fields are right, and no new message appears.
+    screen.recheck("Ana", "", "ana+x@zivazivu.ro", "123", "124");
+    EXPECT_FALSE(screen.fieldErrors().contains("firstName"));
+    EXPECT_EQ(screen.fieldErrors().size(), 4);
+    screen.recheck("Ana", "Popescu", "ana@zivazivu.ro", "parola1", "parola1");
+    EXPECT_TRUE(screen.fieldErrors().isEmpty());
+    screen.recheck("", "Popescu", "ana@zivazivu.ro", "parola1", "parola1");
+    EXPECT_TRUE(screen.fieldErrors().isEmpty());
 
     createResult = [] {
         return failWith<void>(std::make_exception_ptr(

@@ -117,7 +117,10 @@ TEST(Redaction, KeepsTokensKeysAndBearerHeadersOut) {
     EXPECT_EQ(withoutSecrets("POST http://h/v1/accounts:signInWithPassword?key=AIza123&x=1"),
               "POST http://h/v1/accounts:signInWithPassword?key=…&x=1");
     EXPECT_EQ(withoutSecrets("GET /auth/device-login/AB?k=pk-1 failed"),
-              "GET /auth/device-login/AB?k=… failed");
+              "GET /auth/device-login/…?k=… failed");
+    EXPECT_EQ(withoutSecrets("✅ app GET /auth/device-login/K7QM2ZXP → 200"),
+              "✅ app GET /auth/device-login/… → 200");
+    EXPECT_EQ(withoutSecrets("POST /auth/device-login → 200"), "POST /auth/device-login → 200");
     EXPECT_EQ(withoutSecrets("Authorization: Bearer abc.def"), "Authorization: Bearer …");
     EXPECT_EQ(withoutSecrets("token eyJhbGciOiJub25lIn0.eyJzdWIiOiJ1MSJ9.sig end"), "token … end");
     EXPECT_EQ(withoutSecrets("pornire: refresh picat (network)"),

@@ -5,6 +5,7 @@
 #include "support/qml_warning_catcher.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -39,6 +40,45 @@ TEST_P(QmlFile, InstantiatesWithoutWarnings) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(catcher.warnings().isEmpty())
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// What the user reads comes from the catalogue: a property they see is never
+// bound to a string literal with letters in it. Names and samples that read
+// the same in every language are the exceptions.
+TEST_P(QmlFile, ShowsNoBareTextLiteral) {
+    static const QRegularExpression visible(
+        QStringLiteral("^\\s*(?:text|placeholderText|title|label|tip|tooltip|message|"
+                       "primaryLabel|secondaryLabel|doneLabel|backLabel|subtitle|caption|"
+                       "heading|displayText|Accessible\\.name|Accessible\\.description|"
+                       "ToolTip\\.text)\\s*:(.*)$"));
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+    static const QRegularExpression catalogueKey(QStringLiteral("L10n\\.t\\[\"[^\"]*\"\\]"));
+    static const QRegularExpression letters(QStringLiteral("\\p{L}.*\\p{L}"));
+    static const QStringList sameEverywhere{QStringLiteral("Zivazivu"),
+                                            QStringLiteral("ABCD-EFGH")};
+    const QString url = QString::fromUtf16(GetParam());
+    QFile file(QLatin1Char(':') + QUrl(url).path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << url.toStdString();
+    QStringList bare;
+    int number = 0;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        ++number;
+        const QString code = QString(line).remove(catalogueKey);
+        if (code.trimmed().startsWith(u"//"))
+            continue;
+        if (code.contains(u"qsTr("))
+            bare.append(QString::number(number) + QStringLiteral(": ") + line.trimmed());
+        const QRegularExpressionMatch property = visible.match(code);
+        if (!property.hasMatch())
+            continue;
+        for (auto it = literal.globalMatch(property.captured(1)); it.hasNext();) {
+            const QString text = it.next().captured(1);
+            if (!text.startsWith(u"\\u") && letters.match(text).hasMatch() &&
+                !sameEverywhere.contains(text))
+                bare.append(QString::number(number) + QStringLiteral(": ") + line.trimmed());
+        }
+    }
+    EXPECT_TRUE(bare.isEmpty()) << bare.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, QmlFile, ::testing::ValuesIn(kQmlFiles), testName);

@@ -1,5 +1,7 @@
 #include "features/shell/quick_actions.h"
+#include "features/shell/shell_routes.h"
 #include "features/shell/sidebar_menu.h"
+#include "features/shell/sidebar_state.h"
 
 #include "l10n/current_locale_guard.h"
 
@@ -28,6 +30,42 @@ TEST_F(SidebarMenu, SearchingListsTheMatchingEntriesWithoutGroupTitles) {
     for (const SidebarMenuItem& item : found)
         EXPECT_TRUE(item.group.isEmpty());
     EXPECT_TRUE(sidebar_menu::listed(items, QStringLiteral("zzz")).isEmpty());
+}
+
+TEST_F(SidebarMenu, SearchingIgnoresDiacritics) {
+    CurrentLocale::set(QStringLiteral("ro"), QStringLiteral("RO"));
+    const auto items = sidebar_menu::defaultItems(QStringLiteral("/home"));
+    EXPECT_EQ(labels(sidebar_menu::listed(items, QStringLiteral("afectiuni"))),
+              QStringList{"Afecțiuni"});
+    EXPECT_EQ(labels(sidebar_menu::listed(items, QStringLiteral("AFECȚIUNI"))),
+              QStringList{"Afecțiuni"});
+}
+
+TEST_F(SidebarMenu, EachEntryNamesItsPageAsTheTopBarDoes) {
+    for (const char* language : {"ro", "en"}) {
+        CurrentLocale::set(QString::fromLatin1(language), {});
+        for (const SidebarMenuItem& item : sidebar_menu::defaultItems(QStringLiteral("/home"))) {
+            // The assistant's page has no top bar.
+            if (item.route == u"/chat")
+                continue;
+            EXPECT_EQ(shell_routes::screenMeta(item.route).breadcrumb.constLast(), item.label)
+                << language << " " << item.route.toStdString() << " " << item.label.toStdString();
+        }
+    }
+}
+
+TEST_F(SidebarMenu, TheStateTellsWhereTheSelectedEntryIsListed) {
+    SidebarState state;
+    state.setProperty("currentRoute", QStringLiteral("/impact"));
+    EXPECT_EQ(state.selectedIndex(), 17);
+    EXPECT_EQ(state.listed().at(17).toMap().value("route"), "/impact");
+    state.setProperty("search", QStringLiteral("impact"));
+    EXPECT_EQ(state.selectedIndex(), 0);
+    state.setProperty("search", QStringLiteral("zzz"));
+    EXPECT_EQ(state.selectedIndex(), -1);
+    state.setProperty("currentRoute", QStringLiteral("/settings"));
+    state.setProperty("search", QString());
+    EXPECT_EQ(state.selectedIndex(), -1);
 }
 
 TEST_F(SidebarMenu, GroupsAreTitledExceptTheFirstAndSettingsStandsApart) {

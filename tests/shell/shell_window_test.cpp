@@ -7,6 +7,7 @@
 #include "qml_plugins.h"
 #include "state/active_profile_state.h"
 #include "state/live_sync.h"
+#include "state/person_sheet_requests.h"
 #include "theme/m_tokens.h"
 
 #include "support/memory_preferences_store.h"
@@ -17,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -251,6 +253,86 @@ TEST_F(ShellWindow, WalksThePagesInHungarianPolishAndPortugueseWithoutShortening
         ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }));
     }
     CurrentLocale::set(u"ro"_qs, u"RO"_qs);
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(ShellWindow, TheTopBarShowsWholeTitlesAndKeepsItsIconsInPlace) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    std::optional<QPointF> bell;
+    for (const char* route : {"/medications", "/calendar", "/home", "/conditions"}) {
+        click(find(QStringLiteral("sidebarRow:") + QString::fromLatin1(route)));
+        ASSERT_EQ(currentRoute(), QString::fromLatin1(route));
+        QQuickItem* title = find(QStringLiteral("topBarTitle"));
+        ASSERT_TRUE(title);
+        // The bar lays the new title out before the next frame.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return title->width() >= title->implicitWidth(); }, 2000))
+            << route << " " << title->width() << " < " << title->implicitWidth();
+        EXPECT_FALSE(title->property("truncated").toBool()) << route;
+        const QPointF at = find(QStringLiteral("topBarBell"))->mapToScene({0, 0});
+        if (bell) {
+            EXPECT_EQ(at, *bell) << route;
+        }
+        bell = at;
+    }
+    shoot("shell_top_bar_conditions");
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(ShellWindow, TheSidebarKeepsTheSelectedEntryInViewAndShowsThatItScrolls) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.resize(1280, 820);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* list = qobject_cast<QQuickItem*>(find(QStringLiteral("sidebarMenu")));
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->property("contentHeight").toReal(), list->height());
+    QQuickItem* bar = find(QStringLiteral("sidebarScrollBar"));
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible());
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    click(find(QStringLiteral("sidebarRow:/impact")));
+    ASSERT_EQ(currentRoute(), "/impact");
+    const auto inView = [&] {
+        QQuickItem* row = find(QStringLiteral("sidebarRow:/impact"));
+        const QRectF box = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));
+        return box.top() >= 0 && box.bottom() <= list->height();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(inView, 2000));
+    shoot("shell_sidebar_impact");
+
+    QQuickItem* search = find(QStringLiteral("sidebarSearch"));
+    search->forceActiveFocus();
+    type("zzz");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return find(QStringLiteral("sidebarNoMatch"))->isVisible(); }, 2000));
+    shoot("shell_sidebar_no_match");
+    click(find(QStringLiteral("sidebarSearchClear")));
+    EXPECT_EQ(search->property("text").toString(), "");
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(ShellWindow, ThePersonMenusLookButtonOpensTheLookSheetAndEscapeClosesTheMenu) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto look = [&] { return find(QStringLiteral("personLook:102")); };
+    const auto menuShown = [&] { return look() && look()->isVisible(); };
+    click(find(QStringLiteral("personSwitcher")));
+    ASSERT_TRUE(QTest::qWaitFor(menuShown, 2000));
+    shoot("shell_person_menu");
+    QSignalSpy asked(&PersonSheetRequests::instance(), &PersonSheetRequests::lookRequested);
+    click(look());
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().first().toInt(), 102);
+    EXPECT_EQ(ActiveProfileState::instance().active()->id, 101);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menuShown(); }, 2000));
+
+    click(find(QStringLiteral("personSwitcher")));
+    ASSERT_TRUE(QTest::qWaitFor(menuShown, 2000));
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menuShown(); }, 2000));
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 

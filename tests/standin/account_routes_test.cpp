@@ -69,6 +69,21 @@ TEST_F(AccountRoutesTest, ServesTheDemoAccountsOwnData) {
     EXPECT_EQ(call(standin.app(), "GET", QStringLiteral("/profile")).status, 404);
 }
 
+TEST_F(AccountRoutesTest, ANewAccountTakesTheNamesOfItsProfileNotItsEmail) {
+    signInAs("u9", "radu.walk@zivazivu.test");
+    const auto people = [&] { return call(standin.app(), "GET", QStringLiteral("/profiles/")); };
+    EXPECT_EQ(people().json().at(0).at("display_name").as_string(), "radu.walk");
+
+    ASSERT_EQ(call(standin.app(), "PUT", QStringLiteral("/profile"),
+                   R"({"prenume":"Radu","nume":"Walker"})")
+                  .status,
+              200);
+    const auto me = call(standin.app(), "GET", QStringLiteral("/auth/me")).json();
+    EXPECT_EQ(me.at("name").as_string(), "Radu Walker");
+    EXPECT_EQ(me.at("first_name").as_string(), "Radu");
+    EXPECT_EQ(people().json().at(0).at("display_name").as_string(), "Radu Walker");
+}
+
 TEST_F(AccountRoutesTest, ADeviceLoginIsApprovedOnceAndHandsItsTokenOverOnce) {
     const auto started =
         call(standin.app(), "POST", QStringLiteral("/auth/device-login"), R"({"platform":"macos"})")

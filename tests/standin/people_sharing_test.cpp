@@ -2,6 +2,8 @@
 
 #include "support/fake_deployment.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
@@ -96,3 +98,26 @@ TEST_F(PeopleSharingTest, EitherSideEndsTheSharing) {
 }
 
 } // namespace
+
+TEST_F(PeopleSharingTest, AnAddedPersonFollowsTheAccountsPeopleAndHasTheAgeOfItsBirthDate) {
+    asAna();
+    const QDate born = QDate::currentDate().addYears(-7).addDays(-1);
+    const Answer created =
+        call(standin.app(), "POST", QStringLiteral("/profiles/"),
+             QStringLiteral(R"({"display_name":"Matei Popescu","relation":"child",)"
+                            R"("birth_date":"%1","gender":"Masculin"})")
+                 .arg(born.toString(Qt::ISODate))
+                 .toUtf8());
+    ASSERT_EQ(created.status, 201);
+    EXPECT_EQ(created.json().at("id").to_number<int>(), 104);
+    EXPECT_EQ(created.json().at("age").to_number<int>(), 7);
+
+    const Answer changed = call(standin.app(), "PATCH", QStringLiteral("/profiles/104"),
+                                QByteArray(R"({"birth_date":null})"));
+    EXPECT_TRUE(changed.json().at("age").is_null());
+
+    asMihai();
+    const Answer other = call(standin.app(), "POST", QStringLiteral("/profiles/"),
+                              QByteArray(R"({"display_name":"Radu Ionescu"})"));
+    EXPECT_EQ(other.json().at("id").to_number<int>(), 202);
+}

@@ -127,13 +127,15 @@ TEST_F(StandinTest, RecordsWhatClientsSentUntilCleared) {
     EXPECT_EQ(standin.ai().recordedRequests().size(), 1u);
 }
 
-TEST_F(StandinTest, LogsOneLinePerRequestWithoutQueryOrBody) {
+TEST_F(StandinTest, LogsOneLinePerRequestWithoutQueryBodyOrDeviceLoginCode) {
     call(standin.platform(), "POST", QStringLiteral("/oauth/token?code=secret-code"),
          R"({"password":"p"})");
     call(standin.documents(), "GET", QStringLiteral("/_standin/health"));
+    call(standin.app(), "GET", QStringLiteral("/auth/device-login/K7QM2ZXP?k=poll-key"));
 
     EXPECT_EQ(logLines, QByteArrayList({"platform POST /oauth/token 400",
-                                        "documents GET /_standin/health 200"}));
+                                        "documents GET /_standin/health 200",
+                                        "app GET /auth/device-login/… 404"}));
 }
 
 TEST(StandinEventStream, EncodesEventsLineByLine) {

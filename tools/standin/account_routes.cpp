@@ -2,6 +2,7 @@
 
 #include "standin/caller.h"
 #include "standin/json_io.h"
+#include "standin/person_scope.h"
 
 #include <array>
 #include <span>
@@ -48,6 +49,25 @@ boost::json::object& AccountRoutes::user(const http::Request& request) {
     return objectAt(users[toJson(caller.email.isEmpty() ? caller.uid : caller.email)]);
 }
 
+// The names of the personal profile are the account's name, on "/auth/me"
+// and on the account's own person.
+void AccountRoutes::nameFromProfile(const http::Request& request,
+                                    const boost::json::object& profile) {
+    const boost::json::value* first = profile.if_contains("prenume");
+    const boost::json::value* last = profile.if_contains("nume");
+    if (!first || !last || !first->is_string() || !last->is_string())
+        return;
+    const QString name =
+        QStringList{fromJson(first->as_string()), fromJson(last->as_string())}.join(u' ').trimmed();
+    if (name.isEmpty())
+        return;
+    boost::json::object& me = objectAt(user(request)["me"]);
+    me["first_name"] = *first;
+    me["last_name"] = *last;
+    me["name"] = toJson(name);
+    nameAccountHolder(m_store, request, name);
+}
+
 void AccountRoutes::addRoutes(Router& router) {
     router.add("GET", QStringLiteral("/auth/me"),
                [this](http::Exchange& exchange, const PathParams&) {
@@ -71,7 +91,11 @@ void AccountRoutes::addRoutes(Router& router) {
                    const boost::json::object body = requestObject(exchange.request());
                    boost::json::object& profile = objectAt(user(exchange.request())["profile"]);
                    merge(profile, body, kProfileKeys);
-                   respondJson(exchange, 200, profile);
+                   // Naming the account adds to the store, which may move
+                   // the stored profile: what is answered is a copy.
+                   const boost::json::object saved = profile;
+                   nameFromProfile(exchange.request(), saved);
+                   respondJson(exchange, 200, saved);
                });
     router.add("GET", QStringLiteral("/preferences/countries"),
                [this](http::Exchange& exchange, const PathParams&) {

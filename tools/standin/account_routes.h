@@ -16,6 +16,7 @@ public:
 private:
     // The caller's record, made empty for an account the seed does not know.
     boost::json::object& user(const http::Request& request);
+    void nameFromProfile(const http::Request& request, const boost::json::object& profile);
 
     JsonStore& m_store;
 };

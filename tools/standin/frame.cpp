@@ -6,7 +6,15 @@ namespace zivazivu::standin {
 
 namespace {
 constexpr QByteArrayView kControlPrefix = "/_standin/";
+constexpr QByteArrayView kDeviceLogin = "/auth/device-login/";
+
+// The path as the log shows it: a device login's code is a secret.
+QByteArray loggedPath(const QByteArray& rawPath) {
+    if (rawPath.startsWith(kDeviceLogin) && rawPath.size() > kDeviceLogin.size())
+        return kDeviceLogin.toByteArray() + "…";
+    return rawPath;
 }
+} // namespace
 
 Frame::Frame(QByteArray name, LogSink log, QObject* parent)
     : QObject(parent)
@@ -43,7 +51,8 @@ void Frame::handle(http::Exchange& exchange) {
     if (m_log) {
         connect(&exchange, &http::Exchange::headWritten, this, [this, &exchange](int status) {
             const http::Request& r = exchange.request();
-            m_log(m_name + ' ' + r.method + ' ' + r.rawPath + ' ' + QByteArray::number(status));
+            m_log(m_name + ' ' + r.method + ' ' + loggedPath(r.rawPath) + ' ' +
+                  QByteArray::number(status));
         });
     }
     const bool writes = request.method != "GET" && request.method != "HEAD" &&

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace zivazivu::standin {
 namespace {
 
@@ -84,6 +86,33 @@ object& usableInvite(JsonStore& store, const std::string& code) {
     return invite;
 }
 
+// The age in whole years that the server derives from the birth date; none
+// without one.
+value ageFrom(const value& birthDate) {
+    const QDate born = birthDate.is_string()
+                           ? QDate::fromString(fromJson(birthDate.as_string()), Qt::ISODate)
+                           : QDate();
+    if (!born.isValid())
+        return nullptr;
+    const QDate today = QDate::currentDate();
+    int age = today.year() - born.year();
+    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
+        --age;
+    return age;
+}
+
+// A new person's id follows the account's own people (so that its member
+// number does too), skipping ids that another account's people hold.
+qint64 newPersonId(JsonStore& store, const object& account) {
+    qint64 id = 0;
+    for (const value& own : account.at("profiles").as_array())
+        id = std::max(id, own.to_number<qint64>());
+    do
+        ++id;
+    while (person(store, id));
+    return id;
+}
+
 QString newCode() {
     static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
     QString code;
@@ -132,7 +161,7 @@ void addPeopleRoutes(Router& router, JsonStore& store) {
             const value* name = body.if_contains("display_name");
             if (!name || !name->is_string() || name->as_string().empty())
                 throw HttpError(422, {{"detail", "display_name_required"}});
-            const qint64 id = nextId(store);
+            const qint64 id = newPersonId(store, account);
             std::string homeEmail;
             for (const auto& [email, entry] : store["family"].as_object())
                 if (&entry.as_object() == &account)
@@ -144,6 +173,7 @@ void addPeopleRoutes(Router& router, JsonStore& store) {
                 {"is_primary", false},
                 {"birth_date",
                  body.contains("birth_date") ? body.at("birth_date") : value(nullptr)},
+                {"age", ageFrom(body.contains("birth_date") ? body.at("birth_date") : value())},
                 {"gender", body.contains("gender") ? body.at("gender") : value(nullptr)},
                 {"home_email", homeEmail}};
             store["persons"].as_object()[std::to_string(id)] = std::move(created);
@@ -167,6 +197,8 @@ void addPeopleRoutes(Router& router, JsonStore& store) {
                    for (const char* key : {"blood_type", "gender", "birth_date", "color"})
                        if (const value* changed = body.if_contains(key))
                            p[key] = *changed;
+                   if (body.contains("birth_date"))
+                       p["age"] = ageFrom(p.at("birth_date"));
                    if (const value* media = body.if_contains("avatar_media_id")) {
                        // 0 removes the photo.
                        const bool none = !media->is_number() || media->to_number<qint64>() == 0;

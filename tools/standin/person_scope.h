@@ -37,6 +37,8 @@ using PersonList = std::function<const boost::json::array*(qint64 personId)>;
 qint64 personHolding(JsonStore& store, const http::Request& request, qint64 id,
                      const PersonList& listOf);
 bool holdsId(const boost::json::array& list, qint64 id);
+// Gives the account holder's name to the caller's account and its own person.
+void nameAccountHolder(JsonStore& store, const http::Request& request, const QString& name);
 
 bool accountHasPerson(const boost::json::object& account, qint64 personId);
 // The person's entry of "persons", null when there is none.

@@ -4,6 +4,7 @@
 #include <QJSEngine>
 
 #include <stdexcept>
+#include <utility>
 
 namespace zivazivu {
 namespace {
@@ -49,11 +50,18 @@ QCoro::Task<QList<QUrl>> FilePromptHost::ask(FileRequest request) {
     Q_EMIT requested(request.patterns, request.multiple);
     const QList<QUrl> files = co_await qCoro(this, &FilePromptHost::answered);
     m_waiting = false;
+    if (!m_refusal.isEmpty())
+        throw std::runtime_error(std::exchange(m_refusal, QString()).toStdString());
     co_return files;
 }
 
 void FilePromptHost::answer(const QList<QUrl>& files) {
     Q_EMIT answered(files);
+}
+
+void FilePromptHost::refuse(const QString& reason) {
+    m_refusal = reason.isEmpty() ? QStringLiteral("the file dialog cannot be shown") : reason;
+    Q_EMIT answered({});
 }
 
 } // namespace zivazivu

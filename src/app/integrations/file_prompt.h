@@ -51,6 +51,8 @@ public:
     Q_INVOKABLE void attach() { ++m_dialogs; }
     Q_INVOKABLE void detach() { --m_dialogs; }
     Q_INVOKABLE void answer(const QList<QUrl>& files);
+    // The dialog cannot be shown: the request fails with the reason.
+    Q_INVOKABLE void refuse(const QString& reason);
 
 Q_SIGNALS:
     void requested(const QStringList& patterns, bool multiple);
@@ -61,6 +63,7 @@ private:
 
     int m_dialogs = 0;
     bool m_waiting = false;
+    QString m_refusal;
 };
 
 } // namespace zivazivu

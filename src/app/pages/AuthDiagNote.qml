@@ -1,5 +1,6 @@
 import QtQuick
 import Zivazivu.Pages
+import Zivazivu.L10n
 
 // The recorded sign-in trail, small and grey; a long press clears it.
 Item {
@@ -24,7 +25,7 @@ Item {
         textFormat: TextEdit.PlainText
         color: "grey"
         font.pointSize: 10
-        text: "Diagnostic sesiune:\n" + root.text
+        text: L10n.t.lpDiagnosticSesiune + "\n" + root.text
     }
 
     MouseArea {

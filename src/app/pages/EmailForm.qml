@@ -29,7 +29,7 @@ Column {
 
         objectName: "loginEmail"
         width: root.width
-        label: "Email"
+        label: L10n.t.lpEmail
         icon: "\ue04e"
         field.inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText
         onSubmitted: password.field.forceActiveFocus()

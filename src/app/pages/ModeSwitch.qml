@@ -33,7 +33,7 @@ Rectangle {
         width: root.width / 2
         height: root.height
         icon: "\ue04e"
-        label: "Email"
+        label: L10n.t.lpEmail
         selected: !root.qrMode
         onChosen: root.modeChosen(false)
     }

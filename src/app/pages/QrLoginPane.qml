@@ -61,9 +61,11 @@ Column {
                 color: "#94A3B8"
             }
 
-            Button {
+            KitButton {
                 objectName: "login-qr-retry"
-                text: "\u21bb  " + L10n.t.fshNewCode
+                anchors.horizontalCenter: parent.horizontalCenter
+                icon: Glyphs.refresh
+                label: L10n.t.fshNewCode
                 onClicked: pane.begin()
             }
         }

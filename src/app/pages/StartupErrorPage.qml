@@ -1,5 +1,6 @@
 import QtQuick
 import Zivazivu.Pages
+import Zivazivu.L10n
 
 // Shown instead of the interface when start-up failed.
 Rectangle {
@@ -15,7 +16,7 @@ Rectangle {
         spacing: 12
 
         Text {
-            text: "Zivazivu could not start"
+            text: L10n.t.suCouldNotStart
             color: "#111111"
             font.pixelSize: 22
             font.weight: Font.DemiBold

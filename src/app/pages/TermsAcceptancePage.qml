@@ -1,6 +1,7 @@
 import QtQuick
 import Zivazivu.Pages
 import QtQuick.Controls
+import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -16,14 +17,14 @@ Rectangle {
     }
 
     readonly property var sections: [
-        ["Welcome to Zivazivu", "Zivazivu is a personal health assistant that helps you track and manage your health information. By using the application you agree to these terms."],
-        ["1. Medical Disclaimer", "Zivazivu is not a substitute for professional medical advice, diagnosis or treatment. Always seek the advice of your physician with any question about a medical condition, and never delay seeking it because of something you read in the application."],
-        ["2. Data Privacy", "Your health data is stored securely and protected with industry-standard encryption. It is not shared with third parties without your explicit consent."],
-        ["3. User Responsibilities", "• Keep your account credentials confidential\n• Provide accurate health information\n• Use the application responsibly\n• Do not share your account with others"],
-        ["4. AI Assistant", "The assistant gives general, educational health information, not medical advice. Medical decisions belong to qualified healthcare professionals."],
-        ["5. Limitation of Liability", "The makers of Zivazivu are not liable for any damages arising from the use of, or the inability to use, the application, including decisions about your health."],
-        ["6. Changes to Terms", "These terms may change at any time. Continuing to use the application after a change means that you accept the new terms."],
-        ["7. Contact", "For questions about these terms, please contact our support team."]
+        [L10n.t.tcWelcomeHeading, L10n.t.tcWelcomeText],
+        [L10n.t.tcDisclaimerHeading, L10n.t.tcDisclaimerText],
+        [L10n.t.tcPrivacyHeading, L10n.t.tcPrivacyText],
+        [L10n.t.tcDutiesHeading, L10n.t.tcDutiesText],
+        [L10n.t.tcAssistantHeading, L10n.t.tcAssistantText],
+        [L10n.t.tcLiabilityHeading, L10n.t.tcLiabilityText],
+        [L10n.t.tcChangesHeading, L10n.t.tcChangesText],
+        [L10n.t.tcContactHeading, L10n.t.tcContactText]
     ]
 
     ScrollView {
@@ -48,7 +49,7 @@ Rectangle {
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "Terms and Conditions"
+                text: L10n.t.tcTitle
                 color: KitPalette.brandBlue
                 font.pixelSize: 28
                 font.weight: Font.Bold
@@ -58,7 +59,7 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: "Please review and accept our terms to continue"
+                text: L10n.t.tcSubtitle
                 color: MTokens.textSecondary
                 font.pixelSize: 16
             }
@@ -115,7 +116,7 @@ Rectangle {
                         }
 
                         Text {
-                            text: "Last updated: " + terms.lastUpdated
+                            text: L10n.t.tcLastUpdated(terms.lastUpdated)
                             textFormat: Text.PlainText
                             color: MTokens.textSecondary
                             font.pixelSize: 12
@@ -137,7 +138,7 @@ Rectangle {
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "I have read and accept the Terms and Conditions"
+                    text: L10n.t.tcAcceptLabel
                     color: MTokens.textPrimary
                     font.pixelSize: 14
 
@@ -154,7 +155,7 @@ Rectangle {
                 height: 52
                 enabled: !terms.saving
                 highlighted: terms.accepted
-                text: terms.saving ? "" : "Continue"
+                text: terms.saving ? "" : L10n.t.continue
                 font.pixelSize: 16
                 onClicked: terms.acceptAndContinue()
 

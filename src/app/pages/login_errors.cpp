@@ -2,9 +2,24 @@
 
 #include "l10n/t.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace zivazivu {
+
+std::optional<QString> signInFormError(const QString& email, const QString& password) {
+    // Only the shape the provider would refuse anyway: an address is
+    // something, "@", and a domain with a dot, without blanks.
+    static const QRegularExpression address(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"));
+    const QString trimmed = email.trimmed();
+    if (trimmed.isEmpty())
+        return T()->rsEmailUlEsteObligatoriu();
+    if (!address.match(trimmed).hasMatch())
+        return T()->lpEmailInvalid();
+    if (password.isEmpty())
+        return T()->rsParolaEsteObligatorie();
+    return std::nullopt;
+}
 
 QString passwordSignInErrorText(const QString& reason) {
     const QString lower = reason.toLower();
@@ -16,6 +31,10 @@ QString passwordSignInErrorText(const QString& reason) {
         return T()->lpPreaMulteIncercariIncearcaMai();
     if (lower.contains(u"user_disabled"))
         return T()->lpContulAFostDezactivat();
+    if (lower.contains(u"invalid_email"))
+        return T()->lpEmailInvalid();
+    if (lower.contains(u"missing_password"))
+        return T()->rsParolaEsteObligatorie();
     return T()->lpEroareAuthCod(lower);
 }
 

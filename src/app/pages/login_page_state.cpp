@@ -88,6 +88,10 @@ void LoginPageState::clearDiagnostics() {
 }
 
 QCoro::Task<void> LoginPageState::doLogin(QString email, QString password) {
+    if (const std::optional<QString> refusal = signInFormError(email, password)) {
+        setError(*refusal);
+        co_return;
+    }
     QPointer<LoginPageState> self(this);
     const Dependencies dependencies = m_dependencies;
     begin();

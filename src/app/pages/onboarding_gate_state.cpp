@@ -53,14 +53,14 @@ QVariant OnboardingGateState::serverPreferences() const {
 void OnboardingGateState::logRoute() const {
     switch (destination()) {
     case Destination::FamilyGate:
-        qCInfo(lcOnboarding).noquote()
+        qCDebug(lcOnboarding).noquote()
             << "🔀 OnboardingGate: Routing to FamilyGate (ecusoane) → ShellPage";
         break;
     case Destination::OnboardingFlow:
-        qCInfo(lcOnboarding).noquote() << "🔀 OnboardingGate: Routing to OnboardingFlow";
+        qCDebug(lcOnboarding).noquote() << "🔀 OnboardingGate: Routing to OnboardingFlow";
         break;
     case Destination::Terms:
-        qCInfo(lcOnboarding).noquote() << "🔀 OnboardingGate: Routing to TermsAcceptancePage";
+        qCDebug(lcOnboarding).noquote() << "🔀 OnboardingGate: Routing to TermsAcceptancePage";
         break;
     case Destination::Loading:
         break;
@@ -75,7 +75,7 @@ QCoro::Task<void> OnboardingGateState::check() {
     if (uid)
         cached = co_await dependencies.preferences.isOnboardingDone(*uid);
     if (cached) {
-        qCInfo(lcOnboarding).noquote()
+        qCDebug(lcOnboarding).noquote()
             << "⚡ OnboardingGate: onboarding known complete (cache) — intrare directă";
         if (!self)
             co_return;
@@ -86,7 +86,7 @@ QCoro::Task<void> OnboardingGateState::check() {
         verifyInBackground(*uid);
         co_return;
     }
-    qCInfo(lcOnboarding).noquote() << "🔐 OnboardingGate: fără cache — se întreabă serverul";
+    qCDebug(lcOnboarding).noquote() << "🔐 OnboardingGate: fără cache — se întreabă serverul";
     std::optional<UserPreferences> answer;
     try {
         answer = co_await withTimeout(dependencies.fetchPreferences(), kServerLimit);
@@ -133,11 +133,11 @@ QCoro::Task<void> OnboardingGateState::verifyInBackground(QString uid) {
                                                              country);
         }
         co_await dependencies.preferences.setOnboardingDone(uid, terms && language);
-        qCInfo(lcOnboarding).noquote()
+        qCDebug(lcOnboarding).noquote()
             << "🔄 OnboardingGate: cache actualizat în fundal (termeni=" + yesNo(terms) +
                    ", limbă=" + yesNo(language) + ")";
     } catch (...) {
-        qCInfo(lcOnboarding).noquote()
+        qCDebug(lcOnboarding).noquote()
             << "ℹ️ OnboardingGate: verificarea din fundal a eșuat: " +
                    errorText(std::current_exception());
     }

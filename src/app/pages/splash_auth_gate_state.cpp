@@ -94,21 +94,21 @@ QCoro::Task<void> SplashAuthGateState::validate(AuthUser user) {
         co_await withTimeout(dependencies.refreshToken(), kValidationLimit);
     } catch (const AuthError& error) {
         if (kRevocationCodes.contains(error.code())) {
-            qCInfo(lcSplash).noquote()
+            qCDebug(lcSplash).noquote()
                 << "🚪 SplashAuthGate: sesiune revocată (" + error.code() + ") — deconectare";
             AuthDiag::record(QStringLiteral("pornire: token revocat (") + error.code() +
                              QStringLiteral(": ") + error.message() + u')');
             valid = false;
         } else {
-            qCInfo(lcSplash).noquote() << "ℹ️ SplashAuthGate: reîmprospătarea a picat (" +
-                                              error.code() + ": " + error.message() +
-                                              ") — păstrez sesiunea";
+            qCDebug(lcSplash).noquote() << "ℹ️ SplashAuthGate: reîmprospătarea a picat (" +
+                                               error.code() + ": " + error.message() +
+                                               ") — păstrez sesiunea";
             AuthDiag::record(QStringLiteral("pornire: refresh picat (") + error.code() +
                              QStringLiteral("), sesiune păstrată"));
         }
     } catch (...) {
         const QString text = errorText(std::current_exception());
-        qCInfo(lcSplash).noquote()
+        qCDebug(lcSplash).noquote()
             << "ℹ️ SplashAuthGate: reîmprospătarea a picat (" + text + ") — păstrez sesiunea";
         AuthDiag::record(QStringLiteral("pornire: refresh picat (") + text +
                          QStringLiteral("), sesiune păstrată"));

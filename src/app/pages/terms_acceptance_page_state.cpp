@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/error_text.h"
+#include "l10n/t.h"
 #include "services/preferences_api.h"
 #include "state/app_notice.h"
 #include "state/root_navigator.h"
@@ -42,9 +43,7 @@ void TermsAcceptancePageState::acceptAndContinue() {
     if (m_saving)
         return;
     if (!m_accepted) {
-        AppNotice::instance().show(
-            QStringLiteral("Please accept the terms and conditions to continue"),
-            AppNotice::Tone::Warning, 4000);
+        AppNotice::instance().show(T()->tcAcceptFirst(), AppNotice::Tone::Warning, 4000);
         return;
     }
     save();
@@ -57,7 +56,7 @@ QCoro::Task<void> TermsAcceptancePageState::save() {
     const Save send = m_save;
     try {
         co_await send();
-        qCInfo(lcTerms).noquote() << "✅ Terms accepted and saved to backend";
+        qCDebug(lcTerms).noquote() << "✅ Terms accepted and saved to backend";
         if (self)
             RootNavigator::instance().replace(QStringLiteral("/home"));
     } catch (...) {
@@ -67,8 +66,7 @@ QCoro::Task<void> TermsAcceptancePageState::save() {
             co_return;
         m_saving = false;
         Q_EMIT changed();
-        AppNotice::instance().show(QStringLiteral("Failed to save: ") + text,
-                                   AppNotice::Tone::Error);
+        AppNotice::instance().show(T()->tcSaveFailed(text), AppNotice::Tone::Error);
     }
 }
 

@@ -1,8 +1,14 @@
 #include "state/app_notice.h"
 
+#include "l10n/t.h"
+
 #include <QJSEngine>
+#include <QLoggingCategory>
 
 namespace zivazivu {
+namespace {
+Q_LOGGING_CATEGORY(lcNotice, "zivazivu.notice")
+}
 
 AppNotice& AppNotice::instance() {
     static auto* notice = new AppNotice();
@@ -11,6 +17,11 @@ AppNotice& AppNotice::instance() {
 
 void AppNotice::show(const QString& text, Tone tone, int durationMs) {
     Q_EMIT shown(text, static_cast<int>(tone), durationMs);
+}
+
+void AppNotice::partFailed(const QString& reason) {
+    qCWarning(lcNotice).noquote() << "a part of the interface could not be built:" << reason;
+    show(T()->suPartFailed(), Tone::Error);
 }
 
 AppNotice* AppNotice::create(QQmlEngine*, QJSEngine*) {

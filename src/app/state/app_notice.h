@@ -24,6 +24,9 @@ public:
 
     // The default duration is the snack bar's own, 4 s.
     void show(const QString& text, Tone tone = Tone::Neutral, int durationMs = 4000);
+    // A part of the interface could not be built: the reason goes to the
+    // log, the user reads that it could not be opened.
+    Q_INVOKABLE void partFailed(const QString& reason);
 
 Q_SIGNALS:
     // `tone` is a Tone.

@@ -15,7 +15,7 @@ AuthService& AuthService::instance() {
 }
 
 QCoro::Task<void> AuthService::handleUnauthorized(std::source_location caller) {
-    qCInfo(lcAuth).noquote() << "🚪 AuthService: handling unauthorized — signing out Firebase user";
+    qCDebug(lcAuth).noquote() << "🚪 AuthService: handling unauthorized — signing out Firebase user";
     AuthDiag::record(
         QStringLiteral("401 de la server < ") +
         AuthDiag::callerSummary(AuthDiag::trace(std::source_location::current(), caller)));

@@ -76,8 +76,8 @@ void LiveSync::onSnapshot(const std::optional<boost::json::object>& data) {
     if (from == clientId())
         return;
     m_lastDomain = text(*data, "domain");
-    qCInfo(lcLiveSync).noquote() << "🔄 LiveSync:" << m_lastDomain.value_or(QStringLiteral("null"))
-                                 << "changed on" << from.value_or(QStringLiteral("null"));
+    qCDebug(lcLiveSync).noquote() << "🔄 LiveSync:" << m_lastDomain.value_or(QStringLiteral("null"))
+                                  << "changed on" << from.value_or(QStringLiteral("null"));
     ConditionsState::instance().invalidate();
     ++m_changeCount;
     Q_EMIT changed();

@@ -55,7 +55,7 @@ QCoro::Task<void> LocaleProvider::initialize() {
         const QString language = co_await m_preferences.getLanguage();
         const QString country = co_await m_preferences.getCountry();
         publish(language, country);
-        qCInfo(lcLocale).noquote() << "🌍 Locale initialized:" << tag();
+        qCDebug(lcLocale).noquote() << "🌍 Locale initialized:" << tag();
     } catch (...) {
         qCWarning(lcLocale).noquote().nospace()
             << "❌ Error initializing locale: " << errorText(std::current_exception());
@@ -79,7 +79,7 @@ QCoro::Task<void> LocaleProvider::setLocale(QString language, QString country) {
                 << errorText(std::current_exception());
         }
     }
-    qCInfo(lcLocale).noquote() << "🌍 Locale changed to:" << localeTag(language, country);
+    qCDebug(lcLocale).noquote() << "🌍 Locale changed to:" << localeTag(language, country);
 }
 
 void LocaleProvider::chooseLocale(const QString& language, const QString& country) {

@@ -20,6 +20,13 @@ const ProfileColor& brand() {
 
 } // namespace
 
+QVariantList colorList(const QList<QColor>& colors) {
+    QVariantList out;
+    for (const QColor& color : colors)
+        out.append(color);
+    return out;
+}
+
 QList<QColor> ProfileColor::soft() const {
     QList<QColor> out;
     for (const QColor& color : colors) {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -36,5 +37,8 @@ ProfileColor profileColorFor(const PatientProfile& person,
                              const std::optional<QList<PatientProfile>>& among = std::nullopt,
                              const ActiveProfileState* state = nullptr);
 ProfileColor accountProfileColor(const ActiveProfileState* state = nullptr);
+
+// The colours as a view binds them.
+QVariantList colorList(const QList<QColor>& colors);
 
 } // namespace zivazivu

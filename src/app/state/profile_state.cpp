@@ -137,6 +137,12 @@ void ProfileState::clear() {
     m_avatarUrl.reset();
     m_loaded = false;
     m_loading = false;
+    m_newcomer = false;
+    Q_EMIT changed();
+}
+
+void ProfileState::markNewcomer() {
+    m_newcomer = true;
     Q_EMIT changed();
 }
 

@@ -24,6 +24,9 @@ public:
     QCoro::Task<void> ensureLoaded();
     void clear();
     void setAvatarUrl(std::optional<QString> url);
+    // The account went through onboarding in this run: it is greeted as
+    // new, not as returning. Cleared with the rest at sign-out.
+    void markNewcomer();
 
     QString name() const { return m_data.value(QStringLiteral("name"), QStringLiteral("---")); }
     QString email() const { return m_data.value(QStringLiteral("email"), QStringLiteral("---")); }
@@ -31,6 +34,7 @@ public:
     const std::optional<QString>& avatarUrl() const { return m_avatarUrl; }
     bool loaded() const { return m_loaded; }
     bool loading() const { return m_loading; }
+    bool newcomer() const { return m_newcomer; }
 
 Q_SIGNALS:
     void changed();
@@ -44,6 +48,7 @@ private:
     std::optional<QString> m_avatarUrl;
     bool m_loaded = false;
     bool m_loading = false;
+    bool m_newcomer = false;
 };
 
 } // namespace zivazivu

@@ -30,8 +30,8 @@ QCoro::Task<void> ThemeProvider::initialize() {
         const QString stored = co_await m_preferences.getThemeMode();
         m_dark = stored == kDark;
         m_initialized = true;
-        qCInfo(lcTheme).noquote().nospace() << "🎨 [THEME] Initialized successfully: " << mode()
-                                            << " (from storage: " << stored << ")";
+        qCDebug(lcTheme).noquote().nospace() << "🎨 [THEME] Initialized successfully: " << mode()
+                                             << " (from storage: " << stored << ")";
     } catch (...) {
         qCWarning(lcTheme).noquote().nospace()
             << "❌ [THEME] Error initializing theme: " << errorText(std::current_exception());
@@ -48,7 +48,7 @@ QCoro::Task<void> ThemeProvider::setThemeMode(QString name) {
         qCDebug(lcTheme).noquote().nospace() << "🎨 [THEME] Theme saved to storage: " << name;
         const bool changed = (name == kDark) != m_dark;
         m_dark = name == kDark;
-        qCInfo(lcTheme).noquote().nospace() << "🎨 [THEME] Theme updated in provider: " << mode();
+        qCDebug(lcTheme).noquote().nospace() << "🎨 [THEME] Theme updated in provider: " << mode();
         if (changed)
             Q_EMIT modeChanged();
         qCDebug(lcTheme).noquote() << "🎨 [THEME] Listeners notified successfully";

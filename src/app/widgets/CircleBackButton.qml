@@ -1,6 +1,7 @@
 import QtQuick
 import Zivazivu.Theme
 import Zivazivu.Widgets
+import Zivazivu.L10n
 
 // The round gradient back button. Without a handler of `tapped` it pops
 // the enclosing page stack when it can.
@@ -17,7 +18,7 @@ Item {
     implicitWidth: root.size
     implicitHeight: root.size
     Accessible.role: Accessible.Button
-    Accessible.name: qsTr("Back")
+    Accessible.name: L10n.t.commonBack
 
     GradientFill {
         anchors.centerIn: parent

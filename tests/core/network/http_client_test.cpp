@@ -337,25 +337,26 @@ TEST_F(HttpClientTest, ARedirectIsFollowedAndTheIdentityStaysAtItsOrigin) {
         EXPECT_FALSE(elsewhere.header(name)) << name;
 }
 
-TEST_F(HttpClientTest, LogLinesNameThePathWithoutQueryOrBody) {
+TEST_F(HttpClientTest, LogLinesNameThePathWithoutQueryBodyOrDeviceLoginCode) {
     static QStringList lines;
     lines.clear();
     const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
             lines.append(message);
         });
-    server.setReply("GET", "/auth/device-login/abc", jsonReply(200, R"({"status":"secret-body"})"));
+    server.setReply("GET", "/auth/device-login/K7QM2ZXP",
+                    jsonReply(200, R"({"status":"secret-body"})"));
     server.setReply("GET", "/fail", jsonReply(500, R"({"secret":"body"})"));
     HttpClient client = makeClient();
-    syncWait(client.get(QStringLiteral("/auth/device-login/abc"), {{"k", "poll-key"}}));
+    syncWait(client.get(QStringLiteral("/auth/device-login/K7QM2ZXP"), {{"k", "poll-key"}}));
     failureOf([&] { syncWait(client.get(QStringLiteral("/fail"))); });
     qInstallMessageHandler(previous);
     const QString all = lines.join(u'\n');
-    EXPECT_TRUE(all.contains(QStringLiteral("✅ DioClient GET /auth/device-login/abc → 200")))
+    EXPECT_TRUE(all.contains(QStringLiteral("✅ DioClient GET /auth/device-login/… → 200")))
         << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("❌ DioClient GET /fail → 500 | type=badResponse")))
         << all.toStdString();
-    for (const char* secret : {"poll-key", "secret", "token-1"})
+    for (const char* secret : {"K7QM2ZXP", "poll-key", "secret", "token-1"})
         EXPECT_FALSE(all.contains(QLatin1String(secret))) << secret;
 }
 

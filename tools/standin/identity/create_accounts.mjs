@@ -1,10 +1,12 @@
 // Waits until the identity emulator answers, then signs up every seeded
-// account; an account that already exists is left as it is.
+// account that does not exist yet and marks each one's e-mail verified, so
+// that a Google sign-in with that address links to the account instead of
+// replacing its password (as the real provider does for unverified ones).
 //
-//   node create_accounts.mjs <identity base URL> <accounts.json> <seconds to wait> <emulator pid>
+//   node create_accounts.mjs <identity base URL> <accounts.json> <seconds to wait> <emulator pid> <project>
 import { readFile } from "node:fs/promises";
 
-const [base, accountsFile, waitSeconds, emulatorPid] = process.argv.slice(2);
+const [base, accountsFile, waitSeconds, emulatorPid, project] = process.argv.slice(2);
 const deadline = Date.now() + Number(waitSeconds) * 1000;
 
 async function waitUntilReady() {
@@ -23,6 +25,25 @@ async function waitUntilReady() {
     if (Date.now() > deadline) throw new Error(`the identity emulator at ${base} did not answer`);
     await new Promise((resolve) => setTimeout(resolve, 200));
   }
+}
+
+// The emulator takes "owner" as the bearer of administrative calls.
+async function asAdmin(method, body) {
+  const answer = await fetch(
+    `${base}/identitytoolkit.googleapis.com/v1/projects/${project}/accounts:${method}`, {
+      method: "POST",
+      headers: { "Content-Type": "application/json", Authorization: "Bearer owner" },
+      body: JSON.stringify(body),
+    });
+  const reply = await answer.json().catch(() => ({}));
+  if (!answer.ok) throw new Error(`accounts:${method} failed with status ${answer.status}`);
+  return reply;
+}
+
+async function markVerified(account) {
+  const { users = [] } = await asAdmin("lookup", { email: [account.email] });
+  if (users.length !== 1) throw new Error(`${account.email} is not in the emulator`);
+  if (!users[0].emailVerified) await asAdmin("update", { localId: users[0].localId, emailVerified: true });
 }
 
 async function signUp(account) {
@@ -45,7 +66,10 @@ async function signUp(account) {
 try {
   const { accounts } = JSON.parse(await readFile(accountsFile, "utf8"));
   await waitUntilReady();
-  for (const account of accounts) await signUp(account);
+  for (const account of accounts) {
+    await signUp(account);
+    await markVerified(account);
+  }
 } catch (error) {
   console.error(`create_accounts: ${error.message}`);
   process.exit(1);

@@ -34,7 +34,7 @@ QString functionName(const char* signature) {
 void AuthDiag::record(const QString& event) {
     // The trail is shown on the login page: no secret may reach it.
     const QString line = entry(withoutSecrets(event));
-    qCInfo(lcAuth).noquote() << "🧭 AuthDiag:" << line;
+    qCDebug(lcAuth).noquote() << "🧭 AuthDiag:" << line;
     if (!PreferencesStore::isInstalled())
         return;
     QStringList events = read();

@@ -95,7 +95,7 @@ QCoro::Task<void> FirebaseAuthService::restoreSession() {
             co_return;
         if (std::optional<IdentitySession> session = deserialize(*stored)) {
             m_session = std::move(session);
-            qCInfo(lcAuth).noquote()
+            qCDebug(lcAuth).noquote()
                 << "✅ FirebaseAuthService: session restored for uid=" << m_session->user.uid;
             Q_EMIT authStateChanged(m_session->user);
             Q_EMIT signedIn();
@@ -203,7 +203,7 @@ QCoro::Task<void> FirebaseAuthService::signOut(std::source_location caller) {
     if (hadUser)
         Q_EMIT authStateChanged(std::nullopt);
     Q_EMIT signedOut();
-    qCInfo(lcAuth).noquote() << "✅ FirebaseAuthService.signOut";
+    qCDebug(lcAuth).noquote() << "✅ FirebaseAuthService.signOut";
 }
 
 QCoro::Task<AuthUser> FirebaseAuthService::registerAccount(QString email, QString firstName,
@@ -223,7 +223,7 @@ QCoro::Task<AuthUser> FirebaseAuthService::registerAccount(QString email, QStrin
     co_await adopt(sessionFrom(created, user));
     Q_EMIT authStateChanged(user);
     Q_EMIT signedIn();
-    qCInfo(lcAuth).noquote() << "✅ FirebaseAuthService.register uid=" + user.uid;
+    qCDebug(lcAuth).noquote() << "✅ FirebaseAuthService.register uid=" + user.uid;
     co_return user;
 }
 
@@ -240,7 +240,7 @@ QCoro::Task<void> FirebaseAuthService::signInWithEmail(QString email, QString pa
     IdentitySession session =
         sessionFrom(answer, AuthUser{answer.localId, answer.email, answer.displayName});
     co_await adopt(std::move(session));
-    qCInfo(lcAuth).noquote() << "✅ FirebaseAuthService: signed in uid=" + answer.localId;
+    qCDebug(lcAuth).noquote() << "✅ FirebaseAuthService: signed in uid=" + answer.localId;
     Q_EMIT signedIn();
 }
 
@@ -269,7 +269,7 @@ QCoro::Task<QString> FirebaseAuthService::signInWithGoogleIdToken(QString google
     if (failureMessage)
         throw AuthError(QStringLiteral("macos-idp-exchange-failed"), *failureMessage);
     MacOsRestAuth::store(answer->expiresIn, answer->idToken);
-    qCInfo(lcAuth).noquote() << "✅ Autentificare Google pe macOS, prin interfața web";
+    qCDebug(lcAuth).noquote() << "✅ Autentificare Google pe macOS, prin interfața web";
     Q_EMIT signedIn();
     co_return answer->idToken;
 }

@@ -13,7 +13,10 @@ QString withoutSecrets(QString text) {
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression jwt(
         QStringLiteral("eyJ[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]*"));
+    // The device login's code stands in its poll path.
+    static const QRegularExpression deviceLogin(QStringLiteral("(/auth/device-login/)[^/?#\\s]+"));
     text.replace(query, QStringLiteral("\\1…"));
+    text.replace(deviceLogin, QStringLiteral("\\1…"));
     text.replace(bearer, QStringLiteral("\\1…"));
     text.replace(jwt, QStringLiteral("…"));
     return text;

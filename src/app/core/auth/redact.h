@@ -1,5 +1,6 @@
 // Keeps secrets out of texts that are shown, logged or kept: identity
-// tokens, bearer headers and the values of secret query parameters.
+// tokens, bearer headers, the values of secret query parameters and the
+// device login's code in its path.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,6 @@
 #include "core/network/http_client.h"
 
+#include "core/auth/redact.h"
 #include "core/clock.h"
 #include "core/deployment_settings.h"
 #include "core/log.h"
@@ -104,8 +105,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
                                         m_options.receiveTimeout, m_options.maxRedirects};
             HttpResponse response = co_await transfer(m_network, std::move(outgoing), limits);
             if (response.status < 400) {
-                qCDebug(lcNet).noquote()
-                    << "✅" << name << request.method << request.path << "→" << response.status;
+                qCDebug(lcNet).noquote() << "✅" << name << request.method
+                                         << withoutSecrets(request.path) << "→" << response.status;
                 co_return response;
             }
             failure.emplace(
@@ -120,7 +121,7 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         if (RetryInterceptor::shouldRetry(*failure, request.method) &&
             attempt < RetryInterceptor::kMaxRetries) {
             const std::chrono::milliseconds delay = RetryInterceptor::delayFor(attempt);
-            qCInfo(lcNet).noquote().nospace()
+            qCDebug(lcNet).noquote().nospace()
                 << "🌐 [net] retry " << attempt + 1 << "/" << RetryInterceptor::kMaxRetries
                 << " after network error (" << RetryInterceptor::describe(*failure)
                 << ") – waiting " << delay.count() << "ms";
@@ -134,8 +135,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         if (failure->status() == 401 && !request.extra(kSkipAuth) && !request.extra(kRetried))
             co_return co_await recoverFrom401(std::move(request), std::move(*failure));
         qCWarning(lcNet).noquote()
-            << "❌" << name << request.method << request.path << "→" << statusText(*failure)
-            << "| type=" + HttpFailure::kindName(failure->kind());
+            << "❌" << name << request.method << withoutSecrets(request.path) << "→"
+            << statusText(*failure) << "| type=" + HttpFailure::kindName(failure->kind());
         throw *failure;
     }
 }
@@ -149,7 +150,7 @@ QCoro::Task<void> HttpClient::attachToken(HttpRequest& request) {
     if (!token || token->isEmpty()) {
         qCDebug(lcNet).noquote() << "ℹ️"
                                  << m_options.logName + QStringLiteral(": no Firebase token for")
-                                 << request.method << request.path;
+                                 << request.method << withoutSecrets(request.path);
         co_return;
     }
     request.setHeader("Authorization", "Bearer " + token->toUtf8());
@@ -161,7 +162,7 @@ QCoro::Task<void> HttpClient::attachToken(HttpRequest& request) {
     if (m_identity.clientId)
         request.setHeader("X-Client-Id", m_identity.clientId().toUtf8());
     qCDebug(lcNet).noquote() << "🔐" << m_options.logName << "attach" << request.method
-                             << request.path;
+                             << withoutSecrets(request.path);
 }
 
 QCoro::Task<HttpResponse> HttpClient::recoverFrom401(HttpRequest request, HttpFailure failure) {
@@ -169,7 +170,8 @@ QCoro::Task<HttpResponse> HttpClient::recoverFrom401(HttpRequest request, HttpFa
     // they carry the retried mark.
     const RequestGate::Pass pass = co_await m_errorGate.enter();
     const QString& name = m_options.logName;
-    qCWarning(lcNet).noquote() << "⚠️" << name << "401 for" << request.method << request.path
+    qCWarning(lcNet).noquote() << "⚠️" << name << "401 for" << request.method
+                               << withoutSecrets(request.path)
                                << "— force-refreshing Firebase token";
     std::optional<QString> token;
     if (m_identity.accessToken)
@@ -185,8 +187,8 @@ QCoro::Task<HttpResponse> HttpClient::recoverFrom401(HttpRequest request, HttpFa
     resend.setHeader("Authorization", "Bearer " + token->toUtf8());
     resend.options.extras.insert(QLatin1String(kRetried), true);
     HttpResponse response = co_await send(std::move(resend));
-    qCInfo(lcNet).noquote() << "🔁" << name << "retry" << request.method << request.path << "→"
-                            << response.status;
+    qCDebug(lcNet).noquote() << "🔁" << name << "retry" << request.method
+                             << withoutSecrets(request.path) << "→" << response.status;
     co_return response;
 }
 

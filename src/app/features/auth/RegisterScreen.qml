@@ -4,6 +4,7 @@ import QtQuick.Controls
 import Zivazivu.Theme
 import Zivazivu.Widgets
 import Zivazivu.L10n
+import Zivazivu.Features.Profile
 
 // Creates an e-mail and password account; reached from the login page's
 // "Sign up" link and from the route "/register".
@@ -19,6 +20,10 @@ Rectangle {
 
     function submit(): void {
         state.submit(firstName.text, lastName.text, email.text, password.text, confirmation.text);
+    }
+
+    function recheck(): void {
+        state.recheck(firstName.text, lastName.text, email.text, password.text, confirmation.text);
     }
 
     CircleBackButton {
@@ -90,6 +95,7 @@ Rectangle {
                 icon: "\ue19f"
                 enabled: !state.loading
                 error: state.firstNameError
+                onTextChanged: root.recheck()
             }
 
             EntryTextField {
@@ -101,6 +107,7 @@ Rectangle {
                 icon: "\ue19f"
                 enabled: !state.loading
                 error: state.lastNameError
+                onTextChanged: root.recheck()
             }
 
             Column {
@@ -114,19 +121,13 @@ Rectangle {
                     font.weight: Font.DemiBold
                 }
 
-                ComboBox {
+                GenderChips {
+                    objectName: "registerGender"
                     width: parent.width
-                    enabled: !state.loading
-                    textRole: "label"
-                    valueRole: "stored"
-                    currentIndex: indexOfValue(state.gender)
-                    displayText: currentIndex < 0 ? "" : currentText
-                    model: [
-                        { "stored": "Masculin", "label": L10n.t.obSexMale },
-                        { "stored": "Feminin", "label": L10n.t.obSexFemale },
-                        { "stored": "Nespecificat", "label": L10n.t.rsPreferSaNuSpecific }
-                    ]
-                    onActivated: state.gender = currentValue
+                    interactive: !state.loading
+                    value: state.gender
+                    labels: [L10n.t.obSexFemale, L10n.t.obSexMale, L10n.t.rsPreferSaNuSpecific]
+                    onChosen: value => state.gender = value
                 }
             }
 
@@ -180,10 +181,11 @@ Rectangle {
 
                 objectName: "registerEmail"
                 width: parent.width
-                label: "Email"
+                label: L10n.t.lpEmail
                 icon: "\ue04e"
                 enabled: !state.loading
                 error: state.emailError
+                onTextChanged: root.recheck()
                 field.inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText
             }
 
@@ -200,6 +202,7 @@ Rectangle {
                 trailingIcon: password.hidden ? "\ue0ba" : "\ue0bb"
                 enabled: !state.loading
                 error: state.passwordError
+                onTextChanged: root.recheck()
                 onTrailingClicked: password.hidden = !password.hidden
             }
 
@@ -216,6 +219,7 @@ Rectangle {
                 trailingIcon: confirmation.hidden ? "\ue0ba" : "\ue0bb"
                 enabled: !state.loading
                 error: state.confirmationError
+                onTextChanged: root.recheck()
                 onTrailingClicked: confirmation.hidden = !confirmation.hidden
                 onSubmitted: root.submit()
             }
@@ -247,15 +251,14 @@ Rectangle {
         }
     }
 
-    BirthDatePicker {
+    DateWheelSheet {
         id: picker
 
-        anchors.centerIn: parent
-        earliestYear: state.earliestBirthYear
-        latestYear: state.latestBirthYear
-        initialYear: state.initialBirthYear
-        initialMonth: state.initialBirthMonth
-        initialDay: state.initialBirthDay
-        onChosen: (year, month, day) => state.chooseBirthDate(year, month, day)
+        title: L10n.t.rsDataNasterii
+        doneLabel: L10n.t.obDoneLabel
+        first: state.pickerFirst
+        last: state.pickerLast
+        start: state.pickerStart
+        onChosen: date => state.chooseBirthDate(date)
     }
 }

@@ -79,10 +79,6 @@ QDate RegisterScreenState::initialBirthDate() const {
     return zivazivu::initialBirthDate(m_birthDate, m_dependencies.today());
 }
 
-void RegisterScreenState::chooseBirthDate(int year, int month, int day) {
-    chooseBirthDate(QDate(year, month, day));
-}
-
 void RegisterScreenState::chooseBirthDate(const QDate& date) {
     if (m_loading || !date.isValid())
         return;
@@ -90,9 +86,9 @@ void RegisterScreenState::chooseBirthDate(const QDate& date) {
     Q_EMIT changed();
 }
 
-bool RegisterScreenState::validate(const QString& firstName, const QString& lastName,
-                                   const QString& email, const QString& password,
-                                   const QString& confirmation) {
+QVariantMap RegisterScreenState::errorsOf(const QString& firstName, const QString& lastName,
+                                          const QString& email, const QString& password,
+                                          const QString& confirmation) {
     QVariantMap errors;
     const auto note = [&errors](const char* field, const std::optional<QString>& message) {
         if (message)
@@ -103,9 +99,31 @@ bool RegisterScreenState::validate(const QString& firstName, const QString& last
     note("email", validateEmail(email));
     note("password", validatePassword(password));
     note("confirmation", validateConfirmPassword(confirmation, password));
-    m_fieldErrors = errors;
+    return errors;
+}
+
+bool RegisterScreenState::validate(const QString& firstName, const QString& lastName,
+                                   const QString& email, const QString& password,
+                                   const QString& confirmation) {
+    m_fieldErrors = errorsOf(firstName, lastName, email, password, confirmation);
     Q_EMIT changed();
-    return errors.isEmpty();
+    return m_fieldErrors.isEmpty();
+}
+
+void RegisterScreenState::recheck(const QString& firstName, const QString& lastName,
+                                  const QString& email, const QString& password,
+                                  const QString& confirmation) {
+    if (m_fieldErrors.isEmpty())
+        return;
+    const QVariantMap now = errorsOf(firstName, lastName, email, password, confirmation);
+    QVariantMap kept;
+    for (auto it = m_fieldErrors.cbegin(); it != m_fieldErrors.cend(); ++it)
+        if (now.contains(it.key()))
+            kept.insert(it.key(), now.value(it.key()));
+    if (kept == m_fieldErrors)
+        return;
+    m_fieldErrors = kept;
+    Q_EMIT changed();
 }
 
 void RegisterScreenState::submit(const QString& firstName, const QString& lastName,

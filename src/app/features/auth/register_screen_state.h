@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -24,11 +25,9 @@ class RegisterScreenState : public QObject {
     // "dd.MM.yyyy", or empty.
     Q_PROPERTY(QString birthDateText READ birthDateText NOTIFY changed)
     // The date picker's years, and the day it opens on.
-    Q_PROPERTY(int earliestBirthYear READ earliestBirthYear CONSTANT)
-    Q_PROPERTY(int latestBirthYear READ latestBirthYear CONSTANT)
-    Q_PROPERTY(int initialBirthYear READ initialBirthYear NOTIFY changed)
-    Q_PROPERTY(int initialBirthMonth READ initialBirthMonth NOTIFY changed)
-    Q_PROPERTY(int initialBirthDay READ initialBirthDay NOTIFY changed)
+    Q_PROPERTY(QDateTime pickerFirst READ pickerFirst CONSTANT)
+    Q_PROPERTY(QDateTime pickerLast READ pickerLast CONSTANT)
+    Q_PROPERTY(QDateTime pickerStart READ pickerStart NOTIFY changed)
     // The message under each field, empty when it passed.
     Q_PROPERTY(QString firstNameError READ firstNameError NOTIFY changed)
     Q_PROPERTY(QString lastNameError READ lastNameError NOTIFY changed)
@@ -58,11 +57,10 @@ public:
     QDate earliestBirthDate() const;
     QDate latestBirthDate() const;
     QDate initialBirthDate() const;
-    int earliestBirthYear() const { return earliestBirthDate().year(); }
-    int latestBirthYear() const { return latestBirthDate().year(); }
-    int initialBirthYear() const { return initialBirthDate().year(); }
-    int initialBirthMonth() const { return initialBirthDate().month(); }
-    int initialBirthDay() const { return initialBirthDate().day(); }
+    // The date wheel's bounds and first date, at local midnight.
+    QDateTime pickerFirst() const { return earliestBirthDate().startOfDay(); }
+    QDateTime pickerLast() const { return latestBirthDate().startOfDay(); }
+    QDateTime pickerStart() const { return initialBirthDate().startOfDay(); }
     QVariantMap fieldErrors() const { return m_fieldErrors; }
     QString firstNameError() const { return fieldError("firstName"); }
     QString lastNameError() const { return fieldError("lastName"); }
@@ -72,9 +70,15 @@ public:
 
     // Kept within the picker's bounds.
     void chooseBirthDate(const QDate& date);
-    Q_INVOKABLE void chooseBirthDate(int year, int month, int day);
+    Q_INVOKABLE void chooseBirthDate(const QDateTime& time) { chooseBirthDate(time.date()); }
     Q_INVOKABLE void submit(const QString& firstName, const QString& lastName, const QString& email,
                             const QString& password, const QString& confirmation);
+
+    // Checks the fields again as they change; only a message already shown
+    // is updated, so that a corrected field loses its message.
+    Q_INVOKABLE void recheck(const QString& firstName, const QString& lastName,
+                             const QString& email, const QString& password,
+                             const QString& confirmation);
 
     QCoro::Task<void> handleRegister(QString firstName, QString lastName, QString email,
                                      QString password, QString confirmation);
@@ -86,6 +90,9 @@ private:
     QString fieldError(const char* field) const {
         return m_fieldErrors.value(QString::fromLatin1(field)).toString();
     }
+    static QVariantMap errorsOf(const QString& firstName, const QString& lastName,
+                                const QString& email, const QString& password,
+                                const QString& confirmation);
     bool validate(const QString& firstName, const QString& lastName, const QString& email,
                   const QString& password, const QString& confirmation);
 

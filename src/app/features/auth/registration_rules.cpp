@@ -21,7 +21,7 @@ std::optional<QString> validateEmail(const QString& value) {
     if (trimmed.isEmpty())
         return T()->rsEmailUlEsteObligatoriu();
     if (!pattern.match(trimmed).hasMatch())
-        return QStringLiteral("Email invalid");
+        return T()->rsAdresaDeEmailInvalida();
     return std::nullopt;
 }
 

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Zivazivu.Features.Auth
 import Zivazivu.Features.Family
+import Zivazivu.Features.Profile
 import Zivazivu.Theme
 import Zivazivu.Widgets
 import Zivazivu.L10n
@@ -83,23 +83,68 @@ Popup {
                 font.pixelSize: 12
             }
 
-            Button {
+            PressScale {
                 objectName: "add-sheet-birth"
                 Layout.fillWidth: true
-                enabled: !sheet.saving
-                text: sheet.birthDateText
-                onClicked: picker.open()
+                Layout.preferredHeight: 50
+                interactive: !sheet.saving
+                onTapped: picker.open()
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 14
+                    color: MTokens.surfaceMuted
+
+                    Text {
+                        id: cake
+
+                        x: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Glyphs.cake
+                        font.family: Glyphs.family
+                        font.pixelSize: 20
+                        color: MTokens.textSecondary
+                    }
+
+                    Text {
+                        anchors.left: cake.right
+                        anchors.leftMargin: 10
+                        anchors.right: chevron.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: sheet.birthDateText
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: sheet.hasBirthDate ? MTokens.textPrimary : MTokens.textTertiary
+                        font.pixelSize: 14
+                    }
+
+                    Text {
+                        id: chevron
+
+                        anchors.right: parent.right
+                        anchors.rightMargin: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Glyphs.chevronRight
+                        font.family: Glyphs.family
+                        font.pixelSize: 18
+                        color: MTokens.textTertiary
+                    }
+                }
             }
 
-            BirthDatePicker {
+            DateWheelSheet {
                 id: picker
 
-                latestYear: new Date().getFullYear()
-                earliestYear: picker.latestYear - 110
-                initialYear: sheet.pickerStart.getFullYear()
-                initialMonth: sheet.pickerStart.getMonth() + 1
-                initialDay: sheet.pickerStart.getDate()
-                onChosen: (year, month, day) => sheet.chooseBirthDate(year, month, day)
+                title: L10n.t.obBirthDate
+                doneLabel: L10n.t.obDoneLabel
+                first: {
+                    const earliest = new Date();
+                    earliest.setFullYear(earliest.getFullYear() - 110);
+                    return earliest;
+                }
+                last: new Date()
+                start: sheet.pickerStart
+                onChosen: date => sheet.chooseBirthDate(date.getFullYear(), date.getMonth() + 1, date.getDate())
             }
 
             Text {
@@ -108,21 +153,12 @@ Popup {
                 font.pixelSize: 12
             }
 
-            Row {
-                spacing: 8
-
-                Repeater {
-                    id: entries2
-
-                    model: [
-                        { "key": "Feminin", "label": L10n.t.obSexFemale, "host": sheet, "field": "gender" },
-                        { "key": "Masculin", "label": L10n.t.obSexMale, "host": sheet, "field": "gender" },
-                        { "key": "Nespecificat", "label": L10n.t.obSexUnspecified, "host": sheet, "field": "gender" }
-                    ]
-                    onItemAdded: (index, item) => item.entry = entries2.model[index]
-
-                    delegate: ChoiceChip {}
-                }
+            GenderChips {
+                objectName: "addSheetSex"
+                Layout.fillWidth: true
+                value: sheet.gender
+                labels: [L10n.t.obSexFemale, L10n.t.obSexMale, L10n.t.obSexUnspecified]
+                onChosen: value => sheet.gender = value
             }
 
             Tag {
@@ -131,22 +167,23 @@ Popup {
                 color: "#E5484D"
             }
 
-            Button {
+            KitButton {
                 objectName: "addSheetSave"
                 Layout.fillWidth: true
+                Layout.preferredHeight: 50
                 Layout.topMargin: 8
-                enabled: sheet.ready && !sheet.saving
-                highlighted: true
-                text: sheet.saving ? "…" : L10n.t.commonSave
+                actionable: sheet.ready && !sheet.saving
+                label: sheet.saving ? "…" : L10n.t.commonSave
                 onClicked: sheet.save()
             }
 
-            Button {
+            KitButton {
                 objectName: "add-sheet-scan"
                 Layout.fillWidth: true
-                flat: true
-                enabled: !sheet.saving
-                text: L10n.t.fshAddHasAccount
+                variant: KitButtonVariant.Text
+                icon: Glyphs.qrCode
+                actionable: !sheet.saving
+                label: L10n.t.fshAddHasAccount
                 onClicked: {
                     root.close();
                     root.scanRequested();

@@ -64,7 +64,7 @@ Column {
 
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "HEALTHIER DAYS AHEAD"
+        text: L10n.t.fpBrandTagline
         color: MTokens.textTertiary
         font.pixelSize: root.compact ? 9 : 10.5
         font.weight: Font.DemiBold

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Zivazivu.Features.Auth
 import Zivazivu.Features.Family
 import Zivazivu.State
 import Zivazivu.Theme
@@ -211,14 +210,18 @@ Popup {
         }
     }
 
-    BirthDatePicker {
+    DateWheelSheet {
         id: birthPicker
 
-        latestYear: new Date().getFullYear()
-        earliestYear: birthPicker.latestYear - 110
-        initialYear: look.pickerStart.getFullYear()
-        initialMonth: look.pickerStart.getMonth() + 1
-        initialDay: look.pickerStart.getDate()
-        onChosen: (year, month, day) => look.setBirthDate(year, month, day)
+        title: L10n.t.obBirthDate
+        doneLabel: L10n.t.obDoneLabel
+        first: {
+            const earliest = new Date();
+            earliest.setFullYear(earliest.getFullYear() - 110);
+            return earliest;
+        }
+        last: new Date()
+        start: look.pickerStart
+        onChosen: date => look.setBirthDate(date.getFullYear(), date.getMonth() + 1, date.getDate())
     }
 }

@@ -26,6 +26,7 @@ class AddProfileSheetState : public QObject {
     Q_PROPERTY(QString relation MEMBER m_relation NOTIFY changed)
     Q_PROPERTY(QDate birthDate MEMBER m_birthDate NOTIFY changed)
     Q_PROPERTY(QString gender MEMBER m_gender NOTIFY changed)
+    Q_PROPERTY(bool hasBirthDate READ hasBirthDate NOTIFY changed)
     Q_PROPERTY(QString birthDateText READ birthDateText NOTIFY changed)
     Q_PROPERTY(QDateTime pickerStart READ pickerStart NOTIFY changed)
     Q_PROPERTY(QVariantList relations READ relations CONSTANT)
@@ -36,6 +37,7 @@ class AddProfileSheetState : public QObject {
 public:
     explicit AddProfileSheetState(QObject* parent = nullptr);
 
+    bool hasBirthDate() const { return m_birthDate.isValid(); }
     QString birthDateText() const;
     // Local midnight of the day the date picker opens on.
     QDateTime pickerStart() const;

@@ -51,7 +51,7 @@ QString badgeTagline(const PatientProfile& person) {
         return T()->fpTagline();
     QString line = relationLabel(person);
     if (person.age)
-        line += QStringLiteral(" · ") + QString::number(*person.age) + QStringLiteral(" ani");
+        line += QStringLiteral(" · ") + T()->plYears(*person.age);
     return line;
 }
 

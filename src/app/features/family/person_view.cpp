@@ -6,13 +6,6 @@
 
 namespace zivazivu {
 
-QVariantList colorList(const QList<QColor>& colors) {
-    QVariantList out;
-    for (const QColor& color : colors)
-        out.append(color);
-    return out;
-}
-
 QVariantMap personView(const PatientProfile& person, const ActiveProfileState& state) {
     const ProfileColor color = profileColorFor(person, std::nullopt, &state);
     const auto summary = state.summaries().constFind(person.id);

@@ -11,7 +11,6 @@ namespace zivazivu {
 
 class ActiveProfileState;
 
-QVariantList colorList(const QList<QColor>& colors);
 QVariantMap personView(const PatientProfile& person, const ActiveProfileState& state);
 QVariantList peopleView(const ActiveProfileState& state);
 

@@ -117,7 +117,8 @@ QString ProfileEntryScreenState::heading() const {
     const QString name = firstName();
     if (name.isEmpty())
         return T()->fpChooseProfile();
-    return m_gate ? T()->fpWelcomeBack(name) : T()->fpHello(name);
+    return m_gate && !ProfileState::instance().newcomer() ? T()->fpWelcomeBack(name)
+                                                          : T()->fpHello(name);
 }
 
 QString ProfileEntryScreenState::subheading() const {

@@ -2,6 +2,7 @@ import QtQuick
 import Zivazivu.Features.Onboarding
 import Zivazivu.Features.Profile
 import Zivazivu.Theme
+import Zivazivu.Widgets
 import Zivazivu.L10n
 
 // The about step of the onboarding flow: date of birth and sex.

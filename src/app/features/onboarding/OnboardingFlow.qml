@@ -1,6 +1,7 @@
 import QtQuick
 import Zivazivu.Features.Onboarding
 import Zivazivu.L10n
+import Zivazivu.State
 import Zivazivu.Features.Family
 
 // The first-run steps the user still misses, one at a time, sliding in
@@ -59,42 +60,57 @@ Item {
         QuestionnaireStep {}
     }
 
+    // The step's view, or null (and a message) when it cannot be built.
+    function created(component: Component, properties: var): var {
+        const item = component.createObject(stage, properties);
+        if (!item)
+            AppNotice.partFailed(component.errorString());
+        return item;
+    }
+
     // What each step is given, and the flow's answer when it is done.
     function makeStep(step: string): var {
         const common = { "width": Qt.binding(() => stage.width), "height": Qt.binding(() => stage.height), "hasBackAction": flow.canGoBack, "backLabel": L10n.t.commonBack };
         switch (step) {
         case "language": {
-            const item = languageStep.createObject(stage, common);
-            item.done.connect(() => flow.languageDone());
+            const item = root.created(languageStep, common);
+            if (item)
+                item.done.connect(() => flow.languageDone());
             return item;
         }
         case "phone": {
             common.initialCountry = flow.country;
-            const item = phoneStep.createObject(stage, common);
-            item.done.connect(() => flow.next());
-            item.skip.connect(() => flow.phoneSkipped());
+            const item = root.created(phoneStep, common);
+            if (item) {
+                item.done.connect(() => flow.next());
+                item.skip.connect(() => flow.phoneSkipped());
+            }
             return item;
         }
         case "name": {
             common.firstName = flow.firstName;
             common.lastName = flow.lastName;
-            const item = nameStep.createObject(stage, common);
-            item.done.connect(() => flow.next());
+            const item = root.created(nameStep, common);
+            if (item)
+                item.done.connect(() => flow.next());
             return item;
         }
         case "about": {
-            const item = aboutStep.createObject(stage, common);
-            item.done.connect(() => flow.next());
+            const item = root.created(aboutStep, common);
+            if (item)
+                item.done.connect(() => flow.next());
             return item;
         }
         case "location": {
-            const item = locationStep.createObject(stage, common);
-            item.done.connect(granted => flow.locationDone(granted));
+            const item = root.created(locationStep, common);
+            if (item)
+                item.done.connect(granted => flow.locationDone(granted));
             return item;
         }
         default: {
-            const item = questionnaireStep.createObject(stage, common);
-            item.done.connect(() => flow.next());
+            const item = root.created(questionnaireStep, common);
+            if (item)
+                item.done.connect(() => flow.next());
             return item;
         }
         }
@@ -112,6 +128,8 @@ Item {
         function show(step: string, forward: bool): void {
             const old = stage.current;
             const next = root.makeStep(step);
+            if (!next)
+                return;
             next.objectName = step;
             next.opacity = 0;
             next.x = (forward ? 0.12 : -0.12) * stage.width;

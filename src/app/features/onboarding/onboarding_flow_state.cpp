@@ -7,6 +7,7 @@
 #include "features/onboarding/location_step_state.h"
 #include "features/onboarding/log.h"
 #include "models/json_reading.h"
+#include "state/profile_state.h"
 #include "state/root_navigator.h"
 
 #include <QPointer>
@@ -226,8 +227,12 @@ QCoro::Task<void> OnboardingFlowState::finish() {
     Dependencies dependencies = m_dependencies;
     if (const std::optional<QString> uid = dependencies.currentUid())
         co_await dependencies.preferences.setOnboardingDone(*uid, true);
-    if (self)
-        dependencies.finished();
+    if (!self)
+        co_return;
+    // Steps were shown: the account is new here, and the chooser greets it so.
+    if (m_planned)
+        ProfileState::instance().markNewcomer();
+    dependencies.finished();
 }
 
 } // namespace zivazivu

@@ -80,6 +80,13 @@ const QList<std::pair<std::optional<QString>, CatalogueText>>& frequencyOptions(
     return options;
 }
 
+QString frequencyLabel(const QString& value, const AppLocalizations& texts) {
+    for (const auto& [offered, label] : frequencyOptions())
+        if (offered == value)
+            return (texts.*label)();
+    return value;
+}
+
 const QList<QuestionnaireOption>& deviceOptions() {
     static const QList<QuestionnaireOption> options = {
         {"apple_watch", &AppLocalizations::hqDeviceApple},

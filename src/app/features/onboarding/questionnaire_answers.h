@@ -35,6 +35,9 @@ const QList<QuestionnaireOption>& conditionOptions();
 const QList<AllergyOption>& allergyOptions();
 // The value sent for each frequency chip; none is "no fixed schedule".
 const QList<std::pair<std::optional<QString>, CatalogueText>>& frequencyOptions();
+// The label of a frequency the server keeps ("2x/zi"); the value itself when
+// it is none of the offered ones.
+QString frequencyLabel(const QString& value, const AppLocalizations& texts);
 const QList<QuestionnaireOption>& deviceOptions();
 
 inline constexpr const char* kPregnancy = "pregnancy";

@@ -138,9 +138,9 @@ void QuestionnaireStepState::refreshChoices() {
     for (qsizetype i = 0; i < m_choices.medications.size(); ++i) {
         const QuestionnaireMedication& medication = m_choices.medications.at(i);
         chips.append(option(QString::number(i),
-                            medication.frequency
-                                ? medication.name + QStringLiteral(" · ") + *medication.frequency
-                                : medication.name,
+                            medication.frequency ? medication.name + QStringLiteral(" · ") +
+                                                       frequencyLabel(*medication.frequency, *texts)
+                                                 : medication.name,
                             glyphs.cross, true));
     }
     m_medicationChips.setChoices(chips);

@@ -48,6 +48,10 @@ PressScale {
                 width: Math.min(implicitWidth, root.width - mark.width - 22)
                 text: root.label
                 textFormat: Text.PlainText
+                // A long label ("Nespecificat") shrinks to fit a narrow chip
+                // before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
                 elide: Text.ElideRight
                 color: root.selected ? "white" : MTokens.textPrimary
                 font.pixelSize: 15

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zivazivu.Theme
+import Zivazivu.L10n
 import Zivazivu.Features.Shell
 
 // The shell's left column: the person switcher, the search, the menu of the
@@ -57,6 +58,13 @@ GlassSidebar {
         ListView {
             id: list
 
+            // A new list (another page, another search) starts at the top;
+            // the selected entry is brought back into view.
+            function showSelected(): void {
+                if (menu.selectedIndex >= 0)
+                    list.positionViewAtIndex(menu.selectedIndex, ListView.Contain);
+            }
+
             objectName: "sidebarMenu"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -65,6 +73,38 @@ GlassSidebar {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: menu.listed
+            onModelChanged: reveal.restart()
+            onHeightChanged: reveal.restart()
+
+            // Once the new rows are laid out.
+            Timer {
+                id: reveal
+
+                interval: 0
+                onTriggered: list.showSelected()
+            }
+
+            // Shown whenever the list is longer than its room, so that the
+            // entries below the edge are not a secret.
+            ScrollBar.vertical: ScrollBar {
+                objectName: "sidebarScrollBar"
+                policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
+
+            Text {
+                objectName: "sidebarNoMatch"
+                // Over the list, not inside its scrolling content.
+                parent: list
+                x: 20
+                y: 12
+                width: list.width - 40
+                visible: list.count === 0
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: L10n.t.asNicioPagina
+                color: MTokens.textTertiary
+                font.pixelSize: 13
+            }
 
             delegate: Column {
                 id: entry

@@ -51,29 +51,34 @@ Item {
         anchors.rightMargin: 20
         spacing: 0
 
-        RowLayout {
+        // The title takes the room it needs; the subtitle what is left,
+        // cut short when it runs out; the spacer keeps the icons at the end.
+        Breadcrumb {
+            objectName: "topBarTitle"
+            parts: root.breadcrumb
+            Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+            Layout.minimumWidth: Layout.preferredWidth
+        }
+
+        Text {
+            objectName: "topBarSubtitle"
+            Layout.leftMargin: 12
             Layout.fillWidth: true
-            spacing: 12
+            Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+            Layout.maximumWidth: Layout.preferredWidth
+            visible: root.subtitle !== ""
+            text: root.subtitle
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: MTokens.dark ? "#98989D" : "#5C5C62"
+            font.family: "Inter"
+            font.pixelSize: 12
+            font.letterSpacing: -0.05
+        }
 
-            Breadcrumb {
-                parts: root.breadcrumb
-                // The layout snaps widths to whole pixels; rounding down would elide the last letter.
-                Layout.maximumWidth: Math.ceil(implicitWidth)
-                Layout.fillWidth: true
-            }
-
-            Text {
-                Layout.fillWidth: true
-                visible: root.subtitle !== ""
-                text: root.subtitle
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: MTokens.dark ? "#98989D" : "#5C5C62"
-                font.family: "Inter"
-                font.pixelSize: 12
-                font.letterSpacing: -0.05
-            }
+        Item {
+            Layout.fillWidth: true
         }
 
         QuickAddButton {
@@ -96,6 +101,7 @@ Item {
         }
 
         TopBarIcon {
+            objectName: "topBarBell"
             icon: ShellGlyphs.bell
             tip: L10n.t.rmTitle
         }
@@ -108,6 +114,7 @@ Item {
         }
 
         TopBarIcon {
+            objectName: "topBarSearch"
             Layout.leftMargin: 8
             icon: ShellGlyphs.search
             tip: L10n.t.asCauta

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Theme
+import Zivazivu.Widgets
 import Zivazivu.L10n
 
 // Stands over the screen for a quick-add sheet that is not built yet.
@@ -40,9 +41,10 @@ Popup {
             font: MText.adjust(MText.title, 0, 600)
         }
 
-        Button {
+        KitButton {
             anchors.right: parent.right
-            text: L10n.t.trClose
+            variant: KitButtonVariant.Secondary
+            label: L10n.t.trClose
             onClicked: root.close()
         }
     }

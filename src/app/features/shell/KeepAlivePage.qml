@@ -1,6 +1,7 @@
 import QtQuick
 import Zivazivu.Mobile
 import Zivazivu.Features.Shell
+import Zivazivu.State
 
 // One kept-alive page: off stage while not shown (kept with its state),
 // deaf to input and focus while inactive, fading in and out over 260 ms.
@@ -47,6 +48,10 @@ PageSlot {
         id: page
 
         anchors.fill: parent
+        onStatusChanged: {
+            if (page.status === Loader.Error)
+                AppNotice.partFailed(root.routeName);
+        }
     }
 
     // A page whose root scrolls tells the shell how far, for the top bar.

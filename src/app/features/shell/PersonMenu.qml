@@ -21,6 +21,8 @@ Popup {
 
     width: 310
     padding: 6
+    // Takes the keyboard while open, so that Escape closes it.
+    focus: true
 
     background: Rectangle {
         radius: 12
@@ -89,6 +91,7 @@ Popup {
                         size: 28
                         name: entry.modelData.name
                         photoUrl: entry.modelData.photo
+                        colors: entry.modelData.colors
                     }
 
                     ColumnLayout {
@@ -132,24 +135,42 @@ Popup {
                         text: entry.modelData.bloodType
                     }
 
-                    Text {
-                        Layout.leftMargin: 2
-                        text: ShellGlyphs.look
-                        color: "#3B5BDB"
-                        font.family: "lucide"
-                        font.pixelSize: 18
-                        ToolTip.visible: lookHover.hovered
-                        ToolTip.text: L10n.t.fpLookFor(entry.modelData.firstName)
+                    // A button of its own, so that its press never reaches
+                    // the row's switch below it.
+                    AbstractButton {
+                        id: look
 
-                        HoverHandler {
-                            id: lookHover
+                        objectName: "personLook:" + entry.modelData.id
+                        Layout.leftMargin: 2
+                        implicitWidth: 26
+                        implicitHeight: 26
+                        hoverEnabled: true
+                        Accessible.name: L10n.t.fpLookFor(entry.modelData.firstName)
+                        onClicked: {
+                            root.close();
+                            PersonSheetRequests.requestLook(entry.modelData.id);
                         }
 
-                        TapHandler {
-                            onTapped: {
-                                root.close();
-                                PersonSheetRequests.requestLook(entry.modelData.id);
-                            }
+                        contentItem: Text {
+                            text: ShellGlyphs.look
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            color: "#3B5BDB"
+                            font.family: "lucide"
+                            font.pixelSize: 18
+                        }
+
+                        background: Rectangle {
+                            radius: 6
+                            color: look.hovered || look.visualFocus ? MTokens.surfaceMuted : "transparent"
+                        }
+
+                        // Its own tip, placed over this button rather than
+                        // wherever the shared one last stood.
+                        ToolTip {
+                            parent: look
+                            visible: look.hovered
+                            text: L10n.t.fpLookFor(entry.modelData.firstName)
                         }
                     }
                 }

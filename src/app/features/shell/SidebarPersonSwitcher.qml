@@ -17,6 +17,7 @@ PressScale {
     property string accountPhoto: ""
     readonly property bool highlighted: hover.hovered || menu.opened
 
+    objectName: "personSwitcher"
     implicitHeight: block.implicitHeight
     Accessible.role: Accessible.Button
     Accessible.name: L10n.t.asProfilActiv + ": " + people.name
@@ -75,6 +76,7 @@ PressScale {
                 size: 32
                 name: people.name
                 photoUrl: people.photo
+                colors: people.colors
             }
 
             ColumnLayout {
@@ -133,6 +135,7 @@ PressScale {
                             ring: false
                             name: small.modelData.name
                             photoUrl: small.modelData.photo
+                            colors: small.modelData.colors
                         }
                     }
                 }
@@ -150,6 +153,7 @@ PressScale {
     PersonMenu {
         id: menu
 
+        objectName: "personMenu"
         y: root.height + 6
         people: people.people
         onChosen: id => people.choose(id)

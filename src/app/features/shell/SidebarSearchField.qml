@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Zivazivu.Theme
 import Zivazivu.L10n
 import Zivazivu.Features.Shell
@@ -33,10 +34,14 @@ Rectangle {
         objectName: "sidebarSearch"
         anchors.left: icon.right
         anchors.leftMargin: 7
-        anchors.right: parent.right
-        anchors.rightMargin: 8
+        anchors.right: clear.visible ? clear.left : parent.right
+        anchors.rightMargin: clear.visible ? 4 : 8
         anchors.verticalCenter: parent.verticalCenter
         clip: true
+        Keys.onEscapePressed: event => {
+            event.accepted = input.text !== "";
+            input.clear();
+        }
         color: MTokens.textPrimary
         selectByMouse: true
         font.family: "Inter"
@@ -48,6 +53,38 @@ Rectangle {
             text: L10n.t.asCauta
             color: MTokens.textTertiary
             font: input.font
+        }
+    }
+
+    AbstractButton {
+        id: clear
+
+        objectName: "sidebarSearchClear"
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: 22
+        height: 22
+        visible: input.text !== ""
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: L10n.t.asStergeCautarea
+        onClicked: {
+            input.clear();
+            input.forceActiveFocus();
+        }
+
+        contentItem: Text {
+            text: ShellGlyphs.close
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: clear.hovered || clear.visualFocus ? MTokens.textPrimary : MTokens.textTertiary
+            font.family: "lucide"
+            font.pixelSize: 13
+        }
+
+        background: Rectangle {
+            radius: 6
+            color: clear.visualFocus ? MTokens.at(MTokens.accent, 0.15) : "transparent"
         }
     }
 }

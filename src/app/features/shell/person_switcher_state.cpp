@@ -5,6 +5,7 @@
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "state/active_profile_state.h"
+#include "state/profile_colors.h"
 #include "state/root_navigator.h"
 
 #include <QVariantMap>
@@ -51,6 +52,11 @@ QString PersonSwitcherState::name() const {
     return person ? person->displayName : m_accountName;
 }
 
+QVariantList PersonSwitcherState::colors() const {
+    const PatientProfile* person = shownPerson();
+    return colorList(person ? profileColorFor(*person).colors : accountProfileColor().colors);
+}
+
 QString PersonSwitcherState::photo() const {
     const PatientProfile* person = shownPerson();
     return person ? photoOf(*person) : m_accountPhoto;
@@ -70,9 +76,11 @@ QVariantList PersonSwitcherState::others() const {
             break;
         if (shown && person.id == shown->id)
             continue;
-        list.append(QVariantMap{{QStringLiteral("id"), person.id},
-                                {QStringLiteral("name"), person.displayName},
-                                {QStringLiteral("photo"), photoOf(person)}});
+        list.append(
+            QVariantMap{{QStringLiteral("id"), person.id},
+                        {QStringLiteral("name"), person.displayName},
+                        {QStringLiteral("photo"), photoOf(person)},
+                        {QStringLiteral("colors"), colorList(profileColorFor(person).colors)}});
     }
     return list;
 }
@@ -86,6 +94,7 @@ QVariantList PersonSwitcherState::people() const {
                         {QStringLiteral("name"), person.displayName},
                         {QStringLiteral("firstName"), person.firstName()},
                         {QStringLiteral("photo"), photoOf(person)},
+                        {QStringLiteral("colors"), colorList(profileColorFor(person).colors)},
                         {QStringLiteral("relation"), relationText(person)},
                         {QStringLiteral("active"), shown && person.id == shown->id},
                         {QStringLiteral("bloodType"), person.bloodType.value_or(QString())}});

@@ -18,9 +18,12 @@ class PersonSwitcherState : public QObject {
     Q_PROPERTY(bool hasPerson READ hasPerson NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString photo READ photo NOTIFY changed)
-    // Up to three of the other people: {id, name, photo}.
+    // The shown person's colours, as the person chooser draws them.
+    Q_PROPERTY(QVariantList colors READ colors NOTIFY changed)
+    // Up to three of the other people: {id, name, photo, colors}.
     Q_PROPERTY(QVariantList others READ others NOTIFY changed)
-    // Every person for the menu: {id, name, photo, relation, active, bloodType, firstName}.
+    // Every person for the menu: {id, name, photo, colors, relation, active,
+    // bloodType, firstName}.
     Q_PROPERTY(QVariantList people READ people NOTIFY changed)
 public:
     static constexpr int kShownOthers = 3;
@@ -30,6 +33,7 @@ public:
     bool hasPerson() const;
     QString name() const;
     QString photo() const;
+    QVariantList colors() const;
     QVariantList others() const;
     QVariantList people() const;
 

@@ -58,7 +58,7 @@ ScreenMeta screenMeta(const QString& route) {
     if (route == u"/reports")
         return {{t->dsRapoarte()}, {}};
     if (route == u"/calendar")
-        return {{t->dsCalendarMedical()}, t->dsProgramariMedicamenteSiEvenimente()};
+        return {{t->jpCalendarMedical()}, t->dsProgramariMedicamenteSiEvenimente()};
     if (route == u"/medical-history")
         return {{t->medicalHistory()}, {}};
     if (route == u"/symptoms")

@@ -55,17 +55,27 @@ QList<SidebarMenuItem> defaultItems(const QString& currentRoute) {
     return items;
 }
 
+QString searchFolded(const QString& text) {
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded.append(c.toLower());
+    return folded;
+}
+
 SidebarMenuItem settingsItem(const QString& currentRoute) {
     return defaultItems(currentRoute).constLast();
 }
 
 QList<SidebarMenuItem> listed(const QList<SidebarMenuItem>& items, const QString& search) {
-    const QString needle = search.trimmed().toLower();
+    const QString needle = searchFolded(search.trimmed());
     QList<SidebarMenuItem> shown;
     for (const SidebarMenuItem& item : items) {
         if (item.route == kSettingsRoute)
             continue;
-        if (!needle.isEmpty() && !item.label.toLower().contains(needle))
+        if (!needle.isEmpty() && !searchFolded(item.label).contains(needle))
             continue;
         shown.append(item);
         if (!needle.isEmpty() || shown.size() == 1)

@@ -28,9 +28,14 @@ QList<SidebarMenuItem> defaultItems(const QString& currentRoute);
 // The pinned settings entry of that list.
 SidebarMenuItem settingsItem(const QString& currentRoute);
 
+// The text as the search compares it: lower case, without diacritics
+// ("Afecțiuni" → "afectiuni").
+QString searchFolded(const QString& text);
+
 // The entries listed above the settings row: all of them but settings,
-// only those whose label contains the trimmed search (case ignored), and no
-// group titles while searching or on the first listed entry.
+// only those whose label contains the trimmed search (case and diacritics
+// ignored), and no group titles while searching or on the first listed
+// entry.
 QList<SidebarMenuItem> listed(const QList<SidebarMenuItem>& items, const QString& search);
 
 QVariantList toVariantList(const QList<SidebarMenuItem>& items);

@@ -15,6 +15,15 @@ QVariantList SidebarState::listed() const {
         sidebar_menu::listed(sidebar_menu::defaultItems(m_currentRoute), m_search));
 }
 
+int SidebarState::selectedIndex() const {
+    const QList<SidebarMenuItem> shown =
+        sidebar_menu::listed(sidebar_menu::defaultItems(m_currentRoute), m_search);
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        if (shown.at(i).selected)
+            return int(i);
+    return -1;
+}
+
 QString SidebarState::settingsLabel() const {
     return sidebar_menu::settingsItem(m_currentRoute).label;
 }

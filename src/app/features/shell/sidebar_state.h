@@ -14,12 +14,15 @@ class SidebarState : public QObject {
     Q_PROPERTY(QString currentRoute MEMBER m_currentRoute NOTIFY changed)
     Q_PROPERTY(QString search MEMBER m_search NOTIFY changed)
     Q_PROPERTY(QVariantList listed READ listed NOTIFY changed)
+    // The selected entry's place in `listed`; -1 when it is not listed.
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY changed)
     Q_PROPERTY(QString settingsLabel READ settingsLabel NOTIFY changed)
     Q_PROPERTY(bool settingsSelected READ settingsSelected NOTIFY changed)
 public:
     explicit SidebarState(QObject* parent = nullptr);
 
     QVariantList listed() const;
+    int selectedIndex() const;
     QString settingsLabel() const;
     bool settingsSelected() const;
 

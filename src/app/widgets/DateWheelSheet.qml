@@ -1,5 +1,4 @@
 import QtQuick
-import Zivazivu.Features.Onboarding
 import QtQuick.Controls
 import Zivazivu.Theme
 
