@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Theme
 import Zivazivu.Pages
 
 // The recorded sign-in trail, small and grey; a long press clears it.
@@ -22,7 +23,7 @@ Item {
         selectByMouse: true
         wrapMode: TextEdit.Wrap
         textFormat: TextEdit.PlainText
-        color: "grey"
+        color: KitPalette.diagnostic
         font.pointSize: 10
         text: "Diagnostic sesiune:\n" + root.text
     }

@@ -82,6 +82,7 @@ Column {
             id: orText
 
             text: L10n.t.lpSau
+            textFormat: Text.PlainText
             color: MTokens.textTertiary
             font.pixelSize: 13
         }
@@ -110,6 +111,7 @@ Column {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: L10n.t.lpNuAiCont
+            textFormat: Text.PlainText
             color: MTokens.textSecondary
             font.pixelSize: 14
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import Zivazivu.Pages
+import Zivazivu.Theme
 
 // Shown instead of the interface when start-up failed.
 Rectangle {
@@ -7,7 +8,7 @@ Rectangle {
 
     property string reason: ""
 
-    color: "#F5F5F5"
+    color: KitPalette.plainGround
 
     Column {
         anchors.centerIn: parent
@@ -16,7 +17,8 @@ Rectangle {
 
         Text {
             text: "Zivazivu could not start"
-            color: "#111111"
+            textFormat: Text.PlainText
+            color: KitPalette.plainInk
             font.pixelSize: 22
             font.weight: Font.DemiBold
         }
@@ -27,7 +29,7 @@ Rectangle {
             text: root.reason
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "#3A3A3F"
+            color: KitPalette.plainInkSoft
             font.pixelSize: 14
         }
     }

@@ -40,6 +40,7 @@ Rectangle {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "\ue1ff"
+                textFormat: Text.PlainText
                 font.family: Glyphs.family
                 font.pixelSize: 56
                 color: KitPalette.brandBlue
@@ -49,6 +50,7 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: "Terms and Conditions"
+                textFormat: Text.PlainText
                 color: KitPalette.brandBlue
                 font.pixelSize: 28
                 font.weight: Font.Bold
@@ -59,6 +61,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: "Please review and accept our terms to continue"
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font.pixelSize: 16
             }
@@ -138,6 +141,7 @@ Rectangle {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "I have read and accept the Terms and Conditions"
+                    textFormat: Text.PlainText
                     color: MTokens.textPrimary
                     font.pixelSize: 14
 

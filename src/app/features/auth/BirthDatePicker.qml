@@ -17,6 +17,7 @@ Dialog {
     signal chosen(int year, int month, int day)
 
     modal: true
+    focus: true
     title: L10n.t.rsSelecteazaDataNasterii
     standardButtons: Dialog.NoButton
     onAboutToShow: {

@@ -33,6 +33,7 @@ Rectangle {
         x: 66
         y: 24
         text: L10n.t.register
+        textFormat: Text.PlainText
         color: MTokens.textPrimary
         font.pixelSize: 19
         font.weight: Font.DemiBold
@@ -53,6 +54,7 @@ Rectangle {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "\ue1a2"
+                textFormat: Text.PlainText
                 font.family: Glyphs.family
                 font.pixelSize: 80
                 color: KitPalette.brandBlue
@@ -62,6 +64,7 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: L10n.t.rsCreeazaUnContNou
+                textFormat: Text.PlainText
                 color: MTokens.textPrimary
                 font.pixelSize: 24
                 font.weight: Font.Bold
@@ -71,6 +74,7 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: L10n.t.rsCompleteazaDatelePentruATe
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font.pixelSize: 15
             }
@@ -109,6 +113,7 @@ Rectangle {
 
                 Text {
                     text: L10n.t.rsGen
+                    textFormat: Text.PlainText
                     color: MTokens.textSecondary
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
@@ -136,6 +141,7 @@ Rectangle {
 
                 Text {
                     text: L10n.t.rsDataNasterii
+                    textFormat: Text.PlainText
                     color: MTokens.textSecondary
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
@@ -159,6 +165,7 @@ Rectangle {
 
                             Text {
                                 text: "\ue063"
+                                textFormat: Text.PlainText
                                 font.family: Glyphs.family
                                 font.pixelSize: 18
                                 color: MTokens.textTertiary

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -15,6 +17,7 @@ Popup {
     signal scanRequested
 
     modal: true
+    focus: true
     anchors.centerIn: Overlay.overlay
     width: Math.min(560, (parent ? parent.width : 560) - 24)
     padding: 20
@@ -43,6 +46,7 @@ Popup {
 
             Text {
                 text: L10n.t.fpAddProfileTitle
+                textFormat: Text.PlainText
                 color: MTokens.textPrimary
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
@@ -59,6 +63,7 @@ Popup {
 
             Text {
                 text: L10n.t.fpAddProfileRelation
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font.pixelSize: 12
             }
@@ -68,17 +73,24 @@ Popup {
                 spacing: 8
 
                 Repeater {
-                    id: entries1
+                    model: sheet.relations
 
-                    model: Array.from(sheet.relations).map((choice) => ({ "key": choice.key, "label": choice.label, "host": sheet, "field": "relation" }))
-                    onItemAdded: (index, item) => item.entry = entries1.model[index]
+                    delegate: ChoiceChip {
+                        id: relationChip
 
-                    delegate: ChoiceChip {}
+                        required property var modelData
+
+                        key: relationChip.modelData.key
+                        label: relationChip.modelData.label
+                        chosenKey: sheet.relation
+                        onChosen: key => sheet.chooseRelation(key)
+                    }
                 }
             }
 
             Text {
                 text: L10n.t.obBirthDate
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font.pixelSize: 12
             }
@@ -104,6 +116,7 @@ Popup {
 
             Text {
                 text: L10n.t.obSex
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font.pixelSize: 12
             }
@@ -112,23 +125,29 @@ Popup {
                 spacing: 8
 
                 Repeater {
-                    id: entries2
-
                     model: [
-                        { "key": "Feminin", "label": L10n.t.obSexFemale, "host": sheet, "field": "gender" },
-                        { "key": "Masculin", "label": L10n.t.obSexMale, "host": sheet, "field": "gender" },
-                        { "key": "Nespecificat", "label": L10n.t.obSexUnspecified, "host": sheet, "field": "gender" }
+                        { "key": "Feminin", "label": L10n.t.obSexFemale },
+                        { "key": "Masculin", "label": L10n.t.obSexMale },
+                        { "key": "Nespecificat", "label": L10n.t.obSexUnspecified }
                     ]
-                    onItemAdded: (index, item) => item.entry = entries2.model[index]
 
-                    delegate: ChoiceChip {}
+                    delegate: ChoiceChip {
+                        id: sexChip
+
+                        required property var modelData
+
+                        key: sexChip.modelData.key
+                        label: sexChip.modelData.label
+                        chosenKey: sheet.gender
+                        onChosen: key => sheet.chooseGender(key)
+                    }
                 }
             }
 
             Tag {
                 visible: sheet.error !== ""
                 text: sheet.error
-                color: "#E5484D"
+                color: KitPalette.errorTag
             }
 
             Button {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -16,6 +18,7 @@ Popup {
     property int personId: 0
 
     modal: true
+    focus: true
     anchors.centerIn: Overlay.overlay
     width: Math.min(440, (parent ? parent.width : 440) - 24)
     padding: 0
@@ -24,7 +27,7 @@ Popup {
         radius: 24
     }
     Overlay.modal: Rectangle {
-        color: Qt.alpha("black", 0.25)
+        color: MTokens.at(KitPalette.shadow, 0.25)
     }
     onOpened: look.personId = root.personId
     onClosed: look.dismiss()
@@ -43,8 +46,8 @@ Popup {
             radius: 24
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: look.colors.length > 0 ? look.colors[0] : "#2563EB" }
-                GradientStop { position: 1; color: look.colors.length > 0 ? look.colors[look.colors.length - 1] : "#7C3AED" }
+                GradientStop { position: 0; color: look.colors.length > 0 ? look.colors[0] : KitPalette.brandBlue }
+                GradientStop { position: 1; color: look.colors.length > 0 ? look.colors[look.colors.length - 1] : KitPalette.brandViolet }
             }
 
             Column {
@@ -58,7 +61,7 @@ Popup {
                     text: look.firstName
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: "white"
+                    color: KitPalette.onBrand
                     font.pixelSize: 26
                     font.weight: Font.DemiBold
                 }
@@ -68,7 +71,7 @@ Popup {
                     text: look.relationLine
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: Qt.alpha("white", 0.85)
+                    color: MTokens.at(KitPalette.onBrand, 0.85)
                 }
             }
 
@@ -80,7 +83,7 @@ Popup {
                 width: sexPill.implicitWidth + 20
                 height: 26
                 radius: 20
-                color: Qt.alpha("white", 0.22)
+                color: MTokens.at(KitPalette.onBrand, 0.22)
 
                 Text {
                     id: sexPill
@@ -88,7 +91,7 @@ Popup {
                     anchors.centerIn: parent
                     text: look.sexLabel
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: KitPalette.onBrand
                     font.weight: Font.Medium
                 }
             }
@@ -114,7 +117,7 @@ Popup {
                 horizontalAlignment: Text.AlignHCenter
                 text: look.error
                 textFormat: Text.PlainText
-                color: "#DC2626"
+                color: KitPalette.dangerStrong
             }
 
             Text {
@@ -131,12 +134,19 @@ Popup {
                 spacing: 8
 
                 Repeater {
-                    id: swatches
+                    model: look.swatches
 
-                    model: Array.from(look.swatches).map((swatch) => Object.assign({ "host": look }, swatch))
-                    onItemAdded: (index, item) => item.entry = swatches.model[index]
+                    delegate: ColorSwatch {
+                        id: swatch
 
-                    delegate: ColorSwatch {}
+                        required property var modelData
+
+                        key: swatch.modelData.key
+                        colors: swatch.modelData.colors
+                        selected: swatch.modelData.selected
+                        label: swatch.modelData.label
+                        onChosen: key => look.setColor(key)
+                    }
                 }
             }
 
@@ -144,6 +154,7 @@ Popup {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 text: L10n.t.fpColorHint
+                textFormat: Text.PlainText
                 color: MTokens.textTertiary
                 font.pixelSize: 12
             }

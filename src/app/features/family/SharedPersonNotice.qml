@@ -30,6 +30,7 @@ Item {
         id: noticePopup
 
         modal: true
+        focus: true
         anchors.centerIn: Overlay.overlay
         width: 420
         padding: 20

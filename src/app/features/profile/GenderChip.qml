@@ -40,7 +40,7 @@ PressScale {
                 textFormat: Text.PlainText
                 font.family: Glyphs.family
                 font.pixelSize: 16
-                color: root.selected ? "white" : MTokens.textSecondary
+                color: root.selected ? KitPalette.onBrand : MTokens.textSecondary
             }
 
             Text {
@@ -49,7 +49,7 @@ PressScale {
                 text: root.label
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: root.selected ? "white" : MTokens.textPrimary
+                color: root.selected ? KitPalette.onBrand : MTokens.textPrimary
                 font.pixelSize: 15
                 font.weight: root.selected ? Font.Bold : Font.Medium
             }

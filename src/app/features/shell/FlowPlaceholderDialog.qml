@@ -19,6 +19,7 @@ Popup {
     y: parent ? (parent.height - height) / 2 : 0
     width: 360
     modal: true
+    focus: true
     padding: 24
 
     background: Rectangle {

@@ -21,18 +21,19 @@ Popup {
 
     width: 310
     padding: 6
+    focus: true
 
     background: Rectangle {
         radius: 12
-        color: MTokens.dark ? "#23262E" : "white"
+        color: MTokens.popover
         border.width: 0.5
-        border.color: MTokens.at("#14203C", MTokens.dark ? 0.4 : 0.08)
+        border.color: MTokens.at(KitPalette.shadowInk, MTokens.dark ? 0.4 : 0.08)
 
         SoftShadow {
             radius: 12
             blur: 20
             offsetY: 6
-            color: MTokens.at("#14203C", 0.25)
+            color: MTokens.at(KitPalette.shadowInk, 0.25)
         }
     }
 
@@ -46,7 +47,7 @@ Popup {
             verticalAlignment: Text.AlignVCenter
             text: L10n.t.fpSwitchProfile.toUpperCase()
             textFormat: Text.PlainText
-            color: MTokens.dark ? MTokens.textTertiary : "#8189A0"
+            color: MTokens.navGroup
             font.family: "Inter"
             font.pixelSize: 11
             font.weight: Font.Bold
@@ -65,14 +66,13 @@ Popup {
                 width: root.availableWidth
                 height: 46
                 radius: 8
-                color: pick.containsMouse ? MTokens.surfaceMuted : "transparent"
+                color: pick.hovered ? MTokens.surfaceMuted : "transparent"
 
-                MouseArea {
+                TapButton {
                     id: pick
 
                     anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
+                    Accessible.name: entry.modelData.name
                     onClicked: {
                         root.close();
                         root.chosen(entry.modelData.id);
@@ -122,7 +122,8 @@ Popup {
                         visible: entry.modelData.active
                         Layout.rightMargin: 6
                         text: ShellGlyphs.check
-                        color: "#3B5BDB"
+                        textFormat: Text.PlainText
+                        color: KitPalette.selection
                         font.family: "lucide"
                         font.pixelSize: 16
                     }
@@ -132,26 +133,42 @@ Popup {
                         text: entry.modelData.bloodType
                     }
 
-                    Text {
-                        Layout.leftMargin: 2
-                        text: ShellGlyphs.look
-                        color: "#3B5BDB"
-                        font.family: "lucide"
-                        font.pixelSize: 18
-                        ToolTip.visible: lookHover.hovered
-                        ToolTip.text: L10n.t.fpLookFor(entry.modelData.firstName)
+                    TapButton {
+                        id: look
 
-                        HoverHandler {
-                            id: lookHover
+                        Layout.leftMargin: 2
+                        implicitWidth: look.implicitContentWidth
+                        implicitHeight: look.implicitContentHeight
+                        Accessible.name: L10n.t.fpLookFor(entry.modelData.firstName)
+                        onClicked: {
+                            root.close();
+                            PersonSheetRequests.requestLook(entry.modelData.id);
                         }
 
-                        TapHandler {
-                            onTapped: {
-                                root.close();
-                                PersonSheetRequests.requestLook(entry.modelData.id);
-                            }
+                        contentItem: Text {
+                            text: ShellGlyphs.look
+                            textFormat: Text.PlainText
+                            color: KitPalette.selection
+                            font.family: "lucide"
+                            font.pixelSize: 18
+                        }
+
+                        AppToolTip {
+                            visible: look.hovered
+                            text: L10n.t.fpLookFor(entry.modelData.firstName)
+                        }
+
+                        FocusRing {
+                            control: look
+                            controlRadius: 4
                         }
                     }
+                }
+
+                FocusRing {
+                    control: pick
+                    controlRadius: entry.radius
+                    gap: 0
                 }
             }
         }
@@ -166,14 +183,13 @@ Popup {
             width: root.availableWidth
             height: 38
             radius: 8
-            color: manage.containsMouse ? MTokens.surfaceMuted : "transparent"
+            color: manage.hovered ? MTokens.surfaceMuted : "transparent"
 
-            MouseArea {
+            TapButton {
                 id: manage
 
                 anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
+                Accessible.name: L10n.t.fpManageProfiles
                 onClicked: {
                     root.close();
                     root.manage();
@@ -188,7 +204,8 @@ Popup {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: ShellGlyphs.manage
-                    color: "#3B5BDB"
+                    textFormat: Text.PlainText
+                    color: KitPalette.selection
                     font.family: "lucide"
                     font.pixelSize: 18
                 }
@@ -196,11 +213,17 @@ Popup {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: L10n.t.fpManageProfiles
-                    color: "#3B5BDB"
+                    textFormat: Text.PlainText
+                    color: KitPalette.selection
                     font.family: "Inter"
                     font.pixelSize: 14
                     font.weight: Font.Medium
                 }
+            }
+
+            FocusRing {
+                control: manage
+                gap: 0
             }
         }
     }
