@@ -49,7 +49,7 @@ Column {
         onSubmitted: root.submit()
     }
 
-    Button {
+    AppButton {
         objectName: "login-submit"
         width: root.width
         height: 52
@@ -95,7 +95,7 @@ Column {
         }
     }
 
-    Button {
+    AppButton {
         objectName: "login-google"
         width: root.width
         height: 50
@@ -116,7 +116,7 @@ Column {
             font.pixelSize: 14
         }
 
-        Button {
+        AppButton {
             objectName: "login-register"
             flat: true
             enabled: !root.busy

@@ -61,7 +61,7 @@ Column {
                 color: KitPalette.codeCaption
             }
 
-            Button {
+            AppButton {
                 objectName: "login-qr-retry"
                 text: "\u21bb  " + L10n.t.fshNewCode
                 onClicked: pane.begin()

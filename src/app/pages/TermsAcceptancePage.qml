@@ -152,7 +152,7 @@ Rectangle {
                 }
             }
 
-            Button {
+            AppButton {
                 objectName: "termsContinue"
                 width: parent.width
                 height: 52

@@ -2,6 +2,7 @@ import QtQuick
 import Zivazivu.Features.Auth
 import QtQuick.Controls
 import Zivazivu.L10n
+import Zivazivu.Widgets
 
 // Day, month and year; "OK" reports them. The caller keeps the date within
 // its bounds.
@@ -62,13 +63,13 @@ Dialog {
             anchors.right: parent.right
             spacing: 8
 
-            Button {
+            AppButton {
                 flat: true
                 text: L10n.t.cancel
                 onClicked: root.reject()
             }
 
-            Button {
+            AppButton {
                 text: "OK"
                 onClicked: {
                     root.chosen(year.value, month.value, day.value);

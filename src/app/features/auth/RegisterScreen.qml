@@ -227,7 +227,7 @@ Rectangle {
                 onSubmitted: root.submit()
             }
 
-            Button {
+            AppButton {
                 objectName: "registerSubmit"
                 width: parent.width
                 height: 52
@@ -244,7 +244,7 @@ Rectangle {
                 }
             }
 
-            Button {
+            AppButton {
                 anchors.horizontalCenter: parent.horizontalCenter
                 flat: true
                 enabled: !state.loading

@@ -95,7 +95,7 @@ Popup {
                 font.pixelSize: 12
             }
 
-            Button {
+            AppButton {
                 objectName: "add-sheet-birth"
                 Layout.fillWidth: true
                 enabled: !sheet.saving
@@ -150,7 +150,7 @@ Popup {
                 color: KitPalette.errorTag
             }
 
-            Button {
+            AppButton {
                 objectName: "addSheetSave"
                 Layout.fillWidth: true
                 Layout.topMargin: 8
@@ -160,7 +160,7 @@ Popup {
                 onClicked: sheet.save()
             }
 
-            Button {
+            AppButton {
                 objectName: "add-sheet-scan"
                 Layout.fillWidth: true
                 flat: true

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
+import Zivazivu.Widgets
 
 // One chip of a single choice: checked when its key is the chosen one;
 // choosing it reports its key.
-Button {
+AppButton {
     id: root
 
     required property string key

@@ -81,7 +81,7 @@ Popup {
                     onAccepted: join.submit(codeField.text)
                 }
 
-                Button {
+                AppButton {
                     objectName: "join-code-continue"
                     Layout.fillWidth: true
                     highlighted: true
@@ -167,7 +167,7 @@ Popup {
                     color: MTokens.textSecondary
                 }
 
-                Button {
+                AppButton {
                     objectName: "join-add"
                     Layout.fillWidth: true
                     highlighted: true
@@ -176,7 +176,7 @@ Popup {
                     onClicked: join.join()
                 }
 
-                Button {
+                AppButton {
                     Layout.fillWidth: true
                     flat: true
                     enabled: join.phase === JoinPersonScreenState.Preview

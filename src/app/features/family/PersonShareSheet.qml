@@ -132,7 +132,7 @@ Popup {
                     font.pixelSize: 12
                 }
 
-                Button {
+                AppButton {
                     objectName: "share-new-code"
                     Layout.fillWidth: true
                     enabled: !share.busy
@@ -206,7 +206,7 @@ Popup {
                     lineHeight: 1.4
                 }
 
-                Button {
+                AppButton {
                     objectName: share.confirming ? "share-stop-confirm" : "share-stop"
                     Layout.fillWidth: true
                     enabled: !share.busy
@@ -221,7 +221,7 @@ Popup {
                     }
                 }
 
-                Button {
+                AppButton {
                     visible: share.confirming
                     Layout.fillWidth: true
                     flat: true

@@ -166,7 +166,7 @@ Rectangle {
                         font.weight: Font.DemiBold
                     }
 
-                    Button {
+                    AppButton {
                         objectName: "chooserRetry"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: L10n.t.tryAgain
@@ -243,7 +243,7 @@ Rectangle {
             }
         }
 
-        Button {
+        AppButton {
             objectName: "chooserAdd"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 10
@@ -265,7 +265,7 @@ Rectangle {
             onTapped: chooser.continueWith(-1)
         }
 
-        Button {
+        AppButton {
             objectName: "chooserOtherAccount"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 6

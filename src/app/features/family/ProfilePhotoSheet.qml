@@ -164,7 +164,7 @@ Popup {
                 Layout.fillWidth: true
                 spacing: 10
 
-                Button {
+                AppButton {
                     objectName: "photo-sheet-birth"
                     Layout.fillWidth: true
                     enabled: !look.busy
@@ -172,7 +172,7 @@ Popup {
                     onClicked: birthPicker.open()
                 }
 
-                Button {
+                AppButton {
                     objectName: "photo-sheet-sex"
                     Layout.fillWidth: true
                     enabled: !look.busy
@@ -200,7 +200,7 @@ Popup {
                 }
             }
 
-            Button {
+            AppButton {
                 Layout.fillWidth: true
                 visible: look.isPrimary
                 highlighted: true
@@ -211,7 +211,7 @@ Popup {
                 }
             }
 
-            Button {
+            AppButton {
                 Layout.fillWidth: true
                 visible: look.hasPhoto && !look.isPrimary
                 enabled: !look.busy

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.Theme
 import Zivazivu.L10n
+import Zivazivu.Widgets
 
 // Stands over the screen for a quick-add sheet that is not built yet.
 Popup {
@@ -41,7 +42,7 @@ Popup {
             font: MText.adjust(MText.title, 0, 600)
         }
 
-        Button {
+        AppButton {
             anchors.right: parent.right
             text: L10n.t.trClose
             onClicked: root.close()
