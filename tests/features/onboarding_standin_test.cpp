@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace zivazivu;
 using zivazivu::testing::FakeDeployment;
 using zivazivu::testing::MemoryPreferencesStore;
@@ -148,4 +150,52 @@ TEST_F(OnboardingAgainstStandin, ANewAccountWalksEveryStep) {
                      .body.as_object()
                      .at("pending")
                      .as_bool());
+}
+
+// The languages the stand-in offers include those with full catalogues; the
+// answers then reach the server in the chosen language.
+TEST_F(OnboardingAgainstStandin, ANewAccountAnswersInPolishOrPortuguese) {
+    struct Case {
+        const char* language;
+        const char* conditions;
+        const char* allergies;
+    };
+    const Case cases[] = {
+        {"pl", R"([{"name":"Astma","kind":"illness"}])",
+         R"([{"substance":"Orzeszki ziemne","category":"food"}])"},
+        {"pt", R"([{"name":"Asma","kind":"illness"}])",
+         R"([{"substance":"Amendoins","category":"food"}])"},
+    };
+    LocaleProvider locale;
+    locale.componentComplete();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString code = QString::fromLatin1(c.language);
+        LanguageStepState language;
+        syncWait(language.load());
+        const auto offered = std::find_if(language.languages().begin(), language.languages().end(),
+                                          [&](const Language& l) { return l.code == code; });
+        ASSERT_NE(offered, language.languages().end());
+        language.chooseLanguage(code);
+        language.chooseCountry(u"RO"_qs);
+        language.chooseNationality(u"RO"_qs);
+        ASSERT_TRUE(syncWait(language.saveChoices()));
+        EXPECT_EQ(CurrentLocale::languageCode(), code);
+
+        QuestionnaireStepState questionnaire;
+        questionnaire.toggleGoal(u"condition"_qs);
+        questionnaire.next(true);
+        questionnaire.toggleCondition(u"qsAstm"_qs);
+        questionnaire.next(true);
+        questionnaire.toggleAllergy(u"qsArahide"_qs);
+        questionnaire.next(true);
+        questionnaire.next(true);
+        QSignalSpy done(&questionnaire, &OnboardingStepState::done);
+        questionnaire.next(true);
+        ASSERT_TRUE(done.wait(5000));
+
+        const boost::json::value answers = held("home_onboarding").at("answers");
+        EXPECT_EQ(answers.at("conditions"), boost::json::parse(c.conditions));
+        EXPECT_EQ(answers.at("allergies"), boost::json::parse(c.allergies));
+    }
 }

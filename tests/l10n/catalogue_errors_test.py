@@ -61,6 +61,32 @@ CASES = {
         "en/a.json": {"hello": "{name}"}, "en/b.json": {"items": TEXTS["items"]},
         "de/a.json": {"hello": "Hallo, {name}!"},
     }, None),
+    "listed_language_lacks_a_group": ({
+        "manifest/a.json": [GREETING], "manifest/b.json": [ITEMS],
+        "ro/a.json": {"hello": "{name}"}, "ro/b.json": {"items": TEXTS["items"]},
+        "en/a.json": {"hello": "{name}"}, "en/b.json": {"items": TEXTS["items"]},
+        "de/a.json": {"hello": "Hallo, {name}!"}, "complete.json": ["de"],
+    }, "missing texts for items (b)"),
+    "listed_language_without_files": ({
+        "manifest/a.json": [GREETING], "ro/a.json": {"hello": "{name}"},
+        "en/a.json": {"hello": "{name}"}, "complete.json": ["de"],
+    }, "missing texts for hello (a)"),
+    "complete_list_names_an_unsupported_language": ({
+        "manifest/a.json": [GREETING], "ro/a.json": {"hello": "{name}"},
+        "en/a.json": {"hello": "{name}"}, "complete.json": ["nl"],
+    }, "nl is not one of the supported languages"),
+    "complete_list_is_not_a_list": ({
+        "manifest/a.json": [GREETING], "ro/a.json": {"hello": "{name}"},
+        "en/a.json": {"hello": "{name}"}, "complete.json": {"de": True},
+    }, "a JSON array of language codes"),
+    "complete_languages_stay_complete_with_a_list": ({
+        "manifest/a.json": [GREETING, ITEMS], "ro/a.json": TEXTS,
+        "en/a.json": {"hello": "Hello, {name}!"}, "de/a.json": TEXTS, "complete.json": ["de"],
+    }, "missing texts for items (a)"),
+    "listed_language_with_every_group_passes": ({
+        "manifest/a.json": [GREETING, ITEMS], "ro/a.json": TEXTS, "en/a.json": TEXTS,
+        "de/a.json": TEXTS, "complete.json": ["de"],
+    }, None),
     "languages_without_files_are_allowed": ({
         "manifest/a.json": [GREETING, ITEMS], "ro/a.json": TEXTS, "en/a.json": TEXTS,
     }, None),

@@ -138,6 +138,47 @@ const PluralCase pluralCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Fixture, PluralChoice, ::testing::ValuesIn(pluralCases));
 
+// Counts below zero: each language reads them as its catalogue says.
+const PluralCase negativeCases[] = {
+    // These catalogues write a negative count in the other form, minus sign shown.
+    {"hi", fxOne, -1, "other -1"},
+    {"hu", fxOne, -1, "other -1"},
+    {"it", fxOne, -1, "other -1"},
+    {"ja", fxAll, -1, "other -1"},
+    {"ko", fxOne, -1, "other -1"},
+    {"sk", fxSlavic, -1, "other -1"},
+    {"sk", fxSlavic, -3, "other -3"},
+    {"tr", fxOne, -1, "other -1"},
+    {"zh", fxAll, -2, "other -2"},
+    // Arabic takes the last two digits as 0 to 99: -1 is 99, never an exact form.
+    {"ar", fxAll, -1, "many -1"},
+    {"ar", fxAll, -2, "many -2"},
+    {"ar", fxAll, -97, "few -97"},
+    {"ar", fxAll, -90, "few -90"},
+    {"ar", fxAll, -98, "other -98"},
+    {"ar", fxAll, -100, "other -100"},
+    {"ar", fxAll, -111, "many -111"},
+    // The others keep the category ICU gives the count's absolute value.
+    {"ro", fxRo, -1, "one -1"},
+    {"ro", fxRo, -3, "few -3"},
+    {"en", fxOne, -1, "one -1"},
+    {"de", fxOne, -1, "one -1"},
+    {"fr", fxOne, -1, "one -1"},
+    {"es", fxOne, -2, "other -2"},
+    {"cs", fxSlavic, -2, "few -2"},
+    {"el", fxOne, -1, "one -1"},
+    {"pl", fxSlavic, -1, "one -1"},
+    {"pl", fxSlavic, -22, "few -22"},
+    {"pl", fxSlavic, -5, "many -5"},
+    {"pt", fxOne, -1, "one -1"},
+    {"ru", fxSlavic, -21, "one -21"},
+    {"uk", fxSlavic, -5, "many -5"},
+    // A fixed "1 ..." one form stands for the count 1 alone.
+    {"pt", fxFixedOne, -1, "-1 pages"},
+};
+
+INSTANTIATE_TEST_SUITE_P(NegativeCount, PluralChoice, ::testing::ValuesIn(negativeCases));
+
 TEST(ComposedMessage, JoinsPiecesAndArgumentsInTheLanguagesOrder) {
     EXPECT_EQ(fixture("ro", u"ro"_qs)->compose(fxProgress, {argumentText(1), argumentText(5)}),
               u"Întrebarea 1 din 5");

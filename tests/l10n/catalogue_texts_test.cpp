@@ -466,4 +466,488 @@ const TextCase greekCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, GreekText, ::testing::ValuesIn(greekCases), caseName);
 
+class PolishText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(PolishText, IsWrittenAsFixed) {
+    expectText("pl", GetParam());
+}
+
+const TextCase polishCases[] = {
+    // one for 1, few for 2-4 outside 12-14, many for the rest; the other form is never reached.
+    {"plEntries0", [](const AppLocalizations& t) { return t.plEntries(0); }, "0 wpisów"},
+    {"plEntries1", [](const AppLocalizations& t) { return t.plEntries(1); }, "1 wpis"},
+    {"plEntries2", [](const AppLocalizations& t) { return t.plEntries(2); }, "2 wpisy"},
+    {"plEntries4", [](const AppLocalizations& t) { return t.plEntries(4); }, "4 wpisy"},
+    {"plEntries5", [](const AppLocalizations& t) { return t.plEntries(5); }, "5 wpisów"},
+    {"plEntries12", [](const AppLocalizations& t) { return t.plEntries(12); }, "12 wpisów"},
+    {"plEntries21", [](const AppLocalizations& t) { return t.plEntries(21); }, "21 wpisów"},
+    {"plEntries22", [](const AppLocalizations& t) { return t.plEntries(22); }, "22 wpisy"},
+    {"plEntries112", [](const AppLocalizations& t) { return t.plEntries(112); }, "112 wpisów"},
+    {"plEntries122", [](const AppLocalizations& t) { return t.plEntries(122); }, "122 wpisy"},
+    {"plEntries1000", [](const AppLocalizations& t) { return t.plEntries(1000); }, "1000 wpisów"},
+    {"plEntriesMinus1", [](const AppLocalizations& t) { return t.plEntries(-1); }, "-1 wpis"},
+    {"plYears22", [](const AppLocalizations& t) { return t.plYears(22); }, "22 lata"},
+    {"plYears25", [](const AppLocalizations& t) { return t.plYears(25); }, "25 lat"},
+    {"tlZoomWeeks1", [](const AppLocalizations& t) { return t.tlZoomWeeks(1); }, "1 tydzień"},
+    {"tlZoomWeeks4", [](const AppLocalizations& t) { return t.tlZoomWeeks(4); }, "4 tygodnie"},
+    {"tlZoomWeeks16", [](const AppLocalizations& t) { return t.tlZoomWeeks(16); }, "16 tygodni"},
+    {"pgKicksCount14", [](const AppLocalizations& t) { return t.pgKicksCount(14); }, "14 ruchów"},
+    {"pgKicksCount24", [](const AppLocalizations& t) { return t.pgKicksCount(24); }, "24 ruchy"},
+    {"tlDosesCount5", [](const AppLocalizations& t) { return t.tlDosesCount(5); },
+     "5 dawek odhaczonych"},
+    // A fixed "1 ..." stands for the count 1 alone.
+    {"plDocuments0", [](const AppLocalizations& t) { return t.plDocuments(0); }, "0 dokumentów"},
+    {"plDocuments1", [](const AppLocalizations& t) { return t.plDocuments(1); }, "1 dokument"},
+    {"plDocumentsMinus1", [](const AppLocalizations& t) { return t.plDocuments(-1); },
+     "-1 dokumentu"},
+    {"plActive1", [](const AppLocalizations& t) { return t.plActive(1); }, "1 aktywny"},
+    {"lrPages13", [](const AppLocalizations& t) { return t.lrPages(13); }, "13 stron"},
+    {"lrPages23", [](const AppLocalizations& t) { return t.lrPages(23); }, "23 strony"},
+    {"swMissed3", [](const AppLocalizations& t) { return t.swMissed(3); }, "3 pominięte"},
+    // ecViews writes zero, one and other only.
+    {"ecViews0", [](const AppLocalizations& t) { return t.ecViews(0); }, "Jeszcze nie otwarta."},
+    {"ecViews1", [](const AppLocalizations& t) { return t.ecViews(1); }, "Otwarta raz."},
+    {"ecViews2", [](const AppLocalizations& t) { return t.ecViews(2); }, "Otwarta 2 razy."},
+    {"ecViews5", [](const AppLocalizations& t) { return t.ecViews(5); }, "Otwarta 5 razy."},
+    {"ecViews22", [](const AppLocalizations& t) { return t.ecViews(22); }, "Otwarta 22 razy."},
+    {"ecViewsMinus1", [](const AppLocalizations& t) { return t.ecViews(-1); }, "Otwarta -1 razy."},
+    {"ecAge", [](const AppLocalizations& t) { return t.ecAge(2); }, "2 lat"},
+    // Arguments where the Polish sentence puts them, each once.
+    {"bmRange",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"Chłopcy"_qs, u"5 lat"_qs, u"14"_qs, u"17"_qs);
+     },
+     "BMI · Chłopcy w wieku 5 lat: 14–17"},
+    {"imVerdictWatchOff", [](const AppLocalizations& t) { return t.imVerdictWatchOff(2, 5); },
+     "2 z 5 poza twoją normą"},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"+2"_qs, u"3 mar"_qs, u"72"_qs, u"kg"_qs);
+     },
+     "+2 kg względem 3 mar · 72"},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"100 zł"_qs, u"20 zł"_qs, u"10"_qs);
+     },
+     "10% z każdej płatności · zapłaciłeś 100 zł · 20 zł już przekazane organizacjom"},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(4711, u"25 zł"_qs); },
+     "Twój zamiar przekazania 25 zł został zarejestrowany z numerem 4711. Kanał płatności jest "
+     "konfigurowany; instrukcje pojawią się pod linkiem śledzenia."},
+    {"mmcEventcountEvenimenteInMonthname",
+     [](const AppLocalizations& t) {
+         return t.mmcEventcountEvenimenteInMonthname(u"3"_qs, u"grudniu"_qs);
+     },
+     "Wydarzenia w grudniu: 3"},
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15.12.2026"_qs);
+     },
+     "Raport ważny na dzień wygenerowania (15.12.2026) · kod ZX12."},
+    {"pgWeeks", [](const AppLocalizations& t) { return t.pgWeeks(12, 16); }, "tyg. 12–16"},
+    {"aiWeekPercent", [](const AppLocalizations& t) { return t.aiWeekPercent(80); },
+     "Dane z tego tygodnia: 80% kompletne"},
+    {"imNightsInRow", [](const AppLocalizations& t) { return t.imNightsInRow(3); },
+     "nocy z rzędu: 3"},
+    {"cdDueInNegative", [](const AppLocalizations& t) { return t.cdDueIn(-3); }, "Poród za -3 dni"},
+    // The limit is the caller's, not a fixed 5.
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "Maksymalnie 7 plików na wiadomość."},
+    // Arguments enter once and as they are, whatever they hold.
+    {"slcLinkulNuVaMaiFunctionaEmpty",
+     [](const AppLocalizations& t) { return t.slcLinkulNuVaMaiFunctiona(QString()); },
+     "Link natychmiast przestanie działać."},
+    {"srpAmGasit",
+     [](const AppLocalizations& t) {
+         return t.srpAmGasit(u"5 "_qs + t.srpProduse(), t.srpSiActe(u"1"_qs, t.srpAct()),
+                             t.srpPoze());
+     },
+     "Znaleziono 5 produktów i 1 dokument w zdjęciach. Zaznacz, co chcesz zachować; możesz "
+     "wszystko poprawić."},
+    {"fpHelloPlaceholder", [](const AppLocalizations& t) { return t.fpHello(u"{2}"_qs); },
+     "Cześć, {2}!"},
+    {"errGenericMarkup", [](const AppLocalizations& t) { return t.errGeneric(u"<b>x</b>"_qs); },
+     "Błąd: <b>x</b>"},
+    {"readouFataDeLineBreak",
+     [](const AppLocalizations& t) { return t.readouFataDe(u"a\nb"_qs, u"{1}"_qs); },
+     "a\nb względem {1}"},
+    {"pmNuRamanHere", [](const AppLocalizations& t) { return t.pmNuRamanHere(t.pmLaMine()); },
+     "Nie, zostaję przy moim profilu"},
+    {"acsCeVeziIn",
+     [](const AppLocalizations& t) { return t.acsCeVeziIn(t.acsFisiereleAtasate()); },
+     "Co widzisz w załączonych plikach?"},
+    // Texts fixed word for word, and those the screens join.
+    {"lpDosarulTauMedicalMereuCu",
+     [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
+     "Twoja kartoteka medyczna,\nzawsze przy Tobie."},
+    {"fcPasiAzi", [](const AppLocalizations& t) { return t.fcPasiAzi(); }, "  kroków dziś"},
+    {"srpPentru", [](const AppLocalizations& t) { return t.srpPentru(); }, "Dla: "},
+    {"fhsSi", [](const AppLocalizations& t) { return t.fhsSi(); }, " i "},
+    {"ecHeader", [](const AppLocalizations& t) { return t.ecHeader(); }, "MEDYCZNA KARTA ALARMOWA"},
+    {"rpPrivacyNotice",
+     [](const AppLocalizations& t) {
+         return t.rpDupaExportPastrareaSiTransmiterea() + t.rpPoateControlaCorectaSauSterge();
+     },
+     "Po eksporcie przechowywanie i przekazywanie tego pliku jest odpowiedzialnością "
+     "właściciela; Zivazivu nie może kontrolować, poprawiać ani usuwać kopii poza aplikacją."},
+    {"tlSave", [](const AppLocalizations& t) { return t.tlSave(); }, "Zachowaj"},
+    {"rpSelecteazaTot", [](const AppLocalizations& t) { return t.rpSelecteazaTot(); },
+     "Zaznacz wszystko"},
+    {"cpSigurVreiSaStergiP1",
+     [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Kontrola"_qs); },
+     "Na pewno usunąć \"Kontrola\"?"},
+    {"spP1SiPozeleLuiVor",
+     [](const AppLocalizations& t) { return t.spP1SiPozeleLuiVor(u"Kaszel"_qs); },
+     "„Kaszel\" i jego zdjęcia zostaną usunięte z historii."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, PolishText, ::testing::ValuesIn(polishCases), caseName);
+
+class PortugueseText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(PortugueseText, IsWrittenAsFixed) {
+    expectText("pt", GetParam());
+}
+
+const TextCase portugueseCases[] = {
+    // 0 and 1 fall in the one category, a whole million in many (not written).
+    {"plEntries0", [](const AppLocalizations& t) { return t.plEntries(0); }, "0 registo"},
+    {"plEntries1", [](const AppLocalizations& t) { return t.plEntries(1); }, "1 registo"},
+    {"plEntries2", [](const AppLocalizations& t) { return t.plEntries(2); }, "2 registos"},
+    {"plEntries21", [](const AppLocalizations& t) { return t.plEntries(21); }, "21 registos"},
+    {"plEntries1000000", [](const AppLocalizations& t) { return t.plEntries(1000000); },
+     "1000000 registos"},
+    {"plEntriesMinus1", [](const AppLocalizations& t) { return t.plEntries(-1); }, "-1 registo"},
+    {"plMonths0", [](const AppLocalizations& t) { return t.plMonths(0); }, "0 mês"},
+    {"plMonths11", [](const AppLocalizations& t) { return t.plMonths(11); }, "11 meses"},
+    {"plYears2", [](const AppLocalizations& t) { return t.plYears(2); }, "2 anos"},
+    {"plActive1000000", [](const AppLocalizations& t) { return t.plActive(1000000); },
+     "1000000 ativos"},
+    {"plRecordsAdded0", [](const AppLocalizations& t) { return t.plRecordsAdded(0); },
+     "0 registo adicionado ao processo"},
+    // A fixed "1 ..." one form serves the count 1 alone: 0 and -1 read the other form.
+    {"tlDosesCount0", [](const AppLocalizations& t) { return t.tlDosesCount(0); },
+     "0 tomas registadas"},
+    {"tlDosesCount1", [](const AppLocalizations& t) { return t.tlDosesCount(1); },
+     "1 toma registada"},
+    {"tlDosesCountMinus1", [](const AppLocalizations& t) { return t.tlDosesCount(-1); },
+     "-1 tomas registadas"},
+    {"tlNotesCount0", [](const AppLocalizations& t) { return t.tlNotesCount(0); }, "0 registos"},
+    {"tlZoomWeeks0", [](const AppLocalizations& t) { return t.tlZoomWeeks(0); }, "0 semanas"},
+    {"pgKicksCount0", [](const AppLocalizations& t) { return t.pgKicksCount(0); }, "0 movimentos"},
+    {"pgKicksCount1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 movimento"},
+    {"plDocuments0", [](const AppLocalizations& t) { return t.plDocuments(0); }, "0 documentos"},
+    {"plDocuments1", [](const AppLocalizations& t) { return t.plDocuments(1); }, "1 documento"},
+    {"ecViews0", [](const AppLocalizations& t) { return t.ecViews(0); }, "Ainda não aberto."},
+    {"ecViews1", [](const AppLocalizations& t) { return t.ecViews(1); }, "Aberto uma vez."},
+    {"ecViews5", [](const AppLocalizations& t) { return t.ecViews(5); }, "Aberto 5 vezes."},
+    {"ecViewsMinus1", [](const AppLocalizations& t) { return t.ecViews(-1); }, "Aberto -1 vezes."},
+    {"ecAge", [](const AppLocalizations& t) { return t.ecAge(1); }, "1 anos"},
+    // Arguments where the Portuguese sentence puts them, each once.
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"100 €"_qs, u"20 €"_qs, u"10"_qs);
+     },
+     "10% de cada pagamento · pagou 100 € · 20 € já transferidos às organizações"},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(4711, u"25 €"_qs); },
+     "A sua intenção de doar 25 € está registada com a referência 4711. O canal de pagamento "
+     "está a ser configurado; as instruções aparecem na ligação de acompanhamento."},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"+2"_qs, u"3 mar"_qs, u"72"_qs, u"kg"_qs);
+     },
+     "+2 kg em relação a 3 mar · 72"},
+    {"bmRange",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"Rapazes"_qs, u"5 anos"_qs, u"14"_qs, u"17"_qs);
+     },
+     "IMC · Rapazes de 5 anos: 14–17"},
+    {"imVerdictWatchOff", [](const AppLocalizations& t) { return t.imVerdictWatchOff(2, 5); },
+     "2 de 5 fora do teu normal"},
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15/12/2026"_qs);
+     },
+     "Relatório válido à data de geração (15/12/2026) · código ZX12."},
+    {"imNightsInRow", [](const AppLocalizations& t) { return t.imNightsInRow(3); },
+     "3 noites seguidas"},
+    {"aiWeekPercent", [](const AppLocalizations& t) { return t.aiWeekPercent(80); },
+     "Dados da semana: 80% completos"},
+    {"pgWeeks", [](const AppLocalizations& t) { return t.pgWeeks(12, 16); }, "sem. 12–16"},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "No máximo 7 ficheiros por mensagem."},
+    {"slcLinkulNuVaMaiFunctionaEmpty",
+     [](const AppLocalizations& t) { return t.slcLinkulNuVaMaiFunctiona(QString()); },
+     "A ligação deixa de funcionar imediatamente."},
+    {"errGenericPlaceholder", [](const AppLocalizations& t) { return t.errGeneric(u"{1}<i>"_qs); },
+     "Erro: {1}<i>"},
+    // Texts fixed word for word, and those the screens join.
+    {"lpDosarulTauMedicalMereuCu",
+     [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
+     "O seu processo médico,\nsempre consigo."},
+    {"fcDozeAzi", [](const AppLocalizations& t) { return t.fcDozeAzi(); }, "  doses hoje"},
+    {"rpPrivacyNotice",
+     [](const AppLocalizations& t) {
+         return t.rpDupaExportPastrareaSiTransmiterea() + t.rpPoateControlaCorectaSauSterge();
+     },
+     "Após a exportação, a conservação e a transmissão deste ficheiro são da responsabilidade do "
+     "titular; o Zivazivu não pode controlar, corrigir ou eliminar as cópias fora da aplicação."},
+    {"tlDeleteTitle", [](const AppLocalizations& t) { return t.tlDeleteTitle(u"Tosse"_qs); },
+     "Apagar “Tosse”?"},
+    {"spP1SiPozeleLuiVor",
+     [](const AppLocalizations& t) { return t.spP1SiPozeleLuiVor(u"Tosse"_qs); },
+     "«Tosse\" e as suas fotos serão removidos do histórico."},
+    {"btTitleSelf", [](const AppLocalizations& t) { return t.btTitleSelf(); },
+     "Qual é o seu grupo sanguíneo?"},
+    {"ecHeader", [](const AppLocalizations& t) { return t.ecHeader(); },
+     "CARTÃO MÉDICO DE EMERGÊNCIA"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, PortugueseText, ::testing::ValuesIn(portugueseCases), caseName);
+
+// A very long argument is inserted once and whole, in every language.
+TEST(CatalogueComposition, InsertsALongArgumentOnce) {
+    const QString name(10000, u'a');
+    for (const char* language : {"pl", "pt"}) {
+        SCOPED_TRACE(language);
+        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(language)));
+        const QString text = catalogue->fpHello(name);
+        EXPECT_EQ(text.count(name), 1);
+        EXPECT_EQ(text.size(), catalogue->fpHello(QString()).size() + name.size());
+    }
+}
+
+// A country part plays no part in the choice of the catalogue: Portugal, Brazil
+// and every other Portuguese locale read the same texts.
+TEST(CatalogueChoice, ServesEveryCountryOfTheLanguage) {
+    struct Case {
+        const char* locale;
+        const char* language;
+        const char* header;
+    };
+    const Case cases[] = {
+        {"pl", "pl", "MEDYCZNA KARTA ALARMOWA"},
+        {"pl_PL", "pl", "MEDYCZNA KARTA ALARMOWA"},
+        {"pl_DE", "pl", "MEDYCZNA KARTA ALARMOWA"},
+        {"pt", "pt", "CARTÃO MÉDICO DE EMERGÊNCIA"},
+        {"pt_PT", "pt", "CARTÃO MÉDICO DE EMERGÊNCIA"},
+        {"pt_BR", "pt", "CARTÃO MÉDICO DE EMERGÊNCIA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(catalogue->catalogueLocale().toStdString(), c.language);
+        EXPECT_EQ(catalogue->ecHeader().toStdString(), c.header);
+    }
+}
+
+class HungarianText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(HungarianText, IsWrittenAsFixed) {
+    expectText("hu", GetParam());
+}
+
+const TextCase hungarianCases[] = {
+    // Composed messages that put a later argument first.
+    {"bmRange",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"Fiúk"_qs, u"5 éves"_qs, u"14"_qs, u"18"_qs);
+     },
+     "BMI · 5 éves korú Fiúk: 14–18"},
+    {"imVerdictWatchOff", [](const AppLocalizations& t) { return t.imVerdictWatchOff(2, 5); },
+     "5-ből 2 eltér a szokásostól"},
+    {"imSignalsBack", [](const AppLocalizations& t) { return t.imSignalsBack(3, 6); },
+     "6 jelből 3 helyreállt"},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"+2"_qs, u"80"_qs, u"82"_qs, u"kg"_qs);
+     },
+     "+2 kg a korábbi 80 értékhez képest · 82"},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"120 EUR"_qs, u"9 EUR"_qs, u"10"_qs);
+     },
+     "Minden befizetés 10%-a · befizettél 120 EUR · már átutalva szervezeteknek 9 EUR"},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) {
+         return t.ipIntentiaTaDeADona(QVariant(u"ZV-42"_qs), u"50 EUR"_qs);
+     },
+     "A(z) 50 EUR összegű adományozási szándékodat ZV-42 hivatkozással rögzítettük. A fizetési "
+     "csatorna előkészítés alatt; az utasítások a követési linken jelennek meg."},
+    {"recImmunizationDeleteBody",
+     [](const AppLocalizations& t) {
+         return t.recImmunizationDeleteBody(u"Influenza"_qs, u"2025-10-01"_qs);
+     },
+     "A(z) 2025-10-01 dátumú „Influenza” eltűnik a kartonodból."},
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"A7"_qs, u"2025-03-01"_qs);
+     },
+     "A jelentés a létrehozás napján érvényes (2025-03-01) · kód A7."},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "Üzenetenként legfeljebb 7 fájl."},
+    // Endings after an argument are fixed text, whatever the argument holds.
+    {"cdUntilDate", [](const AppLocalizations& t) { return t.cdUntilDate(u"2025-05-03"_qs); },
+     "2025-05-03-ig"},
+    {"mvDeNOriPeZi", [](const AppLocalizations& t) { return t.mvDeNOriPeZi(u"3"_qs); },
+     "naponta 3-szer"},
+    {"pgWeeks", [](const AppLocalizations& t) { return t.pgWeeks(12, 16); }, "12–16. hét"},
+    {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(3, 5); }, "3. kérdés / 5"},
+    {"slcPentruP1", [](const AppLocalizations& t) { return t.slcPentruP1(u"X"_qs); },
+     " (X számára)"},
+    {"tlDeleteTitleEmpty", [](const AppLocalizations& t) { return t.tlDeleteTitle(QString()); },
+     "Törlöd: „”?"},
+    // An argument that looks like a placeholder is inserted as it is.
+    {"bmRangeBraces",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"{2}"_qs, u"5 éves"_qs, u"14"_qs, u"18"_qs);
+     },
+     "BMI · 5 éves korú {2}: 14–18"},
+    // Plural forms: one and other, ecViews alone with a zero form.
+    {"ecViews0", [](const AppLocalizations& t) { return t.ecViews(0); }, "Még nem nyitották meg."},
+    {"ecViews1", [](const AppLocalizations& t) { return t.ecViews(1); }, "Egyszer nyitották meg."},
+    {"ecViews3", [](const AppLocalizations& t) { return t.ecViews(3); },
+     "3 alkalommal nyitották meg."},
+    {"ecViewsMinus1", [](const AppLocalizations& t) { return t.ecViews(-1); },
+     "-1 alkalommal nyitották meg."},
+    {"lrPages1", [](const AppLocalizations& t) { return t.lrPages(1); }, "1 oldal"},
+    {"plEntries0", [](const AppLocalizations& t) { return t.plEntries(0); }, "0 bejegyzés"},
+    {"plEntriesMinus1", [](const AppLocalizations& t) { return t.plEntries(-1); }, "-1 bejegyzés"},
+    {"tlDosesCountMinus1", [](const AppLocalizations& t) { return t.tlDosesCount(-1); },
+     "-1 bejelölt adag"},
+    {"tlZoomWeeks12", [](const AppLocalizations& t) { return t.tlZoomWeeks(12); }, "12 hét"},
+    {"pgKicksCount10", [](const AppLocalizations& t) { return t.pgKicksCount(10); }, "10 mozgás"},
+    // The article before the product name agrees with its first sound.
+    {"hqGoalsTitle", [](const AppLocalizations& t) { return t.hqGoalsTitle(); },
+     "Mire szeretnéd használni a Zivazivut?"},
+    {"cxSecuredBy", [](const AppLocalizations& t) { return t.cxSecuredBy(); },
+     "A Zivazivu Platform védi"},
+    {"lpDosarulTauMedicalMereuCu",
+     [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
+     "Az egészségügyi kartonod,\nmindig veled."},
+    {"fcDozeAzi", [](const AppLocalizations& t) { return t.fcDozeAzi(); }, "  adag ma"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, HungarianText, ::testing::ValuesIn(hungarianCases), caseName);
+
+class ItalianText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ItalianText, IsWrittenAsFixed) {
+    expectText("it", GetParam());
+}
+
+const TextCase italianCases[] = {
+    // Composed messages that put their arguments elsewhere than the list does.
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"120 EUR"_qs, u"9 EUR"_qs, u"10"_qs);
+     },
+     "10% di ogni pagamento · hai pagato 120 EUR · 9 EUR già versati alle organizzazioni"},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) {
+         return t.ipIntentiaTaDeADona(QVariant(u"ZV-42"_qs), u"50 EUR"_qs);
+     },
+     "La tua intenzione di donare 50 EUR è registrata con riferimento ZV-42. Il canale di "
+     "pagamento è in configurazione; le istruzioni compaiono sul link di monitoraggio."},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"+2"_qs, u"80"_qs, u"82"_qs, u"kg"_qs);
+     },
+     "+2 kg rispetto a 80 · 82"},
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"A7"_qs, u"2025-03-01"_qs);
+     },
+     "Referto valido alla data di generazione (2025-03-01) · codice A7."},
+    {"bmRange",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"Maschi"_qs, u"5 anni"_qs, u"14"_qs, u"18"_qs);
+     },
+     "IMC · Maschi di 5 anni: 14–18"},
+    {"imVerdictWatchOff", [](const AppLocalizations& t) { return t.imVerdictWatchOff(2, 5); },
+     "2 su 5 fuori dalla tua norma"},
+    {"pgWeeks", [](const AppLocalizations& t) { return t.pgWeeks(12, 16); }, "sett. 12–16"},
+    {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(3, 5); }, "Domanda 3 di 5"},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "Al massimo 7 file per messaggio."},
+    {"slcPentruP1", [](const AppLocalizations& t) { return t.slcPentruP1(u"X"_qs); }, " per X"},
+    // Two texts keep the straight marks of their sources; the others quote with « ».
+    {"cpSigurVreiSaStergiP1",
+     [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"X"_qs); },
+     "Vuoi davvero eliminare \"X\"?"},
+    {"spP1SiPozeleLuiVor", [](const AppLocalizations& t) { return t.spP1SiPozeleLuiVor(u"X"_qs); },
+     "«X\" e le sue foto saranno rimossi dallo storico."},
+    {"spVaFiEliminat", [](const AppLocalizations& t) { return t.spVaFiEliminat(u"X"_qs); },
+     "«X» verrà rimosso dalla cronologia."},
+    // A line break in an argument stays where the argument goes.
+    {"tlDeleteTitleLineBreak",
+     [](const AppLocalizations& t) { return t.tlDeleteTitle(u"Tosse\nsecca"_qs); },
+     "Eliminare «Tosse\nsecca»?"},
+    // Plural forms: one and other; many has no form of its own and reads as other.
+    {"plMonths0", [](const AppLocalizations& t) { return t.plMonths(0); }, "0 mesi"},
+    {"plMonths1", [](const AppLocalizations& t) { return t.plMonths(1); }, "1 mese"},
+    {"plMonths2", [](const AppLocalizations& t) { return t.plMonths(2); }, "2 mesi"},
+    {"plMonths1000000", [](const AppLocalizations& t) { return t.plMonths(1000000); },
+     "1000000 mesi"},
+    {"plMonthsMinus1", [](const AppLocalizations& t) { return t.plMonths(-1); }, "-1 mesi"},
+    {"ecViews0", [](const AppLocalizations& t) { return t.ecViews(0); }, "Non ancora aperta."},
+    {"ecViews1", [](const AppLocalizations& t) { return t.ecViews(1); }, "Aperta una volta."},
+    {"ecViews1000000", [](const AppLocalizations& t) { return t.ecViews(1000000); },
+     "Aperta 1000000 volte."},
+    {"ecViewsMinus1", [](const AppLocalizations& t) { return t.ecViews(-1); }, "Aperta -1 volte."},
+    {"lrPages0", [](const AppLocalizations& t) { return t.lrPages(0); }, "0 pagine"},
+    {"lrPages1", [](const AppLocalizations& t) { return t.lrPages(1); }, "1 pagina"},
+    {"pgKicksCount1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 movimento"},
+    {"pgKicksCount3", [](const AppLocalizations& t) { return t.pgKicksCount(3); }, "3 movimenti"},
+    {"tlDosesCountMinus1", [](const AppLocalizations& t) { return t.tlDosesCount(-1); },
+     "-1 dosi segnate"},
+    {"plFiles7", [](const AppLocalizations& t) { return t.plFiles(7); }, "7 file"},
+    {"swSinceDays21", [](const AppLocalizations& t) { return t.swSinceDays(21); }, "da 21 giorni"},
+    // Texts fixed word for word.
+    {"tlStillHave", [](const AppLocalizations& t) { return t.tlStillHave(); }, "Ce l’ho ancora"},
+    {"hqGoalsTitle", [](const AppLocalizations& t) { return t.hqGoalsTitle(); },
+     "Per cosa vuoi usare Zivazivu?"},
+    {"lpDosarulTauMedicalMereuCu",
+     [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
+     "La tua cartella clinica,\nsempre con te."},
+    {"fcSimptomIn7Zile", [](const AppLocalizations& t) { return t.fcSimptomIn7Zile(); },
+     "  sintomo in 7 giorni"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ItalianText, ::testing::ValuesIn(italianCases), caseName);
+
+struct RegionalCase {
+    const char* locale;
+    const char* navEu;
+};
+
+void PrintTo(const RegionalCase& c, std::ostream* os) {
+    *os << c.locale;
+}
+
+class RegionalLocale : public ::testing::TestWithParam<RegionalCase> {};
+
+// The country of a locale plays no part: its language's catalogue answers.
+TEST_P(RegionalLocale, ReadsItsLanguage) {
+    const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(GetParam().locale)));
+    EXPECT_EQ(catalogue->navEu().toStdString(), GetParam().navEu);
+}
+
+const RegionalCase regionalCases[] = {
+    {"hu_HU", "Én"},
+    {"it_IT", "Io"},
+    {"it_CH", "Io"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, RegionalLocale, ::testing::ValuesIn(regionalCases),
+                         [](const ::testing::TestParamInfo<RegionalCase>& info) {
+                             std::string name = info.param.locale;
+                             return name;
+                         });
+
 } // namespace

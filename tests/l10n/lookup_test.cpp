@@ -51,8 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"nl_NL", typeid(AppLocalizationsRo), "ro", sessionExpiredRo},
                       LookupCase{"he", typeid(AppLocalizationsRo), "ro", sessionExpiredRo},
                       LookupCase{"iw", typeid(AppLocalizationsRo), "ro", sessionExpiredRo},
+                      // Brazil reads the one Portuguese catalogue.
+                      LookupCase{"pt_BR", typeid(AppLocalizationsPt), "pt",
+                                 "A sessão expirou. Inicie sessão novamente."},
                       // Languages without texts of their own read the Romanian ones.
-                      LookupCase{"pt_BR", typeid(AppLocalizationsPt), "pt", sessionExpiredRo},
                       LookupCase{"hi_IN", typeid(AppLocalizationsHi), "hi", sessionExpiredRo},
                       LookupCase{"zh_Hans_CN", typeid(AppLocalizationsZh), "zh", sessionExpiredRo}),
     [](const ::testing::TestParamInfo<LookupCase>& info) {

@@ -10,6 +10,9 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <set>
+
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
@@ -74,32 +77,126 @@ private:
     standin::Standin m_standin;
 };
 
-TEST_F(StandinPlatformTest, TheDemoFamilysRecordReadsFromThePlatform) {
-    const auto vitals = syncWait(PlatformReads::vitals());
-    ASSERT_TRUE(vitals);
-    EXPECT_EQ(vitals->size(), 8u);
-    EXPECT_EQ(vitals->front().systolic, 124);
-    EXPECT_EQ(vitals->front().pulse, 68);
-    const auto labs = syncWait(PlatformReads::labs());
-    ASSERT_TRUE(labs);
-    EXPECT_EQ(labs->size(), 4u);
-    EXPECT_EQ(labs->front().sourceRef, u"d101-analize"_s);
-    EXPECT_EQ(syncWait(PlatformReads::medications())->size(), 3u);
-    EXPECT_EQ(syncWait(PlatformReads::immunizations())->size(), 2u);
-    EXPECT_EQ(syncWait(PlatformReads::allergies())->front().substance, u"Penicilină"_s);
-    EXPECT_EQ(syncWait(PlatformReads::diseases())->size(), 3u);
-    const auto documents = syncWait(PlatformReads::documents());
-    ASSERT_TRUE(documents);
-    ASSERT_EQ(documents->size(), 2u);
-    EXPECT_EQ(documents->front().files.size(), 2u);
-    EXPECT_TRUE(documents->front().files.front().url.startsWith(u"http://127.0.0.1:"_s));
+// The records from elsewhere that the readers are meant to drop or convert
+// (a unit, a status, a "no known allergy" code): reading one of them wrongly
+// is another fault, not a refusal this test looks for.
+const std::set<std::string>& deliberatelyOdd() {
+    static const std::set<std::string> ids{
+        "vacanta-ioana-temperatura", "pediatrie-ioana-arahide",
+        "pediatrie-ioana-dermatita", "spital-elena-tensiune-externare",
+        "spital-elena-puls",         "spital-elena-fara-alergii-alimentare",
+    };
+    return ids;
 }
 
-TEST_F(StandinPlatformTest, AnotherPersonOfTheFamilyHasTheirOwnRecord) {
+struct Search {
+    QString type;
+    std::vector<std::pair<QString, QString>> parameters;
+};
+
+// The resources of one search as the readers make it.
+std::vector<boost::json::object> searched(const PlatformHandle& handle, const Search& search) {
+    std::vector<std::pair<QString, QString>> query{{u"patient"_s, handle.patientId}};
+    query.insert(query.end(), search.parameters.begin(), search.parameters.end());
+    query.emplace_back(u"_count"_s, u"200"_s);
+    const boost::json::object bundle = syncWait(handle.client->fhir.search(search.type, query));
+    std::vector<boost::json::object> resources;
+    for (const json::Object* resource :
+         PlatformReads::resourcesOf(bundle, search.type.toStdString()))
+        resources.push_back(*resource);
+    return resources;
+}
+
+std::size_t oddAmong(const std::vector<boost::json::object>& resources) {
+    return std::size_t(std::count_if(resources.begin(), resources.end(), [](const auto& r) {
+        return deliberatelyOdd().contains(std::string(r.at("id").as_string()));
+    }));
+}
+
+FhirResources pointers(const std::vector<boost::json::object>& resources) {
+    FhirResources all;
+    for (const boost::json::object& resource : resources)
+        all.push_back(&resource);
+    return all;
+}
+
+// Readings: one per own id, else per time, as the vitals reader groups them.
+std::size_t readingsAmong(const std::vector<boost::json::object>& resources) {
+    std::set<std::string> keys;
+    for (const boost::json::object& resource : resources) {
+        const std::optional<qint64> id = PlatformReads::localVitalId(resource);
+        keys.insert(id ? "id:" + std::to_string(*id)
+                       : "time:" + std::string(resource.at("effectiveDateTime").as_string()));
+    }
+    return keys.size();
+}
+
+TEST_F(StandinPlatformTest, TheReadersReadEveryPlatformAnswerOfTheDemoFamily) {
+    for (const qint64 personId : {101, 102, 103}) {
+        SCOPED_TRACE(personId);
+        ActiveProfileState::instance().setProfilesForTesting(
+            {person(101), person(102), person(103)}, person(personId));
+        const std::optional<PlatformHandle> handle =
+            syncWait(PlatformSession::instance().forProfile());
+        ASSERT_TRUE(handle);
+        const auto expectRead = [](std::size_t read, const std::vector<boost::json::object>& all,
+                                   std::size_t given) {
+            EXPECT_LE(read, given);
+            EXPECT_GE(read, given - oddAmong(all));
+        };
+
+        const auto vitals =
+            searched(*handle, {u"Observation"_s,
+                               {{u"category"_s, u"vital-signs"_s}, {u"_sort"_s, u"-date"_s}}});
+        ASSERT_FALSE(vitals.empty());
+        expectRead(PlatformReads::vitalsFromObservations(pointers(vitals)).size(), vitals,
+                   readingsAmong(vitals));
+        EXPECT_TRUE(syncWait(PlatformReads::vitals()));
+
+        const auto labs =
+            searched(*handle, {u"Observation"_s,
+                               {{u"category"_s, u"laboratory"_s}, {u"_sort"_s, u"-date"_s}}});
+        expectRead(PlatformReads::labsFromObservations(pointers(labs)).size(), labs, labs.size());
+        const auto medications = searched(*handle, {u"MedicationStatement"_s, {}});
+        ASSERT_FALSE(medications.empty());
+        expectRead(PlatformReads::medicationsFromStatements(pointers(medications)).size(),
+                   medications, medications.size());
+        const auto immunizations =
+            searched(*handle, {u"Immunization"_s, {{u"_sort"_s, u"-date"_s}}});
+        expectRead(PlatformReads::immunizationsFromResources(pointers(immunizations)).size(),
+                   immunizations, immunizations.size());
+        const auto allergies = searched(*handle, {u"AllergyIntolerance"_s, {}});
+        expectRead(PlatformReads::allergiesFromResources(pointers(allergies)).size(), allergies,
+                   allergies.size());
+        const auto conditions = searched(*handle, {u"Condition"_s, {}});
+        expectRead(PlatformReads::diseasesFromConditions(pointers(conditions)).size(), conditions,
+                   conditions.size());
+        for (const auto& list : {syncWait(PlatformReads::medications()).has_value(),
+                                 syncWait(PlatformReads::immunizations()).has_value(),
+                                 syncWait(PlatformReads::diseases()).has_value(),
+                                 syncWait(PlatformReads::documents()).has_value()})
+            EXPECT_TRUE(list);
+    }
+}
+
+TEST_F(StandinPlatformTest, TheOwnEntriesKeepTheirIdsAndFilesOnThePlatform) {
     const auto medications = syncWait(PlatformReads::medications(102));
     ASSERT_TRUE(medications);
-    ASSERT_EQ(medications->size(), 1u);
-    EXPECT_EQ(medications->front().doseUnit, u"ml"_s);
+    ASSERT_EQ(medications->size(), 2u);
+    EXPECT_EQ(medications->front().name, u"Fluticazonă inhalator"_s);
+    EXPECT_EQ(medications->front().strength, u"50 mcg/doză"_s);
+    const auto labs = syncWait(PlatformReads::labs());
+    ASSERT_TRUE(labs);
+    EXPECT_EQ(labs->front().sourceRef, u"document-1011-1511"_s);
+    EXPECT_FALSE(labs->front().external);
+    const auto documents = syncWait(PlatformReads::documents());
+    ASSERT_TRUE(documents);
+    ASSERT_EQ(documents->size(), 4u);
+    const auto discharge = std::find_if(documents->begin(), documents->end(),
+                                        [](const auto& d) { return d.id == 1012; });
+    ASSERT_NE(discharge, documents->end());
+    EXPECT_EQ(discharge->files.size(), 2u);
+    EXPECT_TRUE(discharge->files.front().url.startsWith(u"http://127.0.0.1:"_s));
 }
 
 TEST_F(StandinPlatformTest, AnotherAccountsPersonGetsNoPlatformHandle) {

@@ -29,10 +29,23 @@ TEST_F(StandinClients, EachPersonHasTheirOwnReadings) {
     const std::vector<VitalsEntry> ana = run(VitalsApi::list());
     actAs(103);
     const std::vector<VitalsEntry> elena = run(VitalsApi::list());
+    // Elena's hypertension shows across her readings; evening glucose
+    // readings carry no pressure.
+    const auto meanSystolic = [](const std::vector<VitalsEntry>& readings) {
+        double sum = 0;
+        int counted = 0;
+        for (const VitalsEntry& reading : readings) {
+            if (reading.systolic > 0) {
+                sum += reading.systolic;
+                ++counted;
+            }
+        }
+        return counted ? sum / counted : 0.0;
+    };
     ASSERT_FALSE(ana.empty());
     ASSERT_FALSE(elena.empty());
-    EXPECT_GT(elena.front().systolic, 130);
-    EXPECT_LT(ana.front().systolic, 130);
+    EXPECT_GT(meanSystolic(elena), 135);
+    EXPECT_LT(meanSystolic(ana), 125);
 }
 
 TEST_F(StandinClients, AReadingAndASleepPeriodAreKeptOnceCreated) {
@@ -70,13 +83,14 @@ TEST_F(StandinClients, APersonOfAnotherAccountIsRefused) {
 }
 
 TEST_F(StandinClients, TheCalendarCareTeamAndFiguresRead) {
-    const auto events = run(CalendarEventsApi::getEvents(
-        QDateTime(QDate(2026, 12, 1), QTime(0, 0), Qt::LocalTime),
-        QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::LocalTime), EventCategory::appointment));
-    ASSERT_EQ(events.size(), 1u);
+    // The family doctor and the dentist ahead, whatever the day.
+    const QDateTime today(QDate::currentDate(), QTime(0, 0), Qt::LocalTime);
+    const auto events =
+        run(CalendarEventsApi::getEvents(today, today.addDays(14), EventCategory::appointment));
+    ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].details.priceLabel(), QStringLiteral("0 lei"));
-    EXPECT_EQ(run(FamilyCareApi::careTeam()).size(), 4u);
-    EXPECT_EQ(run(FamilyCareApi::careTeam(true)).size(), 2u);
+    EXPECT_EQ(run(FamilyCareApi::careTeam()).size(), 5u);
+    EXPECT_EQ(run(FamilyCareApi::careTeam(true)).size(), 3u);
     actAs(102);
     const FamilyHistory history = run(FamilyCareApi::familyHistory());
     ASSERT_EQ(history.relatives.size(), 1u);

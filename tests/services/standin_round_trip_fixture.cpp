@@ -36,6 +36,7 @@ StandinRoundTrip::StandinRoundTrip()
     m_standin.start();
     DeploymentSettings settings = m_saved;
     settings.appServer = m_standin.app().baseUrl();
+    settings.aiServer = m_standin.ai().baseUrl();
     DeploymentSettings::setInstance(settings);
     DioClient::reset();
     signInAs("demo@zivazivu.test");

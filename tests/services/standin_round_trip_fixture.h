@@ -1,4 +1,4 @@
-// The clients against the stand-in app server with the demo family, signed
+// The clients against the stand-in servers with the demo family, signed
 // in as Ana Popescu (demo@zivazivu.test) through an unsigned token of the
 // kind the identity emulator issues.
 #pragma once
@@ -19,6 +19,7 @@ protected:
     static void actAs(qint64 personId);
     // Later requests carry the identity of this account.
     static void signInAs(const char* email);
+    standin::Standin& standin() { return m_standin; }
 
 private:
     DeploymentSettings m_saved;

@@ -24,14 +24,14 @@ using zivazivu::testing::StandinRoundTrip;
 TEST_F(StandinRoundTrip, ReadsTheDemoFamilysRecord) {
     const auto medications = syncWait(HistoryApi::listMedications());
     ASSERT_EQ(medications.size(), 2u);
-    EXPECT_EQ(medications[0].name, "Euthyrox");
+    EXPECT_EQ(medications[0].name, "Levotiroxină");
     EXPECT_TRUE(medications[0].isActive());
     EXPECT_EQ(syncWait(HistoryApi::listMedications(103)).size(), 3u);
-    EXPECT_EQ(syncWait(RecordsApi::listAllergies()).size(), 2u);
-    EXPECT_EQ(syncWait(RecordsApi::listImmunizations()).size(), 2u);
-    EXPECT_EQ(syncWait(LabsApi::list()).size(), 5u);
+    EXPECT_EQ(syncWait(RecordsApi::listAllergies()).size(), 1u);
+    EXPECT_EQ(syncWait(RecordsApi::listImmunizations()).size(), 3u);
+    EXPECT_EQ(syncWait(LabsApi::list()).size(), 32u);
     EXPECT_EQ(syncWait(HistoryApi::listDiseases())[0].name, "Hipotiroidism");
-    EXPECT_EQ(syncWait(HistoryApi::listDocuments(u"report"_s)).size(), 1u);
+    EXPECT_EQ(syncWait(HistoryApi::listDocuments(u"lab_result"_s)).size(), 2u);
     const auto notes = syncWait(SymptomsApi::listAll());
     ASSERT_EQ(notes.size(), 4u);
     EXPECT_EQ(notes[0].normalization->primary()->code, "R51");
@@ -65,18 +65,18 @@ TEST_F(StandinRoundTrip, KeepsWhatIsWrittenInMemory) {
     const AllergyEntry allergy = syncWait(RecordsApi::createAllergy({.substance = u"Arahide"_s}));
     EXPECT_EQ(allergy.status, "active");
     syncWait(RecordsApi::deleteAllergy(allergy.id));
-    EXPECT_EQ(syncWait(RecordsApi::listAllergies()).size(), 2u);
+    EXPECT_EQ(syncWait(RecordsApi::listAllergies()).size(), 1u);
 
     const auto labs = syncWait(LabsApi::createMany({{.marker = u"Feritină"_s,
                                                      .value = 48,
                                                      .unit = u"ng/mL"_s,
                                                      .measuredAt = QDate(2026, 12, 14)}}));
     ASSERT_EQ(labs.size(), 1u);
-    EXPECT_EQ(syncWait(LabsApi::list()).size(), 6u);
+    EXPECT_EQ(syncWait(LabsApi::list()).size(), 33u);
 
     const qint64 seriesId =
-        syncWait(SymptomSeriesApi::list(QDateTime(QDate(2026, 12, 1), QTime(0, 0)),
-                                        QDateTime(QDate(2026, 12, 31), QTime(0, 0))))
+        syncWait(SymptomSeriesApi::list(QDateTime::currentDateTime().addDays(-30),
+                                        QDateTime::currentDateTime()))
             .at(0)
             .id;
     const SymptomSeriesEntry closed = syncWait(SymptomSeriesApi::close(seriesId));

@@ -2,6 +2,7 @@
 // and keeps a screenshot of each step to look at. Its animations run on the
 // test's time, so that a slow frame never cuts a fade or a tap short.
 #include "core/theme/bundled_fonts.h"
+#include "l10n/current_locale.h"
 #include "mobile/assistant_prompt.h"
 #include "models/patient_profile.h"
 #include "qml_plugins.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 using namespace zivazivu;
 using namespace std::chrono_literals;
@@ -75,6 +77,12 @@ protected:
 
     // Runs every fade, transition, press feedback and QML timer to its end.
     void settle() { animations.advanceBy(1s); }
+    // Runs the animations on until `done`, for at most 5 s of their time.
+    [[nodiscard]] bool settleUntil(const std::function<bool()>& done) {
+        for (int step = 0; step < 50 && !done(); ++step)
+            animations.advanceBy(100ms);
+        return done();
+    }
 
     void click(QQuickItem* item) {
         ASSERT_TRUE(item);
@@ -279,6 +287,71 @@ TEST_F(ShellWindow, ThePersonMenuOpensWithEnterAndClosesWithEscape) {
     shoot("shell_person_menu_keyboard");
     key(Qt::Key_Escape);
     EXPECT_FALSE(menuShown());
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+// Texts that the shell drew shortened, in the visual tree under `item`.
+QStringList clippedTexts(QQuickItem* item) {
+    QStringList clipped;
+    if (item->isVisible() && item->property("truncated").toBool())
+        clipped.append(item->property("text").toString());
+    for (QQuickItem* child : item->childItems())
+        clipped += clippedTexts(child);
+    return clipped;
+}
+
+// The longer words of these languages still fit the sidebar, the top bar and
+// quick add (which the home page opens); the names of the people are the only
+// texts allowed to shorten.
+TEST_F(ShellWindow, WalksThePagesInHungarianPolishAndPortugueseWithoutShorteningTheirTexts) {
+    struct Case {
+        const char* language;
+        const char* country;
+        const char* screenshot;
+    };
+    const Case cases[] = {{"hu", "HU", "shell_walk_hu"},
+                          {"pl", "PL", "shell_walk_pl"},
+                          {"pt", "PT", "shell_walk_pt"}};
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QStringList people{u"Ana Popescu"_qs, u"Ioana Popescu"_qs, u"Elena Marin"_qs};
+    const auto unexpectedlyClipped = [&] {
+        QStringList texts = clippedTexts(view.contentItem());
+        texts.removeIf([&](const QString& text) { return people.contains(text); });
+        return texts;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        CurrentLocale::set(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+        for (const char* route : {"/documents", "/settings", "/chat", "/medications", "/home"}) {
+            SCOPED_TRACE(route);
+            click(find(u"sidebarRow:"_qs + QString::fromLatin1(route)));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return currentRoute() == QLatin1String(route); }));
+            // The top bar lays out the new page's title before the next frame.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return unexpectedlyClipped().isEmpty(); }))
+                << unexpectedlyClipped().join(u'|').toStdString();
+        }
+        view.contentItem()->forceActiveFocus();
+        click(find(QStringLiteral("quickAddButton")));
+        // The panel fades in and grows to hold its last tile.
+        QQuickItem* panel = nullptr;
+        ASSERT_TRUE(settleUntil([&] {
+            panel = find(QStringLiteral("quickAddPanel"));
+            QQuickItem* last = find(QStringLiteral("quickAction:7"));
+            return panel != nullptr && last != nullptr && panel->opacity() == 1.0 &&
+                   last->mapToItem(panel, QPointF(0, last->height())).y() <= panel->height();
+        }));
+        // The tiles lay their labels out as they come in, one after another.
+        EXPECT_TRUE(settleUntil([&] { return unexpectedlyClipped().isEmpty(); }))
+            << unexpectedlyClipped().join(u'|').toStdString();
+        const QImage image = captureWindow(view);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_FALSE(saveScreenshot(image, QString::fromLatin1(c.screenshot)).isEmpty());
+        key(Qt::Key_Escape);
+        ASSERT_FALSE(panel->isVisible());
+    }
+    CurrentLocale::set(u"ro"_qs, u"RO"_qs);
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 

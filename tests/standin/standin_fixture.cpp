@@ -53,6 +53,8 @@ QCoro::Task<Answer> StandinTest::send(QUrl url, QByteArray method, QByteArray bo
                          QNetworkRequest::ManualRedirectPolicy);
     if (!authorization.isEmpty())
         request.setRawHeader("Authorization", authorization);
+    if (!profile.isEmpty())
+        request.setRawHeader("X-Profile-Id", profile);
     if (!body.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader,
                           QByteArrayLiteral("application/json"));

@@ -39,6 +39,8 @@ protected:
     QDateTime now = QDateTime(QDate(2025, 3, 30), QTime(0, 59, 59), Qt::UTC);
     // Sent as "Authorization" with every call when set.
     QByteArray authorization;
+    // Sent as "X-Profile-Id" with every call when set.
+    QByteArray profile;
     QByteArrayList logLines;
     standin::Standin standin;
 

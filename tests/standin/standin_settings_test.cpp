@@ -61,8 +61,11 @@ TEST(StandinSettings, FlagsWinOverVariables) {
         parse({QStringLiteral("--app-port=0"), QStringLiteral("--ai-port"), QStringLiteral("0"),
                QStringLiteral("--platform-port=65535"), QStringLiteral("--documents-port=1"),
                QStringLiteral("--site-port=7"), QStringLiteral("--seed-dir=/flag/seed"),
-               QStringLiteral("--fonts-dir=/flag/fonts"), QStringLiteral("--project=demo-flag")},
+               QStringLiteral("--fonts-dir=/flag/fonts"), QStringLiteral("--project=demo-flag"),
+               QStringLiteral("--seed-day=2027-01-31"), QStringLiteral("--data-file=/flag/kept")},
               env);
+    EXPECT_EQ(fromFlags.seedDay, QDate(2027, 1, 31));
+    EXPECT_EQ(fromFlags.dataFile, QStringLiteral("/flag/kept"));
     EXPECT_EQ(fromFlags.appPort, 0);
     EXPECT_EQ(fromFlags.aiPort, 0);
     EXPECT_EQ(fromFlags.platformPort, 65535);
@@ -100,6 +103,12 @@ TEST(StandinSettings, RefusesWhatItCannotUse) {
          environment({{"ZIVAZIVU_STANDIN_DOCUMENTS_PORT", "web"}}),
          "ZIVAZIVU_STANDIN_DOCUMENTS_PORT: \"web\" is not a port number"},
         {{QStringLiteral("--project=")}, {}, "--project: the project is empty"},
+        {{QStringLiteral("--seed-day=2026-02-30")},
+         {},
+         "--seed-day: \"2026-02-30\" is not a day (YYYY-MM-DD)"},
+        {{},
+         environment({{"ZIVAZIVU_STANDIN_SEED_DAY", "15.12.2026"}}),
+         "ZIVAZIVU_STANDIN_SEED_DAY: \"15.12.2026\" is not a day (YYYY-MM-DD)"},
         {{QStringLiteral("--colour")}, {}, "Unknown option 'colour'."},
         {{QStringLiteral("extra")}, {}, "unexpected argument \"extra\""},
     };
@@ -118,7 +127,7 @@ TEST(StandinSettings, AsksForHelpAndDescribesEveryFlag) {
     EXPECT_TRUE(parse({QStringLiteral("--help")}).helpRequested);
     for (const char* flag :
          {"--app-port", "--ai-port", "--platform-port", "--documents-port", "--site-port",
-          "--seed-dir", "--fonts-dir", "--project", "--log-requests"})
+          "--seed-dir", "--seed-day", "--data-file", "--fonts-dir", "--project", "--log-requests"})
         EXPECT_THAT(settingsHelp().toStdString(), ::testing::HasSubstr(flag));
 }
 

@@ -1,5 +1,8 @@
 #include "standin_fixture.h"
 
+#include "standin/seed_loader.h"
+
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -25,58 +28,102 @@ TEST_F(StandinTest, SeedsTheDemoFamilyAccounts) {
     EXPECT_EQ(standin.store().find("live_sync"), nullptr);
 }
 
-TEST(StandinStore, RefusesSeedsItCannotUse) {
+TEST(StandinStore, RefusesSeedsItCannotUseWithTheFileAndTheReason) {
     struct Case {
         const char* name;
         QList<std::pair<QString, QByteArray>> files;
+        const char* file;
         const char* error;
     };
+    const QByteArray anchor = R"({"anchor_day":"2026-12-14"})";
     const Case cases[] = {
-        {"missing file", {}, "cannot be read"},
-        {"not JSON", {{"a.json", "{oops"}}, "is not a JSON object"},
-        {"not an object", {{"a.json", "[1]"}}, "is not a JSON object"},
-        {"repeated collection",
-         {{"a.json", R"({"x":1})"}, {"b.json", R"({"x":2})"}},
-         "repeats a collection"},
+        {"missing file", {{"a.json", anchor}}, "b.json", "cannot be read"},
+        {"not JSON", {{"a.json", anchor}, {"b.json", "{oops"}}, "b.json", "is not JSON"},
+        {"not an object",
+         {{"a.json", anchor}, {"b.json", "[1]"}},
+         "b.json",
+         "is not a JSON object"},
+        {"unknown collection",
+         {{"a.json", anchor}, {"b.json", R"({"vitalz":{}})"}},
+         "b.json",
+         "unknown collection \"vitalz\""},
+        {"unknown list of a record",
+         {{"a.json", anchor}, {"b.json", R"({"record":{"101":{"medicatons":[]}}})"}},
+         "b.json",
+         "record.101.medicatons: unknown list"},
+        {"repeated value",
+         {{"a.json", R"({"anchor_day":"2026-12-14","vitals":{"101":[]}})"},
+          {"b.json", R"({"vitals":{"101":[]}})"}},
+         "b.json",
+         "repeats vitals.101 of a.json"},
+        {"date that does not read",
+         {{"a.json", anchor},
+          {"b.json", R"({"bmi":{"101":[{"created_at":"2026-02-30T08:00:00"}]}})"}},
+         "b.json",
+         "bmi.101[0].created_at: \"2026-02-30T08:00:00\" is not a date"},
+        {"time that does not read",
+         {{"a.json", anchor}, {"b.json", R"({"sleep":{"101":[{"end_at":"2026-12-01T25:10"}]}})"}},
+         "b.json",
+         "is not a time of day"},
+        {"no anchor", {{"a.json", R"({"vitals":{}})"}, {"b.json", "{}"}}, "", "anchor_day"},
+        {"anchor that does not read",
+         {{"a.json", R"({"anchor_day":"14.12.2026"})"}, {"b.json", "{}"}},
+         "a.json",
+         "anchor_day: not a day"},
+        {"include outside the folder",
+         {{"a.json", anchor}, {"b.json", R"({"platform":{"x":{"$include":"../a.json"}}})"}},
+         "b.json",
+         "is not a file of the seed folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        QStringList names{QStringLiteral("a.json")};
         for (const auto& [name, contents] : c.files) {
             QFile file(dir.filePath(name));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(contents);
-            if (!names.contains(name))
-                names.append(name);
         }
         try {
-            JsonStore::fromSeed(dir.path(), names);
+            loadSeed(dir.path(), {QStringLiteral("a.json"), QStringLiteral("b.json")},
+                     QDate(2026, 12, 14));
             ADD_FAILURE() << "the seed was accepted";
-        } catch (const std::runtime_error& error) {
+        } catch (const SeedError& error) {
             EXPECT_THAT(error.what(), ::testing::HasSubstr(c.error));
-            EXPECT_THAT(error.what(), ::testing::HasSubstr(dir.path().toStdString()));
+            EXPECT_THAT(error.what(),
+                        ::testing::HasSubstr(QDir(dir.path()).filePath(c.file).toStdString()));
         }
     }
 }
 
-TEST(StandinStore, MergesTheCollectionsOfEverySeedFileInOrder) {
+TEST(StandinStore, MergesTheSeedFilesAndMovesTheirDatesToTheDay) {
     QTemporaryDir dir;
-    for (const auto& [name, contents] : {std::pair{"a.json", R"({"people":[1],"pets":{}})"},
-                                         std::pair{"b.json", R"({"notes":"n"})"}}) {
+    for (
+        const auto& [name, contents] :
+        {std::pair{
+             "a.json",
+             R"({"anchor_day":"2026-12-14","record":{"101":{"labs":[{"id":7,"measured_at":"2026-12-10"}]}}})"},
+         std::pair{
+             "b.json",
+             R"({"record":{"102":{"labs":[]}},"platform":{"p":{"$include":"fhir/r.json","id":"x"}}})"},
+         std::pair{"fhir/r.json",
+                   R"({"id":"published","effectiveDateTime":"2026-12-14T08:30:00+02:00"})"}}) {
+        QDir(dir.path()).mkpath(QStringLiteral("fhir"));
         QFile file(dir.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(contents);
     }
 
-    JsonStore store =
-        JsonStore::fromSeed(dir.path(), {QStringLiteral("a.json"), QStringLiteral("b.json")});
+    const Seed seed = loadSeed(dir.path(), {QStringLiteral("a.json"), QStringLiteral("b.json")},
+                               QDate(2027, 1, 4));
 
-    EXPECT_EQ(json::serialize(*store.find("people")), "[1]");
-    EXPECT_EQ(json::serialize(*store.find("notes")), R"("n")");
-    EXPECT_EQ(store.find("absent"), nullptr);
-    store["absent"] = 3;
-    EXPECT_EQ(*store.find("absent"), 3);
+    EXPECT_EQ(seed.anchorDay, QDate(2026, 12, 14));
+    EXPECT_EQ(json::serialize(*seed.store.find("record")),
+              R"({"101":{"labs":[{"id":7,"measured_at":"2026-12-31"}]},"102":{"labs":[]}})");
+    EXPECT_EQ(json::serialize(*seed.store.find("platform")),
+              R"({"p":{"id":"x","effectiveDateTime":"2027-01-04T08:30:00+02:00"}})");
+    EXPECT_EQ(seed.store.find("anchor_day"), nullptr);
+    EXPECT_TRUE(seed.ids.contains("7") && seed.ids.contains(R"("x")"));
+    EXPECT_EQ(seed.fingerprint.size(), 64);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/qml_warning_catcher.h"
 #include "support/sync_wait.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -88,6 +89,23 @@ TEST(LocaleProvider, AChoicePublishesAtOnceAndIsKeptWhenTheServerRefusesIt) {
     EXPECT_EQ(store.values(), (QVariantMap{{"preferred_language", "fr"},
                                            {"preferred_country", "FR"},
                                            {"language_selected", true}}));
+}
+
+// The toolkit's own labels follow: Qt's Polish and Hungarian words, and its
+// English ones for a language Qt does not translate the catalogue's way.
+TEST(LocaleProvider, AChoiceSwitchesTheToolkitsOwnLabels) {
+    MemoryPreferencesStore store;
+    LocaleProvider provider{PreferencesService(store)};
+    const auto saveLabel = [] { return QCoreApplication::translate("QPlatformTheme", "Save"); };
+
+    syncWait(provider.setLocale(QStringLiteral("pl"), QStringLiteral("PL")));
+    EXPECT_EQ(saveLabel(), QStringLiteral("Zachowaj"));
+    syncWait(provider.setLocale(QStringLiteral("hu"), QStringLiteral("HU")));
+    EXPECT_EQ(saveLabel(), QStringLiteral("Mentés"));
+    syncWait(provider.setLocale(QStringLiteral("pt"), QStringLiteral("BR")));
+    EXPECT_EQ(saveLabel(), QStringLiteral("Save"));
+    syncWait(provider.setLocale(QStringLiteral("ro"), QStringLiteral("RO")));
+    EXPECT_EQ(saveLabel(), QStringLiteral("Save"));
 }
 
 TEST(LocaleProvider, AChoiceThatCannotBeSavedLocallyStillReachesTheServer) {

@@ -46,7 +46,11 @@ void Frame::handle(http::Exchange& exchange) {
             m_log(m_name + ' ' + r.method + ' ' + r.rawPath + ' ' + QByteArray::number(status));
         });
     }
+    const bool writes = request.method != "GET" && request.method != "HEAD" &&
+                        !request.rawPath.startsWith(kControlPrefix);
     m_router.dispatch(exchange);
+    if (writes && m_written)
+        m_written();
 }
 
 } // namespace zivazivu::standin

@@ -28,6 +28,9 @@ public:
     quint16 port() const { return m_server.port(); }
     QUrl baseUrl() const { return m_server.baseUrl(); }
     QString errorString() const { return m_server.errorString(); }
+    // Called after each request that may have changed the store (any method
+    // but GET and HEAD), once its handler has run.
+    void onWrite(std::function<void()> written) { m_written = std::move(written); }
     // The requests outside /_standin/ in the order they came.
     const std::vector<http::Request>& recordedRequests() const { return m_recorded; }
 
@@ -39,6 +42,7 @@ private:
     Router m_router;
     http::Server m_server;
     std::vector<http::Request> m_recorded;
+    std::function<void()> m_written;
 };
 
 } // namespace zivazivu::standin

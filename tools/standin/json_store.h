@@ -1,5 +1,6 @@
-// The stand-in's data, in memory, seeded from JSON files. Each seed file
-// holds one object whose members become the store's collections.
+// The stand-in's data, in memory: one JSON object whose members are the
+// collections that the route files read and write. Every frame serves the
+// same store, so what one frame writes the others read at once.
 #pragma once
 
 #include <boost/json.hpp>
@@ -11,15 +12,16 @@ namespace zivazivu::standin {
 
 class JsonStore {
 public:
-    // Throws std::runtime_error naming the file that is missing, is not a
-    // JSON object, or defines a collection another file already did.
-    static JsonStore fromSeed(const QString& seedDir, const QStringList& files);
+    JsonStore() = default;
+    explicit JsonStore(boost::json::object root)
+        : m_root(std::move(root)) {}
 
     // The collection, null until something is put there.
     boost::json::value& operator[](std::string_view collection) { return m_root[collection]; }
     const boost::json::value* find(std::string_view collection) const {
         return m_root.if_contains(collection);
     }
+    const boost::json::object& root() const { return m_root; }
 
 private:
     boost::json::object m_root;

@@ -20,10 +20,9 @@ bool unread(const boost::json::object& notice, const http::Request&, PersonRecor
 }
 
 void markRead(http::Exchange& exchange, const PathParams& params, PersonRecords& records) {
-    const QString person = QString::number(records.personOf(exchange.request()));
-    records.entry("notifications", person,
-                  params.value(QStringLiteral("id")).toLongLong())["read_at"] =
-        toJson(records.nowText());
+    const qint64 id = params.value(QStringLiteral("id")).toLongLong();
+    records.entry("notifications", records.holderOf("notifications", exchange.request(), id),
+                  id)["read_at"] = toJson(records.nowText());
     respondJson(exchange, 200, {{"ok", true}});
 }
 

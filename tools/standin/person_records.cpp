@@ -79,18 +79,21 @@ void PersonRecords::remove(std::string_view collection, const QString& key, qint
     throw HttpError(404, {{"error", "not_found"}});
 }
 
+QString PersonRecords::holderOf(std::string_view collection, const http::Request& request,
+                                qint64 id) {
+    const qint64 personId = personHolding(m_store, request, id, [this, collection](qint64 p) {
+        const boost::json::value* all = m_store.find(collection);
+        const boost::json::value* list =
+            all && all->is_object() ? all->as_object().if_contains(std::to_string(p)) : nullptr;
+        return list && list->is_array() ? &list->as_array() : nullptr;
+    });
+    return QString::number(personId);
+}
+
 boost::json::object& PersonRecords::add(std::string_view collection, const QString& key,
                                         boost::json::object entry) {
-    qint64 next = 1;
-    if (const boost::json::value* all = m_store.find(collection); all && all->is_object()) {
-        for (const auto& [owner, list] : all->as_object()) {
-            for (const boost::json::value& item : list.as_array()) {
-                if (const boost::json::value* id = item.as_object().if_contains("id"))
-                    next = std::max(next, id->to_number<qint64>() + 1);
-            }
-        }
-    }
-    boost::json::object stored{{"id", next}};
+    // One count for the whole store, so that an id names one entry anywhere.
+    boost::json::object stored{{"id", nextId(m_store)}};
     for (auto& [name, value] : entry) {
         if (name != "id")
             stored[name] = std::move(value);
@@ -107,6 +110,10 @@ QString PersonRecords::nowText() const {
 void addCollectionRoutes(Router& router, PersonRecords& records, CollectionRoutes routes) {
     const auto owner = [&records, perAccount = routes.perAccount](const http::Request& request) {
         return perAccount ? records.accountOf(request) : QString::number(records.personOf(request));
+    };
+    const auto holder = [&records, routes](const http::Request& request, qint64 id) {
+        return routes.perAccount ? records.accountOf(request)
+                                 : records.holderOf(routes.collection, request, id);
     };
     const QString itemPath = routes.path +
                              (routes.path.endsWith(u'/') ? QString() : QStringLiteral("/")) +
@@ -133,16 +140,18 @@ void addCollectionRoutes(Router& router, PersonRecords& records, CollectionRoute
                        records.add(routes.collection, owner(exchange.request()), std::move(entry)));
                });
     router.add("DELETE", itemPath,
-               [&records, owner, routes](http::Exchange& exchange, const PathParams& params) {
-                   records.remove(routes.collection, owner(exchange.request()), idOf(params));
+               [&records, holder, routes](http::Exchange& exchange, const PathParams& params) {
+                   const qint64 id = idOf(params);
+                   records.remove(routes.collection, holder(exchange.request(), id), id);
                    exchange.respond(204, {}, {});
                });
     if (routes.updateMethod.isEmpty())
         return;
     router.add(routes.updateMethod, itemPath,
-               [&records, owner, routes](http::Exchange& exchange, const PathParams& params) {
+               [&records, holder, routes](http::Exchange& exchange, const PathParams& params) {
+                   const qint64 id = idOf(params);
                    boost::json::object& stored =
-                       records.entry(routes.collection, owner(exchange.request()), idOf(params));
+                       records.entry(routes.collection, holder(exchange.request(), id), id);
                    for (auto& [name, value] : requestObject(exchange.request())) {
                        if (name != "id")
                            stored[name] = value;

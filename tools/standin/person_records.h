@@ -31,7 +31,10 @@ public:
     // The entry with the id, or 404.
     boost::json::object& entry(std::string_view collection, const QString& key, qint64 id);
     void remove(std::string_view collection, const QString& key, qint64 id);
-    // Gives the entry the next free id of the collection and appends it.
+    // Of a collection kept per person: the key of the caller's person whose
+    // entries hold the id (see personHolding).
+    QString holderOf(std::string_view collection, const http::Request& request, qint64 id);
+    // Gives the entry the store's next id and puts it first.
     boost::json::object& add(std::string_view collection, const QString& key,
                              boost::json::object entry);
 

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace zivazivu::standin {
 namespace {
 
@@ -60,6 +62,37 @@ PersonScope personScope(JsonStore& store, const http::Request& request) {
             throw HttpError(403, {{"detail", "profile_not_accessible"}});
     }
     return {&account, personId};
+}
+
+bool holdsId(const boost::json::array& list, qint64 id) {
+    return std::any_of(list.begin(), list.end(), [id](const boost::json::value& entry) {
+        const boost::json::value* entryId =
+            entry.is_object() ? entry.as_object().if_contains("id") : nullptr;
+        return entryId && entryId->is_number() && entryId->to_number<qint64>() == id;
+    });
+}
+
+qint64 personHolding(JsonStore& store, const http::Request& request, qint64 id,
+                     const PersonList& listOf) {
+    const PersonScope scope = personScope(store, request);
+    const auto holds = [&listOf, id](qint64 personId) {
+        const boost::json::array* list = listOf(personId);
+        return list && holdsId(*list, id);
+    };
+    if (holds(scope.personId))
+        return scope.personId;
+    bool elsewhere = false;
+    for (const auto& [key, entry] : store["persons"].as_object()) {
+        const qint64 personId = entry.as_object().at("id").to_number<qint64>();
+        if (personId == scope.personId || !holds(personId))
+            continue;
+        if (accountHasPerson(*scope.account, personId))
+            return personId;
+        elsewhere = true;
+    }
+    if (elsewhere)
+        throw HttpError(403, {{"detail", "profile_not_accessible"}});
+    throw HttpError(404, {{"detail", "not_found"}});
 }
 
 boost::json::object* person(JsonStore& store, qint64 personId) {

@@ -8,6 +8,8 @@
 
 #include <boost/json.hpp>
 
+#include <functional>
+
 namespace zivazivu::standin {
 
 struct PersonScope {
@@ -25,6 +27,16 @@ void prepareCollections(JsonStore& store);
 boost::json::object& callerAccount(JsonStore& store, const http::Request& request);
 // Throws HttpError 403 when the person is not one of the caller's.
 PersonScope personScope(JsonStore& store, const http::Request& request);
+
+// The list of one person's entries, null when the person has none.
+using PersonList = std::function<const boost::json::array*(qint64 personId)>;
+// The person whose list holds the entry with the id: the request's person
+// first, else another person of the caller's account, so that a screen may
+// act on any of them. Throws HttpError 404 when no list has the id, and 403
+// when only a person of another account holds it.
+qint64 personHolding(JsonStore& store, const http::Request& request, qint64 id,
+                     const PersonList& listOf);
+bool holdsId(const boost::json::array& list, qint64 id);
 
 bool accountHasPerson(const boost::json::object& account, qint64 personId);
 // The person's entry of "persons", null when there is none.

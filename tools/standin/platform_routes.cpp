@@ -3,7 +3,9 @@
 #include "standin/caller.h"
 #include "standin/json_io.h"
 #include "standin/person_scope.h"
+#include "standin/platform_record.h"
 
+#include <QTimeZone>
 #include <QUrlQuery>
 #include <QUuid>
 
@@ -145,12 +147,37 @@ void token(JsonStore& store, http::Exchange& ex) {
     oauthError("unsupported_grant_type", "unknown grant");
 }
 
-QString resourceDate(const object& resource) {
+// The time a search sorts by; a date alone counts from its start.
+QDateTime resourceDate(const object& resource) {
     for (const char* key :
          {"effectiveDateTime", "occurrenceDateTime", "recordedDate", "onsetDateTime"})
-        if (const value* date = resource.if_contains(key); date && date->is_string())
-            return fromJson(date->as_string());
+        if (const value* date = resource.if_contains(key); date && date->is_string()) {
+            const QString text = fromJson(date->as_string());
+            QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
+            if (!time.isValid())
+                time = QDateTime(QDate::fromString(text.left(10), Qt::ISODate), QTime(0, 0),
+                                 QTimeZone::utc());
+            return time;
+        }
     return {};
+}
+
+// The profile whose record the patient is.
+qint64 profileOf(JsonStore& store, const QString& patient) {
+    const value* record = section(store, "patients").if_contains(patient.toStdString());
+    return record ? record->at("profile_id").to_number<qint64>() : 0;
+}
+
+// The patient of the token, which must be the one the request names.
+QString requestPatient(JsonStore& store, const http::Request& request, const QString& named) {
+    const QString patient = tokenPatient(store, request);
+    if (named != patient)
+        throw HttpError(
+            403,
+            {{"resourceType", "OperationOutcome"},
+             {"issue",
+              {{{"code", "forbidden"}, {"diagnostics", "the token is for another patient"}}}}});
+    return patient;
 }
 
 bool inCategory(const object& resource, const QString& category) {
@@ -162,18 +189,14 @@ bool inCategory(const object& resource, const QString& category) {
 }
 
 void search(JsonStore& store, http::Exchange& ex, const QString& type) {
-    const QString patient = tokenPatient(store, ex.request());
-    if (queryValue(ex.request(), u"patient"_s) != patient)
-        throw HttpError(
-            403,
-            {{"resourceType", "OperationOutcome"},
-             {"issue",
-              {{{"code", "forbidden"}, {"diagnostics", "the token is for another patient"}}}}});
+    const QString patient =
+        requestPatient(store, ex.request(), queryValue(ex.request(), u"patient"_s));
     const QString category = queryValue(ex.request(), u"category"_s);
+    const array resources = platformResources(store, profileOf(store, patient), patient, type);
     std::vector<const object*> found;
-    for (const value& resource : listIn(section(store, "resources"), patient)) {
+    for (const value& resource : resources) {
         const object& r = resource.as_object();
-        if (r.at("resourceType") == toJson(type) && inCategory(r, category))
+        if (inCategory(r, category))
             found.push_back(&r);
     }
     if (queryValue(ex.request(), u"_sort"_s) == u"-date"_s)
@@ -239,6 +262,18 @@ void addPlatformRoutes(Frame& frame, JsonStore& store) {
                  [&store](http::Exchange& ex, const PathParams& params) {
                      search(store, ex, params.value(u"type"_s));
                  });
+    platform.add("DELETE", u"/fhir/R4/{type}/{id}"_s,
+                 [&store](http::Exchange& ex, const PathParams& params) {
+                     const QString patient = tokenPatient(store, ex.request());
+                     if (!deletePlatformResource(store, profileOf(store, patient), patient,
+                                                 params.value(u"type"_s), params.value(u"id"_s)))
+                         throw HttpError(404, {{"resourceType", "OperationOutcome"},
+                                               {"issue",
+                                                {{{"severity", "error"},
+                                                  {"code", "not-found"},
+                                                  {"diagnostics", "no such resource"}}}}});
+                     ex.respond(204);
+                 });
     platform.add(
         "GET", u"/v1/patients/{id}/documents"_s,
         [&store, &frame](http::Exchange& ex, const PathParams& params) {
@@ -246,7 +281,7 @@ void addPlatformRoutes(Frame& frame, JsonStore& store) {
             if (params.value(u"id"_s) != patient)
                 throw HttpError(
                     403, {{"error", {{"type", "forbidden"}, {"message", "another patient"}}}});
-            array documents = listIn(section(store, "documents"), patient);
+            array documents = platformDocuments(store, profileOf(store, patient), patient);
             const std::string base =
                 frame.baseUrl().toString(QUrl::StripTrailingSlash).toStdString();
             for (value& document : documents) {

@@ -29,6 +29,22 @@ array& scopedList(JsonStore& store, const http::Request& request, std::string_vi
     return listOf(store, personScope(store, request).personId, name);
 }
 
+// The list when the person has one, without making it.
+const array* foundList(JsonStore& store, qint64 personId, std::string_view name) {
+    const value* lists = store["record"].as_object().if_contains(std::to_string(personId));
+    const value* list =
+        lists && lists->is_object() ? lists->as_object().if_contains(name) : nullptr;
+    return list && list->is_array() ? &list->as_array() : nullptr;
+}
+
+// The list of the caller's person that holds the entry with the id.
+array& holdingList(JsonStore& store, const http::Request& request, std::string_view name,
+                   qint64 id) {
+    const qint64 personId = personHolding(
+        store, request, id, [&store, name](qint64 p) { return foundList(store, p, name); });
+    return listOf(store, personId, name);
+}
+
 qint64 pathId(const PathParams& params) {
     return params.value(QStringLiteral("id")).toLongLong();
 }
@@ -44,6 +60,15 @@ void eraseIn(array& list, qint64 id) {
     entryIn(list, id);
     for (auto it = list.begin(); it != list.end();)
         it = it->as_object().at("id").to_number<qint64>() == id ? list.erase(it) : it + 1;
+}
+
+object& ownedEntry(JsonStore& store, const http::Request& request, std::string_view name,
+                   qint64 id) {
+    return entryIn(holdingList(store, request, name, id), id);
+}
+
+void eraseOwned(JsonStore& store, const http::Request& request, std::string_view name, qint64 id) {
+    eraseIn(holdingList(store, request, name, id), id);
 }
 
 QString queryValue(const http::Request& request, const QString& key) {
@@ -82,15 +107,14 @@ void addCrud(Router& router, JsonStore& store, const QString& path, std::string_
     if (crud.patch)
         router.add("PATCH", path + QStringLiteral("/{id}"),
                    [&store, list](http::Exchange& ex, const PathParams& params) {
-                       object& entry =
-                           entryIn(scopedList(store, ex.request(), list), pathId(params));
+                       object& entry = ownedEntry(store, ex.request(), list, pathId(params));
                        for (auto& [key, member] : requestObject(ex.request()))
                            entry[key] = member;
                        respondJson(ex, 200, entry);
                    });
     router.add("DELETE", path + QStringLiteral("/{id}"),
                [&store, list](http::Exchange& ex, const PathParams& params) {
-                   eraseIn(scopedList(store, ex.request(), list), pathId(params));
+                   eraseOwned(store, ex.request(), list, pathId(params));
                    ex.respond(204);
                });
 }
@@ -143,9 +167,11 @@ void addMedicationRoutes(Router& router, JsonStore& store) {
         "POST", base + QStringLiteral("/{id}/intakes"),
         [&store](http::Exchange& ex, const PathParams& params) {
             const PersonScope scope = personScope(store, ex.request());
-            entryIn(listOf(store, scope.personId, "medications"), pathId(params));
+            const qint64 personId =
+                personHolding(store, ex.request(), pathId(params),
+                              [&store](qint64 p) { return foundList(store, p, "medications"); });
             const object body = requestObject(ex.request());
-            array& intakes = listOf(store, scope.personId, "intakes");
+            array& intakes = listOf(store, personId, "intakes");
             intakes.push_back(
                 {{"id", nextId(store)},
                  {"medication_id", pathId(params)},
@@ -156,7 +182,7 @@ void addMedicationRoutes(Router& router, JsonStore& store) {
         });
     router.add("DELETE", base + QStringLiteral("/intakes/{id}"),
                [&store](http::Exchange& ex, const PathParams& params) {
-                   eraseIn(scopedList(store, ex.request(), "intakes"), pathId(params));
+                   eraseOwned(store, ex.request(), "intakes", pathId(params));
                    ex.respond(204);
                });
 }
@@ -182,9 +208,8 @@ void addDocumentRoutes(Router& router, JsonStore& store) {
     });
     router.add("GET", base + QStringLiteral("/{id}"),
                [&store](http::Exchange& ex, const PathParams& params) {
-                   respondJson(
-                       ex, 200,
-                       entryIn(scopedList(store, ex.request(), "documents"), pathId(params)));
+                   respondJson(ex, 200,
+                               ownedEntry(store, ex.request(), "documents", pathId(params)));
                });
     addCrud(router, store, base, "documents", {.list = false});
 }
@@ -231,7 +256,7 @@ void addSymptomRoutes(Router& router, JsonStore& store) {
                });
     router.add("DELETE", QStringLiteral("/symptoms/{id}"),
                [&store](http::Exchange& ex, const PathParams& params) {
-                   eraseIn(scopedList(store, ex.request(), "symptoms"), pathId(params));
+                   eraseOwned(store, ex.request(), "symptoms", pathId(params));
                    ex.respond(204);
                });
     router.add("GET", QStringLiteral("/symptoms/codes"),
@@ -247,8 +272,7 @@ void addSymptomRoutes(Router& router, JsonStore& store) {
                });
     router.add("POST", QStringLiteral("/symptoms/{id}/normalization"),
                [&store](http::Exchange& ex, const PathParams& params) {
-                   object& note =
-                       entryIn(scopedList(store, ex.request(), "symptoms"), pathId(params));
+                   object& note = ownedEntry(store, ex.request(), "symptoms", pathId(params));
                    const object body = requestObject(ex.request());
                    const value* code = body.if_contains("code");
                    if (!code || !code->is_string())
@@ -289,7 +313,7 @@ void addSymptomRoutes(Router& router, JsonStore& store) {
     router.add("PATCH", QStringLiteral("/symptoms/series/{id}"),
                [&store](http::Exchange& ex, const PathParams& params) {
                    object& series =
-                       entryIn(scopedList(store, ex.request(), "symptom_series"), pathId(params));
+                       ownedEntry(store, ex.request(), "symptom_series", pathId(params));
                    const object body = requestObject(ex.request());
                    const value* status = body.if_contains("status");
                    if (!status || (*status != "open" && *status != "closed"))
@@ -302,7 +326,7 @@ void addSymptomRoutes(Router& router, JsonStore& store) {
                });
     router.add("DELETE", QStringLiteral("/symptoms/series/{id}"),
                [&store](http::Exchange& ex, const PathParams& params) {
-                   eraseIn(scopedList(store, ex.request(), "symptom_series"), pathId(params));
+                   eraseOwned(store, ex.request(), "symptom_series", pathId(params));
                    ex.respond(204);
                });
 }

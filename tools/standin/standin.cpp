@@ -11,6 +11,12 @@
 
 namespace zivazivu::standin {
 
+namespace {
+QDate seedDay(const StandinSettings& settings, const LiveSyncDocuments::Clock& clock) {
+    return settings.seedDay.isValid() ? settings.seedDay : clock().toLocalTime().date();
+}
+} // namespace
+
 QStringList seedFiles() {
     return QString::fromLatin1(ZIVAZIVU_STANDIN_SEED_FILES).split(u',', Qt::SkipEmptyParts);
 }
@@ -19,7 +25,9 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
                  QObject* parent)
     : QObject(parent)
     , m_settings(settings)
-    , m_store(JsonStore::fromSeed(settings.seedDir, seedFiles()))
+    , m_kept(settings.dataFile)
+    , m_store(m_kept.restore(loadSeed(settings.seedDir, seedFiles(), seedDay(settings, clock)),
+                             seedDay(settings, clock)))
     , m_app("app", log)
     , m_ai("ai", log)
     , m_platform("platform", log)
@@ -27,6 +35,8 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     , m_site("site", log)
     , m_google("google", log)
     , m_records(m_store, clock)
+    , m_media(m_store, m_app)
+    , m_aiRoutes(m_store, m_records, m_media, m_ai)
     , m_liveSync(m_store, settings.project, clock)
     , m_siteFonts(settings.fontsDir)
     , m_account(m_store)
@@ -35,6 +45,8 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     m_liveSync.addRoutes(m_documents.router());
     m_siteFonts.addRoutes(m_site.router());
     m_account.addRoutes(m_app.router());
+    m_media.addRoutes(m_app.router());
+    m_aiRoutes.addRoutes(m_ai.router());
     m_deviceLogin.addRoutes(m_app.router());
     m_onboarding.addRoutes(m_app.router());
     m_googleAuthorization.addRoutes(m_google.router());
@@ -45,6 +57,15 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addNoticeShareRoutes(m_app.router(), m_records);
     addPlatformAddressRoute(m_app.router(), m_store, m_platform);
     addPlatformRoutes(m_platform, m_store);
+    for (Frame* frame : {&m_app, &m_ai, &m_platform, &m_documents}) {
+        frame->onWrite([this] {
+            try {
+                m_kept.save(m_store);
+            } catch (const std::runtime_error& error) {
+                qWarning("zivazivu-standin: %s", error.what());
+            }
+        });
+    }
 }
 
 Standin::~Standin() = default;

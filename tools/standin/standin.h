@@ -2,11 +2,14 @@
 #pragma once
 
 #include "standin/account_routes.h"
+#include "standin/ai_routes.h"
 #include "standin/device_login_routes.h"
 #include "standin/frame.h"
 #include "standin/google_authorization.h"
 #include "standin/json_store.h"
+#include "standin/kept_store.h"
 #include "standin/live_sync_documents.h"
+#include "standin/media_library.h"
 #include "standin/onboarding_routes.h"
 #include "standin/person_records.h"
 #include "standin/site_fonts.h"
@@ -21,7 +24,8 @@ namespace zivazivu::standin {
 class Standin : public QObject {
     Q_OBJECT
 public:
-    // Loads the seed; throws std::runtime_error when it cannot.
+    // Loads the seed moved to the settings' day (else the clock's local
+    // day), or the kept store; throws std::runtime_error when it cannot.
     Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments::Clock clock,
             QObject* parent = nullptr);
     ~Standin() override;
@@ -44,6 +48,7 @@ public:
 
 private:
     StandinSettings m_settings;
+    KeptStore m_kept;
     JsonStore m_store;
     Frame m_app;
     Frame m_ai;
@@ -52,6 +57,8 @@ private:
     Frame m_site;
     Frame m_google;
     PersonRecords m_records;
+    MediaLibrary m_media;
+    AiRoutes m_aiRoutes;
     LiveSyncDocuments m_liveSync;
     SiteFonts m_siteFonts;
     AccountRoutes m_account;

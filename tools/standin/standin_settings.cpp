@@ -32,6 +32,8 @@ constexpr const char* kFontsDirVariable = "ZIVAZIVU_STANDIN_FONTS_DIR";
 constexpr const char* kProjectVariable = "ZIVAZIVU_STANDIN_PROJECT";
 constexpr const char* kLogRequestsVariable = "ZIVAZIVU_STANDIN_LOG_REQUESTS";
 constexpr const char* kFreePortsVariable = "ZIVAZIVU_STANDIN_FREE_PORTS";
+constexpr const char* kSeedDayVariable = "ZIVAZIVU_STANDIN_SEED_DAY";
+constexpr const char* kDataFileVariable = "ZIVAZIVU_STANDIN_DATA_FILE";
 
 void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(
@@ -51,6 +53,16 @@ void describe(QCommandLineParser& parser) {
     parser.addOption({QStringLiteral("seed-dir"),
                       QStringLiteral("Folder of the seed files (env %1).").arg(kSeedDirVariable),
                       QStringLiteral("dir")});
+    parser.addOption({QStringLiteral("seed-day"),
+                      QStringLiteral("Move the seed's dates to this day instead of today "
+                                     "(env %1).")
+                          .arg(kSeedDayVariable),
+                      QStringLiteral("YYYY-MM-DD")});
+    parser.addOption({QStringLiteral("data-file"),
+                      QStringLiteral("Keep what clients write in this file between runs "
+                                     "(env %1).")
+                          .arg(kDataFileVariable),
+                      QStringLiteral("file")});
     parser.addOption(
         {QStringLiteral("fonts-dir"),
          QStringLiteral("Folder of the installed Noto fonts the web site serves (env %1).")
@@ -117,6 +129,15 @@ StandinSettings parseSettings(const QStringList& arguments, const QProcessEnviro
     settings.seedDir = defaultSeedDir;
     if (const auto found = lookup("seed-dir", kSeedDirVariable))
         settings.seedDir = found->first;
+    if (const auto found = lookup("seed-day", kSeedDayVariable)) {
+        settings.seedDay = QDate::fromString(found->first, Qt::ISODate);
+        if (!settings.seedDay.isValid() || found->first.size() != 10)
+            throw SettingsError(QStringLiteral("%1: \"%2\" is not a day (YYYY-MM-DD)")
+                                    .arg(found->second, found->first)
+                                    .toStdString());
+    }
+    if (const auto found = lookup("data-file", kDataFileVariable))
+        settings.dataFile = found->first;
     if (const auto found = lookup("fonts-dir", kFontsDirVariable))
         settings.fontsDir = found->first;
     if (const auto found = lookup("project", kProjectVariable)) {

@@ -2,6 +2,7 @@
 // variables as fallbacks and then the defaults.
 #pragma once
 
+#include <QDate>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,10 @@ struct StandinSettings {
     QString seedDir;
     QString fontsDir = QStringLiteral("/usr/share/fonts");
     QString project = QStringLiteral("demo-zivazivu");
+    // The day the seed's dates are moved to; none: the local day of the start.
+    QDate seedDay;
+    // Where what clients write is kept between runs; none: it lasts one run.
+    QString dataFile;
     bool logRequests = false;
     bool helpRequested = false;
 

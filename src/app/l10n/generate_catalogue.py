@@ -2,7 +2,8 @@
 """Checks the message catalogue and generates its code and data.
 
 The catalogue is a folder with manifest/<group>.json (the keys: kind and
-arguments) and <lang>/<group>.json (each language's texts). The generator
+arguments), <lang>/<group>.json (each language's texts) and, optionally,
+complete.json, the languages that must write every group. The generator
 writes the AppLocalizations interface, the QML-facing texts object and one
 compact data file per language; with --check it only validates. Any fault in
 the data stops the build with a message naming the file and the key.
@@ -17,6 +18,7 @@ from pathlib import Path
 LANGUAGES = ["ar", "cs", "de", "el", "en", "es", "fr", "hi", "hu", "it",
              "ja", "ko", "pl", "pt", "ro", "ru", "sk", "tr", "uk", "zh"]
 FALLBACK = "ro"
+# Held complete in every catalogue; complete.json may name more.
 COMPLETE = ["ro", "en"]
 KINDS = {"plain", "composed", "plural"}
 ARG_KINDS = {"text": "const QString&", "int": "int", "any": "const QVariant&"}
@@ -185,8 +187,23 @@ def compile_message(where, entry, value):
     return {form: parse_text(where, key, value[form], arg_names) for form in FORMS if form in value}
 
 
+def read_complete(folder):
+    """The languages that must write every group: ro, en and those listed."""
+    path = folder / "complete.json"
+    if not path.exists():
+        return list(COMPLETE)
+    listed = load_json(path)
+    if not isinstance(listed, list) or not all(isinstance(lang, str) for lang in listed):
+        fail(path, "the complete languages are a JSON array of language codes")
+    for lang in listed:
+        if lang not in LANGUAGES:
+            fail(path, f"{lang} is not one of the supported languages {LANGUAGES}")
+    return COMPLETE + [lang for lang in listed if lang not in COMPLETE]
+
+
 def read_languages(folder, groups, keys):
     by_key = {k["key"]: k for k in keys}
+    complete = read_complete(folder)
     tables = {}
     required = {}
     for path in sorted(p for p in folder.iterdir() if p.is_dir() and p.name != "manifest"):
@@ -213,8 +230,8 @@ def read_languages(folder, groups, keys):
         # a group it has written must be whole, and so must every group of
         # the complete languages.
         tables[lang] = texts
-        required[lang] = set(groups) if lang in COMPLETE else written
-    for lang in COMPLETE:
+        required[lang] = set(groups) if lang in complete else written
+    for lang in complete:
         tables.setdefault(lang, {})
         required[lang] = set(groups)
     for lang, texts in tables.items():

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QStringList>
 
 #include <unicode/locid.h>
 #include <unicode/plurrule.h>
@@ -32,6 +33,31 @@ bool has(const WrittenForms& forms, PluralForm form) {
     return forms.present[static_cast<std::size_t>(form)];
 }
 
+// How a language's catalogue reads a count below zero. ICU classes it by its
+// absolute value, which most catalogues keep; these write it in the other form.
+bool negativeTakesOther(const QString& language) {
+    static const QStringList languages{u"hi"_qs, u"hu"_qs, u"it"_qs, u"ja"_qs,
+                                       u"ko"_qs, u"sk"_qs, u"tr"_qs, u"zh"_qs};
+    return languages.contains(language);
+}
+
+// Arabic classes a count by its last two digits taken as 0 to 99, so -1 reads
+// as 99; a number above 99 with those digits asks ICU the same question
+// without ever meeting the exact 0, 1 and 2.
+bool negativeByRemainder(const QString& language) {
+    return language == u"ar";
+}
+
+PluralForm categoryOf(const QString& language, int n) {
+    if (n >= 0)
+        return cldrPluralCategory(language, n);
+    if (negativeTakesOther(language))
+        return PluralForm::Other;
+    if (negativeByRemainder(language))
+        return cldrPluralCategory(language, 100 + (n % 100 + 100) % 100);
+    return cldrPluralCategory(language, n);
+}
+
 } // namespace
 
 PluralForm cldrPluralCategory(const QString& language, int n) {
@@ -59,7 +85,7 @@ PluralForm choosePluralForm(const QString& language, int n, const WrittenForms& 
         return PluralForm::One;
     if (n == 2 && has(forms, PluralForm::Two))
         return PluralForm::Two;
-    switch (const PluralForm category = cldrPluralCategory(language, n)) {
+    switch (const PluralForm category = categoryOf(language, n)) {
     case PluralForm::One:
         return has(forms, category) && forms.oneShowsCount ? category : PluralForm::Other;
     case PluralForm::Two:

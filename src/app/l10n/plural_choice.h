@@ -22,7 +22,8 @@ struct WrittenForms {
 PluralForm cldrPluralCategory(const QString& language, int n);
 
 // Exact 0, 1 and 2 take their own written forms first; otherwise the category
-// decides, a missing form falling back to other (two to few, then other).
+// decides, a missing form falling back to other (two to few, then other). A
+// negative count takes the category its language's catalogue gives it.
 PluralForm choosePluralForm(const QString& language, int n, const WrittenForms& forms);
 
 } // namespace zivazivu

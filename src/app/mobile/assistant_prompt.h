@@ -14,6 +14,7 @@ namespace zivazivu {
 // One file waiting to be sent with a chat message.
 struct PendingAttachment {
     PickedPayload payload;
+    bool isImage() const { return payload.isImage(); }
     friend bool operator==(const PendingAttachment&, const PendingAttachment&) = default;
 };
 

@@ -1,5 +1,6 @@
 #include "models/json_typed_fields.h"
 
+#include "core/clock.h"
 #include "models/iso_date_time.h"
 
 namespace zivazivu::json {
@@ -66,6 +67,15 @@ std::optional<QDateTime> parseIsoPlain(const QString& text) {
     if (!parsed)
         return std::nullopt;
     return parsed->designatedOrLocal();
+}
+
+std::optional<QDateTime> plainTime(const Object& object, std::string_view key) {
+    const std::optional<QString> written = text(object, key);
+    return written ? parseIsoPlain(*written) : std::nullopt;
+}
+
+QDateTime plainTimeOrNow(const Object& object, std::string_view key) {
+    return plainTime(object, key).value_or(Clock::instance().now().toLocalTime());
 }
 
 QString isoAsHeld(const QDateTime& time) {

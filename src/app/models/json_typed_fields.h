@@ -27,6 +27,10 @@ std::vector<qint64> integers(const Object& object, std::string_view key);
 // An ISO-8601 text as a plain parse reads it: a time with a designator is
 // that instant, one without is local time; none when it does not parse.
 std::optional<QDateTime> parseIsoPlain(const QString& text);
+// parseIsoPlain of the member's text form; none when absent, null or unparsable.
+std::optional<QDateTime> plainTime(const Object& object, std::string_view key);
+// plainTime, else the clock's current local time.
+QDateTime plainTimeOrNow(const Object& object, std::string_view key);
 
 // ISO-8601 of the time as it is held: a local time without designator, a
 // UTC one with "Z"; milliseconds always.

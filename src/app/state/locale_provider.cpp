@@ -3,6 +3,7 @@
 #include "core/error_text.h"
 #include "l10n/current_locale.h"
 #include "state/log.h"
+#include "state/toolkit_translations.h"
 
 #include <QPointer>
 
@@ -45,6 +46,7 @@ void LocaleProvider::publish(const QString& language, const QString& country) {
     m_country = country;
     CurrentLocale::set(language, country);
     QLocale::setDefault(QLocale(tag()));
+    ToolkitTranslations::application().load(language);
     Q_EMIT localeChanged();
 }
 

@@ -57,7 +57,8 @@ Item {
 
             Breadcrumb {
                 parts: root.breadcrumb
-                Layout.maximumWidth: implicitWidth
+                // The layout snaps widths to whole pixels; rounding down would elide the last letter.
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 Layout.fillWidth: true
             }
 

@@ -1,0 +1,41 @@
+// Server-sent events from the bytes of a body as they arrive: UTF-8 decoded
+// across chunk borders, blocks cut at the first blank line (two line feeds),
+// each block turned into one event.
+#pragma once
+
+#include "ai/net/sse_event.h"
+
+#include <QStringDecoder>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace zivazivu {
+
+class SseDecodeError : public std::runtime_error {
+public:
+    SseDecodeError()
+        : std::runtime_error("the event stream is not valid UTF-8") {}
+};
+
+class SseParser {
+public:
+    // The events whose blocks this chunk completes, in order. Throws
+    // SseDecodeError on malformed UTF-8.
+    std::vector<SseEvent> feed(QByteArrayView chunk);
+    // The last event, from what is left once the body has ended.
+    std::optional<SseEvent> finish();
+
+private:
+    QStringDecoder m_decoder{QStringDecoder::Utf8};
+    QString m_buffer;
+    // Where the search for a separator resumes: text before it was searched.
+    qsizetype m_searchFrom = 0;
+};
+
+// One block: its "event:" and "data:" lines; nothing for a block of
+// comments and unknown fields only.
+std::optional<SseEvent> parseSseBlock(QStringView block);
+
+} // namespace zivazivu

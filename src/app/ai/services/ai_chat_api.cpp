@@ -1,0 +1,108 @@
+#include "ai/services/ai_chat_api.h"
+
+#include "ai/net/sse_client.h"
+#include "core/auth/firebase_auth_service.h"
+#include "core/network/active_profile_source.h"
+#include "core/network/dio_client.h"
+#include "models/json_fields.h"
+#include "models/server_time.h"
+#include "services/multipart_form.h"
+#include "services/rest_request.h"
+
+namespace zivazivu {
+namespace {
+
+QString proposalPath(qint64 id, QStringView action) {
+    return QStringLiteral("/ai/proposals/") + rest::segment(id) + u'/' + action.toString();
+}
+
+} // namespace
+
+MemoryFact MemoryFact::fromJson(const json::Object& json) {
+    MemoryFact fact;
+    fact.id = json::integer(json, "id");
+    fact.kind = json::text(json, "kind", QStringLiteral("other"));
+    fact.text = json::text(json, "text", QString());
+    if (const json::Value* details = json.if_contains("details"); details && details->is_object())
+        fact.details = details->as_object();
+    return fact;
+}
+
+SseClient& AiChatApi::client() {
+    static SseClient client(
+        [](bool forceRefresh) {
+            return FirebaseAuthService::instance().getAccessToken(forceRefresh);
+        },
+        createStreamingClient());
+    return client;
+}
+
+boost::json::object AiChatApi::streamBody(const QString& message,
+                                          const ChatStreamOptions& options) {
+    boost::json::object body{{"message", json::toJson(message)}};
+    if (options.conversationId)
+        body["conversation_id"] = json::toJson(*options.conversationId);
+    if (!options.mediaIds.empty())
+        body["media_ids"] = boost::json::array(options.mediaIds.begin(), options.mediaIds.end());
+    return body;
+}
+
+std::unique_ptr<ChatStream> AiChatApi::stream(const QString& message,
+                                              const ChatStreamOptions& options) {
+    const std::optional<qint64> profileId =
+        options.profileId ? options.profileId : ActiveProfileSource::current();
+    RequestHeaders headers;
+    if (profileId)
+        headers.append({"X-Profile-Id", QByteArray::number(*profileId)});
+    return std::make_unique<ChatStream>(
+        client().post(NetworkConfig::ai(), streamBody(message, options), std::move(headers)));
+}
+
+QCoro::Task<ChatQuota> AiChatApi::getQuota() {
+    const HttpResponse response =
+        co_await DioClient::aiInstance().get(QStringLiteral("/ai/chat/quota"));
+    co_return ChatQuota::fromJson(requireObject(response));
+}
+
+QCoro::Task<ChatProposal> AiChatApi::acceptProposal(qint64 id, QMap<QString, QString> answers,
+                                                    std::optional<QString> text) {
+    boost::json::object body;
+    if (!answers.isEmpty()) {
+        boost::json::object chosen;
+        for (auto it = answers.cbegin(); it != answers.cend(); ++it)
+            chosen[it.key().toStdString()] = json::toJson(it.value());
+        body["answers"] = std::move(chosen);
+    }
+    if (const QString reply = text.value_or(QString()).trimmed(); !reply.isEmpty())
+        body["text"] = json::toJson(reply);
+    body["tz_offset_min"] = tzOffsetMinutes();
+    const HttpResponse response =
+        co_await DioClient::aiInstance().post(proposalPath(id, u"accept"), std::move(body));
+    co_return ChatProposal::fromJson(requireObject(response));
+}
+
+QCoro::Task<ChatProposal> AiChatApi::dismissProposal(qint64 id) {
+    const HttpResponse response =
+        co_await DioClient::aiInstance().post(proposalPath(id, u"dismiss"));
+    co_return ChatProposal::fromJson(requireObject(response));
+}
+
+QCoro::Task<std::vector<MemoryFact>> AiChatApi::listMemory() {
+    const HttpResponse response =
+        co_await DioClient::aiInstance().get(QStringLiteral("/ai/memory"));
+    co_return rest::readList<MemoryFact>(response.body, json::NonObjects::Fail);
+}
+
+QCoro::Task<void> AiChatApi::forgetMemory(qint64 id) {
+    co_await DioClient::aiInstance().delete_(QStringLiteral("/ai/memory/") + rest::segment(id));
+}
+
+QCoro::Task<QString> AiChatApi::transcribe(QByteArray wav) {
+    MultipartForm form;
+    form.addFile("audio", wav, QStringLiteral("dictare.wav"), "audio/wav");
+    const HttpResponse response =
+        co_await DioClient::aiInstance().post(QStringLiteral("/ai/transcribe"), form.body());
+    co_return json::text(requireObject(response), "text", QString());
+}
+
+} // namespace zivazivu

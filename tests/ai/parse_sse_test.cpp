@@ -1,0 +1,104 @@
+#include "ai/net/parse_sse.h"
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
+#include <gtest/gtest.h>
+
+namespace zivazivu {
+namespace {
+
+std::vector<SseEvent> parseAll(const std::vector<QByteArray>& chunks) {
+    SseParser parser;
+    std::vector<SseEvent> events;
+    for (const QByteArray& chunk : chunks) {
+        for (SseEvent& event : parser.feed(chunk))
+            events.push_back(std::move(event));
+    }
+    if (std::optional<SseEvent> last = parser.finish())
+        events.push_back(std::move(*last));
+    return events;
+}
+
+std::string dataOf(const SseEvent& event) {
+    return boost::json::serialize(event.data);
+}
+
+TEST(ParseSse, BlocksBecomeNamedEventsWithJsonPayloads) {
+    struct Case {
+        const char* name;
+        QByteArray body;
+        const char* event;
+        const char* data;
+    };
+    const Case cases[] = {
+        {"named json", "event: delta\ndata: {\"text\":\"Hi\"}\n\n", "delta", R"({"text":"Hi"})"},
+        {"bare word", "data: hello\n\n", "message", R"({"raw":"hello"})"},
+        {"number", "data: 42\n\n", "message", R"({"value":42})"},
+        {"empty data", "data:\n\n", "message", "{}"},
+        {"split object", "data: {\"a\":\ndata: 1}\n\n", "message", R"({"a":1})"},
+        {"name only", "event: done\n\n", "done", "{}"},
+        {"crlf lines", "event: delta\r\ndata: {\"text\":\"x\"}\r\n\n", "delta", R"({"text":"x"})"},
+        {"later name wins", "event: a\nevent: b\ndata: 1\n\n", "b", R"({"value":1})"},
+        {"id and retry ignored", "id: 7\nretry: 10\nevent: e\ndata: {}\n\n", "e", "{}"},
+        {"no final blank line", "event: done\ndata: {}", "done", "{}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<SseEvent> events = parseAll({c.body});
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].event, QString::fromUtf8(c.event));
+        EXPECT_EQ(dataOf(events[0]), c.data);
+    }
+}
+
+TEST(ParseSse, CommentsAndUnknownFieldsYieldNothing) {
+    EXPECT_TRUE(parseAll({": keep-alive\n\n", "data\n\n", "id: 3\n\n"}).empty());
+}
+
+TEST(ParseSse, BlocksSeparatedByCrlfPairsArriveAsOneAtTheEnd) {
+    SseParser parser;
+    EXPECT_TRUE(parser.feed("event: a\r\ndata: 1\r\n\r\nevent: b\r\ndata: 2\r\n\r\n").empty());
+    const std::optional<SseEvent> last = parser.finish();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->event, u"b");
+    EXPECT_EQ(dataOf(*last), R"({"raw":"1\n2"})");
+}
+
+TEST(ParseSse, EventsArriveAsSoonAsTheirSeparatorDoes) {
+    SseParser parser;
+    EXPECT_TRUE(parser.feed("event: delta\ndata: {\"text\":\"a\"}\n").empty());
+    // The separator straddles two chunks.
+    EXPECT_EQ(parser.feed("\nevent: del").size(), 1u);
+    EXPECT_EQ(parser.feed("ta\ndata: {}\n\n").size(), 1u);
+    EXPECT_FALSE(parser.finish());
+}
+
+TEST(ParseSse, CharactersSplitAcrossChunksDecode) {
+    const QByteArray text = QStringLiteral("data: {\"text\":\"țânțar\"}\n\n").toUtf8();
+    std::vector<QByteArray> bytes;
+    for (const char c : text)
+        bytes.push_back(QByteArray(1, c));
+    const std::vector<SseEvent> events = parseAll(bytes);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].data.at("text").as_string(), "țânțar");
+}
+
+TEST(ParseSse, MalformedUtf8Fails) {
+    SseParser parser;
+    EXPECT_THROW(parser.feed("data: \xff\xfe\n\n"), SseDecodeError);
+}
+
+TEST(ParseSse, ALargeEventInManyChunksKeepsItsText) {
+    SseParser parser;
+    const QByteArray piece(64 * 1024, 'x');
+    EXPECT_TRUE(parser.feed("data: ").empty());
+    for (int i = 0; i < 160; ++i)
+        EXPECT_TRUE(parser.feed(piece).empty());
+    const std::vector<SseEvent> events = parser.feed("\n\n");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].data.at("raw").as_string().size(), 160u * piece.size());
+}
+
+} // namespace
+} // namespace zivazivu

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Runs the conventions check over one small catalogue (named on the command
+line) and checks that it names the expected fault, or passes."""
+
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+RO = {"hello": "Bună", "fcPasiAzi": "  pași azi", "lpDosarulTauMedicalMereuCu": "Dosarul,\nmereu"}
+EN = {"hello": "Hello", "fcPasiAzi": "  steps today", "lpDosarulTauMedicalMereuCu": "Record,\nalways"}
+
+
+def catalogue(lang, texts, allow=None):
+    files = {"ro/a.json": RO, "en/a.json": EN, f"{lang}/a.json": texts}
+    return files, allow or {}
+
+
+# case: (files, allow-list, text the failure names; None when it must pass)
+CASES = {
+    "a_sound_language_passes": (*catalogue("pl", {"hello": "Cześć", "fcPasiAzi": "  kroków"}), None),
+    "empty_text": (*catalogue("pl", {"hello": " "}), "hello: empty text"),
+    "empty_plural_form": (*catalogue("pl", {"hello": {"one": "", "other": "x"}}), "empty text"),
+    "number_prefix_without_two_spaces": (*catalogue("pl", {"fcPasiAzi": " kroków"}),
+                                         "fcPasiAzi: must open with exactly two spaces"),
+    "headline_on_one_line": (*catalogue("pt", {"lpDosarulTauMedicalMereuCu": "O seu processo"}),
+                             "exactly one line break"),
+    "joined_pair_with_two_spaces": (*catalogue("pl", {"pmPareCaMesajulEDespre": "a ",
+                                                      "pmContDeDosarulEiMedical": " b"}),
+                                    "must meet at one space"),
+    "joined_pair_without_a_space": (*catalogue("pt", {"pmPareCaMesajulEDespre": "a",
+                                                      "pmContDeDosarulEiMedical": "b"}),
+                                    "must meet at one space"),
+    "joined_pair_written_without_spaces": (*catalogue("ja", {"pmPareCaMesajulEDespre": "あ",
+                                                             "pmContDeDosarulEiMedical": "い"}),
+                                           None),
+    "markup": (*catalogue("pl", {"hello": "<b>Cześć</b>"}), "markup"),
+    "entity": (*catalogue("pl", {"hello": "Cześć &amp; witaj"}), "markup"),
+    "no_break_space": (*catalogue("fr", {"hello": "Salut\u00a0!"}), "no-break space"),
+    "digits_outside_ascii": (*catalogue("hi", {"hello": "नमस्ते ५"}), "outside 0-9"),
+    "three_dots_elsewhere": (*catalogue("pl", {"hello": "Zapisywanie..."}), "three full stops"),
+    "three_dots_where_the_source_has_them": (*catalogue("pl", {"rpSeGenereaza": "Generowanie..."}),
+                                             None),
+    "same_as_romanian": (*catalogue("pl", {"hello": "Bună"}), "the same text as ro"),
+    "same_as_english_allowed": (*catalogue("pl", {"hello": "Hello"}, {"pl": ["hello"]}), None),
+    "stale_allow_list": (*catalogue("pl", {"hello": "Cześć"}, {"pl": ["hello"]}),
+                         "no longer equal to a source text"),
+    "polish_with_guillemets": (*catalogue("pl", {"hello": "«Cześć»"}), "quotation marks"),
+    "polish_low_high_quotes": (*catalogue("pl", {"hello": "„Cześć”"}), None),
+    "straight_quotes_elsewhere": (*catalogue("it", {"hello": "\"Ciao\""}), "straight double quotes"),
+    "straight_quotes_where_the_source_has_them": (
+        *catalogue("pt", {"cpSigurVreiSaStergiP1": "Eliminar \"{title}\"?"}), None),
+    "portuguese_curly_quotes_in_a_series_title": (
+        *catalogue("pt", {"tlDeleteTitle": "Apagar “{name}”?"}), None),
+    "portuguese_curly_quotes_elsewhere": (*catalogue("pt", {"hello": "“Olá”"}), "quotation marks"),
+    "brazilian_word": (*catalogue("pt", {"hello": "Abra no celular"}), "celular"),
+    "brazilian_word_in_a_plural": (*catalogue("pt", {"hello": {"one": "1 usuário",
+                                                             "other": "{n} usuários"}}),
+                                   "usu"),
+    "hungarian_article_before_the_name": (*catalogue("hu", {"hello": "Az Zivazivu"}),
+                                          "Zivazivu"),
+}
+
+
+def main():
+    checker, case = Path(sys.argv[1]), sys.argv[2]
+    files, allow, expected = CASES[case]
+    with tempfile.TemporaryDirectory() as folder:
+        root = Path(folder)
+        for name, content in files.items():
+            (root / "catalogue" / name).parent.mkdir(parents=True, exist_ok=True)
+            (root / "catalogue" / name).write_text(json.dumps(content, ensure_ascii=False),
+                                                   encoding="utf-8")
+        (root / "allow.json").write_text(json.dumps(allow), encoding="utf-8")
+        run = subprocess.run([sys.executable, str(checker), str(root / "catalogue"),
+                              str(root / "allow.json")], capture_output=True, text=True)
+    if expected is None:
+        if run.returncode != 0:
+            sys.exit(f"expected success, got: {run.stderr}")
+    elif run.returncode == 0 or expected not in run.stderr:
+        sys.exit(f"expected a fault naming {expected!r}, got {run.returncode}: {run.stderr}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Checks the writing conventions of every language file of the catalogue:
+what the screens rely on when they join texts, and each language's marks.
+
+Usage: catalogue_conventions_test.py <catalogue folder> <allow-list file>
+The allow-list names, per language, the keys whose text may equal the
+Romanian or English one (names, codes, words the languages share).
+"""
+
+import json
+import re
+import sys
+import unicodedata
+from pathlib import Path
+
+# A number stands right before these on screen.
+TWO_SPACES = ["fcDozeAzi", "fcPasiAzi", "fcSimptomIn7Zile", "fcSimptomeIn7Zile",
+              "fcToateDozeleLuate"]
+# The sign-in page's headline: two lines.
+ONE_LINE_BREAK = ["lpDosarulTauMedicalMereuCu"]
+# Texts a screen writes one after the other, in one line or paragraph.
+JOINED = [
+    ("rpRaportGeneratDeZivazivuLa", "rpPersonaleTrimiteLDoarPersoanelor"),
+    ("rpContinutulProvineDinDateleIntroduse", "rpUnDocumentMedicalOficialNu"),
+    ("rpDupaExportPastrareaSiTransmiterea", "rpPoateControlaCorectaSauSterge"),
+    ("rpLaFinalAlegiUndeSe", "rpIstoriculDeMaiJosDe"),
+    ("scsFaPozeCutiilorDeMedicamente", "scsRecunoastemNoiCeEIn"),
+    ("hssAcasaSeAranjeazaSingurDupa", "hssAiciPotiSpuneCeTe"),
+    ("hssAiciPotiSpuneCeTe", "hssCeleTreiDeBazaCum"),
+    ("pmPareCaMesajulEDespre", "pmContDeDosarulEiMedical"),
+]
+# Written without blanks between words, so their pieces may meet directly.
+NO_WORD_SPACES = {"ja", "zh"}
+# Three full stops instead of the ellipsis character, where the source has them.
+THREE_DOTS = {"rpSeGenereaza", "dpSeAdauga", "aemNoteAditionale"}
+# Straight double quotes around a name, where the source has them.
+STRAIGHT_QUOTES = {"cpSigurVreiSaStergiP1", "spP1SiPozeleLuiVor", "dpAceastaActiuneVaEliminaP1",
+                   "cpSigurVreiSaStergiStarea", "cpSigurVreiSaStergiSimptomul"}
+DOUBLE_QUOTES = set("„“”«»")
+NO_BREAK_SPACES = {"\u00a0", "\u2007", "\u202f", "\u2060", "\ufeff"}
+MARKUP = re.compile(r"<\s*/?\s*[A-Za-z][^>]*>|&(?:[A-Za-z]+|#[0-9]+|#x[0-9A-Fa-f]+);")
+
+# Per language: the quotation marks it writes (others only in the keys named),
+# and what it never writes.
+LANGUAGE_RULES = {
+    "hu": {"quotes": set("„”"), "forbidden": [r"\b[Aa]z Zivazivu"]},
+    "it": {"quotes": set("«»")},
+    "pl": {"quotes": set("„”")},
+    "pt": {"quotes": set("«»"),
+           "also": {"tlDeleteTitle": set("“”"), "tlClosedSnack": set("“”"),
+                    "tlCheckQuestion": set("“”")},
+           # Brazilian words where the catalogue is European.
+           "forbidden": [r"(?i)\bcelular(es)?\b", r"(?i)\busuários?\b", r"(?i)\bregistros?\b",
+                         r"(?i)\bequipes?\b", r"(?i)\btelas?\b"]},
+}
+
+
+def texts_of(value):
+    """The texts of a message: a plural message has one per form."""
+    return list(value.values()) if isinstance(value, dict) else [value]
+
+
+def read_language(folder):
+    texts = {}
+    for file in sorted(folder.glob("*.json")):
+        with open(file, encoding="utf-8") as f:
+            texts.update(json.load(f))
+    return texts
+
+
+def check_language(lang, texts, sources, allowed):
+    faults = []
+
+    def fault(key, message):
+        faults.append(f"{lang}: {key}: {message}")
+
+    for key, value in texts.items():
+        for text in texts_of(value):
+            if not text.strip():
+                fault(key, "empty text")
+            if MARKUP.search(text):
+                fault(key, f"markup in {text!r}")
+            if NO_BREAK_SPACES & set(text):
+                fault(key, f"a no-break space in {text!r}")
+            digits = {c for c in text if unicodedata.category(c) == "Nd" and not "0" <= c <= "9"}
+            if digits:
+                fault(key, f"digits {sorted(digits)} outside 0-9")
+            if "..." in text and key not in THREE_DOTS:
+                fault(key, f"three full stops where the ellipsis … belongs: {text!r}")
+    for key in TWO_SPACES:
+        if key in texts and not re.match(r"^  \S", texts[key]):
+            fault(key, f"must open with exactly two spaces: {texts[key]!r}")
+    for key in ONE_LINE_BREAK:
+        if key in texts and texts[key].count("\n") != 1:
+            fault(key, f"must hold exactly one line break: {texts[key]!r}")
+    for first, second in JOINED:
+        if first not in texts or second not in texts:
+            continue
+        seam = texts[first][-2:] + texts[second][:2]
+        spaces = len(re.search(r" *$", texts[first]).group()) + \
+            len(re.match(r"^ *", texts[second]).group())
+        if spaces != (0 if lang in NO_WORD_SPACES and " " not in seam else 1):
+            fault(f"{first} + {second}", f"must meet at one space: {seam!r}")
+    for source_lang, source in sources.items():
+        if lang in sources:
+            break
+        for key, value in texts.items():
+            if key in source and value == source[key] and key not in allowed:
+                fault(key, f"the same text as {source_lang} ({value!r}) and not allow-listed")
+    rules = LANGUAGE_RULES.get(lang)
+    if rules:
+        for key, value in texts.items():
+            for text in texts_of(value):
+                marks = (DOUBLE_QUOTES & set(text)) - rules["quotes"] - \
+                    rules.get("also", {}).get(key, set())
+                if marks:
+                    fault(key, f"quotation marks {sorted(marks)} in {text!r}")
+                if '"' in text and key not in STRAIGHT_QUOTES:
+                    fault(key, f"straight double quotes in {text!r}")
+                for pattern in rules.get("forbidden", []):
+                    if re.search(pattern, text):
+                        fault(key, f"{pattern} in {text!r}")
+    return faults
+
+
+def main():
+    folder, allow_file = Path(sys.argv[1]), Path(sys.argv[2])
+    with open(allow_file, encoding="utf-8") as f:
+        allow = json.load(f)
+    languages = sorted(p.name for p in folder.iterdir() if p.is_dir() and p.name != "manifest")
+    tables = {lang: read_language(folder / lang) for lang in languages}
+    sources = {lang: tables[lang] for lang in ("ro", "en") if lang in tables}
+    faults = []
+    for lang in languages:
+        faults += check_language(lang, tables[lang], sources, set(allow.get(lang, [])))
+    for lang, keys in allow.items():
+        stale = [k for k in keys if k in tables.get(lang, {}) and
+                 all(tables[lang][k] != s.get(k) for s in sources.values())]
+        faults += [f"{lang}: {k}: allow-listed but no longer equal to a source text"
+                   for k in stale]
+    if faults:
+        print("\n".join(faults), file=sys.stderr)
+        print(f"{len(faults)} faults", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

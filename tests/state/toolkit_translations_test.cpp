@@ -1,0 +1,58 @@
+#include "state/toolkit_translations.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using zivazivu::ToolkitTranslations;
+
+namespace {
+
+QString saveLabel() {
+    return QCoreApplication::translate("QPlatformTheme", "Save");
+}
+
+QStringList loadedNames(const ToolkitTranslations& translations) {
+    QStringList names;
+    for (const QString& file : translations.loadedFiles())
+        names.append(file.section(u'/', -1));
+    return names;
+}
+
+TEST(ToolkitTranslations, InstallsQtsOwnFilesOfTheLanguage) {
+    struct Case {
+        const char* language;
+        QStringList files;
+    };
+    const Case cases[] = {
+        {"pl", {u"qtbase_pl.qm"_qs, u"qtdeclarative_pl.qm"_qs}},
+        {"hu", {u"qtbase_hu.qm"_qs, u"qtdeclarative_hu.qm"_qs}},
+        // Qt translates qtbase alone into Italian and Czech.
+        {"it", {u"qtbase_it.qm"_qs}},
+        {"cs", {u"qtbase_cs.qm"_qs}},
+        {"zh", {u"qtbase_zh_CN.qm"_qs, u"qtdeclarative_zh_CN.qm"_qs}},
+        // Nothing for Hindi or Romanian; the Brazilian files do not serve Portuguese.
+        {"hi", {}},
+        {"ro", {}},
+        {"pt", {}},
+    };
+    ToolkitTranslations translations;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        translations.load(QString::fromLatin1(c.language));
+        EXPECT_EQ(loadedNames(translations), c.files);
+    }
+    translations.load(u"en"_qs);
+}
+
+TEST(ToolkitTranslations, ReplacesTheLabelsOnEachChange) {
+    ToolkitTranslations translations;
+    translations.load(u"pl"_qs);
+    EXPECT_EQ(saveLabel(), u"Zachowaj");
+    translations.load(u"hu"_qs);
+    EXPECT_EQ(saveLabel(), u"Mentés");
+    translations.load(u"pt"_qs);
+    EXPECT_EQ(saveLabel(), u"Save");
+}
+
+} // namespace
