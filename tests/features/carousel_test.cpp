@@ -108,6 +108,35 @@ TEST_F(CarouselStateTest, AFlingSettlesOnTheNextPersonAndReportsItOnTheWay) {
     EXPECT_EQ(centred.size(), 1);
 }
 
+TEST_F(CarouselStateTest, APressThatStaysPutIsATapAndTheLastMoveSetsTheFling) {
+    QSignalSpy tapped(&carousel, &BadgeCarouselState::tapped);
+    carousel.pointerPressed(200);
+    carousel.pointerMoved(205);
+    carousel.pointerReleased();
+    EXPECT_EQ(tapped.size(), 1);
+    EXPECT_FALSE(carousel.dragging());
+
+    // 30 px in half a second is a slow release: back to the first person.
+    carousel.pointerPressed(200);
+    clock.advance(500ms);
+    carousel.pointerMoved(170);
+    EXPECT_TRUE(carousel.dragging());
+    carousel.pointerReleased();
+    clock.advance(3s);
+    EXPECT_DOUBLE_EQ(carousel.offset(), 0);
+
+    // The same 30 px, the last 10 of them in 10 ms: a fling to the next.
+    carousel.pointerPressed(200);
+    clock.advance(500ms);
+    carousel.pointerMoved(180);
+    clock.advance(10ms);
+    carousel.pointerMoved(170);
+    carousel.pointerReleased();
+    clock.advance(3s);
+    EXPECT_DOUBLE_EQ(carousel.offset(), 1);
+    EXPECT_EQ(tapped.size(), 1);
+}
+
 TEST_F(CarouselStateTest, JumpsAndCountChangesReportNothing) {
     carousel.jumpTo(9);
     EXPECT_EQ(carousel.index(), 3) << "clamped";

@@ -83,13 +83,24 @@ TEST(AddProfileSheet, OpensThePickerTwoYearsBackAndNeedsEveryField) {
     AddProfileSheetState sheet;
     sheet.setProperty("name", QStringLiteral("   "));
     sheet.setProperty("birthDate", QDate(2020, 1, 2));
-    sheet.setProperty("gender", QStringLiteral("Feminin"));
+    sheet.chooseGender(QStringLiteral("Feminin"));
     EXPECT_FALSE(sheet.ready()) << "a name of spaces";
     sheet.setProperty("name", QStringLiteral(" Ioana "));
     EXPECT_TRUE(sheet.ready());
-    sheet.setProperty("gender", QString());
+    sheet.chooseGender(QString());
     EXPECT_FALSE(sheet.ready());
-    EXPECT_EQ(sheet.property("relation").toString(), "child");
+    EXPECT_EQ(sheet.relation(), "child");
+}
+
+TEST(AddProfileSheet, TakesOnlyARelationItOffers) {
+    AddProfileSheetState sheet;
+    QSignalSpy changed(&sheet, &AddProfileSheetState::changed);
+    sheet.chooseRelation(QStringLiteral("parent"));
+    EXPECT_EQ(sheet.relation(), "parent");
+    sheet.chooseRelation(QStringLiteral("neighbour"));
+    sheet.chooseRelation(QStringLiteral("parent"));
+    EXPECT_EQ(sheet.relation(), "parent");
+    EXPECT_EQ(changed.count(), 1);
 }
 
 } // namespace

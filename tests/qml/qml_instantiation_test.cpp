@@ -4,11 +4,15 @@
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QFile>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +21,18 @@ using zivazivu::testing::QmlWarningCatcher;
 
 namespace {
 
-class QmlFile : public ::testing::TestWithParam<const char16_t*> {};
+class QmlFile : public ::testing::TestWithParam<const char16_t*> {
+protected:
+    QString url() const { return QString::fromUtf16(GetParam()); }
+    QString fileName() const { return url().section(QLatin1Char('/'), -1); }
+    // The file's QML text from the resources.
+    QString source() const {
+        QFile file(QLatin1Char(':') + QUrl(url()).path());
+        if (!file.open(QIODevice::ReadOnly))
+            ADD_FAILURE() << "cannot read " << url().toStdString();
+        return QString::fromUtf8(file.readAll());
+    }
+};
 
 std::string testName(const ::testing::TestParamInfo<const char16_t*>& info) {
     QString name = QString::fromUtf16(info.param);
@@ -26,20 +41,138 @@ std::string testName(const ::testing::TestParamInfo<const char16_t*>& info) {
     return name.toStdString();
 }
 
+QVariantList rose() {
+    return {QColor(0xF4, 0x72, 0xB6), QColor(0xDB, 0x27, 0x77)};
+}
+
+QVariantMap person() {
+    return {{QStringLiteral("id"), 102},
+            {QStringLiteral("firstName"), QStringLiteral("Ioana")},
+            {QStringLiteral("displayName"), QStringLiteral("Ioana Popescu")},
+            {QStringLiteral("relationLabel"), QStringLiteral("Copil")},
+            {QStringLiteral("tagline"), QString()},
+            {QStringLiteral("memberNumber"), QString()},
+            {QStringLiteral("avatarUrl"), QString()},
+            {QStringLiteral("attention"), false},
+            {QStringLiteral("colors"), rose()},
+            {QStringLiteral("softColors"),
+             QVariantList{QColor(0xFC, 0xE7, 0xF3), QColor(0xFB, 0xCF, 0xE8)}}};
+}
+
+// What a view gives the components that declare required properties, as
+// their delegates or their users pass it.
+QVariantMap initialProperties(const QString& file, QObject* control) {
+    const QVariantMap choice{{QStringLiteral("key"), QStringLiteral("child")},
+                             {QStringLiteral("label"), QStringLiteral("Copil")}};
+    const QVariantMap delegate{{QStringLiteral("modelData"), person()},
+                               {QStringLiteral("index"), 0}};
+    const QHash<QString, QVariantMap> given{
+        {QStringLiteral("BadgeTile.qml"),
+         {{QStringLiteral("tint"), QColor(0xF4, 0x3F, 0x5E)},
+          {QStringLiteral("light"), QColor(0xFF, 0xE4, 0xEA)}}},
+        {QStringLiteral("CarouselCard.qml"), delegate},
+        {QStringLiteral("CarouselDots.qml"), {{QStringLiteral("color"), QColor(0x25, 0x63, 0xEB)}}},
+        {QStringLiteral("ChoiceChip.qml"), choice},
+        {QStringLiteral("ColorSwatch.qml"),
+         {{QStringLiteral("key"), QStringLiteral("rose")},
+          {QStringLiteral("colors"),
+           QVariant::fromValue(QList<QColor>{QColor(0xF4, 0x72, 0xB6), QColor(0xDB, 0x27, 0x77)})},
+          {QStringLiteral("selected"), true},
+          {QStringLiteral("label"), QString()}}},
+        {QStringLiteral("FocusRing.qml"),
+         {{QStringLiteral("control"), QVariant::fromValue(control)}}},
+        {QStringLiteral("Glow.qml"), {{QStringLiteral("tint"), QColor(0x22, 0xB8, 0xE8)}}},
+        {QStringLiteral("GridBadge.qml"), delegate},
+    };
+    return given.value(file);
+}
+
+// Every text item under `object`, the contents of its popups included.
+void collectTexts(QObject* object, QSet<QObject*>& seen, QList<QObject*>& texts) {
+    if (object == nullptr || seen.contains(object))
+        return;
+    seen.insert(object);
+    for (const QMetaObject* type = object->metaObject(); type; type = type->superClass()) {
+        const QLatin1StringView name(type->className());
+        if (name == QLatin1StringView("QQuickText") ||
+            name == QLatin1StringView("QQuickTextEdit")) {
+            texts.append(object);
+            break;
+        }
+        if (name == QLatin1StringView("QQuickPopup")) {
+            collectTexts(object->property("contentItem").value<QObject*>(), seen, texts);
+            collectTexts(object->property("background").value<QObject*>(), seen, texts);
+            break;
+        }
+    }
+    for (QObject* child : object->children())
+        collectTexts(child, seen, texts);
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        for (QQuickItem* child : item->childItems())
+            collectTexts(child, seen, texts);
+    }
+}
+
+// Texts that would read their text as markup, each with where it stands.
+QStringList markupTexts(QObject* root) {
+    QSet<QObject*> seen;
+    QList<QObject*> texts;
+    collectTexts(root, seen, texts);
+    QStringList found;
+    for (QObject* text : texts) {
+        if (text->property("textFormat").toInt() == Qt::PlainText)
+            continue;
+        const QQmlContext* context = qmlContext(text);
+        // Qt's controls draw the labels and placeholders that the screens
+        // give them from the catalogue; their tooltip, whose text would be
+        // markup, is kept out by the check of the sources below.
+        if (context == nullptr ||
+            context->baseUrl().toString().startsWith(QLatin1String("qrc:/qt-project.org/")))
+            continue;
+        found.append(QStringLiteral("%1 \"%2\"")
+                         .arg(context->baseUrl().toString(), text->property("text").toString()));
+    }
+    return found;
+}
+
 } // namespace
 
-TEST_P(QmlFile, InstantiatesWithoutWarnings) {
+TEST_P(QmlFile, InstantiatesWithoutWarningsAndShowsPlainText) {
     // The root's state reads the saved choices.
     MemoryPreferencesStore::installFresh();
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     QmlWarningCatcher catcher(engine);
-    QQmlComponent component(&engine, QUrl(QString::fromUtf16(GetParam())));
-    std::unique_ptr<QObject> object(component.create());
+    QQmlComponent controlComponent(&engine);
+    controlComponent.setData("import QtQuick.Controls\nControl {}", QUrl());
+    std::unique_ptr<QObject> control(controlComponent.create());
+    ASSERT_TRUE(control) << controlComponent.errorString().toStdString();
+    QQmlComponent component(&engine, QUrl(url()));
+    std::unique_ptr<QObject> object(
+        component.createWithInitialProperties(initialProperties(fileName(), control.get())));
     ASSERT_TRUE(object) << component.errorString().toStdString();
     QCoreApplication::processEvents();
     EXPECT_TRUE(catcher.warnings().isEmpty())
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+    // A name or a server's text in a rich text would render its markup.
+    EXPECT_TRUE(markupTexts(object.get()).isEmpty())
+        << markupTexts(object.get()).join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(QmlFile, ShowsTipsOnlyThroughTheApplicationsToolTip) {
+    // The attached tooltip reads its text as markup; AppToolTip does not.
+    if (fileName() == u"AppToolTip.qml")
+        return;
+    EXPECT_FALSE(source().contains(QRegularExpression(QStringLiteral("\\bToolTip\\s*[.{]"))));
+}
+
+TEST_P(QmlFile, DrawsWithTheThemesTokens) {
+    // A literal colour stays light in the dark theme.
+    static const QRegularExpression literal(
+        QStringLiteral("\"#[0-9A-Fa-f]{3,8}\"|\\bQt\\.(rgba|rgb|hsla|hsva)\\s*\\(|"
+                       "\"(white|black|red|green|blue|grey|gray|yellow)\""));
+    const QRegularExpressionMatch found = literal.match(source());
+    EXPECT_FALSE(found.hasMatch()) << found.captured().toStdString();
 }
 
 // What the user reads comes from the catalogue: a property they see is never

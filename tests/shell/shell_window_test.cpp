@@ -1,5 +1,6 @@
 // The real shell in a window: clicks through the sidebar, opens quick add,
-// and keeps a screenshot of each step to look at.
+// and keeps a screenshot of each step to look at. Its animations run on the
+// test's time, so that a slow frame never cuts a fade or a tap short.
 #include "core/theme/bundled_fonts.h"
 #include "l10n/current_locale.h"
 #include "mobile/assistant_prompt.h"
@@ -10,6 +11,8 @@
 #include "state/person_sheet_requests.h"
 #include "theme/m_tokens.h"
 
+#include "support/manual_animation_driver.h"
+#include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
 #include "support/sync_wait.h"
@@ -23,8 +26,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+
 using namespace zivazivu;
+using namespace std::chrono_literals;
 using zivazivu::testing::captureWindow;
+using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::ManualClock;
 using zivazivu::testing::QmlWarningCatcher;
 using zivazivu::testing::saveScreenshot;
 
@@ -32,6 +41,8 @@ namespace {
 
 class ShellWindow : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
     ShellWindow() {
         zivazivu::testing::MemoryPreferencesStore::installFresh();
         loadBundledFonts();
@@ -66,14 +77,29 @@ protected:
 
     QQuickItem* find(const QString& name) { return findIn(view.contentItem(), name); }
 
+    // Runs every fade, transition, press feedback and QML timer to its end.
+    void settle() { animations.advanceBy(1s); }
+    // Runs the animations on until `done`, for at most 5 s of their time.
+    [[nodiscard]] bool settleUntil(const std::function<bool()>& done) {
+        for (int step = 0; step < 50 && !done(); ++step)
+            animations.advanceBy(100ms);
+        return done();
+    }
+
     void click(QQuickItem* item) {
         ASSERT_TRUE(item);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
+        settle();
+    }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(&view, key, modifiers);
+        settle();
     }
 
     void shoot(const char* name) {
-        QTest::qWait(400);
+        settle();
         const QImage image = captureWindow(view);
         ASSERT_FALSE(image.isNull());
         EXPECT_FALSE(saveScreenshot(image, QString::fromLatin1(name)).isEmpty());
@@ -86,8 +112,43 @@ protected:
 
     QString currentRoute() { return view.rootObject()->property("currentRoute").toString(); }
 
+    // Presses Tab until the keyboard focus lies inside the item named `name`.
+    bool tabTo(const QString& name) {
+        view.requestActivate();
+        if (!QTest::qWaitForWindowActive(&view))
+            return false;
+        for (int presses = 0; presses < 80; ++presses) {
+            QTest::keyClick(&view, Qt::Key_Tab);
+            for (QQuickItem* item = view.activeFocusItem(); item; item = item->parentItem()) {
+                if (item->objectName() == name)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether the focus ring's colour stands at the focused control's start
+    // edge, just outside it or just inside.
+    bool ringShown() {
+        QQuickItem* focused = view.activeFocusItem();
+        if (focused == nullptr || !focused->property("visualFocus").toBool())
+            return false;
+        const QImage image = captureWindow(view);
+        const QColor accent(0x25, 0x63, 0xEB);
+        for (int dx = -3; dx <= 2; ++dx) {
+            const QPoint at = focused->mapToScene(QPointF(dx, focused->height() / 2)).toPoint();
+            const QColor seen = image.pixelColor(at);
+            if (std::abs(seen.red() - accent.red()) < 40 &&
+                std::abs(seen.green() - accent.green()) < 40 &&
+                std::abs(seen.blue() - accent.blue()) < 40)
+                return true;
+        }
+        return false;
+    }
+
     QQuickView view;
     QmlWarningCatcher catcher{*view.engine()};
+    ManualAnimationDriver animations;
 };
 
 TEST_F(ShellWindow, ClicksThroughTheSidebarKeepingTheVisitedPages) {
@@ -111,7 +172,6 @@ TEST_F(ShellWindow, ClicksThroughTheSidebarKeepingTheVisitedPages) {
     click(find(QStringLiteral("sidebarRow:/home")));
     QQuickItem* documents = find(QStringLiteral("/documents#0"));
     ASSERT_TRUE(documents);
-    QTest::qWait(400);
     EXPECT_FALSE(documents->isVisible());
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
@@ -136,14 +196,13 @@ TEST_F(ShellWindow, OpensQuickAddAndGoesToTheChosenPage) {
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     click(find(QStringLiteral("quickAddButton")));
-    QTest::qWait(300);
     QQuickItem* panel = find(QStringLiteral("quickAddPanel"));
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->isVisible());
     shoot("shell_quick_add");
     click(find(QStringLiteral("quickAction:7")));
-    QTest::qWait(300);
     EXPECT_EQ(currentRoute(), "/medications");
+    EXPECT_FALSE(panel->isVisible());
     shoot("shell_medications");
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
@@ -154,17 +213,16 @@ TEST_F(ShellWindow, EnterSendsTheCaptureToTheAssistantAndShiftEnterBreaksTheLine
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     AssistantPrompt::instance().clear();
     click(find(QStringLiteral("quickAddButton")));
-    QTest::qWait(300);
     click(find(QStringLiteral("quick-capture-capsule")));
-    QTest::qWait(300);
-    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_TRUE(view.activeFocusItem());
+    ASSERT_TRUE(view.activeFocusItem()->inherits("QQuickTextEdit"));
+    key(Qt::Key_Return);
     EXPECT_EQ(currentRoute(), "/home");
     type("Durere de cap");
-    QTest::keyClick(&view, Qt::Key_Return, Qt::ShiftModifier);
+    key(Qt::Key_Return, Qt::ShiftModifier);
     type("de azi");
     shoot("shell_quick_capture");
-    QTest::keyClick(&view, Qt::Key_Return);
-    QTest::qWait(300);
+    key(Qt::Key_Return);
     EXPECT_EQ(currentRoute(), "/chat");
     EXPECT_EQ(AssistantPrompt::instance().text(), "Durere de cap\nde azi");
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
@@ -174,19 +232,63 @@ TEST_F(ShellWindow, ALiveRefreshWaitsForTheTextFieldAndTheDialogAboveTheShell) {
     ASSERT_EQ(view.status(), QQuickView::Ready);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ManualClock clock;
+    clock.install();
     QQuickItem* search = find(QStringLiteral("sidebarSearch"));
     ASSERT_TRUE(search);
     search->forceActiveFocus();
     Q_EMIT LiveSync::instance().changed();
-    QTest::qWait(1300);
+    // Each second the shell looks again and, while the user is busy, puts
+    // the refresh off by another second.
+    ASSERT_TRUE(clock.waitForCallIn(1s));
+    clock.advance(1s);
+    ASSERT_TRUE(clock.waitForCallIn(1s)) << "the refresh did not wait for the text field";
     EXPECT_TRUE(find(QStringLiteral("/home#0")));
     view.contentItem()->forceActiveFocus();
     click(find(QStringLiteral("quickAddButton")));
-    QTest::qWait(1300);
+    clock.advance(1s);
+    ASSERT_TRUE(clock.waitForCallIn(1s)) << "the refresh did not wait for the dialog";
     EXPECT_TRUE(find(QStringLiteral("/home#0")));
-    QTest::keyClick(&view, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("/home#1")) != nullptr; }, 3000));
+    key(Qt::Key_Escape);
+    clock.advance(1s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("/home#1")) != nullptr; }));
     shoot("shell_home_refreshed");
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(ShellWindow, TheSidebarWorksFromTheKeyboard) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(tabTo(QStringLiteral("sidebarRow:/documents")));
+    settle();
+    EXPECT_TRUE(ringShown());
+    shoot("shell_keyboard_focus");
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(currentRoute(), "/documents");
+    ASSERT_TRUE(tabTo(QStringLiteral("sidebarRow:/settings")));
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_EQ(currentRoute(), "/settings");
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(ShellWindow, ThePersonMenuOpensWithEnterAndClosesWithEscape) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(tabTo(QStringLiteral("personSwitcher")));
+    key(Qt::Key_Return);
+    const auto menuShown = [&] {
+        QQuickItem* entry = find(QStringLiteral("personEntry:103"));
+        return entry != nullptr && entry->isVisible();
+    };
+    ASSERT_TRUE(menuShown());
+    ASSERT_TRUE(tabTo(QStringLiteral("personEntry:103")));
+    settle();
+    EXPECT_TRUE(ringShown());
+    shoot("shell_person_menu_keyboard");
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(menuShown());
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
@@ -227,30 +329,29 @@ TEST_F(ShellWindow, WalksThePagesInHungarianPolishAndPortugueseWithoutShortening
         for (const char* route : {"/documents", "/settings", "/chat", "/medications", "/home"}) {
             SCOPED_TRACE(route);
             click(find(u"sidebarRow:"_qs + QString::fromLatin1(route)));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return currentRoute() == QLatin1String(route); }));
+            ASSERT_TRUE(settleUntil([&] { return currentRoute() == QLatin1String(route); }));
             // The top bar lays out the new page's title before the next frame.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return unexpectedlyClipped().isEmpty(); }))
+            EXPECT_TRUE(settleUntil([&] { return unexpectedlyClipped().isEmpty(); }))
                 << unexpectedlyClipped().join(u'|').toStdString();
         }
         view.contentItem()->forceActiveFocus();
         click(find(QStringLiteral("quickAddButton")));
-        // The panel fades in and grows to hold its last tile; software rendering
-        // can take a while over the blur behind it.
+        // The panel fades in and grows to hold its last tile.
         QQuickItem* panel = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                panel = find(QStringLiteral("quickAddPanel"));
-                QQuickItem* last = find(QStringLiteral("quickAction:7"));
-                return panel != nullptr && last != nullptr && panel->opacity() == 1.0 &&
-                       last->mapToItem(panel, QPointF(0, last->height())).y() <= panel->height();
-            },
-            20000));
-        EXPECT_EQ(unexpectedlyClipped().join(u'|').toStdString(), "");
+        ASSERT_TRUE(settleUntil([&] {
+            panel = find(QStringLiteral("quickAddPanel"));
+            QQuickItem* last = find(QStringLiteral("quickAction:7"));
+            return panel != nullptr && last != nullptr && panel->opacity() == 1.0 &&
+                   last->mapToItem(panel, QPointF(0, last->height())).y() <= panel->height();
+        }));
+        // The tiles lay their labels out as they come in, one after another.
+        EXPECT_TRUE(settleUntil([&] { return unexpectedlyClipped().isEmpty(); }))
+            << unexpectedlyClipped().join(u'|').toStdString();
         const QImage image = captureWindow(view);
         ASSERT_FALSE(image.isNull());
         EXPECT_FALSE(saveScreenshot(image, QString::fromLatin1(c.screenshot)).isEmpty());
-        QTest::keyClick(&view, Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }));
+        key(Qt::Key_Escape);
+        ASSERT_FALSE(panel->isVisible());
     }
     CurrentLocale::set(u"ro"_qs, u"RO"_qs);
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();

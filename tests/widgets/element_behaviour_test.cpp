@@ -13,13 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using zivazivu::testing::QmlWarningCatcher;
 
 namespace {
 
-// Loads `body` inside an Item that counts `root.taps`, shows it and taps the
-// centre of the element with objectName "target"; returns the count.
-int tapsAfterTap(const QByteArray& body) {
+// Loads `body` inside an Item that counts `root.taps`, shows it, lets `act`
+// work on the element with objectName "target" and returns the count.
+int tapsAfter(const QByteArray& body, const std::function<void(QQuickWindow&, QQuickItem&)>& act) {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     QmlWarningCatcher catcher(engine);
@@ -42,12 +44,30 @@ int tapsAfterTap(const QByteArray& body) {
     EXPECT_TRUE(target);
     if (!target)
         return -1;
-    const QPoint centre =
-        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-    QTest::mouseClick(&window, Qt::LeftButton, {}, centre);
+    act(window, *target);
     EXPECT_TRUE(catcher.warnings().isEmpty())
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
     return root->property("taps").toInt();
+}
+
+// Taps the centre of the target.
+int tapsAfterTap(const QByteArray& body) {
+    return tapsAfter(body, [](QQuickWindow& window, QQuickItem& target) {
+        const QPoint centre =
+            target.mapToScene(QPointF(target.width() / 2, target.height() / 2)).toPoint();
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre);
+    });
+}
+
+// Gives the target the keyboard focus and presses `key`.
+int tapsAfterKey(const QByteArray& body, Qt::Key key) {
+    return tapsAfter(body, [key](QQuickWindow& window, QQuickItem& target) {
+        window.requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        target.forceActiveFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(target.hasActiveFocus());
+        QTest::keyClick(&window, key);
+    });
 }
 
 TEST(KitButtonTaps, AnActiveButtonReportsItsClick) {
@@ -103,6 +123,34 @@ TEST(KitEmptyStateButton, ShowsOnlyWithBothLabelAndAction) {
                            "Component.onCompleted: root.taps = children[0].children[2].visible }"),
               1);
 }
+
+struct KeyCase {
+    const char* body;
+    Qt::Key key;
+    int taps;
+};
+
+class KeyActivation : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyActivation, EnterReturnAndSpaceActivateAFocusedButton) {
+    EXPECT_EQ(tapsAfterKey(GetParam().body, GetParam().key), GetParam().taps);
+}
+
+constexpr const char* kAppButton = "AppButton { objectName: 'target'; text: 'A'; "
+                                   "onClicked: root.taps++ }";
+constexpr const char* kTapButton = "TapButton { objectName: 'target'; width: 40; height: 40; "
+                                   "onClicked: root.taps++ }";
+constexpr const char* kPressScale = "PressScale { objectName: 'wrapper'; width: 40; height: 40; "
+                                    "onTapped: root.taps++; Component.onCompleted: "
+                                    "children[0].objectName = 'target' }";
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, KeyActivation,
+    ::testing::Values(KeyCase{kAppButton, Qt::Key_Return, 1}, KeyCase{kAppButton, Qt::Key_Enter, 1},
+                      KeyCase{kAppButton, Qt::Key_Space, 1}, KeyCase{kAppButton, Qt::Key_Tab, 0},
+                      KeyCase{kTapButton, Qt::Key_Return, 1}, KeyCase{kTapButton, Qt::Key_Space, 1},
+                      KeyCase{kPressScale, Qt::Key_Enter, 1},
+                      KeyCase{kPressScale, Qt::Key_Escape, 0}));
 
 TEST(PushHosted, PushesAPageThatReportsTheValueItWasClosedWith) {
     QQmlEngine engine;

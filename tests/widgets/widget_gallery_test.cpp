@@ -5,6 +5,7 @@
 #include "core/theme/bundled_fonts.h"
 #include "qml_plugins.h"
 
+#include "support/manual_animation_driver.h"
 #include "support/qml_warning_catcher.h"
 #include "support/window_screenshot.h"
 
@@ -17,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace std::chrono_literals;
 using zivazivu::testing::captureWindow;
+using zivazivu::testing::ManualAnimationDriver;
 using zivazivu::testing::QmlWarningCatcher;
 using zivazivu::testing::saveScreenshot;
 
@@ -82,13 +85,17 @@ QString writePhoto(const QTemporaryDir& dir) {
     return QUrl::fromLocalFile(path).toString();
 }
 
-class WidgetGallery : public ::testing::TestWithParam<Sheet> {};
+class WidgetGallery : public ::testing::TestWithParam<Sheet> {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+};
 
 TEST_P(WidgetGallery, LooksLikeItsReference) {
     zivazivu::loadBundledFonts();
     const Sheet& sheet = GetParam();
     const QTemporaryDir dir;
     QQuickView view;
+    ManualAnimationDriver animations;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
     QmlWarningCatcher catcher(*view.engine());
     view.setInitialProperties({{QStringLiteral("dark"), sheet.dark},
@@ -99,8 +106,10 @@ TEST_P(WidgetGallery, LooksLikeItsReference) {
         ADD_FAILURE() << error.toString().toStdString();
     ASSERT_EQ(view.status(), QQuickView::Ready);
     view.show();
-    // Let the draw-ins and the progress bars settle.
-    QTest::qWait(1500);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    // The draw-ins and the progress bars end; endless ones stop at a fixed
+    // phase, the same in every run.
+    animations.advanceBy(1500ms);
     const QImage image = captureWindow(view);
     ASSERT_FALSE(image.isNull());
     EXPECT_TRUE(catcher.warnings().isEmpty())

@@ -1,6 +1,7 @@
 import QtQuick
 import Zivazivu.Pages
 import Zivazivu.State
+import Zivazivu.Theme
 
 // The application-wide notice at the bottom of the window.
 Rectangle {
@@ -13,7 +14,7 @@ Rectangle {
     height: label.implicitHeight + 28
     radius: 10
     visible: hideTimer.running
-    color: "#323232"
+    color: KitPalette.noticeFill
 
     Text {
         id: label
@@ -23,7 +24,7 @@ Rectangle {
         text: root.text
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        color: "white"
+        color: KitPalette.onBrand
         font.pixelSize: 14
     }
 
@@ -36,7 +37,7 @@ Rectangle {
 
         function onShown(text: string, tone: int, durationMs: int) {
             root.text = text;
-            root.color = tone === AppNotice.Warning ? "#F57C00" : tone === AppNotice.Error ? "#D32F2F" : "#323232";
+            root.color = tone === AppNotice.Warning ? KitPalette.noticeWarning : tone === AppNotice.Error ? KitPalette.noticeError : KitPalette.noticeFill;
             hideTimer.interval = durationMs;
             hideTimer.restart();
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Theme
 import Zivazivu.Pages
 import Zivazivu.L10n
 
@@ -23,7 +24,7 @@ Item {
         selectByMouse: true
         wrapMode: TextEdit.Wrap
         textFormat: TextEdit.PlainText
-        color: "grey"
+        color: KitPalette.diagnostic
         font.pointSize: 10
         text: L10n.t.lpDiagnosticSesiune + "\n" + root.text
     }

@@ -49,7 +49,7 @@ Column {
         onSubmitted: root.submit()
     }
 
-    Button {
+    AppButton {
         objectName: "login-submit"
         width: root.width
         height: 52
@@ -82,6 +82,7 @@ Column {
             id: orText
 
             text: L10n.t.lpSau
+            textFormat: Text.PlainText
             color: MTokens.textTertiary
             font.pixelSize: 13
         }
@@ -94,7 +95,7 @@ Column {
         }
     }
 
-    Button {
+    AppButton {
         objectName: "login-google"
         width: root.width
         height: 50
@@ -110,11 +111,12 @@ Column {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: L10n.t.lpNuAiCont
+            textFormat: Text.PlainText
             color: MTokens.textSecondary
             font.pixelSize: 14
         }
 
-        Button {
+        AppButton {
             objectName: "login-register"
             flat: true
             enabled: !root.busy

@@ -16,14 +16,14 @@ Item {
         anchors.fill: parent
         gradient: Gradient {
             orientation: Gradient.Vertical
-            GradientStop { position: 0; color: MTokens.dark ? "#0B1024" : "#EEF4FF" }
-            GradientStop { position: 0.5; color: MTokens.dark ? "#111A3A" : "#F2EEFF" }
-            GradientStop { position: 1; color: MTokens.dark ? "#0A0F1F" : "#F7F4FF" }
+            GradientStop { position: 0; color: MTokens.loginTop }
+            GradientStop { position: 0.5; color: MTokens.loginMiddle }
+            GradientStop { position: 1; color: MTokens.loginBottom }
         }
     }
 
     Glow {
-        tint: "#22B8E8"
+        tint: KitPalette.brandCyan
         diameter: 520
         strength: root.strength
         x: -160
@@ -31,7 +31,7 @@ Item {
     }
 
     Glow {
-        tint: "#7C3AED"
+        tint: KitPalette.brandViolet
         diameter: 460
         strength: 0.7 * root.strength
         x: root.width + 140 - 460
@@ -39,7 +39,7 @@ Item {
     }
 
     Glow {
-        tint: "#2563EB"
+        tint: KitPalette.brandBlue
         diameter: 560
         strength: 0.6 * root.strength
         x: 240

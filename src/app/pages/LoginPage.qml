@@ -129,7 +129,8 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: "Z"
-                    color: "white"
+                    textFormat: Text.PlainText
+                    color: KitPalette.onBrand
                     font.pixelSize: 30
                     font.weight: Font.Bold
                 }
@@ -139,6 +140,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: L10n.t.lpBunVenit
+                textFormat: Text.PlainText
                 color: MTokens.textPrimary
                 font.pixelSize: 28
                 font.weight: Font.Bold

@@ -37,8 +37,16 @@ Item {
         }
     }
 
-    MouseArea {
+    TapButton {
+        id: button
+
         anchors.fill: parent
+        Accessible.role: Accessible.PageTab
+        Accessible.name: root.label
         onClicked: root.chosen()
+    }
+
+    FocusRing {
+        control: button
     }
 }

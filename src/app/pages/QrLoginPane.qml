@@ -29,7 +29,7 @@ Column {
         width: 220
         height: 220
         radius: 16
-        color: "white"
+        color: KitPalette.panel
 
         BusyIndicator {
             anchors.centerIn: parent
@@ -43,7 +43,7 @@ Column {
             visible: pane.state === QrLoginPaneState.Waiting
             text: pane.qrText
             size: 196
-            color: "#0F172A"
+            color: KitPalette.codeInk
             Accessible.name: L10n.t.qvCodQr
         }
 
@@ -58,7 +58,7 @@ Column {
                 textFormat: Text.PlainText
                 font.family: Glyphs.family
                 font.pixelSize: 40
-                color: "#94A3B8"
+                color: KitPalette.codeCaption
             }
 
             KitButton {
@@ -77,6 +77,7 @@ Column {
         wrapMode: Text.WordWrap
         color: MTokens.textSecondary
         font.pixelSize: 14
+        textFormat: Text.PlainText
         text: {
             switch (pane.state) {
             case QrLoginPaneState.Loading:
@@ -116,7 +117,7 @@ Column {
                     anchors.centerIn: parent
                     text: step.index + 1
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: KitPalette.onBrand
                     font.pixelSize: 12
                     font.weight: Font.Bold
                 }

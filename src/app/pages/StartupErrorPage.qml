@@ -1,6 +1,7 @@
 import QtQuick
 import Zivazivu.Pages
 import Zivazivu.L10n
+import Zivazivu.Theme
 
 // Shown instead of the interface when start-up failed.
 Rectangle {
@@ -8,7 +9,7 @@ Rectangle {
 
     property string reason: ""
 
-    color: "#F5F5F5"
+    color: KitPalette.plainGround
 
     Column {
         anchors.centerIn: parent
@@ -17,7 +18,8 @@ Rectangle {
 
         Text {
             text: L10n.t.suCouldNotStart
-            color: "#111111"
+            textFormat: Text.PlainText
+            color: KitPalette.plainInk
             font.pixelSize: 22
             font.weight: Font.DemiBold
         }
@@ -28,7 +30,7 @@ Rectangle {
             text: root.reason
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "#3A3A3F"
+            color: KitPalette.plainInkSoft
             font.pixelSize: 14
         }
     }

@@ -19,7 +19,7 @@ Item {
             radius: panel.radius
             blur: 30
             offsetY: 12
-            color: "#402563EB"
+            color: MTokens.at(KitPalette.brandBlue, 0.25)
         }
     }
 
@@ -28,7 +28,7 @@ Item {
 
         anchors.fill: parent
         radius: root.compact ? 28 : 30
-        colors: MTokens.dark ? ["#0E7490", "#1D4ED8", "#5B21B6"] : ["#22B8E8", "#2563EB", "#7C3AED"]
+        colors: [MTokens.storyStart, MTokens.storyMiddle, MTokens.storyEnd]
         clip: true
 
         Repeater {
@@ -54,9 +54,9 @@ Item {
                 radius: width / 2
                 x: ring.modelData.x
                 y: ring.modelData.y
-                color: "#0FFFFFFF"
+                color: MTokens.at(KitPalette.onBrand, 0.06)
                 border.width: 1
-                border.color: "#38FFFFFF"
+                border.color: MTokens.at(KitPalette.onBrand, 0.22)
             }
         }
     }
@@ -74,12 +74,13 @@ Item {
                 width: root.compact ? 30 : 40
                 height: width
                 radius: width / 4
-                color: "#33FFFFFF"
+                color: MTokens.at(KitPalette.onBrand, 0.2)
 
                 Text {
                     anchors.centerIn: parent
                     text: "Z"
-                    color: "white"
+                    textFormat: Text.PlainText
+                    color: KitPalette.onBrand
                     font.pixelSize: parent.width / 2
                     font.weight: Font.Bold
                 }
@@ -88,7 +89,8 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Zivazivu"
-                color: "white"
+                textFormat: Text.PlainText
+                color: KitPalette.onBrand
                 font.pixelSize: root.compact ? 18 : 22
                 font.weight: Font.Bold
             }
@@ -98,8 +100,9 @@ Item {
             visible: !root.compact
             width: Math.max(240, 0.6 * root.width)
             text: L10n.t.lpDosarulTauMedicalMereuCu
+            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: KitPalette.onBrand
             font.pixelSize: 38
             font.weight: Font.Bold
         }
@@ -108,8 +111,9 @@ Item {
             visible: !root.compact
             width: Math.max(240, 0.55 * root.width)
             text: L10n.t.lpVitaleSimptomeAnalizeSiDocumente
+            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "#D9FFFFFF"
+            color: MTokens.at(KitPalette.onBrand, 0.85)
             font.pixelSize: 16
         }
 
@@ -129,7 +133,7 @@ Item {
                     width: chip.implicitWidth + 28
                     height: 34
                     radius: 17
-                    color: "#26FFFFFF"
+                    color: MTokens.at(KitPalette.onBrand, 0.15)
 
                     Row {
                         id: chip
@@ -142,13 +146,13 @@ Item {
                             textFormat: Text.PlainText
                             font.family: Glyphs.family
                             font.pixelSize: 15
-                            color: "white"
+                            color: KitPalette.onBrand
                         }
 
                         Text {
                             text: chipBox.modelData[1]
                             textFormat: Text.PlainText
-                            color: "white"
+                            color: KitPalette.onBrand
                             font.pixelSize: 13
                             font.weight: Font.DemiBold
                         }

@@ -41,6 +41,7 @@ Rectangle {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "\ue1ff"
+                textFormat: Text.PlainText
                 font.family: Glyphs.family
                 font.pixelSize: 56
                 color: KitPalette.brandBlue
@@ -50,6 +51,7 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: L10n.t.tcTitle
+                textFormat: Text.PlainText
                 color: KitPalette.brandBlue
                 font.pixelSize: 28
                 font.weight: Font.Bold
@@ -60,6 +62,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: L10n.t.tcSubtitle
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font.pixelSize: 16
             }
@@ -139,6 +142,7 @@ Rectangle {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: L10n.t.tcAcceptLabel
+                    textFormat: Text.PlainText
                     color: MTokens.textPrimary
                     font.pixelSize: 14
 
@@ -149,7 +153,7 @@ Rectangle {
                 }
             }
 
-            Button {
+            AppButton {
                 objectName: "termsContinue"
                 width: parent.width
                 height: 52

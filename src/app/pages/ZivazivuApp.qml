@@ -43,7 +43,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: !theme.initialized
-        color: "#F5F5F5"
+        color: KitPalette.plainGround
 
         BusyIndicator {
             anchors.centerIn: parent

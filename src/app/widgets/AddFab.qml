@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -11,13 +10,16 @@ PressScale {
 
     implicitWidth: 56
     implicitHeight: 56
-    ToolTip.visible: root.label !== "" && hover.hovered
-    ToolTip.text: root.label
     Accessible.role: Accessible.Button
     Accessible.name: root.label
 
     HoverHandler {
         id: hover
+    }
+
+    AppToolTip {
+        visible: root.label !== "" && hover.hovered
+        text: root.label
     }
 
     Rectangle {
@@ -29,13 +31,14 @@ PressScale {
             radius: parent.radius
             blur: 6
             offsetY: 2
-            color: MTokens.at("black", 0.2)
+            color: MTokens.at(KitPalette.shadow, 0.2)
         }
 
         Text {
             anchors.centerIn: parent
             text: Glyphs.plus
-            color: "white"
+            textFormat: Text.PlainText
+            color: KitPalette.onBrand
             font.family: Glyphs.family
             font.pixelSize: 28
         }

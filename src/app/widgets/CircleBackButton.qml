@@ -1,5 +1,6 @@
 import QtQuick
 import Zivazivu.Theme
+import Zivazivu.L10n
 import Zivazivu.Widgets
 import Zivazivu.L10n
 
@@ -38,19 +39,28 @@ Item {
     Text {
         anchors.centerIn: parent
         text: Glyphs.arrowLeft
+        textFormat: Text.PlainText
         font.family: Glyphs.family
         font.pixelSize: 0.47 * root.size
-        color: "white"
+        color: KitPalette.onBrand
         // Back points to the start edge.
         rotation: root.LayoutMirroring.enabled ? 180 : 0
     }
 
-    MouseArea {
+    TapButton {
+        id: button
+
         anchors.fill: parent
+        Accessible.name: L10n.t.commonBack
         onClicked: {
             root.tapped();
             if (root.popsByDefault)
                 PageStack.maybePop(root);
         }
+    }
+
+    FocusRing {
+        control: button
+        controlRadius: root.size / 2
     }
 }

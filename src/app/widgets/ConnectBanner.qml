@@ -67,6 +67,7 @@ Item {
 
             Text {
                 text: Glyphs.chevronRight
+                textFormat: Text.PlainText
                 color: MTokens.textTertiary
                 font.family: Glyphs.family
                 font.pixelSize: 18

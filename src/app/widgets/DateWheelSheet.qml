@@ -33,6 +33,7 @@ Popup {
 
     parent: Overlay.overlay
     modal: true
+    focus: true
     padding: 20
     width: root.parent ? Math.min(root.parent.width, 520) : 0
     height: body.implicitHeight + root.topPadding + root.bottomPadding
@@ -121,6 +122,7 @@ Popup {
                     required property string modelData
 
                     text: modelData
+                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     color: MTokens.textPrimary

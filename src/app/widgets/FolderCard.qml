@@ -13,8 +13,8 @@ PressScale {
     property string subtitle: ""
     property string count: ""
     property string detail: ""
-    readonly property color accent: root.palette === FolderPalette.Blue ? "#2F6BFF" : "#E9409A"
-    readonly property color mutedText: MTokens.dark ? "#A1A1A8" : "#6B6B72"
+    readonly property color accent: root.palette === FolderPalette.Blue ? KitPalette.folderBlue : KitPalette.folderPink
+    readonly property color mutedText: MTokens.dark ? KitPalette.folderCaptionDark : KitPalette.folderCaption
 
     signal arrowTapped
 
@@ -26,13 +26,13 @@ PressScale {
 
         anchors.fill: parent
         radius: 24
-        color: MTokens.dark ? "#1B1B1F" : "white"
+        color: MTokens.surface
 
         SoftShadow {
             radius: parent.radius
             blur: 24
             offsetY: 10
-            color: MTokens.at("black", MTokens.dark ? 0.35 : 0.06)
+            color: MTokens.at(KitPalette.shadow, MTokens.dark ? 0.35 : 0.06)
         }
     }
 
@@ -69,7 +69,7 @@ PressScale {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: root.title
-                    color: MTokens.dark ? "#F5F5F7" : "#111111"
+                    color: MTokens.textPrimary
                     font.family: "Inter"
                     font.pixelSize: 17
                     font.weight: Font.Bold
@@ -112,6 +112,7 @@ PressScale {
                     Text {
                         anchors.centerIn: parent
                         text: Glyphs.arrowRight
+                        textFormat: Text.PlainText
                         color: root.accent
                         font.family: Glyphs.family
                         font.pixelSize: 18
@@ -141,7 +142,8 @@ PressScale {
                 Text {
                     anchors.centerIn: parent
                     text: Glyphs.folder
-                    color: "white"
+                    textFormat: Text.PlainText
+                    color: KitPalette.onBrand
                     font.family: Glyphs.family
                     font.pixelSize: 18
                 }

@@ -14,7 +14,7 @@ PressScale {
     readonly property bool active: root.actionable && root.variant !== KitButtonVariant.Disabled
     readonly property color foreground: {
         if (root.variant === KitButtonVariant.Primary)
-            return "white";
+            return KitPalette.panel;
         if (root.variant === KitButtonVariant.Disabled || !root.actionable)
             return KitPalette.grey;
         return KitPalette.blue;

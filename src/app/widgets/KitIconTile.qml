@@ -17,16 +17,16 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 0.3 * root.size
-        color: MTokens.dark ? KitPalette.tileFillDark : "white"
+        color: MTokens.dark ? KitPalette.tileFillDark : KitPalette.panel
         border.width: 1
-        border.color: MTokens.dark ? MTokens.at("white", 0.08) : KitPalette.tileBorderLight
+        border.color: MTokens.dark ? MTokens.at(KitPalette.onBrand, 0.08) : KitPalette.tileBorderLight
 
         SoftShadow {
             visible: !MTokens.dark
             radius: parent.radius
             blur: 8
             offsetY: 2
-            color: "#0F000000"
+            color: MTokens.at(KitPalette.shadow, 0x0F / 255)
         }
     }
 

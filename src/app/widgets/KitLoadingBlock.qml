@@ -8,8 +8,8 @@ Item {
 
     property real borderRadius: 12
     property real shimmer
-    readonly property color base: MTokens.dark ? MTokens.at("white", 0.06) : MTokens.at("black", 0.055)
-    readonly property color highlight: MTokens.dark ? MTokens.at("white", 0.14) : MTokens.at("black", 0.09)
+    readonly property color base: MTokens.dark ? MTokens.at(KitPalette.onBrand, 0.06) : MTokens.at(KitPalette.shadow, 0.055)
+    readonly property color highlight: MTokens.dark ? MTokens.at(KitPalette.onBrand, 0.14) : MTokens.at(KitPalette.shadow, 0.09)
 
     implicitWidth: 240
     implicitHeight: 52

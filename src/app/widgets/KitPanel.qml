@@ -20,7 +20,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "white"
+        color: KitPalette.panel
         radius: 14
         border.width: 0.5
         border.color: KitPalette.hairline
@@ -29,7 +29,7 @@ Item {
             radius: parent.radius
             blur: 10
             offsetY: 2
-            color: MTokens.at("black", 0.03)
+            color: MTokens.at(KitPalette.shadow, 0.03)
         }
     }
 

@@ -16,7 +16,7 @@ PressScale {
         if (root.tinted)
             return root.tint;
         if (root.pillState === KitPillState.Selected)
-            return "white";
+            return KitPalette.panel;
         return root.pillState === KitPillState.Unavailable ? KitPalette.grey : KitPalette.secondaryText;
     }
 

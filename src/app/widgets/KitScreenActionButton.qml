@@ -26,7 +26,8 @@ PressScale {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Glyphs.arrowRight
-                color: "white"
+                textFormat: Text.PlainText
+                color: KitPalette.onBrand
                 font.family: Glyphs.family
                 font.pixelSize: 16
                 // The arrow points forward, which is left in right-to-left.
@@ -37,7 +38,7 @@ PressScale {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.label
                 textFormat: Text.PlainText
-                color: "white"
+                color: KitPalette.onBrand
                 font: MText.adjust(MText.small, 0, 600)
             }
         }

@@ -24,7 +24,7 @@ PressScale {
 
         anchors.fill: parent
         radius: 14
-        color: root.emphasized ? KitPalette.emphasisFill : "white"
+        color: root.emphasized ? KitPalette.emphasisFill : KitPalette.panel
         border.width: 0.5
         border.color: root.emphasized ? "transparent" : KitPalette.hairline
 
@@ -32,7 +32,7 @@ PressScale {
             radius: parent.radius
             blur: 10
             offsetY: 2
-            color: MTokens.at("black", root.emphasized ? 0.12 : 0.03)
+            color: MTokens.at(KitPalette.shadow, root.emphasized ? 0.12 : 0.03)
         }
         Behavior on color {
             ColorAnimation {
@@ -100,6 +100,7 @@ PressScale {
         Text {
             Layout.alignment: Qt.AlignTop
             text: Glyphs.chevronRight
+            textFormat: Text.PlainText
             color: root.emphasized ? KitPalette.emphasisCaption : KitPalette.grey
             font.family: Glyphs.family
             font.pixelSize: 16

@@ -78,7 +78,7 @@ Item {
         anchors.centerIn: parent
         visible: !photoCircle.visible
         text: Format.initials(root.name)
-        color: "white"
+        color: KitPalette.onBrand
         font.family: "Inter"
         font.pixelSize: 0.38 * root.size
         font.weight: Font.Bold

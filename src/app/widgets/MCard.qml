@@ -33,7 +33,7 @@ PressScale {
             radius: parent.radius
             blur: 16
             offsetY: 4
-            color: MTokens.at("black", 0.04)
+            color: MTokens.at(KitPalette.shadow, 0.04)
         }
     }
 

@@ -19,7 +19,7 @@ Item {
         anchors.fill: parent
         visible: root.darkSurface
         radius: 0.32 * root.size
-        color: MTokens.at("white", 0.10)
+        color: MTokens.at(KitPalette.onBrand, 0.10)
 
         Text {
             anchors.centerIn: parent

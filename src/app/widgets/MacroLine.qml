@@ -26,19 +26,19 @@ Flow {
     Repeater {
         model: [
             {
-                "color": "#3B82F6",
+                "color": KitPalette.macroProtein,
                 "label": root.proteinLabel,
                 "grams": root.protein,
                 "gap": blanks.advanceWidth(" ")
             },
             {
-                "color": "#F59E0B",
+                "color": KitPalette.macroCarbs,
                 "label": root.carbsLabel,
                 "grams": root.carbs,
                 "gap": blanks.advanceWidth(" ")
             },
             {
-                "color": "#EC4899",
+                "color": KitPalette.macroFat,
                 "label": root.fatLabel,
                 "grams": root.fat,
                 "gap": blanks.advanceWidth(" ")

@@ -2,25 +2,29 @@ import QtQuick
 import Zivazivu.Widgets
 
 // Press feedback of every tappable element: the content shrinks to 0.97
-// while a pointer is down; a completed tap reports `tapped`. Controls inside
-// the content keep their own presses.
+// while a pointer is down; a completed tap, Space or Enter reports `tapped`.
+// It takes keyboard focus and shows it with a ring. Controls inside the
+// content keep their own presses.
 Item {
     id: root
 
     default property alias content: body.data
     property bool interactive: true
-    readonly property bool pressed: area.pressed
+    property alias focusRadius: ring.controlRadius
+    readonly property bool pressed: button.pressed
 
     signal tapped
 
     implicitWidth: body.childrenRect.width
     implicitHeight: body.childrenRect.height
 
-    MouseArea {
-        id: area
+    TapButton {
+        id: button
 
         anchors.fill: parent
         enabled: root.interactive
+        Accessible.role: root.Accessible.role
+        Accessible.name: root.Accessible.name
         onClicked: root.tapped()
     }
 
@@ -28,12 +32,18 @@ Item {
         id: body
 
         anchors.fill: parent
-        scale: area.pressed ? Motion.pressedScale : 1
+        scale: button.pressed ? Motion.pressedScale : 1
         Behavior on scale {
             NumberAnimation {
                 duration: Motion.pressDuration
                 easing.type: Easing.OutCubic
             }
         }
+    }
+
+    FocusRing {
+        id: ring
+
+        control: button
     }
 }

@@ -11,7 +11,7 @@ Item {
     property string text: ""
     property real size: 196
     property color color: MTokens.textPrimary
-    property color backgroundColor: "white"
+    property color backgroundColor: KitPalette.panel
     property real borderRadius: 0
 
     implicitWidth: root.size

@@ -22,22 +22,22 @@ Flow {
     Repeater {
         model: [
             {
-                "color": "#4C1D95",
+                "color": KitPalette.sleepDeep,
                 "name": root.names.deep ?? "",
                 "value": root.minutes.deep ?? 0
             },
             {
-                "color": "#7C3AED",
+                "color": KitPalette.brandViolet,
                 "name": root.names.rem ?? "",
                 "value": root.minutes.rem ?? 0
             },
             {
-                "color": "#A78BFA",
+                "color": KitPalette.sleepLight,
                 "name": root.names.light ?? "",
                 "value": root.minutes.light ?? 0
             },
             {
-                "color": "#DDD6FE",
+                "color": KitPalette.sleepAwake,
                 "name": root.names.awake ?? "",
                 "value": root.minutes.awake ?? 0
             }

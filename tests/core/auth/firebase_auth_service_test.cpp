@@ -10,7 +10,6 @@
 #include "support/sync_wait.h"
 
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -108,7 +107,7 @@ TEST_F(FirebaseAuthServiceTest, ASignOutWhileARefreshIsKeptGivesNoToken) {
             R"({"id_token":"fresh","refresh_token":"r2","expires_in":"3600","user_id":"u1"})"));
     auto asking = auth.getAccessToken(true);
     ASSERT_TRUE(deployment.server.waitForRequests(1));
-    QTest::qWait(30);
+    ASSERT_TRUE(clock.waitForCallIn(1s)) << "the fresh token is not being kept";
     syncWait(auth.signOut());
     clock.advance(1s);
     EXPECT_EQ(syncWait(std::move(asking)), std::nullopt);

@@ -5,7 +5,6 @@
 #include "support/sync_wait.h"
 
 #include <QTcpServer>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -162,7 +161,10 @@ TEST_F(HttpClientTest, APlainTextAnswerArrivesAsText) {
 // Hung answers time out on the test's clock, which also paces the retries.
 class RetryTest : public HttpClientTest {
 protected:
-    static constexpr std::chrono::milliseconds kReceive = 1000ms;
+    // Unlike every pause: the aborted try's watchdog starts its wait again
+    // and stays armed until the try's coroutine resumes, so a wait as long
+    // as a pause would pass for it.
+    static constexpr std::chrono::milliseconds kReceive = 1500ms;
 
     RetryTest() {
         clock.install();
@@ -173,9 +175,9 @@ protected:
     // exactly `delay` later.
     void timeOutThenExpectNextTryAfter(std::chrono::milliseconds delay, std::size_t tries) {
         clock.advance(kReceive);
-        QTest::qWait(50);
+        ASSERT_TRUE(clock.waitForCallIn(delay)) << "no pause of " << delay.count() << " ms";
         clock.advance(delay - 1ms);
-        QTest::qWait(50);
+        ASSERT_TRUE(clock.waitForCallIn(1ms)) << "the pause ended early";
         ASSERT_EQ(server.requests().size(), tries - 1);
         clock.advance(1ms);
         ASSERT_TRUE(server.waitForRequests(tries));

@@ -37,7 +37,7 @@ Column {
         radius: 12
         color: MTokens.surfaceMuted
         border.width: field.activeFocus || root.error !== "" ? 2 : 0
-        border.color: root.error !== "" ? "#EF4444" : KitPalette.brandBlue
+        border.color: root.error !== "" ? KitPalette.danger : KitPalette.brandBlue
 
         Text {
             id: leading
@@ -67,7 +67,7 @@ Column {
             onAccepted: root.submitted()
         }
 
-        AbstractButton {
+        TapButton {
             id: trailing
 
             visible: root.trailingIcon !== ""
@@ -76,19 +76,27 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: 38
             height: 38
-            ToolTip.visible: hovered && root.trailingTooltip !== ""
-            ToolTip.text: root.trailingTooltip
             Accessible.name: root.trailingTooltip
             onClicked: root.trailingClicked()
 
             contentItem: Text {
                 text: root.trailingIcon
+                textFormat: Text.PlainText
                 font.family: Glyphs.family
                 font.pixelSize: 18
                 color: MTokens.textTertiary
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
+
+            AppToolTip {
+                visible: trailing.hovered && root.trailingTooltip !== ""
+                text: root.trailingTooltip
+            }
+        }
+
+        FocusRing {
+            control: trailing
         }
     }
 
@@ -98,7 +106,7 @@ Column {
         text: root.error
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        color: "#EF4444"
+        color: KitPalette.danger
         font.pixelSize: 13
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Zivazivu.Features.Auth
+import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // A failure's message in dark red on a light red box.
@@ -10,9 +11,9 @@ Rectangle {
 
     implicitHeight: row.implicitHeight + 24
     radius: 12
-    color: "#FEE2E2"
+    color: KitPalette.errorFill
     border.width: 1
-    border.color: "#F87171"
+    border.color: KitPalette.errorBorder
 
     Row {
         id: row
@@ -24,9 +25,10 @@ Rectangle {
 
         Text {
             text: "\ue077"
+            textFormat: Text.PlainText
             font.family: Glyphs.family
             font.pixelSize: 18
-            color: "#B91C1C"
+            color: KitPalette.errorText
         }
 
         Text {
@@ -35,7 +37,7 @@ Rectangle {
             text: root.message
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "#991B1B"
+            color: KitPalette.errorTitle
             font.pixelSize: 14
         }
     }

@@ -38,6 +38,7 @@ Rectangle {
         x: 66
         y: 24
         text: L10n.t.register
+        textFormat: Text.PlainText
         color: MTokens.textPrimary
         font.pixelSize: 19
         font.weight: Font.DemiBold
@@ -58,6 +59,7 @@ Rectangle {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "\ue1a2"
+                textFormat: Text.PlainText
                 font.family: Glyphs.family
                 font.pixelSize: 80
                 color: KitPalette.brandBlue
@@ -67,6 +69,7 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: L10n.t.rsCreeazaUnContNou
+                textFormat: Text.PlainText
                 color: MTokens.textPrimary
                 font.pixelSize: 24
                 font.weight: Font.Bold
@@ -76,6 +79,7 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: L10n.t.rsCompleteazaDatelePentruATe
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font.pixelSize: 15
             }
@@ -116,6 +120,7 @@ Rectangle {
 
                 Text {
                     text: L10n.t.rsGen
+                    textFormat: Text.PlainText
                     color: MTokens.textSecondary
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
@@ -137,6 +142,7 @@ Rectangle {
 
                 Text {
                     text: L10n.t.rsDataNasterii
+                    textFormat: Text.PlainText
                     color: MTokens.textSecondary
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
@@ -160,6 +166,7 @@ Rectangle {
 
                             Text {
                                 text: "\ue063"
+                                textFormat: Text.PlainText
                                 font.family: Glyphs.family
                                 font.pixelSize: 18
                                 color: MTokens.textTertiary
@@ -224,7 +231,7 @@ Rectangle {
                 onSubmitted: root.submit()
             }
 
-            Button {
+            AppButton {
                 objectName: "registerSubmit"
                 width: parent.width
                 height: 52
@@ -241,7 +248,7 @@ Rectangle {
                 }
             }
 
-            Button {
+            AppButton {
                 anchors.horizontalCenter: parent.horizontalCenter
                 flat: true
                 enabled: !state.loading

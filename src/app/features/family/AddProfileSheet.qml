@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -15,6 +17,7 @@ Popup {
     signal scanRequested
 
     modal: true
+    focus: true
     anchors.centerIn: Overlay.overlay
     width: Math.min(560, (parent ? parent.width : 560) - 24)
     padding: 20
@@ -43,6 +46,7 @@ Popup {
 
             Text {
                 text: L10n.t.fpAddProfileTitle
+                textFormat: Text.PlainText
                 color: MTokens.textPrimary
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
@@ -59,6 +63,7 @@ Popup {
 
             Text {
                 text: L10n.t.fpAddProfileRelation
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font.pixelSize: 12
             }
@@ -68,17 +73,24 @@ Popup {
                 spacing: 8
 
                 Repeater {
-                    id: entries1
+                    model: sheet.relations
 
-                    model: Array.from(sheet.relations).map((choice) => ({ "key": choice.key, "label": choice.label, "host": sheet, "field": "relation" }))
-                    onItemAdded: (index, item) => item.entry = entries1.model[index]
+                    delegate: ChoiceChip {
+                        id: relationChip
 
-                    delegate: ChoiceChip {}
+                        required property var modelData
+
+                        key: relationChip.modelData.key
+                        label: relationChip.modelData.label
+                        chosenKey: sheet.relation
+                        onChosen: key => sheet.chooseRelation(key)
+                    }
                 }
             }
 
             Text {
                 text: L10n.t.obBirthDate
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font.pixelSize: 12
             }
@@ -101,6 +113,7 @@ Popup {
                         x: 14
                         anchors.verticalCenter: parent.verticalCenter
                         text: Glyphs.cake
+                        textFormat: Text.PlainText
                         font.family: Glyphs.family
                         font.pixelSize: 20
                         color: MTokens.textSecondary
@@ -125,6 +138,7 @@ Popup {
                         anchors.rightMargin: 14
                         anchors.verticalCenter: parent.verticalCenter
                         text: Glyphs.chevronRight
+                        textFormat: Text.PlainText
                         font.family: Glyphs.family
                         font.pixelSize: 18
                         color: MTokens.textTertiary
@@ -149,6 +163,7 @@ Popup {
 
             Text {
                 text: L10n.t.obSex
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font.pixelSize: 12
             }
@@ -158,13 +173,13 @@ Popup {
                 Layout.fillWidth: true
                 value: sheet.gender
                 labels: [L10n.t.obSexFemale, L10n.t.obSexMale, L10n.t.obSexUnspecified]
-                onChosen: value => sheet.gender = value
+                onChosen: value => sheet.chooseGender(value)
             }
 
             Tag {
                 visible: sheet.error !== ""
                 text: sheet.error
-                color: "#E5484D"
+                color: KitPalette.errorTag
             }
 
             KitButton {

@@ -1,7 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zivazivu.Features.Family
 import Zivazivu.Theme
 import Zivazivu.L10n
+import Zivazivu.Widgets
 
 // The people on a perspective carousel: the centred card faces the user,
 // its neighbours turn away; drags and flings bring another to the centre
@@ -31,6 +34,7 @@ Item {
         initialIndex: root.initialIndex
         onCentredChanged: (index) => root.centred(index)
         onSweepRequested: motion.sweepFinished()
+        onTapped: root.selected(motion.index)
         Component.onCompleted: motion.start()
     }
 
@@ -39,58 +43,38 @@ Item {
         NumberAnimation { from: 0; to: 1; duration: 3600 }
     }
 
+    // Under the pointer's area: the keyboard's way through the people.
+    TapButton {
+        id: keys
+
+        anchors.fill: parent
+        Accessible.name: L10n.t.fpCarouselSemantics
+        onClicked: root.selected(motion.index)
+        Keys.onLeftPressed: motion.animateTo(motion.index + (keys.mirrored ? 1 : -1))
+        Keys.onRightPressed: motion.animateTo(motion.index + (keys.mirrored ? -1 : 1))
+    }
+
     Repeater {
-        id: cards
+        model: root.people
 
-        model: Array.from(root.people).map((person, index) => ({ "person": person, "index": index }))
-        onItemAdded: (index, item) => {
-            item.entry = cards.model[index];
-            item.motion = motion;
-            item.cardWidth = Qt.binding(() => root.cardWidth);
-            item.cardHeight = Qt.binding(() => root.cardHeight);
-            item.enter = Qt.binding(() => root.enter);
-            item.bob = Qt.binding(() => root.bob);
+        delegate: CarouselCard {
+            motion: root.motion
+            cardWidth: root.cardWidth
+            cardHeight: root.cardHeight
+            enter: root.enter
+            bob: root.bob
         }
-
-        delegate: CarouselCard {}
     }
 
     MouseArea {
-        id: area
-
-        property real lastX: 0
-        property real startX: 0
-        property real velocity: 0
-        property double lastTime: 0
-        property bool moved: false
-
         anchors.fill: parent
-        onPressed: (mouse) => {
-            area.startX = mouse.x;
-            area.lastX = mouse.x;
-            area.lastTime = Date.now();
-            area.velocity = 0;
-            area.moved = false;
-        }
-        onPositionChanged: (mouse) => {
-            if (!area.moved && Math.abs(mouse.x - area.startX) > 6 && root.people.length > 1) {
-                area.moved = true;
-                motion.dragStart();
-            }
-            if (!area.moved)
-                return;
-            const now = Date.now();
-            const dt = Math.max(now - area.lastTime, 1) / 1000;
-            area.velocity = (mouse.x - area.lastX) / dt;
-            motion.dragUpdate(mouse.x - area.lastX);
-            area.lastX = mouse.x;
-            area.lastTime = now;
-        }
-        onReleased: {
-            if (area.moved)
-                motion.dragEnd(area.velocity);
-            else
-                root.selected(motion.index);
-        }
+        onPressed: (mouse) => motion.pointerPressed(mouse.x)
+        onPositionChanged: (mouse) => motion.pointerMoved(mouse.x)
+        onReleased: motion.pointerReleased()
+    }
+
+    FocusRing {
+        control: keys
+        controlRadius: 24
     }
 }

@@ -8,8 +8,8 @@ Column {
     property real cardWidth: 240
     property bool dark: false
     property string icon: ""
-    property color tint: "black"
-    property color light: "white"
+    required property color tint
+    required property color light
     property string label: ""
     readonly property real side: 0.15 * root.cardWidth
 
@@ -39,7 +39,7 @@ Column {
         text: root.label
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        color: root.dark ? "#A1A1B5" : "#6B7280"
+        color: MTokens.badgeMuted
         font.pixelSize: 0.04 * root.cardWidth
         font.weight: Font.Medium
     }

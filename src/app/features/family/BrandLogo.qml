@@ -19,15 +19,16 @@ Column {
         radius: 0.28 * root.size
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#22B8E8" }
-            GradientStop { position: 0.5; color: "#2563EB" }
-            GradientStop { position: 1; color: "#7C3AED" }
+            GradientStop { position: 0; color: KitPalette.brandCyan }
+            GradientStop { position: 0.5; color: KitPalette.brandBlue }
+            GradientStop { position: 1; color: KitPalette.brandViolet }
         }
 
         Text {
             anchors.centerIn: parent
             text: "Z"
-            color: "white"
+            textFormat: Text.PlainText
+            color: KitPalette.onBrand
             font.pixelSize: 0.5 * root.size
             font.weight: Font.Bold
         }
@@ -39,7 +40,7 @@ Column {
             height: parent.height
             rotation: 20
             opacity: 0.55
-            color: "white"
+            color: KitPalette.onBrand
         }
     }
 
@@ -51,7 +52,8 @@ Column {
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
         text: "Zivazivu"
-        color: MTokens.dark ? MTokens.textPrimary : "#1B2559"
+        textFormat: Text.PlainText
+        color: MTokens.brandInk
         font.pixelSize: root.compact ? 24 : 30
         font.weight: Font.DemiBold
         font.letterSpacing: -0.6
@@ -65,6 +67,7 @@ Column {
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
         text: L10n.t.fpBrandTagline
+        textFormat: Text.PlainText
         color: MTokens.textTertiary
         font.pixelSize: root.compact ? 9 : 10.5
         font.weight: Font.DemiBold

@@ -52,6 +52,7 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: L10n.t.fpCheckingSession
+            textFormat: Text.PlainText
             color: MTokens.textTertiary
             font.pixelSize: 12
             font.letterSpacing: -0.05

@@ -7,18 +7,19 @@ import Zivazivu.L10n
 ProfileBadge {
     id: card
 
-    property var entry: ({ "person": null, "index": 0 })
+    required property var modelData
+    required property int index
     property BadgeCarouselState motion: null
     property real enter: 0
     property real bob: 0
-    readonly property int slot: card.entry.index
+    readonly property int slot: card.index
     readonly property var pose: card.motion ? card.motion.poseAt(card.slot - card.motion.offset)
                                             : { "dx": 0, "scale": 1, "opacity": 1, "rotation": 0, "focus": 1 }
     readonly property real focusAmount: card.pose.focus
     readonly property bool centred: card.motion !== null && card.slot === card.motion.index
     readonly property real lift: card.motion && card.motion.dragging ? 0 : Math.sin(2 * Math.PI * card.bob) * 6
 
-    person: card.entry.person
+    person: card.modelData
     emphasis: card.focusAmount * (1 + 0.4 * card.enter)
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0

@@ -6,7 +6,7 @@ Item {
 
     property int count: 0
     property int index: 0
-    property color color: "black"
+    required property color color
 
     implicitWidth: dots.implicitWidth
     implicitHeight: 9

@@ -1,19 +1,21 @@
 import QtQuick
 import QtQuick.Controls
+import Zivazivu.Widgets
 
-// One chip of a single choice: selected when its key is the host's value
-// of `field`; choosing it sets that value.
-Button {
+// One chip of a single choice: checked when its key is the chosen one;
+// choosing it reports its key.
+AppButton {
     id: root
 
-    property var entry: ({ "key": "", "label": "", "host": null, "field": "" })
+    required property string key
+    required property string label
+    property string chosenKey: ""
+    property string namePrefix: "chip-"
 
-    objectName: (root.entry.prefix ?? "chip-") + root.entry.key
-    checkable: true
-    checked: root.entry.host ? root.entry.host[root.entry.field] === root.entry.key : false
-    text: root.entry.label
-    onClicked: {
-        if (root.entry.host)
-            root.entry.host[root.entry.field] = root.entry.key;
-    }
+    signal chosen(string key)
+
+    objectName: root.namePrefix + root.key
+    checked: root.chosenKey === root.key
+    text: root.label
+    onClicked: root.chosen(root.key)
 }

@@ -1,34 +1,40 @@
 import QtQuick
+import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // One round swatch of the look sheet: the colour's gradient, a ring and a
 // check when selected; the automatic swatch shows its word instead.
 Item {
     id: root
 
-    property var entry: ({ "key": "", "colors": ["#CCCCCC"], "selected": false, "label": "", "host": null })
-    readonly property var tints: root.entry.colors
+    required property string key
+    required property list<color> colors
+    required property bool selected
+    required property string label
 
-    objectName: "color-" + (root.entry.key === "" ? "auto" : root.entry.key)
+    signal chosen(string key)
+
+    objectName: "color-" + (root.key === "" ? "auto" : root.key)
     width: 36
     height: 36
     Accessible.role: Accessible.Button
-    Accessible.name: root.entry.label !== "" ? root.entry.label : root.entry.key
+    Accessible.name: root.label !== "" ? root.label : root.key
 
     Rectangle {
         anchors.fill: parent
         radius: width / 2
         color: "transparent"
-        border.width: root.entry.selected ? 2 : 0
-        border.color: root.tints[root.tints.length - 1]
+        border.width: root.selected ? 2 : 0
+        border.color: root.colors[root.colors.length - 1]
     }
 
     Rectangle {
         anchors.fill: parent
-        anchors.margins: root.entry.selected ? 5 : 0
+        anchors.margins: root.selected ? 5 : 0
         radius: width / 2
         gradient: Gradient {
-            GradientStop { position: 0; color: root.tints[0] }
-            GradientStop { position: 1; color: root.tints[root.tints.length - 1] }
+            GradientStop { position: 0; color: root.colors[0] }
+            GradientStop { position: 1; color: root.colors[root.colors.length - 1] }
         }
 
         Behavior on anchors.margins {
@@ -37,17 +43,24 @@ Item {
 
         Text {
             anchors.centerIn: parent
-            text: root.entry.label !== "" ? root.entry.label : root.entry.selected ? "✓" : ""
+            text: root.label !== "" ? root.label : root.selected ? "✓" : ""
             textFormat: Text.PlainText
-            color: "white"
-            font.pixelSize: root.entry.label !== "" ? 10.5 : 16
+            color: KitPalette.onBrand
+            font.pixelSize: root.label !== "" ? 10.5 : 16
             font.weight: Font.ExtraBold
         }
     }
 
-    MouseArea {
+    TapButton {
+        id: button
+
         anchors.fill: parent
-        enabled: root.entry.host !== null
-        onClicked: root.entry.host.setColor(root.entry.key)
+        Accessible.name: root.Accessible.name
+        onClicked: root.chosen(root.key)
+    }
+
+    FocusRing {
+        control: button
+        controlRadius: root.width / 2
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The chooser's gradient button: continue as the selected person.
 Rectangle {
@@ -16,9 +17,9 @@ Rectangle {
     scale: root.enabled ? 1 - 0.03 * root.progress : 1
     gradient: Gradient {
         orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: "#2563EB" }
-        GradientStop { position: 0.5; color: "#3B82F6" }
-        GradientStop { position: 1; color: "#6366F1" }
+        GradientStop { position: 0; color: KitPalette.brandBlue }
+        GradientStop { position: 0.5; color: KitPalette.brandAzure }
+        GradientStop { position: 1; color: KitPalette.brandIndigo }
     }
     Accessible.role: Accessible.Button
     Accessible.name: root.label
@@ -34,7 +35,7 @@ Rectangle {
         Text {
             text: root.label
             textFormat: Text.PlainText
-            color: "white"
+            color: KitPalette.onBrand
             font.pixelSize: 17
             font.weight: Font.Bold
         }
@@ -42,16 +43,23 @@ Rectangle {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: Glyphs.arrowRight
-            color: "white"
+            textFormat: Text.PlainText
+            color: KitPalette.onBrand
             font.family: Glyphs.family
             font.pixelSize: 20
         }
     }
 
-    MouseArea {
+    TapButton {
+        id: button
+
         anchors.fill: parent
-        enabled: root.enabled
-        cursorShape: Qt.PointingHandCursor
+        Accessible.name: root.label
         onClicked: root.tapped()
+    }
+
+    FocusRing {
+        control: button
+        controlRadius: root.radius
     }
 }

@@ -27,8 +27,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: root.dark ? "#0E1020" : "#FBFCFF" }
-            GradientStop { position: 1; color: root.dark ? "#12142A" : "#F1F4FF" }
+            GradientStop { position: 0; color: MTokens.entryTop }
+            GradientStop { position: 1; color: MTokens.entryBottom }
         }
     }
 
@@ -46,12 +46,12 @@ Item {
             ctx.reset();
             root.ribbon(ctx, [-0.35 * w + ox, 0.28 * h + oy, 0.05 * w + ox, 0.05 * h + oy, 0.45 * w + ox, 0.62 * h + oy,
                     0.75 * w + ox, 0.38 * h + oy, 0.95 * w + ox, 0.22 * h + oy, 1.25 * w + ox, 0.55 * h + oy,
-                    1.15 * w + ox, 0.78 * h + oy], ["#38BDF8", "#3B82F6", "#8B5CF6"], 0.55, 0.26 * w);
+                    1.15 * w + ox, 0.78 * h + oy], [KitPalette.ribbonSky, KitPalette.brandAzure, KitPalette.ribbonViolet], 0.55, 0.26 * w);
             const bx = -0.6 * ox;
             const by = -0.6 * oy;
             root.ribbon(ctx, [1.2 * w + bx, 0.42 * h + by, 0.85 * w + bx, 0.86 * h + by, 0.45 * w + bx, 0.62 * h + by,
                     0.15 * w + bx, 0.98 * h + by, 0 + bx, 1.12 * h + by, -0.2 * w + bx, h + by,
-                    -0.3 * w + bx, 0.9 * h + by], ["#A78BFA", "#60A5FA", "#22D3EE"], root.dark ? 0.45 : 0.42, 0.16 * w);
+                    -0.3 * w + bx, 0.9 * h + by], [KitPalette.ribbonLilac, KitPalette.ribbonAzure, KitPalette.ribbonCyan], root.dark ? 0.45 : 0.42, 0.16 * w);
         }
         onWidthChanged: requestPaint()
         onHeightChanged: requestPaint()
@@ -85,7 +85,7 @@ Item {
             width: parent.width * 0.55
             height: width
             radius: width / 2
-            color: Qt.alpha(root.dark ? "#6D8BFF" : "white", 0.35 + 0.3 * root.intensity)
+            color: MTokens.at(MTokens.entryGlow, 0.35 + 0.3 * root.intensity)
             layer.enabled: true
         }
     }

@@ -1,18 +1,20 @@
 import QtQuick
+import Zivazivu.Features.Family
+import Zivazivu.Widgets
 import Zivazivu.L10n
 
 // One badge of the chooser's grid: brighter when selected or under the
-// pointer; a tap selects it, a tap on the selected one continues.
+// pointer; a tap, Space or Enter selects it, and again continues.
 ProfileBadge {
     id: badge
 
-    property var entry: ({ "person": null, "index": 0, "chooser": null, "grid": null })
-    readonly property var chooser: badge.entry.chooser
-    readonly property bool selected: badge.chooser !== null && badge.entry.index === badge.chooser.selectedIndex
-    property real target: badge.selected ? 1 : hover.hovered ? 0.6 : 0.2
+    required property var modelData
+    required property int index
+    property ProfileEntryScreenState chooserState: null
+    readonly property bool selected: badge.chooserState !== null && badge.index === badge.chooserState.selectedIndex
+    property real target: badge.selected ? 1 : button.hovered ? 0.6 : 0.2
 
-    person: badge.entry.person
-    cardWidth: badge.entry.grid ? badge.entry.grid.badgeWidth : 240
+    person: badge.modelData
     cardHeight: 1.26 * badge.cardWidth
     emphasis: badge.target
     opacity: 0.62 + 0.38 * badge.emphasis
@@ -25,20 +27,23 @@ ProfileBadge {
         NumberAnimation { duration: 280; easing.type: Easing.OutCubic }
     }
 
-    HoverHandler {
-        id: hover
+    TapButton {
+        id: button
 
-        cursorShape: Qt.PointingHandCursor
-    }
-
-    TapHandler {
-        onTapped: {
-            if (badge.chooser === null)
+        anchors.fill: parent
+        Accessible.name: badge.Accessible.name
+        onClicked: {
+            if (badge.chooserState === null)
                 return;
             if (badge.selected)
-                badge.chooser.continueWith(-1);
+                badge.chooserState.continueWith(-1);
             else
-                badge.chooser.selectedIndex = badge.entry.index;
+                badge.chooserState.selectedIndex = badge.index;
         }
+    }
+
+    FocusRing {
+        control: button
+        controlRadius: 0.075 * badge.cardWidth
     }
 }

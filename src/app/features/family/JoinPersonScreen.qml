@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -14,6 +16,7 @@ Popup {
     signal joined(int personId)
 
     modal: true
+    focus: true
     anchors.centerIn: Overlay.overlay
     width: Math.min(520, (parent ? parent.width : 520) - 24)
     padding: 20
@@ -41,6 +44,7 @@ Popup {
 
             Text {
                 text: L10n.t.fshScanRow
+                textFormat: Text.PlainText
                 color: MTokens.textPrimary
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
@@ -54,11 +58,13 @@ Popup {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     text: L10n.t.fshJoinTypeHint
+                    textFormat: Text.PlainText
                     color: MTokens.textSecondary
                 }
 
                 Text {
                     text: L10n.t.fshJoinCodeLabel
+                    textFormat: Text.PlainText
                     font.weight: Font.DemiBold
                     color: MTokens.textPrimary
                 }
@@ -75,7 +81,7 @@ Popup {
                     onAccepted: join.submit(codeField.text)
                 }
 
-                Button {
+                AppButton {
                     objectName: "join-code-continue"
                     Layout.fillWidth: true
                     highlighted: true
@@ -92,7 +98,7 @@ Popup {
                     wrapMode: Text.WordWrap
                     text: join.message
                     textFormat: Text.PlainText
-                    color: "#DC2626"
+                    color: KitPalette.dangerStrong
                     font.weight: Font.DemiBold
                 }
             }
@@ -127,6 +133,7 @@ Popup {
 
                 Text {
                     text: L10n.t.fshJoinRelation
+                    textFormat: Text.PlainText
                     font.weight: Font.DemiBold
                     color: MTokens.textPrimary
                 }
@@ -136,12 +143,19 @@ Popup {
                     spacing: 8
 
                     Repeater {
-                        id: entries1
+                        model: join.relations
 
-                        model: Array.from(join.relations).map((choice) => ({ "key": choice.key, "label": choice.label, "host": join, "field": "relation", "prefix": "join-relation-" }))
-                        onItemAdded: (index, item) => item.entry = entries1.model[index]
+                        delegate: ChoiceChip {
+                            id: relationChip
 
-                        delegate: ChoiceChip {}
+                            required property var modelData
+
+                            key: relationChip.modelData.key
+                            label: relationChip.modelData.label
+                            chosenKey: join.relation
+                            namePrefix: "join-relation-"
+                            onChosen: key => join.chooseRelation(key)
+                        }
                     }
                 }
 
@@ -153,7 +167,7 @@ Popup {
                     color: MTokens.textSecondary
                 }
 
-                Button {
+                AppButton {
                     objectName: "join-add"
                     Layout.fillWidth: true
                     highlighted: true
@@ -162,7 +176,7 @@ Popup {
                     onClicked: join.join()
                 }
 
-                Button {
+                AppButton {
                     Layout.fillWidth: true
                     flat: true
                     enabled: join.phase === JoinPersonScreenState.Preview

@@ -14,6 +14,7 @@ Popup {
     property int personId: 0
 
     modal: true
+    focus: true
     anchors.centerIn: Overlay.overlay
     width: Math.min(440, (parent ? parent.width : 440) - 24)
     padding: 20
@@ -22,7 +23,7 @@ Popup {
         radius: 24
     }
     Overlay.modal: Rectangle {
-        color: Qt.alpha("black", 0.25)
+        color: MTokens.at(KitPalette.shadow, 0.25)
     }
     onOpened: {
         share.personId = root.personId;
@@ -71,7 +72,7 @@ Popup {
                     width: 232
                     height: 232
                     radius: 24
-                    color: "white"
+                    color: KitPalette.panel
 
                     BusyIndicator {
                         anchors.centerIn: parent
@@ -84,7 +85,7 @@ Popup {
                         visible: share.hasInvite
                         text: share.qr
                         size: 208
-                        color: "#0F172A"
+                        color: KitPalette.codeInk
                         opacity: share.expired ? 0.12 : 1
 
                         Behavior on opacity {
@@ -111,7 +112,7 @@ Popup {
                     visible: share.hasInvite
                     text: share.countdown
                     textFormat: Text.PlainText
-                    color: share.expired ? "#DC2626" : MTokens.textTertiary
+                    color: share.expired ? KitPalette.dangerStrong : MTokens.textTertiary
                     font.weight: Font.DemiBold
                 }
 
@@ -126,11 +127,12 @@ Popup {
 
                 Text {
                     text: L10n.t.fshOnceNote
+                    textFormat: Text.PlainText
                     color: MTokens.textTertiary
                     font.pixelSize: 12
                 }
 
-                Button {
+                AppButton {
                     objectName: "share-new-code"
                     Layout.fillWidth: true
                     enabled: !share.busy
@@ -151,7 +153,8 @@ Popup {
 
                     Text {
                         text: Glyphs.check
-                        color: "#16A34A"
+                        textFormat: Text.PlainText
+                        color: KitPalette.success
                         font.family: Glyphs.family
                         font.pixelSize: 22
                     }
@@ -159,7 +162,7 @@ Popup {
                     Text {
                         text: share.justJoinedText
                         textFormat: Text.PlainText
-                        color: "#16A34A"
+                        color: KitPalette.success
                         font.pixelSize: 14
                         font.weight: Font.Bold
                     }
@@ -203,13 +206,13 @@ Popup {
                     lineHeight: 1.4
                 }
 
-                Button {
+                AppButton {
                     objectName: share.confirming ? "share-stop-confirm" : "share-stop"
                     Layout.fillWidth: true
                     enabled: !share.busy
                     highlighted: share.confirming
                     text: share.actionLabel
-                    palette.buttonText: "#DC2626"
+                    palette.buttonText: KitPalette.dangerStrong
                     onClicked: {
                         if (share.confirming)
                             share.stop();
@@ -218,7 +221,7 @@ Popup {
                     }
                 }
 
-                Button {
+                AppButton {
                     visible: share.confirming
                     Layout.fillWidth: true
                     flat: true
@@ -235,7 +238,7 @@ Popup {
                 wrapMode: Text.WordWrap
                 text: share.error
                 textFormat: Text.PlainText
-                color: "#DC2626"
+                color: KitPalette.dangerStrong
             }
     }
 }

@@ -15,7 +15,7 @@ Item {
     property real emphasis: 0.6
     property bool dark: MTokens.dark
     readonly property bool placeholder: root.person === null || root.person === undefined
-    readonly property color muted: root.dark ? "#A1A1B5" : "#6B7280"
+    readonly property color muted: MTokens.badgeMuted
 
     implicitWidth: root.cardWidth
     implicitHeight: root.cardHeight + 60
@@ -28,11 +28,11 @@ Item {
         height: root.cardHeight
         radius: 0.075 * root.cardWidth
         border.width: 1.4
-        border.color: Qt.alpha("white", root.dark ? 0.14 : 0.9)
+        border.color: MTokens.at(KitPalette.onBrand, root.dark ? 0.14 : 0.9)
         gradient: Gradient {
-            GradientStop { position: 0; color: root.dark ? Qt.alpha("#262A44", 0.94) : Qt.alpha("white", 0.88 + 0.08 * root.emphasis) }
-            GradientStop { position: 0.5; color: root.dark ? Qt.alpha("#1C1F35", 0.92) : Qt.alpha("#F1F0FF", 0.84 + 0.08 * root.emphasis) }
-            GradientStop { position: 1; color: root.dark ? Qt.alpha("#1C1F35", 0.92) : Qt.alpha("#E6F3FF", 0.80 + 0.08 * root.emphasis) }
+            GradientStop { position: 0; color: MTokens.at(MTokens.badgeTop, root.dark ? 0.94 : 0.88 + 0.08 * root.emphasis) }
+            GradientStop { position: 0.5; color: MTokens.at(MTokens.badgeMiddle, root.dark ? 0.92 : 0.84 + 0.08 * root.emphasis) }
+            GradientStop { position: 1; color: MTokens.at(MTokens.badgeBottom, root.dark ? 0.92 : 0.80 + 0.08 * root.emphasis) }
         }
 
         Column {
@@ -45,6 +45,7 @@ Item {
             Text {
                 anchors.right: parent.right
                 text: L10n.t.fpMember
+                textFormat: Text.PlainText
                 color: root.muted
                 font.pixelSize: 0.036 * root.cardWidth
                 font.weight: Font.DemiBold
@@ -77,15 +78,15 @@ Item {
             Gradient {
                 id: ringGradient
 
-                GradientStop { position: 0; color: root.placeholder ? "grey" : root.person.softColors[0] }
-                GradientStop { position: 1; color: root.placeholder ? "grey" : root.person.softColors[root.person.softColors.length - 1] }
+                GradientStop { position: 0; color: root.placeholder ? MTokens.surfaceMuted : root.person.softColors[0] }
+                GradientStop { position: 1; color: root.placeholder ? MTokens.surfaceMuted : root.person.softColors[root.person.softColors.length - 1] }
             }
 
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: 0.035 * ring.d
                 radius: width / 2
-                color: "white"
+                color: KitPalette.panel
 
                 MAvatar {
                     visible: !root.placeholder
@@ -114,7 +115,7 @@ Item {
                 text: root.placeholder ? "" : root.person.firstName
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: root.dark ? "white" : "#1B2559"
+                color: MTokens.badgeInk
                 font.pixelSize: 0.105 * root.cardWidth
                 font.weight: Font.DemiBold
                 font.letterSpacing: -0.6
@@ -142,8 +143,8 @@ Item {
                 cardWidth: root.cardWidth
                 dark: root.dark
                 icon: Glyphs.heart
-                tint: "#F43F5E"
-                light: "#FFE4EA"
+                tint: KitPalette.tileRose
+                light: KitPalette.tileRoseLight
                 label: L10n.t.fpMedications
             }
 
@@ -151,8 +152,8 @@ Item {
                 cardWidth: root.cardWidth
                 dark: root.dark
                 icon: Glyphs.barChart
-                tint: "#3B82F6"
-                light: "#DBEAFE"
+                tint: KitPalette.tileBlue
+                light: KitPalette.tileBlueLight
                 label: L10n.t.fpProgress
             }
 
@@ -162,8 +163,8 @@ Item {
                 cardWidth: root.cardWidth
                 dark: root.dark
                 icon: Glyphs.shieldCheck
-                tint: attention ? "#F59E0B" : "#22C55E"
-                light: attention ? "#FEF3C7" : "#DCFCE7"
+                tint: attention ? KitPalette.tileAmber : KitPalette.tileGreen
+                light: attention ? KitPalette.tileAmberLight : KitPalette.tileGreenLight
                 label: L10n.t.fpHealth
             }
         }
@@ -178,10 +179,10 @@ Item {
         height: 0.09 * root.cardWidth + b
         radius: 0.22 * width
         border.width: 1
-        border.color: Qt.alpha("white", root.dark ? 0.12 : 0.75)
+        border.color: MTokens.at(KitPalette.onBrand, root.dark ? 0.12 : 0.75)
         gradient: Gradient {
-            GradientStop { position: 0; color: root.dark ? "#3F4477" : "#EDEBFF" }
-            GradientStop { position: 1; color: root.dark ? "#2B2F55" : "#C9CCFF" }
+            GradientStop { position: 0; color: MTokens.ringStart }
+            GradientStop { position: 1; color: MTokens.ringEnd }
         }
     }
 
@@ -191,16 +192,16 @@ Item {
         width: 1.2 * 0.24 * root.cardWidth
         height: 0.055 * root.cardWidth
         radius: 0.45 * height
-        color: root.dark ? "#3B3F6B" : "#F3F2FF"
+        color: MTokens.ringCore
         border.width: 1
-        border.color: Qt.alpha("white", root.dark ? 0.1 : 0.8)
+        border.color: MTokens.at(KitPalette.onBrand, root.dark ? 0.1 : 0.8)
 
         Rectangle {
             anchors.centerIn: parent
             width: 0.62 * parent.width
             height: 0.3 * parent.height
             radius: 0.15 * parent.height
-            color: Qt.alpha("#3730A3", 0.35)
+            color: MTokens.at(KitPalette.ringShadow, 0.35)
         }
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -67,13 +69,22 @@ Rectangle {
             Text {
                 visible: !root.gate
                 text: Glyphs.arrowLeft
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font.family: Glyphs.family
                 font.pixelSize: 18
 
-                MouseArea {
+                TapButton {
+                    id: back
+
                     anchors.fill: parent
+                    Accessible.name: L10n.t.commonBack
                     onClicked: RootNavigator.resetTo("/home")
+                }
+
+                FocusRing {
+                    control: back
+                    controlRadius: 4
                 }
             }
 
@@ -149,12 +160,13 @@ Rectangle {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: L10n.t.fpLoadError
+                        textFormat: Text.PlainText
                         color: MTokens.textPrimary
                         font.pixelSize: 14
                         font.weight: Font.DemiBold
                     }
 
-                    Button {
+                    AppButton {
                         objectName: "chooserRetry"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: L10n.t.tryAgain
@@ -175,12 +187,12 @@ Rectangle {
                 spacing: 24
 
                 Repeater {
-                    id: entries1
+                    model: root.wide ? chooser.people : []
 
-                    model: root.wide ? Array.from(chooser.people).map((person, index) => ({ "person": person, "index": index, "chooser": chooser, "grid": grid })) : []
-                    onItemAdded: (index, item) => item.entry = entries1.model[index]
-
-                    delegate: GridBadge {}
+                    delegate: GridBadge {
+                        chooserState: chooser
+                        cardWidth: grid.badgeWidth
+                    }
                 }
             }
 
@@ -218,6 +230,7 @@ Rectangle {
 
             Text {
                 text: Glyphs.moveHorizontal
+                textFormat: Text.PlainText
                 color: MTokens.textTertiary
                 font.family: Glyphs.family
                 font.pixelSize: 18
@@ -225,11 +238,12 @@ Rectangle {
 
             Text {
                 text: L10n.t.fpSwipeHint
+                textFormat: Text.PlainText
                 color: MTokens.textSecondary
             }
         }
 
-        Button {
+        AppButton {
             objectName: "chooserAdd"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 10
@@ -251,7 +265,7 @@ Rectangle {
             onTapped: chooser.continueWith(-1)
         }
 
-        Button {
+        AppButton {
             objectName: "chooserOtherAccount"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 6

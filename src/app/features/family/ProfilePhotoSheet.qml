@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -15,6 +17,7 @@ Popup {
     property int personId: 0
 
     modal: true
+    focus: true
     anchors.centerIn: Overlay.overlay
     width: Math.min(440, (parent ? parent.width : 440) - 24)
     padding: 0
@@ -23,7 +26,7 @@ Popup {
         radius: 24
     }
     Overlay.modal: Rectangle {
-        color: Qt.alpha("black", 0.25)
+        color: MTokens.at(KitPalette.shadow, 0.25)
     }
     onOpened: look.personId = root.personId
     onClosed: look.dismiss()
@@ -42,8 +45,8 @@ Popup {
             radius: 24
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: look.colors.length > 0 ? look.colors[0] : "#2563EB" }
-                GradientStop { position: 1; color: look.colors.length > 0 ? look.colors[look.colors.length - 1] : "#7C3AED" }
+                GradientStop { position: 0; color: look.colors.length > 0 ? look.colors[0] : KitPalette.brandBlue }
+                GradientStop { position: 1; color: look.colors.length > 0 ? look.colors[look.colors.length - 1] : KitPalette.brandViolet }
             }
 
             Column {
@@ -57,7 +60,7 @@ Popup {
                     text: look.firstName
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: "white"
+                    color: KitPalette.onBrand
                     font.pixelSize: 26
                     font.weight: Font.DemiBold
                 }
@@ -67,7 +70,7 @@ Popup {
                     text: look.relationLine
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: Qt.alpha("white", 0.85)
+                    color: MTokens.at(KitPalette.onBrand, 0.85)
                 }
             }
 
@@ -79,7 +82,7 @@ Popup {
                 width: sexPill.implicitWidth + 20
                 height: 26
                 radius: 20
-                color: Qt.alpha("white", 0.22)
+                color: MTokens.at(KitPalette.onBrand, 0.22)
 
                 Text {
                     id: sexPill
@@ -87,7 +90,7 @@ Popup {
                     anchors.centerIn: parent
                     text: look.sexLabel
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: KitPalette.onBrand
                     font.weight: Font.Medium
                 }
             }
@@ -113,7 +116,7 @@ Popup {
                 horizontalAlignment: Text.AlignHCenter
                 text: look.error
                 textFormat: Text.PlainText
-                color: "#DC2626"
+                color: KitPalette.dangerStrong
             }
 
             Text {
@@ -130,12 +133,19 @@ Popup {
                 spacing: 8
 
                 Repeater {
-                    id: swatches
+                    model: look.swatches
 
-                    model: Array.from(look.swatches).map((swatch) => Object.assign({ "host": look }, swatch))
-                    onItemAdded: (index, item) => item.entry = swatches.model[index]
+                    delegate: ColorSwatch {
+                        id: swatch
 
-                    delegate: ColorSwatch {}
+                        required property var modelData
+
+                        key: swatch.modelData.key
+                        colors: swatch.modelData.colors
+                        selected: swatch.modelData.selected
+                        label: swatch.modelData.label
+                        onChosen: key => look.setColor(key)
+                    }
                 }
             }
 
@@ -143,6 +153,7 @@ Popup {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 text: L10n.t.fpColorHint
+                textFormat: Text.PlainText
                 color: MTokens.textTertiary
                 font.pixelSize: 12
             }
@@ -152,7 +163,7 @@ Popup {
                 Layout.fillWidth: true
                 spacing: 10
 
-                Button {
+                AppButton {
                     objectName: "photo-sheet-birth"
                     Layout.fillWidth: true
                     enabled: !look.busy
@@ -160,7 +171,7 @@ Popup {
                     onClicked: birthPicker.open()
                 }
 
-                Button {
+                AppButton {
                     objectName: "photo-sheet-sex"
                     Layout.fillWidth: true
                     enabled: !look.busy
@@ -188,7 +199,7 @@ Popup {
                 }
             }
 
-            Button {
+            AppButton {
                 Layout.fillWidth: true
                 visible: look.isPrimary
                 highlighted: true
@@ -199,7 +210,7 @@ Popup {
                 }
             }
 
-            Button {
+            AppButton {
                 Layout.fillWidth: true
                 visible: look.hasPhoto && !look.isPrimary
                 enabled: !look.busy

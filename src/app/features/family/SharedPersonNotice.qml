@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Zivazivu.Features.Family
 import Zivazivu.Theme
 import Zivazivu.L10n
+import Zivazivu.Widgets
 
 // Over the shell's first page: once per person, the notice that a person is
 // now shared with another account, with the way to the share sheet.
@@ -30,6 +31,7 @@ Item {
         id: noticePopup
 
         modal: true
+        focus: true
         anchors.centerIn: Overlay.overlay
         width: 420
         padding: 20
@@ -62,7 +64,7 @@ Item {
                 color: MTokens.textSecondary
             }
 
-            Button {
+            AppButton {
                 objectName: "notice-ok"
                 Layout.fillWidth: true
                 highlighted: true
@@ -70,7 +72,7 @@ Item {
                 onClicked: noticePopup.close()
             }
 
-            Button {
+            AppButton {
                 objectName: "notice-manage"
                 Layout.fillWidth: true
                 flat: true

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace zivazivu {
 
 QDate birthPickerStart(QDate today) {
@@ -23,6 +25,13 @@ QVariantList relationChoices() {
     };
     return {choice("partner", t->fpRelationPartner()), choice("child", t->fpRelationChild()),
             choice("parent", t->fpRelationParent()), choice("other", t->fpRelationOther())};
+}
+
+bool isRelationChoice(const QString& key) {
+    const QVariantList choices = relationChoices();
+    return std::any_of(choices.begin(), choices.end(), [&key](const QVariant& choice) {
+        return choice.toMap().value(QStringLiteral("key")).toString() == key;
+    });
 }
 
 AddProfileSheetState::AddProfileSheetState(QObject* parent)
@@ -43,6 +52,20 @@ QDateTime AddProfileSheetState::pickerStart() const {
 
 bool AddProfileSheetState::ready() const {
     return !m_name.trimmed().isEmpty() && m_birthDate.isValid() && !m_gender.isEmpty();
+}
+
+void AddProfileSheetState::chooseRelation(const QString& key) {
+    if (key == m_relation || !isRelationChoice(key))
+        return;
+    m_relation = key;
+    Q_EMIT changed();
+}
+
+void AddProfileSheetState::chooseGender(const QString& key) {
+    if (key == m_gender)
+        return;
+    m_gender = key;
+    Q_EMIT changed();
 }
 
 void AddProfileSheetState::chooseBirthDate(int year, int month, int day) {

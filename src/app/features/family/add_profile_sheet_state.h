@@ -18,14 +18,16 @@ namespace zivazivu {
 QDate birthPickerStart(QDate today);
 // Relation keys with their labels in the current language, in order.
 QVariantList relationChoices();
+// Whether `key` is the key of one of relationChoices().
+bool isRelationChoice(const QString& key);
 
 class AddProfileSheetState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name MEMBER m_name NOTIFY changed)
-    Q_PROPERTY(QString relation MEMBER m_relation NOTIFY changed)
+    Q_PROPERTY(QString relation READ relation NOTIFY changed)
     Q_PROPERTY(QDate birthDate MEMBER m_birthDate NOTIFY changed)
-    Q_PROPERTY(QString gender MEMBER m_gender NOTIFY changed)
+    Q_PROPERTY(QString gender READ gender NOTIFY changed)
     Q_PROPERTY(bool hasBirthDate READ hasBirthDate NOTIFY changed)
     Q_PROPERTY(QString birthDateText READ birthDateText NOTIFY changed)
     Q_PROPERTY(QDateTime pickerStart READ pickerStart NOTIFY changed)
@@ -38,6 +40,8 @@ public:
     explicit AddProfileSheetState(QObject* parent = nullptr);
 
     bool hasBirthDate() const { return m_birthDate.isValid(); }
+    const QString& relation() const { return m_relation; }
+    const QString& gender() const { return m_gender; }
     QString birthDateText() const;
     // Local midnight of the day the date picker opens on.
     QDateTime pickerStart() const;
@@ -47,6 +51,9 @@ public:
     const QString& error() const { return m_error; }
     const std::optional<PatientProfile>& created() const { return m_created; }
 
+    // An unknown relation keeps the current one.
+    Q_INVOKABLE void chooseRelation(const QString& key);
+    Q_INVOKABLE void chooseGender(const QString& key);
     Q_INVOKABLE void chooseBirthDate(int year, int month, int day);
     Q_INVOKABLE void save();
     // A fresh form for the next opening.

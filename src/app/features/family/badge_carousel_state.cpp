@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zivazivu {
 namespace {
@@ -12,6 +13,8 @@ constexpr std::chrono::milliseconds kFrame{16};
 constexpr std::chrono::milliseconds kFirstSweep{1400};
 constexpr int kSweepWait = 6500;
 constexpr int kSweepSpread = 3500;
+// How far a press may wander before it is a drag rather than a tap.
+constexpr double kDragSlop = 6;
 } // namespace
 
 BadgeCarouselState::BadgeCarouselState(QObject* parent)
@@ -68,6 +71,39 @@ void BadgeCarouselState::setOffset(double position) {
     Q_EMIT offsetChanged();
     if (crossed)
         Q_EMIT centredChanged(centred);
+}
+
+void BadgeCarouselState::pointerPressed(double x) {
+    m_pointer = Pointer{x, x, Clock::instance().now()};
+}
+
+void BadgeCarouselState::pointerMoved(double x) {
+    if (!m_pointer)
+        return;
+    Pointer& pointer = *m_pointer;
+    if (!pointer.moved && std::abs(x - pointer.startX) > kDragSlop && m_count > 1) {
+        pointer.moved = true;
+        dragStart();
+    }
+    if (!pointer.moved)
+        return;
+    const QDateTime now = Clock::instance().now();
+    const qint64 elapsedMs = std::max<qint64>(pointer.lastTime.msecsTo(now), 1);
+    pointer.velocity = (x - pointer.lastX) * 1000.0 / static_cast<double>(elapsedMs);
+    dragUpdate(x - pointer.lastX);
+    pointer.lastX = x;
+    pointer.lastTime = now;
+}
+
+void BadgeCarouselState::pointerReleased() {
+    if (!m_pointer)
+        return;
+    const Pointer pointer = *m_pointer;
+    m_pointer.reset();
+    if (pointer.moved)
+        dragEnd(pointer.velocity);
+    else
+        Q_EMIT tapped();
 }
 
 void BadgeCarouselState::dragStart() {

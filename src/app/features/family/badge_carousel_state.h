@@ -48,6 +48,12 @@ public:
     bool dragging() const { return m_dragging; }
     bool settling() const { return static_cast<bool>(m_spring); }
 
+    // The pointer's path over the carousel in pixels. A move of more than
+    // 6 px from the press drags; the release flings at the speed of the last
+    // move. A release without a drag is a tap.
+    Q_INVOKABLE void pointerPressed(double x);
+    Q_INVOKABLE void pointerMoved(double x);
+    Q_INVOKABLE void pointerReleased();
     Q_INVOKABLE void dragStart();
     // `dx`: pixels the pointer moved since the last update.
     Q_INVOKABLE void dragUpdate(double dx);
@@ -73,6 +79,7 @@ Q_SIGNALS:
     void centredChanged(int index);
     void leaned(double lean);
     void sweepRequested();
+    void tapped();
 
 private:
     int maxIndex() const { return std::max(m_count - 1, 0); }
@@ -90,6 +97,15 @@ private:
     int m_wanted = 0;
     bool m_dragging = false;
     bool m_reduceMotion = false;
+    // The pointer since its press; no value while it is up.
+    struct Pointer {
+        double startX;
+        double lastX;
+        QDateTime lastTime;
+        double velocity = 0;
+        bool moved = false;
+    };
+    std::optional<Pointer> m_pointer;
     std::unique_ptr<CarouselSpring> m_spring;
     QDateTime m_springStart;
     std::unique_ptr<ScheduledCall> m_frame;

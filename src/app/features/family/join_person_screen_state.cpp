@@ -27,6 +27,13 @@ QVariantList JoinPersonScreenState::relations() const {
     return relationChoices();
 }
 
+void JoinPersonScreenState::chooseRelation(const QString& key) {
+    if (key == m_relation || !isRelationChoice(key))
+        return;
+    m_relation = key;
+    Q_EMIT changed();
+}
+
 void JoinPersonScreenState::submit(const QString& text) {
     if (m_phase != Phase::Input)
         return;

@@ -24,7 +24,7 @@ private:
     Q_PROPERTY(QString previewFrom READ previewFrom NOTIFY changed)
     Q_PROPERTY(QString previewExplain READ previewExplain NOTIFY changed)
     Q_PROPERTY(QString previewAvatar READ previewAvatar NOTIFY changed)
-    Q_PROPERTY(QString relation MEMBER m_relation NOTIFY changed)
+    Q_PROPERTY(QString relation READ relation NOTIFY changed)
     Q_PROPERTY(QVariantList relations READ relations CONSTANT)
 
 public:
@@ -37,8 +37,11 @@ public:
     QString previewExplain() const;
     const QString& previewAvatar() const { return m_previewAvatar; }
     QVariantList relations() const;
+    const QString& relation() const { return m_relation; }
 
     Q_INVOKABLE void submit(const QString& text);
+    // An unknown relation keeps the current one.
+    Q_INVOKABLE void chooseRelation(const QString& key);
     // "Scan another code".
     Q_INVOKABLE void back();
     Q_INVOKABLE void join();

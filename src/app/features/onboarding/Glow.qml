@@ -1,12 +1,13 @@
 import QtQuick
 import Zivazivu.Features.Onboarding
 import QtQuick.Shapes
+import Zivazivu.Theme
 
 // A circle whose colour fades from its centre to transparent.
 Shape {
     id: root
 
-    property color tint: "white"
+    required property color tint
     property real diameter: 100
     property real strength: 1
 
@@ -22,7 +23,7 @@ Shape {
             centerRadius: root.diameter / 2
             focalX: root.diameter / 2
             focalY: root.diameter / 2
-            GradientStop { position: 0; color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.strength) }
+            GradientStop { position: 0; color: MTokens.at(root.tint, root.strength) }
             GradientStop { position: 1; color: "transparent" }
         }
         startX: 0

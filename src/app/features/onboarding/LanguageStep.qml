@@ -98,7 +98,7 @@ OnboardingScaffold {
             text: root.stepState.error
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "#EF4444"
+            color: KitPalette.danger
             font.pixelSize: 13
         }
     }

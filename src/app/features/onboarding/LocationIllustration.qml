@@ -38,7 +38,7 @@ Item {
             radius: parent.radius
             blur: 12
             offsetY: 3
-            color: "#22000000"
+            color: MTokens.at(KitPalette.shadow, 0x22 / 255)
         }
 
         Row {
@@ -52,7 +52,7 @@ Item {
                 width: 8
                 height: 8
                 radius: 4
-                colors: ["#22B8E8", "#2563EB", "#7C3AED"]
+                colors: [KitPalette.brandCyan, KitPalette.brandBlue, KitPalette.brandViolet]
             }
 
             Text {

@@ -1,6 +1,7 @@
 import QtQuick
 import Zivazivu.Features.Onboarding
 import Zivazivu.L10n
+import Zivazivu.Theme
 
 // The location step of the onboarding flow: asks for the location
 // permission; `done` tells whether it was granted.
@@ -37,8 +38,9 @@ OnboardingScaffold {
         visible: root.stepState.denied
         width: parent.width
         text: L10n.t.obLocationDenied
+        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        color: "#EF4444"
+        color: KitPalette.danger
         font.pixelSize: 14
     }
 }

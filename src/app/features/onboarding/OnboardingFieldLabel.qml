@@ -6,6 +6,7 @@ import Zivazivu.Theme
 Text {
     id: root
 
+    textFormat: Text.PlainText
     color: MTokens.textSecondary
     font.pixelSize: 13
     font.weight: Font.DemiBold

@@ -68,6 +68,7 @@ PressScale {
 
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\ue06d"
+                textFormat: Text.PlainText
                 font.family: Glyphs.family
                 font.pixelSize: 18
                 color: MTokens.textTertiary

@@ -1,6 +1,7 @@
 import QtQuick
 import Zivazivu.Features.Onboarding
 import QtQuick.Controls
+import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // The main button of an onboarding step: the brand gradient, dimmed without
@@ -32,14 +33,14 @@ PressScale {
         radius: 18
         startY: 0.5
         endY: 0.5
-        colors: ["#1E3A8A", "#2563EB", "#4F46E5"]
+        colors: [KitPalette.brandNavy, KitPalette.brandBlue, KitPalette.brandIndigoDeep]
 
         SoftShadow {
             visible: root.enabledNow
             radius: parent.radius
             blur: 18
             offsetY: 6
-            color: "#382563EB"
+            color: MTokens.at(KitPalette.brandBlue, 0x38 / 255)
         }
 
         Text {
@@ -47,7 +48,7 @@ PressScale {
             visible: !root.busy
             text: root.label
             textFormat: Text.PlainText
-            color: "white"
+            color: KitPalette.onBrand
             font.pixelSize: 16
             font.weight: Font.DemiBold
         }

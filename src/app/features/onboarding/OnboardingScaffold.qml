@@ -28,7 +28,7 @@ Rectangle {
     color: MTokens.background
 
     Glow {
-        tint: "#22B8E8"
+        tint: KitPalette.brandCyan
         diameter: 620
         strength: MTokens.dark ? 0.3 : 0.22
         x: -310
@@ -36,7 +36,7 @@ Rectangle {
     }
 
     Glow {
-        tint: "#7C3AED"
+        tint: KitPalette.brandViolet
         diameter: 620
         strength: MTokens.dark ? 0.3 : 0.22
         x: root.width - 310
@@ -85,6 +85,7 @@ Rectangle {
                             Text {
                                 anchors.centerIn: parent
                                 text: Glyphs.arrowLeft
+                                textFormat: Text.PlainText
                                 font.family: Glyphs.family
                                 font.pixelSize: 18
                                 color: MTokens.textPrimary
@@ -148,6 +149,7 @@ Rectangle {
 
                         contentItem: Text {
                             text: root.secondaryLabel
+                            textFormat: Text.PlainText
                             color: MTokens.textSecondary
                             font.pixelSize: 15
                             horizontalAlignment: Text.AlignHCenter

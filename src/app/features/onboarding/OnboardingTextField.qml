@@ -35,7 +35,7 @@ Column {
             radius: 16
             color: MTokens.surfaceMuted
             border.width: root.error !== "" ? (field.activeFocus ? 1.6 : 1.2) : (field.activeFocus ? 1.6 : 0)
-            border.color: root.error !== "" ? "#EF4444" : (field.activeFocus ? MTokens.accent : "transparent")
+            border.color: root.error !== "" ? KitPalette.danger : (field.activeFocus ? MTokens.accent : "transparent")
         }
     }
 
@@ -45,7 +45,7 @@ Column {
         text: root.error
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        color: "#EF4444"
+        color: KitPalette.danger
         font.pixelSize: 13
         lineHeight: 1.3
     }

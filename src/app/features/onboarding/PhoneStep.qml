@@ -79,6 +79,7 @@ OnboardingScaffold {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Glyphs.chevronDown
+                        textFormat: Text.PlainText
                         font.family: Glyphs.family
                         font.pixelSize: 14
                         color: MTokens.textTertiary

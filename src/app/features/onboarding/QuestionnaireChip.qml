@@ -45,14 +45,14 @@ PressScale {
                 textFormat: Text.PlainText
                 font.family: Glyphs.family
                 font.pixelSize: 15
-                color: root.selected ? "white" : MTokens.textSecondary
+                color: root.selected ? KitPalette.onBrand : MTokens.textSecondary
             }
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.label
                 textFormat: Text.PlainText
-                color: root.selected ? "white" : MTokens.textPrimary
+                color: root.selected ? KitPalette.onBrand : MTokens.textPrimary
                 font.pixelSize: 14
                 font.weight: root.selected ? Font.DemiBold : Font.Normal
             }

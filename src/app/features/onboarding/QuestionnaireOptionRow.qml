@@ -46,7 +46,7 @@ PressScale {
                     anchors.fill: parent
                     visible: root.selected
                     radius: 18
-                    colors: ["#22B8E8", "#2563EB", "#7C3AED"]
+                    colors: [KitPalette.brandCyan, KitPalette.brandBlue, KitPalette.brandViolet]
                 }
 
                 Text {
@@ -55,7 +55,7 @@ PressScale {
                     textFormat: Text.PlainText
                     font.family: Glyphs.family
                     font.pixelSize: 18
-                    color: root.selected ? "white" : MTokens.accent
+                    color: root.selected ? KitPalette.onBrand : MTokens.accent
                 }
             }
 
@@ -83,9 +83,10 @@ PressScale {
                     anchors.centerIn: parent
                     visible: root.selected
                     text: Glyphs.check
+                    textFormat: Text.PlainText
                     font.family: Glyphs.family
                     font.pixelSize: 14
-                    color: "white"
+                    color: KitPalette.onBrand
                 }
             }
         }

@@ -82,6 +82,7 @@ Item {
                     id: progressText
 
                     text: L10n.t.hqProgress(root.page + 1, 5)
+                    textFormat: Text.PlainText
                     color: MTokens.textTertiary
                     font.pixelSize: 12
                 }
@@ -296,6 +297,7 @@ Item {
 
                             Text {
                                 text: Glyphs.plus
+                                textFormat: Text.PlainText
                                 font.family: Glyphs.family
                                 font.pixelSize: 16
                                 color: addButton.enabled ? MTokens.accent : MTokens.textTertiary
@@ -303,6 +305,7 @@ Item {
 
                             Text {
                                 text: L10n.t.commonAdd
+                                textFormat: Text.PlainText
                                 font.pixelSize: 15
                                 font.weight: Font.DemiBold
                                 color: addButton.enabled ? MTokens.accent : MTokens.textTertiary
@@ -338,7 +341,7 @@ Item {
                 text: root.stepState.error
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                color: "#EF4444"
+                color: KitPalette.danger
                 font.pixelSize: 13
             }
         }

@@ -17,6 +17,7 @@ Popup {
 
     parent: Overlay.overlay
     modal: true
+    focus: true
     padding: 0
     width: root.asDialog ? 420 : (root.parent ? root.parent.width : 0)
     height: root.asDialog ? 560 : (root.parent ? root.parent.height * 0.82 : 0)
@@ -90,6 +91,7 @@ Popup {
                     x: 14
                     anchors.verticalCenter: parent.verticalCenter
                     text: Glyphs.search
+                    textFormat: Text.PlainText
                     font.family: Glyphs.family
                     font.pixelSize: 18
                     color: MTokens.textTertiary

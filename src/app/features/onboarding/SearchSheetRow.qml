@@ -86,6 +86,7 @@ PressScale {
                 width: root.selected ? 20 : 0
                 visible: root.selected
                 text: Glyphs.check
+                textFormat: Text.PlainText
                 font.family: Glyphs.family
                 font.pixelSize: 18
                 color: MTokens.accent

@@ -40,7 +40,7 @@ PressScale {
                 textFormat: Text.PlainText
                 font.family: Glyphs.family
                 font.pixelSize: 16
-                color: root.selected ? "white" : MTokens.textSecondary
+                color: root.selected ? KitPalette.onBrand : MTokens.textSecondary
             }
 
             Text {
@@ -53,7 +53,7 @@ PressScale {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 10
                 elide: Text.ElideRight
-                color: root.selected ? "white" : MTokens.textPrimary
+                color: root.selected ? KitPalette.onBrand : MTokens.textPrimary
                 font.pixelSize: 15
                 font.weight: root.selected ? Font.Bold : Font.Medium
             }

@@ -102,6 +102,7 @@ GlassSidebar {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: L10n.t.asNicioPagina
+                textFormat: Text.PlainText
                 color: MTokens.textTertiary
                 font.pixelSize: 13
             }

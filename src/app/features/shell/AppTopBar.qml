@@ -26,7 +26,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: MTokens.dark ? MTokens.at("#1C1C1E", 0.6) : MTokens.at("white", 0.8)
+        color: MTokens.barFill
         opacity: root.scrolled > 0 ? 1 : 0
 
         Behavior on opacity {
@@ -41,7 +41,7 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: 0.5
-            color: MTokens.dark ? MTokens.at("white", 0.08) : "#12000000"
+            color: MTokens.barHairline
         }
     }
 
@@ -71,7 +71,7 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
-            color: MTokens.dark ? "#98989D" : "#5C5C62"
+            color: MTokens.textMuted
             font.family: "Inter"
             font.pixelSize: 12
             font.letterSpacing: -0.05

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.Theme
 import Zivazivu.Widgets
 import Zivazivu.L10n
@@ -52,7 +51,8 @@ Rectangle {
             visible: !root.isImage
             leftPadding: 4
             text: ShellGlyphs.fileText
-            color: "#EF4444"
+            textFormat: Text.PlainText
+            color: KitPalette.danger
             font.family: "lucide"
             font.pixelSize: 20
         }
@@ -73,20 +73,29 @@ Rectangle {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: ShellGlyphs.close
+            textFormat: Text.PlainText
             color: MTokens.textTertiary
             font.family: "lucide"
             font.pixelSize: 16
-            ToolTip.visible: close.containsMouse
-            ToolTip.text: L10n.t.trClose
 
-            MouseArea {
+            TapButton {
                 id: close
 
                 anchors.fill: parent
                 anchors.margins: -4
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
+                Accessible.name: L10n.t.trClose
                 onClicked: root.removed()
+            }
+
+            FocusRing {
+                control: close
+                controlRadius: 4
+                gap: 0
+            }
+
+            AppToolTip {
+                visible: close.hovered
+                text: L10n.t.trClose
             }
         }
     }

@@ -1,29 +1,83 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zivazivu.Theme
 
-// Where the user is: the parts joined by " › ", the last one strong.
-Text {
+// Where the user is: the parts joined by " › ", the last one strong. The
+// parts are names and titles, so each is a plain text of its own.
+Item {
     id: root
 
-    property var parts: []
+    property list<string> parts
 
-    elide: Text.ElideRight
-    maximumLineCount: 1
-    textFormat: Text.StyledText
-    text: {
-        const weak = MTokens.dark ? "#98989D" : "#5C5C62";
-        const strong = MTokens.dark ? "#F5F5F7" : "#111111";
-        const escape = part => part.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
-        let html = "";
-        for (let i = 0; i < root.parts.length; ++i) {
-            const last = i === root.parts.length - 1;
-            if (i > 0)
-                html += "<font color=\"" + weak + "\">&nbsp;&nbsp;›&nbsp;&nbsp;</font>";
-            html += last ? "<font color=\"" + strong + "\"><b>" + escape(root.parts[i]) + "</b></font>" : "<font color=\"" + weak + "\">" + escape(root.parts[i]) + "</font>";
+    // The parts' unshortened widths: a layout that sets this item's width
+    // from its implicit width would otherwise chase the shortened labels.
+    // Summed again whenever a part comes, goes or changes its text, since a
+    // new list of parts may leave the number of parts as it was.
+    property real naturalWidth: 0
+
+    function remeasure() {
+        let sum = 0;
+        for (let i = 0; i < repeater.count; ++i) {
+            const part = repeater.itemAt(i);
+            if (part)
+                sum += part.naturalWidth;
         }
-        return html;
+        root.naturalWidth = sum;
     }
-    font.family: "Inter"
-    font.pixelSize: 14
-    font.letterSpacing: -0.1
+
+    implicitWidth: root.naturalWidth
+    implicitHeight: row.implicitHeight
+
+    component Part: Row {
+        id: part
+
+        required property string modelData
+        required property int index
+        readonly property bool last: part.index === root.parts.length - 1
+        readonly property real naturalWidth: (separator.visible ? separator.implicitWidth : 0) + label.implicitWidth
+
+        onNaturalWidthChanged: root.remeasure()
+
+        Text {
+            id: separator
+
+            visible: part.index > 0
+            text: "\u00A0\u00A0›\u00A0\u00A0"
+            textFormat: Text.PlainText
+            color: MTokens.textMuted
+            font.family: "Inter"
+            font.pixelSize: 14
+            font.letterSpacing: -0.1
+        }
+
+        Text {
+            id: label
+
+            width: Math.min(label.implicitWidth, Math.max(0, root.width - part.x - (separator.visible ? separator.width : 0)))
+            text: part.modelData
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: part.last ? MTokens.textPrimary : MTokens.textMuted
+            font.family: "Inter"
+            font.pixelSize: 14
+            font.letterSpacing: -0.1
+            font.weight: part.last ? Font.Bold : Font.Normal
+        }
+    }
+
+    Row {
+        id: row
+
+        Repeater {
+            id: repeater
+
+            model: root.parts
+
+            delegate: Part {}
+            onItemAdded: root.remeasure()
+            onItemRemoved: root.remeasure()
+        }
+    }
 }

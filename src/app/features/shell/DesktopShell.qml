@@ -14,7 +14,7 @@ DesktopNavigation {
 
     property string initialRoute: "/home"
     readonly property alias currentRoute: shell.currentRoute
-    readonly property color contentColor: MTokens.dark ? "#000000" : "#F4F4F6"
+    readonly property color contentColor: MTokens.canvas
 
     objectName: "desktopShell"
     onNavigationRequested: route => shell.navigate(route)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Zivazivu.Theme
 import Zivazivu.Widgets
 import Zivazivu.L10n
+import Zivazivu.Widgets
 
 // Stands over the screen for a quick-add sheet that is not built yet.
 Popup {
@@ -20,6 +21,7 @@ Popup {
     y: parent ? (parent.height - height) / 2 : 0
     width: 360
     modal: true
+    focus: true
     padding: 24
 
     background: Rectangle {

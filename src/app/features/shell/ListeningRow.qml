@@ -19,13 +19,14 @@ RowLayout {
         implicitWidth: 10
         implicitHeight: 10
         radius: 5
-        color: "#EF4444"
+        color: KitPalette.danger
     }
 
     Text {
         Layout.fillWidth: true
         Layout.leftMargin: 10
         text: L10n.t.ccAscultApasaDinNouCand
+        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         color: MTokens.textPrimary
@@ -55,7 +56,7 @@ RowLayout {
                     width: 3.5
                     height: 8 + 20 * Math.max(0, Math.min(1, bar.weight * root.level))
                     radius: 2
-                    color: Qt.tint("#22B8E8", Qt.rgba(0.486, 0.227, 0.929, bar.index / 4))
+                    color: Qt.tint(KitPalette.brandCyan, MTokens.at(KitPalette.brandViolet, bar.index / 4))
 
                     Behavior on height {
                         NumberAnimation {

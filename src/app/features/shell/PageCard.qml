@@ -21,13 +21,13 @@ Item {
         radius: 18
         color: root.fill
         border.width: 0.5
-        border.color: MTokens.dark ? MTokens.at("white", 0.1) : MTokens.at("black", 0.08)
+        border.color: MTokens.dark ? MTokens.at(KitPalette.onBrand, 0.1) : MTokens.at(KitPalette.shadow, 0.08)
 
         SoftShadow {
             radius: card.radius
             blur: 24
             offsetY: 8
-            color: MTokens.at("black", MTokens.dark ? 0.35 : 0.1)
+            color: MTokens.at(KitPalette.shadow, MTokens.dark ? 0.35 : 0.1)
         }
     }
 

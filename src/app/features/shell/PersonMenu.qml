@@ -26,15 +26,15 @@ Popup {
 
     background: Rectangle {
         radius: 12
-        color: MTokens.dark ? "#23262E" : "white"
+        color: MTokens.popover
         border.width: 0.5
-        border.color: MTokens.at("#14203C", MTokens.dark ? 0.4 : 0.08)
+        border.color: MTokens.at(KitPalette.shadowInk, MTokens.dark ? 0.4 : 0.08)
 
         SoftShadow {
             radius: 12
             blur: 20
             offsetY: 6
-            color: MTokens.at("#14203C", 0.25)
+            color: MTokens.at(KitPalette.shadowInk, 0.25)
         }
     }
 
@@ -48,7 +48,7 @@ Popup {
             verticalAlignment: Text.AlignVCenter
             text: L10n.t.fpSwitchProfile.toUpperCase()
             textFormat: Text.PlainText
-            color: MTokens.dark ? MTokens.textTertiary : "#8189A0"
+            color: MTokens.navGroup
             font.family: "Inter"
             font.pixelSize: 11
             font.weight: Font.Bold
@@ -67,14 +67,13 @@ Popup {
                 width: root.availableWidth
                 height: 46
                 radius: 8
-                color: pick.containsMouse ? MTokens.surfaceMuted : "transparent"
+                color: pick.hovered ? MTokens.surfaceMuted : "transparent"
 
-                MouseArea {
+                TapButton {
                     id: pick
 
                     anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
+                    Accessible.name: entry.modelData.name
                     onClicked: {
                         root.close();
                         root.chosen(entry.modelData.id);
@@ -125,7 +124,8 @@ Popup {
                         visible: entry.modelData.active
                         Layout.rightMargin: 6
                         text: ShellGlyphs.check
-                        color: "#3B5BDB"
+                        textFormat: Text.PlainText
+                        color: KitPalette.selection
                         font.family: "lucide"
                         font.pixelSize: 16
                     }
@@ -137,14 +137,13 @@ Popup {
 
                     // A button of its own, so that its press never reaches
                     // the row's switch below it.
-                    AbstractButton {
+                    TapButton {
                         id: look
 
                         objectName: "personLook:" + entry.modelData.id
                         Layout.leftMargin: 2
                         implicitWidth: 26
                         implicitHeight: 26
-                        hoverEnabled: true
                         Accessible.name: L10n.t.fpLookFor(entry.modelData.firstName)
                         onClicked: {
                             root.close();
@@ -155,24 +154,28 @@ Popup {
                             text: ShellGlyphs.look
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            color: "#3B5BDB"
+                            textFormat: Text.PlainText
+                            color: KitPalette.selection
                             font.family: "lucide"
                             font.pixelSize: 18
                         }
 
-                        background: Rectangle {
-                            radius: 6
-                            color: look.hovered || look.visualFocus ? MTokens.surfaceMuted : "transparent"
-                        }
-
-                        // Its own tip, placed over this button rather than
-                        // wherever the shared one last stood.
-                        ToolTip {
-                            parent: look
+                        AppToolTip {
                             visible: look.hovered
                             text: L10n.t.fpLookFor(entry.modelData.firstName)
                         }
+
+                        FocusRing {
+                            control: look
+                            controlRadius: 4
+                        }
                     }
+                }
+
+                FocusRing {
+                    control: pick
+                    controlRadius: entry.radius
+                    gap: 0
                 }
             }
         }
@@ -187,14 +190,13 @@ Popup {
             width: root.availableWidth
             height: 38
             radius: 8
-            color: manage.containsMouse ? MTokens.surfaceMuted : "transparent"
+            color: manage.hovered ? MTokens.surfaceMuted : "transparent"
 
-            MouseArea {
+            TapButton {
                 id: manage
 
                 anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
+                Accessible.name: L10n.t.fpManageProfiles
                 onClicked: {
                     root.close();
                     root.manage();
@@ -209,7 +211,8 @@ Popup {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: ShellGlyphs.manage
-                    color: "#3B5BDB"
+                    textFormat: Text.PlainText
+                    color: KitPalette.selection
                     font.family: "lucide"
                     font.pixelSize: 18
                 }
@@ -217,11 +220,17 @@ Popup {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: L10n.t.fpManageProfiles
-                    color: "#3B5BDB"
+                    textFormat: Text.PlainText
+                    color: KitPalette.selection
                     font.family: "Inter"
                     font.pixelSize: 14
                     font.weight: Font.Medium
                 }
+            }
+
+            FocusRing {
+                control: manage
+                gap: 0
             }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import Zivazivu.Features.Shell
+import Zivazivu.Theme
 
 // The round plus of quick add; open, it turns into a blue cross.
 Rectangle {
@@ -13,8 +14,8 @@ Rectangle {
     implicitHeight: 34
     radius: 17
     border.width: 1.2
-    border.color: "#2563EB"
-    color: root.active ? Qt.rgba(0.145, 0.388, 0.922, root.progress) : root.hovered ? Qt.rgba(0.145, 0.388, 0.922, 0.08) : "transparent"
+    border.color: KitPalette.brandBlue
+    color: root.active ? MTokens.at(KitPalette.brandBlue, root.progress) : root.hovered ? MTokens.at(KitPalette.brandBlue, 0.08) : "transparent"
 
     Behavior on color {
         enabled: !root.active
@@ -27,8 +28,9 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         text: ShellGlyphs.plus
+        textFormat: Text.PlainText
         rotation: root.progress * 45
-        color: root.active ? Qt.tint("#2563EB", Qt.rgba(1, 1, 1, root.progress)) : "#2563EB"
+        color: root.active ? Qt.tint(KitPalette.brandBlue, MTokens.at(KitPalette.onBrand, root.progress)) : KitPalette.brandBlue
         font.family: "lucide"
         font.pixelSize: 20
     }

@@ -9,7 +9,7 @@ PressScale {
 
     property string label: ""
     property string glyph: ""
-    property color accent: "#2563EB"
+    property color accent: KitPalette.brandBlue
     property bool compact: true
     readonly property bool hovered: hover.hovered
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.Widgets
 import Zivazivu.L10n
 import Zivazivu.Features.Shell
@@ -35,9 +34,11 @@ PressScale {
         hovered: hover.hovered
     }
 
-    ToolTip.visible: hover.hovered && !popover.visible
-    ToolTip.text: L10n.t.qabNoteazaCeva
-    ToolTip.delay: 500
+    AppToolTip {
+        visible: hover.hovered && !popover.visible
+        text: L10n.t.qabNoteazaCeva
+        delay: 500
+    }
 
     QuickAddPopover {
         id: popover

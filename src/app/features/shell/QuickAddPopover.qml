@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Theme
+import Zivazivu.Widgets
 import Zivazivu.L10n
 import Zivazivu.Features.Shell
 
@@ -82,7 +83,7 @@ Popup {
         Rectangle {
             anchors.fill: parent
             visible: root.progress >= 0.01
-            color: Qt.rgba(0, 0, 0, (MTokens.dark ? 0.25 : 0.06) * root.progress)
+            color: MTokens.at(KitPalette.shadow, (MTokens.dark ? 0.25 : 0.06) * root.progress)
         }
 
         MouseArea {
@@ -98,10 +99,17 @@ Popup {
             Accessible.role: Accessible.Button
             Accessible.name: L10n.t.trClose
 
-            MouseArea {
+            TapButton {
+                id: closeButton
+
                 anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
+                Accessible.name: L10n.t.trClose
                 onClicked: root.close()
+            }
+
+            FocusRing {
+                control: closeButton
+                controlRadius: width / 2
             }
         }
 

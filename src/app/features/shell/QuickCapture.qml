@@ -61,10 +61,17 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: L10n.t.qasSpuneMiCeSaIntamplat
 
-        MouseArea {
+        TapButton {
+            id: openCapture
+
             anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
+            Accessible.name: L10n.t.qasSpuneMiCeSaIntamplat
             onClicked: root.open(true)
+        }
+
+        FocusRing {
+            control: openCapture
+            controlRadius: capsule.radius
         }
 
         RowLayout {
@@ -80,6 +87,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: L10n.t.qasSpuneMiCeSaIntamplat
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: MTokens.textSecondary
@@ -204,18 +212,26 @@ Item {
                     Text {
                         visible: !(capture.hasInput || capture.recording || capture.transcribing)
                         text: L10n.t.qasInapoiLaCategorii
+                        textFormat: Text.PlainText
                         color: MTokens.accent
                         font.family: "Inter"
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
 
-                        MouseArea {
+                        TapButton {
+                            id: backToCategories
+
                             anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
+                            Accessible.name: L10n.t.qasInapoiLaCategorii
                             onClicked: {
                                 field.focus = false;
                                 root.expandRequested(false);
                             }
+                        }
+
+                        FocusRing {
+                            control: backToCategories
+                            controlRadius: 4
                         }
                     }
                 }
@@ -236,7 +252,7 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 lineHeight: 1.35
-                color: capture.errorText !== "" ? "#EF4444" : MTokens.textSecondary
+                color: capture.errorText !== "" ? KitPalette.danger : MTokens.textSecondary
                 font.family: "Inter"
                 font.pixelSize: 12
             }

@@ -27,7 +27,7 @@ PressScale {
         width: 36
         height: 36
         radius: 18
-        color: root.active ? "#EF4444" : MTokens.surface
+        color: root.active ? KitPalette.danger : MTokens.surface
         border.width: 0.5
         border.color: MTokens.hairline
 
@@ -49,13 +49,15 @@ PressScale {
             visible: !root.busy
             text: root.glyph
             textFormat: Text.PlainText
-            color: root.active ? "white" : !root.available ? MTokens.textTertiary : MTokens.textSecondary
+            color: root.active ? KitPalette.onBrand : !root.available ? MTokens.textTertiary : MTokens.textSecondary
             font.family: "lucide"
             font.pixelSize: 18
         }
     }
 
-    ToolTip.visible: hover.hovered
-    ToolTip.text: root.label
-    ToolTip.delay: 500
+    AppToolTip {
+        visible: hover.hovered
+        text: root.label
+        delay: 500
+    }
 }

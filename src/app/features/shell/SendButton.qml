@@ -22,7 +22,7 @@ PressScale {
         width: 38
         height: 38
         radius: 19
-        colors: ["#22B8E8", "#2563EB", "#7C3AED"]
+        colors: [KitPalette.brandCyan, KitPalette.brandBlue, KitPalette.brandViolet]
         startX: 0
         startY: 0.5
         endX: 1
@@ -47,7 +47,8 @@ PressScale {
     Text {
         anchors.centerIn: parent
         text: ShellGlyphs.arrowUp
-        color: "white"
+        textFormat: Text.PlainText
+        color: KitPalette.onBrand
         font.family: "lucide"
         font.pixelSize: 21
     }

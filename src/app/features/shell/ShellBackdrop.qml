@@ -5,5 +5,5 @@ import Zivazivu.Theme
 Rectangle {
     id: root
 
-    color: MTokens.dark ? MTokens.at("#141A2E", 0.45) : MTokens.at("#DDE6FA", 0.72)
+    color: MTokens.backdropTint
 }

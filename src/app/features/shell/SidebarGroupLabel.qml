@@ -9,7 +9,7 @@ Text {
     rightPadding: 10
     bottomPadding: 5
     textFormat: Text.PlainText
-    color: MTokens.dark ? MTokens.textTertiary : "#8189A0"
+    color: MTokens.navGroup
     font.family: "Inter"
     font.pixelSize: 11
     font.weight: Font.DemiBold

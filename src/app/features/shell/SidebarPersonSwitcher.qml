@@ -45,9 +45,9 @@ PressScale {
         width: root.width
         implicitHeight: line.implicitHeight + 14
         radius: 12
-        color: MTokens.dark ? MTokens.at("#2A2E38", root.highlighted ? 1 : 0.7) : MTokens.at("white", root.highlighted ? 1 : 0.72)
+        color: MTokens.at(MTokens.raised, root.highlighted ? 1 : MTokens.dark ? 0.7 : 0.72)
         border.width: 0.5
-        border.color: MTokens.at("#14203C", MTokens.dark ? 0.35 : 0.08)
+        border.color: MTokens.at(KitPalette.shadowInk, MTokens.dark ? 0.35 : 0.08)
 
         Behavior on color {
             ColorAnimation {
@@ -59,7 +59,7 @@ PressScale {
             radius: block.radius
             blur: root.highlighted ? 10 : 4
             offsetY: 2
-            color: MTokens.at("#14203C", MTokens.dark ? 0.3 : root.highlighted ? 0.1 : 0.05)
+            color: MTokens.at(KitPalette.shadowInk, MTokens.dark ? 0.3 : root.highlighted ? 0.1 : 0.05)
         }
 
         RowLayout {
@@ -86,7 +86,8 @@ PressScale {
 
                 Text {
                     text: L10n.t.asProfilActiv
-                    color: MTokens.dark ? MTokens.textTertiary : "#8189A0"
+                    textFormat: Text.PlainText
+                    color: MTokens.navGroup
                     font.family: "Inter"
                     font.pixelSize: 11
                     font.weight: Font.Medium
@@ -100,7 +101,7 @@ PressScale {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    color: MTokens.dark ? MTokens.textPrimary : "#1B2437"
+                    color: MTokens.navLabelStrong
                     font.family: "Inter"
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
@@ -127,7 +128,7 @@ PressScale {
                         width: 18
                         height: 18
                         radius: 9
-                        color: MTokens.dark ? "#2A2E38" : "white"
+                        color: MTokens.raised
 
                         MAvatar {
                             anchors.centerIn: parent
@@ -143,6 +144,7 @@ PressScale {
 
             Text {
                 text: ShellGlyphs.chevronDown
+                textFormat: Text.PlainText
                 color: MTokens.textTertiary
                 font.family: "lucide"
                 font.pixelSize: 14

@@ -28,14 +28,14 @@ PressScale {
         width: root.width
         height: root.rowHeight
         radius: 8
-        color: root.selected ? (MTokens.dark ? "#2A2E38" : "white") : root.hovered ? MTokens.at(MTokens.surface, MTokens.dark ? 0.35 : 0.5) : "transparent"
+        color: root.selected ? MTokens.raised : root.hovered ? MTokens.at(MTokens.surface, MTokens.dark ? 0.35 : 0.5) : "transparent"
 
         SoftShadow {
             visible: root.selected
             radius: box.radius
             blur: 2
             offsetY: 1
-            color: MTokens.at("#14203C", MTokens.dark ? 0.35 : 0.08)
+            color: MTokens.at(KitPalette.shadowInk, MTokens.dark ? 0.35 : 0.08)
         }
 
         Row {
@@ -50,7 +50,7 @@ PressScale {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.icon
                 textFormat: Text.PlainText
-                color: root.selected ? "#3B5BDB" : MTokens.dark ? MTokens.textTertiary : "#6E7A92"
+                color: root.selected ? KitPalette.selection : MTokens.navIcon
                 font.family: "lucide"
                 font.pixelSize: 16
             }
@@ -62,7 +62,7 @@ PressScale {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: root.selected ? (MTokens.dark ? MTokens.textPrimary : "#1B2437") : MTokens.dark ? MTokens.at(MTokens.textPrimary, 0.8) : "#34405A"
+                color: root.selected ? MTokens.navLabelStrong : MTokens.navLabel
                 font.family: "Inter"
                 font.pixelSize: 13
                 font.weight: root.selected ? Font.Medium : Font.Normal

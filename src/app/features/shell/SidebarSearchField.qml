@@ -14,7 +14,7 @@ Rectangle {
     radius: 8
     color: MTokens.at(MTokens.surface, MTokens.dark ? 0.25 : 0.55)
     border.width: 0.5
-    border.color: MTokens.at("#14203C", MTokens.dark ? 0.3 : 0.1)
+    border.color: MTokens.at(KitPalette.shadowInk, MTokens.dark ? 0.3 : 0.1)
 
     Text {
         id: icon
@@ -23,6 +23,7 @@ Rectangle {
         anchors.leftMargin: 9
         anchors.verticalCenter: parent.verticalCenter
         text: ShellGlyphs.search
+        textFormat: Text.PlainText
         color: MTokens.textTertiary
         font.family: "lucide"
         font.pixelSize: 14
@@ -51,6 +52,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: input.text === ""
             text: L10n.t.asCauta
+            textFormat: Text.PlainText
             color: MTokens.textTertiary
             font: input.font
         }
@@ -75,6 +77,7 @@ Rectangle {
 
         contentItem: Text {
             text: ShellGlyphs.close
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: clear.hovered || clear.visualFocus ? MTokens.textPrimary : MTokens.textTertiary

@@ -1,5 +1,6 @@
 import QtQuick
 import Zivazivu.Features.Shell
+import Zivazivu.Theme
 
 // The assistant's sparkle mark in its gradient.
 Item {
@@ -17,6 +18,7 @@ Item {
         visible: false
         layer.enabled: true
         text: ShellGlyphs.sparkles
+        textFormat: Text.PlainText
         font.family: "lucide"
         font.pixelSize: root.size
     }
@@ -24,9 +26,9 @@ Item {
     ShaderEffect {
         anchors.fill: glyph
         property var source: glyph
-        property color startColor: "#22B8E8"
-        property color middleColor: "#2563EB"
-        property color endColor: "#7C3AED"
+        property color startColor: KitPalette.brandCyan
+        property color middleColor: KitPalette.brandBlue
+        property color endColor: KitPalette.brandViolet
         fragmentShader: "shaders/gradient_glyph.frag.qsb"
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // An icon of the top bar: tooltip, hover tint, optional tap.
 Item {
@@ -17,7 +17,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 6
-        color: area.containsMouse ? (MTokens.dark ? "#14FFFFFF" : "#0B000000") : "transparent"
+        color: area.hovered ? MTokens.hoverTint : "transparent"
 
         Behavior on color {
             ColorAnimation {
@@ -31,21 +31,27 @@ Item {
         anchors.centerIn: parent
         text: root.icon
         textFormat: Text.PlainText
-        color: MTokens.dark ? "#98989D" : "#5C5C62"
+        color: MTokens.textMuted
         font.family: "lucide"
         font.pixelSize: 18
     }
 
-    MouseArea {
+    TapButton {
         id: area
 
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        Accessible.name: root.tip
         onClicked: root.tapped()
     }
 
-    ToolTip.visible: area.containsMouse
-    ToolTip.text: root.tip
-    ToolTip.delay: 500
+    FocusRing {
+        control: area
+        controlRadius: 6
+    }
+
+    AppToolTip {
+        visible: area.hovered
+        text: root.tip
+        delay: 500
+    }
 }
