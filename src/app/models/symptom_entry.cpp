@@ -5,7 +5,7 @@
 
 namespace zivazivu {
 
-QDateTime parseSymptomTime(const QString& text) {
+QDateTime parseSymptomTime(QAnyStringView text) {
     return parseIsoDateTimeOrFail(text).designatedOrUtc().toLocalTime();
 }
 
@@ -32,7 +32,7 @@ SymptomEntry SymptomEntry::fromJson(const json::Object& o) {
     e.severity = json::optionalInteger(o, "severity");
     e.note = json::optionalString(o, "note");
     e.source = json::optionalString(o, "source");
-    e.createdAt = parseSymptomTime(json::string(o, "created_at"));
+    e.createdAt = parseSymptomTime(QUtf8StringView(json::stringBytes(o, "created_at")));
     for (const json::Object* photo : json::objects(o, "photos", json::NonObjects::Skip))
         e.photos.push_back(SymptomPhoto::fromJson(*photo));
     e.rawText = json::optionalString(o, "raw_text");
