@@ -1,12 +1,13 @@
 #include "models/symptom_entry.h"
 
 #include "models/iso_date_time.h"
+#include "models/local_times.h"
 #include "models/server_time.h"
 
 namespace zivazivu {
 
 QDateTime parseSymptomTime(QAnyStringView text) {
-    return parseIsoDateTimeOrFail(text).designatedOrUtc().toLocalTime();
+    return localTimeOf(parseIsoDateTimeOrFail(text).designatedOrUtc());
 }
 
 SymptomPhoto SymptomPhoto::fromJson(const json::Object& o) {

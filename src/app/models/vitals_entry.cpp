@@ -2,6 +2,7 @@
 
 #include "models/iso_date_time.h"
 #include "models/json_typed_fields.h"
+#include "models/local_times.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ QDateTime readingTime(std::string_view bytes) {
         parsed.reset();
     if (!parsed)
         throw FormatFailure("not a reading time: " + std::string(bytes));
-    return (zoned ? parsed->designatedOrLocal() : parsed->designatedOrUtc()).toLocalTime();
+    return localTimeOf(zoned ? parsed->designatedOrLocal() : parsed->designatedOrUtc());
 }
 
 } // namespace
