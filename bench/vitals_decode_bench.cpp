@@ -1,5 +1,6 @@
 // A 10,000-reading vitals answer: parsed with Boost.JSON alone, and parsed
 // and read into VitalsEntry models as the vitals client reads it.
+#include "models/model_list.h"
 #include "models/vitals_entry.h"
 #include "services/limited_request.h"
 
@@ -34,11 +35,8 @@ const std::string& vitalsList() {
 
 std::vector<zivazivu::VitalsEntry> decode(const std::string& bytes) {
     const boost::json::value body = boost::json::parse(bytes);
-    std::vector<zivazivu::VitalsEntry> readings;
-    readings.reserve(kReadings);
-    for (const boost::json::object* item : zivazivu::rest::listItems(body))
-        readings.push_back(zivazivu::VitalsEntry::fromMap(*item));
-    return readings;
+    return zivazivu::json::modelsOf(zivazivu::rest::listItems(body),
+                                    &zivazivu::VitalsEntry::fromMap);
 }
 
 void BM_VitalsListParseOnly(benchmark::State& state) {

@@ -128,13 +128,20 @@ TEST(IsoDateTime, AgreesWithItsGrammarOnChangedTexts) {
         ASSERT_EQ(read.has_value(), expected.has_value());
         static const QRegularExpression offset(QStringLiteral(R"([+-]\d{2}:?\d{2}$)"));
         ASSERT_EQ(endsInOffset(text), offset.match(text).hasMatch());
+        // A JSON string's UTF-8 bytes read as its text does.
+        const QByteArray utf8 = text.toUtf8();
+        const std::optional<IsoDateTime> fromBytes = parseIsoDateTime(QUtf8StringView(utf8));
+        ASSERT_EQ(fromBytes.has_value(), expected.has_value());
+        ASSERT_EQ(endsInOffset(QUtf8StringView(utf8)), offset.match(text).hasMatch());
         if (!read)
             continue;
         ++accepted;
-        ASSERT_EQ(read->date, expected->date);
-        ASSERT_EQ(read->time, expected->time);
-        ASSERT_EQ(read->hasTime, expected->hasTime);
-        ASSERT_EQ(read->offsetSeconds, expected->offsetSeconds);
+        for (const IsoDateTime& each : {*read, *fromBytes}) {
+            ASSERT_EQ(each.date, expected->date);
+            ASSERT_EQ(each.time, expected->time);
+            ASSERT_EQ(each.hasTime, expected->hasTime);
+            ASSERT_EQ(each.offsetSeconds, expected->offsetSeconds);
+        }
     }
     // Enough of the changed texts stay valid for the comparison to mean something.
     EXPECT_GT(accepted, 2'000);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/platform/platform_reads.h"
+#include "support/scoped_time_zone.h"
 
 #include <boost/json.hpp>
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QString>
 
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -78,24 +78,5 @@ inline boost::json::object searchset(const boost::json::object& source, const ch
 inline QString isoDate(const QDateTime& time) {
     return time.toLocalTime().date().toString(Qt::ISODate);
 }
-
-// The process's local time zone for the length of a test.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone)
-        : m_saved(qgetenv("TZ")) {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        qputenv("TZ", m_saved);
-        tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    QByteArray m_saved;
-};
 
 } // namespace zivazivu::testing

@@ -61,7 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingTime{"2025-03-01T07:00:00+0200", utc(2025, 3, 1, 5, 0)},
                       ReadingTime{"2025-03-01T07:00:00z", std::nullopt},
                       ReadingTime{"2025-03-01", std::nullopt},
-                      ReadingTime{" 2025-03-01T07:00:00", std::nullopt}));
+                      ReadingTime{" 2025-03-01T07:00:00", std::nullopt},
+                      ReadingTime{"2025-03-01T07:00", utc(2025, 3, 1, 7, 0)},
+                      ReadingTime{"2025-03-01 07:00:00 ", utc(2025, 3, 1, 7, 0)},
+                      ReadingTime{"2025-03-01T07:00:00 Z", utc(2025, 3, 1, 7, 0)},
+                      ReadingTime{"2025-03-01T07:00:00+02:00\\n", utc(2025, 3, 1, 5, 0)},
+                      ReadingTime{"2025-03-01T07:00:00\\n", std::nullopt},
+                      ReadingTime{"2025-03-01T07:00:00Z\\n", std::nullopt},
+                      ReadingTime{"2025-03-01T07:00:00z\\n", std::nullopt},
+                      ReadingTime{"2025-03-01T07:00:00\u00e9", std::nullopt}));
 
 TEST(VitalsEntryRead, FailsOnAMissingTimeAndOnValuesOfAnotherType) {
     EXPECT_THROW(VitalsEntry::fromMap(parse(R"({"pulse":72})")), TypeFailure);

@@ -15,13 +15,29 @@ bool isAsciiDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
-class Cursor {
+// One code unit of any of the views a QAnyStringView holds; a byte of a UTF-8
+// sequence is never ASCII, so non-ASCII text is refused the same in each.
+char16_t unit(QChar c) {
+    return c.unicode();
+}
+char16_t unit(QLatin1Char c) {
+    return c.unicode();
+}
+char16_t unit(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+template <class View> bool endsInLineFeed(View text) {
+    return !text.isEmpty() && unit(text[text.size() - 1]) == u'\n';
+}
+
+template <class View> class Cursor {
 public:
-    explicit Cursor(QStringView text)
-        : m_text(text.endsWith(u'\n') ? text.chopped(1) : text) {}
+    explicit Cursor(View text)
+        : m_text(endsInLineFeed(text) ? text.chopped(1) : text) {}
 
     bool atEnd() const { return m_at == m_text.size(); }
-    char16_t peek() const { return atEnd() ? u'\0' : m_text[m_at].unicode(); }
+    char16_t peek() const { return atEnd() ? u'\0' : unit(m_text[m_at]); }
 
     bool take(char16_t c) {
         if (peek() != c)
@@ -56,11 +72,11 @@ public:
     }
 
 private:
-    QStringView m_text;
+    View m_text;
     qsizetype m_at = 0;
 };
 
-std::optional<int> exactly(Cursor& cursor, qsizetype count) {
+template <class View> std::optional<int> exactly(Cursor<View>& cursor, qsizetype count) {
     return cursor.digits(count, count);
 }
 
@@ -68,35 +84,25 @@ QDateTime withOffset(const QDate& date, const QTime& time, int offsetSeconds) {
     return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
 }
 
-} // namespace
-
-QDateTime IsoDateTime::designatedOrLocal() const {
-    if (offsetSeconds)
-        return withOffset(date, time, *offsetSeconds);
-    return QDateTime(date, time, Qt::LocalTime);
-}
-
-QDateTime IsoDateTime::designatedOrUtc() const {
-    return withOffset(date, time, offsetSeconds.value_or(0));
-}
-
-bool endsInOffset(QStringView text) {
-    if (text.endsWith(u'\n'))
-        text.chop(1);
+template <class View> bool endsInOffsetOf(View text) {
+    if (endsInLineFeed(text))
+        text = text.chopped(1);
     const auto digitsAt = [&text](qsizetype from) {
-        return isAsciiDigit(text[from].unicode()) && isAsciiDigit(text[from + 1].unicode());
+        return isAsciiDigit(unit(text[from])) && isAsciiDigit(unit(text[from + 1]));
     };
-    const auto signAt = [&text](qsizetype at) { return text[at] == u'+' || text[at] == u'-'; };
+    const auto signAt = [&text](qsizetype at) {
+        return unit(text[at]) == u'+' || unit(text[at]) == u'-';
+    };
     const qsizetype n = text.size();
     if (n < 5 || !digitsAt(n - 2))
         return false;
     if (digitsAt(n - 4) && signAt(n - 5))
         return true;
-    return n >= 6 && text[n - 3] == u':' && digitsAt(n - 5) && signAt(n - 6);
+    return n >= 6 && unit(text[n - 3]) == u':' && digitsAt(n - 5) && signAt(n - 6);
 }
 
-std::optional<IsoDateTime> parseIsoDateTime(const QString& text) {
-    Cursor at(text);
+template <class View> std::optional<IsoDateTime> parse(View text) {
+    Cursor<View> at(text);
     const bool negative = at.take(u'-');
     if (!negative)
         at.take(u'+');
@@ -163,10 +169,30 @@ std::optional<IsoDateTime> parseIsoDateTime(const QString& text) {
     return result;
 }
 
-IsoDateTime parseIsoDateTimeOrFail(const QString& text) {
+} // namespace
+
+QDateTime IsoDateTime::designatedOrLocal() const {
+    if (offsetSeconds)
+        return withOffset(date, time, *offsetSeconds);
+    return QDateTime(date, time, Qt::LocalTime);
+}
+
+QDateTime IsoDateTime::designatedOrUtc() const {
+    return withOffset(date, time, offsetSeconds.value_or(0));
+}
+
+bool endsInOffset(QAnyStringView text) {
+    return text.visit([](auto view) { return endsInOffsetOf(view); });
+}
+
+std::optional<IsoDateTime> parseIsoDateTime(QAnyStringView text) {
+    return text.visit([](auto view) { return parse(view); });
+}
+
+IsoDateTime parseIsoDateTimeOrFail(QAnyStringView text) {
     std::optional<IsoDateTime> parsed = parseIsoDateTime(text);
     if (!parsed)
-        throw FormatFailure("Invalid date format: " + text.toStdString());
+        throw FormatFailure("Invalid date format: " + text.toString().toStdString());
     return *parsed;
 }
 

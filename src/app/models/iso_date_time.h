@@ -3,9 +3,9 @@
 // and a zone designator ("Z", "+02:00", "+0200") optional.
 #pragma once
 
+#include <QAnyStringView>
 #include <QDate>
 #include <QDateTime>
-#include <QString>
 #include <QTime>
 
 #include <optional>
@@ -25,12 +25,14 @@ struct IsoDateTime {
 };
 
 // None when the text is not of that shape or names no real date or time.
-std::optional<IsoDateTime> parseIsoDateTime(const QString& text);
+// UTF-8 bytes (a JSON string as parsed) are read as they are, without a
+// QString in between.
+std::optional<IsoDateTime> parseIsoDateTime(QAnyStringView text);
 // The same, throwing FormatFailure.
-IsoDateTime parseIsoDateTimeOrFail(const QString& text);
+IsoDateTime parseIsoDateTimeOrFail(QAnyStringView text);
 
 // Whether the text ends in a numeric zone designator ("+02:00", "-0200"),
 // before one final line feed if there is one.
-bool endsInOffset(QStringView text);
+bool endsInOffset(QAnyStringView text);
 
 } // namespace zivazivu

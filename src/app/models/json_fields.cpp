@@ -69,20 +69,29 @@ std::optional<double> optionalReal(const Object& object, std::string_view key) {
     return value->to_number<double>();
 }
 
-QString string(const Object& object, std::string_view key) {
+std::string_view stringBytes(const Object& object, std::string_view key) {
     const Value* value = member(object, key);
     if (!value || !value->is_string())
         fail(key, "a string");
-    return fromUtf8(value->get_string());
+    return value->get_string();
 }
 
-std::optional<QString> optionalString(const Object& object, std::string_view key) {
+std::optional<std::string_view> optionalStringBytes(const Object& object, std::string_view key) {
     const Value* value = member(object, key);
     if (!value)
         return std::nullopt;
     if (!value->is_string())
         fail(key, "a string");
-    return fromUtf8(value->get_string());
+    return std::string_view(value->get_string());
+}
+
+QString string(const Object& object, std::string_view key) {
+    return fromUtf8(stringBytes(object, key));
+}
+
+std::optional<QString> optionalString(const Object& object, std::string_view key) {
+    const std::optional<std::string_view> bytes = optionalStringBytes(object, key);
+    return bytes ? std::optional<QString>(fromUtf8(*bytes)) : std::nullopt;
 }
 
 std::optional<QString> nonBlankString(const Object& object, std::string_view key) {

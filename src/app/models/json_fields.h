@@ -36,6 +36,10 @@ std::optional<double> optionalReal(const Object& object, std::string_view key);
 QString string(const Object& object, std::string_view key);
 // optional string: a JSON string or none; another value fails.
 std::optional<QString> optionalString(const Object& object, std::string_view key);
+// The UTF-8 bytes of a string or optional string, for readers that parse
+// them further; the same rules as string and optionalString.
+std::string_view stringBytes(const Object& object, std::string_view key);
+std::optional<std::string_view> optionalStringBytes(const Object& object, std::string_view key);
 // non-blank string: none also for a text that is empty after trimming; the
 // text is kept untrimmed; another value fails.
 std::optional<QString> nonBlankString(const Object& object, std::string_view key);

@@ -1,6 +1,7 @@
 #include "models/json_reading.h"
 
 #include "models/json_typed_fields.h"
+#include "models/local_times.h"
 
 namespace zivazivu::json {
 
@@ -20,7 +21,7 @@ std::optional<QDateTime> parseIsoDateTime(const QString& text) {
     const std::optional<QDateTime> parsed = parseIsoPlain(text.trimmed());
     if (!parsed)
         return std::nullopt;
-    return parsed->toLocalTime();
+    return localTimeOf(*parsed);
 }
 
 } // namespace zivazivu::json

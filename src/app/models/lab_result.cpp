@@ -1,6 +1,7 @@
 #include "models/lab_result.h"
 
 #include "models/iso_date_time.h"
+#include "models/local_times.h"
 #include "models/server_time.h"
 
 namespace zivazivu {
@@ -14,11 +15,13 @@ LabResult LabResult::fromJson(const json::Object& o) {
     r.unit = json::optionalString(o, "unit");
     r.refLow = json::optionalReal(o, "ref_low");
     r.refHigh = json::optionalReal(o, "ref_high");
-    r.measuredAt = parseIsoDateTimeOrFail(json::string(o, "measured_at")).designatedOrLocal();
+    r.measuredAt = parseIsoDateTimeOrFail(QUtf8StringView(json::stringBytes(o, "measured_at")))
+                       .designatedOrLocal();
     r.documentId = json::optionalInteger(o, "document_id");
     r.note = json::optionalString(o, "note");
     r.createdAt =
-        parseIsoDateTimeOrFail(json::string(o, "created_at")).designatedOrLocal().toLocalTime();
+        localTimeOf(parseIsoDateTimeOrFail(QUtf8StringView(json::stringBytes(o, "created_at")))
+                        .designatedOrLocal());
     r.external = json::flag(o, "external");
     r.sourceRef = json::optionalString(o, "source_ref");
     return r;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "models/json_fields.h"
+#include "models/local_times.h"
 
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace zivazivu::json {
 template <class Model>
 std::vector<Model> modelsOf(const std::vector<const Object*>& objects,
                             Model (*read)(const Object&)) {
+    const LocalTimeReuse sameZone;
     std::vector<Model> models;
     models.reserve(objects.size());
     for (const Object* object : objects)

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "models/iso_date_time.h"
 #include "models/json_fields.h"
+#include "models/local_times.h"
 
 namespace zivazivu {
 namespace {
@@ -20,7 +21,7 @@ std::optional<QDateTime> readServerTime(const QString& text) {
     const std::optional<IsoDateTime> parsed = parseIsoDateTime(trimmed);
     if (!parsed)
         return std::nullopt;
-    return (timed ? parsed->designatedOrUtc() : parsed->designatedOrLocal()).toLocalTime();
+    return localTimeOf(timed ? parsed->designatedOrUtc() : parsed->designatedOrLocal());
 }
 
 // The trimmed text form of a value; none for none, null or a blank text.

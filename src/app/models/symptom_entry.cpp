@@ -1,12 +1,13 @@
 #include "models/symptom_entry.h"
 
 #include "models/iso_date_time.h"
+#include "models/local_times.h"
 #include "models/server_time.h"
 
 namespace zivazivu {
 
-QDateTime parseSymptomTime(const QString& text) {
-    return parseIsoDateTimeOrFail(text).designatedOrUtc().toLocalTime();
+QDateTime parseSymptomTime(QAnyStringView text) {
+    return localTimeOf(parseIsoDateTimeOrFail(text).designatedOrUtc());
 }
 
 SymptomPhoto SymptomPhoto::fromJson(const json::Object& o) {
@@ -32,7 +33,7 @@ SymptomEntry SymptomEntry::fromJson(const json::Object& o) {
     e.severity = json::optionalInteger(o, "severity");
     e.note = json::optionalString(o, "note");
     e.source = json::optionalString(o, "source");
-    e.createdAt = parseSymptomTime(json::string(o, "created_at"));
+    e.createdAt = parseSymptomTime(QUtf8StringView(json::stringBytes(o, "created_at")));
     for (const json::Object* photo : json::objects(o, "photos", json::NonObjects::Skip))
         e.photos.push_back(SymptomPhoto::fromJson(*photo));
     e.rawText = json::optionalString(o, "raw_text");

@@ -4,6 +4,7 @@
 #include "models/json_fields.h"
 #include "models/symptom_normalization.h"
 
+#include <QAnyStringView>
 #include <QDateTime>
 #include <QString>
 
@@ -39,6 +40,6 @@ struct SymptomEntry {
 
 // The time reader of symptom notes: a time or a plain date without
 // designator is UTC; the result is in local time. Throws FormatFailure.
-QDateTime parseSymptomTime(const QString& text);
+QDateTime parseSymptomTime(QAnyStringView text);
 
 } // namespace zivazivu

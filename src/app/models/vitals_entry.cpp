@@ -2,6 +2,7 @@
 
 #include "models/iso_date_time.h"
 #include "models/json_typed_fields.h"
+#include "models/local_times.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,14 +19,17 @@ const boost::json::value* either(const boost::json::object& map, std::string_vie
 }
 
 // Readings carry UTC times, with or without a designator; a lower-case "z" is
-// not one and a plain date is not a reading time.
-QDateTime readingTime(const QString& text) {
-    const bool zoned = text.endsWith(u'Z') || endsInOffset(text);
-    const QString full = zoned ? text : text + u'Z';
-    const std::optional<QDateTime> parsed = json::parseIsoPlain(full);
+// not one and a plain date is not a reading time. A text without one reads
+// as if "Z" followed it: a time, no designator and no final line feed.
+QDateTime readingTime(std::string_view bytes) {
+    const QUtf8StringView text(bytes.data(), qsizetype(bytes.size()));
+    const bool zoned = bytes.ends_with('Z') || endsInOffset(text);
+    std::optional<IsoDateTime> parsed = parseIsoDateTime(text);
+    if (parsed && !zoned && (!parsed->hasTime || parsed->offsetSeconds || bytes.ends_with('\n')))
+        parsed.reset();
     if (!parsed)
-        throw FormatFailure(QStringLiteral("not a reading time: %1").arg(text).toStdString());
-    return parsed->toLocalTime();
+        throw FormatFailure("not a reading time: " + std::string(bytes));
+    return localTimeOf(zoned ? parsed->designatedOrLocal() : parsed->designatedOrUtc());
 }
 
 } // namespace
@@ -46,10 +50,8 @@ VitalsEntry VitalsEntry::fromMap(const boost::json::object& map) {
     entry.spo2 = real("spo2");
     entry.temperature = real("temperature");
     entry.glucose = real("glucose");
-    std::optional<QString> time = json::optionalString(map, "measured_at");
-    if (!time)
-        time = json::string(map, "created_at");
-    entry.measuredAt = readingTime(*time);
+    const std::optional<std::string_view> time = json::optionalStringBytes(map, "measured_at");
+    entry.measuredAt = readingTime(time ? *time : json::stringBytes(map, "created_at"));
     entry.source = json::optionalString(map, "source").value_or(QStringLiteral("manual"));
     return entry;
 }

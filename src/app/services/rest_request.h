@@ -3,6 +3,7 @@
 #pragma once
 
 #include "models/json_fields.h"
+#include "models/model_list.h"
 
 #include <boost/json.hpp>
 
@@ -66,12 +67,7 @@ boost::json::object expectObject(boost::json::value body, Answer answer = Answer
 // A list answer mapped through the model's reader, in the server's order.
 template <class T>
 std::vector<T> readList(boost::json::value body, json::NonObjects rule = json::NonObjects::Skip) {
-    const boost::json::array array = expectArray(std::move(body));
-    std::vector<T> result;
-    result.reserve(array.size());
-    for (const boost::json::object* element : json::objects(array, rule))
-        result.push_back(T::fromJson(*element));
-    return result;
+    return json::listOf<T>(expectArray(std::move(body)), rule);
 }
 
 // An object answer read by the model's reader.
