@@ -1,0 +1,17 @@
+// The caller's conditions ("/history/diseases"): the list and one condition
+// with their link counts and pregnancy progress, the timeline of the items
+// linked to one (symptom notes, medications, documents, calendar events),
+// linking and unlinking, the items it can still link, and its summary
+// written from the linked documents. Writes stay in memory.
+#pragma once
+
+#include "standin/person_records.h"
+#include "standin/router.h"
+
+namespace zivazivu::standin {
+
+// Also moves the demo conditions of the seed ("condition_demo") into the
+// record, with their dates counted from today.
+void addConditionRoutes(Router& router, PersonRecords& records);
+
+} // namespace zivazivu::standin
