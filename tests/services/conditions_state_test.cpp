@@ -49,6 +49,8 @@ TEST_F(ConditionsStateTest, TwoLoadsShareOneRequestAndItsList) {
 
     EXPECT_EQ(idsOf(syncWait(state.load())), (std::vector<qint64>{1, 2}));
     EXPECT_EQ(listRequests(), 1u) << "a cached list is no new request";
+    ASSERT_TRUE(state.items());
+    EXPECT_EQ(idsOf(*state.items()), (std::vector<qint64>{1, 2})) << "a cache hit keeps the cache";
 }
 
 TEST_F(ConditionsStateTest, ALoadBegunBeforeAnInvalidationStoresNothing) {

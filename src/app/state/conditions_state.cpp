@@ -23,13 +23,18 @@ ConditionsState& ConditionsState::instance() {
     return state;
 }
 
+// QCoro's co_return moves from any non-const lvalue it is given, so every
+// shared list leaves here as a local copy.
 QCoro::Task<std::vector<ConditionEntry>> ConditionsState::load() {
-    if (m_items)
-        co_return *m_items;
+    if (m_items) {
+        std::vector<ConditionEntry> cached = *m_items;
+        co_return cached;
+    }
     if (m_running && m_running->generation == m_generation) {
         const std::shared_ptr<Running> running = m_running;
         co_await running->done.wait();
-        co_return running->result;
+        std::vector<ConditionEntry> shared = running->result;
+        co_return shared;
     }
     const auto running = std::make_shared<Running>();
     running->generation = m_generation;
@@ -49,8 +54,9 @@ QCoro::Task<std::vector<ConditionEntry>> ConditionsState::load() {
         Q_EMIT changed();
     }
     running->result = m_items.value_or(std::vector<ConditionEntry>{});
+    std::vector<ConditionEntry> result = running->result;
     running->done.complete();
-    co_return running->result;
+    co_return result;
 }
 
 std::vector<ConditionEntry> ConditionsState::active() const {

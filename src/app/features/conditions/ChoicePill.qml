@@ -7,7 +7,7 @@ import Zivazivu.Theme
 AbstractButton {
     id: root
 
-    property string icon: ""
+    property string glyph: ""
     property color fill: MTokens.accent
     property color tint: MTokens.textPrimary
     property bool selected: false
@@ -41,8 +41,8 @@ AbstractButton {
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                visible: root.icon !== ""
-                text: root.icon
+                visible: root.glyph !== ""
+                text: root.glyph
                 textFormat: Text.PlainText
                 color: root.selected ? "white" : root.tint
                 font.family: Glyphs.family

@@ -19,7 +19,9 @@ Item {
 
     signal selectionChanged(var ids)
 
-    implicitHeight: picker.chips.length > 0 ? (root.compact ? inline.implicitHeight : card.implicitHeight) : 0
+    readonly property real inset: root.compact ? 0 : 16
+
+    implicitHeight: picker.chips.length > 0 ? content.implicitHeight + 2 * root.inset : 0
     visible: picker.chips.length > 0
 
     ConditionPickerState {
@@ -29,10 +31,52 @@ Item {
         options: root.options
     }
 
-    Component {
-        id: chipsFlow
+    // As a card of its own the field sits on the kit's card; inside a form
+    // it is bare.
+    MCard {
+        anchors.fill: parent
+        visible: !root.compact
+    }
+
+    Column {
+        id: content
+
+        x: root.inset
+        y: root.inset
+        width: root.width - 2 * root.inset
+        spacing: root.compact ? 6 : 8
+
+        Row {
+            spacing: 6
+
+            Text {
+                text: L10n.t.cdPickerLabel
+                textFormat: Text.PlainText
+                color: root.compact ? MTokens.textSecondary : MTokens.textPrimary
+                font: root.compact ? MText.small : MText.adjust(MText.body, 14, 600)
+            }
+
+            Text {
+                visible: !root.compact
+                text: L10n.t.cdOptional
+                textFormat: Text.PlainText
+                color: MTokens.textTertiary
+                font: MText.small
+            }
+        }
+
+        Text {
+            width: content.width
+            visible: !root.compact
+            text: L10n.t.cdPickerHint
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: MTokens.textTertiary
+            font: MText.small
+        }
 
         Flow {
+            width: content.width
             spacing: 6
 
             Repeater {
@@ -45,75 +89,6 @@ Item {
                     enabled: root.enabled
                     onClicked: root.selectionChanged(picker.toggled(modelData.id))
                 }
-            }
-        }
-    }
-
-    Column {
-        id: inline
-
-        width: root.width
-        visible: root.compact
-        spacing: 6
-
-        Text {
-            text: L10n.t.cdPickerLabel
-            textFormat: Text.PlainText
-            color: MTokens.textSecondary
-            font: MText.small
-        }
-
-        Loader {
-            width: inline.width
-            active: root.compact
-            sourceComponent: chipsFlow
-        }
-    }
-
-    MCard {
-        id: card
-
-        width: root.width
-        visible: !root.compact
-        implicitHeight: cardColumn.implicitHeight + 32
-
-        Column {
-            id: cardColumn
-
-            width: parent.width
-            spacing: 8
-
-            Row {
-                spacing: 6
-
-                Text {
-                    text: L10n.t.cdPickerLabel
-                    textFormat: Text.PlainText
-                    color: MTokens.textPrimary
-                    font: MText.adjust(MText.body, 14, 600)
-                }
-
-                Text {
-                    text: L10n.t.cdOptional
-                    textFormat: Text.PlainText
-                    color: MTokens.textTertiary
-                    font: MText.small
-                }
-            }
-
-            Text {
-                width: parent.width
-                text: L10n.t.cdPickerHint
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                color: MTokens.textTertiary
-                font: MText.small
-            }
-
-            Loader {
-                width: parent.width
-                active: !root.compact
-                sourceComponent: chipsFlow
             }
         }
     }

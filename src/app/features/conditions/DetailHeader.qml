@@ -62,20 +62,20 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
 
                 HeaderAction {
-                    icon: Glyphs.pencil
+                    glyph: Glyphs.pencil
                     tip: L10n.t.cdEdit
                     onClicked: root.edit()
                 }
 
                 HeaderAction {
-                    icon: root.view.isActive ? Glyphs.circleCheck : Glyphs.rotateCcw
+                    glyph: root.view.isActive ? Glyphs.circleCheck : Glyphs.rotateCcw
                     tip: root.view.isActive ? L10n.t.cdClose : L10n.t.cdReopen
                     enabled: !root.busy
                     onClicked: root.toggle()
                 }
 
                 HeaderAction {
-                    icon: Glyphs.trash
+                    glyph: Glyphs.trash
                     tip: L10n.t.cdDelete
                     onClicked: root.remove()
                 }

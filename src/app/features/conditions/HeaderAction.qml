@@ -6,10 +6,10 @@ import Zivazivu.Theme
 ToolButton {
     id: root
 
-    property string icon: ""
+    property string glyph: ""
     property string tip: ""
 
-    text: root.icon
+    text: root.glyph
     font.family: Glyphs.family
     font.pixelSize: 18
     palette.buttonText: "white"

@@ -76,7 +76,7 @@ Popup {
                         required property var modelData
 
                         text: modelData.label
-                        icon: modelData.icon
+                        glyph: modelData.icon
                         fill: modelData.color
                         tint: modelData.color
                         selected: modelData.selected
