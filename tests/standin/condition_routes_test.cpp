@@ -39,7 +39,7 @@ TEST_F(ConditionRoutesTest, ListsTheDemoConditionsWithTheirLinksAndPregnancy) {
     ASSERT_TRUE(migraine);
     EXPECT_EQ(migraine->at("kind"), "illness");
     EXPECT_EQ(migraine->at("is_active"), true);
-    EXPECT_EQ(migraine->at("link_counts").at("symptom"), 2);
+    EXPECT_EQ(migraine->at("link_counts").at("symptom"), 3);
     EXPECT_EQ(migraine->at("link_counts").at("document"), 1);
 
     const json::object* pregnancy = conditionNamed("Sarcină");
@@ -62,18 +62,18 @@ TEST_F(ConditionRoutesTest, LinkingMovesAnItemFromTheCandidatesToTheTimeline) {
                 return true;
         return false;
     };
-    ASSERT_TRUE(has(get(base + QStringLiteral("/candidates?type=symptom")), 1019));
+    ASSERT_TRUE(has(get(base + QStringLiteral("/candidates?type=symptom")), 1054));
     const auto linked = call(standin.app(), "POST", base + QStringLiteral("/links"),
-                             R"({"entity_type":"symptom","entity_id":1019})");
+                             R"({"entity_type":"symptom","entity_id":1054})");
     EXPECT_EQ(linked.status, 201);
-    EXPECT_TRUE(has(linked.json(), 1019));
-    EXPECT_FALSE(has(get(base + QStringLiteral("/candidates?type=symptom")), 1019));
-    EXPECT_EQ(conditionNamed("Migrenă")->at("link_counts").at("symptom"), 3);
+    EXPECT_TRUE(has(linked.json(), 1054));
+    EXPECT_FALSE(has(get(base + QStringLiteral("/candidates?type=symptom")), 1054));
+    EXPECT_EQ(conditionNamed("Migrenă")->at("link_counts").at("symptom"), 4);
 
-    EXPECT_EQ(call(standin.app(), "DELETE", base + QStringLiteral("/links/symptom/1019")).status,
+    EXPECT_EQ(call(standin.app(), "DELETE", base + QStringLiteral("/links/symptom/1054")).status,
               204);
-    EXPECT_FALSE(has(get(base + QStringLiteral("/timeline")), 1019));
-    EXPECT_EQ(call(standin.app(), "DELETE", base + QStringLiteral("/links/lab/1019")).status, 422);
+    EXPECT_FALSE(has(get(base + QStringLiteral("/timeline")), 1054));
+    EXPECT_EQ(call(standin.app(), "DELETE", base + QStringLiteral("/links/lab/1054")).status, 422);
 }
 
 TEST_F(ConditionRoutesTest, TheSummaryIsWrittenFromDocumentsAndGoesStaleOnAChange) {
@@ -88,8 +88,8 @@ TEST_F(ConditionRoutesTest, TheSummaryIsWrittenFromDocumentsAndGoesStaleOnAChang
     EXPECT_EQ(get(base + QStringLiteral("/summary")).at("ai").at("stale"), true);
     EXPECT_EQ(get(base + QStringLiteral("/summary?refresh=true")).at("ai").at("stale"), false);
 
-    const qint64 eczema = conditionNamed("Fizioterapie genunchi")->at("id").to_number<qint64>();
-    EXPECT_TRUE(get(QStringLiteral("/history/diseases/%1/summary").arg(eczema)).at("ai").is_null())
+    const qint64 physio = conditionNamed("Fizioterapie genunchi")->at("id").to_number<qint64>();
+    EXPECT_TRUE(get(QStringLiteral("/history/diseases/%1/summary").arg(physio)).at("ai").is_null())
         << "no documents, no text";
 }
 

@@ -35,8 +35,12 @@ const LinkType& linkType(const QString& type) {
     throw HttpError(422, {{"detail", "unknown_link_type"}});
 }
 
+qint64 idOf(const object& entry) {
+    return entry.at("id").to_number<qint64>();
+}
+
 qint64 idOf(const value& entry) {
-    return entry.as_object().at("id").to_number<qint64>();
+    return idOf(entry.as_object());
 }
 
 QString text(const object& entry, std::string_view key) {
@@ -114,7 +118,7 @@ public:
         for (const LinkType& link : kLinkTypes)
             counts[link.type] = qint64(std::count_if(
                 items(person, link).begin(), items(person, link).end(), [&](const value& entry) {
-                    return linked(entry.as_object(), idOf(stored.at("id")));
+                    return linked(entry.as_object(), idOf(stored));
                 }));
         counts["memory_fact"] = 0;
         out["link_counts"] = std::move(counts);
@@ -212,7 +216,7 @@ bool outOfRange(const object& lab) {
 }
 
 object Conditions::summary(qint64 person, object& stored, bool refresh) {
-    const qint64 id = idOf(stored.at("id"));
+    const qint64 id = idOf(stored);
     array documents;
     array highlights;
     std::vector<qint64> documentIds;
@@ -313,81 +317,10 @@ qint64 pathId(const PathParams& params, const char* key = "id") {
     return id;
 }
 
-// "@-140" is 140 days before today, "@3T09:30" three days after at 09:30.
-value relativeDate(const value& v, const QDateTime& now) {
-    if (!v.is_string() || !v.as_string().starts_with("@"))
-        return v;
-    const QString spec = fromJson(v.as_string()).mid(1);
-    const QString days = spec.section(u'T', 0, 0);
-    const QDate date = now.toUTC().date().addDays(days.toInt());
-    if (!spec.contains(u'T'))
-        return toJson(date.toString(Qt::ISODate));
-    return toJson(date.toString(Qt::ISODate) + u'T' + spec.section(u'T', 1) +
-                  QStringLiteral(":00"));
-}
-
-object resolved(const object& entry, const QDateTime& now) {
-    object out;
-    for (const auto& [key, member] : entry)
-        out[key] = relativeDate(member, now);
-    return out;
-}
-
-// The seed's demo conditions, their extra items and their links.
-void seedDemo(Conditions& c) {
-    JsonStore& store = c.records().store();
-    if (!store.find("condition_demo"))
-        return;
-    value* demo = &store["condition_demo"];
-    if (!demo->is_object())
-        return;
-    const QDateTime now = c.records().now();
-    for (auto& [personKey, contents] : demo->as_object()) {
-        const qint64 person =
-            QString::fromUtf8(personKey.data(), int(personKey.size())).toLongLong();
-        const object& parts = contents.as_object();
-        if (const value* extra = parts.if_contains("items"))
-            for (const auto& [listName, entries] : extra->as_object()) {
-                const LinkType* link = nullptr;
-                for (const LinkType& l : kLinkTypes)
-                    if (l.list == std::string_view(listName))
-                        link = &l;
-                array& target = link ? c.items(person, *link) : c.list(person, listName);
-                for (const value& entry : entries.as_array())
-                    target.push_back(resolved(entry.as_object(), now));
-            }
-        for (const value& entry : parts.at("conditions").as_array()) {
-            object condition = resolved(entry.as_object(), now);
-            const value links = condition.contains("links") ? condition["links"] : value();
-            condition.erase("links");
-            const qint64 id = idOf(condition.at("id"));
-            array& diseases = c.list(person, "diseases");
-            auto existing = std::find_if(diseases.begin(), diseases.end(),
-                                         [&](const value& d) { return idOf(d) == id; });
-            if (existing != diseases.end())
-                for (auto& [key, member] : condition)
-                    existing->as_object()[key] = member;
-            else
-                diseases.push_back(condition);
-            if (links.is_object())
-                for (const auto& [type, ids] : links.as_object())
-                    for (const value& itemId : ids.as_array())
-                        Conditions::setLinked(
-                            c.item(person,
-                                   linkType(QString::fromUtf8(type.data(), int(type.size()))),
-                                   itemId.to_number<qint64>()),
-                            id, true);
-        }
-    }
-    // Emptied, not erased: erasing would move the store's other collections.
-    *demo = object{};
-}
-
 } // namespace
 
 void addConditionRoutes(Router& router, PersonRecords& records) {
     auto* conditions = new Conditions(records);
-    seedDemo(*conditions);
     const auto person = [&records](const http::Exchange& ex) {
         return records.personOf(ex.request());
     };

@@ -2,7 +2,8 @@
 // with their link counts and pregnancy progress, the timeline of the items
 // linked to one (symptom notes, medications, documents, calendar events),
 // linking and unlinking, the items it can still link, and its summary
-// written from the linked documents. Writes stay in memory.
+// written from the linked documents. An item is linked to a condition when
+// its "condition_ids" hold the condition's id.
 #pragma once
 
 #include "standin/person_records.h"
@@ -10,8 +11,6 @@
 
 namespace zivazivu::standin {
 
-// Also moves the demo conditions of the seed ("condition_demo") into the
-// record, with their dates counted from today.
 void addConditionRoutes(Router& router, PersonRecords& records);
 
 } // namespace zivazivu::standin
