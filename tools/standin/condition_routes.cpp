@@ -117,9 +117,8 @@ public:
         object counts;
         for (const LinkType& link : kLinkTypes)
             counts[link.type] = qint64(std::count_if(
-                items(person, link).begin(), items(person, link).end(), [&](const value& entry) {
-                    return linked(entry.as_object(), idOf(stored));
-                }));
+                items(person, link).begin(), items(person, link).end(),
+                [&](const value& entry) { return linked(entry.as_object(), idOf(stored)); }));
         counts["memory_fact"] = 0;
         out["link_counts"] = std::move(counts);
         if (text(stored, "kind") == QLatin1String("pregnancy"))

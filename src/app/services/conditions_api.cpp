@@ -93,8 +93,8 @@ QCoro::Task<std::vector<ConditionTimelineItem>> ConditionsApi::link(qint64 id, Q
 
 QCoro::Task<void> ConditionsApi::unlink(qint64 id, QString type, qint64 itemId) {
     // The type comes from the server: it must stay one path segment.
-    co_await rest::remove(conditionPath(id, u"/links/"_s + sdk::pathSegment(type) + u'/' +
-                                                rest::segment(itemId)));
+    co_await rest::remove(
+        conditionPath(id, u"/links/"_s + sdk::pathSegment(type) + u'/' + rest::segment(itemId)));
 }
 
 QCoro::Task<std::vector<ConditionTimelineItem>> ConditionsApi::candidates(qint64 id, QString type) {
