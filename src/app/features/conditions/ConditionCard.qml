@@ -99,15 +99,11 @@ AbstractButton {
                 }
             }
 
-            Loader {
+            PregnancyLine {
                 width: column.width
-                active: root.view.pregnancy !== undefined && root.view.pregnancy !== null && root.view.isActive
-                visible: active
-
-                sourceComponent: PregnancyLine {
-                    pregnancy: root.view.pregnancy
-                    accent: root.view.accent
-                }
+                visible: root.view.pregnancy !== undefined && root.view.pregnancy !== null && root.view.isActive
+                pregnancy: root.view.pregnancy
+                accent: root.view.accent
             }
 
             Flow {

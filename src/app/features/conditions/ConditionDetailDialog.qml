@@ -180,34 +180,28 @@ Popup {
             Repeater {
                 model: detail.rows
 
-                Loader {
+                Column {
                     id: line
 
                     required property var modelData
 
                     width: column.width
-                    sourceComponent: line.modelData.heading !== undefined ? heading : row
 
-                    Component {
-                        id: heading
-
-                        Text {
-                            text: line.modelData.heading
-                            textFormat: Text.PlainText
-                            color: MTokens.textTertiary
-                            font: MText.adjust(MText.caption, 12, 600)
-                        }
+                    Text {
+                        visible: line.modelData.heading !== undefined
+                        text: line.modelData.heading ?? ""
+                        textFormat: Text.PlainText
+                        color: MTokens.textTertiary
+                        font: MText.adjust(MText.caption, 12, 600)
                     }
 
-                    Component {
-                        id: row
-
-                        TimelineRow {
-                            row: line.modelData
-                            unlinkable: line.modelData.unlinkable
-                            unlinkLabel: L10n.t.cdUnlink
-                            onUnlink: detail.unlink(line.modelData.type, line.modelData.id)
-                        }
+                    TimelineRow {
+                        width: line.width
+                        visible: line.modelData.heading === undefined
+                        row: line.modelData
+                        unlinkable: line.modelData.unlinkable
+                        unlinkLabel: L10n.t.cdUnlink
+                        onUnlink: detail.unlink(line.modelData.type, line.modelData.id)
                     }
                 }
             }

@@ -121,30 +121,23 @@ Popup {
                     width: ListView.view.width
                     row: modelData
                     enabled: picker.linkingId < 0
-                    trailing: candidate.modelData.id === picker.linkingId ? spinner : plus
+                    trailing: [
+                        BusyIndicator {
+                            width: 22
+                            height: 22
+                            visible: candidate.modelData.id === picker.linkingId
+                            running: visible
+                        },
+                        Text {
+                            visible: candidate.modelData.id !== picker.linkingId
+                            text: Glyphs.link
+                            textFormat: Text.PlainText
+                            color: MTokens.accent
+                            font.family: Glyphs.family
+                            font.pixelSize: 18
+                        }
+                    ]
                     onClicked: picker.link(candidate.index)
-                }
-            }
-
-            Component {
-                id: spinner
-
-                BusyIndicator {
-                    width: 22
-                    height: 22
-                    running: true
-                }
-            }
-
-            Component {
-                id: plus
-
-                Text {
-                    text: Glyphs.link
-                    textFormat: Text.PlainText
-                    color: MTokens.accent
-                    font.family: Glyphs.family
-                    font.pixelSize: 18
                 }
             }
         }

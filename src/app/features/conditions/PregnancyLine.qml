@@ -7,7 +7,8 @@ import Zivazivu.Widgets
 Column {
     id: root
 
-    property var pregnancy: ({week: "", line: "", progress: 0})
+    // None hides nothing by itself: the card decides when the line shows.
+    property var pregnancy: null
     property color accent: MTokens.accent
 
     spacing: 6
@@ -19,7 +20,7 @@ Column {
         Text {
             id: week
 
-            text: root.pregnancy.week
+            text: root.pregnancy?.week ?? ""
             textFormat: Text.PlainText
             color: root.accent
             font: MText.adjust(MText.small, 13, 700)
@@ -27,7 +28,7 @@ Column {
 
         Text {
             width: root.width - week.width - 6
-            text: root.pregnancy.line
+            text: root.pregnancy?.line ?? ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: MTokens.textSecondary
@@ -37,7 +38,7 @@ Column {
 
     MProgressBar {
         width: root.width
-        value: root.pregnancy.progress
+        value: root.pregnancy?.progress ?? 0
         color: root.accent
     }
 }

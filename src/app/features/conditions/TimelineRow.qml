@@ -12,7 +12,8 @@ AbstractButton {
     property var row: ({title: "", icon: "", color: MTokens.accent, line: "", upcoming: false})
     property string unlinkLabel: ""
     property bool unlinkable: false
-    property Component trailing: null
+    // Shown before the unlink button.
+    property alias trailing: trailingHolder.data
 
     signal unlink
 
@@ -78,9 +79,10 @@ AbstractButton {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
 
-            Loader {
+            Row {
+                id: trailingHolder
+
                 anchors.verticalCenter: parent.verticalCenter
-                sourceComponent: root.trailing
             }
 
             ToolButton {

@@ -135,8 +135,15 @@ QVariantList timelineRows(const std::vector<ConditionTimelineItem>& items,
     for (const ConditionTimelineItem& item : items) {
         const QString label = item.date ? f.skeleton(*item.date, u"yMMMM"_s) : QString();
         if (label != previous) {
+            // A heading carries a row's keys too: the list builds both views.
             if (!label.isEmpty())
-                rows.append(QVariantMap{{u"heading"_s, label.left(1).toUpper() + label.mid(1)}});
+                rows.append(QVariantMap{{u"heading"_s, label.left(1).toUpper() + label.mid(1)},
+                                        {u"title"_s, QString()},
+                                        {u"icon"_s, QString()},
+                                        {u"color"_s, linkTypeColor(QString())},
+                                        {u"line"_s, QString()},
+                                        {u"upcoming"_s, false},
+                                        {u"unlinkable"_s, false}});
             previous = label;
         }
         rows.append(timelineRowView(item, t, f));
