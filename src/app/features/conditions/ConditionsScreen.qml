@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Zivazivu.Features.Conditions
 import Zivazivu.L10n
