@@ -284,8 +284,11 @@ QCoro::Task<void> ConditionFormState::runSave(ConditionChanges body) {
     const std::optional<ConditionEntry> initial = m_initial;
     std::optional<ConditionEntry> stored;
     try {
-        stored = initial ? co_await ConditionsApi::update(initial->id, body)
-                         : co_await ConditionsApi::create(conditionInputFrom(body));
+        // Not a conditional expression: g++ 12 runs both awaits of one.
+        if (initial)
+            stored = co_await ConditionsApi::update(initial->id, body);
+        else
+            stored = co_await ConditionsApi::create(conditionInputFrom(body));
     } catch (...) {
         qCWarning(lcForm).noquote()
             << "the condition could not be saved:" << errorText(std::current_exception());
