@@ -25,8 +25,8 @@ class LinkPickerState : public QObject {
     // Candidate rows (see timelineRowView).
     Q_PROPERTY(QVariantList items READ items NOTIFY changed)
     Q_PROPERTY(bool linked READ linked NOTIFY changed)
-    // The id of the candidate being linked, or -1.
-    Q_PROPERTY(qint64 linkingId READ linkingId NOTIFY changed)
+    // The id of the candidate being linked, or -1; a number, as the rows' ids are in QML.
+    Q_PROPERTY(double linkingId READ linkingId NOTIFY changed)
 public:
     explicit LinkPickerState(QObject* parent = nullptr);
 
@@ -39,7 +39,7 @@ public:
     bool loading() const { return !m_items.has_value(); }
     QVariantList items() const;
     bool linked() const { return m_linked; }
-    qint64 linkingId() const { return m_linkingId.value_or(-1); }
+    double linkingId() const { return static_cast<double>(m_linkingId.value_or(-1)); }
 
 Q_SIGNALS:
     void changed();
