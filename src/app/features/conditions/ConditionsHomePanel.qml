@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zivazivu.Features.Conditions
 import Zivazivu.L10n
@@ -8,7 +10,20 @@ import Zivazivu.Widgets
 Column {
     id: root
 
+    // The dialog is made when first opened.
+    property ConditionDetailDialog detail: null
+    // Held as a script array, which can be sliced.
+    readonly property var ongoing: list.ongoing
+
     signal seeAll
+
+    function show(entry: var): void {
+        if (!root.detail) {
+            root.detail = detailDialog.createObject(root) as ConditionDetailDialog;
+            root.detail.changed.connect(() => list.load());
+        }
+        root.detail.openFor(entry);
+    }
 
     visible: !list.loaded || list.ongoing.length > 0
     spacing: 10
@@ -18,15 +33,10 @@ Column {
         id: list
     }
 
-    Loader {
-        id: detail
+    Component {
+        id: detailDialog
 
-        visible: false
-        active: false
-
-        sourceComponent: ConditionDetailDialog {
-            onChanged: list.load()
-        }
+        ConditionDetailDialog {}
     }
 
     MSectionHeader {
@@ -50,17 +60,16 @@ Column {
         visible: list.loaded
 
         Repeater {
-            model: list.ongoing.slice(0, 3)
+            model: root.ongoing.slice(0, 3)
 
             ConditionCard {
+                id: card
+
                 required property var modelData
 
                 width: (cards.width - 20) / 3
-                view: modelData
-                onClicked: {
-                    detail.active = true;
-                    (detail.item as ConditionDetailDialog).openFor(modelData.entry);
-                }
+                view: card.modelData
+                onClicked: root.show(card.modelData.entry)
             }
         }
     }

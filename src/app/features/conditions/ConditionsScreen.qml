@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zivazivu.Features.Conditions
 import Zivazivu.L10n
@@ -9,41 +11,50 @@ import Zivazivu.Widgets
 Item {
     id: root
 
+    // The dialogs are made when first opened.
+    property ConditionFormSheet form: null
+    property ConditionDetailDialog detail: null
+
     function add(): void {
-        form.active = true;
-        (form.item as ConditionFormSheet).openFor(undefined);
+        if (!root.form) {
+            root.form = formSheet.createObject(root) as ConditionFormSheet;
+            root.form.saved.connect(entry => list.afterAdd());
+        }
+        root.form.openFor(undefined);
     }
 
     function show(entry: var): void {
-        detail.active = true;
-        (detail.item as ConditionDetailDialog).openFor(entry);
+        if (!root.detail) {
+            root.detail = detailDialog.createObject(root) as ConditionDetailDialog;
+            root.detail.changed.connect(() => list.load());
+        }
+        root.detail.openFor(entry);
     }
 
-    Component.onCompleted: Qt.callLater(list.load)
+    Component.onCompleted: firstLoad.start()
 
     ConditionsScreenState {
         id: list
     }
 
-    // The dialogs are made when first opened.
-    Loader {
-        id: form
+    // Once the screen is laid out.
+    Timer {
+        id: firstLoad
 
-        active: false
-
-        sourceComponent: ConditionFormSheet {
-            onSaved: entry => list.afterAdd()
-        }
+        interval: 0
+        onTriggered: list.load()
     }
 
-    Loader {
-        id: detail
+    Component {
+        id: formSheet
 
-        active: false
+        ConditionFormSheet {}
+    }
 
-        sourceComponent: ConditionDetailDialog {
-            onChanged: list.load()
-        }
+    Component {
+        id: detailDialog
+
+        ConditionDetailDialog {}
     }
 
     HealthScreenScaffold {
@@ -96,11 +107,13 @@ Item {
                 model: list.ongoing
 
                 ConditionCard {
+                    id: card
+
                     required property var modelData
 
                     width: parent.width
-                    view: modelData
-                    onClicked: root.show(modelData.entry)
+                    view: card.modelData
+                    onClicked: root.show(card.modelData.entry)
                 }
             }
 
@@ -114,12 +127,14 @@ Item {
                 model: list.ended
 
                 ConditionCard {
+                    id: endedCard
+
                     required property var modelData
 
                     width: parent.width
-                    view: modelData
+                    view: endedCard.modelData
                     dimmed: true
-                    onClicked: root.show(modelData.entry)
+                    onClicked: root.show(endedCard.modelData.entry)
                 }
             }
         }
