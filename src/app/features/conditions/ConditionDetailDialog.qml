@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.CareTeam
@@ -11,6 +13,9 @@ import Zivazivu.Widgets
 // here, so that the opener reloads its own list.
 Popup {
     id: root
+
+    // Held as a script object, whose keys are read by name.
+    readonly property var view: detail.view
 
     signal changed
 
@@ -66,7 +71,7 @@ Popup {
 
         Label {
             width: Math.min(420, root.width - 80)
-            text: L10n.t.cdDeleteConfirm(detail.view.name ?? "")
+            text: L10n.t.cdDeleteConfirm(root.view.name ?? "")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
         }
@@ -74,14 +79,14 @@ Popup {
         footer: DialogButtonBox {
             Button {
                 text: L10n.t.cancel
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: confirm.reject()
             }
 
             Button {
                 text: L10n.t.cdDelete
                 palette.button: "#DC2626"
                 palette.buttonText: "white"
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                onClicked: confirm.accept()
             }
         }
     }
@@ -113,41 +118,35 @@ Popup {
                 title: L10n.t.cdMainDoctor
             }
 
-            Loader {
-                width: parent.width
-                active: detail.doctor !== undefined && detail.doctor !== null
-                visible: active
+            CareContactCard {
+                id: doctor
 
-                sourceComponent: CareContactCard {
-                    contact: detail.doctor
-                }
+                width: parent.width
+                visible: detail.doctor !== undefined && detail.doctor !== null
             }
 
-            Loader {
-                id: summary
+            Binding {
+                target: doctor
+                property: "contact"
+                value: detail.doctor
+                when: doctor.visible
+            }
 
-                // A new key is a new card, which loads again.
-                property int key: detail.summaryKey
+            // A new key is a new card, which loads again.
+            Repeater {
+                model: root.visible ? [detail.summaryKey] : []
 
-                width: parent.width
-                active: root.visible
-                onKeyChanged: {
-                    if (!summary.active)
-                        return;
-                    summary.active = false;
-                    summary.active = Qt.binding(() => root.visible);
-                }
-
-                sourceComponent: ConditionSummaryCard {
-                    conditionId: detail.view.id
-                    color: detail.view.accent
+                ConditionSummaryCard {
+                    width: column.width
+                    conditionId: root.view.id
+                    color: root.view.accent
                 }
             }
 
             Button {
                 width: parent.width
                 text: L10n.t.cdLinkExisting
-                onClicked: picker.openFor(detail.view.id)
+                onClicked: picker.openFor(root.view.id)
             }
 
             MSectionHeader {

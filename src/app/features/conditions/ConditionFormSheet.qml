@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.CareTeam
@@ -19,11 +21,11 @@ Popup {
     }
 
     function pickDate(field: string): void {
-        const range = form.pickerRange(field);
+        const { first, last, initial } = form.pickerRange(field);
         picker.field = field;
-        picker.first = range.first;
-        picker.last = range.last;
-        picker.initial = range.initial;
+        picker.first = first;
+        picker.last = last;
+        picker.initial = initial;
         picker.open();
     }
 
@@ -103,14 +105,16 @@ Popup {
                     model: form.kinds
 
                     ChoicePill {
+                        id: kind
+
                         required property var modelData
 
-                        text: modelData.label
-                        glyph: modelData.icon
-                        fill: modelData.color
-                        tint: modelData.color
-                        selected: modelData.selected
-                        onClicked: form.chooseKind(modelData.kind)
+                        text: kind.modelData.label
+                        glyph: kind.modelData.icon
+                        fill: kind.modelData.color
+                        tint: kind.modelData.color
+                        selected: kind.modelData.selected
+                        onClicked: form.chooseKind(kind.modelData.kind)
                     }
                 }
             }
@@ -138,12 +142,14 @@ Popup {
                     model: form.dateTiles
 
                     DateTile {
+                        id: dateTile
+
                         required property var modelData
 
                         width: (content.width - 10) / 2
-                        tile: modelData
-                        onPick: root.pickDate(modelData.field)
-                        onClear: form.clearDate(modelData.field)
+                        tile: dateTile.modelData
+                        onPick: root.pickDate(dateTile.modelData.field)
+                        onClear: form.clearDate(dateTile.modelData.field)
                     }
                 }
             }
@@ -169,25 +175,31 @@ Popup {
                     model: form.statuses
 
                     ChoicePill {
+                        id: status
+
                         required property var modelData
 
-                        text: modelData.label
-                        selected: modelData.selected
-                        onClicked: form.chooseStatus(modelData.status)
+                        text: status.modelData.label
+                        selected: status.modelData.selected
+                        onClicked: form.chooseStatus(status.modelData.status)
                     }
                 }
             }
 
-            Loader {
-                width: parent.width
-                active: form.pregnancyEndTile !== undefined && form.pregnancyEndTile !== null
-                visible: active
+            DateTile {
+                id: endTile
 
-                sourceComponent: DateTile {
-                    tile: form.pregnancyEndTile
-                    onPick: root.pickDate("end")
-                    onClear: form.clearDate("end")
-                }
+                width: parent.width
+                visible: form.pregnancyEndTile !== undefined && form.pregnancyEndTile !== null
+                onPick: root.pickDate("end")
+                onClear: form.clearDate("end")
+            }
+
+            Binding {
+                target: endTile
+                property: "tile"
+                value: form.pregnancyEndTile
+                when: endTile.visible
             }
 
             FormCaption {
@@ -216,12 +228,14 @@ Popup {
                     model: form.swatches
 
                     Swatch {
+                        id: swatch
+
                         required property var modelData
 
-                        colors: modelData.colors
-                        selected: modelData.selected
-                        label: modelData.label
-                        onClicked: form.chooseColor(modelData.key)
+                        colors: swatch.modelData.colors
+                        selected: swatch.modelData.selected
+                        label: swatch.modelData.label
+                        onClicked: form.chooseColor(swatch.modelData.key)
                     }
                 }
             }

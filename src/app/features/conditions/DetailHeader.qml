@@ -111,13 +111,17 @@ Rectangle {
             font: MText.body
         }
 
-        Loader {
-            active: root.view.pregnancy !== undefined && root.view.pregnancy !== null
-            visible: active
+        PregnancyHero {
+            id: hero
 
-            sourceComponent: PregnancyHero {
-                info: root.view.pregnancy
-            }
+            visible: root.view.pregnancy !== undefined && root.view.pregnancy !== null
+        }
+
+        Binding {
+            target: hero
+            property: "info"
+            value: root.view.pregnancy
+            when: hero.visible
         }
     }
 }

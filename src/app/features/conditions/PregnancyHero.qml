@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zivazivu.Theme
 
@@ -81,13 +83,15 @@ Row {
                 model: 3
 
                 Rectangle {
+                    id: segment
+
                     required property int index
 
                     width: 28
                     height: 5
                     radius: 2.5
                     color: root.color
-                    opacity: root.info.trimesterNumber >= index + 1 ? 0.95 : 0.3
+                    opacity: root.info.trimesterNumber >= segment.index + 1 ? 0.95 : 0.3
                 }
             }
         }
