@@ -27,54 +27,52 @@ AbstractButton {
         border.color: root.visualFocus ? root.contact.color : MTokens.hairline
     }
 
-    contentItem: Item {
-        MIconBadge {
-            id: badge
+    MIconBadge {
+        id: badge
 
-            x: 14
-            y: 14
-            icon: root.contact.icon
-            color: root.contact.color
-            size: 40
+        x: 14
+        y: 14
+        icon: root.contact.icon
+        color: root.contact.color
+        size: 40
+    }
+
+    Column {
+        id: column
+
+        anchors.left: badge.right
+        anchors.leftMargin: 12
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        y: 14
+        spacing: 3
+
+        Text {
+            width: parent.width
+            text: root.contact.name
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: MTokens.textPrimary
+            font: MText.adjust(MText.body, 15, 700)
         }
 
-        Column {
-            id: column
+        Text {
+            width: parent.width
+            text: root.contact.line
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: MTokens.textSecondary
+            font: MText.small
+        }
 
-            anchors.left: badge.right
-            anchors.leftMargin: 12
-            anchors.right: parent.right
-            anchors.rightMargin: 14
-            y: 14
-            spacing: 3
-
-            Text {
-                width: parent.width
-                text: root.contact.name
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: MTokens.textPrimary
-                font: MText.adjust(MText.body, 15, 700)
-            }
-
-            Text {
-                width: parent.width
-                text: root.contact.line
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: MTokens.textSecondary
-                font: MText.small
-            }
-
-            Text {
-                width: parent.width
-                visible: text !== ""
-                text: [root.contact.phone, root.contact.email, root.contact.address].filter(part => part !== "").join(" · ")
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                color: MTokens.textTertiary
-                font: MText.small
-            }
+        Text {
+            width: parent.width
+            visible: text !== ""
+            text: [root.contact.phone, root.contact.email, root.contact.address].filter(part => part !== "").join(" · ")
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: MTokens.textTertiary
+            font: MText.small
         }
     }
 }

@@ -34,7 +34,8 @@ Popup {
         id: team
     }
 
-    contentItem: Column {
+    Column {
+        anchors.fill: parent
         spacing: 12
 
         Text {
