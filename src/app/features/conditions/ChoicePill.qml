@@ -32,30 +32,28 @@ AbstractButton {
         }
     }
 
-    contentItem: Item {
-        Row {
-            id: row
+    Row {
+        id: row
 
-            anchors.centerIn: parent
-            spacing: 6
+        anchors.centerIn: parent
+        spacing: 6
 
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.glyph !== ""
-                text: root.glyph
-                textFormat: Text.PlainText
-                color: root.selected ? "white" : root.tint
-                font.family: Glyphs.family
-                font.pixelSize: 15
-            }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.glyph !== ""
+            text: root.glyph
+            textFormat: Text.PlainText
+            color: root.selected ? "white" : root.tint
+            font.family: Glyphs.family
+            font.pixelSize: 15
+        }
 
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.text
-                textFormat: Text.PlainText
-                color: root.selected ? "white" : MTokens.textPrimary
-                font: MText.adjust(MText.small, 13, 600)
-            }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            textFormat: Text.PlainText
+            color: root.selected ? "white" : MTokens.textPrimary
+            font: MText.adjust(MText.small, 13, 600)
         }
     }
 }

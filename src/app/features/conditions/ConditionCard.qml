@@ -42,83 +42,81 @@ AbstractButton {
         }
     }
 
-    contentItem: Item {
-        Column {
-            id: column
+    Column {
+        id: column
 
-            x: 20
-            y: 14
-            width: root.width - 36
-            spacing: 10
+        x: 20
+        y: 14
+        width: root.width - 36
+        spacing: 10
 
-            Row {
-                width: column.width
-                spacing: 12
+        Row {
+            width: column.width
+            spacing: 12
 
-                MIconBadge {
-                    id: badge
+            MIconBadge {
+                id: badge
 
-                    icon: root.view.kindIcon
-                    color: root.view.accent
-                    size: 40
-                }
+                icon: root.view.kindIcon
+                color: root.view.accent
+                size: 40
+            }
 
-                Column {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: column.width - badge.width - chevron.width - 24
-                    spacing: 2
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: column.width - badge.width - chevron.width - 24
+                spacing: 2
 
-                    Text {
-                        width: parent.width
-                        text: root.view.name
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        color: MTokens.textPrimary
-                        font: MText.adjust(MText.body, 15, 700)
-                    }
-
-                    Text {
-                        width: parent.width
-                        text: root.view.subtitle
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        color: MTokens.textSecondary
-                        font: MText.adjust(MText.small, 12, 400)
-                    }
+                Text {
+                    width: parent.width
+                    text: root.view.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: MTokens.textPrimary
+                    font: MText.adjust(MText.body, 15, 700)
                 }
 
                 Text {
-                    id: chevron
-
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: Glyphs.chevronRight
+                    width: parent.width
+                    text: root.view.subtitle
                     textFormat: Text.PlainText
-                    color: MTokens.textTertiary
-                    font.family: Glyphs.family
-                    font.pixelSize: 18
+                    elide: Text.ElideRight
+                    color: MTokens.textSecondary
+                    font: MText.adjust(MText.small, 12, 400)
                 }
             }
 
-            PregnancyLine {
-                width: column.width
-                visible: root.view.pregnancy !== undefined && root.view.pregnancy !== null && root.view.isActive
-                pregnancy: root.view.pregnancy
-                accent: root.view.accent
+            Text {
+                id: chevron
+
+                anchors.verticalCenter: parent.verticalCenter
+                text: Glyphs.chevronRight
+                textFormat: Text.PlainText
+                color: MTokens.textTertiary
+                font.family: Glyphs.family
+                font.pixelSize: 18
             }
+        }
 
-            Flow {
-                width: column.width
-                visible: root.view.chips.length > 0
-                spacing: 6
+        PregnancyLine {
+            width: column.width
+            visible: root.view.pregnancy !== undefined && root.view.pregnancy !== null && root.view.isActive
+            pregnancy: root.view.pregnancy
+            accent: root.view.accent
+        }
 
-                Repeater {
-                    model: root.view.chips
+        Flow {
+            width: column.width
+            visible: root.view.chips.length > 0
+            spacing: 6
 
-                    LinkChip {
-                        required property var modelData
+            Repeater {
+                model: root.view.chips
 
-                        chip: modelData
-                    }
+                LinkChip {
+                    required property var modelData
+
+                    chip: modelData
                 }
             }
         }

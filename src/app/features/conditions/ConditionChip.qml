@@ -30,42 +30,40 @@ AbstractButton {
         }
     }
 
-    contentItem: Item {
-        Row {
-            id: row
+    Row {
+        id: row
 
-            anchors.centerIn: parent
-            spacing: 6
+        anchors.centerIn: parent
+        spacing: 6
 
-            Rectangle {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 22
-                height: 22
-                radius: 11
-                gradient: Gradient {
-                    GradientStop { position: 0; color: root.chip.colors[0] }
-                    GradientStop { position: 1; color: root.chip.colors[root.chip.colors.length - 1] }
-                }
-
-                Text {
-                    anchors.centerIn: parent
-                    text: root.chip.selected ? Glyphs.check : root.chip.icon
-                    textFormat: Text.PlainText
-                    color: "white"
-                    font.family: Glyphs.family
-                    font.pixelSize: 12
-                }
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 22
+            height: 22
+            radius: 11
+            gradient: Gradient {
+                GradientStop { position: 0; color: root.chip.colors[0] }
+                GradientStop { position: 1; color: root.chip.colors[root.chip.colors.length - 1] }
             }
 
             Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.chip.name
+                anchors.centerIn: parent
+                text: root.chip.selected ? Glyphs.check : root.chip.icon
                 textFormat: Text.PlainText
-                color: root.chip.selected ? root.chip.accent : MTokens.textPrimary
-                font.family: "Inter"
-                font.pixelSize: 13
-                font.weight: root.chip.selected ? Font.Bold : Font.Medium
+                color: "white"
+                font.family: Glyphs.family
+                font.pixelSize: 12
             }
+        }
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.chip.name
+            textFormat: Text.PlainText
+            color: root.chip.selected ? root.chip.accent : MTokens.textPrimary
+            font.family: "Inter"
+            font.pixelSize: 13
+            font.weight: root.chip.selected ? Font.Bold : Font.Medium
         }
     }
 }

@@ -91,7 +91,8 @@ Popup {
         }
     }
 
-    contentItem: Flickable {
+    Flickable {
+        anchors.fill: parent
         contentHeight: column.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds

@@ -76,7 +76,8 @@ Popup {
         onChosen: contact => form.setDoctor(contact)
     }
 
-    contentItem: Flickable {
+    Flickable {
+        anchors.fill: parent
         contentHeight: content.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds

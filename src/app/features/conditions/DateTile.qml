@@ -33,43 +33,41 @@ AbstractButton {
         scale: root.down ? 0.97 : 1
     }
 
-    contentItem: Item {
-        Column {
-            anchors.left: parent.left
-            anchors.leftMargin: 12
-            anchors.right: end.left
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+    Column {
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.right: end.left
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
 
-            Text {
-                width: parent.width
-                text: root.tile.label
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: MTokens.textTertiary
-                font: MText.adjust(MText.caption, 11, 600)
-            }
-
-            Text {
-                width: parent.width
-                text: root.tile.value
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: MTokens.textPrimary
-                font: MText.adjust(MText.body, 14, 600)
-            }
+        Text {
+            width: parent.width
+            text: root.tile.label
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: MTokens.textTertiary
+            font: MText.adjust(MText.caption, 11, 600)
         }
 
-        ToolButton {
-            id: end
-
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.tile.set ? Glyphs.cross : Glyphs.calendar
-            font.family: Glyphs.family
-            focusPolicy: root.tile.set ? Qt.StrongFocus : Qt.NoFocus
-            Accessible.name: root.tile.label
-            onClicked: root.tile.set ? root.clear() : root.pick()
+        Text {
+            width: parent.width
+            text: root.tile.value
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: MTokens.textPrimary
+            font: MText.adjust(MText.body, 14, 600)
         }
+    }
+
+    ToolButton {
+        id: end
+
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.tile.set ? Glyphs.cross : Glyphs.calendar
+        font.family: Glyphs.family
+        focusPolicy: root.tile.set ? Qt.StrongFocus : Qt.NoFocus
+        Accessible.name: root.tile.label
+        onClicked: root.tile.set ? root.clear() : root.pick()
     }
 }

@@ -32,54 +32,52 @@ AbstractButton {
         scale: root.down ? 0.97 : 1
     }
 
-    contentItem: Item {
-        MIconBadge {
-            id: badge
+    MIconBadge {
+        id: badge
 
-            anchors.left: parent.left
-            anchors.leftMargin: 10
-            anchors.verticalCenter: parent.verticalCenter
-            icon: root.known ? Glyphs.heart : Glyphs.userPlus
-            size: 36
+        anchors.left: parent.left
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        icon: root.known ? Glyphs.heart : Glyphs.userPlus
+        size: 36
+    }
+
+    Column {
+        anchors.left: badge.right
+        anchors.leftMargin: 10
+        anchors.right: end.left
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+
+        Text {
+            width: parent.width
+            text: root.title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: root.known || root.clearable ? MTokens.textPrimary : MTokens.accent
+            font: MText.adjust(MText.body, 14, 600)
         }
 
-        Column {
-            anchors.left: badge.right
-            anchors.leftMargin: 10
-            anchors.right: end.left
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
-
-            Text {
-                width: parent.width
-                text: root.title
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: root.known || root.clearable ? MTokens.textPrimary : MTokens.accent
-                font: MText.adjust(MText.body, 14, 600)
-            }
-
-            Text {
-                width: parent.width
-                visible: root.subtitle !== ""
-                text: root.subtitle
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: MTokens.textSecondary
-                font: MText.small
-            }
+        Text {
+            width: parent.width
+            visible: root.subtitle !== ""
+            text: root.subtitle
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: MTokens.textSecondary
+            font: MText.small
         }
+    }
 
-        ToolButton {
-            id: end
+    ToolButton {
+        id: end
 
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.clearable ? Glyphs.cross : Glyphs.chevronRight
-            font.family: Glyphs.family
-            focusPolicy: root.clearable ? Qt.StrongFocus : Qt.NoFocus
-            Accessible.name: root.title
-            onClicked: root.clearable ? root.clear() : root.pick()
-        }
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.clearable ? Glyphs.cross : Glyphs.chevronRight
+        font.family: Glyphs.family
+        focusPolicy: root.clearable ? Qt.StrongFocus : Qt.NoFocus
+        Accessible.name: root.title
+        onClicked: root.clearable ? root.clear() : root.pick()
     }
 }

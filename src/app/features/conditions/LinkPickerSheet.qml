@@ -41,7 +41,8 @@ Popup {
         id: picker
     }
 
-    contentItem: Column {
+    Column {
+        anchors.fill: parent
         spacing: 14
 
         Text {

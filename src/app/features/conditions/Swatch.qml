@@ -32,17 +32,15 @@ AbstractButton {
         }
     }
 
-    contentItem: Item {
-        Text {
-            id: labelText
+    Text {
+        id: labelText
 
-            anchors.centerIn: parent
-            text: root.label !== "" ? root.label : root.selected ? Glyphs.check : ""
-            textFormat: Text.PlainText
-            color: "white"
-            font.family: root.label !== "" ? MText.body.family : Glyphs.family
-            font.pixelSize: root.label !== "" ? 12 : 16
-            font.weight: Font.DemiBold
-        }
+        anchors.centerIn: parent
+        text: root.label !== "" ? root.label : root.selected ? Glyphs.check : ""
+        textFormat: Text.PlainText
+        color: "white"
+        font.family: root.label !== "" ? MText.body.family : Glyphs.family
+        font.pixelSize: root.label !== "" ? 12 : 16
+        font.weight: Font.DemiBold
     }
 }

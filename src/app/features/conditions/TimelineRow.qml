@@ -32,70 +32,68 @@ AbstractButton {
         scale: root.down ? 0.98 : 1
     }
 
-    contentItem: Item {
-        MIconBadge {
-            id: badge
+    MIconBadge {
+        id: badge
 
-            anchors.left: parent.left
-            anchors.leftMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            icon: root.row.icon
-            color: root.row.color
-            size: 36
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        icon: root.row.icon
+        color: root.row.color
+        size: 36
+    }
+
+    Column {
+        anchors.left: badge.right
+        anchors.leftMargin: 12
+        anchors.right: end.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+
+        Text {
+            width: parent.width
+            text: root.row.title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: MTokens.textPrimary
+            font: MText.adjust(MText.body, 14, 600)
         }
 
-        Column {
-            anchors.left: badge.right
-            anchors.leftMargin: 12
-            anchors.right: end.left
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
-
-            Text {
-                width: parent.width
-                text: root.row.title
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: MTokens.textPrimary
-                font: MText.adjust(MText.body, 14, 600)
-            }
-
-            Text {
-                width: parent.width
-                visible: root.row.line !== ""
-                text: root.row.line
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: root.row.upcoming ? root.row.color : MTokens.textSecondary
-                font: MText.adjust(MText.small, 12, root.row.upcoming ? 600 : 400)
-            }
+        Text {
+            width: parent.width
+            visible: root.row.line !== ""
+            text: root.row.line
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: root.row.upcoming ? root.row.color : MTokens.textSecondary
+            font: MText.adjust(MText.small, 12, root.row.upcoming ? 600 : 400)
         }
+    }
+
+    Row {
+        id: end
+
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
 
         Row {
-            id: end
+            id: trailingHolder
 
-            anchors.right: parent.right
-            anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
+        }
 
-            Row {
-                id: trailingHolder
+        ToolButton {
+            id: unlinkButton
 
-                anchors.verticalCenter: parent.verticalCenter
-            }
-
-            ToolButton {
-                id: unlinkButton
-
-                visible: root.unlinkable
-                text: Glyphs.unlink
-                font.family: Glyphs.family
-                Accessible.name: root.unlinkLabel
-                ToolTip.visible: unlinkButton.hovered || unlinkButton.visualFocus
-                ToolTip.text: root.unlinkLabel
-                onClicked: root.unlink()
-            }
+            visible: root.unlinkable
+            text: Glyphs.unlink
+            font.family: Glyphs.family
+            Accessible.name: root.unlinkLabel
+            ToolTip.visible: unlinkButton.hovered || unlinkButton.visualFocus
+            ToolTip.text: root.unlinkLabel
+            onClicked: root.unlink()
         }
     }
 }
