@@ -12,6 +12,7 @@
 #include "core/preferences_store.h"
 #include "core/secure_store.h"
 #include "core/theme/bundled_fonts.h"
+#include "features/conditions/conditions_pages.h"
 #include "qml_plugins.h"
 #include "state/live_sync.h"
 #include "state/platform_directory.h"
@@ -108,6 +109,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     NativeAppearance::install(&messenger);
     PlatformReads::install();
     installPlatformDirectory();
+    registerConditionsPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

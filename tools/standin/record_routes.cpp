@@ -363,7 +363,6 @@ void addRecordRoutes(Router& router, JsonStore& store) {
     prepareCollections(store);
     addMedicationRoutes(router, store);
     addDocumentRoutes(router, store);
-    addCrud(router, store, QStringLiteral("/history/diseases"), "diseases", {.patch = false});
     addCrud(router, store, QStringLiteral("/history/allergies"), "allergies");
     addCrud(router, store, QStringLiteral("/history/immunizations"), "immunizations");
     addLabRoutes(router, store);

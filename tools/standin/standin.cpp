@@ -1,6 +1,7 @@
 #include "standin/standin.h"
 
 #include "standin/care_routes.h"
+#include "standin/condition_routes.h"
 #include "standin/notice_share_routes.h"
 #include "standin/people_routes.h"
 #include "standin/platform_routes.h"
@@ -53,6 +54,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addPeopleRoutes(m_app.router(), m_store);
     addRecordRoutes(m_app.router(), m_store);
     addTrackingRoutes(m_app.router(), m_records);
+    addConditionRoutes(m_app.router(), m_records);
     addCareRoutes(m_app.router(), m_records);
     addNoticeShareRoutes(m_app.router(), m_records);
     addPlatformAddressRoute(m_app.router(), m_store, m_platform);

@@ -58,3 +58,5 @@ struct CareContactDraft {
 };
 
 } // namespace zivazivu
+
+Q_DECLARE_METATYPE(zivazivu::CareContact)

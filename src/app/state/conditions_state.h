@@ -1,7 +1,16 @@
-// The active person's conditions, cached for the screens that show them.
+// The active person's conditions, cached for the editors that link an item
+// to one. Everything that changes conditions or switches person drops it;
+// the next load reads it again.
 #pragma once
 
+#include "models/condition_entry.h"
+
+#include <QCoroTask>
 #include <QObject>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace zivazivu {
 
@@ -10,15 +19,25 @@ class ConditionsState : public QObject {
 public:
     static ConditionsState& instance();
 
-    // Forgets the cached list, so that the next reader loads it again.
+    // None while nothing is cached.
+    const std::optional<std::vector<ConditionEntry>>& items() const { return m_items; }
+    // The cached list, or the server's; never fails (an empty list then). A
+    // load while one runs waits for it and shares its answer.
+    QCoro::Task<std::vector<ConditionEntry>> load();
+    // The cached conditions that are active; empty while nothing is cached.
+    std::vector<ConditionEntry> active() const;
+    // Forgets the cached list; a load that is running stores nothing.
     void invalidate();
-    bool isStale() const { return m_stale; }
 
 Q_SIGNALS:
     void changed();
 
 private:
-    bool m_stale = true;
+    struct Running;
+
+    std::optional<std::vector<ConditionEntry>> m_items;
+    std::shared_ptr<Running> m_running;
+    quint64 m_generation = 0;
 };
 
 } // namespace zivazivu

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Features.Conditions
 import Zivazivu.Features.Family
 import Zivazivu.Features.Shell
 import Zivazivu.State
@@ -49,6 +50,9 @@ Item {
             NumberAnimation { duration: 420; easing.type: Easing.OutCubic }
         }
     }
+
+    // The shell's quick add asks for the condition form.
+    ConditionFormHost {}
 
     // The shell's person menu asks for a person's look sheet.
     ProfilePhotoSheet {

@@ -97,14 +97,6 @@ const QList<QuestionnaireOption>& deviceOptions() {
     return options;
 }
 
-bool pregnancyRelevant(const std::optional<QString>& gender) {
-    if (!gender)
-        return true;
-    static const QStringList male = {u"masculin"_qs, u"male"_qs, u"m"_qs, u"barbat"_qs,
-                                     u"bărbat"_qs,   u"man"_qs,  u"b"_qs};
-    return !male.contains(gender->trimmed().toLower());
-}
-
 boost::json::object questionnaireAnswers(const QuestionnaireChoices& choices,
                                          const AppLocalizations& texts) {
     boost::json::array goals;

@@ -43,10 +43,6 @@ const QList<QuestionnaireOption>& deviceOptions();
 inline constexpr const char* kPregnancy = "pregnancy";
 inline constexpr const char* kNoDevice = "none";
 
-// False for a male sex ("masculin", "male", "m", "barbat", "bărbat", "man",
-// "b", trimmed and lower-cased); true otherwise, also without one.
-bool pregnancyRelevant(const std::optional<QString>& gender);
-
 struct QuestionnaireMedication {
     QString name;
     std::optional<QString> frequency;

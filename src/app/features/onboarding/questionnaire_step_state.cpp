@@ -4,6 +4,7 @@
 #include "features/onboarding/onboarding_requests.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
+#include "state/pregnancy_relevance.h"
 #include "theme/glyphs.h"
 
 #include <QPointer>

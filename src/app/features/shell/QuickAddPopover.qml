@@ -175,7 +175,7 @@ Popup {
                             const route = quickAdd.routeFor(index);
                             if (route !== "")
                                 root.routeChosen(route);
-                            else
+                            else if (!quickAdd.requestSheet(index))
                                 flow.openFor(quickAdd.actions[index].label);
                         }
                     }

@@ -4,6 +4,7 @@
 #include "l10n/current_locale.h"
 #include "mobile/assistant_prompt.h"
 #include "mobile/pending_add.h"
+#include "state/condition_form_requests.h"
 #include "state/mobile_refresh.h"
 
 namespace zivazivu {
@@ -63,6 +64,15 @@ QString QuickAddState::routeFor(int index) const {
     if (!action.route.isEmpty() && action.opensAddSheet)
         PendingAdd::instance().set(action.route);
     return action.route;
+}
+
+bool QuickAddState::requestSheet(int index) const {
+    const QList<QuickAction> actions = desktopQuickActions();
+    if (index < 0 || index >= actions.size() ||
+        actions.at(index).kind != QuickAction::Kind::Condition)
+        return false;
+    ConditionFormRequests::instance().requestNew();
+    return true;
 }
 
 void QuickAddState::afterOverlay() const {

@@ -27,6 +27,9 @@ public:
     // add request set first where the action asks for one), or empty when
     // the action opens over the current screen instead.
     Q_INVOKABLE QString routeFor(int index) const;
+    // Asks for the sheet the action at `index` opens over the current
+    // screen; false when that sheet is not there to ask for.
+    Q_INVOKABLE bool requestSheet(int index) const;
     // After a sheet or flow over the screen has closed.
     Q_INVOKABLE void afterOverlay() const;
     // What the composer sent goes to the assistant.

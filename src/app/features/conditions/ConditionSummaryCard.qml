@@ -1,0 +1,163 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Features.Conditions
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The server's summary of a condition: the facts of its linked documents
+// and the text written from them, which "Refresh" has rewritten.
+MCard {
+    id: root
+
+    property int conditionId: 0
+    property color color: MTokens.accent
+
+    implicitHeight: column.implicitHeight + 32
+    Component.onCompleted: {
+        if (root.conditionId > 0)
+            summary.load(root.conditionId, false);
+    }
+
+    ConditionSummaryState {
+        id: summary
+    }
+
+    Column {
+        id: column
+
+        width: parent.width
+        spacing: 12
+
+        Row {
+            width: column.width
+            spacing: 10
+
+            MIconBadge {
+                id: badge
+
+                icon: Glyphs.sparkles
+                color: root.color
+                size: 36
+            }
+
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: column.width - badge.width - refresh.width - 20
+
+                Text {
+                    text: L10n.t.cdSummaryTitle
+                    textFormat: Text.PlainText
+                    color: MTokens.textPrimary
+                    font: MText.adjust(MText.body, 15, 700)
+                }
+
+                Text {
+                    text: L10n.t.cdSummaryFromDocs
+                    textFormat: Text.PlainText
+                    color: MTokens.textTertiary
+                    font: MText.small
+                }
+            }
+
+            Item {
+                id: refresh
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: summary.loaded ? Math.max(spinner.width, button.implicitWidth) : 0
+                height: button.implicitHeight
+
+                BusyIndicator {
+                    id: spinner
+
+                    anchors.centerIn: parent
+                    width: 22
+                    height: 22
+                    visible: summary.refreshing
+                    running: summary.refreshing
+                }
+
+                Button {
+                    id: button
+
+                    anchors.centerIn: parent
+                    visible: summary.loaded && !summary.refreshing
+                    flat: true
+                    text: L10n.t.cdSummaryRefresh
+                    palette.buttonText: root.color
+                    onClicked: summary.load(root.conditionId, true)
+                }
+            }
+        }
+
+        Column {
+            width: column.width
+            visible: !summary.loaded && !summary.failed
+            spacing: 8
+
+            MSkeleton {
+                height: 14
+            }
+
+            MSkeleton {
+                width: column.width * 0.6
+                height: 14
+            }
+        }
+
+        Row {
+            visible: summary.failed
+            spacing: 8
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: summary.message
+                textFormat: Text.PlainText
+                color: MTokens.textSecondary
+                font: MText.small
+            }
+
+            Button {
+                flat: true
+                text: L10n.t.cdSummaryRefresh
+                onClicked: summary.load(root.conditionId, false)
+            }
+        }
+
+        Flow {
+            width: column.width
+            visible: summary.loaded
+            spacing: 6
+
+            Repeater {
+                model: summary.chips
+
+                SummaryChip {
+                    required property var modelData
+
+                    chip: modelData
+                    accent: root.color
+                }
+            }
+        }
+
+        Text {
+            width: column.width
+            visible: summary.loaded && !summary.hasText
+            text: summary.message
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: MTokens.textSecondary
+            font: MText.small
+        }
+
+        SummaryText {
+            width: column.width
+            visible: summary.hasText
+            summary: summary
+            accent: root.color
+        }
+    }
+}

@@ -1,0 +1,76 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zivazivu.Features.Conditions
+import Zivazivu.L10n
+import Zivazivu.Widgets
+
+// The home page's panel of up to three ongoing conditions; it takes no
+// space once it knows there are none.
+Column {
+    id: root
+
+    // The dialog is made when first opened.
+    property ConditionDetailDialog detail: null
+    // Held as a script array, which can be sliced.
+    readonly property var ongoing: list.ongoing
+
+    signal seeAll
+
+    function show(entry: var): void {
+        if (!root.detail) {
+            root.detail = detailDialog.createObject(root) as ConditionDetailDialog;
+            root.detail.changed.connect(() => list.load());
+        }
+        root.detail.openFor(entry);
+    }
+
+    visible: !list.loaded || list.ongoing.length > 0
+    spacing: 10
+    Component.onCompleted: list.load()
+
+    ConditionsScreenState {
+        id: list
+    }
+
+    Component {
+        id: detailDialog
+
+        ConditionDetailDialog {}
+    }
+
+    MSectionHeader {
+        width: root.width
+        title: L10n.t.cdTitle
+        actionLabel: L10n.t.cdTitle
+        onAction: root.seeAll()
+    }
+
+    MSkeleton {
+        width: root.width
+        height: 96
+        visible: !list.loaded
+    }
+
+    Row {
+        id: cards
+
+        width: root.width
+        spacing: 10
+        visible: list.loaded
+
+        Repeater {
+            model: root.ongoing.slice(0, 3)
+
+            ConditionCard {
+                id: card
+
+                required property var modelData
+
+                width: (cards.width - 20) / 3
+                view: card.modelData
+                onClicked: root.show(card.modelData.entry)
+            }
+        }
+    }
+}

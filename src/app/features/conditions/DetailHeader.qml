@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The coloured head of the condition detail: kind and status, the actions,
+// the name, the dates, the note and, for a pregnancy, its progress.
+Rectangle {
+    id: root
+
+    // See conditionView.
+    property var view: ({name: "", kindIcon: "", header: "", dates: "", note: "", colors: [MTokens.accent], isActive: true, pregnancy: null})
+    property bool busy: false
+
+    signal edit
+    signal toggle
+    signal remove
+
+    implicitHeight: column.implicitHeight + 40
+    radius: 24
+    gradient: Gradient {
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0; color: root.view.colors[0] }
+        GradientStop { position: 1; color: root.view.colors[root.view.colors.length - 1] }
+    }
+
+    Column {
+        id: column
+
+        x: 20
+        y: 20
+        width: root.width - 40
+        spacing: 10
+
+        Row {
+            width: column.width
+            spacing: 10
+
+            MIconBadge {
+                id: badge
+
+                icon: root.view.kindIcon
+                color: "white"
+                darkSurface: true
+                size: 36
+            }
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: column.width - badge.width - actions.width - 20
+                text: root.view.header
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: MTokens.at("white", 0.85)
+                font: MText.adjust(MText.small, 13, 600)
+            }
+
+            Row {
+                id: actions
+
+                anchors.verticalCenter: parent.verticalCenter
+
+                HeaderAction {
+                    glyph: Glyphs.pencil
+                    tip: L10n.t.cdEdit
+                    onClicked: root.edit()
+                }
+
+                HeaderAction {
+                    glyph: root.view.isActive ? Glyphs.circleCheck : Glyphs.rotateCcw
+                    tip: root.view.isActive ? L10n.t.cdClose : L10n.t.cdReopen
+                    enabled: !root.busy
+                    onClicked: root.toggle()
+                }
+
+                HeaderAction {
+                    glyph: Glyphs.trash
+                    tip: L10n.t.cdDelete
+                    onClicked: root.remove()
+                }
+            }
+        }
+
+        Text {
+            width: column.width
+            text: root.view.name
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: "white"
+            font: MText.adjust(MText.display, 26, 800)
+        }
+
+        Text {
+            width: column.width
+            visible: root.view.dates !== ""
+            text: root.view.dates
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: MTokens.at("white", 0.85)
+            font: MText.small
+        }
+
+        Text {
+            width: column.width
+            visible: root.view.note !== ""
+            text: root.view.note
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: MTokens.at("white", 0.85)
+            font: MText.body
+        }
+
+        PregnancyHero {
+            id: hero
+
+            visible: root.view.pregnancy !== undefined && root.view.pregnancy !== null
+        }
+
+        Binding {
+            target: hero
+            property: "info"
+            value: root.view.pregnancy
+            when: hero.visible
+        }
+    }
+}

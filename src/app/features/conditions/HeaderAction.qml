@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Theme
+
+// A white icon button of the detail header, with its tooltip.
+ToolButton {
+    id: root
+
+    property string glyph: ""
+    property string tip: ""
+
+    text: root.glyph
+    font.family: Glyphs.family
+    font.pixelSize: 18
+    palette.buttonText: "white"
+    opacity: root.enabled ? 1 : 0.5
+    Accessible.name: root.tip
+    ToolTip.visible: root.hovered || root.visualFocus
+    ToolTip.text: root.tip
+}

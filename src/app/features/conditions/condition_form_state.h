@@ -1,0 +1,110 @@
+// The condition form: what a new or edited condition will be, the kinds,
+// statuses and colours offered, the pregnancy preview, the doctor, and the
+// save. A saved form reports the condition as the server stored it.
+#pragma once
+
+#include "features/conditions/condition_form_rules.h"
+#include "models/care_contact.h"
+#include "state/profile_colors.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <optional>
+
+namespace zivazivu {
+
+class ConditionFormState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(bool editing READ editing NOTIFY changed)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
+    Q_PROPERTY(QString note READ note WRITE setNote NOTIFY changed)
+    // {kind, label, icon, color, selected}
+    Q_PROPERTY(QVariantList kinds READ kinds NOTIFY changed)
+    Q_PROPERTY(bool pregnancy READ pregnancy NOTIFY changed)
+    // {status, label, selected}
+    Q_PROPERTY(QVariantList statuses READ statuses NOTIFY changed)
+    // {field, label, value, set, allowFuture}: "start", "end", "due".
+    Q_PROPERTY(QVariantList dateTiles READ dateTiles NOTIFY changed)
+    Q_PROPERTY(QVariant pregnancyEndTile READ pregnancyEndTile NOTIFY changed)
+    Q_PROPERTY(QString previewText READ previewText NOTIFY changed)
+    Q_PROPERTY(bool previewShown READ previewShown NOTIFY changed)
+    Q_PROPERTY(QColor previewColor READ previewColor NOTIFY changed)
+    // {key, colors, selected, label}: the automatic one first.
+    Q_PROPERTY(QVariantList swatches READ swatches NOTIFY changed)
+    Q_PROPERTY(QString doctorTitle READ doctorTitle NOTIFY changed)
+    Q_PROPERTY(QString doctorSubtitle READ doctorSubtitle NOTIFY changed)
+    Q_PROPERTY(bool doctorSet READ doctorSet NOTIFY changed)
+    Q_PROPERTY(bool doctorKnown READ doctorKnown NOTIFY changed)
+    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
+public:
+    explicit ConditionFormState(QObject* parent = nullptr);
+
+    // Starts the form: a ConditionEntry to edit, or nothing for a new one.
+    Q_INVOKABLE void begin(const QVariant& initial);
+
+    QString title() const;
+    bool editing() const { return m_initial.has_value(); }
+    QString name() const { return m_values.name; }
+    void setName(const QString& name);
+    QString note() const { return m_values.note; }
+    void setNote(const QString& note);
+    QVariantList kinds() const;
+    bool pregnancy() const { return m_values.kind == QLatin1String("pregnancy"); }
+    QVariantList statuses() const;
+    QVariantList dateTiles() const;
+    QVariant pregnancyEndTile() const;
+    QString previewText() const;
+    bool previewShown() const { return pregnancy(); }
+    QColor previewColor() const;
+    QVariantList swatches() const;
+    QString doctorTitle() const;
+    QString doctorSubtitle() const;
+    bool doctorSet() const { return m_values.doctorId.has_value(); }
+    bool doctorKnown() const { return m_doctor.has_value(); }
+    bool saving() const { return m_saving; }
+    QString error() const { return m_error; }
+    bool canSave() const { return !m_values.name.trimmed().isEmpty() && !m_saving; }
+
+    Q_INVOKABLE void chooseKind(const QString& kind);
+    Q_INVOKABLE void chooseStatus(const QString& status);
+    // An empty key is the automatic colour.
+    Q_INVOKABLE void chooseColor(const QString& key);
+    // {firstYear, lastYear, year, month, day, first, last} for the field.
+    Q_INVOKABLE QVariantMap pickerRange(const QString& field) const;
+    Q_INVOKABLE void setDate(const QString& field, int year, int month, int day);
+    Q_INVOKABLE void clearDate(const QString& field);
+    // A contact as the care-contact picker reports it.
+    Q_INVOKABLE void setDoctor(const QVariant& contact);
+    Q_INVOKABLE void clearDoctor();
+    Q_INVOKABLE void save();
+
+Q_SIGNALS:
+    void changed();
+    // The condition as the server stored it.
+    void saved(const QVariant& entry);
+
+private:
+    QCoro::Task<void> lookUpDoctor(qint64 id);
+    QCoro::Task<void> runSave(ConditionChanges body);
+    std::optional<QDate>* field(const QString& name);
+    const std::optional<QDate>* field(const QString& name) const;
+    QVariantMap tile(const QString& field, const QString& label, bool allowFuture) const;
+    ProfileColor automaticColor() const;
+
+    std::optional<ConditionEntry> m_initial;
+    ConditionFormValues m_values;
+    QStringList m_kinds;
+    std::optional<CareContact> m_doctor;
+    bool m_saving = false;
+    QString m_error;
+};
+
+} // namespace zivazivu
