@@ -2,6 +2,8 @@
 // a translation that moves an argument or drops a form shows up here.
 #include "l10n/t.h"
 
+#include <QVariant>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -465,5 +467,125 @@ const TextCase greekCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, GreekText, ::testing::ValuesIn(greekCases), caseName);
+
+using Counted = QString (AppLocalizations::*)(int) const;
+
+// One row per count, so a table of counts reads as the forms a language picks.
+TextCase counted(const char* name, Counted message, int count, const char* expected) {
+    return {name, [message, count](const AppLocalizations& t) { return (t.*message)(count); },
+            expected};
+}
+
+class RussianText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RussianText, IsWrittenAsFixed) {
+    expectText("ru", GetParam());
+}
+
+const TextCase russianCases[] = {
+    // one, few and many by the last two digits; 0 is a many count.
+    counted("plEntries_0", &AppLocalizations::plEntries, 0, "0 записей"),
+    counted("plEntries_1", &AppLocalizations::plEntries, 1, "1 запись"),
+    counted("plEntries_2", &AppLocalizations::plEntries, 2, "2 записи"),
+    counted("plEntries_3", &AppLocalizations::plEntries, 3, "3 записи"),
+    counted("plEntries_5", &AppLocalizations::plEntries, 5, "5 записей"),
+    counted("plEntries_11", &AppLocalizations::plEntries, 11, "11 записей"),
+    counted("plEntries_21", &AppLocalizations::plEntries, 21, "21 запись"),
+    counted("plEntries_22", &AppLocalizations::plEntries, 22, "22 записи"),
+    counted("plEntries_100", &AppLocalizations::plEntries, 100, "100 записей"),
+    counted("plEntries_101", &AppLocalizations::plEntries, 101, "101 запись"),
+    counted("plEntries_111", &AppLocalizations::plEntries, 111, "111 записей"),
+    counted("plEntries_112", &AppLocalizations::plEntries, 112, "112 записей"),
+    counted("plEntries_122", &AppLocalizations::plEntries, 122, "122 записи"),
+    // A negative count takes the category ICU gives its digits.
+    counted("plEntries_minus1", &AppLocalizations::plEntries, -1, "-1 запись"),
+    // A zero form of its own, and no many form: many counts show the other form.
+    counted("ecViews_0", &AppLocalizations::ecViews, 0, "Ещё не открывалась."),
+    counted("ecViews_1", &AppLocalizations::ecViews, 1, "Открыта 1 раз."),
+    counted("ecViews_2", &AppLocalizations::ecViews, 2, "Открыта 2 раза."),
+    counted("ecViews_5", &AppLocalizations::ecViews, 5, "Открыта 5 раз."),
+    counted("ecViews_21", &AppLocalizations::ecViews, 21, "Открыта 21 раз."),
+    counted("ecViews_22", &AppLocalizations::ecViews, 22, "Открыта 22 раза."),
+    counted("swMissed_0", &AppLocalizations::swMissed, 0, "0 пропущено"),
+    counted("swMissed_1", &AppLocalizations::swMissed, 1, "1 пропущена"),
+    counted("swMissed_3", &AppLocalizations::swMissed, 3, "3 пропущены"),
+    counted("swMissed_5", &AppLocalizations::swMissed, 5, "5 пропущено"),
+    counted("plYears_2", &AppLocalizations::plYears, 2, "2 года"),
+    counted("plYears_5", &AppLocalizations::plYears, 5, "5 лет"),
+    counted("plPhotosChosen_5", &AppLocalizations::plPhotosChosen, 5, "5 фото выбрано"),
+    counted("plSheetsDone_3", &AppLocalizations::plSheetsDone, 3, "Готово · 3 листа"),
+    // The age takes no plural form in Russian.
+    counted("ecAge_1", &AppLocalizations::ecAge, 1, "Возраст: 1"),
+    counted("ecAge_21", &AppLocalizations::ecAge, 21, "Возраст: 21"),
+    counted("ecAge_5", &AppLocalizations::ecAge, 5, "Возраст: 5"),
+    // Arguments where Russian word order puts them.
+    {"mmcEventcountEvenimenteInMonthname",
+     [](const AppLocalizations& t) {
+         return t.mmcEventcountEvenimenteInMonthname(u"4"_qs, u"декабре"_qs);
+     },
+     "Событий в декабре: 4"},
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15.12.2026 10:30"_qs);
+     },
+     "Отчёт действителен на дату создания (15.12.2026 10:30) · код ZX12."},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"-1,2"_qs, u"3 дек."_qs, u"10 дек."_qs, u"кг"_qs);
+     },
+     "-1,2 кг относительно 3 дек. · 10 дек."},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(QVariant(417), u"50 €"_qs); },
+     "Ваше намерение пожертвовать 50 € зарегистрировано под номером 417. Способ оплаты "
+     "настраивается; инструкции появятся по ссылке отслеживания."},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"100 €"_qs, u"20 €"_qs, u"10"_qs);
+     },
+     "10% с каждого платежа · вы заплатили 100 € · 20 € уже перечислено организациям"},
+    {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(3, 5); }, "Вопрос 3 из 5"},
+    {"slcLinkulNuVaMaiFunctionaEmpty",
+     [](const AppLocalizations& t) { return t.slcLinkulNuVaMaiFunctiona(QString()); },
+     "Ссылка сразу перестанет работать."},
+    {"slcLinkulNuVaMaiFunctionaFor",
+     [](const AppLocalizations& t) {
+         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"д-ра Марвену"_qs));
+     },
+     "Ссылка для д-ра Марвену сразу перестанет работать."},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "Не более 7 файлов в сообщении."},
+    // An argument is inserted once, as it comes, even when it looks like a placeholder.
+    {"ccCelMultP1FisierePeBrace",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"{limit}"_qs); },
+     "Не более {limit} файлов в сообщении."},
+    {"errGenericEmpty", [](const AppLocalizations& t) { return t.errGeneric(QString()); },
+     "Ошибка: "},
+    {"fpHelloEmpty", [](const AppLocalizations& t) { return t.fpHello(QString()); }, "Привет, !"},
+    // Texts quoted word for word, edge spaces and the line break included.
+    {"lpDosarulTauMedicalMereuCu",
+     [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
+     "Ваша медицинская карта,\nвсегда с вами."},
+    {"fcDozeAzi", [](const AppLocalizations& t) { return t.fcDozeAzi(); }, "  доз сегодня"},
+    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Отчёт "},
+    {"cpSigurVreiSaStergiP1",
+     [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Осмотр"_qs); },
+     "Вы уверены, что хотите удалить \"Осмотр\"?"},
+    {"recAllergyDeleteBody",
+     [](const AppLocalizations& t) { return t.recAllergyDeleteBody(u"Пыльца"_qs); },
+     "«Пыльца» исчезнет из карты."},
+    {"hdGroupBody", [](const AppLocalizations& t) { return t.hdGroupBody(); }, "Тело"},
+    {"commonAnuleaza", [](const AppLocalizations& t) { return t.commonAnuleaza(); }, "Отмена"},
+    {"continue", [](const AppLocalizations& t) { return t.continue_(); }, "Далее"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, RussianText, ::testing::ValuesIn(russianCases), caseName);
+
+TEST(RussianCatalogue, AnswersForEveryRegion) {
+    for (const char* name : {"ru", "ru_RU", "ru_UA", "ru_KZ"}) {
+        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(catalogue->home().toStdString(), "Главная") << name;
+    }
+}
 
 } // namespace
