@@ -588,4 +588,86 @@ TEST(RussianCatalogue, AnswersForEveryRegion) {
     }
 }
 
+class SlovakText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(SlovakText, IsWrittenAsFixed) {
+    expectText("sk", GetParam());
+}
+
+const TextCase slovakCases[] = {
+    // Only 1 and 2 to 4 have forms of their own; the many form is never shown.
+    counted("plEntries_0", &AppLocalizations::plEntries, 0, "0 záznamov"),
+    counted("plEntries_1", &AppLocalizations::plEntries, 1, "1 záznam"),
+    counted("plEntries_2", &AppLocalizations::plEntries, 2, "2 záznamy"),
+    counted("plEntries_4", &AppLocalizations::plEntries, 4, "4 záznamy"),
+    counted("plEntries_5", &AppLocalizations::plEntries, 5, "5 záznamov"),
+    counted("plEntries_21", &AppLocalizations::plEntries, 21, "21 záznamov"),
+    counted("plEntries_22", &AppLocalizations::plEntries, 22, "22 záznamov"),
+    counted("plEntries_101", &AppLocalizations::plEntries, 101, "101 záznamov"),
+    counted("ecViews_0", &AppLocalizations::ecViews, 0, "Zatiaľ neotvorená."),
+    counted("ecViews_1", &AppLocalizations::ecViews, 1, "Otvorená raz."),
+    counted("ecViews_2", &AppLocalizations::ecViews, 2, "Otvorená 2-krát."),
+    counted("ecViews_5", &AppLocalizations::ecViews, 5, "Otvorená 5-krát."),
+    counted("lrPages_1", &AppLocalizations::lrPages, 1, "1 strana"),
+    counted("lrPages_3", &AppLocalizations::lrPages, 3, "3 strany"),
+    counted("swDays_22", &AppLocalizations::swDays, 22, "22 dní"),
+    counted("plSheetsDone_1", &AppLocalizations::plSheetsDone, 1, "Hotovo · 1 list"),
+    counted("plSheetsDone_3", &AppLocalizations::plSheetsDone, 3, "Hotovo · 3 listy"),
+    counted("ecAge_1", &AppLocalizations::ecAge, 1, "1 rokov"),
+    counted("ecAge_3", &AppLocalizations::ecAge, 3, "3 rokov"),
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15. 12. 2026 10:30"_qs);
+     },
+     "Správa platná k dátumu vytvorenia (15. 12. 2026 10:30) · kód ZX12."},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"-1,2"_qs, u"3. 12."_qs, u"10. 12."_qs, u"kg"_qs);
+     },
+     "-1,2 kg oproti 3. 12. · 10. 12."},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(QVariant(417), u"50 €"_qs); },
+     "Váš zámer darovať 50 € je zaregistrovaný s referenciou 417. Platobný kanál sa "
+     "pripravuje; pokyny sa zobrazia na sledovacom odkaze."},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"100 €"_qs, u"20 €"_qs, u"10"_qs);
+     },
+     "10 % z každej platby · zaplatili ste 100 € · organizáciám už prevedené 20 €"},
+    {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(3, 5); }, "Otázka 3 z 5"},
+    {"slcLinkulNuVaMaiFunctionaEmpty",
+     [](const AppLocalizations& t) { return t.slcLinkulNuVaMaiFunctiona(QString()); },
+     "Odkaz okamžite prestane fungovať."},
+    {"slcLinkulNuVaMaiFunctionaFor",
+     [](const AppLocalizations& t) {
+         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"MUDr. Marvenu"_qs));
+     },
+     "Odkaz pre MUDr. Marvenu okamžite prestane fungovať."},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "Najviac 7 súborov na správu."},
+    {"cpSigurVreiSaStergiP1",
+     [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Kontrola"_qs); },
+     "Naozaj chcete vymazať „Kontrola“?"},
+    {"slqYourAnswerEmpty", [](const AppLocalizations& t) { return t.slqYourAnswer(QString()); },
+     "Dnešná noc: "},
+    {"fpWelcomeBackEmpty", [](const AppLocalizations& t) { return t.fpWelcomeBack(QString()); },
+     "Vitajte späť, !"},
+    {"lpDosarulTauMedicalMereuCu",
+     [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
+     "Vaša zdravotná karta,\nvždy s vami."},
+    {"fcPasiAzi", [](const AppLocalizations& t) { return t.fcPasiAzi(); }, "  krokov dnes"},
+    {"commonCancel", [](const AppLocalizations& t) { return t.commonCancel(); }, "Zrušiť"},
+    {"mr1Doza", [](const AppLocalizations& t) { return t.mr1Doza(); }, "1 dávka"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SlovakText, ::testing::ValuesIn(slovakCases), caseName);
+
+TEST(SlovakCatalogue, AnswersForEveryRegion) {
+    for (const char* name : {"sk", "sk_SK", "sk_CZ"}) {
+        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(catalogue->home().toStdString(), "Domov") << name;
+    }
+}
+
 } // namespace
