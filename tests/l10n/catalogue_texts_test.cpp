@@ -670,4 +670,103 @@ TEST(SlovakCatalogue, AnswersForEveryRegion) {
     }
 }
 
+class UkrainianText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(UkrainianText, IsWrittenAsFixed) {
+    expectText("uk", GetParam());
+}
+
+const TextCase ukrainianCases[] = {
+    // The counts where Ukrainian forms change, by the last one or two digits.
+    counted("plDocuments_0", &AppLocalizations::plDocuments, 0, "0 документів"),
+    counted("plDocuments_1", &AppLocalizations::plDocuments, 1, "1 документ"),
+    counted("plDocuments_2", &AppLocalizations::plDocuments, 2, "2 документи"),
+    counted("plDocuments_3", &AppLocalizations::plDocuments, 3, "3 документи"),
+    counted("plDocuments_5", &AppLocalizations::plDocuments, 5, "5 документів"),
+    counted("plDocuments_11", &AppLocalizations::plDocuments, 11, "11 документів"),
+    counted("plDocuments_12", &AppLocalizations::plDocuments, 12, "12 документів"),
+    counted("plDocuments_21", &AppLocalizations::plDocuments, 21, "21 документ"),
+    counted("plDocuments_22", &AppLocalizations::plDocuments, 22, "22 документи"),
+    counted("plDocuments_100", &AppLocalizations::plDocuments, 100, "100 документів"),
+    counted("plDocuments_101", &AppLocalizations::plDocuments, 101, "101 документ"),
+    counted("plDocuments_111", &AppLocalizations::plDocuments, 111, "111 документів"),
+    counted("plDocuments_112", &AppLocalizations::plDocuments, 112, "112 документів"),
+    // No many form: many counts other than 0 show the other form.
+    counted("ecViews_0", &AppLocalizations::ecViews, 0, "Ще не відкривали."),
+    counted("ecViews_1", &AppLocalizations::ecViews, 1, "Відкрито 1 раз."),
+    counted("ecViews_2", &AppLocalizations::ecViews, 2, "Відкрито 2 рази."),
+    counted("ecViews_3", &AppLocalizations::ecViews, 3, "Відкрито 3 рази."),
+    counted("ecViews_5", &AppLocalizations::ecViews, 5, "Відкрито 5 разів."),
+    counted("ecViews_11", &AppLocalizations::ecViews, 11, "Відкрито 11 разів."),
+    counted("ecViews_12", &AppLocalizations::ecViews, 12, "Відкрито 12 разів."),
+    counted("ecViews_21", &AppLocalizations::ecViews, 21, "Відкрито 21 раз."),
+    counted("ecViews_22", &AppLocalizations::ecViews, 22, "Відкрито 22 рази."),
+    counted("ecViews_100", &AppLocalizations::ecViews, 100, "Відкрито 100 разів."),
+    counted("ecViews_101", &AppLocalizations::ecViews, 101, "Відкрито 101 раз."),
+    counted("ecViews_111", &AppLocalizations::ecViews, 111, "Відкрито 111 разів."),
+    counted("ecViews_112", &AppLocalizations::ecViews, 112, "Відкрито 112 разів."),
+    counted("plMedications_1", &AppLocalizations::plMedications, 1, "1 ліки"),
+    counted("plMedications_2", &AppLocalizations::plMedications, 2, "2 ліки"),
+    counted("plMedications_5", &AppLocalizations::plMedications, 5, "5 ліків"),
+    counted("ecAge_1", &AppLocalizations::ecAge, 1, "Вік: 1"),
+    counted("ecAge_2", &AppLocalizations::ecAge, 2, "Вік: 2"),
+    counted("ecAge_5", &AppLocalizations::ecAge, 5, "Вік: 5"),
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15.12.2026 10:30"_qs);
+     },
+     "Звіт дійсний на дату створення (15.12.2026 10:30) · код ZX12."},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"-1,2"_qs, u"3 груд."_qs, u"10 груд."_qs, u"кг"_qs);
+     },
+     "-1,2 кг порівняно з 3 груд. · 10 груд."},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(QVariant(417), u"50 €"_qs); },
+     "Ваш намір пожертвувати 50 € зареєстровано з референсом 417. Платіжний канал готується; "
+     "інструкції з'являться за посиланням для відстеження."},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"100 €"_qs, u"20 €"_qs, u"10"_qs);
+     },
+     "10% з кожного платежу · ви сплатили 100 € · організаціям уже передано 20 €"},
+    {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(3, 5); }, "Питання 3 з 5"},
+    {"slcLinkulNuVaMaiFunctionaEmpty",
+     [](const AppLocalizations& t) { return t.slcLinkulNuVaMaiFunctiona(QString()); },
+     "Посилання одразу перестане працювати."},
+    {"slcLinkulNuVaMaiFunctionaFor",
+     [](const AppLocalizations& t) {
+         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"д-ра Марвену"_qs));
+     },
+     "Посилання для д-ра Марвену одразу перестане працювати."},
+    {"srpAmGasitWithoutDocuments",
+     [](const AppLocalizations& t) {
+         return t.srpAmGasit(u"2 продукти"_qs, QString(), t.srpPoze());
+     },
+     "Знайдено 2 продукти на фото. Позначте, що залишити; усе можна виправити."},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "Не більше 7 файлів на повідомлення."},
+    {"fpHelloEmpty", [](const AppLocalizations& t) { return t.fpHello(QString()); }, "Привіт, !"},
+    {"errGenericEmpty", [](const AppLocalizations& t) { return t.errGeneric(QString()); },
+     "Помилка: "},
+    {"imMyalgia", [](const AppLocalizations& t) { return t.imMyalgia(); }, "Біль у м’язах"},
+    {"mpSanatateaMea", [](const AppLocalizations& t) { return t.mpSanatateaMea(); },
+     "Моє здоров'я"},
+    {"lpDosarulTauMedicalMereuCu",
+     [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
+     "Ваша медична картка,\nзавжди з вами."},
+    {"rsPrenumele", [](const AppLocalizations& t) { return t.rsPrenumele(); }, "Ім'я"},
+    {"cancel", [](const AppLocalizations& t) { return t.cancel(); }, "Скасувати"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, UkrainianText, ::testing::ValuesIn(ukrainianCases), caseName);
+
+TEST(UkrainianCatalogue, AnswersForEveryRegion) {
+    for (const char* name : {"uk", "uk_UA"}) {
+        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(catalogue->home().toStdString(), "Головна") << name;
+    }
+}
+
 } // namespace
