@@ -613,6 +613,8 @@ const TextCase slovakCases[] = {
     counted("swDays_22", &AppLocalizations::swDays, 22, "22 dní"),
     counted("plSheetsDone_1", &AppLocalizations::plSheetsDone, 1, "Hotovo · 1 list"),
     counted("plSheetsDone_3", &AppLocalizations::plSheetsDone, 3, "Hotovo · 3 listy"),
+    // A negative count is never 1 or 2 to 4 and takes the other form.
+    counted("plYears_minus1", &AppLocalizations::plYears, -1, "-1 rokov"),
     counted("ecAge_1", &AppLocalizations::ecAge, 1, "1 rokov"),
     counted("ecAge_3", &AppLocalizations::ecAge, 3, "3 rokov"),
     {"rpRaportValabilLaDataGenerarii",
@@ -705,6 +707,8 @@ const TextCase ukrainianCases[] = {
     counted("ecViews_101", &AppLocalizations::ecViews, 101, "Відкрито 101 раз."),
     counted("ecViews_111", &AppLocalizations::ecViews, 111, "Відкрито 111 разів."),
     counted("ecViews_112", &AppLocalizations::ecViews, 112, "Відкрито 112 разів."),
+    // A negative count takes the category ICU gives its digits.
+    counted("plDocuments_minus1", &AppLocalizations::plDocuments, -1, "-1 документ"),
     counted("plMedications_1", &AppLocalizations::plMedications, 1, "1 ліки"),
     counted("plMedications_2", &AppLocalizations::plMedications, 2, "2 ліки"),
     counted("plMedications_5", &AppLocalizations::plMedications, 5, "5 ліків"),
