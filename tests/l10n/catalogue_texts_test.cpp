@@ -2,6 +2,8 @@
 // a translation that moves an argument or drops a form shows up here.
 #include "l10n/t.h"
 
+#include <QVariant>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -645,6 +647,76 @@ const TextCase portugueseCases[] = {
     {"ecViewsMinus1", [](const AppLocalizations& t) { return t.ecViews(-1); }, "Aberto -1 vezes."},
     {"ecAge", [](const AppLocalizations& t) { return t.ecAge(1); }, "1 anos"},
     // Arguments where the Portuguese sentence puts them, each once.
+using Counted = QString (AppLocalizations::*)(int) const;
+
+// One row per count, so a table of counts reads as the forms a language picks.
+TextCase counted(const char* name, Counted message, int count, const char* expected) {
+    return {name, [message, count](const AppLocalizations& t) { return (t.*message)(count); },
+            expected};
+}
+
+class RussianText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RussianText, IsWrittenAsFixed) {
+    expectText("ru", GetParam());
+}
+
+const TextCase russianCases[] = {
+    // one, few and many by the last two digits; 0 is a many count.
+    counted("plEntries_0", &AppLocalizations::plEntries, 0, "0 записей"),
+    counted("plEntries_1", &AppLocalizations::plEntries, 1, "1 запись"),
+    counted("plEntries_2", &AppLocalizations::plEntries, 2, "2 записи"),
+    counted("plEntries_3", &AppLocalizations::plEntries, 3, "3 записи"),
+    counted("plEntries_5", &AppLocalizations::plEntries, 5, "5 записей"),
+    counted("plEntries_11", &AppLocalizations::plEntries, 11, "11 записей"),
+    counted("plEntries_21", &AppLocalizations::plEntries, 21, "21 запись"),
+    counted("plEntries_22", &AppLocalizations::plEntries, 22, "22 записи"),
+    counted("plEntries_100", &AppLocalizations::plEntries, 100, "100 записей"),
+    counted("plEntries_101", &AppLocalizations::plEntries, 101, "101 запись"),
+    counted("plEntries_111", &AppLocalizations::plEntries, 111, "111 записей"),
+    counted("plEntries_112", &AppLocalizations::plEntries, 112, "112 записей"),
+    counted("plEntries_122", &AppLocalizations::plEntries, 122, "122 записи"),
+    // A negative count takes the category ICU gives its digits.
+    counted("plEntries_minus1", &AppLocalizations::plEntries, -1, "-1 запись"),
+    // A zero form of its own, and no many form: many counts show the other form.
+    counted("ecViews_0", &AppLocalizations::ecViews, 0, "Ещё не открывалась."),
+    counted("ecViews_1", &AppLocalizations::ecViews, 1, "Открыта 1 раз."),
+    counted("ecViews_2", &AppLocalizations::ecViews, 2, "Открыта 2 раза."),
+    counted("ecViews_5", &AppLocalizations::ecViews, 5, "Открыта 5 раз."),
+    counted("ecViews_21", &AppLocalizations::ecViews, 21, "Открыта 21 раз."),
+    counted("ecViews_22", &AppLocalizations::ecViews, 22, "Открыта 22 раза."),
+    counted("swMissed_0", &AppLocalizations::swMissed, 0, "0 пропущено"),
+    counted("swMissed_1", &AppLocalizations::swMissed, 1, "1 пропущена"),
+    counted("swMissed_3", &AppLocalizations::swMissed, 3, "3 пропущены"),
+    counted("swMissed_5", &AppLocalizations::swMissed, 5, "5 пропущено"),
+    counted("plYears_2", &AppLocalizations::plYears, 2, "2 года"),
+    counted("plYears_5", &AppLocalizations::plYears, 5, "5 лет"),
+    counted("plPhotosChosen_5", &AppLocalizations::plPhotosChosen, 5, "5 фото выбрано"),
+    counted("plSheetsDone_3", &AppLocalizations::plSheetsDone, 3, "Готово · 3 листа"),
+    // The age takes no plural form in Russian.
+    counted("ecAge_1", &AppLocalizations::ecAge, 1, "Возраст: 1"),
+    counted("ecAge_21", &AppLocalizations::ecAge, 21, "Возраст: 21"),
+    counted("ecAge_5", &AppLocalizations::ecAge, 5, "Возраст: 5"),
+    // Arguments where Russian word order puts them.
+    {"mmcEventcountEvenimenteInMonthname",
+     [](const AppLocalizations& t) {
+         return t.mmcEventcountEvenimenteInMonthname(u"4"_qs, u"декабре"_qs);
+     },
+     "Событий в декабре: 4"},
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15.12.2026 10:30"_qs);
+     },
+     "Отчёт действителен на дату создания (15.12.2026 10:30) · код ZX12."},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"-1,2"_qs, u"3 дек."_qs, u"10 дек."_qs, u"кг"_qs);
+     },
+     "-1,2 кг относительно 3 дек. · 10 дек."},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(QVariant(417), u"50 €"_qs); },
+     "Ваше намерение пожертвовать 50 € зарегистрировано под номером 417. Способ оплаты "
+     "настраивается; инструкции появятся по ссылке отслеживания."},
     {"ipShareDinFiecarePlataAi",
      [](const AppLocalizations& t) {
          return t.ipShareDinFiecarePlataAi(u"100 €"_qs, u"20 €"_qs, u"10"_qs);
@@ -949,5 +1021,235 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, RegionalLocale, ::testing::ValuesIn(regional
                              std::string name = info.param.locale;
                              return name;
                          });
+     "10% с каждого платежа · вы заплатили 100 € · 20 € уже перечислено организациям"},
+    {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(3, 5); }, "Вопрос 3 из 5"},
+    {"slcLinkulNuVaMaiFunctionaEmpty",
+     [](const AppLocalizations& t) { return t.slcLinkulNuVaMaiFunctiona(QString()); },
+     "Ссылка сразу перестанет работать."},
+    {"slcLinkulNuVaMaiFunctionaFor",
+     [](const AppLocalizations& t) {
+         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"д-ра Марвену"_qs));
+     },
+     "Ссылка для д-ра Марвену сразу перестанет работать."},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "Не более 7 файлов в сообщении."},
+    // An argument is inserted once, as it comes, even when it looks like a placeholder.
+    {"ccCelMultP1FisierePeBrace",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"{limit}"_qs); },
+     "Не более {limit} файлов в сообщении."},
+    {"errGenericEmpty", [](const AppLocalizations& t) { return t.errGeneric(QString()); },
+     "Ошибка: "},
+    {"fpHelloEmpty", [](const AppLocalizations& t) { return t.fpHello(QString()); }, "Привет, !"},
+    // Texts quoted word for word, edge spaces and the line break included.
+    {"lpDosarulTauMedicalMereuCu",
+     [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
+     "Ваша медицинская карта,\nвсегда с вами."},
+    {"fcDozeAzi", [](const AppLocalizations& t) { return t.fcDozeAzi(); }, "  доз сегодня"},
+    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Отчёт "},
+    {"cpSigurVreiSaStergiP1",
+     [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Осмотр"_qs); },
+     "Вы уверены, что хотите удалить \"Осмотр\"?"},
+    {"recAllergyDeleteBody",
+     [](const AppLocalizations& t) { return t.recAllergyDeleteBody(u"Пыльца"_qs); },
+     "«Пыльца» исчезнет из карты."},
+    {"hdGroupBody", [](const AppLocalizations& t) { return t.hdGroupBody(); }, "Тело"},
+    {"commonAnuleaza", [](const AppLocalizations& t) { return t.commonAnuleaza(); }, "Отмена"},
+    {"continue", [](const AppLocalizations& t) { return t.continue_(); }, "Далее"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, RussianText, ::testing::ValuesIn(russianCases), caseName);
+
+TEST(RussianCatalogue, AnswersForEveryRegion) {
+    for (const char* name : {"ru", "ru_RU", "ru_UA", "ru_KZ"}) {
+        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(catalogue->home().toStdString(), "Главная") << name;
+    }
+}
+
+class SlovakText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(SlovakText, IsWrittenAsFixed) {
+    expectText("sk", GetParam());
+}
+
+const TextCase slovakCases[] = {
+    // Only 1 and 2 to 4 have forms of their own; the many form is never shown.
+    counted("plEntries_0", &AppLocalizations::plEntries, 0, "0 záznamov"),
+    counted("plEntries_1", &AppLocalizations::plEntries, 1, "1 záznam"),
+    counted("plEntries_2", &AppLocalizations::plEntries, 2, "2 záznamy"),
+    counted("plEntries_4", &AppLocalizations::plEntries, 4, "4 záznamy"),
+    counted("plEntries_5", &AppLocalizations::plEntries, 5, "5 záznamov"),
+    counted("plEntries_21", &AppLocalizations::plEntries, 21, "21 záznamov"),
+    counted("plEntries_22", &AppLocalizations::plEntries, 22, "22 záznamov"),
+    counted("plEntries_101", &AppLocalizations::plEntries, 101, "101 záznamov"),
+    counted("ecViews_0", &AppLocalizations::ecViews, 0, "Zatiaľ neotvorená."),
+    counted("ecViews_1", &AppLocalizations::ecViews, 1, "Otvorená raz."),
+    counted("ecViews_2", &AppLocalizations::ecViews, 2, "Otvorená 2-krát."),
+    counted("ecViews_5", &AppLocalizations::ecViews, 5, "Otvorená 5-krát."),
+    counted("lrPages_1", &AppLocalizations::lrPages, 1, "1 strana"),
+    counted("lrPages_3", &AppLocalizations::lrPages, 3, "3 strany"),
+    counted("swDays_22", &AppLocalizations::swDays, 22, "22 dní"),
+    counted("plSheetsDone_1", &AppLocalizations::plSheetsDone, 1, "Hotovo · 1 list"),
+    counted("plSheetsDone_3", &AppLocalizations::plSheetsDone, 3, "Hotovo · 3 listy"),
+    // A negative count is never 1 or 2 to 4 and takes the other form.
+    counted("plYears_minus1", &AppLocalizations::plYears, -1, "-1 rokov"),
+    counted("ecAge_1", &AppLocalizations::ecAge, 1, "1 rokov"),
+    counted("ecAge_3", &AppLocalizations::ecAge, 3, "3 rokov"),
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15. 12. 2026 10:30"_qs);
+     },
+     "Správa platná k dátumu vytvorenia (15. 12. 2026 10:30) · kód ZX12."},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"-1,2"_qs, u"3. 12."_qs, u"10. 12."_qs, u"kg"_qs);
+     },
+     "-1,2 kg oproti 3. 12. · 10. 12."},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(QVariant(417), u"50 €"_qs); },
+     "Váš zámer darovať 50 € je zaregistrovaný s referenciou 417. Platobný kanál sa "
+     "pripravuje; pokyny sa zobrazia na sledovacom odkaze."},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"100 €"_qs, u"20 €"_qs, u"10"_qs);
+     },
+     "10 % z každej platby · zaplatili ste 100 € · organizáciám už prevedené 20 €"},
+    {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(3, 5); }, "Otázka 3 z 5"},
+    {"slcLinkulNuVaMaiFunctionaEmpty",
+     [](const AppLocalizations& t) { return t.slcLinkulNuVaMaiFunctiona(QString()); },
+     "Odkaz okamžite prestane fungovať."},
+    {"slcLinkulNuVaMaiFunctionaFor",
+     [](const AppLocalizations& t) {
+         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"MUDr. Marvenu"_qs));
+     },
+     "Odkaz pre MUDr. Marvenu okamžite prestane fungovať."},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "Najviac 7 súborov na správu."},
+    {"cpSigurVreiSaStergiP1",
+     [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Kontrola"_qs); },
+     "Naozaj chcete vymazať „Kontrola“?"},
+    {"slqYourAnswerEmpty", [](const AppLocalizations& t) { return t.slqYourAnswer(QString()); },
+     "Dnešná noc: "},
+    {"fpWelcomeBackEmpty", [](const AppLocalizations& t) { return t.fpWelcomeBack(QString()); },
+     "Vitajte späť, !"},
+    {"lpDosarulTauMedicalMereuCu",
+     [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
+     "Vaša zdravotná karta,\nvždy s vami."},
+    {"fcPasiAzi", [](const AppLocalizations& t) { return t.fcPasiAzi(); }, "  krokov dnes"},
+    {"commonCancel", [](const AppLocalizations& t) { return t.commonCancel(); }, "Zrušiť"},
+    {"mr1Doza", [](const AppLocalizations& t) { return t.mr1Doza(); }, "1 dávka"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SlovakText, ::testing::ValuesIn(slovakCases), caseName);
+
+TEST(SlovakCatalogue, AnswersForEveryRegion) {
+    for (const char* name : {"sk", "sk_SK", "sk_CZ"}) {
+        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(catalogue->home().toStdString(), "Domov") << name;
+    }
+}
+
+class UkrainianText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(UkrainianText, IsWrittenAsFixed) {
+    expectText("uk", GetParam());
+}
+
+const TextCase ukrainianCases[] = {
+    // The counts where Ukrainian forms change, by the last one or two digits.
+    counted("plDocuments_0", &AppLocalizations::plDocuments, 0, "0 документів"),
+    counted("plDocuments_1", &AppLocalizations::plDocuments, 1, "1 документ"),
+    counted("plDocuments_2", &AppLocalizations::plDocuments, 2, "2 документи"),
+    counted("plDocuments_3", &AppLocalizations::plDocuments, 3, "3 документи"),
+    counted("plDocuments_5", &AppLocalizations::plDocuments, 5, "5 документів"),
+    counted("plDocuments_11", &AppLocalizations::plDocuments, 11, "11 документів"),
+    counted("plDocuments_12", &AppLocalizations::plDocuments, 12, "12 документів"),
+    counted("plDocuments_21", &AppLocalizations::plDocuments, 21, "21 документ"),
+    counted("plDocuments_22", &AppLocalizations::plDocuments, 22, "22 документи"),
+    counted("plDocuments_100", &AppLocalizations::plDocuments, 100, "100 документів"),
+    counted("plDocuments_101", &AppLocalizations::plDocuments, 101, "101 документ"),
+    counted("plDocuments_111", &AppLocalizations::plDocuments, 111, "111 документів"),
+    counted("plDocuments_112", &AppLocalizations::plDocuments, 112, "112 документів"),
+    // No many form: many counts other than 0 show the other form.
+    counted("ecViews_0", &AppLocalizations::ecViews, 0, "Ще не відкривали."),
+    counted("ecViews_1", &AppLocalizations::ecViews, 1, "Відкрито 1 раз."),
+    counted("ecViews_2", &AppLocalizations::ecViews, 2, "Відкрито 2 рази."),
+    counted("ecViews_3", &AppLocalizations::ecViews, 3, "Відкрито 3 рази."),
+    counted("ecViews_5", &AppLocalizations::ecViews, 5, "Відкрито 5 разів."),
+    counted("ecViews_11", &AppLocalizations::ecViews, 11, "Відкрито 11 разів."),
+    counted("ecViews_12", &AppLocalizations::ecViews, 12, "Відкрито 12 разів."),
+    counted("ecViews_21", &AppLocalizations::ecViews, 21, "Відкрито 21 раз."),
+    counted("ecViews_22", &AppLocalizations::ecViews, 22, "Відкрито 22 рази."),
+    counted("ecViews_100", &AppLocalizations::ecViews, 100, "Відкрито 100 разів."),
+    counted("ecViews_101", &AppLocalizations::ecViews, 101, "Відкрито 101 раз."),
+    counted("ecViews_111", &AppLocalizations::ecViews, 111, "Відкрито 111 разів."),
+    counted("ecViews_112", &AppLocalizations::ecViews, 112, "Відкрито 112 разів."),
+    // A negative count takes the category ICU gives its digits.
+    counted("plDocuments_minus1", &AppLocalizations::plDocuments, -1, "-1 документ"),
+    counted("plMedications_1", &AppLocalizations::plMedications, 1, "1 ліки"),
+    counted("plMedications_2", &AppLocalizations::plMedications, 2, "2 ліки"),
+    counted("plMedications_5", &AppLocalizations::plMedications, 5, "5 ліків"),
+    counted("ecAge_1", &AppLocalizations::ecAge, 1, "Вік: 1"),
+    counted("ecAge_2", &AppLocalizations::ecAge, 2, "Вік: 2"),
+    counted("ecAge_5", &AppLocalizations::ecAge, 5, "Вік: 5"),
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15.12.2026 10:30"_qs);
+     },
+     "Звіт дійсний на дату створення (15.12.2026 10:30) · код ZX12."},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"-1,2"_qs, u"3 груд."_qs, u"10 груд."_qs, u"кг"_qs);
+     },
+     "-1,2 кг порівняно з 3 груд. · 10 груд."},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(QVariant(417), u"50 €"_qs); },
+     "Ваш намір пожертвувати 50 € зареєстровано з референсом 417. Платіжний канал готується; "
+     "інструкції з'являться за посиланням для відстеження."},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"100 €"_qs, u"20 €"_qs, u"10"_qs);
+     },
+     "10% з кожного платежу · ви сплатили 100 € · організаціям уже передано 20 €"},
+    {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(3, 5); }, "Питання 3 з 5"},
+    {"slcLinkulNuVaMaiFunctionaEmpty",
+     [](const AppLocalizations& t) { return t.slcLinkulNuVaMaiFunctiona(QString()); },
+     "Посилання одразу перестане працювати."},
+    {"slcLinkulNuVaMaiFunctionaFor",
+     [](const AppLocalizations& t) {
+         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"д-ра Марвену"_qs));
+     },
+     "Посилання для д-ра Марвену одразу перестане працювати."},
+    {"srpAmGasitWithoutDocuments",
+     [](const AppLocalizations& t) {
+         return t.srpAmGasit(u"2 продукти"_qs, QString(), t.srpPoze());
+     },
+     "Знайдено 2 продукти на фото. Позначте, що залишити; усе можна виправити."},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "Не більше 7 файлів на повідомлення."},
+    {"fpHelloEmpty", [](const AppLocalizations& t) { return t.fpHello(QString()); }, "Привіт, !"},
+    {"errGenericEmpty", [](const AppLocalizations& t) { return t.errGeneric(QString()); },
+     "Помилка: "},
+    {"imMyalgia", [](const AppLocalizations& t) { return t.imMyalgia(); }, "Біль у м’язах"},
+    {"mpSanatateaMea", [](const AppLocalizations& t) { return t.mpSanatateaMea(); },
+     "Моє здоров'я"},
+    {"lpDosarulTauMedicalMereuCu",
+     [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
+     "Ваша медична картка,\nзавжди з вами."},
+    {"rsPrenumele", [](const AppLocalizations& t) { return t.rsPrenumele(); }, "Ім'я"},
+    {"cancel", [](const AppLocalizations& t) { return t.cancel(); }, "Скасувати"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, UkrainianText, ::testing::ValuesIn(ukrainianCases), caseName);
+
+TEST(UkrainianCatalogue, AnswersForEveryRegion) {
+    for (const char* name : {"uk", "uk_UA"}) {
+        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(catalogue->home().toStdString(), "Головна") << name;
+    }
+}
 
 } // namespace
