@@ -22,8 +22,7 @@ const QString kRegular = QStringLiteral("/fonts/arabic/NotoSansArabic-Regular.tt
 const QString kBold = QStringLiteral("/fonts/arabic/NotoSansArabic-Bold.ttf");
 const QLocale kArabic(QStringLiteral("ar_EG"));
 
-QByteArray installedFont(const char* name,
-                         const char* folder = "/usr/share/fonts/truetype/noto/") {
+QByteArray installedFont(const char* name, const char* folder = "/usr/share/fonts/truetype/noto/") {
     QFile file(QLatin1String(folder) + QLatin1String(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();

@@ -86,10 +86,8 @@ std::optional<ScriptFamily> ScriptFonts::familyFor(const QLocale& locale) {
             QStringList files;
             for (const char* file : row.files)
                 files.append(QString::fromLatin1(file));
-            return ScriptFamily{QString::fromLatin1(row.name),
-                                files,
-                                QString::fromLatin1(row.region ? row.region : ""),
-                                row.embedded};
+            return ScriptFamily{QString::fromLatin1(row.name), files,
+                                QString::fromLatin1(row.region ? row.region : ""), row.embedded};
         }
     }
     return std::nullopt;

@@ -17,9 +17,9 @@
 namespace zivazivu {
 
 struct ScriptFamily {
-    QString name;      // "NotoSansJP"
-    QStringList files; // relative to the web site's fonts folder, regular first
-    QString region;    // "KR": the faces of a CJK collection that come first
+    QString name;          // "NotoSansJP"
+    QStringList files;     // relative to the web site's fonts folder, regular first
+    QString region;        // "KR": the faces of a CJK collection that come first
     bool embedded = false; // built into the library instead of downloaded
 };
 
