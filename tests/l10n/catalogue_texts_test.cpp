@@ -466,4 +466,79 @@ const TextCase greekCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, GreekText, ::testing::ValuesIn(greekCases), caseName);
 
+class HindiText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(HindiText, IsWrittenAsFixed) {
+    expectText("hi", GetParam());
+}
+
+const TextCase hindiCases[] = {
+    // Plural forms: CLDR puts 0 and 1 in one, every other count in other.
+    {"plEntries_0", [](const AppLocalizations& t) { return t.plEntries(0); }, "0 प्रविष्टि"},
+    {"plEntries_1", [](const AppLocalizations& t) { return t.plEntries(1); }, "1 प्रविष्टि"},
+    {"plEntries_2", [](const AppLocalizations& t) { return t.plEntries(2); }, "2 प्रविष्टियाँ"},
+    {"plEntries_21", [](const AppLocalizations& t) { return t.plEntries(21); }, "21 प्रविष्टियाँ"},
+    // A one form that writes a fixed 1 serves the count 1 alone: 0 reads the
+    // other form instead of a wrong "1".
+    {"tlZoomWeeks_0", [](const AppLocalizations& t) { return t.tlZoomWeeks(0); }, "0 सप्ताह"},
+    {"tlZoomWeeks_1", [](const AppLocalizations& t) { return t.tlZoomWeeks(1); }, "1 सप्ताह"},
+    {"tlDosesCount_0", [](const AppLocalizations& t) { return t.tlDosesCount(0); }, "0 खुराक दर्ज"},
+    {"tlNotesCount_0", [](const AppLocalizations& t) { return t.tlNotesCount(0); }, "0 प्रविष्टियाँ"},
+    {"plRecordsAdded_0", [](const AppLocalizations& t) { return t.plRecordsAdded(0); },
+     "फ़ाइल में 0 रिकॉर्ड जोड़ा गया"},
+    {"ecViews_0", [](const AppLocalizations& t) { return t.ecViews(0); }, "अभी तक नहीं खोला गया।"},
+    {"ecViews_1", [](const AppLocalizations& t) { return t.ecViews(1); }, "1 बार खोला गया।"},
+    {"ecViews_2", [](const AppLocalizations& t) { return t.ecViews(2); }, "2 बार खोला गया।"},
+    {"ecAge_40", [](const AppLocalizations& t) { return t.ecAge(40); }, "उम्र: 40"},
+    // Postpositions follow their argument, so arguments change places.
+    {"pgKickLast", [](const AppLocalizations& t) { return t.pgKickLast(10, 25); },
+     "पिछली बार: 25 मिनट में 10 हलचलें"},
+    {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(u"2"_qs, u"3"_qs); },
+     "3 में से 2 खुराक ली गईं"},
+    {"scsMaiAiP1DinP2",
+     [](const AppLocalizations& t) { return t.scsMaiAiP1DinP2(u"4"_qs, u"10"_qs); },
+     "इस अवधि में 10 में से 4 स्कैन बचे हैं।"},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"−1.2"_qs, u"पिछले हफ़्ते"_qs, u"71.3"_qs, u"kg"_qs);
+     },
+     "−1.2 kg, पिछले हफ़्ते की तुलना में · 71.3"},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"₹100"_qs, u"₹20"_qs, u"10"_qs);
+     },
+     "हर भुगतान का 10% · आपने ₹100 दिया · ₹20 संस्थाओं को भेजा जा चुका"},
+    {"slcLinkulNuVaMaiFunctiona",
+     [](const AppLocalizations& t) {
+         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"डॉक्टर"_qs));
+     },
+     "लिंक (डॉक्टर के लिए) तुरंत काम करना बंद कर देगा।"},
+    {"cdWeek_12", [](const AppLocalizations& t) { return t.cdWeek(12); }, "सप्ताह 12"},
+    // The limit is the caller's; an argument is inserted once, never read again.
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"5"_qs); },
+     "प्रति संदेश अधिकतम 5 फ़ाइलें।"},
+    {"ccCelMultP1FisierePe_braces",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"{limit}"_qs); },
+     "प्रति संदेश अधिकतम {limit} फ़ाइलें।"},
+    {"fpHello_markup", [](const AppLocalizations& t) { return t.fpHello(u"<b>आशा</b>"_qs); },
+     "नमस्ते, <b>आशा</b>!"},
+    {"fpHello_empty", [](const AppLocalizations& t) { return t.fpHello(QString()); }, "नमस्ते, !"},
+    // Plain texts fixed word for word.
+    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "रिपोर्ट "},
+    {"srpPentru", [](const AppLocalizations& t) { return t.srpPentru(); }, "किसके लिए: "},
+    {"fcDozeAzi", [](const AppLocalizations& t) { return t.fcDozeAzi(); }, "  खुराक आज"},
+    {"yesterday", [](const AppLocalizations& t) { return t.yesterday(); }, "कल"},
+    {"ipCuiNrRegistru", [](const AppLocalizations& t) { return t.ipCuiNrRegistru(); },
+     "GSTIN / पंजीकरण सं."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, HindiText, ::testing::ValuesIn(hindiCases), caseName);
+
+TEST(HindiCatalogue, ACountryOfIndiaReadsHindi) {
+    const auto catalogue = localizationsFor(QLocale(QStringLiteral("hi_IN")));
+    EXPECT_EQ(catalogue->catalogueLocale(), QStringLiteral("hi"));
+    EXPECT_EQ(catalogue->lpBunVenit().toStdString(), "स्वागत है!");
+}
+
 } // namespace
