@@ -51,9 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"nl_NL", typeid(AppLocalizationsRo), "ro", sessionExpiredRo},
                       LookupCase{"he", typeid(AppLocalizationsRo), "ro", sessionExpiredRo},
                       LookupCase{"iw", typeid(AppLocalizationsRo), "ro", sessionExpiredRo},
+                      LookupCase{"hi_IN", typeid(AppLocalizationsHi), "hi",
+                                 "सत्र समाप्त हो गया। कृपया फिर से साइन इन करें।"},
                       // Languages without texts of their own read the Romanian ones.
                       LookupCase{"pt_BR", typeid(AppLocalizationsPt), "pt", sessionExpiredRo},
-                      LookupCase{"hi_IN", typeid(AppLocalizationsHi), "hi", sessionExpiredRo},
                       LookupCase{"zh_Hans_CN", typeid(AppLocalizationsZh), "zh", sessionExpiredRo}),
     [](const ::testing::TestParamInfo<LookupCase>& info) {
         return std::string(info.param.locale);
