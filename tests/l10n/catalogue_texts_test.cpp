@@ -541,4 +541,71 @@ TEST(HindiCatalogue, ACountryOfIndiaReadsHindi) {
     EXPECT_EQ(catalogue->lpBunVenit().toStdString(), "स्वागत है!");
 }
 
+class JapaneseText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(JapaneseText, IsWrittenAsFixed) {
+    expectText("ja", GetParam());
+}
+
+const TextCase japaneseCases[] = {
+    // One form for every count; counters follow the number unspaced.
+    {"plEntries_0", [](const AppLocalizations& t) { return t.plEntries(0); }, "0件"},
+    {"plEntries_1", [](const AppLocalizations& t) { return t.plEntries(1); }, "1件"},
+    {"plEntries_21", [](const AppLocalizations& t) { return t.plEntries(21); }, "21件"},
+    {"plEntries_12345", [](const AppLocalizations& t) { return t.plEntries(12345); }, "12345件"},
+    {"plEntries_negative", [](const AppLocalizations& t) { return t.plEntries(-1); }, "-1件"},
+    {"tlZoomWeeks_1", [](const AppLocalizations& t) { return t.tlZoomWeeks(1); }, "1 週間"},
+    {"ecViews_0", [](const AppLocalizations& t) { return t.ecViews(0); }, "まだ開かれていません。"},
+    {"ecViews_1", [](const AppLocalizations& t) { return t.ecViews(1); }, "1回開かれました。"},
+    {"pgKicksCount_1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1回"},
+    {"ecAge_40", [](const AppLocalizations& t) { return t.ecAge(40); }, "40歳"},
+    // Particles follow their argument, so arguments change places.
+    {"bmRange",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"男の子"_qs, u"5歳"_qs, u"14"_qs, u"17"_qs);
+     },
+     "BMI · 5歳の男の子: 14〜17"},
+    {"pgKickLast", [](const AppLocalizations& t) { return t.pgKickLast(10, 25); },
+     "前回：25分で10回"},
+    {"mmcEventcountEvenimenteInMonthname",
+     [](const AppLocalizations& t) {
+         return t.mmcEventcountEvenimenteInMonthname(u"3"_qs, u"12月"_qs);
+     },
+     "12月の予定 3件"},
+    {"fpHello", [](const AppLocalizations& t) { return t.fpHello(u"さくら"_qs); },
+     "こんにちは、さくらさん！"},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"−1.2"_qs, u"先週"_qs, u"71.3"_qs, u"kg"_qs);
+     },
+     "−1.2 kg（先週との比較）· 71.3"},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"¥1000"_qs, u"¥200"_qs, u"10"_qs);
+     },
+     "各支払いの10% · あなたの支払額 ¥1000 · 団体への送金済み ¥200"},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"5"_qs); },
+     "1メッセージにつき最大5ファイルです。"},
+    {"ccCelMultP1FisierePe_braces",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"{limit}"_qs); },
+     "1メッセージにつき最大{limit}ファイルです。"},
+    // Plain texts fixed word for word.
+    {"srpPozeNuAuPututFi", [](const AppLocalizations& t) { return t.srpPozeNuAuPututFi(); },
+     "枚の写真を読み取れませんでした"},
+    {"fcPasiAzi", [](const AppLocalizations& t) { return t.fcPasiAzi(); }, "  歩（今日）"},
+    {"slcDeschideri", [](const AppLocalizations& t) { return t.slcDeschideri(); }, "回閲覧"},
+    {"ipPublicatApareImediatPeZivazivu",
+     [](const AppLocalizations& t) { return t.ipPublicatApareImediatPeZivazivu(); },
+     "公開しました。zivazivu.com にすぐ表示されます。"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, JapaneseText, ::testing::ValuesIn(japaneseCases), caseName);
+
+TEST(JapaneseCatalogue, ACountryOfJapanReadsJapanese) {
+    const auto catalogue = localizationsFor(QLocale(QStringLiteral("ja_JP")));
+    EXPECT_EQ(catalogue->catalogueLocale(), QStringLiteral("ja"));
+    EXPECT_EQ(catalogue->lpBunVenit().toStdString(), "ようこそ！");
+}
+
 } // namespace
