@@ -608,4 +608,23 @@ TEST(JapaneseCatalogue, ACountryOfJapanReadsJapanese) {
     EXPECT_EQ(catalogue->lpBunVenit().toStdString(), "ようこそ！");
 }
 
+// A negative count (a correction that takes entries away) reads the other
+// form in Hindi, though CLDR's rule, read on the absolute value, says one.
+class HindiNegativeCount : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(HindiNegativeCount, ReadsTheOtherForm) {
+    expectText("hi", GetParam());
+}
+
+const TextCase hindiNegativeCases[] = {
+    {"plEntries", [](const AppLocalizations& t) { return t.plEntries(-1); }, "-1 प्रविष्टियाँ"},
+    {"tlZoomWeeks", [](const AppLocalizations& t) { return t.tlZoomWeeks(-1); }, "-1 सप्ताह"},
+    {"plRecordsAdded", [](const AppLocalizations& t) { return t.plRecordsAdded(-1); },
+     "फ़ाइल में -1 रिकॉर्ड जोड़े गए"},
+    {"ecViews", [](const AppLocalizations& t) { return t.ecViews(-1); }, "-1 बार खोला गया।"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, HindiNegativeCount, ::testing::ValuesIn(hindiNegativeCases),
+                         caseName);
+
 } // namespace
