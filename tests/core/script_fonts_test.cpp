@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@ const QString kRegular = QStringLiteral("/fonts/arabic/NotoSansArabic-Regular.tt
 const QString kBold = QStringLiteral("/fonts/arabic/NotoSansArabic-Bold.ttf");
 const QLocale kArabic(QStringLiteral("ar_EG"));
 
-QByteArray installedFont(const char* name) {
-    QFile file(QStringLiteral("/usr/share/fonts/truetype/noto/") + QLatin1String(name));
+QByteArray installedFont(const char* name, const char* folder = "/usr/share/fonts/truetype/noto/") {
+    QFile file(QLatin1String(folder) + QLatin1String(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();
 }
@@ -40,6 +41,8 @@ TEST(ScriptFontsFamily, OnlyTheScriptsInterLacksNeedAFamily) {
         {"zh", "NotoSansSC"},
         {"ar_EG", "NotoSansArabic"},
         {"ar", "NotoSansArabic"},
+        {"hi_IN", "NotoSansDevanagari"},
+        {"hi", "NotoSansDevanagari"},
         {"ro_RO", ""},
         {"el_GR", ""},
         {"iw_IL", ""},
@@ -177,3 +180,54 @@ TEST_F(ScriptFontsTest, ADownloadThatIsNoFontIsNotKept) {
 }
 
 } // namespace
+
+// The stand-in serves the whole CJK collection under every CJK name, so one
+// load registers the faces of all its regions, Japanese first.
+TEST_F(ScriptFontsTest, AnEastAsianLanguageTakesItsOwnFacesFirst) {
+    const QByteArray collectionRegular =
+        installedFont("NotoSansCJK-Regular.ttc", "/usr/share/fonts/opentype/noto/");
+    const QByteArray collectionBold =
+        installedFont("NotoSansCJK-Bold.ttc", "/usr/share/fonts/opentype/noto/");
+    struct Case {
+        const char* locale;
+        const char* family;
+        const char* ownFace;
+    };
+    const Case cases[] = {
+        {"ja_JP", "NotoSansJP", "Noto Sans CJK JP"},
+        {"ko_KR", "NotoSansKR", "Noto Sans CJK KR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const QString family = QString::fromLatin1(c.family);
+        server.setReply("GET", QStringLiteral("/fonts/cjk/%1-Regular.otf").arg(family),
+                        FakeReply{.body = collectionRegular});
+        server.setReply("GET", QStringLiteral("/fonts/cjk/%1-Bold.otf").arg(family),
+                        FakeReply{.body = collectionBold});
+        const QLocale locale(QString::fromLatin1(c.locale));
+        fonts->ensureFor(locale);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fonts->loaded().contains(family); }, 20000));
+
+        const QStringList families = fonts->apply({QStringLiteral("Inter")}, locale);
+        ASSERT_GT(families.size(), 2);
+        EXPECT_EQ(families.at(0), QStringLiteral("Inter"));
+        EXPECT_EQ(families.at(1), QString::fromLatin1(c.ownFace));
+        EXPECT_TRUE(families.contains(QStringLiteral("Noto Sans CJK SC")));
+    }
+    EXPECT_TRUE(failed.isEmpty());
+}
+
+TEST_F(ScriptFontsTest, HindiReadsItsBuiltInFontWithoutADownload) {
+    const QLocale hindi(QStringLiteral("hi_IN"));
+    // Start-up loads ":/fonts" whole; the Devanagari faces stay out of it.
+    EXPECT_FALSE(QFile::exists(QStringLiteral(":/fonts/NotoSansDevanagari-Regular.ttf")));
+
+    fonts->ensureFor(hindi);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return fonts->loaded().contains(QStringLiteral("NotoSansDevanagari")); }, 5000));
+
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(fonts->apply({QStringLiteral("Inter")}, hindi),
+              QStringList({QStringLiteral("Inter"), QStringLiteral("Noto Sans Devanagari")}));
+    EXPECT_TRUE(failed.isEmpty());
+}

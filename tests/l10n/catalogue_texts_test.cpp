@@ -1251,5 +1251,165 @@ TEST(UkrainianCatalogue, AnswersForEveryRegion) {
         EXPECT_EQ(catalogue->home().toStdString(), "Головна") << name;
     }
 }
+class HindiText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(HindiText, IsWrittenAsFixed) {
+    expectText("hi", GetParam());
+}
+
+const TextCase hindiCases[] = {
+    // Plural forms: CLDR puts 0 and 1 in one, every other count in other.
+    {"plEntries_0", [](const AppLocalizations& t) { return t.plEntries(0); }, "0 प्रविष्टि"},
+    {"plEntries_1", [](const AppLocalizations& t) { return t.plEntries(1); }, "1 प्रविष्टि"},
+    {"plEntries_2", [](const AppLocalizations& t) { return t.plEntries(2); }, "2 प्रविष्टियाँ"},
+    {"plEntries_21", [](const AppLocalizations& t) { return t.plEntries(21); }, "21 प्रविष्टियाँ"},
+    // A one form that writes a fixed 1 serves the count 1 alone: 0 reads the
+    // other form instead of a wrong "1".
+    {"tlZoomWeeks_0", [](const AppLocalizations& t) { return t.tlZoomWeeks(0); }, "0 सप्ताह"},
+    {"tlZoomWeeks_1", [](const AppLocalizations& t) { return t.tlZoomWeeks(1); }, "1 सप्ताह"},
+    {"tlDosesCount_0", [](const AppLocalizations& t) { return t.tlDosesCount(0); }, "0 खुराक दर्ज"},
+    {"tlNotesCount_0", [](const AppLocalizations& t) { return t.tlNotesCount(0); }, "0 प्रविष्टियाँ"},
+    {"plRecordsAdded_0", [](const AppLocalizations& t) { return t.plRecordsAdded(0); },
+     "फ़ाइल में 0 रिकॉर्ड जोड़ा गया"},
+    {"ecViews_0", [](const AppLocalizations& t) { return t.ecViews(0); }, "अभी तक नहीं खोला गया।"},
+    {"ecViews_1", [](const AppLocalizations& t) { return t.ecViews(1); }, "1 बार खोला गया।"},
+    {"ecViews_2", [](const AppLocalizations& t) { return t.ecViews(2); }, "2 बार खोला गया।"},
+    {"ecAge_40", [](const AppLocalizations& t) { return t.ecAge(40); }, "उम्र: 40"},
+    // Postpositions follow their argument, so arguments change places.
+    {"pgKickLast", [](const AppLocalizations& t) { return t.pgKickLast(10, 25); },
+     "पिछली बार: 25 मिनट में 10 हलचलें"},
+    {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(u"2"_qs, u"3"_qs); },
+     "3 में से 2 खुराक ली गईं"},
+    {"scsMaiAiP1DinP2",
+     [](const AppLocalizations& t) { return t.scsMaiAiP1DinP2(u"4"_qs, u"10"_qs); },
+     "इस अवधि में 10 में से 4 स्कैन बचे हैं।"},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"−1.2"_qs, u"पिछले हफ़्ते"_qs, u"71.3"_qs, u"kg"_qs);
+     },
+     "−1.2 kg, पिछले हफ़्ते की तुलना में · 71.3"},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"₹100"_qs, u"₹20"_qs, u"10"_qs);
+     },
+     "हर भुगतान का 10% · आपने ₹100 दिया · ₹20 संस्थाओं को भेजा जा चुका"},
+    {"slcLinkulNuVaMaiFunctiona",
+     [](const AppLocalizations& t) {
+         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"डॉक्टर"_qs));
+     },
+     "लिंक (डॉक्टर के लिए) तुरंत काम करना बंद कर देगा।"},
+    {"cdWeek_12", [](const AppLocalizations& t) { return t.cdWeek(12); }, "सप्ताह 12"},
+    // The limit is the caller's; an argument is inserted once, never read again.
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"5"_qs); },
+     "प्रति संदेश अधिकतम 5 फ़ाइलें।"},
+    {"ccCelMultP1FisierePe_braces",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"{limit}"_qs); },
+     "प्रति संदेश अधिकतम {limit} फ़ाइलें।"},
+    {"fpHello_markup", [](const AppLocalizations& t) { return t.fpHello(u"<b>आशा</b>"_qs); },
+     "नमस्ते, <b>आशा</b>!"},
+    {"fpHello_empty", [](const AppLocalizations& t) { return t.fpHello(QString()); }, "नमस्ते, !"},
+    // Plain texts fixed word for word.
+    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "रिपोर्ट "},
+    {"srpPentru", [](const AppLocalizations& t) { return t.srpPentru(); }, "किसके लिए: "},
+    {"fcDozeAzi", [](const AppLocalizations& t) { return t.fcDozeAzi(); }, "  खुराक आज"},
+    {"yesterday", [](const AppLocalizations& t) { return t.yesterday(); }, "कल"},
+    {"ipCuiNrRegistru", [](const AppLocalizations& t) { return t.ipCuiNrRegistru(); },
+     "GSTIN / पंजीकरण सं."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, HindiText, ::testing::ValuesIn(hindiCases), caseName);
+
+TEST(HindiCatalogue, ACountryOfIndiaReadsHindi) {
+    const auto catalogue = localizationsFor(QLocale(QStringLiteral("hi_IN")));
+    EXPECT_EQ(catalogue->catalogueLocale(), QStringLiteral("hi"));
+    EXPECT_EQ(catalogue->lpBunVenit().toStdString(), "स्वागत है!");
+}
+
+class JapaneseText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(JapaneseText, IsWrittenAsFixed) {
+    expectText("ja", GetParam());
+}
+
+const TextCase japaneseCases[] = {
+    // One form for every count; counters follow the number unspaced.
+    {"plEntries_0", [](const AppLocalizations& t) { return t.plEntries(0); }, "0件"},
+    {"plEntries_1", [](const AppLocalizations& t) { return t.plEntries(1); }, "1件"},
+    {"plEntries_21", [](const AppLocalizations& t) { return t.plEntries(21); }, "21件"},
+    {"plEntries_12345", [](const AppLocalizations& t) { return t.plEntries(12345); }, "12345件"},
+    {"plEntries_negative", [](const AppLocalizations& t) { return t.plEntries(-1); }, "-1件"},
+    {"tlZoomWeeks_1", [](const AppLocalizations& t) { return t.tlZoomWeeks(1); }, "1 週間"},
+    {"ecViews_0", [](const AppLocalizations& t) { return t.ecViews(0); }, "まだ開かれていません。"},
+    {"ecViews_1", [](const AppLocalizations& t) { return t.ecViews(1); }, "1回開かれました。"},
+    {"pgKicksCount_1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1回"},
+    {"ecAge_40", [](const AppLocalizations& t) { return t.ecAge(40); }, "40歳"},
+    // Particles follow their argument, so arguments change places.
+    {"bmRange",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"男の子"_qs, u"5歳"_qs, u"14"_qs, u"17"_qs);
+     },
+     "BMI · 5歳の男の子: 14〜17"},
+    {"pgKickLast", [](const AppLocalizations& t) { return t.pgKickLast(10, 25); },
+     "前回：25分で10回"},
+    {"mmcEventcountEvenimenteInMonthname",
+     [](const AppLocalizations& t) {
+         return t.mmcEventcountEvenimenteInMonthname(u"3"_qs, u"12月"_qs);
+     },
+     "12月の予定 3件"},
+    {"fpHello", [](const AppLocalizations& t) { return t.fpHello(u"さくら"_qs); },
+     "こんにちは、さくらさん！"},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"−1.2"_qs, u"先週"_qs, u"71.3"_qs, u"kg"_qs);
+     },
+     "−1.2 kg（先週との比較）· 71.3"},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"¥1000"_qs, u"¥200"_qs, u"10"_qs);
+     },
+     "各支払いの10% · あなたの支払額 ¥1000 · 団体への送金済み ¥200"},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"5"_qs); },
+     "1メッセージにつき最大5ファイルです。"},
+    {"ccCelMultP1FisierePe_braces",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"{limit}"_qs); },
+     "1メッセージにつき最大{limit}ファイルです。"},
+    // Plain texts fixed word for word.
+    {"srpPozeNuAuPututFi", [](const AppLocalizations& t) { return t.srpPozeNuAuPututFi(); },
+     "枚の写真を読み取れませんでした"},
+    {"fcPasiAzi", [](const AppLocalizations& t) { return t.fcPasiAzi(); }, "  歩（今日）"},
+    {"slcDeschideri", [](const AppLocalizations& t) { return t.slcDeschideri(); }, "回閲覧"},
+    {"ipPublicatApareImediatPeZivazivu",
+     [](const AppLocalizations& t) { return t.ipPublicatApareImediatPeZivazivu(); },
+     "公開しました。zivazivu.com にすぐ表示されます。"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, JapaneseText, ::testing::ValuesIn(japaneseCases), caseName);
+
+TEST(JapaneseCatalogue, ACountryOfJapanReadsJapanese) {
+    const auto catalogue = localizationsFor(QLocale(QStringLiteral("ja_JP")));
+    EXPECT_EQ(catalogue->catalogueLocale(), QStringLiteral("ja"));
+    EXPECT_EQ(catalogue->lpBunVenit().toStdString(), "ようこそ！");
+}
+
+// A negative count (a correction that takes entries away) reads the other
+// form in Hindi, though CLDR's rule, read on the absolute value, says one.
+class HindiNegativeCount : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(HindiNegativeCount, ReadsTheOtherForm) {
+    expectText("hi", GetParam());
+}
+
+const TextCase hindiNegativeCases[] = {
+    {"plEntries", [](const AppLocalizations& t) { return t.plEntries(-1); }, "-1 प्रविष्टियाँ"},
+    {"tlZoomWeeks", [](const AppLocalizations& t) { return t.tlZoomWeeks(-1); }, "-1 सप्ताह"},
+    {"plRecordsAdded", [](const AppLocalizations& t) { return t.plRecordsAdded(-1); },
+     "फ़ाइल में -1 रिकॉर्ड जोड़े गए"},
+    {"ecViews", [](const AppLocalizations& t) { return t.ecViews(-1); }, "-1 बार खोला गया।"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, HindiNegativeCount, ::testing::ValuesIn(hindiNegativeCases),
+                         caseName);
 
 } // namespace

@@ -54,8 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Brazil reads the one Portuguese catalogue.
                       LookupCase{"pt_BR", typeid(AppLocalizationsPt), "pt",
                                  "A sessão expirou. Inicie sessão novamente."},
+                      LookupCase{"hi_IN", typeid(AppLocalizationsHi), "hi",
+                                 "सत्र समाप्त हो गया। कृपया फिर से साइन इन करें।"},
                       // Languages without texts of their own read the Romanian ones.
-                      LookupCase{"hi_IN", typeid(AppLocalizationsHi), "hi", sessionExpiredRo},
                       LookupCase{"zh_Hans_CN", typeid(AppLocalizationsZh), "zh", sessionExpiredRo}),
     [](const ::testing::TestParamInfo<LookupCase>& info) {
         return std::string(info.param.locale);

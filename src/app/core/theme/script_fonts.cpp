@@ -4,6 +4,7 @@
 #include "core/error_text.h"
 #include "core/log.h"
 
+#include <QFile>
 #include <QFontDatabase>
 
 #include <array>
@@ -17,20 +18,51 @@ using namespace std::chrono_literals;
 // The CJK files are large; a slow line may need minutes for one.
 constexpr auto kDownloadTimeout = 180s;
 
+// Fonts built into the library but kept out of ":/fonts", so that only the
+// languages that need them pay for their loading.
+const QString kEmbeddedFolder = QStringLiteral(":/script-fonts/");
+
 struct FamilyRow {
     const char* language;
     const char* name;
     std::array<const char*, 2> files;
+    // The region of the language's own faces in a CJK collection ("KR" in
+    // "Noto Sans CJK KR"), so that Han characters take the language's forms.
+    const char* region = nullptr;
+    bool embedded = false;
 };
 
 constexpr std::array kFamilies{
-    FamilyRow{"ja", "NotoSansJP", {"cjk/NotoSansJP-Regular.otf", "cjk/NotoSansJP-Bold.otf"}},
-    FamilyRow{"ko", "NotoSansKR", {"cjk/NotoSansKR-Regular.otf", "cjk/NotoSansKR-Bold.otf"}},
-    FamilyRow{"zh", "NotoSansSC", {"cjk/NotoSansSC-Regular.otf", "cjk/NotoSansSC-Bold.otf"}},
+    FamilyRow{"ja", "NotoSansJP", {"cjk/NotoSansJP-Regular.otf", "cjk/NotoSansJP-Bold.otf"}, "JP"},
+    FamilyRow{"ko", "NotoSansKR", {"cjk/NotoSansKR-Regular.otf", "cjk/NotoSansKR-Bold.otf"}, "KR"},
+    FamilyRow{"zh", "NotoSansSC", {"cjk/NotoSansSC-Regular.otf", "cjk/NotoSansSC-Bold.otf"}, "SC"},
     FamilyRow{"ar",
               "NotoSansArabic",
               {"arabic/NotoSansArabic-Regular.ttf", "arabic/NotoSansArabic-Bold.ttf"}},
+    FamilyRow{"hi",
+              "NotoSansDevanagari",
+              {"NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf"},
+              nullptr,
+              true},
 };
+
+// The language's own faces first, the rest in the font database's order.
+QStringList ownFacesFirst(const QStringList& names, const QString& region) {
+    if (region.isEmpty())
+        return names;
+    QStringList own;
+    QStringList others;
+    for (const QString& name : names)
+        (name.endsWith(QLatin1Char(' ') + region) ? own : others).append(name);
+    return own + others;
+}
+
+FontFiles::Bytes embeddedBytes(const QString& file) {
+    QFile font(kEmbeddedFolder + file);
+    if (!font.open(QIODevice::ReadOnly))
+        throw FontFileError(QStringLiteral("font %1: not built in").arg(file).toStdString());
+    return FontFiles::Bytes{font.readAll(), false};
+}
 
 } // namespace
 
@@ -54,7 +86,8 @@ std::optional<ScriptFamily> ScriptFonts::familyFor(const QLocale& locale) {
             QStringList files;
             for (const char* file : row.files)
                 files.append(QString::fromLatin1(file));
-            return ScriptFamily{QString::fromLatin1(row.name), files};
+            return ScriptFamily{QString::fromLatin1(row.name), files,
+                                QString::fromLatin1(row.region ? row.region : ""), row.embedded};
         }
     }
     return std::nullopt;
@@ -73,7 +106,7 @@ QStringList ScriptFonts::apply(const QStringList& base, const QLocale& locale) c
     if (!family || !m_loaded.contains(family->name))
         return base;
     QStringList families = base;
-    for (const QString& name : m_registered.value(family->name)) {
+    for (const QString& name : ownFacesFirst(m_registered.value(family->name), family->region)) {
         if (!families.contains(name))
             families.append(name);
     }
@@ -86,9 +119,15 @@ QCoro::Task<void> ScriptFonts::load(ScriptFamily family) {
         // Both files download at once; every download is awaited before a
         // failure goes on, so that none outlives this load.
         std::vector<QCoro::Task<FontFiles::Bytes>> fetches;
-        for (const QString& file : family.files)
-            fetches.push_back(m_files->fontBytes(file));
+        for (const QString& file : family.files) {
+            if (!family.embedded)
+                fetches.push_back(m_files->fontBytes(file));
+        }
         std::vector<FontFiles::Bytes> fetched;
+        if (family.embedded) {
+            for (const QString& file : family.files)
+                fetched.push_back(embeddedBytes(file));
+        }
         std::exception_ptr firstFailure;
         for (auto& fetch : fetches) {
             try {

@@ -1,6 +1,7 @@
-// Fonts for the scripts Inter lacks (Japanese, Korean, Chinese, Arabic):
-// fetched on first need, registered with the font database at run time and
-// then added as the fallback of the interface's text.
+// Fonts for the scripts Inter lacks (Japanese, Korean, Chinese, Arabic,
+// Devanagari): fetched (or, for Devanagari, read from the library) on first
+// need, registered with the font database at run time and then added as the
+// fallback of the interface's text.
 #pragma once
 
 #include "core/theme/font_files.h"
@@ -16,8 +17,10 @@
 namespace zivazivu {
 
 struct ScriptFamily {
-    QString name;      // "NotoSansJP"
-    QStringList files; // relative to the web site's fonts folder, regular first
+    QString name;          // "NotoSansJP"
+    QStringList files;     // relative to the web site's fonts folder, regular first
+    QString region;        // "KR": the faces of a CJK collection that come first
+    bool embedded = false; // built into the library instead of downloaded
 };
 
 class ScriptFonts : public QObject {
