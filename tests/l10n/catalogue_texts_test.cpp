@@ -647,76 +647,6 @@ const TextCase portugueseCases[] = {
     {"ecViewsMinus1", [](const AppLocalizations& t) { return t.ecViews(-1); }, "Aberto -1 vezes."},
     {"ecAge", [](const AppLocalizations& t) { return t.ecAge(1); }, "1 anos"},
     // Arguments where the Portuguese sentence puts them, each once.
-using Counted = QString (AppLocalizations::*)(int) const;
-
-// One row per count, so a table of counts reads as the forms a language picks.
-TextCase counted(const char* name, Counted message, int count, const char* expected) {
-    return {name, [message, count](const AppLocalizations& t) { return (t.*message)(count); },
-            expected};
-}
-
-class RussianText : public ::testing::TestWithParam<TextCase> {};
-
-TEST_P(RussianText, IsWrittenAsFixed) {
-    expectText("ru", GetParam());
-}
-
-const TextCase russianCases[] = {
-    // one, few and many by the last two digits; 0 is a many count.
-    counted("plEntries_0", &AppLocalizations::plEntries, 0, "0 записей"),
-    counted("plEntries_1", &AppLocalizations::plEntries, 1, "1 запись"),
-    counted("plEntries_2", &AppLocalizations::plEntries, 2, "2 записи"),
-    counted("plEntries_3", &AppLocalizations::plEntries, 3, "3 записи"),
-    counted("plEntries_5", &AppLocalizations::plEntries, 5, "5 записей"),
-    counted("plEntries_11", &AppLocalizations::plEntries, 11, "11 записей"),
-    counted("plEntries_21", &AppLocalizations::plEntries, 21, "21 запись"),
-    counted("plEntries_22", &AppLocalizations::plEntries, 22, "22 записи"),
-    counted("plEntries_100", &AppLocalizations::plEntries, 100, "100 записей"),
-    counted("plEntries_101", &AppLocalizations::plEntries, 101, "101 запись"),
-    counted("plEntries_111", &AppLocalizations::plEntries, 111, "111 записей"),
-    counted("plEntries_112", &AppLocalizations::plEntries, 112, "112 записей"),
-    counted("plEntries_122", &AppLocalizations::plEntries, 122, "122 записи"),
-    // A negative count takes the category ICU gives its digits.
-    counted("plEntries_minus1", &AppLocalizations::plEntries, -1, "-1 запись"),
-    // A zero form of its own, and no many form: many counts show the other form.
-    counted("ecViews_0", &AppLocalizations::ecViews, 0, "Ещё не открывалась."),
-    counted("ecViews_1", &AppLocalizations::ecViews, 1, "Открыта 1 раз."),
-    counted("ecViews_2", &AppLocalizations::ecViews, 2, "Открыта 2 раза."),
-    counted("ecViews_5", &AppLocalizations::ecViews, 5, "Открыта 5 раз."),
-    counted("ecViews_21", &AppLocalizations::ecViews, 21, "Открыта 21 раз."),
-    counted("ecViews_22", &AppLocalizations::ecViews, 22, "Открыта 22 раза."),
-    counted("swMissed_0", &AppLocalizations::swMissed, 0, "0 пропущено"),
-    counted("swMissed_1", &AppLocalizations::swMissed, 1, "1 пропущена"),
-    counted("swMissed_3", &AppLocalizations::swMissed, 3, "3 пропущены"),
-    counted("swMissed_5", &AppLocalizations::swMissed, 5, "5 пропущено"),
-    counted("plYears_2", &AppLocalizations::plYears, 2, "2 года"),
-    counted("plYears_5", &AppLocalizations::plYears, 5, "5 лет"),
-    counted("plPhotosChosen_5", &AppLocalizations::plPhotosChosen, 5, "5 фото выбрано"),
-    counted("plSheetsDone_3", &AppLocalizations::plSheetsDone, 3, "Готово · 3 листа"),
-    // The age takes no plural form in Russian.
-    counted("ecAge_1", &AppLocalizations::ecAge, 1, "Возраст: 1"),
-    counted("ecAge_21", &AppLocalizations::ecAge, 21, "Возраст: 21"),
-    counted("ecAge_5", &AppLocalizations::ecAge, 5, "Возраст: 5"),
-    // Arguments where Russian word order puts them.
-    {"mmcEventcountEvenimenteInMonthname",
-     [](const AppLocalizations& t) {
-         return t.mmcEventcountEvenimenteInMonthname(u"4"_qs, u"декабре"_qs);
-     },
-     "Событий в декабре: 4"},
-    {"rpRaportValabilLaDataGenerarii",
-     [](const AppLocalizations& t) {
-         return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15.12.2026 10:30"_qs);
-     },
-     "Отчёт действителен на дату создания (15.12.2026 10:30) · код ZX12."},
-    {"msP1UnitFataDeP2",
-     [](const AppLocalizations& t) {
-         return t.msP1UnitFataDeP2(u"-1,2"_qs, u"3 дек."_qs, u"10 дек."_qs, u"кг"_qs);
-     },
-     "-1,2 кг относительно 3 дек. · 10 дек."},
-    {"ipIntentiaTaDeADona",
-     [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(QVariant(417), u"50 €"_qs); },
-     "Ваше намерение пожертвовать 50 € зарегистрировано под номером 417. Способ оплаты "
-     "настраивается; инструкции появятся по ссылке отслеживания."},
     {"ipShareDinFiecarePlataAi",
      [](const AppLocalizations& t) {
          return t.ipShareDinFiecarePlataAi(u"100 €"_qs, u"20 €"_qs, u"10"_qs);
@@ -1021,6 +951,81 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, RegionalLocale, ::testing::ValuesIn(regional
                              std::string name = info.param.locale;
                              return name;
                          });
+
+using Counted = QString (AppLocalizations::*)(int) const;
+
+// One row per count, so a table of counts reads as the forms a language picks.
+TextCase counted(const char* name, Counted message, int count, const char* expected) {
+    return {name, [message, count](const AppLocalizations& t) { return (t.*message)(count); },
+            expected};
+}
+
+class RussianText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RussianText, IsWrittenAsFixed) {
+    expectText("ru", GetParam());
+}
+
+const TextCase russianCases[] = {
+    // one, few and many by the last two digits; 0 is a many count.
+    counted("plEntries_0", &AppLocalizations::plEntries, 0, "0 записей"),
+    counted("plEntries_1", &AppLocalizations::plEntries, 1, "1 запись"),
+    counted("plEntries_2", &AppLocalizations::plEntries, 2, "2 записи"),
+    counted("plEntries_3", &AppLocalizations::plEntries, 3, "3 записи"),
+    counted("plEntries_5", &AppLocalizations::plEntries, 5, "5 записей"),
+    counted("plEntries_11", &AppLocalizations::plEntries, 11, "11 записей"),
+    counted("plEntries_21", &AppLocalizations::plEntries, 21, "21 запись"),
+    counted("plEntries_22", &AppLocalizations::plEntries, 22, "22 записи"),
+    counted("plEntries_100", &AppLocalizations::plEntries, 100, "100 записей"),
+    counted("plEntries_101", &AppLocalizations::plEntries, 101, "101 запись"),
+    counted("plEntries_111", &AppLocalizations::plEntries, 111, "111 записей"),
+    counted("plEntries_112", &AppLocalizations::plEntries, 112, "112 записей"),
+    counted("plEntries_122", &AppLocalizations::plEntries, 122, "122 записи"),
+    // A negative count takes the category ICU gives its digits.
+    counted("plEntries_minus1", &AppLocalizations::plEntries, -1, "-1 запись"),
+    // A zero form of its own, and no many form: many counts show the other form.
+    counted("ecViews_0", &AppLocalizations::ecViews, 0, "Ещё не открывалась."),
+    counted("ecViews_1", &AppLocalizations::ecViews, 1, "Открыта 1 раз."),
+    counted("ecViews_2", &AppLocalizations::ecViews, 2, "Открыта 2 раза."),
+    counted("ecViews_5", &AppLocalizations::ecViews, 5, "Открыта 5 раз."),
+    counted("ecViews_21", &AppLocalizations::ecViews, 21, "Открыта 21 раз."),
+    counted("ecViews_22", &AppLocalizations::ecViews, 22, "Открыта 22 раза."),
+    counted("swMissed_0", &AppLocalizations::swMissed, 0, "0 пропущено"),
+    counted("swMissed_1", &AppLocalizations::swMissed, 1, "1 пропущена"),
+    counted("swMissed_3", &AppLocalizations::swMissed, 3, "3 пропущены"),
+    counted("swMissed_5", &AppLocalizations::swMissed, 5, "5 пропущено"),
+    counted("plYears_2", &AppLocalizations::plYears, 2, "2 года"),
+    counted("plYears_5", &AppLocalizations::plYears, 5, "5 лет"),
+    counted("plPhotosChosen_5", &AppLocalizations::plPhotosChosen, 5, "5 фото выбрано"),
+    counted("plSheetsDone_3", &AppLocalizations::plSheetsDone, 3, "Готово · 3 листа"),
+    // The age takes no plural form in Russian.
+    counted("ecAge_1", &AppLocalizations::ecAge, 1, "Возраст: 1"),
+    counted("ecAge_21", &AppLocalizations::ecAge, 21, "Возраст: 21"),
+    counted("ecAge_5", &AppLocalizations::ecAge, 5, "Возраст: 5"),
+    // Arguments where Russian word order puts them.
+    {"mmcEventcountEvenimenteInMonthname",
+     [](const AppLocalizations& t) {
+         return t.mmcEventcountEvenimenteInMonthname(u"4"_qs, u"декабре"_qs);
+     },
+     "Событий в декабре: 4"},
+    {"rpRaportValabilLaDataGenerarii",
+     [](const AppLocalizations& t) {
+         return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15.12.2026 10:30"_qs);
+     },
+     "Отчёт действителен на дату создания (15.12.2026 10:30) · код ZX12."},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"-1,2"_qs, u"3 дек."_qs, u"10 дек."_qs, u"кг"_qs);
+     },
+     "-1,2 кг относительно 3 дек. · 10 дек."},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(QVariant(417), u"50 €"_qs); },
+     "Ваше намерение пожертвовать 50 € зарегистрировано под номером 417. Способ оплаты "
+     "настраивается; инструкции появятся по ссылке отслеживания."},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"100 €"_qs, u"20 €"_qs, u"10"_qs);
+     },
      "10% с каждого платежа · вы заплатили 100 € · 20 € уже перечислено организациям"},
     {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(3, 5); }, "Вопрос 3 из 5"},
     {"slcLinkulNuVaMaiFunctionaEmpty",
@@ -1251,6 +1256,7 @@ TEST(UkrainianCatalogue, AnswersForEveryRegion) {
         EXPECT_EQ(catalogue->home().toStdString(), "Головна") << name;
     }
 }
+
 class HindiText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(HindiText, IsWrittenAsFixed) {

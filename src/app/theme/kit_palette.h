@@ -33,6 +33,7 @@ class KitPalette : public QObject {
     Q_PROPERTY(QColor danger MEMBER danger CONSTANT)
     Q_PROPERTY(QColor dangerStrong MEMBER dangerStrong CONSTANT)
     Q_PROPERTY(QColor success MEMBER success CONSTANT)
+    Q_PROPERTY(QColor warning MEMBER warning CONSTANT)
     Q_PROPERTY(QColor tileRose MEMBER tileRose CONSTANT)
     Q_PROPERTY(QColor tileRoseLight MEMBER tileRoseLight CONSTANT)
     Q_PROPERTY(QColor tileBlue MEMBER tileBlue CONSTANT)
@@ -103,10 +104,11 @@ public:
     const QColor selection{0x3B, 0x5B, 0xDB};
     // The navy that the shell's shadows and edges are made of.
     const QColor shadowInk{0x14, 0x20, 0x3C};
-    // Failed checks and destructive actions; success.
+    // Failed checks and destructive actions; success; a warning.
     const QColor danger{0xEF, 0x44, 0x44};
     const QColor dangerStrong{0xDC, 0x26, 0x26};
     const QColor success{0x16, 0xA3, 0x4A};
+    const QColor warning{0xD9, 0x77, 0x06};
     // The person badge's tiles: a tint and its light ground each.
     const QColor tileRose{0xF4, 0x3F, 0x5E};
     const QColor tileRoseLight{0xFF, 0xE4, 0xEA};

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Zivazivu.L10n
 
 // The kit's date picker: day, month and year between `first` and `last`
-// ("yyyy-MM-dd"), starting on `initial`; "OK" reports the date, kept within
+// ("yyyy-MM-dd"), starting on `initial`; confirming reports the date, kept within
 // the bounds. Month and day names follow the locale.
 Dialog {
     id: root
@@ -72,14 +72,14 @@ Dialog {
             anchors.right: parent.right
             spacing: 8
 
-            Button {
+            AppButton {
                 flat: true
                 text: L10n.t.cancel
                 onClicked: root.reject()
             }
 
-            Button {
-                text: "OK"
+            AppButton {
+                text: L10n.t.confirm
                 onClicked: {
                     const date = root.clamped(year.value, month.value, day.value);
                     root.chosen(date[0], date[1], date[2]);

@@ -43,7 +43,7 @@ AbstractButton {
             visible: root.glyph !== ""
             text: root.glyph
             textFormat: Text.PlainText
-            color: root.selected ? "white" : root.tint
+            color: root.selected ? KitPalette.onBrand : root.tint
             font.family: Glyphs.family
             font.pixelSize: 15
         }
@@ -52,7 +52,7 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             textFormat: Text.PlainText
-            color: root.selected ? "white" : MTokens.textPrimary
+            color: root.selected ? KitPalette.onBrand : MTokens.textPrimary
             font: MText.adjust(MText.small, 13, 600)
         }
     }

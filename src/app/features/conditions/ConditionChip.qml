@@ -50,7 +50,7 @@ AbstractButton {
                 anchors.centerIn: parent
                 text: root.chip.selected ? Glyphs.check : root.chip.icon
                 textFormat: Text.PlainText
-                color: "white"
+                color: KitPalette.onBrand
                 font.family: Glyphs.family
                 font.pixelSize: 12
             }

@@ -84,8 +84,8 @@ Popup {
 
             Button {
                 text: L10n.t.cdDelete
-                palette.button: "#DC2626"
-                palette.buttonText: "white"
+                palette.button: KitPalette.dangerStrong
+                palette.buttonText: KitPalette.onBrand
                 onClicked: confirm.accept()
             }
         }

@@ -256,7 +256,7 @@ Popup {
                 text: form.error
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                color: "#DC2626"
+                color: KitPalette.dangerStrong
                 font: MText.small
             }
 

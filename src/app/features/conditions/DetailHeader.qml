@@ -41,7 +41,7 @@ Rectangle {
                 id: badge
 
                 icon: root.view.kindIcon
-                color: "white"
+                color: KitPalette.onBrand
                 darkSurface: true
                 size: 36
             }
@@ -52,7 +52,7 @@ Rectangle {
                 text: root.view.header
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: MTokens.at("white", 0.85)
+                color: MTokens.at(KitPalette.onBrand, 0.85)
                 font: MText.adjust(MText.small, 13, 600)
             }
 
@@ -87,7 +87,7 @@ Rectangle {
             text: root.view.name
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: KitPalette.onBrand
             font: MText.adjust(MText.display, 26, 800)
         }
 
@@ -97,7 +97,7 @@ Rectangle {
             text: root.view.dates
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: MTokens.at("white", 0.85)
+            color: MTokens.at(KitPalette.onBrand, 0.85)
             font: MText.small
         }
 
@@ -107,7 +107,7 @@ Rectangle {
             text: root.view.note
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: MTokens.at("white", 0.85)
+            color: MTokens.at(KitPalette.onBrand, 0.85)
             font: MText.body
         }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // A white icon button of the detail header, with its tooltip.
 ToolButton {
@@ -12,9 +13,12 @@ ToolButton {
     text: root.glyph
     font.family: Glyphs.family
     font.pixelSize: 18
-    palette.buttonText: "white"
+    palette.buttonText: KitPalette.onBrand
     opacity: root.enabled ? 1 : 0.5
     Accessible.name: root.tip
-    ToolTip.visible: root.hovered || root.visualFocus
-    ToolTip.text: root.tip
+
+    AppToolTip {
+        visible: root.hovered || root.visualFocus
+        text: root.tip
+    }
 }

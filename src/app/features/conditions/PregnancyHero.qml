@@ -10,7 +10,7 @@ Row {
 
     // See the pregnancy of conditionView.
     property var info: ({progress: 0, weekNumber: 0, weekWord: "", weekDay: "", trimester: "", due: "", dueOn: "", trimesterNumber: 0})
-    property color color: "white"
+    property color color: KitPalette.onBrand
 
     spacing: 16
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Theme
 
 // The pregnancy progress ring: a faint full circle and, from the top
 // clockwise, the arc of the progress; always white.
@@ -15,12 +16,12 @@ Canvas {
         const cx = root.width / 2;
         const cy = root.height / 2;
         ctx.lineWidth = 9;
-        ctx.strokeStyle = Qt.rgba(1, 1, 1, 0.28);
+        ctx.strokeStyle = MTokens.at(KitPalette.onBrand, 0.28);
         ctx.beginPath();
         ctx.arc(cx, cy, radius, 0, 2 * Math.PI);
         ctx.stroke();
         const sweep = Math.max(0, Math.min(1, root.progress)) * 2 * Math.PI;
-        ctx.strokeStyle = "white";
+        ctx.strokeStyle = KitPalette.onBrand;
         ctx.lineCap = "round";
         ctx.beginPath();
         ctx.arc(cx, cy, radius, -Math.PI / 2, -Math.PI / 2 + sweep);

@@ -11,9 +11,9 @@ Rectangle {
     readonly property color tone: {
         switch (root.chip.tone) {
         case "warning":
-            return "#D97706";
+            return KitPalette.warning;
         case "ok":
-            return "#16A34A";
+            return KitPalette.success;
         case "accent":
             return root.accent;
         default:

@@ -38,7 +38,7 @@ AbstractButton {
         anchors.centerIn: parent
         text: root.label !== "" ? root.label : root.selected ? Glyphs.check : ""
         textFormat: Text.PlainText
-        color: "white"
+        color: KitPalette.onBrand
         font.family: root.label !== "" ? MText.body.family : Glyphs.family
         font.pixelSize: root.label !== "" ? 12 : 16
         font.weight: Font.DemiBold

@@ -91,9 +91,12 @@ AbstractButton {
             text: Glyphs.unlink
             font.family: Glyphs.family
             Accessible.name: root.unlinkLabel
-            ToolTip.visible: unlinkButton.hovered || unlinkButton.visualFocus
-            ToolTip.text: root.unlinkLabel
             onClicked: root.unlink()
+
+            AppToolTip {
+                visible: unlinkButton.hovered || unlinkButton.visualFocus
+                text: root.unlinkLabel
+            }
         }
     }
 }
