@@ -305,7 +305,7 @@ QStringList clippedTexts(QQuickItem* item) {
 // The longer words of these languages still fit the sidebar, the top bar and
 // quick add (which the home page opens); the names of the people are the only
 // texts allowed to shorten.
-TEST_F(ShellWindow, WalksThePagesInHungarianPolishAndPortugueseWithoutShorteningTheirTexts) {
+TEST_F(ShellWindow, WalksThePagesInLanguagesWithLongerWordsWithoutShorteningTheirTexts) {
     struct Case {
         const char* language;
         const char* country;
@@ -313,7 +313,9 @@ TEST_F(ShellWindow, WalksThePagesInHungarianPolishAndPortugueseWithoutShortening
     };
     const Case cases[] = {{"hu", "HU", "shell_walk_hu"},
                           {"pl", "PL", "shell_walk_pl"},
-                          {"pt", "PT", "shell_walk_pt"}};
+                          {"pt", "PT", "shell_walk_pt"},
+                          {"ru", "RU", "shell_walk_ru"},
+                          {"sk", "SK", "shell_walk_sk"}};
     ASSERT_EQ(view.status(), QQuickView::Ready);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
