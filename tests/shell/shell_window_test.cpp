@@ -338,13 +338,13 @@ TEST_F(ShellWindow, WalksThePagesInLanguagesWithLongerWordsWithoutShorteningThei
         }
         view.contentItem()->forceActiveFocus();
         click(find(QStringLiteral("quickAddButton")));
-        // The panel fades in and grows to hold its last tile.
+        // The panel fades in and grows to hold its last tile inside its 12 px margin.
         QQuickItem* panel = nullptr;
         ASSERT_TRUE(settleUntil([&] {
             panel = find(QStringLiteral("quickAddPanel"));
             QQuickItem* last = find(QStringLiteral("quickAction:7"));
             return panel != nullptr && last != nullptr && panel->opacity() == 1.0 &&
-                   last->mapToItem(panel, QPointF(0, last->height())).y() <= panel->height();
+                   last->mapToItem(panel, QPointF(0, last->height())).y() <= panel->height() - 12;
         }));
         // The tiles lay their labels out as they come in, one after another.
         EXPECT_TRUE(settleUntil([&] { return unexpectedlyClipped().isEmpty(); }))
