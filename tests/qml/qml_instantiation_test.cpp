@@ -61,7 +61,7 @@ QVariantMap person() {
 
 // What a view gives the components that declare required properties, as
 // their delegates or their users pass it.
-QVariantMap initialProperties(const QString& file, QObject* control) {
+QVariantMap initialProperties(const QString& file, QObject* control, QObject* flickable) {
     const QVariantMap choice{{QStringLiteral("key"), QStringLiteral("child")},
                              {QStringLiteral("label"), QStringLiteral("Copil")}};
     const QVariantMap delegate{{QStringLiteral("modelData"), person()},
@@ -79,6 +79,8 @@ QVariantMap initialProperties(const QString& file, QObject* control) {
            QVariant::fromValue(QList<QColor>{QColor(0xF4, 0x72, 0xB6), QColor(0xDB, 0x27, 0x77)})},
           {QStringLiteral("selected"), true},
           {QStringLiteral("label"), QString()}}},
+        {QStringLiteral("FocusFollower.qml"),
+         {{QStringLiteral("flickable"), QVariant::fromValue(flickable)}}},
         {QStringLiteral("FocusRing.qml"),
          {{QStringLiteral("control"), QVariant::fromValue(control)}}},
         {QStringLiteral("Glow.qml"), {{QStringLiteral("tint"), QColor(0x22, 0xB8, 0xE8)}}},
@@ -147,9 +149,13 @@ TEST_P(QmlFile, InstantiatesWithoutWarningsAndShowsPlainText) {
     controlComponent.setData("import QtQuick.Controls\nControl {}", QUrl());
     std::unique_ptr<QObject> control(controlComponent.create());
     ASSERT_TRUE(control) << controlComponent.errorString().toStdString();
+    QQmlComponent flickableComponent(&engine);
+    flickableComponent.setData("import QtQuick\nFlickable {}", QUrl());
+    std::unique_ptr<QObject> flickable(flickableComponent.create());
+    ASSERT_TRUE(flickable) << flickableComponent.errorString().toStdString();
     QQmlComponent component(&engine, QUrl(url()));
-    std::unique_ptr<QObject> object(
-        component.createWithInitialProperties(initialProperties(fileName(), control.get())));
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(
+        initialProperties(fileName(), control.get(), flickable.get())));
     ASSERT_TRUE(object) << component.errorString().toStdString();
     QCoreApplication::processEvents();
     EXPECT_TRUE(catcher.warnings().isEmpty())

@@ -152,6 +152,43 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{kPressScale, Qt::Key_Enter, 1},
                       KeyCase{kPressScale, Qt::Key_Escape, 0}));
 
+// Ten fields of 60 px in a 300 px view: tabbing to the last one scrolls it into
+// view, and tabbing back to the first scrolls back.
+TEST(FocusFollower, KeepsTheFocusedFieldInView) {
+    QByteArray fields;
+    for (int i = 0; i < 10; ++i)
+        fields += "TextInput { objectName: '" +
+                  (i == 9 ? QByteArray("target") : "field" + QByteArray::number(i)) +
+                  "'; width: 200; height: 60; activeFocusOnTab: true; text: 'x' }\n";
+    const QByteArray body =
+        "Flickable { id: view; anchors.fill: parent; contentHeight: fields.height\n"
+        "  Column { id: fields; width: view.width\n" +
+        fields + "} }\nFocusFollower { flickable: view }";
+    tapsAfter(body, [](QQuickWindow& window, QQuickItem& target) {
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto* view = qobject_cast<QQuickItem*>(target.parentItem()->parentItem()->parentItem());
+        ASSERT_TRUE(view);
+        const auto shown = [&](const QQuickItem& field) {
+            const QRectF box =
+                field.mapRectToItem(view, QRectF(0, 0, field.width(), field.height()));
+            return box.top() >= 0 && box.bottom() <= view->height();
+        };
+        QQuickItem* first = target.parentItem()->findChild<QQuickItem*>(u"field0"_qs);
+        ASSERT_TRUE(first);
+        first->forceActiveFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 9; ++i)
+            QTest::keyClick(&window, Qt::Key_Tab);
+        ASSERT_TRUE(target.hasActiveFocus());
+        EXPECT_TRUE(shown(target));
+        EXPECT_GT(view->property("contentY").toReal(), 0);
+        for (int i = 0; i < 9; ++i)
+            QTest::keyClick(&window, Qt::Key_Backtab);
+        ASSERT_TRUE(first->hasActiveFocus());
+        EXPECT_TRUE(shown(*first));
+    });
+}
+
 TEST(PushHosted, PushesAPageThatReportsTheValueItWasClosedWith) {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -45,6 +45,8 @@ Rectangle {
     }
 
     ScrollView {
+        id: scroll
+
         anchors.fill: parent
         anchors.topMargin: 64
         contentWidth: availableWidth
@@ -267,5 +269,9 @@ Rectangle {
         last: state.pickerLast
         start: state.pickerStart
         onChosen: date => state.chooseBirthDate(date)
+    }
+
+    FocusFollower {
+        flickable: scroll.contentItem as Flickable
     }
 }

@@ -77,6 +77,8 @@ Popup {
     }
 
     Flickable {
+        id: fields
+
         anchors.fill: parent
         contentHeight: content.implicitHeight
         clip: true
@@ -268,5 +270,9 @@ Popup {
                 onClicked: form.save()
             }
         }
+    }
+
+    FocusFollower {
+        flickable: fields
     }
 }

@@ -44,6 +44,8 @@ Rectangle {
     }
 
     ScrollView {
+        id: scroll
+
         anchors.fill: parent
         contentWidth: availableWidth
 
@@ -159,5 +161,9 @@ Rectangle {
                 }
             }
         }
+    }
+
+    FocusFollower {
+        flickable: scroll.contentItem as Flickable
     }
 }
