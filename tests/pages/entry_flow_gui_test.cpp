@@ -82,7 +82,10 @@ TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
 
     QQuickItem* location = waitForItem(window, "location");
     ASSERT_TRUE(location) << "the onboarding flow's only missing step";
-    QTest::qWait(400); // the step's entrance
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return qFuzzyCompare(location->opacity(), 1.0) && qFuzzyIsNull(location->x()); },
+        5000))
+        << "the step slides in";
     saveScreenshot(captureWindow(window), "entry_onboarding_location");
     QMetaObject::invokeMethod(location, "done", Q_ARG(bool, false));
 
