@@ -174,7 +174,15 @@ TEST(EntryFlow, SignsInAndChoosesAPersonFromTheKeyboardAlone) {
         R"({"email":"demo@zivazivu.test","password":"demo-parola-1","returnSecureToken":true})");
     QMetaObject::invokeMethod(location, "done", Q_ARG(bool, false));
 
-    ASSERT_TRUE(waitForItem(window, "chooserContinue"));
+    ASSERT_TRUE(waitForItem(window, "chooserAdd"));
+    ASSERT_TRUE(tabTo(window, "chooserAdd"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(waitForItem(window, "addSheetName")) << "Return opens the add-person sheet";
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findItem(window.contentItem(), "addSheetName") == nullptr; }, 5000))
+        << "Escape closes it";
+
     ASSERT_TRUE(tabTo(window, "chooserContinue"));
     saveScreenshot(captureWindow(window), "entry_chooser_keyboard");
     QTest::keyClick(&window, Qt::Key_Return);
