@@ -1,0 +1,148 @@
+#include "features/medical_history/history_insights.h"
+
+#include "l10n/t.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numeric>
+
+namespace zivazivu {
+
+namespace {
+
+constexpr qint64 kWindowSeconds = 30 * 24 * 3600;
+
+struct Windows {
+    QDateTime now;
+    QDateTime start;
+    QDateTime previousStart;
+
+    explicit Windows(const QDateTime& at)
+        : now(at)
+        , start(at.addSecs(-kWindowSeconds))
+        , previousStart(at.addSecs(-2 * kWindowSeconds)) {}
+
+    // Both ends included.
+    bool current(const QDateTime& t) const { return t >= start && t <= now; }
+    // Its start included, the current window's start not.
+    bool previous(const QDateTime& t) const { return t >= previousStart && t < start; }
+};
+
+std::optional<double> mean(const std::vector<double>& values) {
+    if (values.empty())
+        return std::nullopt;
+    return std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+}
+
+// Mean of the current window minus that of the previous one, over the
+// measured (above 0) values of one vital sign; none when a side has none.
+std::optional<double> vitalsDiff(const std::vector<VitalsEntry>& vitals, const Windows& w,
+                                 const std::function<double(const VitalsEntry&)>& select) {
+    std::vector<double> current;
+    std::vector<double> previous;
+    for (const VitalsEntry& v : vitals) {
+        const double value = select(v);
+        if (!(value > 0))
+            continue;
+        if (w.current(v.measuredAt))
+            current.push_back(value);
+        else if (w.previous(v.measuredAt))
+            previous.push_back(value);
+    }
+    const auto a = mean(current);
+    const auto b = mean(previous);
+    if (!a || !b)
+        return std::nullopt;
+    return *a - *b;
+}
+
+template <class Range, class Keep> int countIf(const Range& range, Keep keep) {
+    return int(std::count_if(range.begin(), range.end(), keep));
+}
+
+std::optional<ChangeItem> weightChange(const std::vector<BmiEntry>& weighIns, const Windows& w) {
+    std::vector<BmiEntry> sorted = weighIns;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const BmiEntry& a, const BmiEntry& b) { return a.createdAt < b.createdAt; });
+    const BmiEntry* lastCurrent = nullptr;
+    const BmiEntry* lastBefore = nullptr;
+    for (const BmiEntry& entry : sorted) {
+        if (w.current(entry.createdAt))
+            lastCurrent = &entry;
+        else if (entry.createdAt < w.start)
+            lastBefore = &entry;
+    }
+    if (!lastCurrent || !lastBefore)
+        return std::nullopt;
+    const double d = lastCurrent->weightKg - lastBefore->weightKg;
+    if (!(std::fabs(d) >= 0.1))
+        return std::nullopt;
+    return ChangeItem{T()->weight(), d, QStringLiteral("kg"), false};
+}
+
+std::optional<double> moodDiff(const std::vector<MoodEntry>& moods, const Windows& w) {
+    std::vector<double> current;
+    std::vector<double> previous;
+    for (const MoodEntry& mood : moods) {
+        if (!mood.score)
+            continue;
+        if (w.current(mood.createdAt))
+            current.push_back(double(*mood.score));
+        else if (w.previous(mood.createdAt))
+            previous.push_back(double(*mood.score));
+    }
+    const auto a = mean(current);
+    const auto b = mean(previous);
+    if (!a || !b)
+        return std::nullopt;
+    return *a - *b;
+}
+
+} // namespace
+
+std::vector<ChangeItem> computeWhatChanged(const HistorySnapshot& s) {
+    const Windows w(s.loadedAt);
+    const auto t = T();
+    std::vector<ChangeItem> rows;
+
+    if (auto weight = weightChange(s.weighIns, w))
+        rows.push_back(*weight);
+    const auto wholeVital = [&](const QString& label, const QString& unit, auto select) {
+        if (const auto d = vitalsDiff(s.vitals, w, select); d && std::fabs(*d) >= 1)
+            rows.push_back({label, std::round(*d), unit, false});
+    };
+    wholeVital(t->heartRate(), QStringLiteral("bpm"),
+               [](const VitalsEntry& v) { return double(v.pulse); });
+    wholeVital(t->hiTensiuneSistolica(), QStringLiteral("mmHg"),
+               [](const VitalsEntry& v) { return double(v.systolic); });
+    if (const auto d = vitalsDiff(s.vitals, w, [](const VitalsEntry& v) { return v.spo2; });
+        d && std::fabs(*d) >= 0.5)
+        rows.push_back({QStringLiteral("SpO₂"), *d, QStringLiteral("%"), false});
+
+    const int symptomsNow =
+        countIf(s.symptoms, [&](const SymptomEntry& e) { return w.current(e.createdAt); });
+    const int symptomsBefore =
+        countIf(s.symptoms, [&](const SymptomEntry& e) { return w.previous(e.createdAt); });
+    if (symptomsNow != symptomsBefore)
+        rows.push_back({t->hiSimptomeNotate(), double(symptomsNow - symptomsBefore), {}, true});
+
+    const auto countRow = [&](const QString& label, int n) {
+        if (n > 0)
+            rows.push_back({label, double(n), {}, true});
+    };
+    countRow(t->hiRezultateDeAnalizeNoi(),
+             countIf(s.labs, [&](const LabResult& r) { return w.current(r.createdAt); }));
+    countRow(t->hiTratamenteIncepute(), countIf(s.medications, [&](const MedicationEntry& m) {
+                 return m.startDate && w.current(*m.startDate);
+             }));
+    countRow(t->hiDocumenteNoi(), countIf(s.documents, [&](const MedicalDocumentEntry& d) {
+                 return d.createdAt && w.current(*d.createdAt);
+             }));
+
+    if (const auto d = moodDiff(s.moods, w); d && std::fabs(*d) >= 0.5)
+        rows.push_back({t->hiStareScorMediu(), *d, {}, false});
+    return rows;
+}
+
+} // namespace zivazivu
