@@ -95,11 +95,11 @@ BodyRegion inferBodyRegion(const QString& symptomName) {
 
 QMap<BodyRegion, QString> kBodyRegionLabels() {
     const auto t = T();
-    return {{BodyRegion::head, t->brCap()},         {BodyRegion::neck, t->brGat()},
-            {BodyRegion::chest, t->brPiept()},      {BodyRegion::abdomen, t->brAbdomen()},
-            {BodyRegion::pelvis, t->brBazin()},     {BodyRegion::back, t->ssSpate()},
-            {BodyRegion::arms, t->brBrate()},       {BodyRegion::legs, t->brPicioare()},
-            {BodyRegion::skin, t->brPiele()},       {BodyRegion::general, QStringLiteral("General")}};
+    return {{BodyRegion::head, t->brCap()},     {BodyRegion::neck, t->brGat()},
+            {BodyRegion::chest, t->brPiept()},  {BodyRegion::abdomen, t->brAbdomen()},
+            {BodyRegion::pelvis, t->brBazin()}, {BodyRegion::back, t->ssSpate()},
+            {BodyRegion::arms, t->brBrate()},   {BodyRegion::legs, t->brPicioare()},
+            {BodyRegion::skin, t->brPiele()},   {BodyRegion::general, QStringLiteral("General")}};
 }
 
 } // namespace zivazivu

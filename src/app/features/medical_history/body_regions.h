@@ -11,9 +11,9 @@ namespace zivazivu {
 enum class BodyRegion { head, neck, chest, abdomen, pelvis, back, arms, legs, skin, general };
 
 inline constexpr BodyRegion kBodyRegions[] = {
-    BodyRegion::head, BodyRegion::neck, BodyRegion::chest, BodyRegion::abdomen,
-    BodyRegion::pelvis, BodyRegion::back, BodyRegion::arms, BodyRegion::legs,
-    BodyRegion::skin, BodyRegion::general};
+    BodyRegion::head,   BodyRegion::neck,   BodyRegion::chest, BodyRegion::abdomen,
+    BodyRegion::pelvis, BodyRegion::back,   BodyRegion::arms,  BodyRegion::legs,
+    BodyRegion::skin,   BodyRegion::general};
 
 // Lower-cased in the root locale, then ă â → a, î → i, ș ş → s, ț ţ → t;
 // every other character (other accents too) is kept.

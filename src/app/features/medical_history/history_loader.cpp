@@ -65,8 +65,7 @@ QCoro::Task<HistorySnapshot> HistoryLoader::load(std::chrono::milliseconds limit
         safe(HistoryApi::listMedications(), QStringLiteral("tratamente"), failed, limit);
     auto documents = safe(HistoryApi::listDocuments(), QStringLiteral("documente"), failed, limit);
     auto labs = safe(LabsApi::list(), QStringLiteral("analize"), failed, limit);
-    auto events =
-        safe(CalendarEventsApi::getEvents(from, until), t->hsProgramari(), failed, limit);
+    auto events = safe(CalendarEventsApi::getEvents(from, until), t->hsProgramari(), failed, limit);
     auto conversations =
         safe(ConversationApi::listConversations(), t->hsConversatii(), failed, limit);
     auto moods = safe(MoodApi::list(from, now), t->hsStari(), failed, limit);

@@ -24,17 +24,15 @@ std::vector<CalendarScheduledEvent> appointments(const std::vector<CalendarSched
 
 std::vector<CalendarScheduledEvent> HistorySnapshot::upcomingAppointments() const {
     auto upcoming = appointments(events, [this](const QDateTime& at) { return at > loadedAt; });
-    std::stable_sort(upcoming.begin(), upcoming.end(), [](const auto& a, const auto& b) {
-        return a.startTime < b.startTime;
-    });
+    std::stable_sort(upcoming.begin(), upcoming.end(),
+                     [](const auto& a, const auto& b) { return a.startTime < b.startTime; });
     return upcoming;
 }
 
 std::vector<CalendarScheduledEvent> HistorySnapshot::pastAppointments() const {
     auto past = appointments(events, [this](const QDateTime& at) { return at <= loadedAt; });
-    std::stable_sort(past.begin(), past.end(), [](const auto& a, const auto& b) {
-        return a.startTime > b.startTime;
-    });
+    std::stable_sort(past.begin(), past.end(),
+                     [](const auto& a, const auto& b) { return a.startTime > b.startTime; });
     return past;
 }
 

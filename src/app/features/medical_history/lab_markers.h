@@ -28,10 +28,9 @@ std::vector<LabMarkerSpec> searchLabMarkers(const QString& query);
 // In display order.
 enum class LabGroup { blood, biochemistry, heart, inflammation, coagulation, hormones, other };
 
-inline constexpr LabGroup kLabGroups[] = {LabGroup::blood,        LabGroup::biochemistry,
-                                          LabGroup::heart,        LabGroup::inflammation,
-                                          LabGroup::coagulation,  LabGroup::hormones,
-                                          LabGroup::other};
+inline constexpr LabGroup kLabGroups[] = {
+    LabGroup::blood,       LabGroup::biochemistry, LabGroup::heart, LabGroup::inflammation,
+    LabGroup::coagulation, LabGroup::hormones,     LabGroup::other};
 
 // The group of a value, from its code and marker name alone.
 LabGroup labGroupOf(const LabResult& result);

@@ -93,10 +93,10 @@ std::vector<LabReport> groupLabReports(const std::vector<LabResult>& labs,
         if (document && document->documentDate) {
             date = *document->documentDate;
         } else {
-            date = std::min_element(results.begin(), results.end(), [](const auto& a,
-                                                                       const auto& b) {
-                       return a.measuredAt < b.measuredAt;
-                   })->measuredAt;
+            date =
+                std::min_element(results.begin(), results.end(), [](const auto& a, const auto& b) {
+                    return a.measuredAt < b.measuredAt;
+                })->measuredAt;
         }
         std::sort(results.begin(), results.end(), byId);
         reports.emplace_back(document ? std::optional(*document) : std::nullopt, date,

@@ -66,10 +66,9 @@ LabSeries labSeriesByCode(const std::vector<LabResult>& labs) {
         byCode.add(lab.code, lab);
     LabSeries series = byCode.take();
     for (auto& [code, results] : series) {
-        std::stable_sort(results.begin(), results.end(),
-                         [](const LabResult& a, const LabResult& b) {
-                             return a.measuredAt < b.measuredAt;
-                         });
+        std::stable_sort(
+            results.begin(), results.end(),
+            [](const LabResult& a, const LabResult& b) { return a.measuredAt < b.measuredAt; });
     }
     return series;
 }

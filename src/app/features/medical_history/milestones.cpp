@@ -1,7 +1,7 @@
 #include "features/medical_history/history_insights.h"
 
-#include "features/medical_history/text_fold.h"
 #include "features/medical_history/ordered_buckets.h"
+#include "features/medical_history/text_fold.h"
 #include "l10n/t.h"
 
 #include <algorithm>
@@ -23,7 +23,8 @@ std::optional<QString> statusLabel(const std::optional<QString>& status) {
     return std::nullopt;
 }
 
-template <class T> std::optional<T> either(const std::optional<T>& first, const std::optional<T>& second) {
+template <class T>
+std::optional<T> either(const std::optional<T>& first, const std::optional<T>& second) {
     return first ? first : second;
 }
 

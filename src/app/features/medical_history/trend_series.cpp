@@ -63,10 +63,11 @@ std::vector<TrendSeries> trendMetrics(const HistorySnapshot& s) {
     vital(TrendMetric::spo2, [](const VitalsEntry& v) { return v.spo2; });
     vital(TrendMetric::temperature, [](const VitalsEntry& v) { return v.temperature; });
 
-    addSeries(series, TrendMetric::steps,
-              measured(
-                  s.activity, [](const ActivityEntry& a) { return a.date; },
-                  [](const ActivityEntry& a) { return std::optional<double>(a.steps.value_or(0)); }));
+    addSeries(
+        series, TrendMetric::steps,
+        measured(
+            s.activity, [](const ActivityEntry& a) { return a.date; },
+            [](const ActivityEntry& a) { return std::optional<double>(a.steps.value_or(0)); }));
     addSeries(series, TrendMetric::sleep,
               measured(
                   s.sleep, [](const SleepEntry& e) { return e.start; },

@@ -63,8 +63,9 @@ template <class Range, class Keep> int countIf(const Range& range, Keep keep) {
 
 std::optional<ChangeItem> weightChange(const std::vector<BmiEntry>& weighIns, const Windows& w) {
     std::vector<BmiEntry> sorted = weighIns;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const BmiEntry& a, const BmiEntry& b) { return a.createdAt < b.createdAt; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const BmiEntry& a, const BmiEntry& b) {
+        return a.createdAt < b.createdAt;
+    });
     const BmiEntry* lastCurrent = nullptr;
     const BmiEntry* lastBefore = nullptr;
     for (const BmiEntry& entry : sorted) {

@@ -20,10 +20,10 @@ QMap<TrendMetric, QString> kMetricLabels() {
 }
 
 QMap<TrendMetric, QString> kMetricUnits() {
-    return {{TrendMetric::weight, u"kg"_s},        {TrendMetric::bmi, QString()},
-            {TrendMetric::systolic, u"mmHg"_s},    {TrendMetric::diastolic, u"mmHg"_s},
-            {TrendMetric::pulse, u"bpm"_s},        {TrendMetric::spo2, u"%"_s},
-            {TrendMetric::temperature, u"°C"_s},   {TrendMetric::steps, T()->hdSteps()},
+    return {{TrendMetric::weight, u"kg"_s},      {TrendMetric::bmi, QString()},
+            {TrendMetric::systolic, u"mmHg"_s},  {TrendMetric::diastolic, u"mmHg"_s},
+            {TrendMetric::pulse, u"bpm"_s},      {TrendMetric::spo2, u"%"_s},
+            {TrendMetric::temperature, u"°C"_s}, {TrendMetric::steps, T()->hdSteps()},
             {TrendMetric::sleep, u"h"_s}};
 }
 
