@@ -190,5 +190,37 @@ TEST_F(HistoryLoaderStandin, WhenEveryListHangsAllFifteenLabelsStandInFetchOrder
     EXPECT_EQ(filled(*pending->snapshot), 0u);
 }
 
+TEST_F(HistoryLoaderStandin, OnALeapDayListsAreAskedFromTheFirstOfMarchFiveYearsBack) {
+    ManualClock leapDay(QDateTime(QDate(2028, 2, 29), QTime(10, 0)).toUTC());
+    leapDay.install();
+    auto pending = std::make_shared<Pending>();
+    auto task = collect(pending, HistoryLoader::kGuardLimit);
+    ASSERT_TRUE(spinUntil([&] { return pending->snapshot.has_value(); }));
+
+    // Each client writes the instant its own way (UTC or local wall clock).
+    const auto instant = [](const QString& text) {
+        return QDateTime::fromString(text, Qt::ISODateWithMs);
+    };
+    const auto queryOf = [&](const char* path) {
+        QMap<QString, QDateTime> query;
+        for (const http::Request& r : standin().app().recordedRequests()) {
+            if (r.path == QLatin1StringView(path)) {
+                for (const auto& [name, value] : r.query)
+                    query.insert(name, instant(value));
+            }
+        }
+        return query;
+    };
+    const QDateTime from(QDate(2023, 3, 1), QTime(0, 0));
+    for (const char* path : {"/moods", "/activity", "/sleep"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(queryOf(path).value(QStringLiteral("from")), from);
+        EXPECT_EQ(queryOf(path).value(QStringLiteral("to")), leapDay.now());
+    }
+    EXPECT_EQ(queryOf("/calendar/events").value(QStringLiteral("start_date")), from);
+    EXPECT_EQ(queryOf("/calendar/events").value(QStringLiteral("end_date")),
+              QDateTime(QDate(2029, 3, 1), QTime(0, 0)));
+}
+
 } // namespace
 } // namespace zivazivu::testing
