@@ -132,7 +132,7 @@ TEST_P(WidgetGallery, LooksLikeItsReference) {
 INSTANTIATE_TEST_SUITE_P(
     Sheets, WidgetGallery, ::testing::ValuesIn([] {
         std::vector<Sheet> sheets;
-        for (const char* page : {"KitSheet", "CardsSheet", "HealthSheet", "FolderSheet"})
+        for (const char* page : {"KitSheet", "CardsSheet", "HealthSheet", "FolderSheet", "RecordKitSheet"})
             for (bool dark : {false, true})
                 for (bool rtl : {false, true})
                     sheets.push_back({page, dark, rtl});

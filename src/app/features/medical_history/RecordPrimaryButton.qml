@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Features.MedicalHistory
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The editors' gradient button. Without an action it draws pale and does
+// nothing; `busy` only swaps the label for a ring, so a caller that must not
+// react meanwhile offers no action.
+PressScale {
+    id: root
+
+    property string label: ""
+    property bool actionable: true
+    property bool expand: false
+    property bool busy: false
+
+    signal pressed
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.label
+    focusRadius: 22
+    implicitWidth: caption.implicitWidth + 44
+    // Expanded, it takes the width of what holds it; in a layout, give it
+    // Layout.fillWidth instead.
+    width: root.expand && root.parent ? root.parent.width : root.implicitWidth
+    implicitHeight: 44
+    onTapped: {
+        if (root.actionable)
+            root.pressed();
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 22
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop {
+                position: 0
+                color: root.actionable ? RecordPalette.gradientStart : MTokens.at(RecordPalette.gradientMiddle, 0.35)
+            }
+            GradientStop {
+                position: 0.5
+                color: MTokens.at(RecordPalette.gradientMiddle, root.actionable ? 1 : 0.35)
+            }
+            GradientStop {
+                position: 1
+                color: MTokens.at(RecordPalette.gradientEnd, root.actionable ? 1 : 0.35)
+            }
+        }
+
+        Text {
+            id: caption
+
+            anchors.centerIn: parent
+            visible: !root.busy
+            text: root.label
+            textFormat: Text.PlainText
+            font.pixelSize: Math.round(14.5)
+            font.weight: Font.Bold
+            color: KitPalette.onBrand
+        }
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            visible: root.busy
+            running: root.busy
+            width: 18
+            height: 18
+        }
+    }
+}
