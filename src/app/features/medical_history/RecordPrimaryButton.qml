@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.Features.MedicalHistory
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -61,12 +60,43 @@ PressScale {
             color: KitPalette.onBrand
         }
 
-        BusyIndicator {
+        // A white ring 18 px across with a turning bright quarter.
+        Item {
             anchors.centerIn: parent
             visible: root.busy
-            running: root.busy
             width: 18
             height: 18
+
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: "transparent"
+                border.width: 2
+                border.color: MTokens.at(KitPalette.onBrand, 0.35)
+            }
+
+            Item {
+                width: 9
+                height: 9
+                clip: true
+
+                Rectangle {
+                    width: 18
+                    height: 18
+                    radius: 9
+                    color: "transparent"
+                    border.width: 2
+                    border.color: KitPalette.onBrand
+                }
+            }
+
+            RotationAnimator on rotation {
+                running: root.busy
+                from: 0
+                to: 360
+                duration: 900
+                loops: Animation.Infinite
+            }
         }
     }
 }

@@ -25,6 +25,7 @@ Column {
         Row {
             id: heading
 
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
 
