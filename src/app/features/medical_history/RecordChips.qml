@@ -6,7 +6,7 @@ import QtQuick
 ListView {
     id: root
 
-    required property list<string> labels
+    property list<string> labels
     property alias selectedIndex: root.currentIndex
 
     signal chosen(int index)
