@@ -1,6 +1,8 @@
 // The record of the demo family loaded from the stand-in servers, and every
 // way a list can fail there, set through the frames' fault switch.
+#include "features/medical_history/history_insights.h"
 #include "features/medical_history/history_loader.h"
+#include "features/medical_history/lab_reports.h"
 
 #include "core/network/dio_client.h"
 #include "core/network/http_client.h"
@@ -84,6 +86,40 @@ TEST_F(HistoryLoaderStandin, AnaPopescuHasEveryListOfHerRecord) {
     EXPECT_TRUE(std::any_of(s.labs.begin(), s.labs.end(),
                             [](const LabResult& l) { return l.documentId.has_value(); }));
     EXPECT_FALSE(s.upcomingAppointments().empty());
+}
+
+TEST_F(HistoryLoaderStandin, AnasRecordReachesEveryRuleOfTheInsights) {
+    const HistorySnapshot s = load();
+    // The blood count read from the lab's file is linked by its reference.
+    const auto hemoglobin =
+        std::find_if(s.labs.begin(), s.labs.end(), [](const LabResult& l) { return l.id == 1080; });
+    ASSERT_NE(hemoglobin, s.labs.end());
+    EXPECT_EQ(hemoglobin->documentId, 1015);
+    EXPECT_TRUE(std::any_of(s.labs.begin(), s.labs.end(), [](const LabResult& l) {
+        return !l.documentId && !l.refLow && !l.refHigh;
+    }));
+    // Her symptoms name every region of the body.
+    std::vector<BodyRegion> regions;
+    for (const RegionStat& r : regionStats(s.symptoms))
+        regions.push_back(r.region);
+    std::sort(regions.begin(), regions.end());
+    EXPECT_EQ(regions, std::vector<BodyRegion>(std::begin(kBodyRegions), std::end(kBodyRegions)));
+    // A stopped treatment ends, a scan and a lab document are milestones.
+    const std::vector<Milestone> milestones = deriveMilestones(s);
+    const auto t = T();
+    for (const QString& detail : {t->hiTratamentIncheiat(), t->cdsInvestigatie(), t->rsAnalize()})
+        EXPECT_TRUE(std::any_of(milestones.begin(), milestones.end(), [&](const Milestone& m) {
+            return m.detail == detail;
+        })) << detail.toStdString();
+    const auto reports = groupLabReports(s.labs, s.documents);
+    const auto march = std::find_if(reports.begin(), reports.end(), [](const LabReport& r) {
+        return r.document() && r.document()->id == 1015;
+    });
+    ASSERT_NE(march, reports.end());
+    EXPECT_EQ(march->name().first, QStringLiteral("Hemoleucogramă"));
+    EXPECT_EQ(march->name().second, QStringLiteral("martie"));
+    EXPECT_EQ(march->results().size(), 4u);
+    EXPECT_EQ(march->pages(), 1);
 }
 
 TEST_F(HistoryLoaderStandin, EachPersonGetsTheirOwnRecord) {
