@@ -3,8 +3,6 @@
 #include "features/medical_history/text_fold.h"
 #include "l10n/t.h"
 
-#include <QRegularExpression>
-
 #include <array>
 #include <initializer_list>
 
@@ -72,9 +70,22 @@ QString foldRomanian(const QString& text) {
 }
 
 QString normalizeSymptomName(const QString& text) {
-    static const QRegularExpression kSpaces(QStringLiteral("\\s+"),
-                                            QRegularExpression::UseUnicodePropertiesOption);
-    return foldRomanian(text).replace(kSpaces, QStringLiteral(" ")).trimmed();
+    const QString folded = foldRomanian(text);
+    QString out;
+    out.reserve(folded.size());
+    bool inSpace = false;
+    for (QChar c : folded) {
+        // Any Unicode white space, as a run, becomes one blank.
+        if (c.isSpace()) {
+            inSpace = true;
+            continue;
+        }
+        if (inSpace && !out.isEmpty())
+            out.append(u' ');
+        inSpace = false;
+        out.append(c);
+    }
+    return out;
 }
 
 BodyRegion inferBodyRegion(const QString& symptomName) {

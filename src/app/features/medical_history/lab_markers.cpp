@@ -3,9 +3,7 @@
 #include "features/medical_history/text_fold.h"
 #include "l10n/t.h"
 
-#include <QRegularExpression>
-#include <QSet>
-
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -101,17 +99,32 @@ const std::array<GroupWords, 7> kFragments{{
       "fosfor",  "clor",        "fier",     "ferit",     "transferin"}},
 }};
 
+// The runs of a–z and 0–9: anything else separates, a letter with a
+// diacritic too.
+std::vector<QStringView> tokensOf(const QString& s) {
+    std::vector<QStringView> tokens;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= s.size(); ++i) {
+        const char16_t c = i < s.size() ? s.at(i).unicode() : u' ';
+        const bool word = (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+        if (word && start < 0)
+            start = i;
+        else if (!word && start >= 0) {
+            tokens.push_back(QStringView(s).sliced(start, i - start));
+            start = -1;
+        }
+    }
+    return tokens;
+}
+
 } // namespace
 
 LabGroup labGroupOf(const LabResult& result) {
     const QString s = rootLower(result.code + u'_' + result.marker);
-    // Anything but a–z and 0–9 separates, a letter with a diacritic too.
-    static const QRegularExpression kSeparators(QStringLiteral("[^a-z0-9]+"));
-    const QStringList pieces = s.split(kSeparators, Qt::SkipEmptyParts);
-    const QSet<QString> tokens(pieces.begin(), pieces.end());
+    const std::vector<QStringView> tokens = tokensOf(s);
     for (const GroupWords& entry : kExactTokens) {
         for (const char* word : entry.words) {
-            if (tokens.contains(QLatin1StringView(word)))
+            if (std::find(tokens.begin(), tokens.end(), QLatin1StringView(word)) != tokens.end())
                 return entry.group;
         }
     }

@@ -1,5 +1,6 @@
 #include "features/medical_history/history_insights.h"
 
+#include "features/medical_history/instant_sort.h"
 #include "features/medical_history/ordered_buckets.h"
 #include "l10n/t.h"
 
@@ -66,9 +67,7 @@ LabSeries labSeriesByCode(const std::vector<LabResult>& labs) {
         byCode.add(lab.code, lab);
     LabSeries series = byCode.take();
     for (auto& [code, results] : series) {
-        std::stable_sort(
-            results.begin(), results.end(),
-            [](const LabResult& a, const LabResult& b) { return a.measuredAt < b.measuredAt; });
+        sortByInstant(results, [](const LabResult& r) { return r.measuredAt; });
     }
     return series;
 }

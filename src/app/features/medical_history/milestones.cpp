@@ -1,5 +1,6 @@
 #include "features/medical_history/history_insights.h"
 
+#include "features/medical_history/instant_sort.h"
 #include "features/medical_history/ordered_buckets.h"
 #include "features/medical_history/text_fold.h"
 #include "l10n/t.h"
@@ -83,8 +84,8 @@ std::vector<Milestone> deriveMilestones(const HistorySnapshot& s) {
         list.push_back({first->createdAt, t->hiPrimaConversatieCuAsistentul(), std::nullopt});
     }
 
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Milestone& a, const Milestone& b) { return a.date > b.date; });
+    sortByInstant(
+        list, [](const Milestone& m) { return m.date; }, TimeOrder::newestFirst);
     return list;
 }
 

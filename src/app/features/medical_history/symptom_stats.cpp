@@ -1,5 +1,6 @@
 #include "features/medical_history/history_insights.h"
 
+#include "features/medical_history/instant_sort.h"
 #include "features/medical_history/ordered_buckets.h"
 #include "widgets/text_format.h"
 
@@ -12,8 +13,7 @@ namespace zivazivu {
 namespace {
 
 SymptomStat statOf(std::vector<const SymptomEntry*> entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto* a, const auto* b) { return a->createdAt < b->createdAt; });
+    sortByInstant(entries, [](const SymptomEntry* e) { return e->createdAt; });
     // The most frequent written form; the first met of equally frequent ones.
     QStringList forms;
     QHash<QString, int> uses;

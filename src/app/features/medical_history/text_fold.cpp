@@ -4,6 +4,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace zivazivu {
@@ -18,6 +19,9 @@ icu::UnicodeString toIcu(const QString& text) {
 } // namespace
 
 QString rootLower(const QString& text) {
+    // Plain ASCII lower-cases the same everywhere, without ICU's round trip.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLower();
     icu::UnicodeString lower = toIcu(text);
     lower.toLower(icu::Locale::getRoot());
     return QString(reinterpret_cast<const QChar*>(lower.getBuffer()), lower.length());

@@ -1,5 +1,7 @@
 #include "features/medical_history/history_insights.h"
 
+#include "features/medical_history/instant_sort.h"
+
 #include <algorithm>
 
 namespace zivazivu {
@@ -23,8 +25,7 @@ namespace {
 void addSeries(std::vector<TrendSeries>& out, TrendMetric metric, std::vector<TrendPoint> points) {
     if (points.size() < 2)
         return;
-    std::stable_sort(points.begin(), points.end(),
-                     [](const TrendPoint& a, const TrendPoint& b) { return a.at < b.at; });
+    sortByInstant(points, [](const TrendPoint& p) { return p.at; });
     out.push_back({metric, std::move(points)});
 }
 

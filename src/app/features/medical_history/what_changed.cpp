@@ -13,20 +13,33 @@ namespace {
 
 constexpr qint64 kWindowSeconds = 30 * 24 * 3600;
 
+// Bounds as instants: a comparison of local date-times converts both
+// through the time zone's rules, so each item is converted once.
 struct Windows {
-    QDateTime now;
-    QDateTime start;
-    QDateTime previousStart;
+    enum class Side { current, previous, neither };
+
+    qint64 now;
+    qint64 start;
+    qint64 previousStart;
 
     explicit Windows(const QDateTime& at)
-        : now(at)
-        , start(at.addSecs(-kWindowSeconds))
-        , previousStart(at.addSecs(-2 * kWindowSeconds)) {}
+        : now(at.toMSecsSinceEpoch())
+        , start(now - kWindowSeconds * 1000)
+        , previousStart(now - 2 * kWindowSeconds * 1000) {}
 
-    // Both ends included.
-    bool current(const QDateTime& t) const { return t >= start && t <= now; }
-    // Its start included, the current window's start not.
-    bool previous(const QDateTime& t) const { return t >= previousStart && t < start; }
+    // The current window holds both its ends; the previous one its start
+    // but not the current window's start.
+    Side sideOf(const QDateTime& t) const {
+        const qint64 ms = t.toMSecsSinceEpoch();
+        if (ms >= start && ms <= now)
+            return Side::current;
+        if (ms >= previousStart && ms < start)
+            return Side::previous;
+        return Side::neither;
+    }
+    bool current(const QDateTime& t) const { return sideOf(t) == Side::current; }
+    bool previous(const QDateTime& t) const { return sideOf(t) == Side::previous; }
+    bool beforeStart(const QDateTime& t) const { return t.toMSecsSinceEpoch() < start; }
 };
 
 std::optional<double> mean(const std::vector<double>& values) {
@@ -45,9 +58,10 @@ std::optional<double> vitalsDiff(const std::vector<VitalsEntry>& vitals, const W
         const double value = select(v);
         if (!(value > 0))
             continue;
-        if (w.current(v.measuredAt))
+        const Windows::Side side = w.sideOf(v.measuredAt);
+        if (side == Windows::Side::current)
             current.push_back(value);
-        else if (w.previous(v.measuredAt))
+        else if (side == Windows::Side::previous)
             previous.push_back(value);
     }
     const auto a = mean(current);
@@ -71,7 +85,7 @@ std::optional<ChangeItem> weightChange(const std::vector<BmiEntry>& weighIns, co
     for (const BmiEntry& entry : sorted) {
         if (w.current(entry.createdAt))
             lastCurrent = &entry;
-        else if (entry.createdAt < w.start)
+        else if (w.beforeStart(entry.createdAt))
             lastBefore = &entry;
     }
     if (!lastCurrent || !lastBefore)
@@ -88,9 +102,10 @@ std::optional<double> moodDiff(const std::vector<MoodEntry>& moods, const Window
     for (const MoodEntry& mood : moods) {
         if (!mood.score)
             continue;
-        if (w.current(mood.createdAt))
+        const Windows::Side side = w.sideOf(mood.createdAt);
+        if (side == Windows::Side::current)
             current.push_back(double(*mood.score));
-        else if (w.previous(mood.createdAt))
+        else if (side == Windows::Side::previous)
             previous.push_back(double(*mood.score));
     }
     const auto a = mean(current);
@@ -121,10 +136,13 @@ std::vector<ChangeItem> computeWhatChanged(const HistorySnapshot& s) {
         d && std::fabs(*d) >= 0.5)
         rows.push_back({QStringLiteral("SpO₂"), *d, QStringLiteral("%"), false});
 
-    const int symptomsNow =
-        countIf(s.symptoms, [&](const SymptomEntry& e) { return w.current(e.createdAt); });
-    const int symptomsBefore =
-        countIf(s.symptoms, [&](const SymptomEntry& e) { return w.previous(e.createdAt); });
+    int symptomsNow = 0;
+    int symptomsBefore = 0;
+    for (const SymptomEntry& e : s.symptoms) {
+        const Windows::Side side = w.sideOf(e.createdAt);
+        symptomsNow += side == Windows::Side::current;
+        symptomsBefore += side == Windows::Side::previous;
+    }
     if (symptomsNow != symptomsBefore)
         rows.push_back({t->hiSimptomeNotate(), double(symptomsNow - symptomsBefore), {}, true});
 
