@@ -1,6 +1,7 @@
 #include "features/medical_history/lab_reports.h"
 
 #include "features/medical_history/clinical_theme.h"
+#include "features/medical_history/instant_sort.h"
 #include "features/medical_history/ordered_buckets.h"
 #include "features/medical_history/text_fold.h"
 #include "l10n/t.h"
@@ -106,8 +107,8 @@ std::vector<LabReport> groupLabReports(const std::vector<LabResult>& labs,
         std::sort(results.begin(), results.end(), byId);
         reports.emplace_back(std::nullopt, day.startOfDay(), std::move(results));
     }
-    std::sort(reports.begin(), reports.end(),
-              [](const LabReport& a, const LabReport& b) { return a.date() > b.date(); });
+    sortByInstant(
+        reports, [](const LabReport& r) { return r.date(); }, TimeOrder::newestFirst);
     return reports;
 }
 

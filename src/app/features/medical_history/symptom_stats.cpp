@@ -56,11 +56,11 @@ std::vector<SymptomStat> symptomStats(const std::vector<SymptomEntry>& symptoms)
     stats.reserve(groups.buckets().size());
     for (auto& [key, group] : groups.buckets())
         stats.push_back(statOf(std::move(group)));
-    std::stable_sort(stats.begin(), stats.end(), [](const SymptomStat& a, const SymptomStat& b) {
-        if (a.count != b.count)
-            return a.count > b.count;
-        return a.dates.back() > b.dates.back();
-    });
+    // Most recent first, then (stable) the most frequent first.
+    sortByInstant(
+        stats, [](const SymptomStat& st) { return st.dates.back(); }, TimeOrder::newestFirst);
+    std::stable_sort(stats.begin(), stats.end(),
+                     [](const SymptomStat& a, const SymptomStat& b) { return a.count > b.count; });
     return stats;
 }
 

@@ -50,15 +50,17 @@ std::optional<double> mean(const std::vector<double>& values) {
 
 // Mean of the current window minus that of the previous one, over the
 // measured (above 0) values of one vital sign; none when a side has none.
-std::optional<double> vitalsDiff(const std::vector<VitalsEntry>& vitals, const Windows& w,
+// `sides` holds the window of each reading, worked out once for all signs.
+std::optional<double> vitalsDiff(const std::vector<VitalsEntry>& vitals,
+                                 const std::vector<Windows::Side>& sides,
                                  const std::function<double(const VitalsEntry&)>& select) {
     std::vector<double> current;
     std::vector<double> previous;
-    for (const VitalsEntry& v : vitals) {
-        const double value = select(v);
+    for (std::size_t i = 0; i < vitals.size(); ++i) {
+        const double value = select(vitals[i]);
         if (!(value > 0))
             continue;
-        const Windows::Side side = w.sideOf(v.measuredAt);
+        const Windows::Side side = sides[i];
         if (side == Windows::Side::current)
             current.push_back(value);
         else if (side == Windows::Side::previous)
@@ -124,15 +126,19 @@ std::vector<ChangeItem> computeWhatChanged(const HistorySnapshot& s) {
 
     if (auto weight = weightChange(s.weighIns, w))
         rows.push_back(*weight);
+    std::vector<Windows::Side> sides;
+    sides.reserve(s.vitals.size());
+    for (const VitalsEntry& v : s.vitals)
+        sides.push_back(w.sideOf(v.measuredAt));
     const auto wholeVital = [&](const QString& label, const QString& unit, auto select) {
-        if (const auto d = vitalsDiff(s.vitals, w, select); d && std::fabs(*d) >= 1)
+        if (const auto d = vitalsDiff(s.vitals, sides, select); d && std::fabs(*d) >= 1)
             rows.push_back({label, std::round(*d), unit, false});
     };
     wholeVital(t->heartRate(), QStringLiteral("bpm"),
                [](const VitalsEntry& v) { return double(v.pulse); });
     wholeVital(t->hiTensiuneSistolica(), QStringLiteral("mmHg"),
                [](const VitalsEntry& v) { return double(v.systolic); });
-    if (const auto d = vitalsDiff(s.vitals, w, [](const VitalsEntry& v) { return v.spo2; });
+    if (const auto d = vitalsDiff(s.vitals, sides, [](const VitalsEntry& v) { return v.spo2; });
         d && std::fabs(*d) >= 0.5)
         rows.push_back({QStringLiteral("SpO₂"), *d, QStringLiteral("%"), false});
 
