@@ -61,12 +61,14 @@ Dialog {
             spacing: 8
 
             Button {
+                objectName: "cancel"
                 text: root.cancelLabel
                 flat: true
                 onClicked: root.close()
             }
 
             Button {
+                objectName: "confirm"
                 text: root.confirmLabel
                 highlighted: true
                 palette.button: KitPalette.danger

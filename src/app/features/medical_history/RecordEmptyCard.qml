@@ -71,7 +71,7 @@ MCard {
             anchors.horizontalCenter: parent.horizontalCenter
             label: root.actionLabel
             actionable: root.actionable
-            onPressed: root.action()
+            onClicked: root.action()
         }
     }
 }

@@ -14,7 +14,7 @@ PressScale {
     property bool expand: false
     property bool busy: false
 
-    signal pressed
+    signal clicked
 
     Accessible.role: Accessible.Button
     Accessible.name: root.label
@@ -26,7 +26,7 @@ PressScale {
     implicitHeight: 44
     onTapped: {
         if (root.actionable)
-            root.pressed();
+            root.clicked();
     }
 
     Rectangle {

@@ -64,6 +64,6 @@ Rectangle {
         label: root.addLabel
         actionable: root.addable
         busy: root.busy
-        onPressed: root.add()
+        onClicked: root.add()
     }
 }
