@@ -21,11 +21,15 @@ std::vector<TrendPoint> TrendSeries::since(const QDateTime& from) const {
 
 namespace {
 
+enum class Given { unordered, oldestFirst };
+
 // Kept only with more than one point, oldest first.
-void addSeries(std::vector<TrendSeries>& out, TrendMetric metric, std::vector<TrendPoint> points) {
+void addSeries(std::vector<TrendSeries>& out, TrendMetric metric, std::vector<TrendPoint> points,
+               Given given = Given::unordered) {
     if (points.size() < 2)
         return;
-    sortByInstant(points, [](const TrendPoint& p) { return p.at; });
+    if (given == Given::unordered)
+        sortByInstant(points, [](const TrendPoint& p) { return p.at; });
     out.push_back({metric, std::move(points)});
 }
 
@@ -52,11 +56,19 @@ std::vector<TrendSeries> trendMetrics(const HistorySnapshot& s) {
     addSeries(series, TrendMetric::bmi,
               measured(s.weighIns, created, [](const BmiEntry& e) { return e.bmi; }));
 
-    const auto at = [](const VitalsEntry& v) { return v.measuredAt; };
+    // The readings put in time order once for the five series they feed.
+    std::vector<const VitalsEntry*> readings;
+    readings.reserve(s.vitals.size());
+    for (const VitalsEntry& v : s.vitals)
+        readings.push_back(&v);
+    sortByInstant(readings, [](const VitalsEntry* v) { return v->measuredAt; });
     const auto vital = [&](TrendMetric metric, auto select) {
-        addSeries(series, metric, measured(s.vitals, at, [&](const VitalsEntry& v) {
-                      return std::optional<double>(select(v));
-                  }));
+        std::vector<TrendPoint> points;
+        for (const VitalsEntry* v : readings) {
+            if (const double value = select(*v); value > 0)
+                points.push_back({v->measuredAt, value});
+        }
+        addSeries(series, metric, std::move(points), Given::oldestFirst);
     };
     vital(TrendMetric::systolic, [](const VitalsEntry& v) { return double(v.systolic); });
     vital(TrendMetric::diastolic, [](const VitalsEntry& v) { return double(v.diastolic); });
