@@ -29,24 +29,43 @@ PressScale {
             root.clicked();
     }
 
-    Rectangle {
+    Item {
         anchors.fill: parent
-        radius: 22
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop {
-                position: 0
-                color: root.actionable ? RecordPalette.gradientStart : MTokens.at(RecordPalette.gradientMiddle, 0.35)
-            }
-            GradientStop {
-                position: 0.5
-                color: MTokens.at(RecordPalette.gradientMiddle, root.actionable ? 1 : 0.35)
-            }
-            GradientStop {
-                position: 1
-                color: MTokens.at(RecordPalette.gradientEnd, root.actionable ? 1 : 0.35)
+        layer.enabled: true
+        layer.effect: RoundedMask {
+            radius: 22
+        }
+
+        // A horizontal gradient turned onto the diagonal: from the top start
+        // corner to the bottom end one.
+        Rectangle {
+            readonly property real diagonal: Math.hypot(parent.width, parent.height)
+            readonly property real angle: Math.atan2(parent.height, parent.width) * 180 / Math.PI
+
+            anchors.centerIn: parent
+            width: diagonal
+            height: diagonal
+            rotation: root.LayoutMirroring.enabled ? 180 - angle : angle
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop {
+                    position: 0
+                    color: root.actionable ? RecordPalette.gradientStart : MTokens.at(RecordPalette.gradientMiddle, 0.35)
+                }
+                GradientStop {
+                    position: 0.5
+                    color: MTokens.at(RecordPalette.gradientMiddle, root.actionable ? 1 : 0.35)
+                }
+                GradientStop {
+                    position: 1
+                    color: MTokens.at(RecordPalette.gradientEnd, root.actionable ? 1 : 0.35)
+                }
             }
         }
+    }
+
+    Item {
+        anchors.fill: parent
 
         Text {
             id: caption
