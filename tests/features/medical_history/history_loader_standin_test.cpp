@@ -4,6 +4,7 @@
 #include "features/medical_history/history_loader.h"
 #include "features/medical_history/lab_reports.h"
 
+#include "core/deployment_settings.h"
 #include "core/network/dio_client.h"
 #include "core/network/http_client.h"
 #include "l10n/current_locale.h"
@@ -223,6 +224,43 @@ TEST_F(HistoryLoaderStandin, WhenEveryListHangsAllFifteenLabelsStandInFetchOrder
                                    t->hsVaccinari(),
                                    t->hsMemorieChat()};
     EXPECT_EQ(pending->snapshot->failed, inFetchOrder);
+    EXPECT_EQ(filled(*pending->snapshot), 0u);
+}
+
+TEST_F(HistoryLoaderStandin, WithNoServerToReachEveryListFailsAndTheLoadStillEnds) {
+    DeploymentSettings unreachable = DeploymentSettings::instance();
+    unreachable.appServer = QUrl(QStringLiteral("http://127.0.0.1:1"));
+    unreachable.aiServer = QUrl(QStringLiteral("http://127.0.0.1:1"));
+    DeploymentSettings::setInstance(unreachable);
+    DioClient::reset();
+    auto pending = std::make_shared<Pending>();
+    auto task = collect(pending, HistoryLoader::kGuardLimit);
+    // Refused connections are retried after pauses of the client's clock.
+    for (int step = 0; step < 40 && !pending->snapshot; ++step) {
+        spinUntil([&] { return pending->snapshot.has_value(); }, 50ms);
+        clock.advance(250ms);
+    }
+    ASSERT_TRUE(spinUntil([&] { return pending->snapshot.has_value(); }));
+    QStringList failed = pending->snapshot->failed;
+    failed.sort();
+    const auto t = T();
+    QStringList all{QStringLiteral("simptome"),
+                    QStringLiteral("vitale"),
+                    t->hsCantariri(),
+                    t->hsAfectiuni(),
+                    QStringLiteral("tratamente"),
+                    QStringLiteral("documente"),
+                    QStringLiteral("analize"),
+                    t->hsProgramari(),
+                    t->hsConversatii(),
+                    t->hsStari(),
+                    QStringLiteral("activitate"),
+                    QStringLiteral("somn"),
+                    QStringLiteral("alergii"),
+                    t->hsVaccinari(),
+                    t->hsMemorieChat()};
+    all.sort();
+    EXPECT_EQ(failed, all);
     EXPECT_EQ(filled(*pending->snapshot), 0u);
 }
 
