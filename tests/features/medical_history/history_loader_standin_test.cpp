@@ -66,6 +66,26 @@ protected:
     ManualClock clock{QDateTime::currentDateTimeUtc()};
 };
 
+// The label of every list, in the order the lists are fetched.
+QStringList labelsInFetchOrder() {
+    const auto t = T();
+    return {QStringLiteral("simptome"),
+            QStringLiteral("vitale"),
+            t->hsCantariri(),
+            t->hsAfectiuni(),
+            QStringLiteral("tratamente"),
+            QStringLiteral("documente"),
+            QStringLiteral("analize"),
+            t->hsProgramari(),
+            t->hsConversatii(),
+            t->hsStari(),
+            QStringLiteral("activitate"),
+            QStringLiteral("somn"),
+            QStringLiteral("alergii"),
+            t->hsVaccinari(),
+            t->hsMemorieChat()};
+}
+
 std::size_t filled(const HistorySnapshot& s) {
     const std::size_t sizes[] = {s.symptoms.size(),  s.vitals.size(),        s.weighIns.size(),
                                  s.diseases.size(),  s.medications.size(),   s.documents.size(),
@@ -207,23 +227,8 @@ TEST_F(HistoryLoaderStandin, WhenEveryListHangsAllFifteenLabelsStandInFetchOrder
     auto task = collect(pending, HistoryLoader::kGuardLimit);
     clock.advance(HistoryLoader::kGuardLimit);
     ASSERT_TRUE(spinUntil([&] { return pending->snapshot.has_value(); }));
-    const auto t = T();
-    const QStringList inFetchOrder{QStringLiteral("simptome"),
-                                   QStringLiteral("vitale"),
-                                   t->hsCantariri(),
-                                   t->hsAfectiuni(),
-                                   QStringLiteral("tratamente"),
-                                   QStringLiteral("documente"),
-                                   QStringLiteral("analize"),
-                                   t->hsProgramari(),
-                                   t->hsConversatii(),
-                                   t->hsStari(),
-                                   QStringLiteral("activitate"),
-                                   QStringLiteral("somn"),
-                                   QStringLiteral("alergii"),
-                                   t->hsVaccinari(),
-                                   t->hsMemorieChat()};
-    EXPECT_EQ(pending->snapshot->failed, inFetchOrder);
+
+    EXPECT_EQ(pending->snapshot->failed, labelsInFetchOrder());
     EXPECT_EQ(filled(*pending->snapshot), 0u);
 }
 
@@ -243,22 +248,7 @@ TEST_F(HistoryLoaderStandin, WithNoServerToReachEveryListFailsAndTheLoadStillEnd
     ASSERT_TRUE(spinUntil([&] { return pending->snapshot.has_value(); }));
     QStringList failed = pending->snapshot->failed;
     failed.sort();
-    const auto t = T();
-    QStringList all{QStringLiteral("simptome"),
-                    QStringLiteral("vitale"),
-                    t->hsCantariri(),
-                    t->hsAfectiuni(),
-                    QStringLiteral("tratamente"),
-                    QStringLiteral("documente"),
-                    QStringLiteral("analize"),
-                    t->hsProgramari(),
-                    t->hsConversatii(),
-                    t->hsStari(),
-                    QStringLiteral("activitate"),
-                    QStringLiteral("somn"),
-                    QStringLiteral("alergii"),
-                    t->hsVaccinari(),
-                    t->hsMemorieChat()};
+    QStringList all = labelsInFetchOrder();
     all.sort();
     EXPECT_EQ(failed, all);
     EXPECT_EQ(filled(*pending->snapshot), 0u);
