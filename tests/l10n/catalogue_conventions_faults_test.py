@@ -60,6 +60,20 @@ CASES = {
                                    "usu"),
     "hungarian_article_before_the_name": (*catalogue("hu", {"hello": "Az Zivazivu"}),
                                           "Zivazivu"),
+    "turkish_percent_before_the_number": (*catalogue("tr", {"hello": "%{confidence} emin"}),
+                                          None),
+    "turkish_percent_after_a_number": (*catalogue("tr", {"hello": "92% altında"}),
+                                       "a number or argument before %"),
+    "turkish_percent_after_an_argument": (*catalogue("tr", {"hello": "{confidence}% emin"}),
+                                          "a number or argument before %"),
+    "turkish_suffix_on_an_argument": (*catalogue("tr", {"hello": "{name}'ın verileri"}),
+                                      "a suffix glued to an argument"),
+    "turkish_letters_on_an_argument": (*catalogue("tr", {"hello": "{name}da"}),
+                                       "a suffix glued to an argument"),
+    "turkish_suffix_where_the_share_takes_it": (
+        *catalogue("tr", {"ipShareDinFiecarePlataAi": "Her ödemenin %{share}'i"}), None),
+    "turkish_postposition_after_an_argument": (
+        *catalogue("tr", {"hello": "{name} için. {week}. hafta"}), None),
 }
 
 

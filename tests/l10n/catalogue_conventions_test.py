@@ -54,6 +54,15 @@ LANGUAGE_RULES = {
                          r"(?i)\bequipes?\b", r"(?i)\btelas?\b"]},
 }
 
+# Marks a language never writes, each with the keys where it belongs.
+# Turkish puts the percent sign before its number, and glues no suffix to an
+# argument, so that vowel harmony never hangs on what the argument holds.
+MARK_RULES = {
+    "tr": [(re.compile(r"[0-9}]%"), "a number or argument before %", set()),
+           (re.compile(r"\}['’\w]"), "a suffix glued to an argument",
+            {"ipShareDinFiecarePlataAi"})],
+}
+
 
 def texts_of(value):
     """The texts of a message: a plural message has one per form."""
@@ -107,6 +116,11 @@ def check_language(lang, texts, sources, allowed):
         for key, value in texts.items():
             if key in source and value == source[key] and key not in allowed:
                 fault(key, f"the same text as {source_lang} ({value!r}) and not allow-listed")
+    for pattern, what, keys in MARK_RULES.get(lang, []):
+        for key, value in texts.items():
+            for text in texts_of(value):
+                if key not in keys and pattern.search(text):
+                    fault(key, f"{what} in {text!r}")
     rules = LANGUAGE_RULES.get(lang)
     if rules:
         for key, value in texts.items():

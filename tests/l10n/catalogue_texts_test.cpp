@@ -1257,6 +1257,88 @@ TEST(UkrainianCatalogue, AnswersForEveryRegion) {
     }
 }
 
+class TurkishText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TurkishText, IsWrittenAsFixed) {
+    expectText("tr", GetParam());
+}
+
+const TextCase turkishCases[] = {
+    // A noun after a number stays singular: one form only for exactly 1.
+    counted("plDoctors_0", &AppLocalizations::plDoctors, 0, "0 doktor"),
+    counted("plDoctors_1", &AppLocalizations::plDoctors, 1, "1 doktor"),
+    counted("plDoctors_21", &AppLocalizations::plDoctors, 21, "21 doktor"),
+    counted("plDoctors_minus1", &AppLocalizations::plDoctors, -1, "-1 doktor"),
+    counted("ecViews_0", &AppLocalizations::ecViews, 0, "Henüz açılmadı."),
+    counted("ecViews_1", &AppLocalizations::ecViews, 1, "1 kez açıldı."),
+    counted("ecViews_minus1", &AppLocalizations::ecViews, -1, "-1 kez açıldı."),
+    counted("lrPages_1", &AppLocalizations::lrPages, 1, "1 sayfa"),
+    counted("lrPages_minus1", &AppLocalizations::lrPages, -1, "-1 sayfa"),
+    counted("tlZoomWeeks_minus1", &AppLocalizations::tlZoomWeeks, -1, "-1 hafta"),
+    counted("plRecordsAdded_1", &AppLocalizations::plRecordsAdded, 1, "Dosyaya 1 kayıt eklendi"),
+    counted("plRecordsAdded_2", &AppLocalizations::plRecordsAdded, 2, "Dosyaya 2 kayıt eklendi"),
+    counted("ecAge_1", &AppLocalizations::ecAge, 1, "1 yaşında"),
+    counted("pgKicksCount_1", &AppLocalizations::pgKicksCount, 1, "1 hareket"),
+    // Arguments stay bare; the total comes before the part.
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"-1,2"_qs, u"3 Ara"_qs, u"10 Ara"_qs, u"kg"_qs);
+     },
+     "-1,2 kg, 3 Ara ile karşılaştırıldığında · 10 Ara"},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"100 ₺"_qs, u"20 ₺"_qs, u"5"_qs);
+     },
+     "Her ödemenin %5'i · ödediğiniz 100 ₺ · kuruluşlara aktarılan 20 ₺"},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(QVariant(417), u"50 ₺"_qs); },
+     "50 ₺ bağışlama niyetiniz 417 referansıyla kaydedildi. Ödeme kanalı kuruluyor; talimatlar "
+     "izleme bağlantısında görünür."},
+    {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(u"2"_qs, u"3"_qs); },
+     "3 dozdan 2 tanesi alındı"},
+    {"bmRange",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"Erkekler"_qs, u"5 yaş"_qs, u"14"_qs, u"17"_qs);
+     },
+     "VKİ · 5 yaş Erkekler: 14–17"},
+    {"nuSure", [](const AppLocalizations& t) { return t.nuSure(80); }, "%80 emin"},
+    {"cdWeek", [](const AppLocalizations& t) { return t.cdWeek(12); }, "12. hafta"},
+    {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(3, 5); }, "Soru 3 / 5"},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "Mesaj başına en fazla 7 dosya."},
+    {"srpAmGasitWithoutDocuments",
+     [](const AppLocalizations& t) {
+         return t.srpAmGasit(u"2 ürün"_qs, QString(), t.srpPoze());
+     },
+     "Fotoğraflar içinde 2 ürün bulundu. Tutmak istediklerinizi işaretleyin; her şeyi "
+     "düzeltebilirsiniz."},
+    {"errGenericEmpty", [](const AppLocalizations& t) { return t.errGeneric(QString()); },
+     "Hata: "},
+    // The product name takes the suffix its last vowel asks for.
+    {"hqGoalsTitle", [](const AppLocalizations& t) { return t.hqGoalsTitle(); },
+     "Zivazivu'yu ne için kullanmak istiyorsunuz?"},
+    {"lpDeschideZivazivuPeTelefon",
+     [](const AppLocalizations& t) { return t.lpDeschideZivazivuPeTelefon(); },
+     "Zivazivu'yu telefonda açın"},
+    {"rpRezumatulDatelorDeSanatateNotate",
+     [](const AppLocalizations& t) { return t.rpRezumatulDatelorDeSanatateNotate(u"Aralık"_qs); },
+     "Zivazivu'da not edilen sağlık verilerinin özeti · Aralık"},
+    {"ecHeader", [](const AppLocalizations& t) { return t.ecHeader(); },
+     "ACİL DURUM SAĞLIK KARTI"},
+    {"cancel", [](const AppLocalizations& t) { return t.cancel(); }, "İptal"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, TurkishText, ::testing::ValuesIn(turkishCases), caseName);
+
+TEST(TurkishCatalogue, AnswersForEveryRegion) {
+    for (const char* name : {"tr", "tr_TR", "tr_CY"}) {
+        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(catalogue->catalogueLocale(), QStringLiteral("tr")) << name;
+        EXPECT_EQ(catalogue->home().toStdString(), "Ana sayfa") << name;
+    }
+}
+
 class HindiText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(HindiText, IsWrittenAsFixed) {
