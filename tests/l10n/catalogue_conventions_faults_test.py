@@ -72,6 +72,22 @@ CASES = {
                                        "a suffix glued to an argument"),
     "turkish_suffix_where_the_share_takes_it": (
         *catalogue("tr", {"ipShareDinFiecarePlataAi": "Her ödemenin %{share}'i"}), None),
+    "chinese_text_passes": (*catalogue("zh", {"hello": "你好，{name}！显著改善（10 MB）",
+                                              "fshErrExpired": "二维码已过期,请对方重新生成。",
+                                              "asPasi1200000": "步数：1–200,000。"}), None),
+    "chinese_without_han": (*catalogue("zh", {"hello": "HRV"}), "no character of its script"),
+    "chinese_latin_only_text": (*catalogue("zh", {"bmi": "BMI"}), None),
+    "chinese_han_in_a_latin_only_text": (*catalogue("zh", {"bmi": "体重指数"}),
+                                         "its script in a Latin-only text"),
+    "chinese_with_kana": (*catalogue("zh", {"hello": "保存しました"}), "kana"),
+    "chinese_full_width_digit": (*catalogue("zh", {"hello": "最多５个文件"}),
+                                 "a full-width letter or digit"),
+    "chinese_ideographic_space": (*catalogue("zh", {"hello": "你好\u3000世界"}),
+                                  "an ideographic space"),
+    "chinese_corner_brackets": (*catalogue("zh", {"hello": "点「完成」"}), "corner brackets"),
+    "chinese_traditional_form": (*catalogue("zh", {"hello": "醫療檔案"}), "traditional forms"),
+    "chinese_ascii_comma": (*catalogue("zh", {"hello": "无法保存,请重试。"}),
+                            "an ASCII comma outside a number"),
     "turkish_postposition_after_an_argument": (
         *catalogue("tr", {"hello": "{name} için. {week}. hafta"}), None),
 }

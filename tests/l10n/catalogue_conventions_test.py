@@ -9,6 +9,7 @@ Romanian or English one (names, codes, words the languages share).
 
 import json
 import re
+import subprocess
 import sys
 import unicodedata
 from pathlib import Path
@@ -54,19 +55,55 @@ LANGUAGE_RULES = {
                          r"(?i)\bequipes?\b", r"(?i)\btelas?\b"]},
 }
 
-# Marks a language never writes, each with the keys where it belongs.
+# Marks a language never writes, each with the keys (a pattern) where it belongs.
 # Turkish puts the percent sign before its number, and glues no suffix to an
 # argument, so that vowel harmony never hangs on what the argument holds.
+# Chinese writes simplified Han with full-width marks: the person-sharing
+# texts alone write the ASCII comma outside a number.
+NOWHERE = re.compile(r"(?!)")
 MARK_RULES = {
-    "tr": [(re.compile(r"[0-9}]%"), "a number or argument before %", set()),
+    "tr": [(re.compile(r"[0-9}]%"), "a number or argument before %", NOWHERE),
            (re.compile(r"\}['’\w]"), "a suffix glued to an argument",
-            {"ipShareDinFiecarePlataAi"})],
+            re.compile(r"^ipShareDinFiecarePlataAi$"))],
+    "zh": [(re.compile("[\u3040-\u30ff]"), "kana", NOWHERE),
+           (re.compile("[\uff10-\uff19\uff21-\uff3a\uff41-\uff5a]"),
+            "a full-width letter or digit", NOWHERE),
+           (re.compile("\u3000"), "an ideographic space", NOWHERE),
+           (re.compile("[\u300c-\u300f]"), "corner brackets", NOWHERE),
+           (re.compile(r"(?<![0-9]),|,(?![0-9])"), "an ASCII comma outside a number",
+            re.compile(r"^fsh"))],
 }
+# Per language: a test that a character is of its script, and the keys whose
+# texts are Latin letters, digits and marks alone.
+SCRIPTS = {
+    "zh": (lambda c: unicodedata.name(c, "").startswith("CJK UNIFIED IDEOGRAPH"),
+           {"bmi", "imcVal", "spDin10", "btGroupZero", "hqDeviceApple", "hqDeviceGalaxy",
+            "fpBrandTagline", "obPhoneHint", "rpZivazivuWebsite"}),
+}
+# Simplified characters of ICU's zh exemplar set that its Hant-Hans transform
+# still rewrites (著 to 着): written as they are.
+SIMPLIFIED_EXEMPLARS = {"著"}
+PLACEHOLDER = re.compile(r"\{[^{}]*\}")
 
 
 def texts_of(value):
     """The texts of a message: a plural message has one per form."""
     return list(value.values()) if isinstance(value, dict) else [value]
+
+
+def traditional_forms(texts):
+    """Per key, the characters ICU's Hant-Hans transform would change."""
+    chars = sorted({c for value in texts.values() for text in texts_of(value) for c in text
+                    if unicodedata.name(c, "").startswith("CJK")} - SIMPLIFIED_EXEMPLARS)
+    run = subprocess.run(["uconv", "-x", "Hant-Hans"], input="\n".join(chars),
+                         capture_output=True, text=True, check=True)
+    changed = {c for c, simplified in zip(chars, run.stdout.split("\n")) if c != simplified}
+    found = {}
+    for key, value in texts.items():
+        marked = {c for text in texts_of(value) for c in text} & changed
+        if marked:
+            found[key] = marked
+    return found
 
 
 def read_language(folder):
@@ -119,8 +156,20 @@ def check_language(lang, texts, sources, allowed):
     for pattern, what, keys in MARK_RULES.get(lang, []):
         for key, value in texts.items():
             for text in texts_of(value):
-                if key not in keys and pattern.search(text):
+                if not keys.search(key) and pattern.search(text):
                     fault(key, f"{what} in {text!r}")
+    if lang in SCRIPTS:
+        of_script, latin_only = SCRIPTS[lang]
+        for key, value in texts.items():
+            for text in texts_of(value):
+                held = any(of_script(c) for c in PLACEHOLDER.sub("", text))
+                if held and key in latin_only:
+                    fault(key, f"its script in a Latin-only text: {text!r}")
+                if not held and key not in latin_only:
+                    fault(key, f"no character of its script in {text!r}")
+    if lang == "zh":
+        for key, chars in traditional_forms(texts).items():
+            fault(key, f"traditional forms {sorted(chars)}")
     rules = LANGUAGE_RULES.get(lang)
     if rules:
         for key, value in texts.items():
