@@ -1308,9 +1308,7 @@ const TextCase turkishCases[] = {
      [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
      "Mesaj başına en fazla 7 dosya."},
     {"srpAmGasitWithoutDocuments",
-     [](const AppLocalizations& t) {
-         return t.srpAmGasit(u"2 ürün"_qs, QString(), t.srpPoze());
-     },
+     [](const AppLocalizations& t) { return t.srpAmGasit(u"2 ürün"_qs, QString(), t.srpPoze()); },
      "Fotoğraflar içinde 2 ürün bulundu. Tutmak istediklerinizi işaretleyin; her şeyi "
      "düzeltebilirsiniz."},
     {"errGenericEmpty", [](const AppLocalizations& t) { return t.errGeneric(QString()); },
@@ -1324,8 +1322,7 @@ const TextCase turkishCases[] = {
     {"rpRezumatulDatelorDeSanatateNotate",
      [](const AppLocalizations& t) { return t.rpRezumatulDatelorDeSanatateNotate(u"Aralık"_qs); },
      "Zivazivu'da not edilen sağlık verilerinin özeti · Aralık"},
-    {"ecHeader", [](const AppLocalizations& t) { return t.ecHeader(); },
-     "ACİL DURUM SAĞLIK KARTI"},
+    {"ecHeader", [](const AppLocalizations& t) { return t.ecHeader(); }, "ACİL DURUM SAĞLIK KARTI"},
     {"cancel", [](const AppLocalizations& t) { return t.cancel(); }, "İptal"},
 };
 
