@@ -47,6 +47,13 @@ LANGUAGE_RULES = {
     "hu": {"quotes": set("„”"), "forbidden": [r"\b[Aa]z Zivazivu"]},
     "it": {"quotes": set("«»")},
     "pl": {"quotes": set("„”")},
+    # Turkish: curly quotes, guillemets in six texts, straight quotes in a few more.
+    "tr": {"quotes": set("“”"),
+           "also": {key: set("«»") for key in (
+               "aiScris", "dsNimicLa", "spVaFiEliminat", "srpCorectatAnmdmr", "dfNoConditions",
+               "dsAlteFeluriDeDocumenteSunt")},
+           "straight": {"cdDeleteConfirm", "recAllergyDeleteBody", "recAllergyForgetBody",
+                        "recImmunizationDeleteBody", "cdSummaryStale", "cdTimelineEmpty"}},
     "pt": {"quotes": set("«»"),
            "also": {"tlDeleteTitle": set("“”"), "tlClosedSnack": set("“”"),
                     "tlCheckQuestion": set("“”")},
@@ -178,7 +185,7 @@ def check_language(lang, texts, sources, allowed):
                     rules.get("also", {}).get(key, set())
                 if marks:
                     fault(key, f"quotation marks {sorted(marks)} in {text!r}")
-                if '"' in text and key not in STRAIGHT_QUOTES:
+                if '"' in text and key not in STRAIGHT_QUOTES | rules.get("straight", set()):
                     fault(key, f"straight double quotes in {text!r}")
                 for pattern in rules.get("forbidden", []):
                     if re.search(pattern, text):
