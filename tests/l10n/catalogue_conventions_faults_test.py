@@ -60,6 +60,22 @@ CASES = {
                                    "usu"),
     "hungarian_article_before_the_name": (*catalogue("hu", {"hello": "Az Zivazivu"}),
                                           "Zivazivu"),
+    "arabic_with_its_marks_passes": (*catalogue("ar", {"tlDeleteTitle": "هل تحذف «{name}»؟",
+                                                       "tlLegendSeverity": "خفيف ← شديد"}), None),
+    "arabic_latin_comma": (*catalogue("ar", {"hello": "مرحبًا, أهلًا"}), "[,;?"),
+    "arabic_right_arrow": (*catalogue("ar", {"tlLegendSeverity": "خفيف → شديد"}), "[,;?"),
+    "arabic_isolate_in_a_text": (*catalogue("ar", {"hello": "\u2068{name}\u2069 مرحبًا"}),
+                                 "\u2066-\u2069"),
+    "arabic_right_to_left_mark_elsewhere": (*catalogue("ar", {"hello": "مرحبًا \u200f(A)"}),
+                                            "outside ['imLabCrp']"),
+    "arabic_right_to_left_mark_before_crp": (
+        *catalogue("ar", {"imLabCrp": "البروتين المتفاعل C \u200f(CRP)"}), None),
+    "arabic_latin_text_not_listed": (*catalogue("ar", {"hello": "Hello there"}),
+                                     "no letter of the language's script"),
+    "arabic_listed_latin_text": (*catalogue("ar", {"fpBrandTagline": "HEALTHIER DAYS AHEAD"}),
+                                 None),
+    "arabic_straight_quotes_where_the_source_has_them": (
+        *catalogue("ar", {"cpSigurVreiSaStergiP1": "حذف \"{title}\"؟"}), "straight double quotes"),
 }
 
 

@@ -38,6 +38,9 @@ STRAIGHT_QUOTES = {"cpSigurVreiSaStergiP1", "spP1SiPozeleLuiVor", "dpAceastaActi
                    "cpSigurVreiSaStergiStarea", "cpSigurVreiSaStergiSimptomul"}
 DOUBLE_QUOTES = set("„“”«»")
 NO_BREAK_SPACES = {"\u00a0", "\u2007", "\u202f", "\u2060", "\ufeff"}
+# Written wholly in Latin letters in Arabic: names, codes and the brand line.
+ARABIC_LATIN_ONLY = {"btGroupZero", "fpBrandTagline", "hqDeviceApple", "hqDeviceGalaxy", "imSigSpo2",
+                     "lmAltTgp", "lmAstTgo", "rpZivazivuWebsite"}
 MARKUP = re.compile(r"<\s*/?\s*[A-Za-z][^>]*>|&(?:[A-Za-z]+|#[0-9]+|#x[0-9A-Fa-f]+);")
 
 # Per language: the quotation marks it writes (others only in the keys named),
@@ -46,6 +49,12 @@ LANGUAGE_RULES = {
     "hu": {"quotes": set("„”"), "forbidden": [r"\b[Aa]z Zivazivu"]},
     "it": {"quotes": set("«»")},
     "pl": {"quotes": set("„”")},
+    # Arabic marks, arrows pointing the way the text runs, and one right-to-left
+    # mark that keeps "C (CRP)" in order.
+    "ar": {"quotes": set("«»"), "straight_quotes": set(),
+           "forbidden": [r"[,;?'‘’→]", "[\u200e\u061c\u202a-\u202e\u2066-\u2069]"],
+           "only_in": {"\u200f": {"imLabCrp"}},
+           "script": ("[\u0621-\u064a]", ARABIC_LATIN_ONLY)},
     "pt": {"quotes": set("«»"),
            "also": {"tlDeleteTitle": set("“”"), "tlClosedSnack": set("“”"),
                     "tlCheckQuestion": set("“”")},
@@ -115,11 +124,19 @@ def check_language(lang, texts, sources, allowed):
                     rules.get("also", {}).get(key, set())
                 if marks:
                     fault(key, f"quotation marks {sorted(marks)} in {text!r}")
-                if '"' in text and key not in STRAIGHT_QUOTES:
+                if '"' in text and key not in rules.get("straight_quotes", STRAIGHT_QUOTES):
                     fault(key, f"straight double quotes in {text!r}")
                 for pattern in rules.get("forbidden", []):
                     if re.search(pattern, text):
                         fault(key, f"{pattern} in {text!r}")
+                for mark, keys in rules.get("only_in", {}).items():
+                    if mark in text and key not in keys:
+                        fault(key, f"{mark!r} outside {sorted(keys)} in {text!r}")
+                if "script" in rules:
+                    letters, foreign = rules["script"]
+                    has_letters = any(unicodedata.category(c).startswith("L") for c in text)
+                    if has_letters and key not in foreign and not re.search(letters, text):
+                        fault(key, f"no letter of the language's script in {text!r}")
     return faults
 
 
