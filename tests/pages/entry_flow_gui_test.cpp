@@ -3,12 +3,15 @@
 // fake servers.
 #include "app_main.h"
 #include "core/method_channel.h"
+#include "state/locale_provider.h"
 
 #include "state/failing_preferences_store.h"
 #include "support/fake_deployment.h"
 #include "support/window_screenshot.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -97,6 +100,86 @@ TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
         signIn.at(0).body,
         R"({"email":"demo@zivazivu.test","password":"demo-parola-1","returnSecureToken":true})");
     EXPECT_TRUE(deployment.secureStore.entries().contains("firebase_auth_session"));
+}
+
+// Whether the item lays out right to left, as the interface's root decides it.
+bool mirrored(QQuickItem* item) {
+    return QQmlProperty(item, QStringLiteral("LayoutMirroring.enabled"), qmlContext(item))
+        .read()
+        .toBool();
+}
+
+// Waits until the step that slides in has come to rest.
+QQuickItem* waitForStep(QQuickWindow& window, const QString& name) {
+    QQuickItem* step = waitForItem(window, name);
+    if (step && !QTest::qWaitFor([&] { return step->opacity() == 1.0; }, 5000))
+        return nullptr;
+    return step;
+}
+
+// A user whose saved language is Arabic meets the sign-in page, the
+// onboarding and the family gate mirrored, and leaves the mirror with Arabic.
+TEST(EntryFlow, WalksRightToLeftInArabicAndTurnsBackWithAnotherLanguage) {
+    FakeDeployment deployment;
+    deployment.preferences.setValue("preferred_language", "ar");
+    deployment.preferences.setValue("preferred_country", "EG");
+    const QString token = FakeDeployment::idToken("u1", "demo@zivazivu.test");
+    deployment.server.setReply(
+        "POST", "/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword",
+        jsonReply(200, R"({"idToken":")" + token.toStdString() +
+                           R"(","refreshToken":"r1","expiresIn":"3600","localId":"u1",)"
+                           R"("email":"demo@zivazivu.test"})"));
+    deployment.server.setReply(
+        "GET", "/auth/me",
+        jsonReply(200, R"({"name":"Ana Popescu","email":"demo@zivazivu.test"})"));
+    deployment.server.setReply(
+        "GET", "/profile",
+        jsonReply(200, R"({"nume":"Popescu","prenume":"Ana","data_nasterii":"1988-03-21",)"
+                       R"("gen":"Feminin"})"));
+    // No language chosen on the server yet: the onboarding asks for it.
+    deployment.server.setReply(
+        "GET", "/preferences/user",
+        jsonReply(200, R"({"country":"EG","terms_accepted":true,"phone":"+201001234567"})"));
+    deployment.server.setReply("GET", "/home/onboarding", jsonReply(200, R"({"pending":false})"));
+
+    QQmlEngine engine;
+    MethodMessenger messenger;
+    QQuickWindow window;
+    window.resize(1280, 820);
+    window.show();
+    ASSERT_TRUE(appMain(engine, *window.contentItem(), messenger));
+
+    QQuickItem* email = waitForItem(window, "loginEmail");
+    ASSERT_TRUE(email);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mirrored(email); }, 5000));
+    saveScreenshot(captureWindow(window), "entry_ar_login");
+    email->setProperty("text", "demo@zivazivu.test");
+    findItem(window.contentItem(), "loginPassword")->setProperty("text", "demo-parola-1");
+    clickOn(window, findItem(window.contentItem(), "login-submit"));
+
+    QQuickItem* language = waitForStep(window, "language");
+    ASSERT_TRUE(language);
+    EXPECT_TRUE(mirrored(language));
+    saveScreenshot(captureWindow(window), "entry_ar_language_step");
+    QMetaObject::invokeMethod(language, "done");
+    QQuickItem* location = waitForStep(window, "location");
+    ASSERT_TRUE(location);
+    QMetaObject::invokeMethod(location, "done", Q_ARG(bool, false));
+
+    QQuickItem* gate = waitForItem(window, "familyGate");
+    ASSERT_TRUE(gate);
+    // The onboarding slides away before the gate is looked at.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findItem(window.contentItem(), "onboardingFlow") == nullptr; }, 5000));
+    EXPECT_TRUE(mirrored(gate));
+    saveScreenshot(captureWindow(window), "entry_ar_family_gate");
+
+    LocaleProvider* locale = LocaleProvider::application();
+    ASSERT_TRUE(locale);
+    locale->chooseLocale(QStringLiteral("ro"), QStringLiteral("RO"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mirrored(gate); }, 5000));
+    locale->chooseLocale(QStringLiteral("ar"), QStringLiteral("SA"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mirrored(gate); }, 5000));
 }
 
 TEST(EntryFlow, AFailedStartShowsItsReasonInsteadOfAnEmptyWindow) {
