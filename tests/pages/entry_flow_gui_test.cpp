@@ -48,8 +48,9 @@ void clickOn(QQuickWindow& window, QQuickItem* item) {
     QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
 }
 
-TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
-    FakeDeployment deployment;
+// The demo account's sign-in, profile and onboarding answers, with the
+// preferences the server holds for it.
+void answerAsTheDemoAccount(FakeDeployment& deployment, const std::string& preferences) {
     const QString token = FakeDeployment::idToken("u1", "demo@zivazivu.test");
     deployment.server.setReply(
         "POST", "/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword",
@@ -63,11 +64,15 @@ TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
         "GET", "/profile",
         jsonReply(200, R"({"nume":"Popescu","prenume":"Ana","data_nasterii":"1988-03-21",)"
                        R"("gen":"Feminin"})"));
-    deployment.server.setReply(
-        "GET", "/preferences/user",
-        jsonReply(200, R"({"preferred_language":"ro","country":"RO","terms_accepted":true,)"
-                       R"("phone":"+40712345678"})"));
+    deployment.server.setReply("GET", "/preferences/user", jsonReply(200, preferences));
     deployment.server.setReply("GET", "/home/onboarding", jsonReply(200, R"({"pending":false})"));
+}
+
+TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
+    FakeDeployment deployment;
+    answerAsTheDemoAccount(deployment,
+                           R"({"preferred_language":"ro","country":"RO","terms_accepted":true,)"
+                           R"("phone":"+40712345678"})");
 
     QQmlEngine engine;
     MethodMessenger messenger;
@@ -123,24 +128,9 @@ TEST(EntryFlow, WalksRightToLeftInArabicAndTurnsBackWithAnotherLanguage) {
     FakeDeployment deployment;
     deployment.preferences.setValue("preferred_language", "ar");
     deployment.preferences.setValue("preferred_country", "EG");
-    const QString token = FakeDeployment::idToken("u1", "demo@zivazivu.test");
-    deployment.server.setReply(
-        "POST", "/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword",
-        jsonReply(200, R"({"idToken":")" + token.toStdString() +
-                           R"(","refreshToken":"r1","expiresIn":"3600","localId":"u1",)"
-                           R"("email":"demo@zivazivu.test"})"));
-    deployment.server.setReply(
-        "GET", "/auth/me",
-        jsonReply(200, R"({"name":"Ana Popescu","email":"demo@zivazivu.test"})"));
-    deployment.server.setReply(
-        "GET", "/profile",
-        jsonReply(200, R"({"nume":"Popescu","prenume":"Ana","data_nasterii":"1988-03-21",)"
-                       R"("gen":"Feminin"})"));
     // No language chosen on the server yet: the onboarding asks for it.
-    deployment.server.setReply(
-        "GET", "/preferences/user",
-        jsonReply(200, R"({"country":"EG","terms_accepted":true,"phone":"+201001234567"})"));
-    deployment.server.setReply("GET", "/home/onboarding", jsonReply(200, R"({"pending":false})"));
+    answerAsTheDemoAccount(deployment,
+                           R"({"country":"EG","terms_accepted":true,"phone":"+201001234567"})");
 
     QQmlEngine engine;
     MethodMessenger messenger;
