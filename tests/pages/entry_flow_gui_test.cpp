@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace zivazivu;
 using namespace zivazivu::testing;
 
@@ -38,8 +40,13 @@ QQuickItem* findItem(QQuickItem* item, const QString& name) {
 // Waits until a shown item of that name exists.
 QQuickItem* waitForItem(QQuickWindow& window, const QString& name) {
     QQuickItem* found = nullptr;
-    (void)QTest::qWaitFor([&] { return (found = findItem(window.contentItem(), name)) != nullptr; },
-                          10000);
+    // Frames keep coming while waiting: some steps move on with the animation.
+    (void)QTest::qWaitFor(
+        [&] {
+            window.update();
+            return (found = findItem(window.contentItem(), name)) != nullptr;
+        },
+        10000);
     return found;
 }
 
@@ -131,13 +138,19 @@ TEST(EntryFlow, WalksRightToLeftInArabicAndTurnsBackWithAnotherLanguage) {
     // No language chosen on the server yet: the onboarding asks for it.
     answerAsTheDemoAccount(deployment,
                            R"({"country":"EG","terms_accepted":true,"phone":"+201001234567"})");
+    deployment.server.setReply(
+        "GET", "/profiles/",
+        jsonReply(200, R"([{"id":101,"display_name":"Ana Popescu","is_primary":true},)"
+                       R"({"id":102,"display_name":"Ioana Popescu","relation":"child"}])"));
 
     QQmlEngine engine;
     MethodMessenger messenger;
     QQuickWindow window;
     window.resize(1280, 820);
     window.show();
-    ASSERT_TRUE(appMain(engine, *window.contentItem(), messenger));
+    // The interface goes before the window, whose pointer grabs it still holds.
+    const std::unique_ptr<QQuickItem> root(appMain(engine, *window.contentItem(), messenger));
+    ASSERT_TRUE(root);
 
     QQuickItem* email = waitForItem(window, "loginEmail");
     ASSERT_TRUE(email);
@@ -162,14 +175,30 @@ TEST(EntryFlow, WalksRightToLeftInArabicAndTurnsBackWithAnotherLanguage) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return findItem(window.contentItem(), "onboardingFlow") == nullptr; }, 5000));
     EXPECT_TRUE(mirrored(gate));
+    QQuickItem* next = waitForItem(window, "chooserContinue");
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); }, 5000));
     saveScreenshot(captureWindow(window), "entry_ar_family_gate");
+    clickOn(window, next);
+
+    QQuickItem* shell = waitForItem(window, "shell");
+    ASSERT_TRUE(shell);
+    // The chooser fades out over the shell.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            window.update();
+            return findItem(window.contentItem(), "family") == nullptr;
+        },
+        5000));
+    EXPECT_TRUE(mirrored(shell));
+    saveScreenshot(captureWindow(window), "entry_ar_shell");
 
     LocaleProvider* locale = LocaleProvider::application();
     ASSERT_TRUE(locale);
     locale->chooseLocale(QStringLiteral("ro"), QStringLiteral("RO"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !mirrored(gate); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mirrored(shell); }, 5000));
     locale->chooseLocale(QStringLiteral("ar"), QStringLiteral("SA"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mirrored(gate); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mirrored(shell); }, 5000));
 }
 
 TEST(EntryFlow, AFailedStartShowsItsReasonInsteadOfAnEmptyWindow) {
