@@ -67,7 +67,7 @@ CASES = {
     "arabic_isolate_in_a_text": (*catalogue("ar", {"hello": "\u2068{name}\u2069 مرحبًا"}),
                                  "\u2066-\u2069"),
     "arabic_right_to_left_mark_elsewhere": (*catalogue("ar", {"hello": "مرحبًا \u200f(A)"}),
-                                            "outside ['imLabCrp']"),
+                                            "'\\u200f' in"),
     "arabic_right_to_left_mark_before_crp": (
         *catalogue("ar", {"imLabCrp": "البروتين المتفاعل C \u200f(CRP)"}), None),
     "arabic_latin_text_not_listed": (*catalogue("ar", {"hello": "Hello there"}),
