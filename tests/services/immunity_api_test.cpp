@@ -118,3 +118,17 @@ TEST_F(ImmunityApiTest, AFailedSaveKeepsTheChoiceAndTheServersAnswersAreTakenOnc
     EXPECT_EQ(checkIn.stress(), 2);
     EXPECT_TRUE(checkIn.complete());
 }
+
+TEST_F(ImmunityApiTest, TheLatestAnswersStillGoOutWhenTheScreenClosesDuringASave) {
+    FakeReply slow = jsonReply(200, "{}");
+    slow.delayBeforeHeaders = 300ms;
+    server.enqueueReply("POST", u"/immunity/checkin"_s, slow);
+    server.setReply("POST", u"/immunity/checkin"_s, jsonReply(200, "{}"));
+    auto checkIn = std::make_unique<ImmunityCheckInState>();
+    checkIn->chooseRested(false);
+    ASSERT_TRUE(server.waitForRequests(1));
+    checkIn->chooseRested(true);
+    checkIn.reset();
+    ASSERT_TRUE(server.waitForRequests(2));
+    EXPECT_EQ(server.requests().back().body, R"({"stress":null,"rested":true,"day":"2026-03-14"})");
+}

@@ -84,6 +84,7 @@ MCard {
                     readonly property int value: step.index + 1
                     readonly property bool chosen: answers.stress === step.value
 
+                    objectName: "stressChip" + step.value
                     width: (steps.width - 4 * steps.spacing) / 5
                     height: 56
                     focusRadius: 12
@@ -158,6 +159,7 @@ MCard {
                     required property var modelData
                     readonly property bool chosen: answers.rested === choice.modelData.answer
 
+                    objectName: "restedChip" + choice.modelData.answer
                     width: (rested.width - rested.spacing) / 2
                     height: 44
                     focusRadius: 12

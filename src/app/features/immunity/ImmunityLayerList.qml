@@ -29,6 +29,7 @@ MCard {
                 required property int index
                 readonly property color tone: row.modelData.noData ? MTokens.textTertiary : row.modelData.color
 
+                objectName: "layerRow:" + row.modelData.index
                 width: parent.width
                 height: 62
                 focusRadius: 14

@@ -33,10 +33,6 @@ Item {
 
     Component.onCompleted: firstLoad.start()
 
-    ImmunityScreenState {
-        id: screen
-    }
-
     // Once the screen is laid out.
     Timer {
         id: firstLoad
@@ -90,7 +86,7 @@ Item {
             readonly property bool twoColumns: ImmunityLayout.twoColumns(content.width)
 
             width: parent ? parent.width : 0
-            implicitHeight: screen.load === ImmunityScreenState.Ready ? page.implicitHeight : state.implicitHeight
+            implicitHeight: root.ready && page.count > 0 ? page.itemAt(0).implicitHeight : state.implicitHeight
 
             MCard {
                 id: state
@@ -125,6 +121,7 @@ Item {
                     }
 
                     Button {
+                        objectName: "immunityRetry"
                         flat: true
                         text: L10n.t.retry
                         onClicked: screen.retry()
@@ -132,12 +129,13 @@ Item {
                 }
             }
 
-            Loader {
+            // Made once the first load succeeded.
+            Repeater {
                 id: page
 
-                active: root.ready
-                width: content.width
-                sourceComponent: readyPage
+                model: root.ready ? 1 : 0
+
+                delegate: readyPage
             }
         }
 
@@ -157,21 +155,23 @@ Item {
     Component {
         id: readyPage
 
-        GridLayout {
-            columns: content.twoColumns ? 2 : 1
-            columnSpacing: 18
-            rowSpacing: 12
+        Item {
+            required property int index
 
-            ColumnLayout {
-                Layout.alignment: Qt.AlignTop
-                Layout.preferredWidth: content.twoColumns ? 420 : content.width
-                Layout.maximumWidth: content.twoColumns ? 420 : content.width
+            width: content.width
+            implicitHeight: content.twoColumns ? Math.max(left.implicitHeight, right.implicitHeight) : left.implicitHeight + 12 + right.implicitHeight
+
+            Column {
+                id: left
+
+                objectName: "immunityLeftColumn"
+                width: content.twoColumns ? 420 : parent.width
                 spacing: 12
 
                 MCard {
                     id: hero
 
-                    Layout.fillWidth: true
+                    width: parent.width
                     padding: 18
 
                     Column {
@@ -200,11 +200,14 @@ Item {
                             font: MText.body
                         }
 
-                        Loader {
-                            active: !!root.view.capacity
-                            width: parent.width
-                            sourceComponent: CapacityBar {
-                                capacity: root.view.capacity
+                        Repeater {
+                            model: root.view.capacity ? [root.view.capacity] : []
+
+                            CapacityBar {
+                                required property var modelData
+
+                                width: parent.width
+                                capacity: modelData
                                 level: root.view.level
                             }
                         }
@@ -223,13 +226,13 @@ Item {
                 }
 
                 ImmunityLayerList {
-                    Layout.fillWidth: true
+                    width: parent.width
                     layers: root.view.layers
                     onOpenLayer: index => root.openLayer(index)
                 }
 
                 MCard {
-                    Layout.fillWidth: true
+                    width: parent.width
                     padding: 14
 
                     RowLayout {
@@ -264,13 +267,16 @@ Item {
                 }
             }
 
-            ColumnLayout {
-                Layout.alignment: Qt.AlignTop
-                Layout.fillWidth: true
+            Column {
+                id: right
+
+                x: content.twoColumns ? left.width + 18 : 0
+                y: content.twoColumns ? 0 : left.height + 12
+                width: content.twoColumns ? parent.width - left.width - 18 : parent.width
                 spacing: 12
 
                 ImmunityCheckIn {
-                    Layout.fillWidth: true
+                    width: parent.width
                     today: root.view.checkin
                 }
 
@@ -282,34 +288,37 @@ Item {
                     ImmunityPanel {
                         id: panel
 
+                        objectName: "immunityPanel:" + panel.modelData
+
                         required property int modelData
                         readonly property var layerView: root.view.layers[panel.modelData]
 
-                        Layout.fillWidth: true
+                        width: parent.width
                         entry: panel.layerView
                         open: root.openPanels.indexOf(panel.modelData) >= 0
                         subtitle: panel.modelData === 0 ? root.view.labsSubtitle : panel.modelData === 1 && root.view.watch.available ? L10n.t.imLast14 : ""
                         onToggle: screen.toggle(panel.modelData)
 
-                        Loader {
-                            width: parent.width
-                            active: panel.open
-                            sourceComponent: [labs, watch, symptoms, states, meds][panel.modelData]
-                        }
-
-                        Component {
-                            id: labs
+                        Repeater {
+                            model: panel.open && panel.modelData === 0 ? 1 : 0
 
                             LabsVisual {
+                                required property int index
+
+                                width: parent.width
                                 labs: root.view.labs
                                 onAdd: root.go("/documents")
                             }
                         }
 
-                        Component {
-                            id: watch
+                        Repeater {
+                            model: panel.open && panel.modelData === 1 ? 1 : 0
 
                             Column {
+                                required property int index
+
+                                width: parent.width
+
                                 SignalsVisual {
                                     visible: root.view.watch.available
                                     width: parent.width
@@ -335,27 +344,36 @@ Item {
                             }
                         }
 
-                        Component {
-                            id: symptoms
+                        Repeater {
+                            model: panel.open && panel.modelData === 2 ? 1 : 0
 
                             SymptomsVisual {
+                                required property int index
+
+                                width: parent.width
                                 symptoms: root.view.symptoms
                                 onConnect: root.go("/devices")
                             }
                         }
 
-                        Component {
-                            id: states
+                        Repeater {
+                            model: panel.open && panel.modelData === 3 ? 1 : 0
 
                             StatesVisual {
+                                required property int index
+
+                                width: parent.width
                                 states: root.view.states
                             }
                         }
 
-                        Component {
-                            id: meds
+                        Repeater {
+                            model: panel.open && panel.modelData === 4 ? 1 : 0
 
                             MedsVisual {
+                                required property int index
+
+                                width: parent.width
                                 meds: root.view.meds
                             }
                         }
@@ -363,5 +381,10 @@ Item {
                 }
             }
         }
+    }
+
+    // Last, so that it outlives the views bound to it.
+    ImmunityScreenState {
+        id: screen
     }
 }

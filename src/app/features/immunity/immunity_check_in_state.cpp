@@ -4,7 +4,6 @@
 #include "features/immunity/immunity_api.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 
 namespace zivazivu {
 
@@ -13,8 +12,9 @@ Q_LOGGING_CATEGORY(lcCheckIn, "zivazivu.immunity.checkin")
 } // namespace
 
 ImmunityCheckInState::ImmunityCheckInState(QObject* parent)
-    : QObject(parent)
-    , m_save(&ImmunityApi::checkin) {}
+    : QObject(parent) {
+    m_outbox->save = &ImmunityApi::checkin;
+}
 
 void ImmunityCheckInState::begin(const QVariant& stress, const QVariant& rested) {
     if (m_begun)
@@ -42,27 +42,25 @@ void ImmunityCheckInState::set(std::optional<qint64> stress, std::optional<bool>
     if (rested)
         m_rested = rested;
     Q_EMIT changed();
-    m_pending = true;
-    if (!m_saving)
-        flush();
+    m_outbox->stress = m_stress;
+    m_outbox->rested = m_rested;
+    m_outbox->pending = true;
+    if (!m_outbox->saving)
+        flush(m_outbox);
 }
 
-QCoro::Task<void> ImmunityCheckInState::flush() {
-    QPointer<ImmunityCheckInState> self(this);
-    m_saving = true;
-    while (m_pending) {
-        m_pending = false;
+QCoro::Task<void> ImmunityCheckInState::flush(std::shared_ptr<Outbox> outbox) {
+    outbox->saving = true;
+    while (outbox->pending) {
+        outbox->pending = false;
         try {
-            co_await m_save(m_stress, m_rested);
+            co_await outbox->save(outbox->stress, outbox->rested);
         } catch (...) {
-            if (self)
-                qCWarning(lcCheckIn).noquote()
-                    << "the check-in was not saved:" << errorText(std::current_exception());
+            qCWarning(lcCheckIn).noquote()
+                << "the check-in was not saved:" << errorText(std::current_exception());
         }
-        if (!self)
-            co_return;
     }
-    m_saving = false;
+    outbox->saving = false;
 }
 
 } // namespace zivazivu

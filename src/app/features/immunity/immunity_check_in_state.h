@@ -1,7 +1,8 @@
 // Today's question: the stress step (1-5) and whether the person woke up
 // rested. A tap changes the answer at once and saves both answers; while a
 // save is under way only the latest answers are sent after it ends, so the
-// server ends up with what the user sees. A failed save is dropped quietly.
+// server ends up with what the user sees, also when the screen closes
+// meanwhile. A failed save is dropped quietly.
 #pragma once
 
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <QCoroTask>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace zivazivu {
@@ -38,21 +40,28 @@ public:
     Q_INVOKABLE void chooseRested(bool rested);
 
     // Test seam; ImmunityApi::checkin by default.
-    void setSave(Save save) { m_save = std::move(save); }
+    void setSave(Save save) { m_outbox->save = std::move(save); }
 
 Q_SIGNALS:
     void changed();
 
 private:
+    // The answers still to send; shared with the save under way.
+    struct Outbox {
+        std::optional<qint64> stress;
+        std::optional<bool> rested;
+        bool pending = false;
+        bool saving = false;
+        Save save;
+    };
+
     void set(std::optional<qint64> stress, std::optional<bool> rested);
-    QCoro::Task<void> flush();
+    static QCoro::Task<void> flush(std::shared_ptr<Outbox> outbox);
 
     std::optional<qint64> m_stress;
     std::optional<bool> m_rested;
     bool m_begun = false;
-    bool m_saving = false;
-    bool m_pending = false;
-    Save m_save;
+    std::shared_ptr<Outbox> m_outbox = std::make_shared<Outbox>();
 };
 
 } // namespace zivazivu
