@@ -117,6 +117,11 @@ protected:
             [&] { return screen() && screen()->load() == ImmunityScreenState::Load::Ready; });
     }
 
+    ImmunityCheckInState* checkIn() {
+        QQuickItem* card = find(u"immunityCheckIn"_s);
+        return card ? card->findChild<ImmunityCheckInState*>() : nullptr;
+    }
+
     static QQuickItem* findIn(QQuickItem* item, const QString& name) {
         if (item->objectName() == name)
             return item;
@@ -193,6 +198,9 @@ TEST_F(ImmunityScreenWindow, EachPersonShowsTheirOwnState) {
         EXPECT_TRUE(shows(c.level));
         EXPECT_TRUE(shows(c.verdict));
         shoot(QString::fromLatin1(c.screenshot));
+        // The watch signals' row scrolls its panel to the top.
+        click(find(u"layerRow:1"_s));
+        shoot(QString::fromLatin1(c.screenshot) + u"_panels"_s);
     }
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
@@ -223,7 +231,7 @@ TEST_F(ImmunityScreenWindow, TheCheckInIsKeptByTheServerAndShownAgain) {
     ASSERT_TRUE(ready());
     click(find(u"stressChip4"_s));
     click(find(u"restedChip0"_s));
-    auto* answers = view->rootObject()->findChild<ImmunityCheckInState*>();
+    auto* answers = checkIn();
     ASSERT_TRUE(answers);
     EXPECT_EQ(answers->stress(), 4);
     EXPECT_EQ(answers->rested(), 0);
@@ -232,7 +240,7 @@ TEST_F(ImmunityScreenWindow, TheCheckInIsKeptByTheServerAndShownAgain) {
         open(kScreen, 1280);
         if (!ready())
             return false;
-        auto* again = view->rootObject()->findChild<ImmunityCheckInState*>();
+        ImmunityCheckInState* again = checkIn();
         return again && again->stress() == 4 && again->rested() == 0;
     }));
 }

@@ -25,6 +25,8 @@ Item {
         textFormat: Text.PlainText
         font: root.font
         horizontalAlignment: root.horizontalAlignment
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         elide: Text.ElideRight
     }
 

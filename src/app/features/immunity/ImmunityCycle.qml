@@ -204,7 +204,7 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        width: 2 * root.r - 2 * root.w - 24
+        width: 0.66 * root.side
         spacing: 2
 
         Image {

@@ -15,9 +15,11 @@ import Zivazivu.Widgets
 Item {
     id: root
 
-    readonly property var view: screen.view
-    readonly property var openPanels: screen.openPanels
-    readonly property bool ready: screen.load === ImmunityScreenState.Ready
+    // Copies of the state's, so that the page never reads a state that is
+    // going away with the screen.
+    property var view: ({})
+    property var openPanels: []
+    property bool ready: false
     // The panels' order on the page, by layer index.
     readonly property var panelOrder: [3, 4, 2, 1, 0]
 
@@ -165,6 +167,7 @@ Item {
                 id: left
 
                 objectName: "immunityLeftColumn"
+                x: content.twoColumns && root.LayoutMirroring.enabled ? parent.width - left.width : 0
                 width: content.twoColumns ? 420 : parent.width
                 spacing: 12
 
@@ -270,12 +273,13 @@ Item {
             Column {
                 id: right
 
-                x: content.twoColumns ? left.width + 18 : 0
+                x: content.twoColumns && !root.LayoutMirroring.enabled ? left.width + 18 : 0
                 y: content.twoColumns ? 0 : left.height + 12
                 width: content.twoColumns ? parent.width - left.width - 18 : parent.width
                 spacing: 12
 
                 ImmunityCheckIn {
+                    objectName: "immunityCheckIn"
                     width: parent.width
                     today: root.view.checkin
                 }
@@ -383,8 +387,14 @@ Item {
         }
     }
 
-    // Last, so that it outlives the views bound to it.
     ImmunityScreenState {
         id: screen
+
+        onChanged: {
+            if (screen.load === ImmunityScreenState.Ready)
+                root.view = screen.view;
+            root.ready = screen.load === ImmunityScreenState.Ready;
+        }
+        onPanelsChanged: root.openPanels = screen.openPanels
     }
 }

@@ -29,6 +29,8 @@ Column {
         width: root.width
         height: 96 + 18
         spacing: 6
+        // A chart reads left to right in every language.
+        LayoutMirroring.enabled: false
 
         Repeater {
             model: root.states.bars

@@ -32,6 +32,7 @@ Column {
             required property var modelData
 
             height: 22
+            LayoutMirroring.enabled: false
 
             Text {
                 width: 118
@@ -65,6 +66,8 @@ Column {
     }
 
     Row {
+        LayoutMirroring.enabled: false
+
         Item {
             width: 118
             height: 1
@@ -100,6 +103,7 @@ Column {
 
         width: root.width
         spacing: 4
+        LayoutMirroring.enabled: false
 
         Repeater {
             model: root.symptoms.months
