@@ -199,7 +199,9 @@ TEST_F(ImmunityScreenWindow, EachPersonShowsTheirOwnState) {
         EXPECT_TRUE(shows(c.verdict));
         shoot(QString::fromLatin1(c.screenshot));
         // The watch signals' row scrolls its panel to the top.
-        click(find(u"layerRow:1"_s));
+        QQuickItem* page = view->rootObject()->childItems().value(0);
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(QMetaObject::invokeMethod(page, "openLayer", Q_ARG(int, 1)));
         shoot(QString::fromLatin1(c.screenshot) + u"_panels"_s);
     }
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();

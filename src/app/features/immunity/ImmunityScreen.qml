@@ -19,6 +19,8 @@ Item {
     // going away with the screen.
     property var view: ({})
     property var openPanels: []
+    // The panels of the page, once it is made.
+    property Repeater panelList: null
     property bool ready: false
     // The panels' order on the page, by layer index.
     readonly property var panelOrder: [3, 4, 2, 1, 0]
@@ -51,7 +53,7 @@ Item {
 
         interval: 0
         onTriggered: {
-            const panel = panels.itemAt(root.panelOrder.indexOf(scrollTarget.index));
+            const panel = root.panelList ? root.panelList.itemAt(root.panelOrder.indexOf(scrollTarget.index)) : null;
             let flick = panel ? panel.parent : null;
             while (flick && !(flick instanceof Flickable))
                 flick = flick.parent;
@@ -288,6 +290,7 @@ Item {
                     id: panels
 
                     model: root.panelOrder
+                    Component.onCompleted: root.panelList = panels
 
                     ImmunityPanel {
                         id: panel
