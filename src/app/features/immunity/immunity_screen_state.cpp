@@ -3,6 +3,7 @@
 #include "core/error_text.h"
 #include "features/immunity/immunity_api.h"
 #include "features/immunity/immunity_views.h"
+#include "l10n/current_locale.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 
@@ -19,7 +20,17 @@ Q_LOGGING_CATEGORY(lcScreen, "zivazivu.immunity.screen")
 
 ImmunityScreenState::ImmunityScreenState(QObject* parent)
     : QObject(parent)
-    , m_fetch(&ImmunityApi::get) {}
+    , m_fetch(&ImmunityApi::get) {
+    connect(&CurrentLocale::instance(), &CurrentLocale::changed, this,
+            &ImmunityScreenState::rebuild);
+}
+
+void ImmunityScreenState::rebuild() {
+    if (!m_data)
+        return;
+    m_view = immunityView(*m_data, *T(), LocaleFormat::current());
+    Q_EMIT changed();
+}
 
 QVariantList ImmunityScreenState::openPanels() const {
     QVariantList out;
@@ -73,7 +84,8 @@ QCoro::Task<void> ImmunityScreenState::run() {
     m_running = false;
     m_refreshing = false;
     if (data) {
-        m_view = immunityView(*data, *T(), LocaleFormat::current());
+        m_data = std::make_shared<const ImmunityData>(std::move(*data));
+        m_view = immunityView(*m_data, *T(), LocaleFormat::current());
         m_load = Load::Ready;
         if (!m_panelsMade) {
             m_panelsMade = true;

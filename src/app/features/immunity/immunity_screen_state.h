@@ -1,6 +1,7 @@
 // The immunity screen: the active person's immune state, loaded after the
 // first frame, on retry and on pull-to-refresh, and which panels are open.
-// A failed load shows the failed card, never a part of the state.
+// A failed load shows the failed card, never a part of the state; a change
+// of language rewrites the texts of the state shown.
 #pragma once
 
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <QCoroTask>
 
 #include <functional>
+#include <memory>
 
 namespace zivazivu {
 
@@ -55,10 +57,13 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<void> run();
+    // The texts of the last state in the current language.
+    void rebuild();
 
     Load m_load = Load::Loading;
     bool m_refreshing = false;
     bool m_running = false;
+    std::shared_ptr<const ImmunityData> m_data;
     QVariantMap m_view;
     QList<int> m_open;
     bool m_panelsMade = false;
