@@ -24,12 +24,13 @@ class ImmunityPalette : public QObject {
     Q_PROPERTY(QColor onColor MEMBER onColor CONSTANT)
     Q_PROPERTY(QColor shadow MEMBER shadow CONSTANT)
     // The stress steps 1-5.
-    Q_PROPERTY(QVariantList stress MEMBER stress CONSTANT)
+    Q_PROPERTY(QVariantList stress READ stress CONSTANT)
 public:
     using QObject::QObject;
 
     // The colour mixed `amount` (0-1) toward white.
     Q_INVOKABLE static QColor towardWhite(const QColor& color, double amount);
+    static QVariantList stress();
 
     const QColor link{0x3F, 0x6F, 0xD8};
     const QColor good{0x16, 0xA3, 0x4A};
@@ -41,8 +42,6 @@ public:
     const QColor recovery{0x25, 0x63, 0xEB};
     const QColor onColor{0xFF, 0xFF, 0xFF};
     const QColor shadow{0x00, 0x00, 0x00};
-    const QVariantList stress{QColor(0x22C55E), QColor(0x84CC16), QColor(0xFBBF24),
-                              QColor(0xF97316), QColor(0xE11D48)};
 };
 
 } // namespace zivazivu

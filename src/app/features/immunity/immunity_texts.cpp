@@ -116,23 +116,6 @@ std::optional<QColor> stressColor(qint64 step) {
     return QColor(kPalette[step - 1]);
 }
 
-QString stressWord(qint64 step, const AppLocalizations& t) {
-    switch (step) {
-    case 1:
-        return t.imStress1();
-    case 2:
-        return t.imStress2();
-    case 3:
-        return t.imStress3();
-    case 4:
-        return t.imStress4();
-    case 5:
-        return t.imStress5();
-    default:
-        return {};
-    }
-}
-
 QString labName(const QString& kind, const AppLocalizations& t) {
     if (kind == u"crp")
         return t.imLabCrp();

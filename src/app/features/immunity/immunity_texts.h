@@ -31,7 +31,6 @@ QString levelAdvice(ImmunityLevel level, const AppLocalizations& t);
 
 // Steps 1-5; none outside them.
 std::optional<QColor> stressColor(qint64 step);
-QString stressWord(qint64 step, const AppLocalizations& t);
 
 QString labName(const QString& kind, const AppLocalizations& t);
 QString medCategoryLabel(const QString& category, const AppLocalizations& t);
