@@ -1,6 +1,9 @@
 #include "qml_files.h"
 #include "qml_plugins.h"
 
+#include "features/immunity/immunity_views.h"
+#include "l10n/locale_format.h"
+#include "l10n/t.h"
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
 
@@ -13,6 +16,8 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <boost/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +64,105 @@ QVariantMap person() {
              QVariantList{QColor(0xFC, 0xE7, 0xF3), QColor(0xFB, 0xCF, 0xE8)}}};
 }
 
+// The immune-state views of one person with something in every layer.
+QVariantMap immunity() {
+    static const char* kState = R"({
+        "level":"acute","luteal":true,
+        "states":{"days":["2026-03-09","2026-03-10"],"stress":[3,null],"tense":[false,true],
+                  "counts":{"stress":2,"protective":1},"today":{"stress":3}},
+        "meds":[{"name":"D3","effect":"supplement","days_taken_7":5}],
+        "capacity":{"fill":0.5,"ceiling":0.8,"down":[{"key":"stress"}],"up":[{"key":"calm_days"}]},
+        "watch":{"available":true},
+        "signals":{"rhr":{"value":68,"baseline":62,"delta":6,"flag":true,"nights":3,
+                          "series":[{"value":61},{"value":null},{"value":68}]}},
+        "episode":{"day":3,"usual_days":6,"signals_back":1,"signals_total":3},
+        "labs":{"items":[{"kind":"crp","value":12,"low":0,"high":5,"unit":"mg/L",
+                          "measured_at":"2026-03-01T08:00:00"}],"missing":["zinc"]},
+        "conditions":["Astm"],
+        "symptoms":{"days":["2026-03-09"],"week":{"fog":[true]},
+                    "months":[{"month":"2026-03","episode":true}],"episodes_12m":1},
+        "recovery":{"past":[{"start":"2026-01-05T00:00:00","bounce_days":9}]},
+        "rings":{"labs":{"part":0,"of":1},"symptoms":{"part":3,"of":7}}
+    })";
+    const auto data = zivazivu::ImmunityData::fromJson(boost::json::parse(kState).as_object());
+    return zivazivu::immunityView(data, *zivazivu::T(), zivazivu::LocaleFormat::current());
+}
+
+QVariantMap immunityProperties(const QString& file) {
+    const QVariantMap view = immunity();
+    const QVariantMap level = view.value(QStringLiteral("level")).toMap();
+    const QVariantMap layer = view.value(QStringLiteral("layers")).toList().at(2).toMap();
+    const QColor tone(0xE5, 0x48, 0x4D);
+    const QVariantMap signal = view.value(QStringLiteral("signals")).toList().at(0).toMap();
+    const QHash<QString, QVariantMap> given{
+        {QStringLiteral("CapacityBar.qml"),
+         {{QStringLiteral("capacity"), view.value(QStringLiteral("capacity"))},
+          {QStringLiteral("level"), level}}},
+        {QStringLiteral("GradientArc.qml"),
+         {{QStringLiteral("centerX"), 50},
+          {QStringLiteral("centerY"), 50},
+          {QStringLiteral("radius"), 40},
+          {QStringLiteral("thickness"), 6},
+          {QStringLiteral("startAngle"), -90},
+          {QStringLiteral("sweepAngle"), 120},
+          {QStringLiteral("startColor"), tone},
+          {QStringLiteral("endColor"), tone}}},
+        {QStringLiteral("GradientLabel.qml"),
+         {{QStringLiteral("text"), level.value(QStringLiteral("label"))},
+          {QStringLiteral("startColor"), tone},
+          {QStringLiteral("endColor"), tone}}},
+        {QStringLiteral("ImmunityCheckIn.qml"),
+         {{QStringLiteral("today"), view.value(QStringLiteral("checkin"))}}},
+        {QStringLiteral("ImmunityCycle.qml"),
+         {{QStringLiteral("level"), level},
+          {QStringLiteral("phases"), view.value(QStringLiteral("phases"))}}},
+        {QStringLiteral("ImmunityHomeCard.qml"),
+         {{QStringLiteral("data"),
+           QVariantMap{{QStringLiteral("level"), QStringLiteral("acute")}}}}},
+        {QStringLiteral("ImmunityLayerList.qml"),
+         {{QStringLiteral("layers"), view.value(QStringLiteral("layers"))}}},
+        {QStringLiteral("ImmunityPanel.qml"),
+         {{QStringLiteral("entry"), layer}, {QStringLiteral("open"), true}}},
+        {QStringLiteral("ImmunityPhaseRow.qml"),
+         {{QStringLiteral("phases"), view.value(QStringLiteral("phases"))}}},
+        {QStringLiteral("ImmunityRingsView.qml"),
+         {{QStringLiteral("rings"),
+           zivazivu::homeCardView({}, *zivazivu::T()).value(QStringLiteral("rings"))}}},
+        {QStringLiteral("LabsVisual.qml"),
+         {{QStringLiteral("labs"), view.value(QStringLiteral("labs"))}}},
+        {QStringLiteral("MedsVisual.qml"),
+         {{QStringLiteral("meds"), view.value(QStringLiteral("meds"))}}},
+        {QStringLiteral("MiniArc.qml"),
+         {{QStringLiteral("fraction"), 0.5}, {QStringLiteral("color"), tone}}},
+        {QStringLiteral("PillRow.qml"),
+         {{QStringLiteral("labels"), QStringList{level.value(QStringLiteral("label")).toString()}},
+          {QStringLiteral("textColor"), tone},
+          {QStringLiteral("fillColor"), tone}}},
+        {QStringLiteral("RangeBar.qml"),
+         {{QStringLiteral("lab"), view.value(QStringLiteral("labs"))
+                                      .toMap()
+                                      .value(QStringLiteral("items"))
+                                      .toList()
+                                      .at(0)}}},
+        {QStringLiteral("RecoveryView.qml"),
+         {{QStringLiteral("symptoms"), view.value(QStringLiteral("symptoms"))}}},
+        {QStringLiteral("SignalTile.qml"),
+         {{QStringLiteral("reading"), signal}, {QStringLiteral("layerColor"), tone}}},
+        {QStringLiteral("SignalsVisual.qml"),
+         {{QStringLiteral("readings"), view.value(QStringLiteral("signals"))},
+          {QStringLiteral("layerColor"), tone}}},
+        {QStringLiteral("SparkLine.qml"),
+         {{QStringLiteral("spark"), signal.value(QStringLiteral("spark"))},
+          {QStringLiteral("lineColor"), tone},
+          {QStringLiteral("baselineColor"), tone}}},
+        {QStringLiteral("StatesVisual.qml"),
+         {{QStringLiteral("states"), view.value(QStringLiteral("states"))}}},
+        {QStringLiteral("SymptomsVisual.qml"),
+         {{QStringLiteral("symptoms"), view.value(QStringLiteral("symptoms"))}}},
+    };
+    return given.value(file);
+}
+
 // What a view gives the components that declare required properties, as
 // their delegates or their users pass it.
 QVariantMap initialProperties(const QString& file, QObject* control, QObject* flickable) {
@@ -86,7 +190,7 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         {QStringLiteral("Glow.qml"), {{QStringLiteral("tint"), QColor(0x22, 0xB8, 0xE8)}}},
         {QStringLiteral("GridBadge.qml"), delegate},
     };
-    return given.value(file);
+    return given.contains(file) ? given.value(file) : immunityProperties(file);
 }
 
 // Every text item under `object`, the contents of its popups included.
@@ -154,6 +258,8 @@ TEST_P(QmlFile, InstantiatesWithoutWarningsAndShowsPlainText) {
     std::unique_ptr<QObject> flickable(flickableComponent.create());
     ASSERT_TRUE(flickable) << flickableComponent.errorString().toStdString();
     QQmlComponent component(&engine, QUrl(url()));
+    // Qt 6.4 crashes creating a component that did not compile.
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     std::unique_ptr<QObject> object(component.createWithInitialProperties(
         initialProperties(fileName(), control.get(), flickable.get())));
     ASSERT_TRUE(object) << component.errorString().toStdString();
