@@ -13,6 +13,7 @@ Item {
     required property bool isToday
     property real size: 24
     readonly property bool small: root.size <= 30
+    readonly property bool done: root.mark === "done"
 
     implicitWidth: root.size + (root.small ? 8 : 10)
     implicitHeight: implicitWidth
@@ -63,7 +64,7 @@ Item {
         Text {
             anchors.centerIn: parent
             // check, close
-            text: root.mark === "done" ? "\ue5ca" : "\ue5cd"
+            text: root.done ? "\ue5ca" : "\ue5cd"
             textFormat: Text.PlainText
             color: wb.white
             font.family: "Material Icons"

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Zivazivu.Features.Wellbeing
 import Zivazivu.State
@@ -34,13 +32,12 @@ Item {
 
         function openOverlay(): void {
             const overlay = overlayLoader.item as WellbeingOverlay;
+            overlay.backdrop = root.backdrop;
             overlay.openFrom(root.pendingOrigin);
         }
 
         active: false
-        sourceComponent: WellbeingOverlay {
-            backdrop: root.backdrop
-        }
+        sourceComponent: WellbeingOverlay {}
         onLoaded: overlayLoader.openOverlay()
     }
 
