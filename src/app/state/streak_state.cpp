@@ -124,16 +124,19 @@ QCoro::Task<void> StreakState::afterNote(StreakNote kind, QString label) {
                                                                        : !before->loggedToday;
     if (!celebrate)
         co_return;
-    co_await m_present(
-        *streak, StreakNoteInfo{kind, std::move(label), Clock::instance().now().toLocalTime()});
+    StreakNoteInfo note{kind, std::move(label), Clock::instance().now().toLocalTime()};
+    QCoro::Task<void> shown = m_present(*streak, std::move(note));
+    co_await std::move(shown);
 }
 
 QCoro::Task<void> StreakState::show() {
     std::optional<JournalStreak> streak = value();
     if (!streak)
         streak = co_await ensureLoaded();
-    if (streak && m_host())
-        co_await m_present(*streak, std::nullopt);
+    if (!streak || !m_host())
+        co_return;
+    QCoro::Task<void> shown = m_present(*streak, std::nullopt);
+    co_await std::move(shown);
 }
 
 void StreakState::showCard() {

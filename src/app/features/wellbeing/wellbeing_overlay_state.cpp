@@ -48,8 +48,8 @@ WellbeingOverlayState::~WellbeingOverlayState() {
 }
 
 QCoro::Task<std::vector<MoodEntry>> WellbeingOverlayState::apiLoader() {
-    const auto [start, end] = localDayBounds();
-    std::vector<MoodEntry> entries = co_await MoodApi::list(start, end, 50);
+    const std::pair<QDateTime, QDateTime> day = localDayBounds();
+    std::vector<MoodEntry> entries = co_await MoodApi::list(day.first, day.second, 50);
     std::stable_sort(entries.begin(), entries.end(), [](const MoodEntry& a, const MoodEntry& b) {
         return a.createdAt > b.createdAt;
     });

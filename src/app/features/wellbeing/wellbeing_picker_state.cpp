@@ -37,11 +37,16 @@ WellbeingPickerState::~WellbeingPickerState() {
 
 QCoro::Task<MoodEntry> WellbeingPickerState::apiSaver(WellbeingItem item, int intensity,
                                                       QString note) {
+    // Every argument is a named value: g++ 12 may destroy temporaries of an
+    // awaited expression twice.
     const QString trimmed = note.trimmed();
-    co_return co_await MoodApi::create(item.key, item.score, item.emoji,
-                                       trimmed.isEmpty() ? std::nullopt
-                                                         : std::optional<QString>(trimmed),
-                                       wellbeingTags(item.dimension, intensity));
+    std::optional<QString> text;
+    if (!trimmed.isEmpty())
+        text = trimmed;
+    QStringList tags = wellbeingTags(item.dimension, intensity);
+    QCoro::Task<MoodEntry> created = MoodApi::create(
+        std::move(item.key), item.score, std::move(item.emoji), std::move(text), std::move(tags));
+    co_return co_await std::move(created);
 }
 
 QVariantList WellbeingPickerState::dimensions() const {
@@ -166,7 +171,8 @@ QCoro::Task<void> WellbeingPickerState::doSave() {
     const std::shared_ptr<bool> alive = m_alive;
     std::optional<MoodEntry> stored;
     try {
-        stored = co_await m_saver(*m_selected, m_intensity, m_note);
+        QCoro::Task<MoodEntry> saving = m_saver(*m_selected, m_intensity, m_note);
+        stored = co_await std::move(saving);
     } catch (const std::exception&) {
         // The editor keeps its values so that the user can try again.
         if (*alive)
