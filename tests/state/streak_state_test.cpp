@@ -222,7 +222,7 @@ TEST_F(StreakNoteTitle, NamesEachKind) {
 class StreakCornerTest : public ::testing::Test {
 protected:
     StreakCornerTest() { corner.attachHost(); }
-    StreakCorner corner;
+    StreakCorner corner{nullptr};
 };
 
 TEST_F(StreakCornerTest, ANewerCardRemovesTheOlderAtOnceAndCompletesItsFuture) {

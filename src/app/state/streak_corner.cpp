@@ -7,7 +7,7 @@
 namespace zivazivu {
 
 StreakCorner& StreakCorner::instance() {
-    static auto* shared = new StreakCorner();
+    static auto* shared = new StreakCorner(nullptr);
     return *shared;
 }
 

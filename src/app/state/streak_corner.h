@@ -30,7 +30,8 @@ public:
     static StreakCorner& instance();
     // The QML singleton is the process-wide one; engines do not own it.
     static StreakCorner* create(QQmlEngine*, QJSEngine*);
-    explicit StreakCorner(QObject* parent = nullptr);
+    // Tests make their own; QML and the application use the shared one.
+    explicit StreakCorner(QObject* parent);
     ~StreakCorner() override;
 
     // Completes when the card is gone; at once when no host is there.
