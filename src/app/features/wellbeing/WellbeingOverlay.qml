@@ -102,7 +102,7 @@ Popup {
             Rectangle {
                 id: card
 
-                objectName: "wellbeingCard"
+                objectName: "wellbeingOverlayCard"
                 x: (scroller.width - card.width) / 2
                 y: Math.max(24, (scroller.height - card.height) / 2)
                 width: Math.min(440, scroller.width - 32)
