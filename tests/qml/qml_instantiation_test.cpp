@@ -77,16 +77,14 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
     const QColor accent(0xE0, 0x45, 0x7B);
     const QVariantMap checkIn{{QStringLiteral("picker"), QVariant::fromValue(picker)},
                               {QStringLiteral("wb"), QVariant::fromValue(wb)}};
-    QVariantMap tinted = checkIn;
-    tinted.insert(QStringLiteral("accent"), accent);
     const QHash<QString, QVariantMap> given{
         {QStringLiteral("DayDot.qml"),
          {{QStringLiteral("mark"), QStringLiteral("open")},
           {QStringLiteral("day"), 29},
           {QStringLiteral("isToday"), true}}},
         {QStringLiteral("DimensionSwitch.qml"), checkIn},
-        {QStringLiteral("InlineEditor.qml"), tinted},
-        {QStringLiteral("IntensityDial.qml"), tinted},
+        {QStringLiteral("InlineEditor.qml"), checkIn},
+        {QStringLiteral("IntensityDial.qml"), checkIn},
         {QStringLiteral("RoundIcon.qml"), {{QStringLiteral("wb"), QVariant::fromValue(wb)}}},
         {QStringLiteral("TodayLine.qml"),
          {{QStringLiteral("today"), QVariant::fromValue(today)},

@@ -7,6 +7,8 @@
 #include "state/active_profile_state.h"
 #include "state/streak_corner.h"
 #include "state/streak_state.h"
+#include "state/wellbeing_requests.h"
+#include "theme/m_tokens.h"
 
 #include "support/fake_deployment.h"
 #include "support/manual_animation_driver.h"
@@ -74,6 +76,32 @@ protected:
     QmlWarningCatcher catcher{*view.engine()};
     ManualAnimationDriver animations;
 };
+
+TEST_F(WellbeingWindow, TheCheckInDrawsInTheDarkThemeWithItsEditorOpen) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    auto* theme =
+        view.engine()->singletonInstance<MTokens*>(qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
+    ASSERT_TRUE(theme);
+    theme->setDark(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    WellbeingRequests::instance().open();
+    settle();
+    const auto states = view.rootObject()->findChildren<WellbeingOverlayState*>();
+    ASSERT_EQ(states.size(), 1);
+    EXPECT_EQ(states[0]->growth(), QPointF(0, 0));
+    states[0]->picker()->selectDimension(2);
+    states[0]->picker()->tapChip(u"obosit"_qs);
+    states[0]->picker()->dialValue(2);
+    settle();
+    shoot("wellbeing_overlay_dark");
+    const QImage image = captureWindow(view);
+    QQuickItem* card = find(u"wellbeingOverlayCard"_qs);
+    ASSERT_TRUE(card);
+    const QPoint inside = card->mapToScene(QPointF(30, card->height() - 20)).toPoint();
+    EXPECT_LT(image.pixelColor(inside).value(), 60);
+    theme->setDark(false);
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
 
 TEST_F(WellbeingWindow, TheCardOpensTheCheckInGrowingFromItself) {
     ASSERT_EQ(view.status(), QQuickView::Ready);

@@ -10,8 +10,8 @@ Rectangle {
     id: root
 
     required property WellbeingPickerState picker
-    required property color accent
     required property WbPalette wb
+    readonly property color accent: root.wb.accent(root.picker.dimension)
 
     implicitHeight: column.implicitHeight + 32
     radius: 20
@@ -72,7 +72,6 @@ Rectangle {
         IntensityDial {
             width: column.width
             picker: root.picker
-            accent: root.accent
             wb: root.wb
         }
 

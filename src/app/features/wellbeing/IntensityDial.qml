@@ -13,8 +13,8 @@ Item {
     id: root
 
     required property WellbeingPickerState picker
-    required property color accent
     required property WbPalette wb
+    readonly property color accent: root.wb.accent(root.picker.dimension)
 
     implicitHeight: 44 + 18
 

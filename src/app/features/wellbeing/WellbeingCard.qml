@@ -33,8 +33,6 @@ PressScale {
 
     WbPalette {
         id: wb
-
-        dark: MTokens.dark
     }
 
     Rectangle {

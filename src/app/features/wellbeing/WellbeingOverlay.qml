@@ -36,6 +36,9 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     background: null
     onAboutToHide: overlayState.close()
+    // What opened the overlay (the quick add) may still have been fading out
+    // in the first picture.
+    onOpened: blur.refresh()
 
     enter: Transition {
         NumberAnimation {
@@ -65,8 +68,6 @@ Popup {
 
     WbPalette {
         id: wb
-
-        dark: MTokens.dark
     }
 
     Item {

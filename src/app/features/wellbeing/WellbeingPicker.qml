@@ -130,7 +130,6 @@ Column {
             opacity: root.picker.editorOpen ? 1 : 0
             visible: root.picker.editorOpen
             picker: root.picker
-            accent: root.accent
             wb: root.wb
 
             Behavior on opacity {

@@ -1,11 +1,26 @@
 #include "features/wellbeing/wb_palette.h"
 
 #include "models/wellbeing.h"
+#include "theme/m_tokens.h"
+
+#include <QQmlEngine>
 
 namespace zivazivu {
 
 WbPalette::WbPalette(QObject* parent)
     : QObject(parent) {}
+
+void WbPalette::componentComplete() {
+    QQmlEngine* engine = qmlEngine(this);
+    if (!engine)
+        return;
+    auto* tokens =
+        engine->singletonInstance<MTokens*>(qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
+    if (!tokens)
+        return;
+    setDark(tokens->dark());
+    connect(tokens, &MTokens::changed, this, [this, tokens] { setDark(tokens->dark()); });
+}
 
 void WbPalette::setDark(bool dark) {
     if (dark == m_dark)

@@ -5,12 +5,16 @@
 
 #include <QColor>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 namespace zivazivu {
 
-class WbPalette : public QObject {
+// In QML it follows the theme's darkness by itself: a binding of `dark`
+// evaluated while a colour of it is read would loop.
+class WbPalette : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
     Q_PROPERTY(QColor surface READ surface NOTIFY changed)
@@ -32,6 +36,9 @@ class WbPalette : public QObject {
     Q_PROPERTY(QColor numberShadowMuted READ numberShadowMuted CONSTANT)
 public:
     explicit WbPalette(QObject* parent = nullptr);
+
+    void classBegin() override {}
+    void componentComplete() override;
 
     bool dark() const { return m_dark; }
     void setDark(bool dark);
