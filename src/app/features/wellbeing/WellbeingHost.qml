@@ -47,9 +47,9 @@ Item {
 
         StreakCornerCard {
             objectName: "streakCornerCard"
-            anchors.right: root.right
+            anchors.right: parent.right
             anchors.rightMargin: 20
-            anchors.bottom: root.bottom
+            anchors.bottom: parent.bottom
             anchors.bottomMargin: 20
         }
     }
