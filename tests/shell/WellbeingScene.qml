@@ -6,6 +6,10 @@ import Zivazivu.Features.Wellbeing
 Item {
     id: root
 
+    property bool rtl: false
+
+    LayoutMirroring.enabled: root.rtl
+    LayoutMirroring.childrenInherit: true
     width: 1200
     height: 800
 

@@ -149,4 +149,25 @@ TEST_F(WellbeingWindow, ShowOpensTheCornerCardForTheStreakWhichWaitsWhileHovered
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
+TEST_F(WellbeingWindow, RightToLeftTheCornerCardStandsAtTheLeftWithTheGreenSeal) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.rootObject()->setProperty("rtl", true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    deployment.server.setReply(
+        "GET", u"/streak"_qs,
+        jsonReply(200, R"({"current":6,"logged_today":true,"today_count":1,)"
+                       R"("today":"2026-12-17","days":["2026-12-12","2026-12-13","2026-12-14",)"
+                       R"("2026-12-15","2026-12-16","2026-12-17"]})"));
+    StreakState::instance().showCard();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"streakCornerCard"_qs) != nullptr; }, 5000));
+    settle(1500ms);
+    QQuickItem* corner = find(u"streakCornerCard"_qs);
+    ASSERT_TRUE(corner);
+    EXPECT_NEAR(corner->mapToScene({0, 0}).x(), 20, 0.5);
+    shoot("streak_corner_rtl_green");
+    settle(7s);
+    EXPECT_EQ(StreakCorner::instance().cardId(), 0);
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
 } // namespace

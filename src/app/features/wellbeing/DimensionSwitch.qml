@@ -24,7 +24,8 @@ Rectangle {
         width: (root.width - 6) / 3
         height: root.height - 6
         radius: height / 2
-        x: 3 + thumb.width * root.picker.dimension
+        // The segments' row is mirrored right to left; the thumb follows it.
+        x: root.LayoutMirroring.enabled ? root.width - 3 - thumb.width * (root.picker.dimension + 1) : 3 + thumb.width * root.picker.dimension
         color: root.wb.accent(root.picker.dimension)
 
         SoftShadow {

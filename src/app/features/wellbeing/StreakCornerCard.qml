@@ -137,7 +137,8 @@ Item {
                 StreakSeal {
                     id: seal
 
-                    x: 14
+                    anchors.left: parent.left
+                    anchors.leftMargin: 14
                     y: 14
                     size: 56
                     text: cardState.sealText

@@ -29,6 +29,7 @@ Item {
     Item {
         id: tokens
 
+        anchors.left: parent.left
         visible: root.today.count > 0
         width: root.today.tokens.length > 0 ? 26 + 18 * (root.today.tokens.length - 1) : 0
         height: 26
@@ -43,7 +44,7 @@ Item {
                 required property int index
                 readonly property color accent: token.modelData.dimension >= 0 ? root.wb.accent(token.modelData.dimension) : root.wb.textFaint
 
-                x: 18 * token.index
+                x: root.LayoutMirroring.enabled ? tokens.width - 26 - 18 * token.index : 18 * token.index
                 z: -token.index
                 width: 26
                 height: 26

@@ -59,7 +59,8 @@ PressScale {
         SunflowerBadge {
             id: badge
 
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             size: 42
             icon: root.today.newestGlyph
