@@ -2,8 +2,12 @@
 #include "qml_plugins.h"
 
 #include "features/immunity/immunity_views.h"
+#include "features/wellbeing/today_moods.h"
+#include "features/wellbeing/wb_palette.h"
+#include "features/wellbeing/wellbeing_picker_state.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
+
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
 
@@ -170,7 +174,32 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
                              {QStringLiteral("label"), QStringLiteral("Copil")}};
     const QVariantMap delegate{{QStringLiteral("modelData"), person()},
                                {QStringLiteral("index"), 0}};
+    // The wellbeing views share the check-in's state; the control owns it.
+    auto* today = new zivazivu::TodayMoods(control);
+    auto* wb = new zivazivu::WbPalette(control);
+    auto* picker = new zivazivu::WellbeingPickerState(*today, {}, control);
+    const QColor accent(0xE0, 0x45, 0x7B);
+    const QVariantMap checkIn{{QStringLiteral("picker"), QVariant::fromValue(picker)},
+                              {QStringLiteral("wb"), QVariant::fromValue(wb)}};
     const QHash<QString, QVariantMap> given{
+        {QStringLiteral("DayDot.qml"),
+         {{QStringLiteral("mark"), QStringLiteral("open")},
+          {QStringLiteral("day"), 29},
+          {QStringLiteral("isToday"), true}}},
+        {QStringLiteral("DimensionSwitch.qml"), checkIn},
+        {QStringLiteral("InlineEditor.qml"), checkIn},
+        {QStringLiteral("IntensityDial.qml"), checkIn},
+        {QStringLiteral("RoundIcon.qml"), {{QStringLiteral("wb"), QVariant::fromValue(wb)}}},
+        {QStringLiteral("TodayLine.qml"),
+         {{QStringLiteral("today"), QVariant::fromValue(today)},
+          {QStringLiteral("wb"), QVariant::fromValue(wb)}}},
+        {QStringLiteral("WellbeingCard.qml"),
+         {{QStringLiteral("today"), QVariant::fromValue(today)}}},
+        {QStringLiteral("WellbeingChip.qml"),
+         {{QStringLiteral("chip"), picker->chips().front()},
+          {QStringLiteral("wb"), QVariant::fromValue(wb)},
+          {QStringLiteral("accent"), accent}}},
+        {QStringLiteral("WellbeingPicker.qml"), checkIn},
         {QStringLiteral("BadgeTile.qml"),
          {{QStringLiteral("tint"), QColor(0xF4, 0x3F, 0x5E)},
           {QStringLiteral("light"), QColor(0xFF, 0xE4, 0xEA)}}},

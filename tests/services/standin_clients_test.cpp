@@ -71,6 +71,31 @@ TEST_F(StandinClients, ThePersonalRecordIsReadAndWritten) {
               "Ana Maria");
 }
 
+TEST_F(StandinClients, TheStreakCountsANoteOfTheLocalDay) {
+    const JournalStreak before = run(StreakApi::get());
+    // Five days of mood notes up to yesterday, the day before left out.
+    EXPECT_TRUE(before.days.contains(before.today.addDays(-5)));
+    run(MoodApi::create(u"calm"_qs, 5, u"😌"_qs, std::nullopt, {u"dim:emotional"_qs, u"int:3"_qs}));
+    const JournalStreak after = run(StreakApi::get());
+    EXPECT_EQ(after.todayCount, before.todayCount + 1);
+    EXPECT_TRUE(after.loggedToday);
+    EXPECT_TRUE(after.days.contains(after.today));
+}
+
+TEST_F(StandinClients, MoodNotesAreListedByWindowAndLimit) {
+    const QDateTime today(QDate::currentDate(), QTime(0, 0), Qt::LocalTime);
+    const std::vector<MoodEntry> lastThreeDays = run(MoodApi::list(today.addDays(-3), today));
+    ASSERT_EQ(lastThreeDays.size(), 3u);
+    for (const MoodEntry& note : lastThreeDays) {
+        EXPECT_GE(note.createdAt, today.addDays(-3));
+        EXPECT_LT(note.createdAt, today);
+        EXPECT_TRUE(note.tags.front().startsWith(u"dim:"_qs)) << note.mood.toStdString();
+    }
+    const std::vector<MoodEntry> newest = run(MoodApi::list(std::nullopt, today, 2));
+    ASSERT_EQ(newest.size(), 2u);
+    EXPECT_EQ(newest[0].id, lastThreeDays[0].id);
+}
+
 TEST_F(StandinClients, APersonOfAnotherAccountIsRefused) {
     actAs(201);
     try {
@@ -95,7 +120,10 @@ TEST_F(StandinClients, TheCalendarCareTeamAndFiguresRead) {
     const FamilyHistory history = run(FamilyCareApi::familyHistory());
     ASSERT_EQ(history.relatives.size(), 1u);
     EXPECT_EQ(history.relatives[0].name, "Ana Popescu");
-    EXPECT_EQ(run(StreakApi::get()).current, 0);
+    // A month of her inhaler doses, up to yesterday at least.
+    const JournalStreak streak = run(StreakApi::get());
+    EXPECT_GE(streak.current, 29);
+    EXPECT_TRUE(streak.days.contains(streak.today.addDays(-1)));
     EXPECT_EQ(run(TransparencyApi::publicMonth()).organizations.size(), 2u);
     EXPECT_FALSE(run(TransparencyApi::me()).canManage);
     EXPECT_THROW(run(TransparencyApi::adminSetPolicy(20, {})), HttpFailure);
