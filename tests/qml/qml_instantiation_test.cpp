@@ -66,6 +66,10 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
                              {QStringLiteral("label"), QStringLiteral("Copil")}};
     const QVariantMap delegate{{QStringLiteral("modelData"), person()},
                                {QStringLiteral("index"), 0}};
+    QVariantMap carePerson = person();
+    carePerson.insert({{QStringLiteral("name"), QStringLiteral("Ioana Popescu")},
+                       {QStringLiteral("middleColor"), QColor(0xDB, 0x27, 0x77)},
+                       {QStringLiteral("on"), true}});
     const QHash<QString, QVariantMap> given{
         {QStringLiteral("BadgeTile.qml"),
          {{QStringLiteral("tint"), QColor(0xF4, 0x3F, 0x5E)},
@@ -73,6 +77,9 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         {QStringLiteral("CarouselCard.qml"), delegate},
         {QStringLiteral("CarouselDots.qml"), {{QStringLiteral("color"), QColor(0x25, 0x63, 0xEB)}}},
         {QStringLiteral("ChoiceChip.qml"), choice},
+        {QStringLiteral("ContactAction.qml"),
+         {{QStringLiteral("glyph"), QStringLiteral("\ue133")},
+          {QStringLiteral("tint"), QColor(0x3B, 0x5B, 0xDB)}}},
         {QStringLiteral("ColorSwatch.qml"),
          {{QStringLiteral("key"), QStringLiteral("rose")},
           {QStringLiteral("colors"),
@@ -85,6 +92,10 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
          {{QStringLiteral("control"), QVariant::fromValue(control)}}},
         {QStringLiteral("Glow.qml"), {{QStringLiteral("tint"), QColor(0x22, 0xB8, 0xE8)}}},
         {QStringLiteral("GridBadge.qml"), delegate},
+        {QStringLiteral("PeopleFilter.qml"),
+         {{QStringLiteral("people"), QVariantList{carePerson}},
+          {QStringLiteral("selectedId"), QVariant::fromValue(nullptr)}}},
+        {QStringLiteral("PersonToggle.qml"), {{QStringLiteral("person"), carePerson}}},
     };
     return given.value(file);
 }
