@@ -102,3 +102,34 @@ TEST_F(StandinClients, TheCalendarCareTeamAndFiguresRead) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StandinClients, OnlyTheManagerWritesTheLedgerAndItsFiguresFollow) {
+    EXPECT_THROW(run(TransparencyApi::adminAddEntry({.amountCents = 100, .kind = "cost_service"})),
+                 HttpFailure);
+    const DonationIntent bank = run(TransparencyApi::donate(
+        {.amountCents = 1250, .method = QStringLiteral("bank_transfer"), .showPublicly = false}));
+    ASSERT_TRUE(bank.bankTransfer);
+    EXPECT_EQ(bank.bankTransfer->at("iban"), "RO49AAAA1B31007593840000");
+    EXPECT_FALSE(bank.checkoutUrl);
+
+    signInAs("demo2@zivazivu.test");
+    const MyImpact manager = run(TransparencyApi::me());
+    EXPECT_TRUE(manager.canManage);
+    EXPECT_EQ(manager.totalPaidCents, 0);
+    const qint64 costs = run(TransparencyApi::publicMonth()).costsCents;
+    run(TransparencyApi::adminAddEntry({.amountCents = 4250,
+                                        .category = QStringLiteral("hosting"),
+                                        .kind = "cost_infrastructure"}));
+    run(TransparencyApi::adminSetPolicy(12, {}));
+    run(TransparencyApi::adminAddOrganization({.name = QStringLiteral("Misiunea Nord"),
+                                               .category = QStringLiteral("mission"),
+                                               .shareWeight = 1}));
+    const PublicMonth month = run(TransparencyApi::publicMonth());
+    EXPECT_EQ(month.costsCents, costs + 4250);
+    EXPECT_EQ(month.charitySharePercent, 12);
+    EXPECT_EQ(run(TransparencyApi::organizations()).back().name, "Misiunea Nord");
+}
+
+} // namespace
