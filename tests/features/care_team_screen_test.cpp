@@ -2,7 +2,9 @@
 #include "features/careteam/care_contact_form_state.h"
 #include "features/careteam/care_suggestions.h"
 #include "features/careteam/care_team_screen_state.h"
+#include "features/careteam/my_doctors_section_state.h"
 
+#include "l10n/t.h"
 #include "mobile/pending_add.h"
 #include "services/app_server_fixture.h"
 #include "state/active_profile_state.h"
@@ -20,8 +22,8 @@ using namespace zivazivu::testing;
 
 namespace {
 
-PatientProfile person(qint64 id, const char* name) {
-    return PatientProfile::fromJson({{"id", id}, {"display_name", name}});
+PatientProfile person(qint64 id, const char* name, bool primary = false) {
+    return PatientProfile::fromJson({{"id", id}, {"display_name", name}, {"is_primary", primary}});
 }
 
 QStringList groupLabels(const CareTeamScreenState& screen) {
@@ -48,9 +50,10 @@ protected:
     CareTeamTest() {
         MemoryPreferencesStore::installFresh();
         PendingAdd::instance().reset();
-        ActiveProfileState::instance().setProfilesForTesting(
-            {person(101, "Ana Popescu"), person(102, "Ioana Popescu"), person(103, "Elena Marin")},
-            person(101, "Ana Popescu"));
+        ActiveProfileState::instance().setProfilesForTesting({person(101, "Ana Popescu", true),
+                                                              person(102, "Ioana Popescu"),
+                                                              person(103, "Elena Marin")},
+                                                             person(101, "Ana Popescu", true));
     }
     ~CareTeamTest() override {
         PendingAdd::instance().reset();
@@ -58,7 +61,8 @@ protected:
     }
 
     void loaded(CareTeamScreenState& screen) {
-        QTRY_VERIFY_WITH_TIMEOUT(screen.content() != "loading" && !screen.loading(), 5000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return screen.content() != "loading" && !screen.loading(); }, 5000));
     }
 };
 
@@ -100,7 +104,7 @@ TEST_F(CareTeamTest, APendingAddOpensTheFormOnceAfterAFailedFirstLoad) {
     CareTeamScreenState screen;
     QSignalSpy adds(&screen, &CareTeamScreenState::addRequested);
     screen.start();
-    QTRY_COMPARE_WITH_TIMEOUT(adds.size(), 1, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return adds.size() == 1; }, 5000));
     EXPECT_EQ(screen.content(), "error");
     screen.load();
     loaded(screen);
@@ -128,7 +132,7 @@ TEST_F(CareTeamTest, AFailedReloadShowsTheErrorOverTheStoredList) {
     screen.load();
     loaded(screen);
     screen.load();
-    QTRY_COMPARE_WITH_TIMEOUT(screen.content(), QStringLiteral("error"), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.content() == QStringLiteral("error"); }, 5000));
 }
 
 TEST_F(CareTeamTest, AFailedDeleteKeepsTheListAndASuccessReloads) {
@@ -142,8 +146,8 @@ TEST_F(CareTeamTest, AFailedDeleteKeepsTheListAndASuccessReloads) {
     answer("DELETE", "/care-team/4", nullptr, 204);
     answer("GET", "/care-team", R"([{"id":2,"kind":"family_doctor","name":"Dr. Ionescu"}])");
     screen.remove(4);
-    QTRY_COMPARE_WITH_TIMEOUT(groupLabels(screen), QStringList({"family_doctor=Dr. Ionescu"}),
-                              5000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return groupLabels(screen) == QStringList({"family_doctor=Dr. Ionescu"}); }, 5000));
     EXPECT_EQ(server.requestsTo("GET", "/care-team").size(), 2u);
 }
 
@@ -167,7 +171,7 @@ TEST_F(CareTeamTest, TheFormSendsTheDraftOnceWithHiddenTextsAndUnknownPeople) {
     form.setText("name", "  Clinica Sud ");
     form.save();
     form.save();
-    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.size() == 1; }, 5000));
     ASSERT_EQ(server.requests().size(), 1u);
     expectSent(last(), "PATCH", "/care-team/9", "",
                R"({"kind":"clinic","name":"Clinica Sud","specialty":"Cardiologie",)"
@@ -202,7 +206,7 @@ TEST_F(CareTeamTest, AddingStartsFromTheFamilyDoctorAndTheGivenPeople) {
         form.togglePerson(103);
         form.togglePerson(103);
         form.save();
-        QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 5000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return saved.size() == 1; }, 5000));
         EXPECT_EQ(last().body, QByteArray(R"({"kind":"family_doctor","name":"Dr. Ana",)"
                                           R"("specialty":"","organization":"","phone":"",)"
                                           R"("email":"","address":"","hours":"","note":"",)"
@@ -219,12 +223,12 @@ TEST_F(CareTeamTest, AFailedSaveKeepsTheFormAndTheNextSaveClearsTheError) {
     form.begin(QVariant(), {});
     form.setText("name", "Dr. Ana");
     form.save();
-    QTRY_VERIFY_WITH_TIMEOUT(!form.error().isEmpty(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.error().isEmpty(); }, 5000));
     EXPECT_FALSE(form.saving());
     EXPECT_EQ(form.texts()["name"].toString(), "Dr. Ana");
     form.save();
     EXPECT_TRUE(form.error().isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.size() == 1; }, 5000));
 }
 
 TEST_F(CareTeamTest, SuggestionsReadThreeYearsOfAppointmentsAndSurviveTheirFailure) {
@@ -243,6 +247,35 @@ TEST_F(CareTeamTest, SuggestionsReadThreeYearsOfAppointmentsAndSurviveTheirFailu
     answer("GET", "/care-team", "{}", 500);
     EXPECT_ANY_THROW(syncWait(loadCareSuggestions(101)));
     Clock::setInstance(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CareTeamTest, TheDoctorsSectionReadsTheActivePersonsContacts) {
+    answer("GET", "/care-team", "[]");
+    MyDoctorsSectionState section;
+    EXPECT_EQ(section.content(), "loading");
+    EXPECT_EQ(section.count(), "");
+    section.load();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return section.content() == QStringLiteral("empty"); }, 5000));
+    EXPECT_EQ(last().rawQuery, "scope=profile");
+    EXPECT_EQ(section.count(), "");
+    EXPECT_EQ(section.emptyText(), T()->mdsAdaugaMediculDeFamilieSau());
+    ActiveProfileState::instance().setProfilesForTesting(ActiveProfileState::instance().profiles(),
+                                                         person(102, "Ioana Maria Popescu"));
+    EXPECT_TRUE(section.emptyText().contains("Ioana"));
+    EXPECT_FALSE(section.emptyText().contains("Maria"));
+
+    answer("GET", "/care-team", R"([{"id":2,"kind":"family_doctor","name":"Dr. Ionescu"}])");
+    answer("GET", "/care-team", "{}", 500);
+    section.load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return section.count() == QStringLiteral("1"); }, 5000));
+    section.load();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return section.content() == QStringLiteral("error"); }, 5000));
 }
 
 } // namespace

@@ -263,7 +263,7 @@ TEST_F(Donations, TheSheetChoosesSendsOnceAndShowsTheNextStep) {
     sheet.setMessage(" Mulțumim ");
     sheet.submit();
     sheet.submit();
-    QTRY_VERIFY_WITH_TIMEOUT(sheet.registered(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.registered(); }, 5000));
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(
         last().body,

@@ -45,7 +45,7 @@ void CareContactFormState::begin(const QVariant& contact, const QVariantList& pr
     m_people = ActiveProfileState::instance().profiles();
     m_saving = false;
     m_error.clear();
-    if (contact.canConvert<CareContact>()) {
+    if (contact.metaType() == QMetaType::fromType<CareContact>()) {
         const CareContact edited = contact.value<CareContact>();
         m_draft = CareContactDraft::from(edited);
         m_editId = edited.id;
@@ -142,8 +142,11 @@ QCoro::Task<void> CareContactFormState::send(std::optional<qint64> id, CareConta
     const quint64 session = m_session;
     std::optional<CareContact> stored;
     try {
-        stored = id ? co_await FamilyCareApi::update(*id, std::move(draft))
-                    : co_await FamilyCareApi::create(std::move(draft));
+        // One co_await per statement: g++ 12 miscompiles them inside ?:.
+        if (id)
+            stored = co_await FamilyCareApi::update(*id, std::move(draft));
+        else
+            stored = co_await FamilyCareApi::create(std::move(draft));
     } catch (...) {
         qCWarning(lcApp).noquote() << "CareContactForm: " << errorText(std::current_exception());
     }

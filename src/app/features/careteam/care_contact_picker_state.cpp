@@ -23,8 +23,7 @@ void CareContactPickerState::load() {
 }
 
 QVariantList CareContactPickerState::preselected() const {
-    const std::optional<PatientProfile>& active = ActiveProfileState::instance().active();
-    return active ? QVariantList{active->id} : QVariantList{};
+    return activePersonPreselection();
 }
 
 QCoro::Task<void> CareContactPickerState::run() {

@@ -5,15 +5,18 @@
 namespace zivazivu {
 
 bool CareContactActions::call(const QVariant& contact) const {
-    return contact.canConvert<CareContact>() && callContact(contact.value<CareContact>());
+    return contact.metaType() == QMetaType::fromType<CareContact>() &&
+           callContact(contact.value<CareContact>());
 }
 
 bool CareContactActions::write(const QVariant& contact) const {
-    return contact.canConvert<CareContact>() && emailContact(contact.value<CareContact>());
+    return contact.metaType() == QMetaType::fromType<CareContact>() &&
+           emailContact(contact.value<CareContact>());
 }
 
 bool CareContactActions::showOnMap(const QVariant& contact) const {
-    return contact.canConvert<CareContact>() && openContactInMaps(contact.value<CareContact>());
+    return contact.metaType() == QMetaType::fromType<CareContact>() &&
+           openContactInMaps(contact.value<CareContact>());
 }
 
 } // namespace zivazivu

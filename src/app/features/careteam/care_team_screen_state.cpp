@@ -136,8 +136,7 @@ QVariant CareTeamScreenState::selectedId() const {
 }
 
 QVariantList CareTeamScreenState::preselected() const {
-    const std::optional<PatientProfile>& active = ActiveProfileState::instance().active();
-    return active ? QVariantList{active->id} : QVariantList{};
+    return activePersonPreselection();
 }
 
 } // namespace zivazivu

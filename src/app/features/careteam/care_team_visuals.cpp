@@ -1,5 +1,6 @@
 #include "features/careteam/care_team_visuals.h"
 
+#include "state/active_profile_state.h"
 #include "state/profile_colors.h"
 
 #include <algorithm>
@@ -88,6 +89,11 @@ QVariantMap careContactView(const CareContact& c, const QList<PatientProfile>& p
             {u"hours"_s, c.hours.value_or(QString())},
             {u"people"_s, assigned},
             {u"firstName"_s, firstName}};
+}
+
+QVariantList activePersonPreselection() {
+    const std::optional<PatientProfile>& active = ActiveProfileState::instance().active();
+    return active ? QVariantList{active->id} : QVariantList{};
 }
 
 QVariantList carePeopleView(const QList<PatientProfile>& people) {

@@ -25,6 +25,9 @@ bool isCarePlace(const QString& kind);
 // exactly one is assigned.
 QVariantMap careContactView(const CareContact& contact, const QList<PatientProfile>& people = {});
 
+// The active person's id, or nothing: what a new contact's form preselects.
+QVariantList activePersonPreselection();
+
 // {id, name, firstName, colors, middleColor} for each person, in the list's order.
 QVariantList carePeopleView(const QList<PatientProfile>& people);
 

@@ -22,8 +22,9 @@ DonationSheetState::DonationSheetState(QObject* parent)
     : QObject(parent) {}
 
 void DonationSheetState::begin(const QVariant& options) {
-    m_options = options.canConvert<DonationOptions>() ? options.value<DonationOptions>()
-                                                      : ImpactPageState::defaultOptions();
+    m_options = options.metaType() == QMetaType::fromType<DonationOptions>()
+                    ? options.value<DonationOptions>()
+                    : ImpactPageState::defaultOptions();
     const std::vector<qint64>& suggested = m_options.suggestedCents;
     m_amount = suggested.size() >= 2 ? suggested[1] : suggested.empty() ? 1000 : suggested[0];
     m_customTyped = false;
