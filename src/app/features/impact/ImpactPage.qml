@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -94,6 +92,8 @@ Item {
 
             readonly property bool twoColumns: width >= 900
 
+
+            objectName: "impactContent"
             y: 26
             x: (scroller.width - width) / 2
             width: Math.min(scroller.width - 48, 1180)
@@ -173,13 +173,14 @@ Item {
             }
 
             Loader {
+                id: admin
+
                 width: parent.width
                 active: page.canManage
                 asynchronous: true
+                onLoaded: (admin.item as AdminPanel).published.connect(() => page.load())
 
-                sourceComponent: AdminPanel {
-                    onPublished: page.load()
-                }
+                sourceComponent: AdminPanel {}
             }
 
             Text {
