@@ -40,6 +40,12 @@ DOUBLE_QUOTES = set("„“”«»")
 NO_BREAK_SPACES = {"\u00a0", "\u2007", "\u202f", "\u2060", "\ufeff"}
 MARKUP = re.compile(r"<\s*/?\s*[A-Za-z][^>]*>|&(?:[A-Za-z]+|#[0-9]+|#x[0-9A-Fa-f]+);")
 
+CYRILLIC = re.compile(r"[\u0400-\u04ff]")
+# Texts the same in every language, or names and signs that stay Latin.
+LATIN_EVERYWHERE = {"fpBrandTagline", "hqDeviceApple", "hqDeviceGalaxy", "hdStageRem",
+                    "imSigSpo2", "btGroupZero", "rpZivazivuWebsite"}
+PLACEHOLDER = re.compile(r"\{[^}]*\}")
+
 # Per language: the quotation marks it writes (others only in the keys named),
 # and what it never writes.
 LANGUAGE_RULES = {
@@ -52,6 +58,21 @@ LANGUAGE_RULES = {
            # Brazilian words where the catalogue is European.
            "forbidden": [r"(?i)\bcelular(es)?\b", r"(?i)\busuários?\b", r"(?i)\bregistros?\b",
                          r"(?i)\bequipes?\b", r"(?i)\btelas?\b"]},
+    "ru": {"quotes": set("«»"), "script": CYRILLIC, "latin_only": LATIN_EVERYWHERE,
+           # ё is always written, never е in its place; no letter outside
+           # the Russian alphabet.
+           "forbidden": [r"(?i)(?<![а-яё])(еще|ее|удален|сохранен)(?![а-яё])", r"(?i)отчет",
+                         r"(?i)прием", r"[\u0400-\u04ff](?<![А-Яа-яЁё])"]},
+    "uk": {"quotes": set("«»"), "script": CYRILLIC, "latin_only": LATIN_EVERYWHERE,
+           # Russian letters and the modifier apostrophe never; the right
+           # single quotation mark only where the texts write it in place of
+           # the typewriter apostrophe.
+           "forbidden": [r"[ыэъёЫЭЪЁ]", "\u02bc"],
+           "only_in": {"\u2019": {"imMyalgia", "dvNothingHint", "tlEmptyHint",
+                                   "dfNoConditions"}}},
+    "sk": {"quotes": set("„“"),
+           # Beyond ASCII: the Slovak letters and the signs the texts use.
+           "alphabet": set("áäéíóôúýčďĺľňšťžÁÉÓÚČĎŠŤŽ„“–—·›→↑…×°₂•")},
 }
 
 
@@ -120,6 +141,19 @@ def check_language(lang, texts, sources, allowed):
                 for pattern in rules.get("forbidden", []):
                     if re.search(pattern, text):
                         fault(key, f"{pattern} in {text!r}")
+                for sign, keys in rules.get("only_in", {}).items():
+                    if sign in text and key not in keys:
+                        fault(key, f"{sign!r} in {text!r}")
+                if "alphabet" in rules:
+                    odd = {c for c in text if ord(c) > 0x7e and c not in rules["alphabet"]}
+                    if odd:
+                        fault(key, f"characters {sorted(odd)} outside the alphabet in {text!r}")
+            # Written in its script, where a text has letters of its own.
+            own = [PLACEHOLDER.sub("", t) for t in texts_of(value)]
+            if "script" in rules and key not in rules["latin_only"] and \
+                    any(re.search(r"[A-Za-z]", t) for t in own) and \
+                    not any(rules["script"].search(t) for t in own):
+                fault(key, f"no letter of the language's script in {value!r}")
     return faults
 
 
