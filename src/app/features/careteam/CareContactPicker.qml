@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zivazivu.Features.CareTeam
+import Zivazivu.Features.MedicalHistory
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -165,10 +166,10 @@ Popup {
                             }
                         }
 
-                        Tag {
+                        RecordTagChip {
                             visible: row.modelData.chip !== ""
                             text: row.modelData.chip
-                            color: row.modelData.color
+                            tint: row.modelData.color
                         }
                     }
                 }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.CareTeam
+import Zivazivu.Features.MedicalHistory
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -138,7 +139,7 @@ Popup {
                 onEdited: text => root.edit(organization, text)
             }
 
-            FormCaption {
+            RecordSectionLabel {
                 text: form.contactCaption
             }
 
@@ -194,7 +195,7 @@ Popup {
                 onEdited: text => root.edit(note, text)
             }
 
-            FormCaption {
+            RecordSectionLabel {
                 visible: form.people.length > 0
                 text: L10n.t.ccsPeCineIngrijeste
             }
@@ -228,11 +229,11 @@ Popup {
                 font: MText.small
             }
 
-            Button {
-                width: parent.width
-                text: form.saving ? "…" : (form.editing ? L10n.t.commonSave : L10n.t.commonAdd)
-                enabled: form.canSave && !form.saving
-                highlighted: true
+            RecordPrimaryButton {
+                expand: true
+                label: form.editing ? L10n.t.commonSave : L10n.t.commonAdd
+                actionable: form.canSave
+                busy: form.saving
                 onClicked: form.save()
             }
         }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.CareTeam
+import Zivazivu.Features.MedicalHistory
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -162,11 +163,12 @@ Item {
                 running: visible
             }
 
-            KitEmptyState {
+            RecordEmptyCard {
                 width: parent.width
                 visible: team.content === "empty"
                 icon: Glyphs.shieldCheck
-                message: L10n.t.ctsNiciunMedicTrecutInca + "\n" + L10n.t.ctsAdaugaMediculDeFamiliePediatrul
+                title: L10n.t.ctsNiciunMedicTrecutInca
+                bodyText: L10n.t.ctsAdaugaMediculDeFamiliePediatrul
                 actionLabel: L10n.t.ctsAdaugaPrimulMedic
                 actionable: true
                 onAction: root.edit(undefined)
@@ -191,7 +193,7 @@ Item {
                     spacing: 8
                     bottomPadding: 8
 
-                    FormCaption {
+                    RecordSectionLabel {
                         text: group.modelData.label
                     }
 

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.CareTeam
+import Zivazivu.Features.MedicalHistory
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -38,57 +39,61 @@ Column {
         CareContactSheet {}
     }
 
-    MSectionHeader {
+    RecordSection {
         width: root.width
-        title: section.count === "" ? L10n.t.rsMedici.toUpperCase() : L10n.t.rsMedici.toUpperCase() + "  " + section.count
+        title: L10n.t.rsMedici
+        count: section.count === "" ? undefined : section.count
         actionLabel: L10n.t.mdsToataAgenda
+        actionable: true
         onAction: root.openAll()
-    }
 
-    KitEmptyState {
-        width: root.width
-        visible: section.content === "error"
-        icon: Glyphs.cloudOff
-        message: L10n.t.mdsNuAmPututIncarcaMedicii
-        actionLabel: L10n.t.retry
-        actionable: true
-        dense: true
-        onAction: section.load()
-    }
-
-    MCard {
-        width: root.width
-        visible: section.content === "loading"
-
-        BusyIndicator {
-            anchors.horizontalCenter: parent.horizontalCenter
-            running: section.content === "loading"
-        }
-    }
-
-    KitEmptyState {
-        width: root.width
-        visible: section.content === "empty"
-        icon: Glyphs.shieldCheck
-        message: section.emptyText
-        actionLabel: L10n.t.ctsAdaugaUnMedic
-        actionable: true
-        dense: true
-        onAction: root.add()
-    }
-
-    Repeater {
-        model: section.content === "contacts" ? section.contacts : []
-
-        CareContactCard {
-            id: card
-
-            required property var modelData
-
+        RecordEmpty {
             width: root.width
-            contact: card.modelData
+            visible: section.content === "error"
+            text: L10n.t.mdsNuAmPututIncarcaMedicii
+            actionLabel: L10n.t.retry
             actionable: true
-            onEditRequested: root.openAll()
+            onAction: section.load()
+        }
+
+        RecordCard {
+            width: root.width
+            visible: section.content === "loading"
+            padding: 16
+
+            BusyIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: section.content === "loading"
+            }
+        }
+
+        RecordEmpty {
+            width: root.width
+            visible: section.content === "empty"
+            text: section.emptyText
+            actionLabel: L10n.t.ctsAdaugaUnMedic
+            actionable: true
+            onAction: root.add()
+        }
+
+        Column {
+            width: root.width
+            spacing: 8
+
+            Repeater {
+                model: section.content === "contacts" ? section.contacts : []
+
+                CareContactCard {
+                    id: card
+
+                    required property var modelData
+
+                    width: root.width
+                    contact: card.modelData
+                    actionable: true
+                    onEditRequested: root.openAll()
+                }
+            }
         }
     }
 }
