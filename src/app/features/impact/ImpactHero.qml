@@ -26,13 +26,28 @@ Rectangle {
         width: root.width - 40
         spacing: 8
 
-        Text {
+        Row {
             width: parent.width
-            text: Glyphs.handHeart + "  " + (root.hero.heading ?? "")
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            color: KitPalette.onBrand
-            font: MText.adjust(MText.small, 13, 600)
+            spacing: 6
+
+            Text {
+                id: badge
+
+                text: Glyphs.handHeart
+                textFormat: Text.PlainText
+                color: KitPalette.onBrand
+                font.family: Glyphs.family
+                font.pixelSize: 15
+            }
+
+            Text {
+                width: parent.width - badge.width - 6
+                text: root.hero.heading ?? ""
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: KitPalette.onBrand
+                font: MText.adjust(MText.small, 13, 600)
+            }
         }
 
         Text {

@@ -142,11 +142,24 @@ Item {
                             width: parent.width
                             spacing: 10
 
-                            Text {
-                                text: Glyphs.heart + "  " + L10n.t.ipDoneaza
-                                textFormat: Text.PlainText
-                                color: ImpactPalette.heart
-                                font: MText.adjust(MText.body, 17, 700)
+                            Row {
+                                spacing: 6
+
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: Glyphs.heart
+                                    textFormat: Text.PlainText
+                                    color: ImpactPalette.heart
+                                    font.family: Glyphs.family
+                                    font.pixelSize: 18
+                                }
+
+                                Text {
+                                    text: L10n.t.ipDoneaza
+                                    textFormat: Text.PlainText
+                                    color: ImpactPalette.heart
+                                    font: MText.adjust(MText.body, 17, 700)
+                                }
                             }
 
                             Text {
