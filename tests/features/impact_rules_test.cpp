@@ -5,6 +5,7 @@
 #include "features/impact/impact_format.h"
 #include "features/impact/impact_page_state.h"
 
+#include "l10n/t.h"
 #include "services/app_server_fixture.h"
 
 #include <QSignalSpy>
@@ -272,6 +273,86 @@ TEST_F(Donations, TheSheetChoosesSendsOnceAndShowsTheNextStep) {
     EXPECT_TRUE(result["checkout"].toBool());
     EXPECT_FALSE(result["bank"].toBool());
     EXPECT_TRUE(result["rows"].toList().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+class ImpactFigures : public AppServerTest {
+protected:
+    void answerAll(const char* mine, int mineStatus = 200) {
+        answer("GET", "/transparency/me", mine, mineStatus);
+        answer("GET", "/transparency/overview", R"({"current_month":{"period":"2025-13"}})");
+        answer("GET", "/donations/options", "{}", 500);
+    }
+    void loaded(ImpactPageState& page, std::size_t requests) {
+        page.load();
+        ASSERT_TRUE(server.waitForRequests(requests));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.status() != u"waiting"; }, 5000));
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(ImpactFigures, TheSplitFollowsTheShareAndTheUnpaidSeeTheRule) {
+    const struct {
+        const char* name;
+        const char* mine;
+        int share;
+        int rest;
+        bool paid;
+        int orgs;
+    } cases[] = {
+        {"nothing paid, share 0", R"({"policy":{"charity_share_percent":0}})", 1, 100, false, 0},
+        {"share 100", R"({"policy":{"charity_share_percent":100},"total_paid_cents":1})", 100, 1,
+         true, 0},
+        {"share over 100", R"({"policy":{"charity_share_percent":250},"total_paid_cents":5})", 100,
+         1, true, 0},
+        {"inactive organisations with nothing are left out",
+         R"({"organizations":[{"id":1,"name":"A","active":false,"cents":0},)"
+         R"({"id":2,"name":"B","cents":0},{"id":3,"name":"C","active":false,"cents":5}, 7]})",
+         1, 100, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reset();
+        answerAll(c.mine);
+        ImpactPageState page;
+        loaded(page, 3);
+        ASSERT_EQ(page.status(), "shown");
+        const QVariantMap split = page.split();
+        EXPECT_EQ(split["share"].toInt(), c.share);
+        EXPECT_EQ(split["rest"].toInt(), c.rest);
+        EXPECT_EQ(split["orgs"].toList().size(), c.orgs);
+        EXPECT_EQ(page.hero()["paid"].toBool(), c.paid);
+        EXPECT_EQ(page.publicMonth()["title"].toString(),
+                  T()->ipSituatiaPublicaP1(monthLabel(QStringLiteral("2025-12"))));
+        // The options failed alone: the page keeps the default ones.
+        EXPECT_EQ(page.donationOptions().value<DonationOptions>().suggestedCents,
+                  (std::vector<qint64>{1000, 2500, 5000, 10000}));
+    }
+}
+
+TEST_F(ImpactFigures, AFailedReloadKeepsTheFiguresAndAFailedFirstLoadOffersRetry) {
+    answerAll(R"({"total_paid_cents":0})", 503);
+    ImpactPageState page;
+    loaded(page, 3);
+    EXPECT_EQ(page.status(), "failed");
+    EXPECT_EQ(page.error(), T()->ipNuAmPututIncarcaSituatia());
+
+    server.reset();
+    answerAll(R"({"total_paid_cents":2000,"charity_cents":200,"currency":"RON"})");
+    loaded(page, 3);
+    EXPECT_EQ(page.status(), "shown");
+    const QString big = page.hero()["big"].toString();
+
+    server.reset();
+    answerAll("{}", 500);
+    page.load();
+    ASSERT_TRUE(server.waitForRequests(3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.error().isEmpty(); }, 5000));
+    EXPECT_EQ(page.status(), "shown");
+    EXPECT_EQ(page.hero()["big"].toString(), big);
 }
 
 } // namespace
