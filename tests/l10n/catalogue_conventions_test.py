@@ -9,6 +9,7 @@ Romanian or English one (names, codes, words the languages share).
 
 import json
 import re
+import subprocess
 import sys
 import unicodedata
 from pathlib import Path
@@ -52,6 +53,13 @@ LANGUAGE_RULES = {
     "hu": {"quotes": set("„”"), "forbidden": [r"\b[Aa]z Zivazivu"]},
     "it": {"quotes": set("«»")},
     "pl": {"quotes": set("„”")},
+    # Turkish: curly quotes, guillemets in six texts, straight quotes in a few more.
+    "tr": {"quotes": set("“”"),
+           "also": {key: set("«»") for key in (
+               "aiScris", "dsNimicLa", "spVaFiEliminat", "srpCorectatAnmdmr", "dfNoConditions",
+               "dsAlteFeluriDeDocumenteSunt")},
+           "straight": {"cdDeleteConfirm", "recAllergyDeleteBody", "recAllergyForgetBody",
+                        "recImmunizationDeleteBody", "cdSummaryStale", "cdTimelineEmpty"}},
     "pt": {"quotes": set("«»"),
            "also": {"tlDeleteTitle": set("“”"), "tlClosedSnack": set("“”"),
                     "tlCheckQuestion": set("“”")},
@@ -75,10 +83,55 @@ LANGUAGE_RULES = {
            "alphabet": set("áäéíóôúýčďĺľňšťžÁÉÓÚČĎŠŤŽ„“–—·›→↑…×°₂•")},
 }
 
+# Marks a language never writes, each with the keys (a pattern) where it belongs.
+# Turkish puts the percent sign before its number, and glues no suffix to an
+# argument, so that vowel harmony never hangs on what the argument holds.
+# Chinese writes simplified Han with full-width marks: the person-sharing
+# texts alone write the ASCII comma outside a number.
+NOWHERE = re.compile(r"(?!)")
+MARK_RULES = {
+    "tr": [(re.compile(r"[0-9}]%"), "a number or argument before %", NOWHERE),
+           (re.compile(r"\}['’\w]"), "a suffix glued to an argument",
+            re.compile(r"^ipShareDinFiecarePlataAi$"))],
+    "zh": [(re.compile("[\u3040-\u30ff]"), "kana", NOWHERE),
+           (re.compile("[\uff10-\uff19\uff21-\uff3a\uff41-\uff5a]"),
+            "a full-width letter or digit", NOWHERE),
+           (re.compile("\u3000"), "an ideographic space", NOWHERE),
+           (re.compile("[\u300c-\u300f]"), "corner brackets", NOWHERE),
+           (re.compile(r"(?<![0-9]),|,(?![0-9])"), "an ASCII comma outside a number",
+            re.compile(r"^fsh"))],
+}
+# Per language: a test that a character is of its script, and the keys whose
+# texts are Latin letters, digits and marks alone.
+SCRIPTS = {
+    "zh": (lambda c: unicodedata.name(c, "").startswith("CJK UNIFIED IDEOGRAPH"),
+           {"bmi", "imcVal", "spDin10", "btGroupZero", "hqDeviceApple", "hqDeviceGalaxy",
+            "fpBrandTagline", "obPhoneHint", "rpZivazivuWebsite"}),
+}
+# Simplified characters of ICU's zh exemplar set that its Hant-Hans transform
+# still rewrites (著 to 着): written as they are.
+SIMPLIFIED_EXEMPLARS = {"著"}
+PLACEHOLDER = re.compile(r"\{[^{}]*\}")
+
 
 def texts_of(value):
     """The texts of a message: a plural message has one per form."""
     return list(value.values()) if isinstance(value, dict) else [value]
+
+
+def traditional_forms(texts):
+    """Per key, the characters ICU's Hant-Hans transform would change."""
+    chars = sorted({c for value in texts.values() for text in texts_of(value) for c in text
+                    if unicodedata.name(c, "").startswith("CJK")} - SIMPLIFIED_EXEMPLARS)
+    run = subprocess.run(["uconv", "-x", "Hant-Hans"], input="\n".join(chars),
+                         capture_output=True, text=True, check=True)
+    changed = {c for c, simplified in zip(chars, run.stdout.split("\n")) if c != simplified}
+    found = {}
+    for key, value in texts.items():
+        marked = {c for text in texts_of(value) for c in text} & changed
+        if marked:
+            found[key] = marked
+    return found
 
 
 def read_language(folder):
@@ -128,6 +181,23 @@ def check_language(lang, texts, sources, allowed):
         for key, value in texts.items():
             if key in source and value == source[key] and key not in allowed:
                 fault(key, f"the same text as {source_lang} ({value!r}) and not allow-listed")
+    for pattern, what, keys in MARK_RULES.get(lang, []):
+        for key, value in texts.items():
+            for text in texts_of(value):
+                if not keys.search(key) and pattern.search(text):
+                    fault(key, f"{what} in {text!r}")
+    if lang in SCRIPTS:
+        of_script, latin_only = SCRIPTS[lang]
+        for key, value in texts.items():
+            for text in texts_of(value):
+                held = any(of_script(c) for c in PLACEHOLDER.sub("", text))
+                if held and key in latin_only:
+                    fault(key, f"its script in a Latin-only text: {text!r}")
+                if not held and key not in latin_only:
+                    fault(key, f"no character of its script in {text!r}")
+    if lang == "zh":
+        for key, chars in traditional_forms(texts).items():
+            fault(key, f"traditional forms {sorted(chars)}")
     rules = LANGUAGE_RULES.get(lang)
     if rules:
         for key, value in texts.items():
@@ -136,7 +206,7 @@ def check_language(lang, texts, sources, allowed):
                     rules.get("also", {}).get(key, set())
                 if marks:
                     fault(key, f"quotation marks {sorted(marks)} in {text!r}")
-                if '"' in text and key not in STRAIGHT_QUOTES:
+                if '"' in text and key not in STRAIGHT_QUOTES | rules.get("straight", set()):
                     fault(key, f"straight double quotes in {text!r}")
                 for pattern in rules.get("forbidden", []):
                     if re.search(pattern, text):
