@@ -181,6 +181,10 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
     const QColor accent(0xE0, 0x45, 0x7B);
     const QVariantMap checkIn{{QStringLiteral("picker"), QVariant::fromValue(picker)},
                               {QStringLiteral("wb"), QVariant::fromValue(wb)}};
+    QVariantMap carePerson = person();
+    carePerson.insert({{QStringLiteral("name"), QStringLiteral("Ioana Popescu")},
+                       {QStringLiteral("middleColor"), QColor(0xDB, 0x27, 0x77)},
+                       {QStringLiteral("on"), true}});
     const QHash<QString, QVariantMap> given{
         {QStringLiteral("DayDot.qml"),
          {{QStringLiteral("mark"), QStringLiteral("open")},
@@ -206,6 +210,9 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         {QStringLiteral("CarouselCard.qml"), delegate},
         {QStringLiteral("CarouselDots.qml"), {{QStringLiteral("color"), QColor(0x25, 0x63, 0xEB)}}},
         {QStringLiteral("ChoiceChip.qml"), choice},
+        {QStringLiteral("ContactAction.qml"),
+         {{QStringLiteral("glyph"), QStringLiteral("\ue133")},
+          {QStringLiteral("tint"), QColor(0x3B, 0x5B, 0xDB)}}},
         {QStringLiteral("ColorSwatch.qml"),
          {{QStringLiteral("key"), QStringLiteral("rose")},
           {QStringLiteral("colors"),
@@ -218,6 +225,20 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
          {{QStringLiteral("control"), QVariant::fromValue(control)}}},
         {QStringLiteral("Glow.qml"), {{QStringLiteral("tint"), QColor(0x22, 0xB8, 0xE8)}}},
         {QStringLiteral("GridBadge.qml"), delegate},
+        {QStringLiteral("ImpactCards.qml"),
+         {{QStringLiteral("split"), QVariantMap{}}, {QStringLiteral("payments"), QVariantList{}}}},
+        {QStringLiteral("ImpactHero.qml"), {{QStringLiteral("hero"), QVariantMap{}}}},
+        {QStringLiteral("OrgRow.qml"),
+         {{QStringLiteral("org"), QVariantMap{{QStringLiteral("initial"), QStringLiteral("A")},
+                                              {QStringLiteral("name"), QStringLiteral("Asociația")},
+                                              {QStringLiteral("category"), QStringLiteral("ONG")},
+                                              {QStringLiteral("amount"), QStringLiteral("12 EUR")},
+                                              {QStringLiteral("subtitle"), QString()}}}}},
+        {QStringLiteral("PublicCard.qml"), {{QStringLiteral("month"), QVariantMap{}}}},
+        {QStringLiteral("PeopleFilter.qml"),
+         {{QStringLiteral("people"), QVariantList{carePerson}},
+          {QStringLiteral("selectedId"), QVariant::fromValue(nullptr)}}},
+        {QStringLiteral("PersonToggle.qml"), {{QStringLiteral("person"), carePerson}}},
     };
     return given.contains(file) ? given.value(file) : immunityProperties(file);
 }

@@ -114,8 +114,8 @@ TEST_F(StandinClients, TheCalendarCareTeamAndFiguresRead) {
         run(CalendarEventsApi::getEvents(today, today.addDays(14), EventCategory::appointment));
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].details.priceLabel(), QStringLiteral("0 lei"));
-    EXPECT_EQ(run(FamilyCareApi::careTeam()).size(), 5u);
-    EXPECT_EQ(run(FamilyCareApi::careTeam(true)).size(), 3u);
+    EXPECT_EQ(run(FamilyCareApi::careTeam()).size(), 9u);
+    EXPECT_EQ(run(FamilyCareApi::careTeam(true)).size(), 4u);
     actAs(102);
     const FamilyHistory history = run(FamilyCareApi::familyHistory());
     ASSERT_EQ(history.relatives.size(), 1u);
@@ -127,6 +127,37 @@ TEST_F(StandinClients, TheCalendarCareTeamAndFiguresRead) {
     EXPECT_EQ(run(TransparencyApi::publicMonth()).organizations.size(), 2u);
     EXPECT_FALSE(run(TransparencyApi::me()).canManage);
     EXPECT_THROW(run(TransparencyApi::adminSetPolicy(20, {})), HttpFailure);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StandinClients, OnlyTheManagerWritesTheLedgerAndItsFiguresFollow) {
+    EXPECT_THROW(run(TransparencyApi::adminAddEntry({.amountCents = 100, .kind = "cost_service"})),
+                 HttpFailure);
+    const DonationIntent bank = run(TransparencyApi::donate(
+        {.amountCents = 1250, .method = QStringLiteral("bank_transfer"), .showPublicly = false}));
+    ASSERT_TRUE(bank.bankTransfer);
+    EXPECT_EQ(bank.bankTransfer->at("iban"), "RO49AAAA1B31007593840000");
+    EXPECT_FALSE(bank.checkoutUrl);
+
+    signInAs("demo2@zivazivu.test");
+    const MyImpact manager = run(TransparencyApi::me());
+    EXPECT_TRUE(manager.canManage);
+    EXPECT_EQ(manager.totalPaidCents, 0);
+    const qint64 costs = run(TransparencyApi::publicMonth()).costsCents;
+    run(TransparencyApi::adminAddEntry({.amountCents = 4250,
+                                        .category = QStringLiteral("hosting"),
+                                        .kind = "cost_infrastructure"}));
+    run(TransparencyApi::adminSetPolicy(12, {}));
+    run(TransparencyApi::adminAddOrganization({.name = QStringLiteral("Misiunea Nord"),
+                                               .category = QStringLiteral("mission"),
+                                               .shareWeight = 1}));
+    const PublicMonth month = run(TransparencyApi::publicMonth());
+    EXPECT_EQ(month.costsCents, costs + 4250);
+    EXPECT_EQ(month.charitySharePercent, 12);
+    EXPECT_EQ(run(TransparencyApi::organizations()).back().name, "Misiunea Nord");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "standin/platform_routes.h"
 #include "standin/record_routes.h"
 #include "standin/tracking_routes.h"
+#include "standin/transparency_routes.h"
 
 #include <stdexcept>
 
@@ -59,6 +60,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addImmunityRoutes(m_app.router(), m_records);
     addCareRoutes(m_app.router(), m_records);
     addNoticeShareRoutes(m_app.router(), m_records);
+    addTransparencyRoutes(m_app.router(), m_site.router(), m_records);
     addPlatformAddressRoute(m_app.router(), m_store, m_platform);
     addPlatformRoutes(m_platform, m_store);
     for (Frame* frame : {&m_app, &m_ai, &m_platform, &m_documents}) {

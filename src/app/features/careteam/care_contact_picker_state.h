@@ -1,5 +1,5 @@
-// The account's care team to choose a contact from: the condition form
-// picks a condition's doctor here.
+// The account's care team to choose a contact from, the active person's
+// contacts first: the condition form picks a condition's doctor here.
 #pragma once
 
 #include <QCoroTask>
@@ -14,8 +14,10 @@ class CareContactPickerState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
-    // Card views (see careContactView) with the contact under "contact".
+    // Card views (see careContactView) with "chip": the active person's
+    // first name when the contact is assigned to them, else empty.
     Q_PROPERTY(QVariantList contacts READ contacts NOTIFY changed)
+    Q_PROPERTY(QVariantList preselected READ preselected NOTIFY changed)
 public:
     explicit CareContactPickerState(QObject* parent = nullptr);
 
@@ -24,6 +26,8 @@ public:
     bool loading() const { return m_loading; }
     bool failed() const { return m_failed; }
     QVariantList contacts() const { return m_contacts; }
+    // The active person's id, or nothing.
+    QVariantList preselected() const;
 
 Q_SIGNALS:
     void changed();
