@@ -13,6 +13,7 @@
 #include "core/secure_store.h"
 #include "core/theme/bundled_fonts.h"
 #include "features/conditions/conditions_pages.h"
+#include "pages/account_pages.h"
 #include "qml_plugins.h"
 #include "state/live_sync.h"
 #include "state/platform_directory.h"
@@ -110,6 +111,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     PlatformReads::install();
     installPlatformDirectory();
     registerConditionsPages();
+    registerAccountPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

@@ -1,5 +1,7 @@
 #include "state/locale_provider.h"
 
+#include "services/preferences_api.h"
+
 #include "core/error_text.h"
 #include "l10n/current_locale.h"
 #include "state/log.h"
@@ -23,7 +25,13 @@ QPointer<LocaleProvider>& applicationProvider() {
 } // namespace
 
 LocaleProvider::LocaleProvider(QObject* parent)
-    : LocaleProvider(PreferencesService(), parent) {}
+    : LocaleProvider(PreferencesService(), parent) {
+    // The interface's own provider tells the server, which speaks to the
+    // user in the same language.
+    m_serverSave = [](QString language, QString country) -> QCoro::Task<void> {
+        co_await updateUserPreferences({.language = language, .country = country});
+    };
+}
 
 LocaleProvider::LocaleProvider(PreferencesService preferences, QObject* parent)
     : QObject(parent)

@@ -1,5 +1,5 @@
 import QtQuick
-import Zivazivu.Features.Onboarding
+import Zivazivu.Widgets
 import QtQuick.Controls
 import Zivazivu.Theme
 

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The theme chooser: light and dark, the current one checked; a choice
+// closes it with its code, cancel with nothing.
+Dialog {
+    id: root
+
+    property string current: "light"
+
+    signal chosen(string mode)
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    title: L10n.t.spSelecteazaTema
+
+    Column {
+        width: 300
+
+        Repeater {
+            model: [
+                {
+                    "mode": "light",
+                    "icon": Glyphs.sun,
+                    "label": L10n.t.spDeschisa
+                },
+                {
+                    "mode": "dark",
+                    "icon": Glyphs.moon,
+                    "label": L10n.t.spIntunecata
+                }
+            ]
+
+            SettingsRow {
+                required property var modelData
+                readonly property bool selected: modelData.mode === root.current
+
+                width: parent.width
+                icon: selected ? Glyphs.circleCheck : modelData.icon
+                label: modelData.label
+                destructive: false
+                Accessible.checked: selected
+                onActivated: {
+                    root.chosen(modelData.mode);
+                    root.close();
+                }
+            }
+        }
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            text: L10n.t.cancel
+            onClicked: root.reject()
+        }
+    }
+}
