@@ -135,7 +135,7 @@ TEST_F(PersonalInfoTest, NoProfileAndNoCopyOpensAnEmptyFormWithoutANotice) {
     EXPECT_EQ(page->firstName(), QString());
     EXPECT_EQ(page->gender(), u"Nespecificat"_qs);
     EXPECT_FALSE(page->saveShown());
-    EXPECT_EQ(page->heightText(), u"–"_qs);
+    EXPECT_EQ(page->heightText(), u"– cm"_qs);
     EXPECT_EQ(page->rulerValue(), 170.0);
     EXPECT_TRUE(notices().isEmpty());
 }
@@ -229,7 +229,7 @@ TEST_F(PersonalInfoTest, AFailedHeightKeepsTheSavedProfileAndOnlyTheHeightUnsave
     EXPECT_EQ(page->form().baseline->nume, u"Popa"_qs);
     EXPECT_EQ(ProfileCache::read()->nume, u"Popa"_qs);
     EXPECT_TRUE(page->dirty());
-    EXPECT_EQ(page->heightText(), u"175"_qs);
+    EXPECT_EQ(page->heightText(), u"175 cm"_qs);
     EXPECT_FALSE(page->justSaved());
     // Only the height goes again; it now succeeds.
     deployment.server.setReply("PUT", "/settings/me", jsonReply(200, R"({"height_cm":175})"));
@@ -266,7 +266,10 @@ TEST_F(PersonalInfoTest, APhotoIsStoredAtOnceAndAFailureBringsTheOldOneBack) {
     deployment.server.setReply("GET", "/settings/me", jsonReply(200, "{}"));
     auto page = loaded();
     std::optional<PickedPayload> next;
-    page->setPickPhoto([&]() -> QCoro::Task<std::optional<PickedPayload>> { co_return next; });
+    // A copy: the task would move from the variable itself.
+    page->setPickPhoto([&]() -> QCoro::Task<std::optional<PickedPayload>> {
+        co_return std::optional<PickedPayload>(next);
+    });
 
     syncWait(page->changeAvatarNow());
     EXPECT_TRUE(deployment.server.requestsTo("POST", u"/media/upload"_qs).empty()) << "cancelled";
@@ -279,14 +282,17 @@ TEST_F(PersonalInfoTest, APhotoIsStoredAtOnceAndAFailureBringsTheOldOneBack) {
     EXPECT_EQ(notices(), QStringList{T()->pipNuUrcaPoza(T()->pipPozaEPreaMareMaximum())});
     EXPECT_FALSE(page->uploading());
 
-    deployment.server.setReply("POST", "/media/upload", jsonReply(201, R"({"id":9})"));
+    deployment.server.setReply("POST", "/media/upload",
+                               jsonReply(201,
+                                         R"({"id":9,"url":"https://cdn/9.png","mime":"image/png",)"
+                                         R"("size":4,"created_at":"2026-12-15T10:00:00"})"));
     deployment.server.setReply(
         "PUT", "/profile",
         jsonReply(200, R"({"nume":"Popescu","prenume":"Ana",)"
                        R"("avatar_media_id":9,"avatar_url":"https://cdn/9.png"})"));
     syncWait(page->changeAvatarNow());
     EXPECT_EQ(bodyOf("PUT", "/profile"), R"({"avatar_media_id":9})");
-    EXPECT_TRUE(page->photoSource().startsWith(u"data:image/png;base64,"_qs));
+    EXPECT_EQ(page->photoSource(), u"data:image/png;base64,iVBORw=="_qs);
     EXPECT_EQ(ProfileState::instance().avatarUrl(), u"https://cdn/9.png"_qs);
     EXPECT_FALSE(page->dirty());
 

@@ -87,11 +87,10 @@ TEST_F(SettingsPageTest, TheLanguageSheetOffersTheTranslatedLanguagesOfTheAnswer
          R"({"code":"ro","native_name":"Română","name":"Romanian"}])",
          {u"en"_qs, u"ro"_qs}},
         {"an object", 200, R"({"languages":[]})", {}},
-        {"a failure",
-         500,
-         "{}",
-         {u"ro"_qs, u"en"_qs, u"es"_qs, u"fr"_qs, u"de"_qs, u"it"_qs, u"pt"_qs, u"pl"_qs, u"ru"_qs,
-          u"hi"_qs, u"ja"_qs, u"cs"_qs, u"sk"_qs, u"hu"_qs, u"el"_qs, u"uk"_qs}},
+        {"a failure", 500, "{}", {u"ro"_qs, u"en"_qs, u"es"_qs, u"fr"_qs, u"de"_qs,
+                                  u"it"_qs, u"pt"_qs, u"pl"_qs, u"ru"_qs, u"tr"_qs,
+                                  u"hi"_qs, u"ja"_qs, u"ko"_qs, u"cs"_qs, u"sk"_qs,
+                                  u"hu"_qs, u"el"_qs, u"uk"_qs, u"zh"_qs, u"ar"_qs}},
     };
     for (const Case& c : cases) {
         deployment.server.setReply("GET", "/preferences/languages", jsonReply(c.status, c.body));

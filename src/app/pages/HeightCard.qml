@@ -47,7 +47,7 @@ MCard {
             Text {
                 id: value
 
-                text: root.page.heightText + " cm"
+                text: root.page.heightText
                 textFormat: Text.PlainText
                 font.pixelSize: 28
                 font.bold: true

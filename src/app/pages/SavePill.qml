@@ -13,6 +13,7 @@ PressScale {
     required property PersonalInfoPageState page
     readonly property bool shown: root.page.saveShown
 
+    implicitWidth: 320
     implicitHeight: 54
     opacity: root.shown ? 1 : 0
     interactive: root.shown && !root.page.saving && !root.page.justSaved

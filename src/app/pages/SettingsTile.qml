@@ -56,7 +56,7 @@ MCard {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
-            font.pixelSize: 11.5
+            font.pixelSize: 12
             color: MTokens.textSecondary
         }
     }

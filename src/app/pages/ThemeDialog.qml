@@ -19,6 +19,8 @@ Dialog {
     title: L10n.t.spSelecteazaTema
 
     Column {
+        id: options
+
         width: 300
 
         Repeater {
@@ -36,16 +38,17 @@ Dialog {
             ]
 
             SettingsRow {
-                required property var modelData
-                readonly property bool selected: modelData.mode === root.current
+                id: option
 
-                width: parent.width
-                icon: selected ? Glyphs.circleCheck : modelData.icon
-                label: modelData.label
-                destructive: false
-                Accessible.checked: selected
+                required property var modelData
+                readonly property bool selected: option.modelData.mode === root.current
+
+                width: options.width
+                icon: option.selected ? Glyphs.circleCheck : option.modelData.icon
+                label: option.modelData.label
+                Accessible.checked: option.selected
                 onActivated: {
-                    root.chosen(modelData.mode);
+                    root.chosen(option.modelData.mode);
                     root.close();
                 }
             }

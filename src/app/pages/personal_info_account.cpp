@@ -31,16 +31,17 @@ void PersonalInfoPageState::changeAvatar() {
 
 QCoro::Task<void> PersonalInfoPageState::changeAvatarNow() {
     QPointer<PersonalInfoPageState> self(this);
-    const std::optional<PickedPayload> picked = co_await m_pickPhoto();
+    std::optional<PickedPayload> picked = co_await m_pickPhoto();
     if (!picked || !self)
         co_return;
-    m_pickedPhoto = picked->bytes;
-    m_pickedMime = picked->mimeType;
+    const PickedPayload file = std::move(*picked);
+    m_pickedPhoto = file.bytes;
+    m_pickedMime = file.mimeType;
     m_uploading = true;
     announce();
     try {
         const UploadedMedia media =
-            co_await MediaApi::uploadBytes(picked->bytes, picked->name, picked->mimeType);
+            co_await MediaApi::uploadBytes(file.bytes, file.name, file.mimeType);
         boost::json::object change;
         change["avatar_media_id"] = media.id;
         const Profile stored = co_await ProfileApi::patch(std::move(change));

@@ -64,6 +64,10 @@ void PersonalInfoPageState::setSignOut(SignOut signOut) {
     m_signOut = std::move(signOut);
 }
 
+SearchSheetModel* PersonalInfoPageState::nationalitySheetModel() {
+    return m_nationalitySheet.get();
+}
+
 void PersonalInfoPageState::announce() {
     Q_EMIT changed();
 }
@@ -116,7 +120,7 @@ QString PersonalInfoPageState::bloodTypeText() const {
 }
 
 QString PersonalInfoPageState::heightText() const {
-    return m_form.height ? QString::number(std::lround(*m_form.height)) : u"–"_qs;
+    return (m_form.height ? QString::number(std::lround(*m_form.height)) : u"–"_qs) + u" cm"_qs;
 }
 
 QString PersonalInfoPageState::photoSource() const {
@@ -299,9 +303,11 @@ QCoro::Task<void> PersonalInfoPageState::saveNow() {
     if (saved && height && height != m_form.savedHeight) {
         try {
             // Defaults of a failed read must never overwrite the server's.
-            std::optional<UserSettings> base = m_settingsRead
-                                                   ? std::optional<UserSettings>(*m_settings)
-                                                   : co_await SettingsApi::read();
+            std::optional<UserSettings> base;
+            if (m_settingsRead)
+                base = *m_settings;
+            else
+                base = co_await SettingsApi::read();
             if (!base)
                 throw std::runtime_error(T()->pipNuExistaConexiuneLaServer().toStdString());
             settings = co_await SettingsApi::save(base->copyWith(height));

@@ -18,6 +18,7 @@
 namespace zivazivu {
 
 class NationalitySheetModel;
+class SearchSheetModel;
 struct PickedPayload;
 struct UserSettings;
 struct Country;
@@ -60,7 +61,7 @@ class PersonalInfoPageState : public QObject {
     Q_PROPERTY(double ratio READ ratio NOTIFY changed)
     // {key, label} of each missing field, in order.
     Q_PROPERTY(QVariantList missing READ missing NOTIFY changed)
-    Q_PROPERTY(zivazivu::NationalitySheetModel* nationalitySheet READ nationalitySheet CONSTANT)
+    Q_PROPERTY(zivazivu::SearchSheetModel* nationalitySheet READ nationalitySheetModel CONSTANT)
 public:
     using PickPhoto = std::function<QCoro::Task<std::optional<PickedPayload>>()>;
     using SignOut = std::function<QCoro::Task<void>()>;
@@ -104,6 +105,7 @@ public:
     double ratio() const;
     QVariantList missing() const;
     NationalitySheetModel* nationalitySheet() { return m_nationalitySheet.get(); }
+    SearchSheetModel* nationalitySheetModel();
     const PersonalInfoForm& form() const { return m_form; }
 
     // Reads the profile, the settings and the countries; run once by the page.
