@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.L10n
 import Zivazivu.Pages
 import Zivazivu.Theme
@@ -84,7 +83,7 @@ MCard {
             height: 64
             icon: Glyphs.trash
             label: L10n.t.pipDeleteAccount
-            trailing: L10n.t.pipDeleteAccountHint
+            hint: L10n.t.pipDeleteAccountHint
             destructive: true
             busy: root.page.deleting
             onActivated: root.deleteAsked()

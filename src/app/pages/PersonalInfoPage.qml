@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.BloodType
@@ -309,7 +307,7 @@ Item {
         id: nationalitySheet
 
         sheetModel: info.nationalitySheet
-        onChosen: value => info.chooseNationality(value as string)
+        onChosen: value => info.chooseNationality(value ? String(value) : "")
     }
 
     BloodTypeSheet {

@@ -54,7 +54,7 @@ Flickable {
         sheetModel: settings.languageSheet
         title: L10n.t.obLanguage
         hint: L10n.t.obSearchLanguage
-        onChosen: value => settings.chooseLanguage(value as string)
+        onChosen: value => settings.chooseLanguage(value ? String(value) : "")
     }
 
     Column {
@@ -69,6 +69,8 @@ Flickable {
             id: tiles
 
             readonly property int count: root.wide ? 4 : 2
+
+            objectName: "tiles"
 
             columns: tiles.count
             spacing: 10

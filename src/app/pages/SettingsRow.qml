@@ -12,6 +12,8 @@ PressScale {
     property string icon: ""
     property string label: ""
     property string trailing: ""
+    // A line under the label.
+    property string hint: ""
     property bool destructive: false
     property bool busy: false
     property bool actionable: true
@@ -47,16 +49,30 @@ PressScale {
             }
         }
 
-        Text {
+        Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 28 - value.width - end.width - 3 * parent.spacing
-            text: root.label
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            font.pixelSize: 15
-            font.weight: Font.DemiBold
-            color: root.destructive ? KitPalette.dangerStrong : MTokens.textPrimary
+            width: parent.width - 28 - end.width - 2 * parent.spacing - (value.visible ? value.width + parent.spacing : 0)
+
+            Text {
+                width: parent.width
+                text: root.label
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                color: root.destructive ? KitPalette.dangerStrong : MTokens.textPrimary
+            }
+
+            Text {
+                width: parent.width
+                visible: root.hint !== ""
+                text: root.hint
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 12
+                color: MTokens.textTertiary
+            }
         }
 
         Text {

@@ -28,6 +28,8 @@ Popup {
             root.sheetModel.query = "";
         search.text = "";
     }
+    // Typing searches at once.
+    onOpened: search.forceActiveFocus()
 
     background: Rectangle {
         color: MTokens.surface
