@@ -124,6 +124,13 @@ TEST_F(AccountPagesWindow, PersonalInformationTakesTwoColumnsFrom940) {
             shoot(QStringLiteral("personal_info_%1_%2").arg(width).arg(dark ? "dark" : "light"));
         }
     }
+    // The deletion's question keeps to a readable width.
+    QObject* question = view.rootObject()->findChild<QObject*>(u"deleteDialog"_qs);
+    ASSERT_TRUE(question);
+    QMetaObject::invokeMethod(question, "open");
+    ASSERT_TRUE(settleUntil([&] { return question->property("opened").toBool(); }));
+    EXPECT_LE(question->property("width").toDouble(), 520);
+    shoot(u"personal_info_delete_question"_qs);
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 

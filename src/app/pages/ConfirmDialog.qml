@@ -14,10 +14,11 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
+    width: Math.min(468, (root.parent ? root.parent.width : 516) - 48)
     modal: true
 
     Label {
-        width: Math.min(420, (root.parent ? root.parent.width : 500) - 80)
+        width: Math.min(420, (root.parent ? root.parent.width : 516) - 96)
         text: root.body
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap

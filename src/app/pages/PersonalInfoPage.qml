@@ -337,6 +337,7 @@ Item {
     ConfirmDialog {
         id: deleteDialog
 
+        objectName: "deleteDialog"
         title: L10n.t.pipDeleteAccountTitle
         body: L10n.t.pipDeleteAccountBody
         confirmLabel: L10n.t.pipDeleteAccount

@@ -16,6 +16,7 @@ PressScale {
     property string hint: ""
     property bool destructive: false
     property bool busy: false
+    property bool chevron: !root.destructive
     property bool actionable: true
 
     signal activated
@@ -103,7 +104,7 @@ PressScale {
 
             Text {
                 anchors.centerIn: parent
-                visible: !root.busy && !root.destructive
+                visible: !root.busy && root.chevron
                 text: Glyphs.chevronRight
                 textFormat: Text.PlainText
                 font.family: Glyphs.family

@@ -46,6 +46,7 @@ Dialog {
                 width: options.width
                 icon: option.selected ? Glyphs.circleCheck : option.modelData.icon
                 label: option.modelData.label
+                chevron: false
                 Accessible.checked: option.selected
                 onActivated: {
                     root.chosen(option.modelData.mode);

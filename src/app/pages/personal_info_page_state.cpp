@@ -9,6 +9,7 @@
 #include "features/profile/nationality_sheet_model.h"
 #include "features/profile/profile_completeness.h"
 #include "features/symptoms/symptom_photo.h"
+#include "l10n/current_locale.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "pages/failure_reason.h"
@@ -51,6 +52,9 @@ PersonalInfoPageState::PersonalInfoPageState(QObject* parent)
     , m_pickPhoto([] { return pickSymptomPhoto(); })
     , m_signOut([] { return signOutEverything(); }) {
     connect(&ProfileState::instance(), &ProfileState::changed, this,
+            &PersonalInfoPageState::changed);
+    // Dates, ages and field names follow the language.
+    connect(&CurrentLocale::instance(), &CurrentLocale::changed, this,
             &PersonalInfoPageState::changed);
 }
 

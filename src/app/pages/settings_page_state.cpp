@@ -3,6 +3,7 @@
 #include "core/error_text.h"
 #include "core/privacy_policy.h"
 #include "features/onboarding/language_step_state.h"
+#include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "l10n/translated_languages.h"
 #include "pages/language_names.h"
@@ -37,6 +38,7 @@ SettingsPageState::SettingsPageState(QObject* parent)
             &SettingsPageState::changed);
     connect(&ActiveProfileState::instance(), &ActiveProfileState::changed, this,
             &SettingsPageState::changed);
+    connect(&CurrentLocale::instance(), &CurrentLocale::changed, this, &SettingsPageState::changed);
 }
 
 SettingsPageState::~SettingsPageState() = default;
