@@ -52,7 +52,10 @@ protected:
         view.setResizeMode(QQuickView::SizeRootObjectToView);
     }
 
+    // Among what is shown: both arrangements exist, one at a time visible.
     static QQuickItem* findIn(QQuickItem* item, const QString& name) {
+        if (!item->isVisible())
+            return nullptr;
         if (item->objectName() == name)
             return item;
         for (QQuickItem* child : item->childItems()) {

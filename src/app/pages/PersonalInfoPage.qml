@@ -77,14 +77,197 @@ Item {
             easing.type: Easing.OutCubic
         }
 
-        Loader {
+        Item {
             id: layout
+
+            readonly property Item item: root.wide ? wideLayout : narrowLayout
 
             x: (flick.width - width) / 2
             y: 16
             width: root.wide ? Math.min(flick.width - 32, 1120) : Math.min(flick.width - 32, 720)
-            active: !info.loading
-            sourceComponent: root.wide ? wideLayout : narrowLayout
+            height: layout.item.height
+
+            Column {
+                id: narrowLayout
+
+                width: parent.width
+                visible: !root.wide
+                spacing: 12
+
+                InfoHeaderCard {
+                    width: parent.width
+                    page: info
+                    onRemoveAsked: removePhoto.open()
+                    onJump: key => root.jumpTo(key)
+                }
+
+                EntranceFade {
+                    width: parent.width
+                    height: identity.height
+                    delay: 0
+
+                    IdentityCard {
+                        id: identity
+
+                        width: parent.width
+                        page: info
+                    }
+                }
+
+                EntranceFade {
+                    width: parent.width
+                    height: 76
+                    delay: 50
+
+                    BirthCard {
+                        width: parent.width
+                        height: 76
+                        page: info
+                        onActivated: root.pickDate()
+                    }
+                }
+
+                EntranceFade {
+                    width: parent.width
+                    height: gender.height
+                    delay: 100
+
+                    GenderCard {
+                        id: gender
+
+                        width: parent.width
+                        page: info
+                    }
+                }
+
+                EntranceFade {
+                    width: parent.width
+                    height: 76
+                    delay: 150
+
+                    NationalityCard {
+                        width: parent.width
+                        height: 76
+                        page: info
+                        onActivated: root.pickNationality()
+                    }
+                }
+
+                EntranceFade {
+                    width: parent.width
+                    height: heightCard.height
+                    delay: 200
+
+                    HeightCard {
+                        id: heightCard
+
+                        width: parent.width
+                        page: info
+                    }
+                }
+
+                EntranceFade {
+                    width: parent.width
+                    height: 76
+                    delay: 225
+
+                    BloodTypeCard {
+                        width: parent.width
+                        height: 76
+                        page: info
+                        onActivated: root.pickBloodType()
+                    }
+                }
+
+                EntranceFade {
+                    width: parent.width
+                    height: account.height
+                    delay: 250
+
+                    AccountCard {
+                        id: account
+
+                        width: parent.width
+                        page: info
+                        onLogoutAsked: logoutDialog.open()
+                        onDeleteAsked: deleteDialog.open()
+                    }
+                }
+            }
+
+            Row {
+                id: wideLayout
+
+                width: parent.width
+                visible: root.wide
+                spacing: 16
+
+                Column {
+                    width: 340
+                spacing: 16
+
+                    InfoHeaderCard {
+                        width: parent.width
+                        page: info
+                        onRemoveAsked: removePhoto.open()
+                        onJump: key => root.jumpTo(key)
+                    }
+
+                    BloodTypeCard {
+                        width: parent.width
+                        height: 76
+                        page: info
+                        onActivated: root.pickBloodType()
+                    }
+
+                    AccountCard {
+                        width: parent.width
+                        page: info
+                        onLogoutAsked: logoutDialog.open()
+                        onDeleteAsked: deleteDialog.open()
+                    }
+                }
+
+                Column {
+                    width: parent.width - 340 - 16
+                spacing: 16
+
+                    IdentityCard {
+                        width: parent.width
+                        wide: true
+                        page: info
+                    }
+
+                    Row {
+                        width: parent.width
+                    spacing: 16
+
+                        BirthCard {
+                            width: (parent.width - 16) / 2
+                            height: 76
+                            page: info
+                            onActivated: root.pickDate()
+                        }
+
+                        NationalityCard {
+                            width: (parent.width - 16) / 2
+                            height: 76
+                            page: info
+                            onActivated: root.pickNationality()
+                        }
+                    }
+
+                    GenderCard {
+                        width: parent.width
+                        page: info
+                    }
+
+                    HeightCard {
+                        width: parent.width
+                        page: info
+                    }
+                }
+            }
         }
     }
 
@@ -96,187 +279,7 @@ Item {
         page: info
     }
 
-    Component {
-        id: narrowLayout
 
-        Column {
-            spacing: 12
-
-            InfoHeaderCard {
-                width: parent.width
-                page: info
-                onRemoveAsked: removePhoto.open()
-                onJump: key => root.jumpTo(key)
-            }
-
-            EntranceFade {
-                width: parent.width
-                height: identity.height
-                delay: 0
-
-                IdentityCard {
-                    id: identity
-
-                    width: parent.width
-                    page: info
-                }
-            }
-
-            EntranceFade {
-                width: parent.width
-                height: 76
-                delay: 50
-
-                BirthCard {
-                    width: parent.width
-                    height: 76
-                    page: info
-                    onActivated: root.pickDate()
-                }
-            }
-
-            EntranceFade {
-                width: parent.width
-                height: gender.height
-                delay: 100
-
-                GenderCard {
-                    id: gender
-
-                    width: parent.width
-                    page: info
-                }
-            }
-
-            EntranceFade {
-                width: parent.width
-                height: 76
-                delay: 150
-
-                NationalityCard {
-                    width: parent.width
-                    height: 76
-                    page: info
-                    onActivated: root.pickNationality()
-                }
-            }
-
-            EntranceFade {
-                width: parent.width
-                height: heightCard.height
-                delay: 200
-
-                HeightCard {
-                    id: heightCard
-
-                    width: parent.width
-                    page: info
-                }
-            }
-
-            EntranceFade {
-                width: parent.width
-                height: 76
-                delay: 225
-
-                BloodTypeCard {
-                    width: parent.width
-                    height: 76
-                    page: info
-                    onActivated: root.pickBloodType()
-                }
-            }
-
-            EntranceFade {
-                width: parent.width
-                height: account.height
-                delay: 250
-
-                AccountCard {
-                    id: account
-
-                    width: parent.width
-                    page: info
-                    onLogoutAsked: logoutDialog.open()
-                    onDeleteAsked: deleteDialog.open()
-                }
-            }
-        }
-    }
-
-    Component {
-        id: wideLayout
-
-        Row {
-            spacing: 16
-
-            Column {
-                width: 340
-                spacing: 16
-
-                InfoHeaderCard {
-                    width: parent.width
-                    page: info
-                    onRemoveAsked: removePhoto.open()
-                    onJump: key => root.jumpTo(key)
-                }
-
-                BloodTypeCard {
-                    width: parent.width
-                    height: 76
-                    page: info
-                    onActivated: root.pickBloodType()
-                }
-
-                AccountCard {
-                    width: parent.width
-                    page: info
-                    onLogoutAsked: logoutDialog.open()
-                    onDeleteAsked: deleteDialog.open()
-                }
-            }
-
-            Column {
-                width: parent.width - 340 - 16
-                spacing: 16
-
-                IdentityCard {
-                    width: parent.width
-                    wide: true
-                    page: info
-                }
-
-                Row {
-                    width: parent.width
-                    spacing: 16
-
-                    BirthCard {
-                        width: (parent.width - 16) / 2
-                        height: 76
-                        page: info
-                        onActivated: root.pickDate()
-                    }
-
-                    NationalityCard {
-                        width: (parent.width - 16) / 2
-                        height: 76
-                        page: info
-                        onActivated: root.pickNationality()
-                    }
-                }
-
-                GenderCard {
-                    width: parent.width
-                    page: info
-                }
-
-                HeightCard {
-                    width: parent.width
-                    page: info
-                }
-            }
-        }
-    }
 
     function pickDate(): void {
         datePicker.initial = info.pickerInitial;

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.L10n
@@ -54,11 +56,13 @@ Dialog {
                 model: ["A", "B", "AB", "0"]
 
                 KitPill {
+                    id: groupPill
+
                     required property string modelData
 
-                    label: modelData === "0" ? L10n.t.btGroupZero : modelData
-                    pillState: root.group === modelData ? KitPillState.Selected : KitPillState.Normal
-                    onClicked: root.group = modelData
+                    label: groupPill.modelData === "0" ? L10n.t.btGroupZero : groupPill.modelData
+                    pillState: root.group === groupPill.modelData ? KitPillState.Selected : KitPillState.Normal
+                    onClicked: root.group = groupPill.modelData
                 }
             }
         }

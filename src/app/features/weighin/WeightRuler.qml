@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Theme
@@ -8,6 +10,7 @@ Slider {
     id: root
 
     property color color: MTokens.accent
+    readonly property real tickGap: (root.availableWidth - 1) / Math.max(1, (root.to - root.from) / Math.max(root.stepSize, 1))
 
     signal valueMoved(real value)
 
@@ -31,7 +34,7 @@ Slider {
                 required property int index
                 readonly property bool major: (root.from + index * root.stepSize) % 10 === 0
 
-                x: index * (parent.width - 1) / Math.max(1, (root.to - root.from) / Math.max(root.stepSize, 1))
+                x: index * root.tickGap
                 y: major ? 0 : 12
                 width: 1
                 height: major ? 28 : 16
