@@ -29,7 +29,11 @@ LocaleProvider::LocaleProvider(QObject* parent)
     // The interface's own provider tells the server, which speaks to the
     // user in the same language.
     m_serverSave = [](QString language, QString country) -> QCoro::Task<void> {
-        co_await updateUserPreferences({.language = language, .country = country});
+        PreferencesUpdate update;
+        update.language = std::move(language);
+        update.country = std::move(country);
+        QCoro::Task<UserPreferences> patch = updateUserPreferences(std::move(update));
+        co_await std::move(patch);
     };
 }
 
