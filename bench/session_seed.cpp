@@ -26,9 +26,15 @@ QCoro::Task<void> signIn(QString email, QString password, int& status) {
     try {
         co_await FirebaseAuthService::instance().signInWithEmail(email, password);
         // A key store that refused the session only leaves a warning behind.
-        if (co_await SecureStore::instance().read(QStringLiteral("firebase_auth_session"))) {
-            co_await PreferencesService().setOnboardingDone(
-                *FirebaseAuthService::instance().currentUid(), true);
+        // Awaited values and their arguments are named locals: with a
+        // temporary awaited in the condition, g++ 12 built a frame that
+        // crashed on resumption.
+        const QString sessionKey = QStringLiteral("firebase_auth_session");
+        const std::optional<QString> kept = co_await SecureStore::instance().read(sessionKey);
+        if (kept) {
+            const QString uid = FirebaseAuthService::instance().currentUid().value_or(QString());
+            PreferencesService preferences;
+            co_await preferences.setOnboardingDone(uid, true);
             status = 0;
         } else {
             std::fputs("zivazivu_session_seed: the key store did not keep the session\n", stderr);

@@ -39,6 +39,7 @@ TEST(ScriptFontsFamily, OnlyTheScriptsInterLacksNeedAFamily) {
         {"zh_CN", "NotoSansSC"},
         {"zh_TW", "NotoSansSC"},
         {"zh", "NotoSansSC"},
+        {"zh_Hant_HK", "NotoSansSC"},
         {"ar_EG", "NotoSansArabic"},
         {"ar", "NotoSansArabic"},
         {"hi_IN", "NotoSansDevanagari"},
@@ -47,6 +48,7 @@ TEST(ScriptFontsFamily, OnlyTheScriptsInterLacksNeedAFamily) {
         {"el_GR", ""},
         {"iw_IL", ""},
         {"ru_RU", ""},
+        {"tr_CY", ""},
         {"en", ""},
     };
     for (const Case& c : cases) {
@@ -196,6 +198,10 @@ TEST_F(ScriptFontsTest, AnEastAsianLanguageTakesItsOwnFacesFirst) {
     const Case cases[] = {
         {"ja_JP", "NotoSansJP", "Noto Sans CJK JP"},
         {"ko_KR", "NotoSansKR", "Noto Sans CJK KR"},
+        // Simplified forms in every Chinese locale, also the traditional ones.
+        {"zh_CN", "NotoSansSC", "Noto Sans CJK SC"},
+        {"zh_TW", "NotoSansSC", "Noto Sans CJK SC"},
+        {"zh_Hant_HK", "NotoSansSC", "Noto Sans CJK SC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -212,6 +218,7 @@ TEST_F(ScriptFontsTest, AnEastAsianLanguageTakesItsOwnFacesFirst) {
         ASSERT_GT(families.size(), 2);
         EXPECT_EQ(families.at(0), QStringLiteral("Inter"));
         EXPECT_EQ(families.at(1), QString::fromLatin1(c.ownFace));
+        EXPECT_TRUE(families.contains(QStringLiteral("Noto Sans CJK JP")));
         EXPECT_TRUE(families.contains(QStringLiteral("Noto Sans CJK SC")));
     }
     EXPECT_TRUE(failed.isEmpty());

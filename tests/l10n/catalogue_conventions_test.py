@@ -9,6 +9,7 @@ Romanian or English one (names, codes, words the languages share).
 
 import json
 import re
+import subprocess
 import sys
 import unicodedata
 from pathlib import Path
@@ -40,24 +41,106 @@ DOUBLE_QUOTES = set("„“”«»")
 NO_BREAK_SPACES = {"\u00a0", "\u2007", "\u202f", "\u2060", "\ufeff"}
 MARKUP = re.compile(r"<\s*/?\s*[A-Za-z][^>]*>|&(?:[A-Za-z]+|#[0-9]+|#x[0-9A-Fa-f]+);")
 
+CYRILLIC = re.compile(r"[\u0400-\u04ff]")
+# Texts the same in every language, or names and signs that stay Latin.
+LATIN_EVERYWHERE = {"fpBrandTagline", "hqDeviceApple", "hqDeviceGalaxy", "hdStageRem",
+                    "imSigSpo2", "btGroupZero", "rpZivazivuWebsite"}
+
 # Per language: the quotation marks it writes (others only in the keys named),
 # and what it never writes.
 LANGUAGE_RULES = {
     "hu": {"quotes": set("„”"), "forbidden": [r"\b[Aa]z Zivazivu"]},
     "it": {"quotes": set("«»")},
     "pl": {"quotes": set("„”")},
+    # Turkish: curly quotes, guillemets in six texts, straight quotes in a few more.
+    "tr": {"quotes": set("“”"),
+           "also": {key: set("«»") for key in (
+               "aiScris", "dsNimicLa", "spVaFiEliminat", "srpCorectatAnmdmr", "dfNoConditions",
+               "dsAlteFeluriDeDocumenteSunt")},
+           "straight": {"cdDeleteConfirm", "recAllergyDeleteBody", "recAllergyForgetBody",
+                        "recImmunizationDeleteBody", "cdSummaryStale", "cdTimelineEmpty"}},
+    # Arabic marks, arrows pointing the way the text runs, and one right-to-left
+    # mark that keeps "C (CRP)" in order.
+    "ar": {"quotes": set("«»"), "straight_quotes": set(),
+           "forbidden": [r"[,;?'‘’→]", "[\u200e\u061c\u202a-\u202e\u2066-\u2069]"],
+           "only_in": {"\u200f": {"imLabCrp"}},
+           },
     "pt": {"quotes": set("«»"),
            "also": {"tlDeleteTitle": set("“”"), "tlClosedSnack": set("“”"),
                     "tlCheckQuestion": set("“”")},
            # Brazilian words where the catalogue is European.
            "forbidden": [r"(?i)\bcelular(es)?\b", r"(?i)\busuários?\b", r"(?i)\bregistros?\b",
                          r"(?i)\bequipes?\b", r"(?i)\btelas?\b"]},
+    "ru": {"quotes": set("«»"),
+           # ё is always written, never е in its place; no letter outside
+           # the Russian alphabet.
+           "forbidden": [r"(?i)(?<![а-яё])(еще|ее|удален|сохранен)(?![а-яё])", r"(?i)отчет",
+                         r"(?i)прием", r"[\u0400-\u04ff](?<![А-Яа-яЁё])"]},
+    "uk": {"quotes": set("«»"),
+           # Russian letters and the modifier apostrophe never; the right
+           # single quotation mark only where the texts write it in place of
+           # the typewriter apostrophe.
+           "forbidden": [r"[ыэъёЫЭЪЁ]", "\u02bc"],
+           "only_in": {"\u2019": {"imMyalgia", "dvNothingHint", "tlEmptyHint",
+                                   "dfNoConditions"}}},
+    "sk": {"quotes": set("„“"),
+           # Beyond ASCII: the Slovak letters and the signs the texts use.
+           "alphabet": set("áäéíóôúýčďĺľňšťžÁÉÓÚČĎŠŤŽ„“–—·›→↑…×°₂•")},
 }
+
+# Marks a language never writes, each with the keys (a pattern) where it belongs.
+# Turkish puts the percent sign before its number, and glues no suffix to an
+# argument, so that vowel harmony never hangs on what the argument holds.
+# Chinese writes simplified Han with full-width marks: the person-sharing
+# texts alone write the ASCII comma outside a number.
+NOWHERE = re.compile(r"(?!)")
+MARK_RULES = {
+    "tr": [(re.compile(r"[0-9}]%"), "a number or argument before %", NOWHERE),
+           (re.compile(r"\}['’\w]"), "a suffix glued to an argument",
+            re.compile(r"^ipShareDinFiecarePlataAi$"))],
+    "zh": [(re.compile("[\u3040-\u30ff]"), "kana", NOWHERE),
+           (re.compile("[\uff10-\uff19\uff21-\uff3a\uff41-\uff5a]"),
+            "a full-width letter or digit", NOWHERE),
+           (re.compile("\u3000"), "an ideographic space", NOWHERE),
+           (re.compile("[\u300c-\u300f]"), "corner brackets", NOWHERE),
+           (re.compile(r"(?<![0-9]),|,(?![0-9])"), "an ASCII comma outside a number",
+            re.compile(r"^fsh"))],
+}
+# Per language: a test that a character is of its script, and the keys whose
+# texts are Latin letters, digits and marks alone. A text with letters of its
+# own holds its script; a Latin-only one none.
+SCRIPTS = {
+    "zh": (lambda c: unicodedata.name(c, "").startswith("CJK UNIFIED IDEOGRAPH"),
+           {"bmi", "imcVal", "spDin10", "btGroupZero", "hqDeviceApple", "hqDeviceGalaxy",
+            "fpBrandTagline", "obPhoneHint", "rpZivazivuWebsite"}),
+    "ru": (lambda c: CYRILLIC.match(c), LATIN_EVERYWHERE),
+    "uk": (lambda c: CYRILLIC.match(c), LATIN_EVERYWHERE),
+    "ar": (lambda c: "\u0621" <= c <= "\u064a", LATIN_EVERYWHERE - {"hdStageRem"} | {"lmAltTgp", "lmAstTgo"}),
+}
+# Simplified characters of ICU's zh exemplar set that its Hant-Hans transform
+# still rewrites (著 to 着): written as they are.
+SIMPLIFIED_EXEMPLARS = {"著"}
+PLACEHOLDER = re.compile(r"\{[^{}]*\}")
 
 
 def texts_of(value):
     """The texts of a message: a plural message has one per form."""
     return list(value.values()) if isinstance(value, dict) else [value]
+
+
+def traditional_forms(texts):
+    """Per key, the characters ICU's Hant-Hans transform would change."""
+    chars = sorted({c for value in texts.values() for text in texts_of(value) for c in text
+                    if unicodedata.name(c, "").startswith("CJK")} - SIMPLIFIED_EXEMPLARS)
+    run = subprocess.run(["uconv", "-x", "Hant-Hans"], input="\n".join(chars),
+                         capture_output=True, text=True, check=True)
+    changed = {c for c, simplified in zip(chars, run.stdout.split("\n")) if c != simplified}
+    found = {}
+    for key, value in texts.items():
+        marked = {c for text in texts_of(value) for c in text} & changed
+        if marked:
+            found[key] = marked
+    return found
 
 
 def read_language(folder):
@@ -107,6 +190,25 @@ def check_language(lang, texts, sources, allowed):
         for key, value in texts.items():
             if key in source and value == source[key] and key not in allowed:
                 fault(key, f"the same text as {source_lang} ({value!r}) and not allow-listed")
+    for pattern, what, keys in MARK_RULES.get(lang, []):
+        for key, value in texts.items():
+            for text in texts_of(value):
+                if not keys.search(key) and pattern.search(text):
+                    fault(key, f"{what} in {text!r}")
+    if lang in SCRIPTS:
+        of_script, latin_only = SCRIPTS[lang]
+        for key, value in texts.items():
+            for text in texts_of(value):
+                own = PLACEHOLDER.sub("", text)
+                held = any(of_script(c) for c in own)
+                if held and key in latin_only:
+                    fault(key, f"its script in a Latin-only text: {text!r}")
+                lettered = any(unicodedata.category(c).startswith("L") for c in own)
+                if lettered and not held and key not in latin_only:
+                    fault(key, f"no character of its script in {text!r}")
+    if lang == "zh":
+        for key, chars in traditional_forms(texts).items():
+            fault(key, f"traditional forms {sorted(chars)}")
     rules = LANGUAGE_RULES.get(lang)
     if rules:
         for key, value in texts.items():
@@ -115,11 +217,20 @@ def check_language(lang, texts, sources, allowed):
                     rules.get("also", {}).get(key, set())
                 if marks:
                     fault(key, f"quotation marks {sorted(marks)} in {text!r}")
-                if '"' in text and key not in STRAIGHT_QUOTES:
+                straight = rules["straight_quotes"] if "straight_quotes" in rules else \
+                    STRAIGHT_QUOTES | rules.get("straight", set())
+                if '"' in text and key not in straight:
                     fault(key, f"straight double quotes in {text!r}")
                 for pattern in rules.get("forbidden", []):
                     if re.search(pattern, text):
                         fault(key, f"{pattern} in {text!r}")
+                for sign, keys in rules.get("only_in", {}).items():
+                    if sign in text and key not in keys:
+                        fault(key, f"{sign!r} in {text!r}")
+                if "alphabet" in rules:
+                    odd = {c for c in text if ord(c) > 0x7e and c not in rules["alphabet"]}
+                    if odd:
+                        fault(key, f"characters {sorted(odd)} outside the alphabet in {text!r}")
     return faults
 
 

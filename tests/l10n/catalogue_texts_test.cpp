@@ -1,37 +1,13 @@
 // Texts whose wording, argument order or plural forms are fixed per language:
 // a translation that moves an argument or drops a form shows up here.
-#include "l10n/t.h"
+#include "text_cases.h"
 
 #include <QVariant>
 
-#include <gtest/gtest.h>
-
-#include <functional>
-
 using namespace zivazivu;
+using namespace zivazivu::testing;
 
 namespace {
-
-using Text = std::function<QString(const AppLocalizations&)>;
-
-struct TextCase {
-    const char* name;
-    Text text;
-    const char* expected;
-};
-
-void PrintTo(const TextCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-std::string caseName(const ::testing::TestParamInfo<TextCase>& info) {
-    return info.param.name;
-}
-
-void expectText(const char* language, const TextCase& c) {
-    const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(language)));
-    EXPECT_EQ(c.text(*catalogue).toStdString(), c.expected);
-}
 
 class CzechText : public ::testing::TestWithParam<TextCase> {};
 
@@ -952,14 +928,6 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, RegionalLocale, ::testing::ValuesIn(regional
                              return name;
                          });
 
-using Counted = QString (AppLocalizations::*)(int) const;
-
-// One row per count, so a table of counts reads as the forms a language picks.
-TextCase counted(const char* name, Counted message, int count, const char* expected) {
-    return {name, [message, count](const AppLocalizations& t) { return (t.*message)(count); },
-            expected};
-}
-
 class RussianText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(RussianText, IsWrittenAsFixed) {
@@ -1257,6 +1225,85 @@ TEST(UkrainianCatalogue, AnswersForEveryRegion) {
     }
 }
 
+class TurkishText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TurkishText, IsWrittenAsFixed) {
+    expectText("tr", GetParam());
+}
+
+const TextCase turkishCases[] = {
+    // A noun after a number stays singular: one form only for exactly 1.
+    counted("plDoctors_0", &AppLocalizations::plDoctors, 0, "0 doktor"),
+    counted("plDoctors_1", &AppLocalizations::plDoctors, 1, "1 doktor"),
+    counted("plDoctors_21", &AppLocalizations::plDoctors, 21, "21 doktor"),
+    counted("plDoctors_minus1", &AppLocalizations::plDoctors, -1, "-1 doktor"),
+    counted("ecViews_0", &AppLocalizations::ecViews, 0, "Henüz açılmadı."),
+    counted("ecViews_1", &AppLocalizations::ecViews, 1, "1 kez açıldı."),
+    counted("ecViews_minus1", &AppLocalizations::ecViews, -1, "-1 kez açıldı."),
+    counted("lrPages_1", &AppLocalizations::lrPages, 1, "1 sayfa"),
+    counted("lrPages_minus1", &AppLocalizations::lrPages, -1, "-1 sayfa"),
+    counted("tlZoomWeeks_minus1", &AppLocalizations::tlZoomWeeks, -1, "-1 hafta"),
+    counted("plRecordsAdded_1", &AppLocalizations::plRecordsAdded, 1, "Dosyaya 1 kayıt eklendi"),
+    counted("plRecordsAdded_2", &AppLocalizations::plRecordsAdded, 2, "Dosyaya 2 kayıt eklendi"),
+    counted("ecAge_1", &AppLocalizations::ecAge, 1, "1 yaşında"),
+    counted("pgKicksCount_1", &AppLocalizations::pgKicksCount, 1, "1 hareket"),
+    // Arguments stay bare; the total comes before the part.
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"-1,2"_qs, u"3 Ara"_qs, u"10 Ara"_qs, u"kg"_qs);
+     },
+     "-1,2 kg, 3 Ara ile karşılaştırıldığında · 10 Ara"},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"100 ₺"_qs, u"20 ₺"_qs, u"5"_qs);
+     },
+     "Her ödemenin %5'i · ödediğiniz 100 ₺ · kuruluşlara aktarılan 20 ₺"},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(QVariant(417), u"50 ₺"_qs); },
+     "50 ₺ bağışlama niyetiniz 417 referansıyla kaydedildi. Ödeme kanalı kuruluyor; talimatlar "
+     "izleme bağlantısında görünür."},
+    {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(u"2"_qs, u"3"_qs); },
+     "3 dozdan 2 tanesi alındı"},
+    {"bmRange",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"Erkekler"_qs, u"5 yaş"_qs, u"14"_qs, u"17"_qs);
+     },
+     "VKİ · 5 yaş Erkekler: 14–17"},
+    {"nuSure", [](const AppLocalizations& t) { return t.nuSure(80); }, "%80 emin"},
+    {"cdWeek", [](const AppLocalizations& t) { return t.cdWeek(12); }, "12. hafta"},
+    {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(3, 5); }, "Soru 3 / 5"},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "Mesaj başına en fazla 7 dosya."},
+    {"srpAmGasitWithoutDocuments",
+     [](const AppLocalizations& t) { return t.srpAmGasit(u"2 ürün"_qs, QString(), t.srpPoze()); },
+     "Fotoğraflar içinde 2 ürün bulundu. Tutmak istediklerinizi işaretleyin; her şeyi "
+     "düzeltebilirsiniz."},
+    {"errGenericEmpty", [](const AppLocalizations& t) { return t.errGeneric(QString()); },
+     "Hata: "},
+    // The product name takes the suffix its last vowel asks for.
+    {"hqGoalsTitle", [](const AppLocalizations& t) { return t.hqGoalsTitle(); },
+     "Zivazivu'yu ne için kullanmak istiyorsunuz?"},
+    {"lpDeschideZivazivuPeTelefon",
+     [](const AppLocalizations& t) { return t.lpDeschideZivazivuPeTelefon(); },
+     "Zivazivu'yu telefonda açın"},
+    {"rpRezumatulDatelorDeSanatateNotate",
+     [](const AppLocalizations& t) { return t.rpRezumatulDatelorDeSanatateNotate(u"Aralık"_qs); },
+     "Zivazivu'da not edilen sağlık verilerinin özeti · Aralık"},
+    {"ecHeader", [](const AppLocalizations& t) { return t.ecHeader(); }, "ACİL DURUM SAĞLIK KARTI"},
+    {"cancel", [](const AppLocalizations& t) { return t.cancel(); }, "İptal"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, TurkishText, ::testing::ValuesIn(turkishCases), caseName);
+
+TEST(TurkishCatalogue, AnswersForEveryRegion) {
+    for (const char* name : {"tr", "tr_TR", "tr_CY"}) {
+        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(catalogue->catalogueLocale(), QStringLiteral("tr")) << name;
+        EXPECT_EQ(catalogue->home().toStdString(), "Ana sayfa") << name;
+    }
+}
+
 class HindiText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(HindiText, IsWrittenAsFixed) {
@@ -1397,6 +1444,81 @@ TEST(JapaneseCatalogue, ACountryOfJapanReadsJapanese) {
     const auto catalogue = localizationsFor(QLocale(QStringLiteral("ja_JP")));
     EXPECT_EQ(catalogue->catalogueLocale(), QStringLiteral("ja"));
     EXPECT_EQ(catalogue->lpBunVenit().toStdString(), "ようこそ！");
+}
+
+class ChineseText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ChineseText, IsWrittenAsFixed) {
+    expectText("zh", GetParam());
+}
+
+const TextCase chineseCases[] = {
+    // One category for every count: only ecViews writes a form of its own, for 0.
+    counted("plEntries_0", &AppLocalizations::plEntries, 0, "0 条记录"),
+    counted("plEntries_1", &AppLocalizations::plEntries, 1, "1 条记录"),
+    counted("plEntries_111", &AppLocalizations::plEntries, 111, "111 条记录"),
+    counted("plEntries_minus1", &AppLocalizations::plEntries, -1, "-1 条记录"),
+    counted("ecViews_0", &AppLocalizations::ecViews, 0, "尚未被打开。"),
+    counted("ecViews_1", &AppLocalizations::ecViews, 1, "已被打开 1 次。"),
+    counted("ecViews_minus1", &AppLocalizations::ecViews, -1, "已被打开 -1 次。"),
+    counted("swSinceDays_1", &AppLocalizations::swSinceDays, 1, "已 1 天"),
+    counted("plSheetsDone_2", &AppLocalizations::plSheetsDone, 2, "完成 · 2 页"),
+    counted("ecAge_0", &AppLocalizations::ecAge, 0, "0岁"),
+    counted("ecAge_1", &AppLocalizations::ecAge, 1, "1岁"),
+    counted("pgKicksCount_1", &AppLocalizations::pgKicksCount, 1, "1次"),
+    // Word order moves the arguments; the pregnancy and immunity texts join them.
+    {"pgKickLast", [](const AppLocalizations& t) { return t.pgKickLast(7, 15); },
+     "上次：15分钟内7次"},
+    {"imSignalsBack", [](const AppLocalizations& t) { return t.imSignalsBack(2, 5); },
+     "5项中2项已恢复"},
+    {"readouFataDe", [](const AppLocalizations& t) { return t.readouFataDe(u"A"_qs, u"B"_qs); },
+     "与B相比 A"},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"-1.2"_qs, u"12月3日"_qs, u"12月10日"_qs, u"公斤"_qs);
+     },
+     "-1.2 公斤（对比 12月3日）· 12月10日"},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"¥100"_qs, u"¥20"_qs, u"10"_qs);
+     },
+     "每笔付款的 10% · 你已支付 ¥100 · 已转给机构 ¥20"},
+    {"ipIntentiaTaDeADona",
+     [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(QVariant(417), u"¥50"_qs); },
+     "你捐赠 ¥50 的意向已登记，参考号 417。支付渠道正在准备中，操作说明将显示在追踪链接中。"},
+    {"bmRange",
+     [](const AppLocalizations& t) {
+         return t.bmRange(u"男孩"_qs, u"5 岁"_qs, u"14"_qs, u"17"_qs);
+     },
+     "BMI · 5 岁的男孩：14–17"},
+    {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(3, 5); },
+     "第 3 题 / 共 5 题"},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
+     "每条消息最多 7 个文件。"},
+    {"fpHelloEmpty", [](const AppLocalizations& t) { return t.fpHello(QString()); }, "你好，！"},
+    {"savedPathEmpty", [](const AppLocalizations& t) { return t.savedPath(QString()); },
+     "已保存："},
+    {"fshErrExpired", [](const AppLocalizations& t) { return t.fshErrExpired(); },
+     "二维码已过期,请对方重新生成。"},
+    {"lpDosarulTauMedicalMereuCu",
+     [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
+     "你的医疗档案，\n随时相伴。"},
+    {"acsBugetZilnicDepasit", [](const AppLocalizations& t) { return t.acsBugetZilnicDepasit(); },
+     "您已达到今日的处理上限。请明天再试。"},
+    {"cancel", [](const AppLocalizations& t) { return t.cancel(); }, "取消"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ChineseText, ::testing::ValuesIn(chineseCases), caseName);
+
+// Region and script play no part: traditional locales get the simplified texts.
+TEST(ChineseCatalogue, AnswersForEveryRegionAndScript) {
+    for (const char* name : {"zh", "zh_CN", "zh_TW", "zh_Hant_HK"}) {
+        const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(catalogue->catalogueLocale(), QStringLiteral("zh")) << name;
+        EXPECT_EQ(catalogue->home().toStdString(), "首页") << name;
+        EXPECT_EQ(catalogue->plEntries(2).toStdString(), "2 条记录") << name;
+    }
 }
 
 // A negative count (a correction that takes entries away) reads the other

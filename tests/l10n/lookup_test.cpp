@@ -56,8 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  "A sessão expirou. Inicie sessão novamente."},
                       LookupCase{"hi_IN", typeid(AppLocalizationsHi), "hi",
                                  "सत्र समाप्त हो गया। कृपया फिर से साइन इन करें।"},
+                      LookupCase{"zh_Hans_CN", typeid(AppLocalizationsZh), "zh",
+                                 "会话已过期。请重新登录。"},
                       // Languages without texts of their own read the Romanian ones.
-                      LookupCase{"zh_Hans_CN", typeid(AppLocalizationsZh), "zh", sessionExpiredRo}),
+                      LookupCase{"ko_KR", typeid(AppLocalizationsKo), "ko", sessionExpiredRo}),
     [](const ::testing::TestParamInfo<LookupCase>& info) {
         return std::string(info.param.locale);
     });

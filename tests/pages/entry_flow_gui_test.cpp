@@ -3,17 +3,22 @@
 // fake servers.
 #include "app_main.h"
 #include "core/method_channel.h"
+#include "state/locale_provider.h"
 
 #include "state/failing_preferences_store.h"
 #include "support/fake_deployment.h"
 #include "support/window_screenshot.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace zivazivu;
 using namespace zivazivu::testing;
@@ -35,8 +40,13 @@ QQuickItem* findItem(QQuickItem* item, const QString& name) {
 // Waits until a shown item of that name exists.
 QQuickItem* waitForItem(QQuickWindow& window, const QString& name) {
     QQuickItem* found = nullptr;
-    (void)QTest::qWaitFor([&] { return (found = findItem(window.contentItem(), name)) != nullptr; },
-                          10000);
+    // Frames keep coming while waiting: some steps move on with the animation.
+    (void)QTest::qWaitFor(
+        [&] {
+            window.update();
+            return (found = findItem(window.contentItem(), name)) != nullptr;
+        },
+        10000);
     return found;
 }
 
@@ -45,8 +55,9 @@ void clickOn(QQuickWindow& window, QQuickItem* item) {
     QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
 }
 
-TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
-    FakeDeployment deployment;
+// The servers' answers for the demo account, which has every onboarding step
+// done but the location.
+void answerSignIn(FakeDeployment& deployment) {
     const QString token = FakeDeployment::idToken("u1", "demo@zivazivu.test");
     deployment.server.setReply(
         "POST", "/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword",
@@ -65,13 +76,44 @@ TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
         jsonReply(200, R"({"preferred_language":"ro","country":"RO","terms_accepted":true,)"
                        R"("phone":"+40712345678"})"));
     deployment.server.setReply("GET", "/home/onboarding", jsonReply(200, R"({"pending":false})"));
+}
 
+// Whether the item or one of its ancestors bears the name.
+bool within(QQuickItem* item, const QString& name) {
+    for (; item; item = item->parentItem()) {
+        if (item->objectName() == name)
+            return true;
+    }
+    return false;
+}
+
+// Types the text key by key into the focused item.
+void typeText(QQuickWindow& window, const char* text) {
+    for (; *text; ++text)
+        QTest::keyClick(&window, *text);
+}
+
+// Presses Tab until the keyboard focus lies in the named item.
+bool tabTo(QQuickWindow& window, const QString& name) {
+    for (int presses = 0; presses < 40; ++presses) {
+        if (within(window.activeFocusItem(), name))
+            return true;
+        QTest::keyClick(&window, Qt::Key_Tab);
+    }
+    return within(window.activeFocusItem(), name);
+}
+
+TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
+    FakeDeployment deployment;
+    answerSignIn(deployment);
     QQmlEngine engine;
     MethodMessenger messenger;
     QQuickWindow window;
     window.resize(1280, 820);
     window.show();
-    ASSERT_TRUE(appMain(engine, *window.contentItem(), messenger));
+    // Gone before the window, as the host lets it go.
+    const std::unique_ptr<QQuickItem> root(appMain(engine, *window.contentItem(), messenger));
+    ASSERT_TRUE(root);
 
     QQuickItem* email = waitForItem(window, "loginEmail");
     ASSERT_TRUE(email);
@@ -82,7 +124,10 @@ TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
 
     QQuickItem* location = waitForItem(window, "location");
     ASSERT_TRUE(location) << "the onboarding flow's only missing step";
-    QTest::qWait(400); // the step's entrance
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return qFuzzyCompare(location->opacity(), 1.0) && qFuzzyIsNull(location->x()); },
+        5000))
+        << "the step slides in";
     saveScreenshot(captureWindow(window), "entry_onboarding_location");
     QMetaObject::invokeMethod(location, "done", Q_ARG(bool, false));
 
@@ -99,6 +144,148 @@ TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
     EXPECT_TRUE(deployment.secureStore.entries().contains("firebase_auth_session"));
 }
 
+TEST(EntryFlow, SignsInAndChoosesAPersonFromTheKeyboardAlone) {
+    FakeDeployment deployment;
+    answerSignIn(deployment);
+    deployment.server.setReply(
+        "GET", "/profiles/",
+        jsonReply(200, R"([{"id":101,"display_name":"Ana Popescu","relation":"self"},)"
+                       R"({"id":102,"display_name":"Ioana Popescu","relation":"child"}])"));
+
+    QQmlEngine engine;
+    MethodMessenger messenger;
+    QQuickWindow window;
+    window.resize(1280, 820);
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Gone before the window, as the host lets it go.
+    const std::unique_ptr<QQuickItem> root(appMain(engine, *window.contentItem(), messenger));
+    ASSERT_TRUE(root);
+
+    ASSERT_TRUE(waitForItem(window, "loginEmail"));
+    ASSERT_TRUE(tabTo(window, "loginEmail"));
+    typeText(window, "demo@zivazivu.test");
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_TRUE(within(window.activeFocusItem(), "loginPassword"));
+    typeText(window, "demo-parola-1");
+    ASSERT_TRUE(tabTo(window, "login-submit"));
+    QTest::keyClick(&window, Qt::Key_Space);
+
+    QQuickItem* location = waitForItem(window, "location");
+    ASSERT_TRUE(location) << "signed in by Space on the focused button";
+    const auto signIn = deployment.server.requestsTo(
+        "POST", "/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword");
+    ASSERT_EQ(signIn.size(), 1u);
+    EXPECT_EQ(
+        signIn.at(0).body,
+        R"({"email":"demo@zivazivu.test","password":"demo-parola-1","returnSecureToken":true})");
+    QMetaObject::invokeMethod(location, "done", Q_ARG(bool, false));
+
+    ASSERT_TRUE(waitForItem(window, "chooserAdd"));
+    ASSERT_TRUE(tabTo(window, "chooserAdd"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(waitForItem(window, "addSheetName")) << "Return opens the add-person sheet";
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findItem(window.contentItem(), "addSheetName") == nullptr; }, 5000))
+        << "Escape closes it";
+
+    ASSERT_TRUE(tabTo(window, "chooserContinue"));
+    saveScreenshot(captureWindow(window), "entry_chooser_keyboard");
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(waitForItem(window, "shell")) << "Return on the focused button enters the shell";
+}
+
+// Whether the item lays out right to left, as the interface's root decides it.
+bool mirrored(QQuickItem* item) {
+    return QQmlProperty(item, QStringLiteral("LayoutMirroring.enabled"), qmlContext(item))
+        .read()
+        .toBool();
+}
+
+// Waits until the step that slides in has come to rest.
+QQuickItem* waitForStep(QQuickWindow& window, const QString& name) {
+    QQuickItem* step = waitForItem(window, name);
+    if (step && !QTest::qWaitFor([&] { return step->opacity() == 1.0; }, 5000))
+        return nullptr;
+    return step;
+}
+
+// A user whose saved language is Arabic meets the sign-in page, the
+// onboarding and the family gate mirrored, and leaves the mirror with Arabic.
+TEST(EntryFlow, WalksRightToLeftInArabicAndTurnsBackWithAnotherLanguage) {
+    FakeDeployment deployment;
+    deployment.preferences.setValue("preferred_language", "ar");
+    deployment.preferences.setValue("preferred_country", "EG");
+    answerSignIn(deployment);
+    // No language chosen on the server yet: the onboarding asks for it.
+    deployment.server.setReply(
+        "GET", "/preferences/user",
+        jsonReply(200, R"({"country":"EG","terms_accepted":true,"phone":"+201001234567"})"));
+    deployment.server.setReply(
+        "GET", "/profiles/",
+        jsonReply(200, R"([{"id":101,"display_name":"Ana Popescu","is_primary":true},)"
+                       R"({"id":102,"display_name":"Ioana Popescu","relation":"child"}])"));
+
+    QQmlEngine engine;
+    MethodMessenger messenger;
+    QQuickWindow window;
+    window.resize(1280, 820);
+    window.show();
+    // The interface goes before the window, whose pointer grabs it still holds.
+    const std::unique_ptr<QQuickItem> root(appMain(engine, *window.contentItem(), messenger));
+    ASSERT_TRUE(root);
+
+    QQuickItem* email = waitForItem(window, "loginEmail");
+    ASSERT_TRUE(email);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mirrored(email); }, 5000));
+    saveScreenshot(captureWindow(window), "entry_ar_login");
+    email->setProperty("text", "demo@zivazivu.test");
+    findItem(window.contentItem(), "loginPassword")->setProperty("text", "demo-parola-1");
+    clickOn(window, findItem(window.contentItem(), "login-submit"));
+
+    QQuickItem* language = waitForStep(window, "language");
+    ASSERT_TRUE(language);
+    EXPECT_TRUE(mirrored(language));
+    saveScreenshot(captureWindow(window), "entry_ar_language_step");
+    QMetaObject::invokeMethod(language, "done");
+    QQuickItem* location = waitForStep(window, "location");
+    ASSERT_TRUE(location);
+    QMetaObject::invokeMethod(location, "done", Q_ARG(bool, false));
+
+    QQuickItem* gate = waitForItem(window, "familyGate");
+    ASSERT_TRUE(gate);
+    // The onboarding slides away before the gate is looked at.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findItem(window.contentItem(), "onboardingFlow") == nullptr; }, 5000));
+    EXPECT_TRUE(mirrored(gate));
+    QQuickItem* next = waitForItem(window, "chooserContinue");
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); }, 5000));
+    saveScreenshot(captureWindow(window), "entry_ar_family_gate");
+    clickOn(window, next);
+
+    QQuickItem* shell = waitForItem(window, "shell");
+    ASSERT_TRUE(shell);
+    // The chooser fades out over the shell.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            window.update();
+            return findItem(window.contentItem(), "family") == nullptr;
+        },
+        5000));
+    EXPECT_TRUE(mirrored(shell));
+    saveScreenshot(captureWindow(window), "entry_ar_shell");
+
+    LocaleProvider* locale = LocaleProvider::application();
+    ASSERT_TRUE(locale);
+    locale->chooseLocale(QStringLiteral("ro"), QStringLiteral("RO"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mirrored(shell); }, 5000));
+    locale->chooseLocale(QStringLiteral("ar"), QStringLiteral("SA"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mirrored(shell); }, 5000));
+}
+
 TEST(EntryFlow, AFailedStartShowsItsReasonInsteadOfAnEmptyWindow) {
     FakeDeployment deployment;
     PreferencesStore::install(std::make_unique<FailingPreferencesStore>());
@@ -107,7 +294,9 @@ TEST(EntryFlow, AFailedStartShowsItsReasonInsteadOfAnEmptyWindow) {
     QQuickWindow window;
     window.resize(1000, 640);
     window.show();
-    ASSERT_TRUE(appMain(engine, *window.contentItem(), messenger));
+    // Gone before the window, as the host lets it go.
+    const std::unique_ptr<QQuickItem> root(appMain(engine, *window.contentItem(), messenger));
+    ASSERT_TRUE(root);
 
     QQuickItem* reason = waitForItem(window, "startupErrorReason");
     ASSERT_TRUE(reason);

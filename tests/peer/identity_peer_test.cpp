@@ -93,10 +93,16 @@ TEST_F(IdentityPeerTest, ARegisteredAccountIsNamedRestoredAndRefreshed) {
     ASSERT_TRUE(auth.getCurrentUser());
     EXPECT_EQ(auth.getCurrentUser()->uid, user.uid);
     const std::optional<QString> before = syncWait(auth.getAccessToken());
-    QTest::qWait(1100); // the emulator stamps tokens to the second
-    const std::optional<QString> refreshed = syncWait(auth.getAccessToken(true));
+    // The emulator stamps tokens to the second: a refresh within the same
+    // second may hand back the same token, so refresh until one is new.
+    std::optional<QString> refreshed;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            refreshed = syncWait(auth.getAccessToken(true));
+            return refreshed && refreshed != before;
+        },
+        5000));
     ASSERT_TRUE(refreshed);
-    EXPECT_NE(before, refreshed);
     EXPECT_EQ(MacOsRestAuth::uidFromIdToken(refreshed), user.uid);
     const HttpResponse me = syncWait(DioClient::instance().get(QStringLiteral("/auth/me")));
     EXPECT_EQ(me.body.at("email").as_string(), email.toStdString());

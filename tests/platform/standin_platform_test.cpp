@@ -191,7 +191,7 @@ TEST_F(StandinPlatformTest, TheOwnEntriesKeepTheirIdsAndFilesOnThePlatform) {
     EXPECT_FALSE(labs->front().external);
     const auto documents = syncWait(PlatformReads::documents());
     ASSERT_TRUE(documents);
-    ASSERT_EQ(documents->size(), 4u);
+    ASSERT_EQ(documents->size(), 6u);
     const auto discharge = std::find_if(documents->begin(), documents->end(),
                                         [](const auto& d) { return d.id == 1012; });
     ASSERT_NE(discharge, documents->end());

@@ -23,17 +23,17 @@ using zivazivu::testing::StandinRoundTrip;
 
 TEST_F(StandinRoundTrip, ReadsTheDemoFamilysRecord) {
     const auto medications = syncWait(HistoryApi::listMedications());
-    ASSERT_EQ(medications.size(), 2u);
+    ASSERT_EQ(medications.size(), 3u);
     EXPECT_EQ(medications[0].name, "Levotiroxină");
     EXPECT_TRUE(medications[0].isActive());
     EXPECT_EQ(syncWait(HistoryApi::listMedications(103)).size(), 3u);
     EXPECT_EQ(syncWait(RecordsApi::listAllergies()).size(), 1u);
     EXPECT_EQ(syncWait(RecordsApi::listImmunizations()).size(), 3u);
-    EXPECT_EQ(syncWait(LabsApi::list()).size(), 32u);
+    EXPECT_EQ(syncWait(LabsApi::list()).size(), 37u);
     EXPECT_EQ(syncWait(HistoryApi::listDiseases())[0].name, "Hipotiroidism");
     EXPECT_EQ(syncWait(HistoryApi::listDocuments(u"lab_result"_s)).size(), 2u);
     const auto notes = syncWait(SymptomsApi::listAll());
-    ASSERT_EQ(notes.size(), 4u);
+    ASSERT_EQ(notes.size(), 16u);
     EXPECT_EQ(notes[0].normalization->primary()->code, "R51");
     const auto series = syncWait(SymptomSeriesApi::list(QDateTime::currentDateTime().addDays(-60),
                                                         QDateTime::currentDateTime().addDays(1)));
@@ -72,7 +72,7 @@ TEST_F(StandinRoundTrip, KeepsWhatIsWrittenInMemory) {
                                                      .unit = u"ng/mL"_s,
                                                      .measuredAt = QDate(2026, 12, 14)}}));
     ASSERT_EQ(labs.size(), 1u);
-    EXPECT_EQ(syncWait(LabsApi::list()).size(), 33u);
+    EXPECT_EQ(syncWait(LabsApi::list()).size(), 38u);
 
     const qint64 seriesId =
         syncWait(SymptomSeriesApi::list(QDateTime::currentDateTime().addDays(-30),

@@ -311,11 +311,10 @@ TEST_F(ShellWindow, WalksThePagesInLanguagesWithLongerWordsWithoutShorteningThei
         const char* country;
         const char* screenshot;
     };
-    const Case cases[] = {{"hu", "HU", "shell_walk_hu"},
-                          {"pl", "PL", "shell_walk_pl"},
-                          {"pt", "PT", "shell_walk_pt"},
-                          {"ru", "RU", "shell_walk_ru"},
-                          {"sk", "SK", "shell_walk_sk"}};
+    const Case cases[] = {{"hu", "HU", "shell_walk_hu"}, {"pl", "PL", "shell_walk_pl"},
+                          {"pt", "PT", "shell_walk_pt"}, {"ru", "RU", "shell_walk_ru"},
+                          {"sk", "SK", "shell_walk_sk"}, {"tr", "TR", "shell_walk_tr"},
+                          {"zh", "CN", "shell_walk_zh"}};
     ASSERT_EQ(view.status(), QQuickView::Ready);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

@@ -129,15 +129,15 @@ TEST_P(WidgetGallery, LooksLikeItsReference) {
     EXPECT_LE(changedShare(image, expected), kChangedShare) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sheets, WidgetGallery, ::testing::ValuesIn([] {
-        std::vector<Sheet> sheets;
-        for (const char* page : {"KitSheet", "CardsSheet", "HealthSheet", "FolderSheet"})
-            for (bool dark : {false, true})
-                for (bool rtl : {false, true})
-                    sheets.push_back({page, dark, rtl});
-        return sheets;
-    }()),
-    [](const auto& info) { return sheetName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Sheets, WidgetGallery, ::testing::ValuesIn([] {
+                             std::vector<Sheet> sheets;
+                             for (const char* page : {"KitSheet", "CardsSheet", "HealthSheet",
+                                                      "FolderSheet", "RecordKitSheet"})
+                                 for (bool dark : {false, true})
+                                     for (bool rtl : {false, true})
+                                         sheets.push_back({page, dark, rtl});
+                             return sheets;
+                         }()),
+                         [](const auto& info) { return sheetName(info.param); });
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "standin/json_io.h"
 
+#include <QTimer>
+
 namespace zivazivu::standin {
 
 namespace {
@@ -38,6 +40,7 @@ Frame::Frame(QByteArray name, LogSink log, QObject* parent)
                      m_recorded.clear();
                      exchange.respond(204);
                  });
+    m_faults.addRoutes(m_router);
 }
 
 bool Frame::listen(quint16 port) {
@@ -55,6 +58,25 @@ void Frame::handle(http::Exchange& exchange) {
                   QByteArray::number(status));
         });
     }
+    const Fault* fault = request.rawPath.startsWith(kControlPrefix)
+                             ? nullptr
+                             : m_faults.find(request.method, request.path);
+    if (fault && fault->delayMs > 0) {
+        // A copy: the fault may be cleared while the answer waits. The
+        // exchange is the timer's context, so a client that gave up cancels it.
+        QTimer::singleShot(fault->delayMs, &exchange,
+                           [this, &exchange, delayed = *fault] { answer(exchange, &delayed); });
+        return;
+    }
+    answer(exchange, fault);
+}
+
+void Frame::answer(http::Exchange& exchange, const Fault* fault) {
+    if (fault && fault->replacesAnswer()) {
+        FaultSwitch::answer(exchange, *fault);
+        return;
+    }
+    const http::Request& request = exchange.request();
     const bool writes = request.method != "GET" && request.method != "HEAD" &&
                         !request.rawPath.startsWith(kControlPrefix);
     m_router.dispatch(exchange);

@@ -1,9 +1,11 @@
 // One stand-in server: its routes, its record of what clients sent and its
-// optional request log. Every frame answers GET /_standin/health and lists or
-// clears its record under /_standin/requests.
+// optional request log. Every frame answers GET /_standin/health, lists or
+// clears its record under /_standin/requests and takes faults under
+// /_standin/faults.
 #pragma once
 
 #include "http/http_server.h"
+#include "standin/fault_switch.h"
 #include "standin/router.h"
 
 #include <QObject>
@@ -36,10 +38,12 @@ public:
 
 private:
     void handle(http::Exchange& exchange);
+    void answer(http::Exchange& exchange, const Fault* fault);
 
     QByteArray m_name;
     LogSink m_log;
     Router m_router;
+    FaultSwitch m_faults;
     http::Server m_server;
     std::vector<http::Request> m_recorded;
     std::function<void()> m_written;

@@ -57,7 +57,8 @@ QCoro::Task<MedicalDocumentEntry> patchDocument(qint64 id, boost::json::object b
 } // namespace
 
 QCoro::Task<std::vector<MedicalDocumentEntry>> HistoryApi::listDocuments(QString type) {
-    if (auto platform = co_await askPlatform(PlatformLists::instance().documents)) {
+    auto platform = co_await askPlatform(PlatformLists::instance().documents);
+    if (platform) {
         std::vector<MedicalDocumentEntry> merged = co_await withCards(std::move(*platform));
         if (!type.isEmpty())
             std::erase_if(merged,

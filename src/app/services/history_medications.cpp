@@ -20,7 +20,8 @@ QString medicationPath(qint64 id) {
 
 QCoro::Task<std::vector<MedicationEntry>>
 HistoryApi::listMedications(std::optional<qint64> profileId) {
-    if (auto platform = co_await askPlatform(PlatformLists::instance().medications, profileId))
+    auto platform = co_await askPlatform(PlatformLists::instance().medications, profileId);
+    if (platform)
         co_return std::move(*platform);
     QueryItems query;
     if (profileId)

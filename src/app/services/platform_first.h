@@ -11,7 +11,8 @@ template <class T>
 QCoro::Task<std::vector<T>> platformFirst(std::function<QCoro::Task<PlatformList<T>>()> source,
                                           QString path,
                                           json::NonObjects rule = json::NonObjects::Skip) {
-    if (auto platform = co_await askPlatform(std::move(source)))
+    auto platform = co_await askPlatform(std::move(source));
+    if (platform)
         co_return std::move(*platform);
     RestRequest request("GET", std::move(path));
     const RestAnswer answer = co_await rest::send(std::move(request));

@@ -7,7 +7,8 @@
 namespace zivazivu {
 
 QCoro::Task<std::vector<VitalsEntry>> VitalsApi::list() {
-    if (auto platform = co_await askPlatform(PlatformLists::instance().vitals))
+    auto platform = co_await askPlatform(PlatformLists::instance().vitals);
+    if (platform)
         co_return std::move(*platform);
     RestRequest request{"GET", QStringLiteral("/vitals/")};
     const RestAnswer answer = co_await rest::sendLimited(std::move(request));

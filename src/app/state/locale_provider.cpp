@@ -4,9 +4,11 @@
 
 #include "core/error_text.h"
 #include "l10n/current_locale.h"
+#include "l10n/locale_codes.h"
 #include "state/log.h"
 #include "state/toolkit_translations.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 
 namespace zivazivu {
@@ -58,6 +60,11 @@ void LocaleProvider::publish(const QString& language, const QString& country) {
     m_country = country;
     CurrentLocale::set(language, country);
     QLocale::setDefault(QLocale(tag()));
+    // The direction of the texts shown: a language without a catalogue of
+    // its own reads the fallback's.
+    m_rightToLeft =
+        QLocale(supportedLanguageOrFallback(language)).textDirection() == Qt::RightToLeft;
+    QGuiApplication::setLayoutDirection(m_rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     ToolkitTranslations::application().load(language);
     Q_EMIT localeChanged();
 }

@@ -250,6 +250,25 @@ const diabetes = [
 ];
 const kidney = [["Creatinină", "2160-0", "mg/dL", 0.92, 0.98, 0.05, 2, 0.5, 1.1]];
 
+// Ana's blood count of March, read from the lab's file (so linked by its
+// reference, not by a document id), and a CRP typed in at the pneumonia,
+// without a range.
+const handLabsOfAna = [
+  ["Hemoglobină", "hemoglobina", "g/dL", 13.4, 12, 15.5, 1080],
+  ["Leucocite", "leucocite", "mii/µL", 6.8, 4, 10, 1081],
+  ["Trombocite", "trombocite", "mii/µL", 262, 150, 400, 1082],
+  ["Hematocrit", "hematocrit", "%", 39.5, 36, 46, 1083],
+].map(([marker, code, unit, value, low, high, labId]) => ({
+  id: labId, marker, code, unit, value, ref_low: low, ref_high: high,
+  measured_at: "2026-03-12", document_id: null, note: null,
+  created_at: "2026-03-12T16:00:00", external: true,
+  source_ref: "ana-hemoleucograma-2026-03",
+})).concat([{
+  id: 1084, marker: "Proteina C reactivă", code: "crp", unit: "mg/L", value: 48.5,
+  ref_low: null, ref_high: null, measured_at: "2025-11-04", document_id: null,
+  note: "la internare", created_at: "2025-11-05T09:00:00", external: false, source_ref: null,
+}]);
+
 const series = {
   vitals: {
     101: vitalsOfAna(),
@@ -273,6 +292,7 @@ const series = {
       labs: [
         ...panels(3101, -724, 91, thyroid, { [-724 + 7 * 91]: 1011, [-724 + 6 * 91]: 1010 }),
         ...panels(3102, -724, 182, lipids, { [-724 + 3 * 182]: 1010 }),
+        ...handLabsOfAna,
       ].sort((a, b) => (a.measured_at < b.measured_at ? 1 : -1)),
     },
     102: {

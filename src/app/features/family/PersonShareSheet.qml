@@ -212,7 +212,7 @@ Popup {
                     enabled: !share.busy
                     highlighted: share.confirming
                     text: share.actionLabel
-                    palette.buttonText: KitPalette.dangerStrong
+                    danger: true
                     onClicked: {
                         if (share.confirming)
                             share.stop();

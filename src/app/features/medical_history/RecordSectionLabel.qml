@@ -1,0 +1,26 @@
+import QtQuick
+import Zivazivu.Theme
+
+// The label above a group of form fields, upper-cased.
+Item {
+    id: root
+
+    property string text: ""
+
+    implicitWidth: label.implicitWidth + 2
+    implicitHeight: label.implicitHeight + 8
+
+    Text {
+        id: label
+
+        x: 2
+        text: root.text
+        textFormat: Text.PlainText
+        font.family: "Inter"
+        font.pixelSize: 11
+        font.weight: Font.DemiBold
+        font.letterSpacing: 0.6
+        font.capitalization: Font.AllUppercase
+        color: MTokens.textTertiary
+    }
+}

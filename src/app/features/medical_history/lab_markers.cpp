@@ -1,0 +1,161 @@
+#include "features/medical_history/lab_markers.h"
+
+#include "features/medical_history/text_fold.h"
+#include "l10n/t.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace zivazivu {
+
+using namespace Qt::StringLiterals;
+
+std::vector<LabMarkerSpec> kLabMarkers() {
+    const auto t = T();
+    return {
+        {u"hemoglobina"_s, t->lmHemoglobina(), u"g/dL"_s, {u"hgb"_s, u"hb"_s}},
+        {u"hematocrit"_s, t->lmHematocrit(), u"%"_s, {u"hct"_s}},
+        {u"eritrocite"_s, t->lmEritrocite(), u"mil/µL"_s, {u"rbc"_s, u"hematii"_s}},
+        {u"leucocite"_s, t->lmLeucocite(), u"mii/µL"_s, {u"wbc"_s}},
+        {u"trombocite"_s, t->lmTrombocite(), u"mii/µL"_s, {u"plt"_s}},
+        {u"glicemie"_s, t->hdGlucose(), u"mg/dL"_s, {u"glucoza"_s}},
+        {u"hba1c"_s, t->lmHemoglobinaGlicataHba1c(), u"%"_s, {}},
+        {u"colesterol_total"_s, t->lmColesterolTotal(), u"mg/dL"_s, {}},
+        {u"ldl"_s, t->lmLdlColesterol(), u"mg/dL"_s, {}},
+        {u"hdl"_s, t->lmHdlColesterol(), u"mg/dL"_s, {}},
+        {u"trigliceride"_s, t->lmTrigliceride(), u"mg/dL"_s, {}},
+        {u"tsh"_s, u"TSH"_s, u"µUI/mL"_s, {}},
+        {u"ft4"_s, u"FT4"_s, u"ng/dL"_s, {}},
+        {u"vitamina_d"_s, t->lmVitaminaD25Oh(), u"ng/mL"_s, {}},
+        {u"vitamina_b12"_s, t->lmVitaminaB12(), u"pg/mL"_s, {}},
+        {u"feritina"_s, t->lmFeritina(), u"ng/mL"_s, {}},
+        {u"fier"_s, t->lmFierSeric(), u"µg/dL"_s, {}},
+        {u"creatinina"_s, t->lmCreatinina(), u"mg/dL"_s, {}},
+        {u"uree"_s, t->lmUree(), u"mg/dL"_s, {}},
+        {u"acid_uric"_s, t->lmAcidUric(), u"mg/dL"_s, {}},
+        {u"alt"_s, t->lmAltTgp(), u"U/L"_s, {u"tgp"_s}},
+        {u"ast"_s, t->lmAstTgo(), u"U/L"_s, {u"tgo"_s}},
+        {u"ggt"_s, u"GGT"_s, u"U/L"_s, {}},
+        {u"bilirubina_totala"_s, t->lmBilirubinaTotala(), u"mg/dL"_s, {}},
+        {u"crp"_s, t->lmProteinaCReactivaCrp(), u"mg/L"_s, {}},
+        {u"vsh"_s, u"VSH"_s, u"mm/h"_s, {}},
+        {u"sodiu"_s, t->lmSodiu(), u"mmol/L"_s, {u"na"_s}},
+        {u"potasiu"_s, t->lmPotasiu(), u"mmol/L"_s, {u"k"_s}},
+        {u"calciu"_s, t->lmCalciu(), u"mg/dL"_s, {u"ca"_s}},
+        {u"magneziu"_s, t->lmMagneziu(), u"mg/dL"_s, {u"mg"_s}},
+    };
+}
+
+std::vector<LabMarkerSpec> searchLabMarkers(const QString& query) {
+    const QString q = rootLower(query.trimmed());
+    std::vector<LabMarkerSpec> found;
+    for (LabMarkerSpec& row : kLabMarkers()) {
+        const bool matches = q.isEmpty() || rootLower(row.label).contains(q) ||
+                             row.code.contains(q) ||
+                             std::any_of(row.aliases.begin(), row.aliases.end(),
+                                         [&](const QString& alias) { return alias.contains(q); });
+        if (matches)
+            found.push_back(std::move(row));
+    }
+    return found;
+}
+
+namespace {
+
+struct GroupWords {
+    LabGroup group;
+    std::initializer_list<const char*> words;
+};
+
+// Whole tokens, tried first, in this order.
+const std::array<GroupWords, 5> kExactTokens{{
+    {LabGroup::coagulation, {"inr", "pt", "ap", "tq", "aptt", "tp"}},
+    {LabGroup::biochemistry, {"alt", "ast", "ggt", "ldh", "ck", "na", "k", "ca", "mg"}},
+    {LabGroup::hormones, {"tsh", "ft3", "ft4", "t3", "t4", "b12"}},
+    {LabGroup::inflammation, {"vsh", "crp", "pcr", "aso"}},
+    {LabGroup::heart, {"hdl", "ldl"}},
+}};
+
+// Fragments anywhere in the joined text, tried next, in this order.
+const std::array<GroupWords, 7> kFragments{{
+    {LabGroup::biochemistry, {"glicat", "hba1c"}},
+    {LabGroup::coagulation, {"protrombin", "quick", "fibrinogen", "dimer", "tromboplastin"}},
+    {LabGroup::inflammation, {"proteina_c", "reactiv", "procalciton", "sedimentar"}},
+    {LabGroup::heart,
+     {"colesterol", "cholesterol", "triglicerid", "triglycerid", "apolipo", "lipoprotein",
+      "homocist", "troponin", "probnp"}},
+    {LabGroup::blood, {"hemati",  "eritrocit", "rbc",     "hemoglobin", "hgb",        "hematocrit",
+                       "hct",     "mcv",       "mchc",    "mch",        "rdw",        "trombocit",
+                       "plt",     "mpv",       "pdw",     "leucocit",   "wbc",        "limfocit",
+                       "monocit", "eozinofil", "basofil", "neutrofil",  "reticulocit"}},
+    {LabGroup::hormones,
+     {"tiro", "cortizol", "insulin", "testosteron", "estradiol", "progesteron", "prolactin",
+      "vitamin", "folat", "folic", "parathormon"}},
+    {LabGroup::biochemistry,
+     {"gluco",   "glicem",      "uree",     "creatinin", "uric",      "tgo",
+      "tgp",     "transaminaz", "fosfataz", "bilirubin", "amilaz",    "lipaz",
+      "protein", "albumin",     "sodiu",    "potasiu",   "calciu",    "magneziu",
+      "fosfor",  "clor",        "fier",     "ferit",     "transferin"}},
+}};
+
+// The runs of a–z and 0–9: anything else separates, a letter with a
+// diacritic too.
+std::vector<QStringView> tokensOf(const QString& s) {
+    std::vector<QStringView> tokens;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= s.size(); ++i) {
+        const char16_t c = i < s.size() ? s.at(i).unicode() : u' ';
+        const bool word = (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+        if (word && start < 0)
+            start = i;
+        else if (!word && start >= 0) {
+            tokens.push_back(QStringView(s).sliced(start, i - start));
+            start = -1;
+        }
+    }
+    return tokens;
+}
+
+} // namespace
+
+LabGroup labGroupOf(const LabResult& result) {
+    const QString s = rootLower(result.code + u'_' + result.marker);
+    const std::vector<QStringView> tokens = tokensOf(s);
+    for (const GroupWords& entry : kExactTokens) {
+        for (const char* word : entry.words) {
+            if (std::find(tokens.begin(), tokens.end(), QLatin1StringView(word)) != tokens.end())
+                return entry.group;
+        }
+    }
+    for (const GroupWords& entry : kFragments) {
+        for (const char* word : entry.words) {
+            if (s.contains(QLatin1StringView(word)))
+                return entry.group;
+        }
+    }
+    return LabGroup::other;
+}
+
+QString LabGroupText::label(LabGroup group) {
+    const auto t = T();
+    switch (group) {
+    case LabGroup::blood:
+        return t->lrGroupBlood();
+    case LabGroup::biochemistry:
+        return t->lrGroupBiochemistry();
+    case LabGroup::heart:
+        return t->lrGroupHeart();
+    case LabGroup::inflammation:
+        return t->lrGroupInflammation();
+    case LabGroup::coagulation:
+        return t->lrGroupCoagulation();
+    case LabGroup::hormones:
+        return t->lrGroupHormones();
+    case LabGroup::other:
+        break;
+    }
+    return t->lrGroupOther();
+}
+
+} // namespace zivazivu

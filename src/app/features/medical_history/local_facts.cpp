@@ -1,0 +1,75 @@
+#include "features/medical_history/history_insights.h"
+
+#include "features/medical_history/instant_sort.h"
+#include "features/medical_history/ordered_buckets.h"
+#include "l10n/t.h"
+
+#include <algorithm>
+
+namespace zivazivu {
+
+namespace {
+
+constexpr qint64 kRecentSeconds = 182 * 24 * 3600;
+
+QString counted(qsizetype count, const QString& singular, const QString& plural) {
+    return QString::number(count) + u' ' + (count == 1 ? singular : plural);
+}
+
+template <class Range, class Keep> qsizetype countIf(const Range& range, Keep keep) {
+    return std::count_if(range.begin(), range.end(), keep);
+}
+
+} // namespace
+
+QStringList localFacts(const HistorySnapshot& s) {
+    const QDateTime cutoff = s.loadedAt.addSecs(-kRecentSeconds);
+    const auto recent = [&](const QDateTime& at) { return at >= cutoff; };
+    const auto t = T();
+    QStringList facts;
+    if (!s.symptoms.empty()) {
+        const auto fresh =
+            countIf(s.symptoms, [&](const SymptomEntry& e) { return recent(e.createdAt); });
+        facts.append(t->hiAiNotatSimptome(
+            counted(qsizetype(s.symptoms.size()), t->hiSimptomSg(), t->hiSimptomPl()),
+            QString::number(fresh)));
+    }
+    if (!s.vitals.empty()) {
+        const auto fresh =
+            countIf(s.vitals, [&](const VitalsEntry& e) { return recent(e.measuredAt); });
+        facts.append(t->hiParametriiVitaliAuFostNotati(QString::number(s.vitals.size()),
+                                                       QString::number(fresh)));
+    }
+    if (!s.weighIns.empty())
+        facts.append(t->hiAiInregistrate(
+            counted(qsizetype(s.weighIns.size()), t->hiCantarireSg(), t->hsCantariri())));
+    if (!s.medications.empty()) {
+        const auto ongoing =
+            countIf(s.medications, [](const MedicationEntry& m) { return m.isActive(); });
+        facts.append(t->hiAiTratamenteInCurs(
+            counted(qsizetype(s.medications.size()), t->hiTratamentSg(), t->hiTratamentPl()),
+            QString::number(ongoing)));
+    }
+    if (!s.documents.empty())
+        facts.append(t->hiAiX(t->plMedicalDocs(int(s.documents.size()))));
+    if (!s.labs.empty())
+        facts.append(t->hiAiXPentruY(t->plLabResults(int(s.labs.size())),
+                                     t->plMarkers(int(labSeriesByCode(s.labs).size()))));
+    if (const auto past = s.pastAppointments(); !past.empty())
+        facts.append(t->hiAiInIstoric(
+            counted(qsizetype(past.size()), t->hiProgramareSg(), t->hiProgramarePl())));
+    return facts;
+}
+
+LabSeries labSeriesByCode(const std::vector<LabResult>& labs) {
+    OrderedBuckets<QString, LabResult> byCode;
+    for (const LabResult& lab : labs)
+        byCode.add(lab.code, lab);
+    LabSeries series = byCode.take();
+    for (auto& [code, results] : series) {
+        sortByInstant(results, [](const LabResult& r) { return r.measuredAt; });
+    }
+    return series;
+}
+
+} // namespace zivazivu

@@ -1,0 +1,11 @@
+#include "features/medical_history/record_palette.h"
+
+namespace zivazivu {
+
+QColor RecordPalette::accent(bool dark) {
+    return dark ? QColor(0x93, 0xA5, 0xF5) : QColor(0x1E, 0x3A, 0x8A);
+}
+
+} // namespace zivazivu
+
+#include "moc_record_palette.cpp"

@@ -1,0 +1,16 @@
+// The measures the record charts, with their labels and units.
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+namespace zivazivu {
+
+// In the order the series are built.
+enum class TrendMetric { weight, bmi, systolic, diastolic, pulse, spo2, temperature, steps, sleep };
+
+// Built at each call, in the current language.
+QMap<TrendMetric, QString> kMetricLabels();
+QMap<TrendMetric, QString> kMetricUnits();
+
+} // namespace zivazivu

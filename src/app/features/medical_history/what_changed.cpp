@@ -1,0 +1,173 @@
+#include "features/medical_history/history_insights.h"
+
+#include "l10n/t.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numeric>
+
+namespace zivazivu {
+
+namespace {
+
+constexpr qint64 kWindowSeconds = 30 * 24 * 3600;
+
+// Bounds as instants: a comparison of local date-times converts both
+// through the time zone's rules, so each item is converted once.
+struct Windows {
+    enum class Side { current, previous, neither };
+
+    qint64 now;
+    qint64 start;
+    qint64 previousStart;
+
+    explicit Windows(const QDateTime& at)
+        : now(at.toMSecsSinceEpoch())
+        , start(now - kWindowSeconds * 1000)
+        , previousStart(now - 2 * kWindowSeconds * 1000) {}
+
+    // The current window holds both its ends; the previous one its start
+    // but not the current window's start.
+    Side sideOf(const QDateTime& t) const {
+        const qint64 ms = t.toMSecsSinceEpoch();
+        if (ms >= start && ms <= now)
+            return Side::current;
+        if (ms >= previousStart && ms < start)
+            return Side::previous;
+        return Side::neither;
+    }
+    bool current(const QDateTime& t) const { return sideOf(t) == Side::current; }
+    bool previous(const QDateTime& t) const { return sideOf(t) == Side::previous; }
+    bool beforeStart(const QDateTime& t) const { return t.toMSecsSinceEpoch() < start; }
+};
+
+std::optional<double> mean(const std::vector<double>& values) {
+    if (values.empty())
+        return std::nullopt;
+    return std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+}
+
+// Mean of the current window minus that of the previous one, over the
+// measured (above 0) values of one vital sign; none when a side has none.
+// `sides` holds the window of each reading, worked out once for all signs.
+std::optional<double> vitalsDiff(const std::vector<VitalsEntry>& vitals,
+                                 const std::vector<Windows::Side>& sides,
+                                 const std::function<double(const VitalsEntry&)>& select) {
+    std::vector<double> current;
+    std::vector<double> previous;
+    for (std::size_t i = 0; i < vitals.size(); ++i) {
+        const double value = select(vitals[i]);
+        if (!(value > 0))
+            continue;
+        const Windows::Side side = sides[i];
+        if (side == Windows::Side::current)
+            current.push_back(value);
+        else if (side == Windows::Side::previous)
+            previous.push_back(value);
+    }
+    const auto a = mean(current);
+    const auto b = mean(previous);
+    if (!a || !b)
+        return std::nullopt;
+    return *a - *b;
+}
+
+template <class Range, class Keep> int countIf(const Range& range, Keep keep) {
+    return int(std::count_if(range.begin(), range.end(), keep));
+}
+
+std::optional<ChangeItem> weightChange(const std::vector<BmiEntry>& weighIns, const Windows& w) {
+    std::vector<BmiEntry> sorted = weighIns;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const BmiEntry& a, const BmiEntry& b) {
+        return a.createdAt < b.createdAt;
+    });
+    const BmiEntry* lastCurrent = nullptr;
+    const BmiEntry* lastBefore = nullptr;
+    for (const BmiEntry& entry : sorted) {
+        if (w.current(entry.createdAt))
+            lastCurrent = &entry;
+        else if (w.beforeStart(entry.createdAt))
+            lastBefore = &entry;
+    }
+    if (!lastCurrent || !lastBefore)
+        return std::nullopt;
+    const double d = lastCurrent->weightKg - lastBefore->weightKg;
+    if (!(std::fabs(d) >= 0.1))
+        return std::nullopt;
+    return ChangeItem{T()->weight(), d, QStringLiteral("kg"), false};
+}
+
+std::optional<double> moodDiff(const std::vector<MoodEntry>& moods, const Windows& w) {
+    std::vector<double> current;
+    std::vector<double> previous;
+    for (const MoodEntry& mood : moods) {
+        if (!mood.score)
+            continue;
+        const Windows::Side side = w.sideOf(mood.createdAt);
+        if (side == Windows::Side::current)
+            current.push_back(double(*mood.score));
+        else if (side == Windows::Side::previous)
+            previous.push_back(double(*mood.score));
+    }
+    const auto a = mean(current);
+    const auto b = mean(previous);
+    if (!a || !b)
+        return std::nullopt;
+    return *a - *b;
+}
+
+} // namespace
+
+std::vector<ChangeItem> computeWhatChanged(const HistorySnapshot& s) {
+    const Windows w(s.loadedAt);
+    const auto t = T();
+    std::vector<ChangeItem> rows;
+
+    if (auto weight = weightChange(s.weighIns, w))
+        rows.push_back(*weight);
+    std::vector<Windows::Side> sides;
+    sides.reserve(s.vitals.size());
+    for (const VitalsEntry& v : s.vitals)
+        sides.push_back(w.sideOf(v.measuredAt));
+    const auto wholeVital = [&](const QString& label, const QString& unit, auto select) {
+        if (const auto d = vitalsDiff(s.vitals, sides, select); d && std::fabs(*d) >= 1)
+            rows.push_back({label, std::round(*d), unit, false});
+    };
+    wholeVital(t->heartRate(), QStringLiteral("bpm"),
+               [](const VitalsEntry& v) { return double(v.pulse); });
+    wholeVital(t->hiTensiuneSistolica(), QStringLiteral("mmHg"),
+               [](const VitalsEntry& v) { return double(v.systolic); });
+    if (const auto d = vitalsDiff(s.vitals, sides, [](const VitalsEntry& v) { return v.spo2; });
+        d && std::fabs(*d) >= 0.5)
+        rows.push_back({QStringLiteral("SpO₂"), *d, QStringLiteral("%"), false});
+
+    int symptomsNow = 0;
+    int symptomsBefore = 0;
+    for (const SymptomEntry& e : s.symptoms) {
+        const Windows::Side side = w.sideOf(e.createdAt);
+        symptomsNow += side == Windows::Side::current;
+        symptomsBefore += side == Windows::Side::previous;
+    }
+    if (symptomsNow != symptomsBefore)
+        rows.push_back({t->hiSimptomeNotate(), double(symptomsNow - symptomsBefore), {}, true});
+
+    const auto countRow = [&](const QString& label, int n) {
+        if (n > 0)
+            rows.push_back({label, double(n), {}, true});
+    };
+    countRow(t->hiRezultateDeAnalizeNoi(),
+             countIf(s.labs, [&](const LabResult& r) { return w.current(r.createdAt); }));
+    countRow(t->hiTratamenteIncepute(), countIf(s.medications, [&](const MedicationEntry& m) {
+                 return m.startDate && w.current(*m.startDate);
+             }));
+    countRow(t->hiDocumenteNoi(), countIf(s.documents, [&](const MedicalDocumentEntry& d) {
+                 return d.createdAt && w.current(*d.createdAt);
+             }));
+
+    if (const auto d = moodDiff(s.moods, w); d && std::fabs(*d) >= 0.5)
+        rows.push_back({t->hiStareScorMediu(), *d, {}, false});
+    return rows;
+}
+
+} // namespace zivazivu
