@@ -16,6 +16,7 @@
 #include "features/conditions/conditions_pages.h"
 #include "features/immunity/immunity_pages.h"
 #include "features/impact/impact_pages.h"
+#include "pages/account_pages.h"
 #include "qml_plugins.h"
 #include "state/live_sync.h"
 #include "state/platform_directory.h"
@@ -116,6 +117,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerImmunityPages();
     registerCareTeamPages();
     registerImpactPages();
+    registerAccountPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

@@ -1,3 +1,4 @@
+#include "pages/personal_info_page_state.h"
 #include "qml_files.h"
 #include "qml_plugins.h"
 
@@ -169,7 +170,8 @@ QVariantMap immunityProperties(const QString& file) {
 
 // What a view gives the components that declare required properties, as
 // their delegates or their users pass it.
-QVariantMap initialProperties(const QString& file, QObject* control, QObject* flickable) {
+QVariantMap initialProperties(const QString& file, QObject* control, QObject* flickable,
+                              QObject* personalInfo) {
     const QVariantMap choice{{QStringLiteral("key"), QStringLiteral("child")},
                              {QStringLiteral("label"), QStringLiteral("Copil")}};
     const QVariantMap delegate{{QStringLiteral("modelData"), person()},
@@ -241,6 +243,14 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         {QStringLiteral("PersonToggle.qml"), {{QStringLiteral("person"), carePerson}}},
     };
     return given.contains(file) ? given.value(file) : immunityProperties(file);
+    // The personal information page's cards are given its state.
+    static const QStringList personalInfoCards{
+        u"AccountCard.qml"_qs,    u"BirthCard.qml"_qs,       u"BloodTypeCard.qml"_qs,
+        u"GenderCard.qml"_qs,     u"HeightCard.qml"_qs,      u"IdentityCard.qml"_qs,
+        u"InfoHeaderCard.qml"_qs, u"NationalityCard.qml"_qs, u"SavePill.qml"_qs};
+    if (personalInfoCards.contains(file))
+        return {{QStringLiteral("page"), QVariant::fromValue(personalInfo)}};
+    return given.value(file);
 }
 
 // Every text item under `object`, the contents of its popups included.
@@ -310,8 +320,9 @@ TEST_P(QmlFile, InstantiatesWithoutWarningsAndShowsPlainText) {
     QQmlComponent component(&engine, QUrl(url()));
     // Qt 6.4 crashes creating a component that did not compile.
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    zivazivu::PersonalInfoPageState personalInfo;
     std::unique_ptr<QObject> object(component.createWithInitialProperties(
-        initialProperties(fileName(), control.get(), flickable.get())));
+        initialProperties(fileName(), control.get(), flickable.get(), &personalInfo)));
     ASSERT_TRUE(object) << component.errorString().toStdString();
     QCoreApplication::processEvents();
     EXPECT_TRUE(catcher.warnings().isEmpty())

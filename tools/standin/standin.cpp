@@ -42,7 +42,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     , m_aiRoutes(m_store, m_records, m_media, m_ai)
     , m_liveSync(m_store, settings.project, clock)
     , m_siteFonts(settings.fontsDir)
-    , m_account(m_store)
+    , m_account(m_store, m_media)
     , m_deviceLogin(clock)
     , m_onboarding(m_store) {
     m_liveSync.addRoutes(m_documents.router());

@@ -1,5 +1,7 @@
 #include "state/locale_provider.h"
 
+#include "services/preferences_api.h"
+
 #include "core/error_text.h"
 #include "l10n/current_locale.h"
 #include "l10n/locale_codes.h"
@@ -25,7 +27,17 @@ QPointer<LocaleProvider>& applicationProvider() {
 } // namespace
 
 LocaleProvider::LocaleProvider(QObject* parent)
-    : LocaleProvider(PreferencesService(), parent) {}
+    : LocaleProvider(PreferencesService(), parent) {
+    // The interface's own provider tells the server, which speaks to the
+    // user in the same language.
+    m_serverSave = [](QString language, QString country) -> QCoro::Task<void> {
+        PreferencesUpdate update;
+        update.language = std::move(language);
+        update.country = std::move(country);
+        QCoro::Task<UserPreferences> patch = updateUserPreferences(std::move(update));
+        co_await std::move(patch);
+    };
+}
 
 LocaleProvider::LocaleProvider(PreferencesService preferences, QObject* parent)
     : QObject(parent)

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <functional>
+
 namespace zivazivu {
 
 struct SearchSheetItem {
@@ -29,6 +31,10 @@ struct SearchSheetItem {
 // The query trimmed and lower-cased; empty keeps every entry, otherwise the
 // entries whose search text contains it, in their order.
 QList<SearchSheetItem> filterSheetItems(const QList<SearchSheetItem>& items, const QString& query);
+
+// Which entries a query keeps, in their order.
+using SearchSheetFilter =
+    std::function<QList<SearchSheetItem>(const QList<SearchSheetItem>&, const QString& query)>;
 
 // A window at least this wide shows the sheet as a centred dialog.
 inline constexpr qreal kSearchSheetDialogWidth = 700;
@@ -53,6 +59,8 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void setItems(QList<SearchSheetItem> items);
+    // In place of filterSheetItems.
+    void setFilter(SearchSheetFilter filter);
     void setCurrentKey(const QString& key);
     const QList<SearchSheetItem>& shown() const { return m_shown; }
 
@@ -79,6 +87,7 @@ Q_SIGNALS:
 private:
     void refilter();
 
+    SearchSheetFilter m_filter = filterSheetItems;
     QList<SearchSheetItem> m_items;
     QList<SearchSheetItem> m_shown;
     QString m_query;

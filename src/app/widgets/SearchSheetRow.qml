@@ -1,5 +1,4 @@
 import QtQuick
-import Zivazivu.Features.Onboarding
 import Zivazivu.Theme
 import Zivazivu.Widgets
 

@@ -1,5 +1,5 @@
 import QtQuick
-import Zivazivu.Features.Onboarding
+import Zivazivu.Widgets
 import QtQuick.Controls
 import Zivazivu.Theme
 
@@ -28,6 +28,8 @@ Popup {
             root.sheetModel.query = "";
         search.text = "";
     }
+    // Typing searches at once.
+    onOpened: search.forceActiveFocus()
 
     background: Rectangle {
         color: MTokens.surface

@@ -1,4 +1,4 @@
-#include "features/onboarding/search_sheet.h"
+#include "widgets/search_sheet.h"
 
 namespace zivazivu {
 
@@ -29,6 +29,11 @@ void SearchSheetModel::setItems(QList<SearchSheetItem> items) {
     refilter();
 }
 
+void SearchSheetModel::setFilter(SearchSheetFilter filter) {
+    m_filter = std::move(filter);
+    refilter();
+}
+
 void SearchSheetModel::setCurrentKey(const QString& key) {
     if (m_currentKey == key)
         return;
@@ -48,7 +53,7 @@ void SearchSheetModel::setQuery(const QString& query) {
 
 void SearchSheetModel::refilter() {
     beginResetModel();
-    m_shown = filterSheetItems(m_items, m_query);
+    m_shown = m_filter(m_items, m_query);
     endResetModel();
 }
 
