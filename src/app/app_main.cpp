@@ -12,6 +12,7 @@
 #include "core/preferences_store.h"
 #include "core/secure_store.h"
 #include "core/theme/bundled_fonts.h"
+#include "features/calendar/calendar_pages.h"
 #include "features/conditions/conditions_pages.h"
 #include "qml_plugins.h"
 #include "state/live_sync.h"
@@ -109,6 +110,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     NativeAppearance::install(&messenger);
     PlatformReads::install();
     installPlatformDirectory();
+    registerCalendarPages();
     registerConditionsPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);

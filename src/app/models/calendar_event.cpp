@@ -2,6 +2,7 @@
 
 #include "l10n/t.h"
 #include "models/json_typed_fields.h"
+#include "models/mood_description.h"
 #include "models/server_time.h"
 #include "models/symptom_entry.h"
 
@@ -128,6 +129,19 @@ CalendarScheduledEvent CalendarScheduledEvent::fromSymptom(const SymptomEntry& n
     event.notes = note.note;
     event.createdAt = event.updatedAt = note.createdAt;
     event.mirrorSource = QStringLiteral("symptom");
+    return event;
+}
+
+CalendarScheduledEvent CalendarScheduledEvent::fromMood(const MoodEntry& note) {
+    CalendarScheduledEvent event;
+    event.id = note.id;
+    event.title = describeMood(note).line();
+    event.category = EventCategory::mood;
+    event.startTime = note.createdAt;
+    event.endTime = note.createdAt.addSecs(30 * 60);
+    event.notes = note.note;
+    event.createdAt = event.updatedAt = note.createdAt;
+    event.mirrorSource = QStringLiteral("mood");
     return event;
 }
 

@@ -4,6 +4,7 @@
 #include <boost/json.hpp>
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -11,6 +12,7 @@
 
 namespace zivazivu {
 
+struct MoodEntry;
 struct SymptomEntry;
 
 enum class EventCategory {
@@ -80,6 +82,8 @@ struct CalendarScheduledEvent {
     static CalendarScheduledEvent fromJson(const boost::json::object& map);
     // A symptom note shown in the calendar, read-only, for 30 minutes.
     static CalendarScheduledEvent fromSymptom(const SymptomEntry& note);
+    // A mood note shown in the calendar, read-only, titled by its description.
+    static CalendarScheduledEvent fromMood(const MoodEntry& note);
     boost::json::object toJson() const;
 
     bool isReadOnly() const { return mirrorSource.has_value() || fromPlatform; }
@@ -95,3 +99,5 @@ struct CalendarScheduledEvent {
 };
 
 } // namespace zivazivu
+
+Q_DECLARE_METATYPE(zivazivu::CalendarScheduledEvent)

@@ -17,18 +17,25 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString ban MEMBER ban CONSTANT)
     Q_PROPERTY(QString bandage MEMBER bandage CONSTANT)
     Q_PROPERTY(QString barChart MEMBER barChart CONSTANT)
+    Q_PROPERTY(QString bell MEMBER bell CONSTANT)
     Q_PROPERTY(QString brain MEMBER brain CONSTANT)
     Q_PROPERTY(QString briefcaseMedical MEMBER briefcaseMedical CONSTANT)
     Q_PROPERTY(QString cake MEMBER cake CONSTANT)
     Q_PROPERTY(QString calendar MEMBER calendar CONSTANT)
+    Q_PROPERTY(QString calendarCheck MEMBER calendarCheck CONSTANT)
     Q_PROPERTY(QString camera MEMBER camera CONSTANT)
     Q_PROPERTY(QString check MEMBER check CONSTANT)
     Q_PROPERTY(QString chevronDown MEMBER chevronDown CONSTANT)
+    Q_PROPERTY(QString chevronLeft MEMBER chevronLeft CONSTANT)
     Q_PROPERTY(QString chevronRight MEMBER chevronRight CONSTANT)
+    Q_PROPERTY(QString chevronUp MEMBER chevronUp CONSTANT)
+    Q_PROPERTY(QString circleAlert MEMBER circleAlert CONSTANT)
     Q_PROPERTY(QString circleCheck MEMBER circleCheck CONSTANT)
+    Q_PROPERTY(QString clock MEMBER clock CONSTANT)
     Q_PROPERTY(QString cloudOff MEMBER cloudOff CONSTANT)
     Q_PROPERTY(QString compass MEMBER compass CONSTANT)
     Q_PROPERTY(QString cross MEMBER cross CONSTANT)
+    Q_PROPERTY(QString ellipsisVertical MEMBER ellipsisVertical CONSTANT)
     Q_PROPERTY(QString family MEMBER family CONSTANT)
     Q_PROPERTY(QString fileHeart MEMBER fileHeart CONSTANT)
     Q_PROPERTY(QString fileText MEMBER fileText CONSTANT)
@@ -38,6 +45,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString folderHeart MEMBER folderHeart CONSTANT)
     Q_PROPERTY(QString frown MEMBER frown CONSTANT)
     Q_PROPERTY(QString heart MEMBER heart CONSTANT)
+    Q_PROPERTY(QString hospital MEMBER hospital CONSTANT)
     Q_PROPERTY(QString house MEMBER house CONSTANT)
     Q_PROPERTY(QString inbox MEMBER inbox CONSTANT)
     Q_PROPERTY(QString languages MEMBER languages CONSTANT)
@@ -54,8 +62,11 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString rotateCcw MEMBER rotateCcw CONSTANT)
     Q_PROPERTY(QString search MEMBER search CONSTANT)
     Q_PROPERTY(QString shieldCheck MEMBER shieldCheck CONSTANT)
+    Q_PROPERTY(QString slidersHorizontal MEMBER slidersHorizontal CONSTANT)
     Q_PROPERTY(QString smartphone MEMBER smartphone CONSTANT)
     Q_PROPERTY(QString sparkles MEMBER sparkles CONSTANT)
+    Q_PROPERTY(QString star MEMBER star CONSTANT)
+    Q_PROPERTY(QString sun MEMBER sun CONSTANT)
     Q_PROPERTY(QString tabletSmartphone MEMBER tabletSmartphone CONSTANT)
     Q_PROPERTY(QString trash MEMBER trash CONSTANT)
     Q_PROPERTY(QString unlink MEMBER unlink CONSTANT)
@@ -74,18 +85,25 @@ public:
     const QString ban = QStringLiteral("\ue051");
     const QString bandage = QStringLiteral("\ue61d");
     const QString barChart = QStringLiteral("\ue2a3");
+    const QString bell = QStringLiteral("\ue059");
     const QString brain = QStringLiteral("\ue3c6");
     const QString briefcaseMedical = QStringLiteral("\ue5d6");
     const QString cake = QStringLiteral("\ue344");
     const QString calendar = QStringLiteral("\ue063");
+    const QString calendarCheck = QStringLiteral("\ue2b7");
     const QString camera = QStringLiteral("\ue064");
     const QString check = QStringLiteral("\ue06c");
     const QString chevronDown = QStringLiteral("\ue06d");
+    const QString chevronLeft = QStringLiteral("\ue06e");
     const QString chevronRight = QStringLiteral("\ue06f");
+    const QString chevronUp = QStringLiteral("\ue070");
+    const QString circleAlert = QStringLiteral("\ue077");
     const QString circleCheck = QStringLiteral("\ue226");
+    const QString clock = QStringLiteral("\ue087");
     const QString cloudOff = QStringLiteral("\ue08d");
     const QString compass = QStringLiteral("\ue09b");
     const QString cross = QStringLiteral("\ue1b2");
+    const QString ellipsisVertical = QStringLiteral("\ue0b7");
     const QString family = QStringLiteral("lucide");
     const QString fileHeart = QStringLiteral("\ue31b");
     const QString fileText = QStringLiteral("\ue0cc");
@@ -95,6 +113,7 @@ public:
     const QString folderHeart = QStringLiteral("\ue333");
     const QString frown = QStringLiteral("\ue0db");
     const QString heart = QStringLiteral("\ue0f2");
+    const QString hospital = QStringLiteral("\ue5d8");
     const QString house = QStringLiteral("\ue0f5");
     const QString inbox = QStringLiteral("\ue0f7");
     const QString languages = QStringLiteral("\ue0fe");
@@ -111,8 +130,11 @@ public:
     const QString rotateCcw = QStringLiteral("\ue148");
     const QString search = QStringLiteral("\ue151");
     const QString shieldCheck = QStringLiteral("\ue1ff");
+    const QString slidersHorizontal = QStringLiteral("\ue29a");
     const QString smartphone = QStringLiteral("\ue163");
     const QString sparkles = QStringLiteral("\ue412");
+    const QString star = QStringLiteral("\ue176");
+    const QString sun = QStringLiteral("\ue178");
     const QString tabletSmartphone = QStringLiteral("\ue50a");
     const QString trash = QStringLiteral("\ue18e");
     const QString unlink = QStringLiteral("\ue19c");

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Features.Calendar
 import Zivazivu.Features.Conditions
 import Zivazivu.Features.Family
 import Zivazivu.Features.Shell
@@ -51,8 +52,10 @@ Item {
         }
     }
 
-    // The shell's quick add asks for the condition form.
+    // The shell's quick add asks for the condition form and the event editor.
     ConditionFormHost {}
+
+    EventEditorHost {}
 
     // The shell's person menu asks for a person's look sheet.
     ProfilePhotoSheet {

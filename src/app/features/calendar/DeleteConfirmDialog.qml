@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.L10n
+import Zivazivu.Theme
+
+// Asks before an entry is deleted: cancel, or the red delete button.
+Dialog {
+    id: root
+
+    property string text: ""
+
+    signal confirmed
+
+    function ask(title: string, text: string): void {
+        root.title = title;
+        root.text = text;
+        root.open();
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(400, parent ? parent.width - 32 : 400)
+    modal: true
+    focus: true
+    onAccepted: root.confirmed()
+
+    footer: DialogButtonBox {
+        Button {
+            text: L10n.t.commonAnuleaza
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+
+        Button {
+            id: yes
+
+            text: L10n.t.delete
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+
+            background: Rectangle {
+                radius: 8
+                color: "#EF4444"
+                opacity: yes.down ? 0.8 : 1
+                border.width: yes.visualFocus ? 2 : 0
+                border.color: MTokens.textPrimary
+            }
+
+            contentItem: Text {
+                text: yes.text
+                textFormat: Text.PlainText
+                color: "white"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font: MText.adjust(MText.body, 14, 600)
+            }
+        }
+    }
+
+    Text {
+        width: parent.width
+        text: root.text
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        color: MTokens.textPrimary
+        font: MText.body
+    }
+}
