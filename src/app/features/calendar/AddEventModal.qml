@@ -201,8 +201,8 @@ Popup {
                             value: form.startText
                             onClicked: {
                                 timePicker.end = false;
-                                timePicker.hour = form.startTime.getHours();
-                                timePicker.minute = form.startTime.getMinutes();
+                                timePicker.hour = form.startHour;
+                                timePicker.minute = form.startMinute;
                                 timePicker.open();
                             }
                         }
@@ -217,8 +217,8 @@ Popup {
                             onCleared: form.clearEnd()
                             onClicked: {
                                 timePicker.end = true;
-                                timePicker.hour = form.endTime.getHours();
-                                timePicker.minute = form.endTime.getMinutes();
+                                timePicker.hour = form.endHour;
+                                timePicker.minute = form.endMinute;
                                 timePicker.open();
                             }
                         }

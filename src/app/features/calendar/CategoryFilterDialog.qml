@@ -21,10 +21,18 @@ Dialog {
     title: L10n.t.cpFiltreazaEvenimente
     standardButtons: Dialog.NoButton
 
-    footer: DialogButtonBox {
+    footer: Item {
+        implicitHeight: close.implicitHeight + 24
+
         Button {
+            id: close
+
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            flat: true
             text: L10n.t.trClose
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            onClicked: root.reject()
         }
     }
 

@@ -24,17 +24,16 @@ Dialog {
     focus: true
     onAccepted: root.confirmed()
 
-    footer: DialogButtonBox {
-        Button {
-            text: L10n.t.commonAnuleaza
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-        }
+    footer: Row {
+        layoutDirection: Qt.RightToLeft
+        spacing: 8
+        padding: 12
 
         Button {
             id: yes
 
             text: L10n.t.delete
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            onClicked: root.accept()
 
             background: Rectangle {
                 radius: 8
@@ -52,6 +51,12 @@ Dialog {
                 verticalAlignment: Text.AlignVCenter
                 font: MText.adjust(MText.body, 14, 600)
             }
+        }
+
+        Button {
+            flat: true
+            text: L10n.t.commonAnuleaza
+            onClicked: root.reject()
         }
     }
 

@@ -16,11 +16,18 @@ ItemDelegate {
     signal cleared
 
     height: 52
+    leftPadding: 14
+    rightPadding: 8
     Accessible.name: root.label + " " + root.value
 
-    contentItem: Row {
-        spacing: 12
+    TextMetrics {
+        id: metrics
 
+        text: root.value
+        font: MText.body
+    }
+
+    contentItem: Item {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             width: 22
@@ -32,7 +39,8 @@ ItemDelegate {
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 34 - value.width - tail.width - 24
+            x: 34
+            width: parent.width - 34 - metrics.advanceWidth - 48
             text: root.label
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -41,43 +49,38 @@ ItemDelegate {
         }
 
         Text {
-            id: value
-
             anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
+            anchors.rightMargin: 36
             text: root.value
             textFormat: Text.PlainText
             color: MTokens.textSecondary
             font: MText.body
-            font.features: {
-                "tnum": 1
-            }
         }
 
-        Item {
-            id: tail
-
+        Text {
             anchors.verticalCenter: parent.verticalCenter
-            width: 28
-            height: 28
-
-            Text {
-                anchors.centerIn: parent
-                visible: !root.clearable
-                text: Glyphs.chevronRight
-                font.family: Glyphs.family
-                font.pixelSize: 16
-                color: MTokens.textTertiary
-            }
-
-            RoundButton {
-                anchors.fill: parent
-                visible: root.clearable
-                flat: true
-                text: Glyphs.cross
-                font.family: Glyphs.family
-                Accessible.name: L10n.t.trClose
-                onClicked: root.cleared()
-            }
+            anchors.right: parent.right
+            anchors.rightMargin: 6
+            visible: !root.clearable
+            text: Glyphs.chevronRight
+            font.family: Glyphs.family
+            font.pixelSize: 16
+            color: MTokens.textTertiary
         }
+    }
+
+    RoundButton {
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        width: 32
+        height: 32
+        visible: root.clearable
+        flat: true
+        text: Glyphs.cross
+        font.family: Glyphs.family
+        Accessible.name: L10n.t.aemOraSfarsit
+        onClicked: root.cleared()
     }
 }

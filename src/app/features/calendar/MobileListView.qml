@@ -22,7 +22,7 @@ ListView {
     model: root.page.weekDays
     footer: Loader {
         width: root.width
-        height: item ? item.implicitHeight + 12 + root.bottomSpace : root.bottomSpace
+        height: item ? (item as Item).implicitHeight + 12 + root.bottomSpace : root.bottomSpace
         sourceComponent: root.trailing
     }
 

@@ -86,12 +86,13 @@ MCard {
             visible: root.count > 0
             clip: true
             spacing: 8
-            model: root.page.upcoming.slice(0, root.maxItems)
+            model: Math.min(root.count, root.maxItems)
 
             delegate: PressScale {
                 id: item
 
-                required property var modelData
+                required property int index
+                readonly property var modelData: root.page.upcoming[item.index]
 
                 width: ListView.view.width
                 height: card.implicitHeight

@@ -50,8 +50,11 @@ class EventEditorState : public QObject {
     Q_PROPERTY(QString startText READ startText NOTIFY changed)
     Q_PROPERTY(QString endText READ endText NOTIFY changed)
     Q_PROPERTY(bool hasEnd READ hasEnd NOTIFY changed)
-    Q_PROPERTY(QTime startTime READ startTime NOTIFY changed)
-    Q_PROPERTY(QTime endTime READ endTime NOTIFY changed)
+    // Where the time picker starts: the row's time, or now without one.
+    Q_PROPERTY(int startHour READ startHour NOTIFY changed)
+    Q_PROPERTY(int startMinute READ startMinute NOTIFY changed)
+    Q_PROPERTY(int endHour READ endHour NOTIFY changed)
+    Q_PROPERTY(int endMinute READ endMinute NOTIFY changed)
     // The date picker's bounds and start, "yyyy-MM-dd".
     Q_PROPERTY(QString firstDay READ firstDay NOTIFY changed)
     Q_PROPERTY(QString lastDay READ lastDay NOTIFY changed)
@@ -84,7 +87,10 @@ public:
     QString startText() const { return m_startTime.toString(QStringLiteral("HH:mm")); }
     QString endText() const;
     bool hasEnd() const { return m_endTime.has_value(); }
-    QTime startTime() const { return m_startTime; }
+    int startHour() const { return m_startTime.hour(); }
+    int startMinute() const { return m_startTime.minute(); }
+    int endHour() const { return endTime().hour(); }
+    int endMinute() const { return endTime().minute(); }
     QTime endTime() const;
     QString firstDay() const;
     QString lastDay() const;
