@@ -48,6 +48,7 @@ Dialog {
             }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: ":"
                 color: MTokens.textPrimary
@@ -91,6 +92,7 @@ Dialog {
         id: wheelText
 
         Text {
+            textFormat: Text.PlainText
             required property int index
             required property var modelData
 

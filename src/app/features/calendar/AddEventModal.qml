@@ -332,17 +332,17 @@ Popup {
 
                             GradientStop {
                                 position: 0
-                                color: "#22B8E8"
+                                color: KitPalette.brandCyan
                             }
 
                             GradientStop {
                                 position: 0.5
-                                color: "#2563EB"
+                                color: KitPalette.blue
                             }
 
                             GradientStop {
                                 position: 1
-                                color: "#7C3AED"
+                                color: KitPalette.brandViolet
                             }
                         }
                     }
@@ -353,7 +353,7 @@ Popup {
                             visible: !form.saving
                             text: save.text
                             textFormat: Text.PlainText
-                            color: "white"
+                            color: KitPalette.onBrand
                             font: MText.adjust(MText.body, 15, 600)
                         }
 
@@ -373,7 +373,7 @@ Popup {
                     enabled: !form.saving
                     flat: true
                     text: L10n.t.cpStergeEveniment
-                    palette.buttonText: "#EF4444"
+                    palette.buttonText: KitPalette.danger
                     onClicked: confirm.ask(L10n.t.cpStergeEveniment, L10n.t.cpSigurVreiSaStergiP1(form.title))
                 }
             }

@@ -36,6 +36,10 @@ Item {
         root.openEditor().openNew(start);
     }
 
+    function shows(widthClass: string): bool {
+        return root.widthClass === widthClass && !page.initialLoading && page.errorText === "";
+    }
+
     function showFilter(): void {
         if (!root.filterDialog)
             root.filterDialog = filterComponent.createObject(root, {
@@ -96,16 +100,11 @@ Item {
     NoticeWithAction {
         id: notice
 
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        width: Math.min(560, root.width - 32)
         onNavigate: route => root.DesktopNavigation.navigateToRoute(route)
-    }
-
-    Component {
-        id: timeline
-
-        TimelineSlot {
-            compact: root.widthClass === "phone"
-            reloadToken: page.refreshCounter
-        }
     }
 
     Row {
@@ -117,15 +116,20 @@ Item {
         spacing: 8
 
         RoundButton {
+            id: reload
+
             width: 40
             height: 40
             flat: true
             text: Glyphs.refresh
             font.family: Glyphs.family
             Accessible.name: L10n.t.cpReincarca
-            ToolTip.visible: hovered
-            ToolTip.text: L10n.t.cpReincarca
             onClicked: page.afterChange(true)
+
+            AppToolTip {
+                visible: reload.hovered || reload.visualFocus
+                text: L10n.t.cpReincarca
+            }
         }
 
         KitButton {
@@ -174,6 +178,7 @@ Item {
             spacing: 12
 
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Glyphs.circleAlert
                 font.family: Glyphs.family
@@ -199,10 +204,20 @@ Item {
             }
         }
 
-        Loader {
-            anchors.fill: parent
-            active: !page.initialLoading && page.errorText === ""
-            sourceComponent: root.widthClass === "desktop" ? desktop : root.widthClass === "tablet" ? tablet : phone
+        // One of the three layouts, made when its width class is shown.
+        Repeater {
+            model: root.shows("desktop") ? 1 : 0
+            delegate: desktop
+        }
+
+        Repeater {
+            model: root.shows("tablet") ? 1 : 0
+            delegate: tablet
+        }
+
+        Repeater {
+            model: root.shows("phone") ? 1 : 0
+            delegate: phone
         }
     }
 
@@ -212,14 +227,16 @@ Item {
         Item {
             id: desktopLayout
 
+            width: body.width
+            height: body.height
             readonly property real column: Math.max(300, Math.min(440, (width - 32) * 0.27))
 
-            Loader {
+            TimelineSlot {
                 x: 16
                 y: 16
                 width: desktopLayout.width - desktopLayout.column - 48
                 height: desktopLayout.height - 32
-                sourceComponent: timeline
+                reloadToken: page.refreshCounter
             }
 
             Column {
@@ -268,6 +285,8 @@ Item {
         Flickable {
             id: tabletLayout
 
+            width: body.width
+            height: body.height
             contentHeight: tabletColumn.implicitHeight + 32
             clip: true
             ScrollBar.vertical: ScrollBar {}
@@ -280,9 +299,9 @@ Item {
                 width: tabletLayout.width - 32
                 spacing: 16
 
-                Loader {
+                TimelineSlot {
                     width: tabletColumn.width
-                    sourceComponent: timeline
+                    reloadToken: page.refreshCounter
                 }
 
                 Row {
@@ -329,6 +348,8 @@ Item {
         Item {
             id: phoneLayout
 
+            width: body.width
+            height: body.height
             MobileCalendarHeader {
                 id: header
 
@@ -345,21 +366,6 @@ Item {
                 height: phoneLayout.height - header.height - 8
                 page: page
                 bottomSpace: 80
-                trailing: Component {
-                    Item {
-                        implicitHeight: slot.implicitHeight + 12
-
-                        TimelineSlot {
-                            id: slot
-
-                            x: 12
-                            y: 12
-                            width: parent.width - 24
-                            compact: true
-                            reloadToken: page.refreshCounter
-                        }
-                    }
-                }
                 onEntryTapped: key => page.open(key)
                 onEditTapped: key => page.open(key)
                 onDeleteTapped: key => page.remove(key)

@@ -65,6 +65,7 @@ Dialog {
                         spacing: 8
 
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             visible: option.modelData.glyph !== ""
                             text: option.modelData.glyph
@@ -83,12 +84,13 @@ Dialog {
                         }
 
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             visible: option.modelData.selected
                             text: Glyphs.check
                             font.family: Glyphs.family
                             font.pixelSize: 20
-                            color: "#2563EB"
+                            color: KitPalette.blue
                         }
                     }
                 }

@@ -9,7 +9,7 @@ PressScale {
 
     // {day, date, today, selected, weekend, dots}; day 0 is an empty cell.
     required property var cell
-    readonly property color blue: "#2563EB"
+    readonly property color blue: KitPalette.blue
 
     implicitHeight: 36
     interactive: root.cell.day > 0
@@ -39,9 +39,10 @@ PressScale {
             }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: root.cell.day
-                color: root.cell.today ? "white" : root.cell.selected ? root.blue : root.cell.weekend ? MTokens.textTertiary : MTokens.textPrimary
+                color: root.cell.today ? KitPalette.onBrand : root.cell.selected ? root.blue : root.cell.weekend ? MTokens.textTertiary : MTokens.textPrimary
                 font: MText.adjust(MText.body, 13, root.cell.today || root.cell.selected ? 600 : 400)
             }
         }

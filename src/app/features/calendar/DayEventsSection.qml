@@ -51,7 +51,7 @@ MCard {
                     width: todayText.implicitWidth + 12
                     height: todayText.implicitHeight + 4
                     radius: height / 2
-                    color: "#2563EB"
+                    color: KitPalette.blue
 
                     Text {
                         id: todayText
@@ -59,7 +59,7 @@ MCard {
                         anchors.centerIn: parent
                         text: L10n.t.tlToday
                         textFormat: Text.PlainText
-                        color: "white"
+                        color: KitPalette.onBrand
                         font: MText.adjust(MText.small, 11, 600)
                     }
                 }
@@ -69,14 +69,15 @@ MCard {
                     width: countText.implicitWidth + 12
                     height: countText.implicitHeight + 4
                     radius: height / 2
-                    color: MTokens.at("#2563EB", 0.12)
+                    color: MTokens.at(KitPalette.blue, 0.12)
 
                     Text {
                         id: countText
 
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: root.count
-                        color: "#2563EB"
+                        color: KitPalette.blue
                         font: MText.adjust(MText.small, 11, 600)
                     }
                 }
@@ -95,9 +96,12 @@ MCard {
                 text: Glyphs.plus
                 font.family: Glyphs.family
                 Accessible.name: L10n.t.dvAdd
-                ToolTip.visible: hovered
-                ToolTip.text: L10n.t.dvAdd
                 onClicked: root.addTapped(root.page.proposedStart(root.page.dayShown))
+
+                AppToolTip {
+                    visible: add.hovered || add.visualFocus
+                    text: L10n.t.dvAdd
+                }
             }
         }
 
@@ -144,6 +148,7 @@ MCard {
             topPadding: 12
 
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Glyphs.sun
                 font.family: Glyphs.family

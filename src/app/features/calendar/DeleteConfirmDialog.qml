@@ -37,7 +37,7 @@ Dialog {
 
             background: Rectangle {
                 radius: 8
-                color: "#EF4444"
+                color: KitPalette.danger
                 opacity: yes.down ? 0.8 : 1
                 border.width: yes.visualFocus ? 2 : 0
                 border.color: MTokens.textPrimary
@@ -46,7 +46,7 @@ Dialog {
             contentItem: Text {
                 text: yes.text
                 textFormat: Text.PlainText
-                color: "white"
+                color: KitPalette.onBrand
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 font: MText.adjust(MText.body, 14, 600)

@@ -29,6 +29,7 @@ ItemDelegate {
 
     contentItem: Item {
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: 22
             text: root.glyph
@@ -59,6 +60,7 @@ ItemDelegate {
         }
 
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: parent.right
             anchors.rightMargin: 6

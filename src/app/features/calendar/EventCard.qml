@@ -55,6 +55,7 @@ PressScale {
                         spacing: 4
 
                         Text {
+                            textFormat: Text.PlainText
                             text: root.entry.glyph
                             font.family: Glyphs.family
                             font.pixelSize: 12
@@ -88,7 +89,7 @@ PressScale {
                     width: confirmedRow.implicitWidth + 10
                     height: confirmedRow.implicitHeight + 4
                     radius: 4
-                    color: "#D1FAE5"
+                    color: root.entry.confirmedFill
 
                     Row {
                         id: confirmedRow
@@ -97,16 +98,17 @@ PressScale {
                         spacing: 3
 
                         Text {
+                            textFormat: Text.PlainText
                             text: Glyphs.check
                             font.family: Glyphs.family
                             font.pixelSize: 10
-                            color: "#10B981"
+                            color: root.entry.confirmedIcon
                         }
 
                         Text {
                             text: L10n.t.dcConfirmat
                             textFormat: Text.PlainText
-                            color: "#065F46"
+                            color: root.entry.confirmedText
                             font: MText.adjust(MText.small, 10, 500)
                         }
                     }
@@ -142,7 +144,7 @@ PressScale {
                             contentItem: Text {
                                 text: deleteItem.text
                                 textFormat: Text.PlainText
-                                color: "#EF4444"
+                                color: KitPalette.danger
                                 verticalAlignment: Text.AlignVCenter
                                 leftPadding: 8
                                 font: MText.body

@@ -66,6 +66,7 @@ Rectangle {
                 spacing: 8
 
                 Text {
+                    textFormat: Text.PlainText
                     text: Glyphs.calendar + " "
                     font.family: Glyphs.family
                     font.pixelSize: 12
@@ -80,6 +81,7 @@ Rectangle {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     text: Glyphs.clock + " "
                     font.family: Glyphs.family
                     font.pixelSize: 12

@@ -68,7 +68,7 @@ Column {
                 width: 8
                 height: 8
                 radius: 4
-                color: "#2563EB"
+                color: KitPalette.blue
             }
         }
     }

@@ -1,17 +1,18 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls
 import Zivazivu.Features.Calendar
 import Zivazivu.L10n
 import Zivazivu.Theme
 
 // The phone week list: a section per day of the shown week with its full
-// cards, then `trailing`, and room at the end for the floating button.
-ListView {
+// cards, then the compact symptom timeline, and room at the end for the
+// floating button.
+Flickable {
     id: root
 
     required property CalendarPageState page
-    property Component trailing: null
     property real bottomSpace: 80
 
     signal entryTapped(string key)
@@ -19,116 +20,141 @@ ListView {
     signal deleteTapped(string key)
 
     clip: true
-    model: root.page.weekDays
-    footer: Loader {
+    contentHeight: days.implicitHeight
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    Column {
+        id: days
+
         width: root.width
-        height: item ? (item as Item).implicitHeight + 12 + root.bottomSpace : root.bottomSpace
-        sourceComponent: root.trailing
-    }
+        bottomPadding: root.bottomSpace
 
-    delegate: Column {
-        id: day
+        Repeater {
+            model: root.page.weekDays
 
-        required property var modelData
+            delegate: Column {
+                id: day
 
-        width: ListView.view.width
+                required property var modelData
 
-        Rectangle {
-            width: day.width
-            height: 44
-            color: day.modelData.today ? MTokens.at("#2563EB", 0.08) : "transparent"
-
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 1
-                color: MTokens.hairline
-            }
-
-            Row {
-                anchors.verticalCenter: parent.verticalCenter
-                x: 16
-                width: parent.width - 32
-                spacing: 8
+                width: days.width
 
                 Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: day.modelData.today
-                    width: todayText.implicitWidth + 10
-                    height: todayText.implicitHeight + 4
-                    radius: 4
-                    color: "#2563EB"
+                    width: day.width
+                    height: 44
+                    color: day.modelData.today ? MTokens.at(KitPalette.blue, 0.08) : "transparent"
 
-                    Text {
-                        id: todayText
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        color: MTokens.hairline
+                    }
 
-                        anchors.centerIn: parent
-                        text: L10n.t.mlvAstazi
-                        textFormat: Text.PlainText
-                        color: "white"
-                        font.letterSpacing: 0.8
-                        font.bold: true
-                        font.pixelSize: 10
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 16
+                        width: parent.width - 32
+                        spacing: 8
+
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: day.modelData.today
+                            width: todayText.implicitWidth + 10
+                            height: todayText.implicitHeight + 4
+                            radius: 4
+                            color: KitPalette.blue
+
+                            Text {
+                                id: todayText
+
+                                anchors.centerIn: parent
+                                text: L10n.t.mlvAstazi
+                                textFormat: Text.PlainText
+                                color: KitPalette.onBrand
+                                font.letterSpacing: 0.8
+                                font.bold: true
+                                font.pixelSize: 10
+                            }
+                        }
+
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: day.modelData.title
+                            textFormat: Text.PlainText
+                            color: day.modelData.today ? KitPalette.blue : MTokens.textPrimary
+                            font: MText.adjust(MText.body, 14, 600)
+                        }
+
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: day.modelData.entries.length > 0
+                            width: countText.implicitWidth + 12
+                            height: countText.implicitHeight + 4
+                            radius: height / 2
+                            color: MTokens.surfaceMuted
+
+                            Text {
+                                id: countText
+
+                                textFormat: Text.PlainText
+                                anchors.centerIn: parent
+                                text: day.modelData.entries.length
+                                color: MTokens.textSecondary
+                                font: MText.adjust(MText.small, 11, 600)
+                            }
+                        }
                     }
                 }
 
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: day.modelData.title
-                    textFormat: Text.PlainText
-                    color: day.modelData.today ? "#2563EB" : MTokens.textPrimary
-                    font: MText.adjust(MText.body, 14, 600)
-                }
+                Column {
+                    x: 12
+                    width: day.width - 24
+                    topPadding: 8
+                    bottomPadding: 4
+                    spacing: 8
 
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: day.modelData.entries.length > 0
-                    width: countText.implicitWidth + 12
-                    height: countText.implicitHeight + 4
-                    radius: height / 2
-                    color: MTokens.surfaceMuted
+                    Repeater {
+                        model: day.modelData.entries
+
+                        EventCard {
+                            required property var modelData
+
+                            width: parent.width
+                            entry: modelData
+                            objectName: "week-" + modelData.key
+                            onTapped: root.entryTapped(modelData.key)
+                            onEdit: root.editTapped(modelData.key)
+                            onRemove: root.deleteTapped(modelData.key)
+                        }
+                    }
 
                     Text {
-                        id: countText
-
-                        anchors.centerIn: parent
-                        text: day.modelData.entries.length
-                        color: MTokens.textSecondary
-                        font: MText.adjust(MText.small, 11, 600)
+                        visible: day.modelData.entries.length === 0
+                        text: L10n.t.mlvNiciunEveniment
+                        textFormat: Text.PlainText
+                        font.italic: true
+                        color: MTokens.textTertiary
+                        font.pixelSize: 13
                     }
                 }
             }
         }
 
-        Column {
-            x: 12
-            width: day.width - 24
-            topPadding: 8
-            bottomPadding: 4
-            spacing: 8
+        // After the seven days, the compact symptom timeline.
+        Item {
+            width: days.width
+            height: slot.implicitHeight + 12
 
-            Repeater {
-                model: day.modelData.entries
+            TimelineSlot {
+                id: slot
 
-                EventCard {
-                    required property var modelData
-
-                    width: parent.width
-                    entry: modelData
-                    objectName: "week-" + modelData.key
-                    onTapped: root.entryTapped(modelData.key)
-                    onEdit: root.editTapped(modelData.key)
-                    onRemove: root.deleteTapped(modelData.key)
-                }
-            }
-
-            Text {
-                visible: day.modelData.entries.length === 0
-                text: L10n.t.mlvNiciunEveniment
-                textFormat: Text.PlainText
-                font.italic: true
-                color: MTokens.textTertiary
-                font.pixelSize: 13
+                x: 12
+                y: 12
+                width: parent.width - 24
+                compact: true
+                reloadToken: root.page.refreshCounter
             }
         }
     }

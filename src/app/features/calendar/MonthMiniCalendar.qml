@@ -93,12 +93,13 @@ MCard {
                     width: 16
                     height: 16
                     radius: 8
-                    color: "#2563EB"
+                    color: KitPalette.blue
 
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: "1"
-                        color: "white"
+                        color: KitPalette.onBrand
                         font: MText.adjust(MText.small, 10, 700)
                     }
                 }
@@ -151,7 +152,7 @@ MCard {
                 width: 8
                 height: 8
                 radius: 4
-                color: "#2563EB"
+                color: KitPalette.blue
             }
 
             Text {

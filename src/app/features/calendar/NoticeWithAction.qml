@@ -24,10 +24,7 @@ Rectangle {
 
     visible: false
     z: 10
-    anchors.horizontalCenter: parent.horizontalCenter
-    anchors.bottom: parent.bottom
-    anchors.bottomMargin: 24
-    width: Math.min(560, parent.width - 32)
+    width: 560
     height: row.implicitHeight + 20
     radius: 14
     color: MTokens.inverseFill

@@ -21,6 +21,7 @@ Rectangle {
         spacing: 3
 
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: Glyphs.user
             font.family: Glyphs.family

@@ -21,6 +21,7 @@ Rectangle {
         spacing: 12
 
         Text {
+            textFormat: Text.PlainText
             text: Glyphs.smartphone
             font.family: Glyphs.family
             font.pixelSize: 22

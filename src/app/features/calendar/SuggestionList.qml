@@ -35,6 +35,7 @@ Column {
                 spacing: 10
 
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.place ? Glyphs.hospital : Glyphs.user
                     font.family: Glyphs.family
@@ -67,12 +68,13 @@ Column {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     visible: row.modelData.starred
                     text: Glyphs.star
                     font.family: Glyphs.family
                     font.pixelSize: 14
-                    color: "#F59E0B"
+                    color: KitPalette.warning
                 }
             }
         }

@@ -10,6 +10,7 @@ MCard {
     property bool compact: false
     property int reloadToken: 0
 
+    implicitWidth: 320
     implicitHeight: root.compact ? 96 : 220
 
     Column {
@@ -17,6 +18,7 @@ MCard {
         spacing: 6
 
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: Glyphs.barChart
             font.family: Glyphs.family

@@ -46,7 +46,7 @@ MCard {
                 width: countText.implicitWidth + 12
                 height: countText.implicitHeight + 4
                 radius: height / 2
-                color: MTokens.at("#2563EB", 0.12)
+                color: MTokens.at(KitPalette.blue, 0.12)
                 scale: root.count > 0 ? 1 : 0
 
                 Behavior on scale {
@@ -58,9 +58,10 @@ MCard {
                 Text {
                     id: countText
 
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: root.count
-                    color: "#2563EB"
+                    color: KitPalette.blue
                     font: MText.adjust(MText.small, 11, 600)
                 }
             }
@@ -117,6 +118,7 @@ MCard {
             topPadding: 12
 
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Glyphs.calendarCheck
                 font.family: Glyphs.family
