@@ -96,7 +96,7 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
     static const QStringList calendarParts{
         QStringLiteral("CategoryFilterDialog.qml"), QStringLiteral("DayEventsSection.qml"),
         QStringLiteral("MobileCalendarHeader.qml"), QStringLiteral("MobileListView.qml"),
-        QStringLiteral("MonthMiniCalendar.qml"), QStringLiteral("UpcomingEventsSection.qml")};
+        QStringLiteral("MonthMiniCalendar.qml"),    QStringLiteral("UpcomingEventsSection.qml")};
     if (calendarParts.contains(file))
         return {{QStringLiteral("page"), QVariant::fromValue(made(engine, "CalendarPageState"))}};
     if (file == u"EventDetailsBlock.qml")
@@ -112,17 +112,18 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         {QStringLiteral("CarouselCard.qml"), delegate},
         {QStringLiteral("CarouselDots.qml"), {{QStringLiteral("color"), QColor(0x25, 0x63, 0xEB)}}},
         {QStringLiteral("DayCell.qml"),
-         {{QStringLiteral("cell"), QVariantMap{{QStringLiteral("day"), 14},
-                                               {QStringLiteral("date"), QStringLiteral("2026-12-14")},
-                                               {QStringLiteral("today"), false},
-                                               {QStringLiteral("selected"), true},
-                                               {QStringLiteral("weekend"), false},
-                                               {QStringLiteral("dots"),
-                                                QVariantList{QColor(0x9575CD)}}}}}},
+         {{QStringLiteral("cell"),
+           QVariantMap{{QStringLiteral("day"), 14},
+                       {QStringLiteral("date"), QStringLiteral("2026-12-14")},
+                       {QStringLiteral("today"), false},
+                       {QStringLiteral("selected"), true},
+                       {QStringLiteral("weekend"), false},
+                       {QStringLiteral("dots"), QVariantList{QColor(0x9575CD)}}}}}},
         {QStringLiteral("EventCard.qml"), {{QStringLiteral("entry"), calendarEntry()}}},
         {QStringLiteral("EventCardCompact.qml"), {{QStringLiteral("entry"), calendarEntry()}}},
         {QStringLiteral("OwnerChip.qml"), {{QStringLiteral("owner"), QStringLiteral("Ioana")}}},
-        {QStringLiteral("PhoneHintCard.qml"), {{QStringLiteral("text"), QStringLiteral("Telefon")}}},
+        {QStringLiteral("PhoneHintCard.qml"),
+         {{QStringLiteral("text"), QStringLiteral("Telefon")}}},
         {QStringLiteral("SuggestionList.qml"),
          {{QStringLiteral("rows"),
            QVariantList{QVariantMap{{QStringLiteral("index"), 0},

@@ -75,7 +75,8 @@ QCoro::Task<CalendarScheduledEvent> CalendarEventsApi::updateEvent(qint64 id,
     if (changes.startTime)
         body["start_time"] = naive(*changes.startTime);
     if (changes.endTime)
-        body["end_time"] = *changes.endTime ? naive(**changes.endTime) : boost::json::value(nullptr);
+        body["end_time"] =
+            *changes.endTime ? naive(**changes.endTime) : boost::json::value(nullptr);
     if (changes.notes)
         body["notes"] = json::orNull(*changes.notes);
     if (changes.isConfirmed)

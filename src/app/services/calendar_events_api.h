@@ -24,8 +24,7 @@ struct NewCalendarEvent {
 
 // A change of a value that may be cleared: absent sends nothing, an empty
 // inner value sends null, so that the server forgets what it had.
-template <typename T>
-using Clearable = std::optional<std::optional<T>>;
+template <typename T> using Clearable = std::optional<std::optional<T>>;
 
 // What an update changes: only the given fields travel.
 struct CalendarEventChanges {

@@ -25,7 +25,7 @@ QCoro::Task<std::vector<CalendarScheduledEvent>> CalendarSyncService::busyBlocks
 
 QCoro::Task<bool> CalendarSyncService::enabled(PreferencesStore& store) const {
     const QVariant value = store.value(kEnabled);
-    co_return value.typeId() == QMetaType::Bool && value.toBool();
+    co_return value.typeId() == QMetaType::Bool&& value.toBool();
 }
 
 QCoro::Task<std::optional<QDateTime>> CalendarSyncService::lastRun(PreferencesStore& store) const {

@@ -56,8 +56,7 @@ Entries upcomingOf(const Entries& entries, const QDateTime& now) {
         const bool kind = e.category == EventCategory::appointment ||
                           e.category == EventCategory::analysis ||
                           e.category == EventCategory::medication;
-        return !e.mirrorSource && kind &&
-               (e.startTime > now || e.startTime.date() == now.date());
+        return !e.mirrorSource && kind && (e.startTime > now || e.startTime.date() == now.date());
     });
     sortByStart(result);
     return result;

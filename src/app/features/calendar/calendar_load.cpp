@@ -71,8 +71,7 @@ QCoro::Task<Entries> loadBusyMirrors(std::optional<EventCategory> filter) {
     try {
         co_return co_await CalendarSyncService::instance().busyBlocks();
     } catch (...) {
-        qCWarning(lcCalendar).noquote()
-            << "Ocupat: " + failureSummary(std::current_exception());
+        qCWarning(lcCalendar).noquote() << "Ocupat: " + failureSummary(std::current_exception());
         co_return Entries{};
     }
 }

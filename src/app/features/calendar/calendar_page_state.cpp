@@ -35,8 +35,8 @@ CalendarPageState::CalendarPageState(QObject* parent)
     m_weekStart = weekStartOf(now);
     m_currentMonth = QDate(now.year(), now.month(), 1);
     CalendarSyncService& sync = CalendarSyncService::instance();
-    m_syncChanges = connect(&sync, &CalendarSyncService::changeCounterChanged, this,
-                            [this] { afterChange(); });
+    m_syncChanges =
+        connect(&sync, &CalendarSyncService::changeCounterChanged, this, [this] { afterChange(); });
     sync.maybeSync(QStringLiteral("open"));
 }
 
@@ -144,12 +144,12 @@ QVariantList CalendarPageState::filterOptions() const {
          {EventCategory::symptom, EventCategory::medication, EventCategory::appointment,
           EventCategory::analysis, EventCategory::emergency, EventCategory::mood,
           EventCategory::busy}) {
-        options.push_back(QVariantMap{{QStringLiteral("value"), static_cast<int>(category)},
-                                      {QStringLiteral("label"),
-                                       EventCategories::displayName(category)},
-                                      {QStringLiteral("glyph"), categoryGlyph(category)},
-                                      {QStringLiteral("color"), categoryIconColor(category)},
-                                      {QStringLiteral("selected"), m_filter == category}});
+        options.push_back(
+            QVariantMap{{QStringLiteral("value"), static_cast<int>(category)},
+                        {QStringLiteral("label"), EventCategories::displayName(category)},
+                        {QStringLiteral("glyph"), categoryGlyph(category)},
+                        {QStringLiteral("color"), categoryIconColor(category)},
+                        {QStringLiteral("selected"), m_filter == category}});
     }
     return options;
 }
@@ -281,8 +281,7 @@ void CalendarPageState::open(const QString& key) {
         Q_EMIT notice(t->cpCantaririleSeNoteazaInEcranul(), t->cpDeschide(),
                       QStringLiteral("/bmi"));
     else if (entry->isMoodMirror())
-        Q_EMIT notice(t->cpStarileSeNoteazaDePe(), t->vsIstoric(),
-                      QStringLiteral("/mood-history"));
+        Q_EMIT notice(t->cpStarileSeNoteazaDePe(), t->vsIstoric(), QStringLiteral("/mood-history"));
     else if (entry->isSymptomMirror())
         // The symptom viewer is not part of this build: the notes are edited
         // on the symptoms screen.
@@ -315,9 +314,8 @@ void CalendarPageState::remove(const QString& key) {
 }
 
 void CalendarPageState::confirmRemove(const QString& key) {
-    if (const CalendarScheduledEvent* entry = find(key); entry && !entry->fromPlatform &&
-                                                         !entry->isWeightMirror() &&
-                                                         !entry->isBusyMirror())
+    if (const CalendarScheduledEvent* entry = find(key);
+        entry && !entry->fromPlatform && !entry->isWeightMirror() && !entry->isBusyMirror())
         deleteEntry(*entry);
 }
 
@@ -335,7 +333,8 @@ QCoro::Task<void> CalendarPageState::deleteEntry(CalendarScheduledEvent entry) {
         }
     } catch (...) {
         if (self)
-            AppNotice::instance().show(t->errGeneric(zivazivu::errorText(std::current_exception())));
+            AppNotice::instance().show(
+                t->errGeneric(zivazivu::errorText(std::current_exception())));
         co_return;
     }
     if (!self)

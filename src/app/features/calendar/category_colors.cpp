@@ -80,10 +80,10 @@ EventCardColors EventCardColors::of(EventCategory category, bool dark) {
                                               : at(row.background, 0.3);
     colours.border = at(row.accent, 0.3);
     colours.accent = colours.shadow = QColor(row.accent);
-    colours.title = dark ? QColor(busy ? 0xD1D5DB : 0xE2E8F0)
-                         : QColor(kTitles[static_cast<int>(category)]);
-    colours.secondary = busy ? QColor(dark ? 0x9CA3AF : 0x6B7280)
-                             : QColor(dark ? 0x94A3B8 : 0x64748B);
+    colours.title =
+        dark ? QColor(busy ? 0xD1D5DB : 0xE2E8F0) : QColor(kTitles[static_cast<int>(category)]);
+    colours.secondary =
+        busy ? QColor(dark ? 0x9CA3AF : 0x6B7280) : QColor(dark ? 0x94A3B8 : 0x64748B);
     return colours;
 }
 

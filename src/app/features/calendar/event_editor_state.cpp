@@ -25,8 +25,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcEditor, "zivazivu.calendar.editor")
 
-const QStringList kCurrencies{QStringLiteral("RON"), QStringLiteral("EUR"),
-                              QStringLiteral("USD")};
+const QStringList kCurrencies{QStringLiteral("RON"), QStringLiteral("EUR"), QStringLiteral("USD")};
 
 std::optional<qint64> activePersonId() {
     const auto& person = ActiveProfileState::instance().active();
@@ -140,8 +139,8 @@ QVariantList EventEditorState::currencies() const {
         const QString label = value == u"RON"   ? QStringLiteral("lei")
                               : value == u"EUR" ? QStringLiteral("€")
                                                 : value;
-        list.push_back(QVariantMap{{QStringLiteral("value"), value},
-                                   {QStringLiteral("label"), label}});
+        list.push_back(
+            QVariantMap{{QStringLiteral("value"), value}, {QStringLiteral("label"), label}});
     }
     return list;
 }
@@ -152,24 +151,23 @@ void EventEditorState::setPaid(bool paid) {
 }
 
 bool EventEditorState::showSaveCare() const {
-    return hasDetails() &&
-           unsavedCare(m_category,
-                       {m_practitioner, m_specialty, m_organization, m_address, m_price,
-                        m_currency, m_paymentStatus, m_careContactId},
-                       m_suggestions, m_suggestionsLoaded)
-               .has_value();
+    return hasDetails() && unsavedCare(m_category,
+                                       {m_practitioner, m_specialty, m_organization, m_address,
+                                        m_price, m_currency, m_paymentStatus, m_careContactId},
+                                       m_suggestions, m_suggestionsLoaded)
+                               .has_value();
 }
 
 QVariantList EventEditorState::categories() const {
     QVariantList chips;
     for (EventCategory category : EventCategories::creatable()) {
-        chips.push_back(QVariantMap{{QStringLiteral("value"), static_cast<int>(category)},
-                                    {QStringLiteral("label"),
-                                     EventCategories::displayName(category)},
-                                    {QStringLiteral("glyph"), categoryGlyph(category)},
-                                    {QStringLiteral("color"), categoryChipColor(category)},
-                                    {QStringLiteral("iconColor"), categoryIconColor(category)},
-                                    {QStringLiteral("selected"), category == m_category}});
+        chips.push_back(
+            QVariantMap{{QStringLiteral("value"), static_cast<int>(category)},
+                        {QStringLiteral("label"), EventCategories::displayName(category)},
+                        {QStringLiteral("glyph"), categoryGlyph(category)},
+                        {QStringLiteral("color"), categoryChipColor(category)},
+                        {QStringLiteral("iconColor"), categoryIconColor(category)},
+                        {QStringLiteral("selected"), category == m_category}});
     }
     return chips;
 }
@@ -187,7 +185,7 @@ QString EventEditorState::dateText() const {
 
 QString EventEditorState::yearText() const {
     return m_selectedDate.year() == now().date().year() ? QString()
-                                                         : QString::number(m_selectedDate.year());
+                                                        : QString::number(m_selectedDate.year());
 }
 
 QString EventEditorState::endText() const {
@@ -367,10 +365,10 @@ void EventEditorState::setConditions(const QVariantList& ids) {
                                             [id](const ConditionEntry& c) { return c.id == id; });
         if (condition == active.end() || !condition->careContactId)
             continue;
-        const auto match = std::find_if(
-            m_suggestions.begin(), m_suggestions.end(), [&condition](const CareSuggestion& s) {
-                return s.careContactId == condition->careContactId;
-            });
+        const auto match = std::find_if(m_suggestions.begin(), m_suggestions.end(),
+                                        [&condition](const CareSuggestion& s) {
+                                            return s.careContactId == condition->careContactId;
+                                        });
         if (match != m_suggestions.end()) {
             pickSuggestion(*match);
             return;
@@ -385,8 +383,8 @@ QCoro::Task<void> EventEditorState::loadSuggestions(quint64 session) {
         if (self && session == m_session)
             setSuggestions(std::move(suggestions));
     } catch (...) {
-        qCInfo(lcEditor).noquote() << "no care suggestions:"
-                                   << failureSummary(std::current_exception());
+        qCInfo(lcEditor).noquote()
+            << "no care suggestions:" << failureSummary(std::current_exception());
     }
 }
 
@@ -445,8 +443,8 @@ QCoro::Task<void> EventEditorState::linkOrSaveCare() {
         if (self)
             m_careContactId = contact.id;
     } catch (...) {
-        qCWarning(lcEditor).noquote() << "the care contact was not saved:"
-                                      << failureSummary(std::current_exception());
+        qCWarning(lcEditor).noquote()
+            << "the care contact was not saved:" << failureSummary(std::current_exception());
     }
 }
 
@@ -457,14 +455,14 @@ QCoro::Task<void> EventEditorState::runSave(quint64 session) {
         co_await linkOrSaveCare();
         if (!self || session != m_session)
             co_return;
-        const AppointmentDetails details = collectDetails(
-            m_category, {m_practitioner, m_specialty, m_organization, m_address, m_price,
-                         m_currency, m_paymentStatus, m_careContactId});
+        const AppointmentDetails details =
+            collectDetails(m_category, {m_practitioner, m_specialty, m_organization, m_address,
+                                        m_price, m_currency, m_paymentStatus, m_careContactId});
         const QDateTime start = startAt();
         const std::optional<QDateTime> end =
-            m_endTime ? std::optional<QDateTime>(QDateTime(m_selectedDate, *m_endTime,
-                                                           Qt::LocalTime))
-                      : std::nullopt;
+            m_endTime
+                ? std::optional<QDateTime>(QDateTime(m_selectedDate, *m_endTime, Qt::LocalTime))
+                : std::nullopt;
         CalendarScheduledEvent stored;
         if (m_event) {
             CalendarEventChanges changes;

@@ -1,8 +1,8 @@
 #include "features/calendar/event_views.h"
 
 #include "features/calendar/calendar_dates.h"
-#include "features/calendar/category_colors.h"
 #include "features/calendar/calendar_entries.h"
+#include "features/calendar/category_colors.h"
 
 namespace zivazivu {
 
@@ -14,12 +14,9 @@ QString hhmm(const QDateTime& at) {
 
 QVariantMap cardColours(EventCategory category, bool dark) {
     const EventCardColors c = EventCardColors::of(category, dark);
-    return {{QStringLiteral("background"), c.background},
-            {QStringLiteral("border"), c.border},
-            {QStringLiteral("accent"), c.accent},
-            {QStringLiteral("title"), c.title},
-            {QStringLiteral("secondary"), c.secondary},
-            {QStringLiteral("shadow"), c.shadow}};
+    return {{QStringLiteral("background"), c.background}, {QStringLiteral("border"), c.border},
+            {QStringLiteral("accent"), c.accent},         {QStringLiteral("title"), c.title},
+            {QStringLiteral("secondary"), c.secondary},   {QStringLiteral("shadow"), c.shadow}};
 }
 
 } // namespace

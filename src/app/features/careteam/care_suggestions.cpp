@@ -14,10 +14,10 @@ namespace zivazivu {
 
 namespace {
 
-const QStringList kKindOrder{
-    QStringLiteral("family_doctor"), QStringLiteral("pediatrician"), QStringLiteral("specialist"),
-    QStringLiteral("dentist"),       QStringLiteral("clinic"),       QStringLiteral("hospital"),
-    QStringLiteral("pharmacy"),      QStringLiteral("other")};
+const QStringList kKindOrder{QStringLiteral("family_doctor"), QStringLiteral("pediatrician"),
+                             QStringLiteral("specialist"),    QStringLiteral("dentist"),
+                             QStringLiteral("clinic"),        QStringLiteral("hospital"),
+                             QStringLiteral("pharmacy"),      QStringLiteral("other")};
 
 bool isPlaceKind(const QString& kind) {
     return kind == u"clinic" || kind == u"hospital";
@@ -30,8 +30,8 @@ std::optional<QString> nonBlank(const std::optional<QString>& text) {
 }
 
 bool assigned(const CareContact& contact, std::optional<qint64> personId) {
-    return personId && std::find(contact.profileIds.begin(), contact.profileIds.end(),
-                                 *personId) != contact.profileIds.end();
+    return personId && std::find(contact.profileIds.begin(), contact.profileIds.end(), *personId) !=
+                           contact.profileIds.end();
 }
 
 bool startsWordWise(const QString& value, const QString& text) {
@@ -88,8 +88,15 @@ std::vector<CareSuggestion> buildCareSuggestions(const std::vector<CareContact>&
                        nonBlank(contact.specialty), nonBlank(contact.organization),
                        nonBlank(contact.address), contact.id, assigned(contact, personId)});
         if (!place && nonBlank(contact.organization))
-            all.push_back({*nonBlank(contact.organization), true, {}, {}, std::nullopt,
-                           std::nullopt, nonBlank(contact.address), std::nullopt, false});
+            all.push_back({*nonBlank(contact.organization),
+                           true,
+                           {},
+                           {},
+                           std::nullopt,
+                           std::nullopt,
+                           nonBlank(contact.address),
+                           std::nullopt,
+                           false});
     }
     std::vector<CalendarScheduledEvent> past;
     std::copy_if(events.begin(), events.end(), std::back_inserter(past),
@@ -97,17 +104,30 @@ std::vector<CareSuggestion> buildCareSuggestions(const std::vector<CareContact>&
                      return e.category == EventCategory::appointment ||
                             e.category == EventCategory::analysis;
                  });
-    std::stable_sort(past.begin(), past.end(), [](const auto& a, const auto& b) {
-        return a.startTime > b.startTime;
-    });
+    std::stable_sort(past.begin(), past.end(),
+                     [](const auto& a, const auto& b) { return a.startTime > b.startTime; });
     for (const CalendarScheduledEvent& event : past) {
         const AppointmentDetails& d = event.details;
         if (const auto doctor = nonBlank(d.practitioner))
-            all.push_back({*doctor, false, {}, {}, nonBlank(d.specialty),
-                           nonBlank(d.organization), nonBlank(d.address), std::nullopt, false});
+            all.push_back({*doctor,
+                           false,
+                           {},
+                           {},
+                           nonBlank(d.specialty),
+                           nonBlank(d.organization),
+                           nonBlank(d.address),
+                           std::nullopt,
+                           false});
         if (const auto place = nonBlank(d.organization))
-            all.push_back({*place, true, {}, {}, std::nullopt, std::nullopt, nonBlank(d.address),
-                           std::nullopt, false});
+            all.push_back({*place,
+                           true,
+                           {},
+                           {},
+                           std::nullopt,
+                           std::nullopt,
+                           nonBlank(d.address),
+                           std::nullopt,
+                           false});
     }
     std::vector<CareSuggestion> unique;
     std::set<std::pair<bool, QString>> seen;
@@ -138,7 +158,8 @@ std::vector<CareSuggestion> matchCareSuggestions(const std::vector<CareSuggestio
         if (!typed.isEmpty()) {
             if (s.careContactId && normalizedCareName(s.name) == typed)
                 continue;
-            if (!startsWordWise(s.name, typed) && !startsWordWise(s.specialty.value_or(QString()), typed) &&
+            if (!startsWordWise(s.name, typed) &&
+                !startsWordWise(s.specialty.value_or(QString()), typed) &&
                 !startsWordWise(s.organization.value_or(QString()), typed))
                 continue;
         }
