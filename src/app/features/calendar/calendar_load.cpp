@@ -123,9 +123,11 @@ QCoro::Task<CalendarLoadResult> loadCalendar(CalendarLoadRequest request) {
         failure = failure ? failure : std::current_exception();
     }
     SymptomFetch symptomFetch = co_await std::move(symptoms);
+    const Entries moodMirrors = co_await std::move(moods);
+    const Entries busyMirrors = co_await std::move(busy);
     Entries mirrors = symptomFetch.mirrors.value_or(Entries{});
-    for (Entries part : {co_await std::move(moods), co_await std::move(busy)})
-        mirrors.insert(mirrors.end(), part.begin(), part.end());
+    mirrors.insert(mirrors.end(), moodMirrors.begin(), moodMirrors.end());
+    mirrors.insert(mirrors.end(), busyMirrors.begin(), busyMirrors.end());
     if (failure)
         std::rethrow_exception(failure);
     CalendarLoadResult result;
