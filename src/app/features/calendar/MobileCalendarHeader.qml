@@ -30,14 +30,14 @@ Column {
             onClicked: root.page.previousWeek()
         }
 
-        Button {
+        GlyphLabelButton {
             width: root.width - 3 * 36 - 12
             height: 36
-            flat: true
-            text: root.page.weekRangeText + "  " + (root.gridExpanded ? Glyphs.chevronUp : Glyphs.chevronDown)
-            font.family: Glyphs.family
-            font.pixelSize: 15
-            font.weight: Font.DemiBold
+            glyph: root.gridExpanded ? Glyphs.chevronUp : Glyphs.chevronDown
+            label: root.page.weekRangeText
+            trailing: true
+            labelSize: 15
+            labelWeight: Font.DemiBold
             onClicked: root.gridExpanded = !root.gridExpanded
         }
 

@@ -76,14 +76,13 @@ MCard {
                 onClicked: root.page.nextMonth()
             }
 
-            Button {
+            GlyphLabelButton {
                 id: filter
 
                 visible: root.filterButton
                 height: 30
-                flat: true
-                text: Glyphs.slidersHorizontal + " " + L10n.t.ueFiltru
-                font.family: Glyphs.family
+                glyph: Glyphs.slidersHorizontal
+                label: L10n.t.ueFiltru
                 onClicked: root.filterTapped()
 
                 Rectangle {

@@ -71,12 +71,11 @@ MCard {
                 height: 1
             }
 
-            Button {
+            GlyphLabelButton {
                 id: filter
 
-                flat: true
-                text: Glyphs.slidersHorizontal + " " + L10n.t.ueFiltru
-                font.family: Glyphs.family
+                glyph: Glyphs.slidersHorizontal
+                label: L10n.t.ueFiltru
                 onClicked: root.filterTapped()
             }
         }
