@@ -163,12 +163,11 @@ PressScale {
                 font: MText.adjust(MText.body, 15, 600)
             }
 
-            Text {
-                text: Glyphs.clock + "  " + root.entry.timeRange
-                textFormat: Text.PlainText
+            IconLine {
+                glyph: Glyphs.clock
+                text: root.entry.timeRange
                 color: root.colors.secondary
-                font.family: Glyphs.family
-                font.pixelSize: 13
+                size: 13
             }
 
             Text {
@@ -183,13 +182,12 @@ PressScale {
                 font: MText.adjust(MText.body, 13, 400)
             }
 
-            Text {
+            IconLine {
                 visible: root.entry.reminder !== ""
-                text: Glyphs.bell + "  " + root.entry.reminder
-                textFormat: Text.PlainText
+                glyph: Glyphs.bell
+                text: root.entry.reminder
                 color: root.colors.secondary
-                font.family: Glyphs.family
-                font.pixelSize: 12
+                size: 12
             }
         }
     }
