@@ -13,6 +13,7 @@
 #include "core/secure_store.h"
 #include "core/theme/bundled_fonts.h"
 #include "features/careteam/care_team_pages.h"
+#include "features/calendar/calendar_pages.h"
 #include "features/conditions/conditions_pages.h"
 #include "features/immunity/immunity_pages.h"
 #include "features/impact/impact_pages.h"
@@ -113,6 +114,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     NativeAppearance::install(&messenger);
     PlatformReads::install();
     installPlatformDirectory();
+    registerCalendarPages();
     registerConditionsPages();
     registerImmunityPages();
     registerCareTeamPages();

@@ -2,6 +2,7 @@
 #include "qml_files.h"
 #include "qml_plugins.h"
 
+#include "features/calendar/event_views.h"
 #include "features/immunity/immunity_views.h"
 #include "features/wellbeing/today_moods.h"
 #include "features/wellbeing/wb_palette.h"
@@ -168,10 +169,46 @@ QVariantMap immunityProperties(const QString& file) {
     return given.value(file);
 }
 
+// Another person's confirmed appointment with an end, notes and a reminder,
+// as the calendar's cards are given it.
+QVariantMap calendarEntry() {
+    zivazivu::CalendarScheduledEvent event;
+    event.id = 7;
+    event.title = QStringLiteral("Control <b>pediatrie</b>");
+    event.category = zivazivu::EventCategory::appointment;
+    event.startTime = QDateTime::currentDateTime().addDays(3);
+    event.endTime = event.startTime.addSecs(1800);
+    event.notes = QStringLiteral("Adu fișa");
+    event.reminderMinutes = 60;
+    event.isConfirmed = true;
+    event.isOwn = false;
+    event.profileName = QStringLiteral("Ioana Popescu");
+    return zivazivu::entryView(event, *zivazivu::T(), zivazivu::LocaleFormat::current(),
+                               QDate::currentDate());
+}
+
+// A state object of a QML type, made in the engine the component uses.
+QObject* made(QQmlEngine& engine, const char* type) {
+    QQmlComponent component(&engine);
+    component.setData(QByteArray("import Zivazivu.Features.Calendar\n") + type + " {}", QUrl());
+    QObject* object = component.create();
+    if (object)
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
+    return object;
+}
+
 // What a view gives the components that declare required properties, as
 // their delegates or their users pass it.
 QVariantMap initialProperties(const QString& file, QObject* control, QObject* flickable,
-                              QObject* personalInfo) {
+                              QObject* personalInfo, QQmlEngine& engine) {
+    static const QStringList calendarParts{
+        QStringLiteral("CategoryFilterDialog.qml"), QStringLiteral("DayEventsSection.qml"),
+        QStringLiteral("MobileCalendarHeader.qml"), QStringLiteral("MobileListView.qml"),
+        QStringLiteral("MonthMiniCalendar.qml"),    QStringLiteral("UpcomingEventsSection.qml")};
+    if (calendarParts.contains(file))
+        return {{QStringLiteral("page"), QVariant::fromValue(made(engine, "CalendarPageState"))}};
+    if (file == u"EventDetailsBlock.qml")
+        return {{QStringLiteral("form"), QVariant::fromValue(made(engine, "EventEditorState"))}};
     const QVariantMap choice{{QStringLiteral("key"), QStringLiteral("child")},
                              {QStringLiteral("label"), QStringLiteral("Copil")}};
     const QVariantMap delegate{{QStringLiteral("modelData"), person()},
@@ -211,6 +248,26 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
           {QStringLiteral("light"), QColor(0xFF, 0xE4, 0xEA)}}},
         {QStringLiteral("CarouselCard.qml"), delegate},
         {QStringLiteral("CarouselDots.qml"), {{QStringLiteral("color"), QColor(0x25, 0x63, 0xEB)}}},
+        {QStringLiteral("DayCell.qml"),
+         {{QStringLiteral("cell"),
+           QVariantMap{{QStringLiteral("day"), 14},
+                       {QStringLiteral("date"), QStringLiteral("2026-12-14")},
+                       {QStringLiteral("today"), false},
+                       {QStringLiteral("selected"), true},
+                       {QStringLiteral("weekend"), false},
+                       {QStringLiteral("dots"), QVariantList{QColor(0x9575CD)}}}}}},
+        {QStringLiteral("EventCard.qml"), {{QStringLiteral("entry"), calendarEntry()}}},
+        {QStringLiteral("EventCardCompact.qml"), {{QStringLiteral("entry"), calendarEntry()}}},
+        {QStringLiteral("OwnerChip.qml"), {{QStringLiteral("owner"), QStringLiteral("Ioana")}}},
+        {QStringLiteral("PhoneHintCard.qml"),
+         {{QStringLiteral("text"), QStringLiteral("Telefon")}}},
+        {QStringLiteral("SuggestionList.qml"),
+         {{QStringLiteral("rows"),
+           QVariantList{QVariantMap{{QStringLiteral("index"), 0},
+                                    {QStringLiteral("name"), QStringLiteral("Dr. Ana Pop")},
+                                    {QStringLiteral("line"), QStringLiteral("Cardiologie")},
+                                    {QStringLiteral("saved"), true},
+                                    {QStringLiteral("starred"), true}}}}}},
         {QStringLiteral("ChoiceChip.qml"), choice},
         {QStringLiteral("ContactAction.qml"),
          {{QStringLiteral("glyph"), QStringLiteral("\ue133")},
@@ -322,7 +379,7 @@ TEST_P(QmlFile, InstantiatesWithoutWarningsAndShowsPlainText) {
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     zivazivu::PersonalInfoPageState personalInfo;
     std::unique_ptr<QObject> object(component.createWithInitialProperties(
-        initialProperties(fileName(), control.get(), flickable.get(), &personalInfo)));
+        initialProperties(fileName(), control.get(), flickable.get(), &personalInfo, engine)));
     ASSERT_TRUE(object) << component.errorString().toStdString();
     QCoreApplication::processEvents();
     EXPECT_TRUE(catcher.warnings().isEmpty())

@@ -108,11 +108,12 @@ TEST_F(StandinClients, APersonOfAnotherAccountIsRefused) {
 }
 
 TEST_F(StandinClients, TheCalendarCareTeamAndFiguresRead) {
-    // The family doctor and the dentist ahead, whatever the day.
+    // The family doctor, the dentist and the ultrasound the clinic booked
+    // ahead, whatever the day.
     const QDateTime today(QDate::currentDate(), QTime(0, 0), Qt::LocalTime);
     const auto events =
         run(CalendarEventsApi::getEvents(today, today.addDays(14), EventCategory::appointment));
-    ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].details.priceLabel(), QStringLiteral("0 lei"));
     EXPECT_EQ(run(FamilyCareApi::careTeam()).size(), 9u);
     EXPECT_EQ(run(FamilyCareApi::careTeam(true)).size(), 4u);

@@ -32,8 +32,9 @@ TEST_F(StandinRoundTrip, ReadsTheDemoFamilysRecord) {
     EXPECT_EQ(syncWait(LabsApi::list()).size(), 37u);
     EXPECT_EQ(syncWait(HistoryApi::listDiseases())[0].name, "Hipotiroidism");
     EXPECT_EQ(syncWait(HistoryApi::listDocuments(u"lab_result"_s)).size(), 2u);
+    // The four newest by hand, then fourteen months of notes every other day.
     const auto notes = syncWait(SymptomsApi::listAll());
-    ASSERT_EQ(notes.size(), 16u);
+    ASSERT_EQ(notes.size(), 226u);
     EXPECT_EQ(notes[0].normalization->primary()->code, "R51");
     const auto series = syncWait(SymptomSeriesApi::list(QDateTime::currentDateTime().addDays(-60),
                                                         QDateTime::currentDateTime().addDays(1)));

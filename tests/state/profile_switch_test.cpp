@@ -8,6 +8,7 @@
 #include "support/scripted_people.h"
 #include "support/sync_wait.h"
 
+#include <QCoroTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -66,12 +67,17 @@ TEST_F(ProfileSwitchTest, AScreenThatWentStillSwitchesButDoesNotNavigate) {
     EXPECT_EQ(resets.size(), 0);
 }
 
-TEST(SignOutEverything, SignsOutOfTheProviderBeforeClearingLocalCopies) {
+TEST(SignOutEverything, SignsOutOfTheProviderAndAwaitsTheRemindersBeforeClearingLocalCopies) {
     std::vector<std::string> steps;
     SignOutSteps fake{
         [&]() -> QCoro::Task<void> {
             steps.push_back("provider");
             co_return;
+        },
+        [&]() -> QCoro::Task<void> {
+            // Ends on a later turn of the event loop: the chain must wait.
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+            steps.push_back("reminders");
         },
         [&]() -> QCoro::Task<void> {
             steps.push_back("people");
@@ -81,7 +87,8 @@ TEST(SignOutEverything, SignsOutOfTheProviderBeforeClearingLocalCopies) {
         [&] { steps.push_back("local copies"); },
     };
     syncWait(signOutEverything(fake));
-    EXPECT_EQ(steps, (std::vector<std::string>{"provider", "people", "account", "local copies"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"provider", "reminders", "people", "account",
+                                               "local copies"}));
 
     steps.clear();
     fake.signOutProvider = []() -> QCoro::Task<void> {

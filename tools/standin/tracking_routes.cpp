@@ -1,6 +1,7 @@
 #include "standin/tracking_routes.h"
 
 #include "standin/json_io.h"
+#include "standin/person_scope.h"
 
 #include <QSet>
 
@@ -120,6 +121,35 @@ bool inWindow(const boost::json::object& event, const http::Request& request, Pe
            (category.isEmpty() || textOf(event, "category") == category);
 }
 
+// The events of the request's person; with "scope" "account" those of every
+// person of the caller's account, others' marked with their person's name.
+void calendarEvents(http::Exchange& exchange, PersonRecords& records) {
+    const http::Request& request = exchange.request();
+    const PersonScope scope = personScope(records.store(), request);
+    std::vector<qint64> people{scope.personId};
+    if (queryValue(request, QStringLiteral("scope")) == u"account") {
+        for (const boost::json::value& id : scope.account->at("profiles").as_array()) {
+            if (id.to_number<qint64>() != scope.personId)
+                people.push_back(id.to_number<qint64>());
+        }
+    }
+    boost::json::array listed;
+    for (qint64 personId : people) {
+        const boost::json::object* owner = person(records.store(), personId);
+        for (const boost::json::value& entry :
+             records.entries("calendar_events", QString::number(personId))) {
+            if (!inWindow(entry.as_object(), request, records))
+                continue;
+            boost::json::object event = entry.as_object();
+            event["is_own"] = personId == scope.personId;
+            if (personId != scope.personId && owner)
+                event["profile_name"] = toJson(textOf(*owner, "display_name"));
+            listed.push_back(std::move(event));
+        }
+    }
+    respondJson(exchange, 200, listed);
+}
+
 } // namespace
 
 void addTrackingRoutes(Router& router, PersonRecords& records) {
@@ -166,6 +196,10 @@ void addTrackingRoutes(Router& router, PersonRecords& records) {
     router.add(
         "GET", QStringLiteral("/streak"),
         [&records](http::Exchange& exchange, const PathParams&) { streak(exchange, records); });
+    router.add("GET", QStringLiteral("/calendar/events"),
+               [&records](http::Exchange& exchange, const PathParams&) {
+                   calendarEvents(exchange, records);
+               });
     addCollectionRoutes(router, records,
                         {"calendar_events", QStringLiteral("/calendar/events"), false,
                          [](boost::json::object& entry, PersonRecords& r) {

@@ -4,6 +4,7 @@
 #include <boost/json.hpp>
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -99,3 +100,5 @@ struct CalendarScheduledEvent {
 };
 
 } // namespace zivazivu
+
+Q_DECLARE_METATYPE(zivazivu::CalendarScheduledEvent)

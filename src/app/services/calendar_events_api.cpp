@@ -75,13 +75,14 @@ QCoro::Task<CalendarScheduledEvent> CalendarEventsApi::updateEvent(qint64 id,
     if (changes.startTime)
         body["start_time"] = naive(*changes.startTime);
     if (changes.endTime)
-        body["end_time"] = naive(*changes.endTime);
+        body["end_time"] =
+            *changes.endTime ? naive(**changes.endTime) : boost::json::value(nullptr);
     if (changes.notes)
-        body["notes"] = json::toJson(*changes.notes);
+        body["notes"] = json::orNull(*changes.notes);
     if (changes.isConfirmed)
         body["is_confirmed"] = *changes.isConfirmed;
     if (changes.reminderMinutes)
-        body["reminder_minutes"] = *changes.reminderMinutes;
+        body["reminder_minutes"] = json::orNull(*changes.reminderMinutes);
     if (changes.details)
         putDetails(body, *changes.details);
     return sendEvent("PUT", QStringLiteral("/calendar/events/") + rest::segment(id),

@@ -22,16 +22,19 @@ struct NewCalendarEvent {
     std::optional<AppointmentDetails> details{};
 };
 
-// What an update changes: only the given fields travel. The end time, notes
-// and reminder cannot be cleared this way; appointment fields can.
+// A change of a value that may be cleared: absent sends nothing, an empty
+// inner value sends null, so that the server forgets what it had.
+template <typename T> using Clearable = std::optional<std::optional<T>>;
+
+// What an update changes: only the given fields travel.
 struct CalendarEventChanges {
     std::optional<QString> title{};
     std::optional<EventCategory> category{};
     std::optional<QDateTime> startTime{};
-    std::optional<QDateTime> endTime{};
-    std::optional<QString> notes{};
+    Clearable<QDateTime> endTime{};
+    Clearable<QString> notes{};
     std::optional<bool> isConfirmed{};
-    std::optional<qint64> reminderMinutes{};
+    Clearable<qint64> reminderMinutes{};
     std::optional<AppointmentDetails> details{};
 };
 

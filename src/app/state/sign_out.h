@@ -11,6 +11,7 @@ namespace zivazivu {
 
 struct SignOutSteps {
     std::function<QCoro::Task<void>()> signOutProvider;
+    std::function<QCoro::Task<void>()> cancelReminders;
     std::function<QCoro::Task<void>()> clearPeople;
     std::function<void()> clearAccount;
     std::function<void()> removeLocalCopies;

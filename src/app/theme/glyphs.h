@@ -24,10 +24,14 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString cake MEMBER cake CONSTANT)
     Q_PROPERTY(QString calendar MEMBER calendar CONSTANT)
     Q_PROPERTY(QString calendarSync MEMBER calendarSync CONSTANT)
+    Q_PROPERTY(QString calendarCheck MEMBER calendarCheck CONSTANT)
     Q_PROPERTY(QString camera MEMBER camera CONSTANT)
     Q_PROPERTY(QString check MEMBER check CONSTANT)
     Q_PROPERTY(QString chevronDown MEMBER chevronDown CONSTANT)
+    Q_PROPERTY(QString chevronLeft MEMBER chevronLeft CONSTANT)
     Q_PROPERTY(QString chevronRight MEMBER chevronRight CONSTANT)
+    Q_PROPERTY(QString chevronUp MEMBER chevronUp CONSTANT)
+    Q_PROPERTY(QString circleAlert MEMBER circleAlert CONSTANT)
     Q_PROPERTY(QString circleCheck MEMBER circleCheck CONSTANT)
     Q_PROPERTY(QString clock MEMBER clock CONSTANT)
     Q_PROPERTY(QString cloudOff MEMBER cloudOff CONSTANT)
@@ -50,6 +54,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString globe MEMBER globe CONSTANT)
     Q_PROPERTY(QString handHelping MEMBER handHelping CONSTANT)
     Q_PROPERTY(QString heart MEMBER heart CONSTANT)
+    Q_PROPERTY(QString hospital MEMBER hospital CONSTANT)
     Q_PROPERTY(QString house MEMBER house CONSTANT)
     Q_PROPERTY(QString inbox MEMBER inbox CONSTANT)
     Q_PROPERTY(QString landmark MEMBER landmark CONSTANT)
@@ -77,9 +82,11 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString save MEMBER save CONSTANT)
     Q_PROPERTY(QString search MEMBER search CONSTANT)
     Q_PROPERTY(QString shieldCheck MEMBER shieldCheck CONSTANT)
+    Q_PROPERTY(QString slidersHorizontal MEMBER slidersHorizontal CONSTANT)
     Q_PROPERTY(QString smartphone MEMBER smartphone CONSTANT)
     Q_PROPERTY(QString sparkles MEMBER sparkles CONSTANT)
     Q_PROPERTY(QString stethoscope MEMBER stethoscope CONSTANT)
+    Q_PROPERTY(QString star MEMBER star CONSTANT)
     Q_PROPERTY(QString sun MEMBER sun CONSTANT)
     Q_PROPERTY(QString tabletSmartphone MEMBER tabletSmartphone CONSTANT)
     Q_PROPERTY(QString trash MEMBER trash CONSTANT)
@@ -107,10 +114,14 @@ public:
     const QString cake = QStringLiteral("\ue344");
     const QString calendar = QStringLiteral("\ue063");
     const QString calendarSync = QStringLiteral("\ue636");
+    const QString calendarCheck = QStringLiteral("\ue2b7");
     const QString camera = QStringLiteral("\ue064");
     const QString check = QStringLiteral("\ue06c");
     const QString chevronDown = QStringLiteral("\ue06d");
+    const QString chevronLeft = QStringLiteral("\ue06e");
     const QString chevronRight = QStringLiteral("\ue06f");
+    const QString chevronUp = QStringLiteral("\ue070");
+    const QString circleAlert = QStringLiteral("\ue077");
     const QString circleCheck = QStringLiteral("\ue226");
     const QString clock = QStringLiteral("\ue087");
     const QString cloudOff = QStringLiteral("\ue08d");
@@ -133,6 +144,7 @@ public:
     const QString globe = QStringLiteral("\ue0e8");
     const QString handHelping = QStringLiteral("\ue3b8");
     const QString heart = QStringLiteral("\ue0f2");
+    const QString hospital = QStringLiteral("\ue5d8");
     const QString house = QStringLiteral("\ue0f5");
     const QString inbox = QStringLiteral("\ue0f7");
     const QString landmark = QStringLiteral("\ue23a");
@@ -160,9 +172,11 @@ public:
     const QString save = QStringLiteral("\ue14d");
     const QString search = QStringLiteral("\ue151");
     const QString shieldCheck = QStringLiteral("\ue1ff");
+    const QString slidersHorizontal = QStringLiteral("\ue29a");
     const QString smartphone = QStringLiteral("\ue163");
     const QString sparkles = QStringLiteral("\ue412");
     const QString stethoscope = QStringLiteral("\ue2f1");
+    const QString star = QStringLiteral("\ue176");
     const QString sun = QStringLiteral("\ue178");
     const QString tabletSmartphone = QStringLiteral("\ue50a");
     const QString trash = QStringLiteral("\ue18e");

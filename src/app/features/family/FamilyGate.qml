@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Features.Calendar
 import Zivazivu.Features.Conditions
 import Zivazivu.Features.Family
 import Zivazivu.Features.Shell
@@ -54,7 +55,7 @@ Item {
         }
     }
 
-    // The shell's quick add asks for the condition form.
+    // The shell's quick add asks for the condition form and the event editor.
     ConditionFormHost {}
 
     // The wellbeing check-in over the shell, and the streak's corner card.
@@ -62,6 +63,8 @@ Item {
         anchors.fill: parent
         backdrop: shellLoader
     }
+
+    EventEditorHost {}
 
     // The shell's person menu asks for a person's look sheet.
     ProfilePhotoSheet {

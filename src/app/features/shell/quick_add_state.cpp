@@ -5,6 +5,7 @@
 #include "mobile/assistant_prompt.h"
 #include "mobile/pending_add.h"
 #include "state/condition_form_requests.h"
+#include "state/event_editor_requests.h"
 #include "state/mobile_refresh.h"
 #include "state/wellbeing_requests.h"
 
@@ -77,6 +78,9 @@ bool QuickAddState::requestSheet(int index) const {
         return true;
     case QuickAction::Kind::Status:
         WellbeingRequests::instance().open();
+        return true;
+    case QuickAction::Kind::Event:
+        EventEditorRequests::instance().requestNew();
         return true;
     default:
         return false;

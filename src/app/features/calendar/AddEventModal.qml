@@ -1,0 +1,382 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Features.Calendar
+import Zivazivu.Features.Conditions
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The one editor of calendar events, as a sheet over the window. `saved`
+// carries the event as the server returned it and its category.
+Popup {
+    id: root
+
+    signal saved(var event, int category)
+
+    function openNew(start: var): void {
+        form.beginNew(start === undefined ? new Date(NaN) : start);
+        root.open();
+    }
+
+    function openEdit(event: var): void {
+        form.beginEdit(event, false);
+        root.open();
+    }
+
+    parent: Overlay.overlay
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height : 0
+    width: Math.min(520, parent ? parent.width : 520)
+    height: Math.min(content.implicitHeight + 88, parent ? parent.height * 0.92 : 720)
+    modal: true
+    focus: true
+    padding: 20
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onOpened: title.forceActiveFocus()
+
+    background: Rectangle {
+        radius: 24
+        color: MTokens.surface
+        border.width: 0.5
+        border.color: MTokens.hairline
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8
+            width: 40
+            height: 4
+            radius: 2
+            color: MTokens.hairline
+        }
+    }
+
+    EventEditorState {
+        id: form
+
+        onSaved: (event, category) => {
+            root.close();
+            root.saved(event, category);
+        }
+        onDeleted: root.close()
+        onSuggestionPicked: sheet.forceActiveFocus()
+    }
+
+    KitDatePicker {
+        id: datePicker
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        first: form.firstDay
+        last: form.lastDay
+        initial: form.selectedDay
+        onChosen: (year, month, day) => form.setDate(year, month, day)
+    }
+
+    KitTimePicker {
+        id: timePicker
+
+        property bool end: false
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        onChosen: (hour, minute) => timePicker.end ? form.setEnd(hour, minute) : form.setStart(hour, minute)
+    }
+
+    DeleteConfirmDialog {
+        id: confirm
+
+        onConfirmed: form.confirmDelete()
+    }
+
+    FocusScope {
+        id: sheet
+
+        anchors.fill: parent
+
+        Row {
+            id: header
+
+            width: parent.width
+            y: 8
+
+            Text {
+                width: parent.width - 36
+                anchors.verticalCenter: parent.verticalCenter
+                text: form.editing ? L10n.t.aemEditeazaEveniment : L10n.t.aemAdaugaEveniment
+                textFormat: Text.PlainText
+                color: MTokens.textPrimary
+                font: MText.adjust(MText.title, 0, 700)
+            }
+
+            RoundButton {
+                width: 36
+                height: 36
+                text: Glyphs.cross
+                font.family: Glyphs.family
+                Accessible.name: L10n.t.trClose
+                onClicked: root.close()
+            }
+        }
+
+        Flickable {
+            anchors.top: header.bottom
+            anchors.topMargin: 12
+            anchors.bottom: parent.bottom
+            width: parent.width
+            contentHeight: content.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            Column {
+                id: content
+
+                width: parent.width
+                spacing: 14
+
+                EditorField {
+                    id: title
+
+                    objectName: "titleField"
+                    width: parent.width
+                    placeholderText: L10n.t.aemExConsultatieCardiologie
+                    value: form.title
+                    onEdited: text => form.title = text
+                }
+
+                Text {
+                    text: L10n.t.aemCategorie
+                    textFormat: Text.PlainText
+                    color: MTokens.textSecondary
+                    font: MText.adjust(MText.small, 12, 600)
+                }
+
+                Flow {
+                    width: parent.width
+                    spacing: 8
+
+                    Repeater {
+                        model: form.categories
+
+                        ChoicePill {
+                            id: chip
+
+                            required property var modelData
+
+                            text: chip.modelData.label
+                            glyph: chip.modelData.glyph
+                            fill: chip.modelData.color
+                            tint: chip.modelData.selected ? chip.modelData.color : chip.modelData.iconColor
+                            selected: chip.modelData.selected
+                            onClicked: form.chooseCategory(chip.modelData.value)
+                        }
+                    }
+                }
+
+                Rectangle {
+                    width: parent.width
+                    height: times.implicitHeight
+                    radius: 16
+                    color: MTokens.surfaceMuted
+
+                    Column {
+                        id: times
+
+                        width: parent.width
+
+                        EditorRow {
+                            width: parent.width
+                            glyph: Glyphs.calendar
+                            label: form.dateText
+                            value: form.yearText
+                            onClicked: datePicker.open()
+                        }
+
+                        EditorRow {
+                            width: parent.width
+                            glyph: Glyphs.clock
+                            label: L10n.t.aemOraInceput.replace("*", "").trim()
+                            value: form.startText
+                            onClicked: {
+                                timePicker.end = false;
+                                timePicker.hour = form.startHour;
+                                timePicker.minute = form.startMinute;
+                                timePicker.open();
+                            }
+                        }
+
+                        EditorRow {
+                            objectName: "endRow"
+                            width: parent.width
+                            glyph: Glyphs.clock
+                            label: L10n.t.aemOraSfarsit
+                            value: form.endText
+                            clearable: form.hasEnd
+                            onCleared: form.clearEnd()
+                            onClicked: {
+                                timePicker.end = true;
+                                timePicker.hour = form.endHour;
+                                timePicker.minute = form.endMinute;
+                                timePicker.open();
+                            }
+                        }
+                    }
+                }
+
+                EventDetailsBlock {
+                    width: parent.width
+                    visible: form.hasDetails
+                    form: form
+                }
+
+                ConditionPickerField {
+                    width: parent.width
+                    visible: !form.editing
+                    selectedIds: form.conditionIds
+                    onSelectionChanged: ids => form.setConditions(ids)
+                }
+
+                ScrollView {
+                    width: parent.width
+                    height: Math.min(notes.implicitHeight, 96)
+
+                    TextArea {
+                        id: notes
+
+                        placeholderText: L10n.t.aemNoteAditionale
+                        text: form.notes
+                        wrapMode: TextEdit.Wrap
+                        color: MTokens.textPrimary
+                        placeholderTextColor: MTokens.textTertiary
+                        Accessible.name: L10n.t.aemNoteAditionale
+                        onTextChanged: {
+                            if (notes.activeFocus)
+                                form.notes = notes.text;
+                        }
+
+                        background: Rectangle {
+                            radius: 12
+                            color: MTokens.surfaceMuted
+                            border.width: notes.activeFocus ? 2 : 0
+                            border.color: MTokens.accent
+                        }
+                    }
+                }
+
+                Rectangle {
+                    width: parent.width
+                    height: switches.implicitHeight
+                    radius: 16
+                    color: MTokens.surfaceMuted
+
+                    Column {
+                        id: switches
+
+                        width: parent.width
+
+                        SwitchDelegate {
+                            width: parent.width
+                            height: 52
+                            text: L10n.t.aemMarcatCaConfirmat
+                            checked: form.confirmed
+                            onToggled: form.confirmed = checked
+                        }
+
+                        EditorRow {
+                            id: reminder
+
+                            width: parent.width
+                            glyph: Glyphs.bell
+                            label: L10n.t.aemReminder
+                            value: form.reminderText
+                            onClicked: reminderMenu.popup(reminder, 0, reminder.height)
+
+                            Menu {
+                                id: reminderMenu
+
+                                Repeater {
+                                    model: form.reminderChoices
+
+                                    MenuItem {
+                                        required property var modelData
+
+                                        text: modelData.label
+                                        checkable: true
+                                        checked: modelData.selected
+                                        onTriggered: form.chooseReminder(modelData.index)
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Button {
+                    id: save
+
+                    objectName: "saveButton"
+                    width: parent.width
+                    height: 48
+                    enabled: !form.saving
+                    text: form.editing ? L10n.t.tlSave : L10n.t.imAdd
+                    onClicked: form.save()
+
+                    background: Rectangle {
+                        radius: height / 2
+                        border.width: save.visualFocus ? 2 : 0
+                        border.color: MTokens.textPrimary
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+
+                            GradientStop {
+                                position: 0
+                                color: KitPalette.brandCyan
+                            }
+
+                            GradientStop {
+                                position: 0.5
+                                color: KitPalette.blue
+                            }
+
+                            GradientStop {
+                                position: 1
+                                color: KitPalette.brandViolet
+                            }
+                        }
+                    }
+
+                    contentItem: Item {
+                        Text {
+                            anchors.centerIn: parent
+                            visible: !form.saving
+                            text: save.text
+                            textFormat: Text.PlainText
+                            color: KitPalette.onBrand
+                            font: MText.adjust(MText.body, 15, 600)
+                        }
+
+                        BusyIndicator {
+                            anchors.centerIn: parent
+                            width: 24
+                            height: 24
+                            visible: form.saving
+                            running: visible
+                        }
+                    }
+                }
+
+                Button {
+                    width: parent.width
+                    visible: form.canDelete
+                    enabled: !form.saving
+                    flat: true
+                    text: L10n.t.cpStergeEveniment
+                    palette.buttonText: KitPalette.danger
+                    onClicked: confirm.ask(L10n.t.cpStergeEveniment, L10n.t.cpSigurVreiSaStergiP1(form.title))
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,194 @@
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Features.Calendar
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The full card of the phone week list: category badge, owner, confirmed
+// mark and a menu to edit or delete; the title, times, notes and reminder.
+PressScale {
+    id: root
+
+    // An entry view of the page state.
+    required property var entry
+    readonly property var colors: MTokens.dark ? root.entry.cardDark : root.entry.cardLight
+
+    signal edit
+    signal remove
+
+    implicitHeight: column.implicitHeight + 24
+    Accessible.role: Accessible.Button
+    Accessible.name: root.entry.title
+
+    Rectangle {
+        width: root.width
+        height: root.height
+        radius: 8
+        color: root.colors.background
+        border.width: 1
+        border.color: root.colors.border
+
+        Column {
+            id: column
+
+            x: 12
+            y: 12
+            width: parent.width - 24
+            spacing: 6
+
+            Row {
+                width: parent.width
+                spacing: 6
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: badgeRow.implicitWidth + 10
+                    height: badgeRow.implicitHeight + 4
+                    radius: 4
+                    color: MTokens.at(root.colors.accent, 0.2)
+
+                    Row {
+                        id: badgeRow
+
+                        anchors.centerIn: parent
+                        spacing: 4
+
+                        Text {
+                            textFormat: Text.PlainText
+                            text: root.entry.glyph
+                            font.family: Glyphs.family
+                            font.pixelSize: 12
+                            color: root.entry.iconColor
+                        }
+
+                        Text {
+                            text: root.entry.categoryName
+                            textFormat: Text.PlainText
+                            color: root.colors.accent
+                            font: MText.adjust(MText.small, 11, 500)
+                        }
+                    }
+                }
+
+                OwnerChip {
+                    anchors.verticalCenter: parent.verticalCenter
+                    owner: root.entry.owner
+                }
+
+                Item {
+                    width: Math.max(0, parent.width - x - (confirmed.visible ? confirmed.width + 6 : 0) - more.width - 6)
+                    height: 1
+                }
+
+                Rectangle {
+                    id: confirmed
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.entry.confirmed
+                    width: confirmedRow.implicitWidth + 10
+                    height: confirmedRow.implicitHeight + 4
+                    radius: 4
+                    color: root.entry.confirmedFill
+
+                    Row {
+                        id: confirmedRow
+
+                        anchors.centerIn: parent
+                        spacing: 3
+
+                        Text {
+                            textFormat: Text.PlainText
+                            text: Glyphs.check
+                            font.family: Glyphs.family
+                            font.pixelSize: 10
+                            color: root.entry.confirmedIcon
+                        }
+
+                        Text {
+                            text: L10n.t.dcConfirmat
+                            textFormat: Text.PlainText
+                            color: root.entry.confirmedText
+                            font: MText.adjust(MText.small, 10, 500)
+                        }
+                    }
+                }
+
+                ToolButton {
+                    id: more
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 32
+                    height: 32
+                    text: Glyphs.ellipsisVertical
+                    font.family: Glyphs.family
+                    Accessible.name: L10n.t.acsMaiMulte
+                    onClicked: menu.popup()
+
+                    Menu {
+                        id: menu
+
+                        MenuItem {
+                            height: 48
+                            text: L10n.t.edit
+                            onTriggered: root.edit()
+                        }
+
+                        MenuItem {
+                            id: deleteItem
+
+                            height: 48
+                            text: L10n.t.delete
+                            onTriggered: root.remove()
+
+                            contentItem: Text {
+                                text: deleteItem.text
+                                textFormat: Text.PlainText
+                                color: KitPalette.danger
+                                verticalAlignment: Text.AlignVCenter
+                                leftPadding: 8
+                                font: MText.body
+                            }
+                        }
+                    }
+                }
+            }
+
+            Text {
+                width: parent.width
+                text: root.entry.title
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: root.colors.title
+                font: MText.adjust(MText.body, 15, 600)
+            }
+
+            IconLine {
+                glyph: Glyphs.clock
+                text: root.entry.timeRange
+                color: root.colors.secondary
+                size: 13
+            }
+
+            Text {
+                width: parent.width
+                visible: root.entry.notes !== ""
+                text: root.entry.notes
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                color: root.colors.secondary
+                font: MText.adjust(MText.body, 13, 400)
+            }
+
+            IconLine {
+                visible: root.entry.reminder !== ""
+                glyph: Glyphs.bell
+                text: root.entry.reminder
+                color: root.colors.secondary
+                size: 12
+            }
+        }
+    }
+}

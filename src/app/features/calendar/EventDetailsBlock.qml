@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Features.Calendar
+import Zivazivu.L10n
+import Zivazivu.Theme
+
+// The appointment details of the editor: doctor with suggestions, specialty,
+// place with suggestions, address, the care team switch, price and payment.
+Column {
+    id: root
+
+    required property EventEditorState form
+
+    spacing: 10
+
+    Text {
+        text: root.form.isAnalysis ? L10n.t.aemUndeSeFacAnalizele : L10n.t.aemMedicSiClinica
+        textFormat: Text.PlainText
+        color: MTokens.textSecondary
+        font: MText.adjust(MText.small, 12, 600)
+    }
+
+    EditorField {
+        id: doctor
+
+        objectName: "doctorField"
+        width: root.width
+        visible: !root.form.isAnalysis
+        placeholderText: L10n.t.aemNumeleMediculuiExDrIlvana
+        value: root.form.practitioner
+        inputMethodHints: Qt.ImhNoPredictiveText
+        onEdited: text => root.form.practitioner = text
+    }
+
+    SuggestionList {
+        width: root.width
+        visible: doctor.activeFocus && rows.length > 0
+        rows: root.form.doctorSuggestions
+        onPicked: index => root.form.chooseDoctor(index)
+    }
+
+    EditorField {
+        width: root.width
+        visible: !root.form.isAnalysis
+        placeholderText: L10n.t.aemSpecialitateExCardiologie
+        value: root.form.specialty
+        onEdited: text => root.form.specialty = text
+    }
+
+    EditorField {
+        id: place
+
+        width: root.width
+        placeholderText: root.form.isAnalysis ? L10n.t.aemLaboratorSauClinica : L10n.t.aemClinicaSauSpital
+        value: root.form.organization
+        onEdited: text => root.form.organization = text
+    }
+
+    SuggestionList {
+        width: root.width
+        place: true
+        visible: place.activeFocus && rows.length > 0
+        rows: root.form.placeSuggestions
+        onPicked: index => root.form.choosePlace(index)
+    }
+
+    EditorField {
+        width: root.width
+        placeholderText: L10n.t.aemAdresaStradaNumarulOrasul
+        value: root.form.address
+        onEdited: text => root.form.address = text
+    }
+
+    Switch {
+        objectName: "saveCareSwitch"
+        visible: root.form.showSaveCare
+        text: L10n.t.aemSalveazaInMediciiMei
+        checked: root.form.saveCare
+        onToggled: root.form.saveCare = checked
+    }
+
+    Text {
+        text: L10n.t.aemPretOptional
+        textFormat: Text.PlainText
+        color: MTokens.textSecondary
+        font: MText.adjust(MText.small, 12, 600)
+    }
+
+    Row {
+        width: root.width
+        spacing: 8
+
+        EditorField {
+            objectName: "priceField"
+            width: root.width - 118
+            placeholderText: L10n.t.exAmount
+            value: root.form.price
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            onEdited: text => root.form.price = text
+        }
+
+        ComboBox {
+            width: 110
+            model: root.form.currencies
+            textRole: "label"
+            valueRole: "value"
+            currentIndex: Math.max(0, indexOfValue(root.form.currency))
+            Accessible.name: L10n.t.aemPretOptional
+            onActivated: root.form.currency = currentValue
+        }
+    }
+
+    Switch {
+        visible: root.form.price.trim() !== ""
+        text: L10n.t.asPlatita
+        checked: root.form.paid
+        onToggled: root.form.paid = checked
+    }
+}

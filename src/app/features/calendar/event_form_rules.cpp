@@ -1,0 +1,96 @@
+#include "features/calendar/event_form_rules.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace zivazivu {
+
+namespace {
+
+std::optional<QString> nonBlank(const QString& text) {
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+}
+
+} // namespace
+
+const std::vector<std::optional<qint64>>& reminderOptions() {
+    static const std::vector<std::optional<qint64>> options{std::nullopt, 15, 30, 60, 120, 1440};
+    return options;
+}
+
+QString reminderOptionText(std::optional<qint64> minutes, const AppLocalizations& texts) {
+    if (!minutes)
+        return texts.aemFaraReminder();
+    if (*minutes < 60)
+        return texts.aemMinutesMinuteInainte(*minutes);
+    if (*minutes == 60)
+        return texts.aem1OraInainte();
+    if (*minutes == 120)
+        return texts.aem2OreInainte();
+    if (*minutes == 1440)
+        return texts.aem1ZiInainte();
+    return texts.aemP1OreInainte(*minutes / 60);
+}
+
+bool hasDetails(EventCategory category) {
+    return category == EventCategory::appointment || category == EventCategory::analysis;
+}
+
+PriceReading readPrice(const QString& text) {
+    QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return {};
+    typed.replace(u',', u'.');
+    static const QRegularExpression decimal(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    if (!decimal.match(typed).hasMatch())
+        return {false, std::nullopt};
+    bool ok = false;
+    const double value = typed.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return {false, std::nullopt};
+    return {true, value};
+}
+
+QString priceFieldText(double price) {
+    return price == std::floor(price) ? QString::number(price, 'f', 0)
+                                      : QString::number(price, 'f', 2);
+}
+
+AppointmentDetails collectDetails(EventCategory category, const DetailFields& fields) {
+    AppointmentDetails details;
+    if (!hasDetails(category))
+        return details;
+    const bool analysis = category == EventCategory::analysis;
+    details.price = readPrice(fields.price).value;
+    details.practitioner = analysis ? std::nullopt : nonBlank(fields.practitioner);
+    details.specialty = analysis ? std::nullopt : nonBlank(fields.specialty);
+    details.organization = nonBlank(fields.organization);
+    details.address = nonBlank(fields.address);
+    if (details.price) {
+        details.currency = fields.currency;
+        details.paymentStatus = fields.paymentStatus.value_or(QStringLiteral("unpaid"));
+    }
+    details.careContactId = fields.careContactId;
+    return details;
+}
+
+std::optional<UnsavedCare> unsavedCare(EventCategory category, const DetailFields& fields,
+                                       const std::vector<CareSuggestion>& suggestions,
+                                       bool suggestionsLoaded) {
+    if (fields.careContactId || !suggestionsLoaded)
+        return std::nullopt;
+    const QString doctor =
+        category == EventCategory::analysis ? QString() : fields.practitioner.trimmed();
+    const QString place = fields.organization.trimmed();
+    if (!doctor.isEmpty())
+        return savedNamed(suggestions, doctor, false) ? std::nullopt
+                                                      : std::optional<UnsavedCare>({doctor, false});
+    if (!place.isEmpty())
+        return savedNamed(suggestions, place, true) ? std::nullopt
+                                                    : std::optional<UnsavedCare>({place, true});
+    return std::nullopt;
+}
+
+} // namespace zivazivu

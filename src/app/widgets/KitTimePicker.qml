@@ -1,0 +1,107 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The kit's time picker: an hour and a minute wheel starting on `hour` and
+// `minute`; confirming reports them, cancelling reports nothing.
+Dialog {
+    id: root
+
+    property int hour: 0
+    property int minute: 0
+
+    signal chosen(int hour, int minute)
+
+    function pad(value: int): string {
+        return (value < 10 ? "0" : "") + value;
+    }
+
+    modal: true
+    standardButtons: Dialog.NoButton
+    onAboutToShow: {
+        hours.currentIndex = root.hour;
+        minutes.currentIndex = root.minute;
+        hours.forceActiveFocus();
+    }
+
+    Column {
+        spacing: 16
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+
+            Tumbler {
+                id: hours
+
+                model: 24
+                visibleItemCount: 5
+                activeFocusOnTab: true
+                Accessible.name: L10n.t.time
+                delegate: wheelText
+                Keys.onUpPressed: hours.currentIndex = (hours.currentIndex + 23) % 24
+                Keys.onDownPressed: hours.currentIndex = (hours.currentIndex + 1) % 24
+            }
+
+            Text {
+                textFormat: Text.PlainText
+                anchors.verticalCenter: parent.verticalCenter
+                text: ":"
+                color: MTokens.textPrimary
+                font: MText.title
+            }
+
+            Tumbler {
+                id: minutes
+
+                model: 60
+                visibleItemCount: 5
+                activeFocusOnTab: true
+                Accessible.name: L10n.t.time
+                delegate: wheelText
+                Keys.onUpPressed: minutes.currentIndex = (minutes.currentIndex + 59) % 60
+                Keys.onDownPressed: minutes.currentIndex = (minutes.currentIndex + 1) % 60
+            }
+        }
+
+        Row {
+            anchors.right: parent.right
+            spacing: 8
+
+            AppButton {
+                flat: true
+                text: L10n.t.cancel
+                onClicked: root.reject()
+            }
+
+            AppButton {
+                text: L10n.t.confirm
+                onClicked: {
+                    root.chosen(hours.currentIndex, minutes.currentIndex);
+                    root.accept();
+                }
+            }
+        }
+    }
+
+    Component {
+        id: wheelText
+
+        Text {
+            textFormat: Text.PlainText
+            required property int index
+            required property var modelData
+
+            text: root.pad(index)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: MTokens.textPrimary
+            font: MText.adjust(MText.title, 20, 500)
+            opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
+        }
+    }
+}

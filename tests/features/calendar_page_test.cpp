@@ -1,0 +1,238 @@
+#include "features/calendar/calendar_page_state.h"
+#include "features/calendar/calendar_sync_screen_state.h"
+
+#include "services/app_server_fixture.h"
+#include "state/failing_preferences_store.h"
+#include "support/manual_clock.h"
+#include "support/scoped_time_zone.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace zivazivu::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& done) {
+    return QTest::qWaitFor(done, 5000);
+}
+
+// Wednesday 1 October 2025, 12:00 in Bucharest.
+const QDateTime kNow(QDate(2025, 10, 1), QTime(9, 0), Qt::UTC);
+
+class CalendarPage : public AppServerTest {
+protected:
+    CalendarPage() {
+        clock.install();
+        server.setReply("GET", u"/symptoms/"_s, jsonReply(200, kSymptoms));
+        server.setReply("GET", u"/moods"_s, jsonReply(200, kMoods));
+        server.setReply("GET", u"/calendar/events"_s, jsonReply(200, kEvents));
+    }
+
+    void loadAndWait(CalendarPageState& page) {
+        page.load();
+        ASSERT_TRUE(waitUntil([&] { return !page.loading(); }));
+    }
+
+    QStringList pathsSent() const {
+        QStringList paths;
+        for (const RecordedRequest& r : server.requests())
+            paths << QString::fromUtf8(r.method + ' ' + r.rawPath);
+        return paths;
+    }
+
+    QStringList keysOf(const Entries& entries) const {
+        QStringList keys;
+        for (const auto& e : entries)
+            keys << identityKey(e);
+        return keys;
+    }
+
+    static constexpr const char* kEvents =
+        R"([{"id":31,"user_id":1,"created_at":"2025-01-01T00:00:00","updated_at":"2025-01-01T00:00:00","title":"Control","category":"appointment","start_time":"2025-10-02T07:00:00",)"
+        R"("end_time":null},)"
+        R"({"id":32,"user_id":1,"created_at":"2025-01-01T00:00:00","updated_at":"2025-01-01T00:00:00","title":"Ecografie","category":"appointment","source":"platform",)"
+        R"("start_time":"2025-10-03T07:00:00"},)"
+        R"({"id":33,"user_id":1,"created_at":"2025-01-01T00:00:00","updated_at":"2025-01-01T00:00:00","title":"Pastila","category":"medication","start_time":"2025-10-06T07:00:00"}])";
+    static constexpr const char* kSymptoms =
+        R"([{"id":41,"name":"Durere de cap","severity":5,"created_at":"2025-10-01T06:00:00"},)"
+        R"({"id":42,"name":"Tuse","source":"calendar_event","created_at":"2025-10-01T07:00:00"}])";
+    static constexpr const char* kMoods =
+        R"([{"id":51,"mood":"calm","tags":["int:4"],"created_at":"2025-09-30T17:00:00"},)"
+        R"({"id":52,"mood":"bine","tags":[],"created_at":"2025-10-05T21:00:00"}])";
+
+    ScopedTimeZone zone{"Europe/Bucharest"};
+    ManualClock clock{kNow};
+};
+
+} // namespace
+
+TEST_F(CalendarPage, OpensOnTheWeekAndMonthOfTodayAndAsksForTheAccountsEvents) {
+    CalendarPageState page;
+    EXPECT_EQ(page.weekStart(), QDate(2025, 9, 29));
+    EXPECT_EQ(page.currentMonth(), QDate(2025, 10, 1));
+    loadAndWait(page);
+    int eventRequests = 0;
+    for (const RecordedRequest& r : server.requests()) {
+        if (r.rawPath != "/calendar/events")
+            continue;
+        ++eventRequests;
+        EXPECT_TRUE(r.rawQuery.endsWith("&scope=account")) << r.rawQuery.toStdString();
+    }
+    EXPECT_EQ(eventRequests, 2);
+    // The server windows its own list; the mirrors are placed here: the
+    // mood of Monday 6 October at 00:00 is next week's, and the month's.
+    EXPECT_EQ(keysOf(page.weekEvents()),
+              (QStringList{u"mood-51"_s, u"symptom-41"_s, u"ev-31"_s, u"ev-32"_s, u"ev-33"_s}));
+    EXPECT_EQ(keysOf(page.monthEvents()),
+              (QStringList{u"symptom-41"_s, u"ev-31"_s, u"ev-32"_s, u"mood-52"_s, u"ev-33"_s}));
+}
+
+TEST_F(CalendarPage, NavigationKeepsMondaysAndTheShownMonthFollowsTheWeek) {
+    CalendarPageState page;
+    page.nextWeek();
+    EXPECT_EQ(page.weekStart(), QDate(2025, 10, 6));
+    EXPECT_EQ(page.currentMonth(), QDate(2025, 10, 1));
+    page.previousWeek();
+    page.previousWeek();
+    EXPECT_EQ(page.weekStart(), QDate(2025, 9, 22));
+    EXPECT_EQ(page.currentMonth(), QDate(2025, 9, 1));
+    page.nextMonth();
+    EXPECT_EQ(page.weekStart(), QDate(2025, 9, 22));
+    page.selectDay(u"2025-10-26"_s);
+    EXPECT_EQ(page.weekStart(), QDate(2025, 10, 20));
+    EXPECT_EQ(page.currentMonth(), QDate(2025, 10, 1));
+    const QVariantList days = page.weekDays();
+    ASSERT_EQ(days.size(), 7);
+    QStringList titles;
+    for (const QVariant& day : days)
+        titles << day.toMap().value(u"title"_s).toString();
+    EXPECT_EQ(titles.removeDuplicates(), 0);
+    ASSERT_TRUE(waitUntil([&] { return !page.loading(); }));
+}
+
+TEST_F(CalendarPage, FiltersOfMirrorKindsAskOnlyWhatHoldsThem) {
+    struct Case {
+        EventCategory filter;
+        QStringList sent;
+        QStringList week;
+    } cases[] = {
+        {EventCategory::mood, {u"GET /moods"_s}, {u"mood-51"_s}},
+        {EventCategory::weight, {}, {}},
+        {EventCategory::symptom,
+         {u"GET /calendar/events"_s, u"GET /calendar/events"_s, u"GET /symptoms/"_s},
+         {u"symptom-41"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EventCategories::wireName(c.filter).toStdString());
+        CalendarPageState page;
+        server.reset();
+        server.setReply("GET", u"/symptoms/"_s, jsonReply(200, kSymptoms));
+        server.setReply("GET", u"/moods"_s, jsonReply(200, kMoods));
+        server.setReply("GET", u"/calendar/events"_s, jsonReply(200, kEvents));
+        page.setFilter(static_cast<int>(c.filter));
+        ASSERT_TRUE(waitUntil([&] { return !page.loading(); }));
+        QStringList sent = pathsSent();
+        sent.sort();
+        EXPECT_EQ(sent, c.sent);
+        // The fake answers every category; the filter keeps the others off.
+        EXPECT_EQ(keysOf(page.filteredEvents()), c.week);
+    }
+}
+
+TEST_F(CalendarPage, DeletesGoToTheOwnerOrAreRefusedWithoutARequest) {
+    CalendarPageState page;
+    loadAndWait(page);
+    QSignalSpy confirmations(&page, &CalendarPageState::confirmationRequested);
+    server.reset();
+    page.remove(u"ev-32"_s); // the clinic's
+    page.confirmRemove(u"ev-32"_s);
+    EXPECT_EQ(confirmations.size(), 0);
+    EXPECT_TRUE(server.requests().empty());
+
+    server.enqueueReply("DELETE", u"/symptoms/41"_s, FakeReply{204});
+    page.remove(u"symptom-41"_s);
+    ASSERT_EQ(confirmations.size(), 1);
+    page.confirmRemove(u"symptom-41"_s);
+    ASSERT_TRUE(waitUntil([&] { return !server.requests().empty(); }));
+    EXPECT_EQ(pathsSent().first(), u"DELETE /symptoms/41"_s);
+    ASSERT_TRUE(waitUntil([&] { return page.refreshCounter() == 1; }));
+}
+
+TEST_F(CalendarPage, AFailedFirstLoadShowsTheErrorAndALaterOneKeepsTheLists) {
+    server.enqueueReply("GET", u"/calendar/events"_s, jsonReply(500, R"({"detail":"x"})"));
+    server.enqueueReply("GET", u"/calendar/events"_s, jsonReply(500, R"({"detail":"x"})"));
+    CalendarPageState page;
+    loadAndWait(page);
+    EXPECT_FALSE(page.errorText().isEmpty());
+    EXPECT_TRUE(page.weekEvents().empty());
+
+    loadAndWait(page);
+    EXPECT_TRUE(page.errorText().isEmpty());
+    const auto shown = page.weekEvents().size();
+    EXPECT_EQ(shown, 5u);
+
+    server.enqueueReply("GET", u"/calendar/events"_s, jsonReply(500, R"({"detail":"x"})"));
+    server.enqueueReply("GET", u"/calendar/events"_s, jsonReply(500, R"({"detail":"x"})"));
+    loadAndWait(page);
+    EXPECT_TRUE(page.errorText().isEmpty());
+    EXPECT_EQ(page.weekEvents().size(), shown);
+}
+
+TEST_F(CalendarPage, AFailingMirrorLoaderDropsOnlyItsMirrors) {
+    struct Case {
+        const char* path;
+        FakeReply reply;
+        const char* kept;
+        const char* dropped;
+    } cases[] = {
+        {"/symptoms/", jsonReply(500, "{}"), "mood-51", "symptom-41"},
+        {"/symptoms/", jsonReply(200, R"({"not":"a page"})"), "mood-51", "symptom-41"},
+        {"/moods", jsonReply(500, "{}"), "symptom-41", "mood-51"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        server.reset();
+        server.setReply("GET", u"/symptoms/"_s, jsonReply(200, kSymptoms));
+        server.setReply("GET", u"/moods"_s, jsonReply(200, kMoods));
+        server.setReply("GET", u"/calendar/events"_s, jsonReply(200, kEvents));
+        server.setReply("GET", QString::fromLatin1(c.path), c.reply);
+        CalendarPageState page;
+        loadAndWait(page);
+        const QStringList keys = keysOf(page.weekEvents());
+        EXPECT_TRUE(keys.contains(QString::fromLatin1(c.kept)));
+        EXPECT_FALSE(keys.contains(QString::fromLatin1(c.dropped)));
+        EXPECT_TRUE(keys.contains(u"ev-31"_s));
+    }
+}
+
+TEST_F(CalendarPage, AnOlderLoadEndingLaterChangesNothing) {
+    FakeReply slow = jsonReply(
+        200,
+        R"([{"id":90,"user_id":1,"created_at":"2025-01-01T00:00:00","updated_at":"2025-01-01T00:00:00","title":"Vechi","category":"appointment",)"
+        R"("start_time":"2025-10-02T07:00:00"}])");
+    slow.delayBeforeHeaders = std::chrono::milliseconds(400);
+    server.enqueueReply("GET", u"/calendar/events"_s, slow);
+    server.enqueueReply("GET", u"/calendar/events"_s, slow);
+    CalendarPageState page;
+    page.load();
+    ASSERT_TRUE(waitUntil([&] { return server.requests().size() >= 2; }));
+    page.load();
+    ASSERT_TRUE(waitUntil([&] { return !page.loading(); }));
+    EXPECT_FALSE(keysOf(page.weekEvents()).contains(u"ev-90"_s));
+    EXPECT_TRUE(keysOf(page.weekEvents()).contains(u"ev-31"_s));
+}
+
+TEST(CalendarSyncScreen, LeavesItsPlaceholdersAlsoWhenThePreferencesFail) {
+    FailingPreferencesStore failing;
+    CalendarSyncScreenState screen(failing);
+    QSignalSpy done(&screen, &CalendarSyncScreenState::loadingChanged);
+    EXPECT_TRUE(screen.loading());
+    screen.refresh();
+    ASSERT_TRUE(done.size() > 0 || done.wait(5000));
+    EXPECT_FALSE(screen.loading());
+}
