@@ -1478,6 +1478,42 @@ TEST(JapaneseCatalogue, ACountryOfJapanReadsJapanese) {
     EXPECT_EQ(catalogue->lpBunVenit().toStdString(), "ようこそ！");
 }
 
+class KoreanText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(KoreanText, IsWrittenAsFixed) {
+    expectText("ko", GetParam());
+}
+
+const TextCase koreanCases[] = {
+    // Korean has the other form alone; only an unopened card reads the zero form.
+    {"plItems_0", [](const AppLocalizations& t) { return t.plItems(0); }, "항목 0개"},
+    {"plItems_1", [](const AppLocalizations& t) { return t.plItems(1); }, "항목 1개"},
+    {"plItems_2", [](const AppLocalizations& t) { return t.plItems(2); }, "항목 2개"},
+    {"plItems_negative", [](const AppLocalizations& t) { return t.plItems(-1); }, "항목 -1개"},
+    {"ecViews_0", [](const AppLocalizations& t) { return t.ecViews(0); }, "아직 열리지 않음."},
+    {"ecViews_1", [](const AppLocalizations& t) { return t.ecViews(1); }, "1번 열림."},
+    {"ecViews_negative", [](const AppLocalizations& t) { return t.ecViews(-1); }, "-1번 열림."},
+    {"ecAge_40", [](const AppLocalizations& t) { return t.ecAge(40); }, "40세"},
+    // The whole comes before its part.
+    {"scsMaiAiP1DinP2",
+     [](const AppLocalizations& t) { return t.scsMaiAiP1DinP2(u"3"_qs, u"10"_qs); },
+     "이번 기간에 스캔이 10회 중 3회 남았어요."},
+    {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(1, 5); }, "질문 1 / 5"},
+    {"fpHello_markup", [](const AppLocalizations& t) { return t.fpHello(u"<b>지민</b>"_qs); },
+     "안녕하세요, <b>지민</b>님!"},
+    // The particle after this application's name fits its final consonant.
+    {"cxThisAppBody", [](const AppLocalizations& t) { return t.cxThisAppBody(); },
+     "Zivazivu Tamsel은 나를 대신해 기록을 읽고 써요. 로그아웃하거나 계정을 삭제하면 접근이 끝나요."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, KoreanText, ::testing::ValuesIn(koreanCases), caseName);
+
+TEST(KoreanCatalogue, ACountryOfKoreaReadsKorean) {
+    const auto catalogue = localizationsFor(QLocale(QStringLiteral("ko_KR")));
+    EXPECT_EQ(catalogue->catalogueLocale(), QStringLiteral("ko"));
+    EXPECT_EQ(catalogue->lpBunVenit().toStdString(), "환영해요!");
+}
+
 class ChineseText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(ChineseText, IsWrittenAsFixed) {
