@@ -1503,7 +1503,8 @@ const TextCase koreanCases[] = {
      "안녕하세요, <b>지민</b>님!"},
     // The particle after this application's name fits its final consonant.
     {"cxThisAppBody", [](const AppLocalizations& t) { return t.cxThisAppBody(); },
-     "Zivazivu Tamsel은 나를 대신해 기록을 읽고 써요. 로그아웃하거나 계정을 삭제하면 접근이 끝나요."},
+     "Zivazivu Tamsel은 나를 대신해 기록을 읽고 써요. 로그아웃하거나 계정을 삭제하면 접근이 "
+     "끝나요."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, KoreanText, ::testing::ValuesIn(koreanCases), caseName);
