@@ -110,7 +110,7 @@ SCRIPTS = {
     "ko": (lambda c: "\uac00" <= c <= "\ud7a3",
            {"bmi", "imcVal", "btGroupZero", "hqDeviceApple", "hqDeviceGalaxy", "obPhoneHint",
             "nuOfKcal", "imSigHrv", "imSigSpo2", "aiNew", "ipOng", "lmAstTgo", "lmAltTgp",
-            "hdStageRem", "rpZivazivuWebsite"}),
+            "hdStageRem", "rpZivazivuWebsite", "bmRange", "hlRange", "wlRange"}),
 }
 # Korean writes Hangul, ASCII and these signs alone (the ₂ of SpO₂ among them).
 KOREAN_SIGNS = set("·…—–›→↑°“”‘’«»₂")
