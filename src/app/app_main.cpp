@@ -12,7 +12,11 @@
 #include "core/preferences_store.h"
 #include "core/secure_store.h"
 #include "core/theme/bundled_fonts.h"
+#include "features/careteam/care_team_pages.h"
 #include "features/conditions/conditions_pages.h"
+#include "features/immunity/immunity_pages.h"
+#include "features/impact/impact_pages.h"
+#include "pages/account_pages.h"
 #include "qml_plugins.h"
 #include "state/live_sync.h"
 #include "state/platform_directory.h"
@@ -110,6 +114,10 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     PlatformReads::install();
     installPlatformDirectory();
     registerConditionsPages();
+    registerImmunityPages();
+    registerCareTeamPages();
+    registerImpactPages();
+    registerAccountPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

@@ -3,6 +3,7 @@
 #include "core/location_permission.h"
 #include "core/plugin_registry.h"
 #include "core/preferences_store.h"
+#include "core/reduce_motion.h"
 #include "core/secure_store.h"
 
 #include <array>
@@ -19,6 +20,7 @@ constexpr std::array kPlugins{
     Plugin{SecureStore::kLayerName, &KeychainSecureStore::registerWith},
     Plugin{LocationPermission::kLayerName, &SettingsLocationPermission::registerWith},
     Plugin{PreferencesStore::kLayerName, &SettingsPreferencesStore::registerWith},
+    Plugin{ReduceMotion::kLayerName, &SettingsReduceMotion::registerWith},
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "features/onboarding/search_sheet.h"
+#include "widgets/search_sheet.h"
 
 #include <QSignalSpy>
 

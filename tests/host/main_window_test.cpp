@@ -5,6 +5,7 @@
 
 #include "core/location_permission.h"
 #include "core/preferences_store.h"
+#include "core/reduce_motion.h"
 #include "core/secure_store.h"
 
 #include <QGuiApplication>
@@ -76,10 +77,11 @@ TEST(MainWindow, KeepsItsFrameAndRegistersTheLayersInOrder) {
     EXPECT_EQ(w.window.geometry(), QRect(40, 60, 1100, 700));
     EXPECT_EQ(w.window.viewController().registeredPlugins(),
               (QStringList{QStringLiteral("SecureStore"), QStringLiteral("LocationPermission"),
-                           QStringLiteral("PreferencesStore")}));
+                           QStringLiteral("PreferencesStore"), QStringLiteral("ReduceMotion")}));
     EXPECT_TRUE(SecureStore::isInstalled());
     EXPECT_TRUE(LocationPermission::isInstalled());
     EXPECT_TRUE(PreferencesStore::isInstalled());
+    EXPECT_TRUE(ReduceMotion::isInstalled());
 }
 
 TEST(MainWindow, NeitherBackdropNorVeilTakesInput) {

@@ -107,6 +107,22 @@ CASES = {
                             "an ASCII comma outside a number"),
     "turkish_postposition_after_an_argument": (
         *catalogue("tr", {"hello": "{name} için. {week}. hafta"}), None),
+    "arabic_with_its_marks_passes": (*catalogue("ar", {"tlDeleteTitle": "هل تحذف «{name}»؟",
+                                                       "tlLegendSeverity": "خفيف ← شديد"}), None),
+    "arabic_latin_comma": (*catalogue("ar", {"hello": "مرحبًا, أهلًا"}), "[,;?"),
+    "arabic_right_arrow": (*catalogue("ar", {"tlLegendSeverity": "خفيف → شديد"}), "[,;?"),
+    "arabic_isolate_in_a_text": (*catalogue("ar", {"hello": "\u2068{name}\u2069 مرحبًا"}),
+                                 "\u2066-\u2069"),
+    "arabic_right_to_left_mark_elsewhere": (*catalogue("ar", {"hello": "مرحبًا \u200f(A)"}),
+                                            "'\\u200f' in"),
+    "arabic_right_to_left_mark_before_crp": (
+        *catalogue("ar", {"imLabCrp": "البروتين المتفاعل C \u200f(CRP)"}), None),
+    "arabic_latin_text_not_listed": (*catalogue("ar", {"hello": "Hello there"}),
+                                     "no character of its script"),
+    "arabic_listed_latin_text": (*catalogue("ar", {"fpBrandTagline": "HEALTHIER DAYS AHEAD"}),
+                                 None),
+    "arabic_straight_quotes_where_the_source_has_them": (
+        *catalogue("ar", {"cpSigurVreiSaStergiP1": "حذف \"{title}\"؟"}), "straight double quotes"),
 }
 
 

@@ -45,7 +45,6 @@ CYRILLIC = re.compile(r"[\u0400-\u04ff]")
 # Texts the same in every language, or names and signs that stay Latin.
 LATIN_EVERYWHERE = {"fpBrandTagline", "hqDeviceApple", "hqDeviceGalaxy", "hdStageRem",
                     "imSigSpo2", "btGroupZero", "rpZivazivuWebsite"}
-PLACEHOLDER = re.compile(r"\{[^}]*\}")
 
 # Per language: the quotation marks it writes (others only in the keys named),
 # and what it never writes.
@@ -60,18 +59,24 @@ LANGUAGE_RULES = {
                "dsAlteFeluriDeDocumenteSunt")},
            "straight": {"cdDeleteConfirm", "recAllergyDeleteBody", "recAllergyForgetBody",
                         "recImmunizationDeleteBody", "cdSummaryStale", "cdTimelineEmpty"}},
+    # Arabic marks, arrows pointing the way the text runs, and one right-to-left
+    # mark that keeps "C (CRP)" in order.
+    "ar": {"quotes": set("«»"), "straight_quotes": set(),
+           "forbidden": [r"[,;?'‘’→]", "[\u200e\u061c\u202a-\u202e\u2066-\u2069]"],
+           "only_in": {"\u200f": {"imLabCrp"}},
+           },
     "pt": {"quotes": set("«»"),
            "also": {"tlDeleteTitle": set("“”"), "tlClosedSnack": set("“”"),
                     "tlCheckQuestion": set("“”")},
            # Brazilian words where the catalogue is European.
            "forbidden": [r"(?i)\bcelular(es)?\b", r"(?i)\busuários?\b", r"(?i)\bregistros?\b",
                          r"(?i)\bequipes?\b", r"(?i)\btelas?\b"]},
-    "ru": {"quotes": set("«»"), "script": CYRILLIC, "latin_only": LATIN_EVERYWHERE,
+    "ru": {"quotes": set("«»"),
            # ё is always written, never е in its place; no letter outside
            # the Russian alphabet.
            "forbidden": [r"(?i)(?<![а-яё])(еще|ее|удален|сохранен)(?![а-яё])", r"(?i)отчет",
                          r"(?i)прием", r"[\u0400-\u04ff](?<![А-Яа-яЁё])"]},
-    "uk": {"quotes": set("«»"), "script": CYRILLIC, "latin_only": LATIN_EVERYWHERE,
+    "uk": {"quotes": set("«»"),
            # Russian letters and the modifier apostrophe never; the right
            # single quotation mark only where the texts write it in place of
            # the typewriter apostrophe.
@@ -102,11 +107,15 @@ MARK_RULES = {
             re.compile(r"^fsh"))],
 }
 # Per language: a test that a character is of its script, and the keys whose
-# texts are Latin letters, digits and marks alone.
+# texts are Latin letters, digits and marks alone. A text with letters of its
+# own holds its script; a Latin-only one none.
 SCRIPTS = {
     "zh": (lambda c: unicodedata.name(c, "").startswith("CJK UNIFIED IDEOGRAPH"),
            {"bmi", "imcVal", "spDin10", "btGroupZero", "hqDeviceApple", "hqDeviceGalaxy",
             "fpBrandTagline", "obPhoneHint", "rpZivazivuWebsite"}),
+    "ru": (lambda c: CYRILLIC.match(c), LATIN_EVERYWHERE),
+    "uk": (lambda c: CYRILLIC.match(c), LATIN_EVERYWHERE),
+    "ar": (lambda c: "\u0621" <= c <= "\u064a", LATIN_EVERYWHERE - {"hdStageRem"} | {"lmAltTgp", "lmAstTgo"}),
     "ko": (lambda c: "\uac00" <= c <= "\ud7a3",
            {"bmi", "imcVal", "btGroupZero", "hqDeviceApple", "hqDeviceGalaxy", "obPhoneHint",
             "nuOfKcal", "imSigHrv", "imSigSpo2", "aiNew", "ipOng", "lmAstTgo", "lmAltTgp",
@@ -210,10 +219,12 @@ def check_language(lang, texts, sources, allowed):
         of_script, latin_only = SCRIPTS[lang]
         for key, value in texts.items():
             for text in texts_of(value):
-                held = any(of_script(c) for c in PLACEHOLDER.sub("", text))
+                own = PLACEHOLDER.sub("", text)
+                held = any(of_script(c) for c in own)
                 if held and key in latin_only:
                     fault(key, f"its script in a Latin-only text: {text!r}")
-                if not held and key not in latin_only:
+                lettered = any(unicodedata.category(c).startswith("L") for c in own)
+                if lettered and not held and key not in latin_only:
                     fault(key, f"no character of its script in {text!r}")
     if lang == "ko":
         for key, value in texts.items():
@@ -235,7 +246,9 @@ def check_language(lang, texts, sources, allowed):
                     rules.get("also", {}).get(key, set())
                 if marks:
                     fault(key, f"quotation marks {sorted(marks)} in {text!r}")
-                if '"' in text and key not in STRAIGHT_QUOTES | rules.get("straight", set()):
+                straight = rules["straight_quotes"] if "straight_quotes" in rules else \
+                    STRAIGHT_QUOTES | rules.get("straight", set())
+                if '"' in text and key not in straight:
                     fault(key, f"straight double quotes in {text!r}")
                 for pattern in rules.get("forbidden", []):
                     if re.search(pattern, text):
@@ -247,12 +260,6 @@ def check_language(lang, texts, sources, allowed):
                     odd = {c for c in text if ord(c) > 0x7e and c not in rules["alphabet"]}
                     if odd:
                         fault(key, f"characters {sorted(odd)} outside the alphabet in {text!r}")
-            # Written in its script, where a text has letters of its own.
-            own = [PLACEHOLDER.sub("", t) for t in texts_of(value)]
-            if "script" in rules and key not in rules["latin_only"] and \
-                    any(re.search(r"[A-Za-z]", t) for t in own) and \
-                    not any(rules["script"].search(t) for t in own):
-                fault(key, f"no letter of the language's script in {value!r}")
     return faults
 
 

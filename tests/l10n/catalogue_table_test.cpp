@@ -202,6 +202,56 @@ TEST(ComposedMessage, LeavesThePiecesAroundAnEmptyText) {
     EXPECT_EQ(fixture("ro", u"ro"_qs)->compose(fxGreeting, {argumentText(QString())}), u"Bună, !");
 }
 
+struct IsolateCase {
+    const char* name;
+    const char16_t* argument;
+    const char16_t* expected;
+};
+
+void PrintTo(const IsolateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ArgumentDirection : public ::testing::TestWithParam<IsolateCase> {};
+
+// An argument that steers text direction cannot reorder the message around it.
+TEST_P(ArgumentDirection, IsIsolatedOnlyWhenTheArgumentSteersIt) {
+    const IsolateCase& c = GetParam();
+    for (const char* language : {"ro", "en"}) {
+        const auto table = fixture(language, QString::fromLatin1(language));
+        const QString plain = table->compose(fxGreeting, {u"@"_qs});
+        EXPECT_EQ(table->compose(fxGreeting, {QString::fromUtf16(c.argument)}),
+                  QString(plain).replace(u'@', QString::fromUtf16(c.expected)))
+            << language;
+    }
+}
+
+const IsolateCase isolateCases[] = {
+    {"latin", u"Ana", u"Ana"},
+    {"empty", u"", u""},
+    {"arabic_letters_and_digits", u"مريم 12", u"مريم 12"},
+    {"marks_that_are_no_controls", u"a\u200fb\u202fc\u2065d", u"a\u200fb\u202fc\u2065d"},
+    {"unclosed_override", u"\u202eevil", u"\u2068\u202eevil\u2069"},
+    {"closed_embedding", u"\u202ax\u202c", u"\u2068\u202ax\u202c\u2069"},
+    {"first_isolate_control", u"\u2066x\u2069", u"\u2068\u2066x\u2069\u2069"},
+    {"unclosed_isolate", u"\u2067x", u"\u2068\u2067x\u2069\u2069"},
+    // A stray pop would end the isolate early and let what follows it out.
+    {"stray_pop", u"x\u2069\u202ey", u"\u2068x\u202ey\u2069"},
+    {"only_a_pop", u"\u2069", u"\u2068\u2069"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ComposedMessage, ArgumentDirection, ::testing::ValuesIn(isolateCases),
+                         [](const ::testing::TestParamInfo<IsolateCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ComposedMessage, IsolatesEachSteeringArgumentWhereverItStands) {
+    const auto table = fixture("en", u"en"_qs);
+    EXPECT_EQ(table->compose(fxOrder, {u"\u202eA"_qs, u"B"_qs}), u"B after \u2068\u202eA\u2069");
+    EXPECT_EQ(table->compose(fxOrder, {u"A"_qs, u"\u2067B"_qs}),
+              u"\u2068\u2067B\u2069\u2069 after A");
+}
+
 TEST(ComposedMessage, InsertsAnyValueByItsTextAndKeepsLiteralBraces) {
     const auto table = fixture("en", u"en"_qs);
     EXPECT_EQ(table->compose(fxBraces, {argumentText(QVariant(u"12,5 kg"_qs))}),

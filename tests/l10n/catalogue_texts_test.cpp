@@ -1,37 +1,13 @@
 // Texts whose wording, argument order or plural forms are fixed per language:
 // a translation that moves an argument or drops a form shows up here.
-#include "l10n/t.h"
+#include "text_cases.h"
 
 #include <QVariant>
 
-#include <gtest/gtest.h>
-
-#include <functional>
-
 using namespace zivazivu;
+using namespace zivazivu::testing;
 
 namespace {
-
-using Text = std::function<QString(const AppLocalizations&)>;
-
-struct TextCase {
-    const char* name;
-    Text text;
-    const char* expected;
-};
-
-void PrintTo(const TextCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-std::string caseName(const ::testing::TestParamInfo<TextCase>& info) {
-    return info.param.name;
-}
-
-void expectText(const char* language, const TextCase& c) {
-    const auto catalogue = localizationsFor(QLocale(QString::fromLatin1(language)));
-    EXPECT_EQ(c.text(*catalogue).toStdString(), c.expected);
-}
 
 class CzechText : public ::testing::TestWithParam<TextCase> {};
 
@@ -951,14 +927,6 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, RegionalLocale, ::testing::ValuesIn(regional
                              std::string name = info.param.locale;
                              return name;
                          });
-
-using Counted = QString (AppLocalizations::*)(int) const;
-
-// One row per count, so a table of counts reads as the forms a language picks.
-TextCase counted(const char* name, Counted message, int count, const char* expected) {
-    return {name, [message, count](const AppLocalizations& t) { return (t.*message)(count); },
-            expected};
-}
 
 class RussianText : public ::testing::TestWithParam<TextCase> {};
 

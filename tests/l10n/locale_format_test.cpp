@@ -82,4 +82,18 @@ TEST(LocaleFormat, WritesNumbersWithTheLocalesSeparators) {
     EXPECT_EQ(LocaleFormat(u"fr_FR"_qs).number(-1500), u"-1\u202F500");
 }
 
+// The Arabic texts hold ASCII digits and Gregorian dates; ICU would write
+// Arabic-Indic digits for these tags, and Hijri dates for Saudi Arabia.
+TEST(LocaleFormat, WritesArabicTagsInAsciiDigitsAndTheGregorianCalendar) {
+    const QDateTime time(QDate(2026, 12, 15), QTime(9, 5));
+    for (const char* tag : {"ar", "ar_EG", "ar_SA"}) {
+        SCOPED_TRACE(tag);
+        const LocaleFormat format(QString::fromLatin1(tag));
+        EXPECT_EQ(format.date(time, u"d MMMM y"_qs), u"15 ديسمبر 2026");
+        EXPECT_EQ(format.skeleton(time, u"yMMMd"_qs), u"15 ديسمبر 2026");
+        EXPECT_EQ(format.skeleton(time, u"jm"_qs), u"9:05 ص");
+        EXPECT_EQ(format.number(12345.678, 0, 2), u"12,345.68");
+    }
+}
+
 } // namespace

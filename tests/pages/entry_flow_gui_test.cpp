@@ -3,12 +3,15 @@
 // fake servers.
 #include "app_main.h"
 #include "core/method_channel.h"
+#include "state/locale_provider.h"
 
 #include "state/failing_preferences_store.h"
 #include "support/fake_deployment.h"
 #include "support/window_screenshot.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -37,8 +40,13 @@ QQuickItem* findItem(QQuickItem* item, const QString& name) {
 // Waits until a shown item of that name exists.
 QQuickItem* waitForItem(QQuickWindow& window, const QString& name) {
     QQuickItem* found = nullptr;
-    (void)QTest::qWaitFor([&] { return (found = findItem(window.contentItem(), name)) != nullptr; },
-                          10000);
+    // Frames keep coming while waiting: some steps move on with the animation.
+    (void)QTest::qWaitFor(
+        [&] {
+            window.update();
+            return (found = findItem(window.contentItem(), name)) != nullptr;
+        },
+        10000);
     return found;
 }
 
@@ -187,6 +195,95 @@ TEST(EntryFlow, SignsInAndChoosesAPersonFromTheKeyboardAlone) {
     saveScreenshot(captureWindow(window), "entry_chooser_keyboard");
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_TRUE(waitForItem(window, "shell")) << "Return on the focused button enters the shell";
+}
+
+// Whether the item lays out right to left, as the interface's root decides it.
+bool mirrored(QQuickItem* item) {
+    return QQmlProperty(item, QStringLiteral("LayoutMirroring.enabled"), qmlContext(item))
+        .read()
+        .toBool();
+}
+
+// Waits until the step that slides in has come to rest.
+QQuickItem* waitForStep(QQuickWindow& window, const QString& name) {
+    QQuickItem* step = waitForItem(window, name);
+    if (step && !QTest::qWaitFor([&] { return step->opacity() == 1.0; }, 5000))
+        return nullptr;
+    return step;
+}
+
+// A user whose saved language is Arabic meets the sign-in page, the
+// onboarding and the family gate mirrored, and leaves the mirror with Arabic.
+TEST(EntryFlow, WalksRightToLeftInArabicAndTurnsBackWithAnotherLanguage) {
+    FakeDeployment deployment;
+    deployment.preferences.setValue("preferred_language", "ar");
+    deployment.preferences.setValue("preferred_country", "EG");
+    answerSignIn(deployment);
+    // No language chosen on the server yet: the onboarding asks for it.
+    deployment.server.setReply(
+        "GET", "/preferences/user",
+        jsonReply(200, R"({"country":"EG","terms_accepted":true,"phone":"+201001234567"})"));
+    deployment.server.setReply(
+        "GET", "/profiles/",
+        jsonReply(200, R"([{"id":101,"display_name":"Ana Popescu","is_primary":true},)"
+                       R"({"id":102,"display_name":"Ioana Popescu","relation":"child"}])"));
+
+    QQmlEngine engine;
+    MethodMessenger messenger;
+    QQuickWindow window;
+    window.resize(1280, 820);
+    window.show();
+    // The interface goes before the window, whose pointer grabs it still holds.
+    const std::unique_ptr<QQuickItem> root(appMain(engine, *window.contentItem(), messenger));
+    ASSERT_TRUE(root);
+
+    QQuickItem* email = waitForItem(window, "loginEmail");
+    ASSERT_TRUE(email);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mirrored(email); }, 5000));
+    saveScreenshot(captureWindow(window), "entry_ar_login");
+    email->setProperty("text", "demo@zivazivu.test");
+    findItem(window.contentItem(), "loginPassword")->setProperty("text", "demo-parola-1");
+    clickOn(window, findItem(window.contentItem(), "login-submit"));
+
+    QQuickItem* language = waitForStep(window, "language");
+    ASSERT_TRUE(language);
+    EXPECT_TRUE(mirrored(language));
+    saveScreenshot(captureWindow(window), "entry_ar_language_step");
+    QMetaObject::invokeMethod(language, "done");
+    QQuickItem* location = waitForStep(window, "location");
+    ASSERT_TRUE(location);
+    QMetaObject::invokeMethod(location, "done", Q_ARG(bool, false));
+
+    QQuickItem* gate = waitForItem(window, "familyGate");
+    ASSERT_TRUE(gate);
+    // The onboarding slides away before the gate is looked at.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findItem(window.contentItem(), "onboardingFlow") == nullptr; }, 5000));
+    EXPECT_TRUE(mirrored(gate));
+    QQuickItem* next = waitForItem(window, "chooserContinue");
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); }, 5000));
+    saveScreenshot(captureWindow(window), "entry_ar_family_gate");
+    clickOn(window, next);
+
+    QQuickItem* shell = waitForItem(window, "shell");
+    ASSERT_TRUE(shell);
+    // The chooser fades out over the shell.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            window.update();
+            return findItem(window.contentItem(), "family") == nullptr;
+        },
+        5000));
+    EXPECT_TRUE(mirrored(shell));
+    saveScreenshot(captureWindow(window), "entry_ar_shell");
+
+    LocaleProvider* locale = LocaleProvider::application();
+    ASSERT_TRUE(locale);
+    locale->chooseLocale(QStringLiteral("ro"), QStringLiteral("RO"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mirrored(shell); }, 5000));
+    locale->chooseLocale(QStringLiteral("ar"), QStringLiteral("SA"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mirrored(shell); }, 5000));
 }
 
 TEST(EntryFlow, AFailedStartShowsItsReasonInsteadOfAnEmptyWindow) {

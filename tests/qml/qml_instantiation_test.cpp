@@ -1,5 +1,13 @@
+#include "pages/personal_info_page_state.h"
 #include "qml_files.h"
 #include "qml_plugins.h"
+
+#include "features/immunity/immunity_views.h"
+#include "features/wellbeing/today_moods.h"
+#include "features/wellbeing/wb_palette.h"
+#include "features/wellbeing/wellbeing_picker_state.h"
+#include "l10n/locale_format.h"
+#include "l10n/t.h"
 
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
@@ -13,6 +21,8 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <boost/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -59,20 +69,152 @@ QVariantMap person() {
              QVariantList{QColor(0xFC, 0xE7, 0xF3), QColor(0xFB, 0xCF, 0xE8)}}};
 }
 
+// The immune-state views of one person with something in every layer.
+QVariantMap immunity() {
+    static const char* kState = R"({
+        "level":"acute","luteal":true,
+        "states":{"days":["2026-03-09","2026-03-10"],"stress":[3,null],"tense":[false,true],
+                  "counts":{"stress":2,"protective":1},"today":{"stress":3}},
+        "meds":[{"name":"D3","effect":"supplement","days_taken_7":5}],
+        "capacity":{"fill":0.5,"ceiling":0.8,"down":[{"key":"stress"}],"up":[{"key":"calm_days"}]},
+        "watch":{"available":true},
+        "signals":{"rhr":{"value":68,"baseline":62,"delta":6,"flag":true,"nights":3,
+                          "series":[{"value":61},{"value":null},{"value":68}]}},
+        "episode":{"day":3,"usual_days":6,"signals_back":1,"signals_total":3},
+        "labs":{"items":[{"kind":"crp","value":12,"low":0,"high":5,"unit":"mg/L",
+                          "measured_at":"2026-03-01T08:00:00"}],"missing":["zinc"]},
+        "conditions":["Astm"],
+        "symptoms":{"days":["2026-03-09"],"week":{"fog":[true]},
+                    "months":[{"month":"2026-03","episode":true}],"episodes_12m":1},
+        "recovery":{"past":[{"start":"2026-01-05T00:00:00","bounce_days":9}]},
+        "rings":{"labs":{"part":0,"of":1},"symptoms":{"part":3,"of":7}}
+    })";
+    const auto data = zivazivu::ImmunityData::fromJson(boost::json::parse(kState).as_object());
+    return zivazivu::immunityView(data, *zivazivu::T(), zivazivu::LocaleFormat::current());
+}
+
+QVariantMap immunityProperties(const QString& file) {
+    const QVariantMap view = immunity();
+    const QVariantMap level = view.value(QStringLiteral("level")).toMap();
+    const QVariantMap layer = view.value(QStringLiteral("layers")).toList().at(2).toMap();
+    const QColor tone(0xE5, 0x48, 0x4D);
+    const QVariantMap signal = view.value(QStringLiteral("signals")).toList().at(0).toMap();
+    const QHash<QString, QVariantMap> given{
+        {QStringLiteral("CapacityBar.qml"),
+         {{QStringLiteral("capacity"), view.value(QStringLiteral("capacity"))},
+          {QStringLiteral("level"), level}}},
+        {QStringLiteral("GradientArc.qml"),
+         {{QStringLiteral("centerX"), 50},
+          {QStringLiteral("centerY"), 50},
+          {QStringLiteral("radius"), 40},
+          {QStringLiteral("thickness"), 6},
+          {QStringLiteral("startAngle"), -90},
+          {QStringLiteral("sweepAngle"), 120},
+          {QStringLiteral("startColor"), tone},
+          {QStringLiteral("endColor"), tone}}},
+        {QStringLiteral("GradientLabel.qml"),
+         {{QStringLiteral("text"), level.value(QStringLiteral("label"))},
+          {QStringLiteral("startColor"), tone},
+          {QStringLiteral("endColor"), tone}}},
+        {QStringLiteral("ImmunityCheckIn.qml"),
+         {{QStringLiteral("today"), view.value(QStringLiteral("checkin"))}}},
+        {QStringLiteral("ImmunityCycle.qml"),
+         {{QStringLiteral("level"), level},
+          {QStringLiteral("phases"), view.value(QStringLiteral("phases"))}}},
+        {QStringLiteral("ImmunityHomeCard.qml"),
+         {{QStringLiteral("data"),
+           QVariantMap{{QStringLiteral("level"), QStringLiteral("acute")}}}}},
+        {QStringLiteral("ImmunityLayerList.qml"),
+         {{QStringLiteral("layers"), view.value(QStringLiteral("layers"))}}},
+        {QStringLiteral("ImmunityPanel.qml"),
+         {{QStringLiteral("entry"), layer}, {QStringLiteral("open"), true}}},
+        {QStringLiteral("ImmunityPhaseRow.qml"),
+         {{QStringLiteral("phases"), view.value(QStringLiteral("phases"))}}},
+        {QStringLiteral("ImmunityRingsView.qml"),
+         {{QStringLiteral("rings"),
+           zivazivu::homeCardView({}, *zivazivu::T()).value(QStringLiteral("rings"))}}},
+        {QStringLiteral("LabsVisual.qml"),
+         {{QStringLiteral("labs"), view.value(QStringLiteral("labs"))}}},
+        {QStringLiteral("MedsVisual.qml"),
+         {{QStringLiteral("meds"), view.value(QStringLiteral("meds"))}}},
+        {QStringLiteral("MiniArc.qml"),
+         {{QStringLiteral("fraction"), 0.5}, {QStringLiteral("color"), tone}}},
+        {QStringLiteral("PillRow.qml"),
+         {{QStringLiteral("labels"), QStringList{level.value(QStringLiteral("label")).toString()}},
+          {QStringLiteral("textColor"), tone},
+          {QStringLiteral("fillColor"), tone}}},
+        {QStringLiteral("RangeBar.qml"),
+         {{QStringLiteral("lab"), view.value(QStringLiteral("labs"))
+                                      .toMap()
+                                      .value(QStringLiteral("items"))
+                                      .toList()
+                                      .at(0)}}},
+        {QStringLiteral("RecoveryView.qml"),
+         {{QStringLiteral("symptoms"), view.value(QStringLiteral("symptoms"))}}},
+        {QStringLiteral("SignalTile.qml"),
+         {{QStringLiteral("reading"), signal}, {QStringLiteral("layerColor"), tone}}},
+        {QStringLiteral("SignalsVisual.qml"),
+         {{QStringLiteral("readings"), view.value(QStringLiteral("signals"))},
+          {QStringLiteral("layerColor"), tone}}},
+        {QStringLiteral("SparkLine.qml"),
+         {{QStringLiteral("spark"), signal.value(QStringLiteral("spark"))},
+          {QStringLiteral("lineColor"), tone},
+          {QStringLiteral("baselineColor"), tone}}},
+        {QStringLiteral("StatesVisual.qml"),
+         {{QStringLiteral("states"), view.value(QStringLiteral("states"))}}},
+        {QStringLiteral("SymptomsVisual.qml"),
+         {{QStringLiteral("symptoms"), view.value(QStringLiteral("symptoms"))}}},
+    };
+    return given.value(file);
+}
+
 // What a view gives the components that declare required properties, as
 // their delegates or their users pass it.
-QVariantMap initialProperties(const QString& file, QObject* control, QObject* flickable) {
+QVariantMap initialProperties(const QString& file, QObject* control, QObject* flickable,
+                              QObject* personalInfo) {
     const QVariantMap choice{{QStringLiteral("key"), QStringLiteral("child")},
                              {QStringLiteral("label"), QStringLiteral("Copil")}};
     const QVariantMap delegate{{QStringLiteral("modelData"), person()},
                                {QStringLiteral("index"), 0}};
+    // The wellbeing views share the check-in's state; the control owns it.
+    auto* today = new zivazivu::TodayMoods(control);
+    auto* wb = new zivazivu::WbPalette(control);
+    auto* picker = new zivazivu::WellbeingPickerState(*today, {}, control);
+    const QColor accent(0xE0, 0x45, 0x7B);
+    const QVariantMap checkIn{{QStringLiteral("picker"), QVariant::fromValue(picker)},
+                              {QStringLiteral("wb"), QVariant::fromValue(wb)}};
+    QVariantMap carePerson = person();
+    carePerson.insert({{QStringLiteral("name"), QStringLiteral("Ioana Popescu")},
+                       {QStringLiteral("middleColor"), QColor(0xDB, 0x27, 0x77)},
+                       {QStringLiteral("on"), true}});
     const QHash<QString, QVariantMap> given{
+        {QStringLiteral("DayDot.qml"),
+         {{QStringLiteral("mark"), QStringLiteral("open")},
+          {QStringLiteral("day"), 29},
+          {QStringLiteral("isToday"), true}}},
+        {QStringLiteral("DimensionSwitch.qml"), checkIn},
+        {QStringLiteral("InlineEditor.qml"), checkIn},
+        {QStringLiteral("IntensityDial.qml"), checkIn},
+        {QStringLiteral("RoundIcon.qml"), {{QStringLiteral("wb"), QVariant::fromValue(wb)}}},
+        {QStringLiteral("TodayLine.qml"),
+         {{QStringLiteral("today"), QVariant::fromValue(today)},
+          {QStringLiteral("wb"), QVariant::fromValue(wb)}}},
+        {QStringLiteral("WellbeingCard.qml"),
+         {{QStringLiteral("today"), QVariant::fromValue(today)}}},
+        {QStringLiteral("WellbeingChip.qml"),
+         {{QStringLiteral("chip"), picker->chips().front()},
+          {QStringLiteral("wb"), QVariant::fromValue(wb)},
+          {QStringLiteral("accent"), accent}}},
+        {QStringLiteral("WellbeingPicker.qml"), checkIn},
         {QStringLiteral("BadgeTile.qml"),
          {{QStringLiteral("tint"), QColor(0xF4, 0x3F, 0x5E)},
           {QStringLiteral("light"), QColor(0xFF, 0xE4, 0xEA)}}},
         {QStringLiteral("CarouselCard.qml"), delegate},
         {QStringLiteral("CarouselDots.qml"), {{QStringLiteral("color"), QColor(0x25, 0x63, 0xEB)}}},
         {QStringLiteral("ChoiceChip.qml"), choice},
+        {QStringLiteral("ContactAction.qml"),
+         {{QStringLiteral("glyph"), QStringLiteral("\ue133")},
+          {QStringLiteral("tint"), QColor(0x3B, 0x5B, 0xDB)}}},
         {QStringLiteral("ColorSwatch.qml"),
          {{QStringLiteral("key"), QStringLiteral("rose")},
           {QStringLiteral("colors"),
@@ -85,7 +227,29 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
          {{QStringLiteral("control"), QVariant::fromValue(control)}}},
         {QStringLiteral("Glow.qml"), {{QStringLiteral("tint"), QColor(0x22, 0xB8, 0xE8)}}},
         {QStringLiteral("GridBadge.qml"), delegate},
+        {QStringLiteral("ImpactCards.qml"),
+         {{QStringLiteral("split"), QVariantMap{}}, {QStringLiteral("payments"), QVariantList{}}}},
+        {QStringLiteral("ImpactHero.qml"), {{QStringLiteral("hero"), QVariantMap{}}}},
+        {QStringLiteral("OrgRow.qml"),
+         {{QStringLiteral("org"), QVariantMap{{QStringLiteral("initial"), QStringLiteral("A")},
+                                              {QStringLiteral("name"), QStringLiteral("Asociația")},
+                                              {QStringLiteral("category"), QStringLiteral("ONG")},
+                                              {QStringLiteral("amount"), QStringLiteral("12 EUR")},
+                                              {QStringLiteral("subtitle"), QString()}}}}},
+        {QStringLiteral("PublicCard.qml"), {{QStringLiteral("month"), QVariantMap{}}}},
+        {QStringLiteral("PeopleFilter.qml"),
+         {{QStringLiteral("people"), QVariantList{carePerson}},
+          {QStringLiteral("selectedId"), QVariant::fromValue(nullptr)}}},
+        {QStringLiteral("PersonToggle.qml"), {{QStringLiteral("person"), carePerson}}},
     };
+    return given.contains(file) ? given.value(file) : immunityProperties(file);
+    // The personal information page's cards are given its state.
+    static const QStringList personalInfoCards{
+        u"AccountCard.qml"_qs,    u"BirthCard.qml"_qs,       u"BloodTypeCard.qml"_qs,
+        u"GenderCard.qml"_qs,     u"HeightCard.qml"_qs,      u"IdentityCard.qml"_qs,
+        u"InfoHeaderCard.qml"_qs, u"NationalityCard.qml"_qs, u"SavePill.qml"_qs};
+    if (personalInfoCards.contains(file))
+        return {{QStringLiteral("page"), QVariant::fromValue(personalInfo)}};
     return given.value(file);
 }
 
@@ -154,8 +318,11 @@ TEST_P(QmlFile, InstantiatesWithoutWarningsAndShowsPlainText) {
     std::unique_ptr<QObject> flickable(flickableComponent.create());
     ASSERT_TRUE(flickable) << flickableComponent.errorString().toStdString();
     QQmlComponent component(&engine, QUrl(url()));
+    // Qt 6.4 crashes creating a component that did not compile.
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    zivazivu::PersonalInfoPageState personalInfo;
     std::unique_ptr<QObject> object(component.createWithInitialProperties(
-        initialProperties(fileName(), control.get(), flickable.get())));
+        initialProperties(fileName(), control.get(), flickable.get(), &personalInfo)));
     ASSERT_TRUE(object) << component.errorString().toStdString();
     QCoreApplication::processEvents();
     EXPECT_TRUE(catcher.warnings().isEmpty())

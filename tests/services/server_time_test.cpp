@@ -61,15 +61,28 @@ TEST(ServerTime, OrNullGivesNoneForNothingAndIfReadableAlsoForNonsense) {
     EXPECT_EQ(serverTimeIfReadable(&time), kAt0830Utc);
 }
 
-TEST(ServerTime, LocalDayBoundsSpanExactlyADayEvenAcrossTheClockChange) {
-    // 00:30 UTC on 29 March 2026 is 02:30 in Bucharest, the night the clocks
-    // go forward.
-    zivazivu::testing::ManualClock clock;
-    clock.install();
-    const auto [start, end] = localDayBounds();
-    EXPECT_EQ(start, QDateTime(QDate(2026, 3, 29), QTime(0, 0), Qt::LocalTime));
-    EXPECT_EQ(start.secsTo(end), 86400);
-    EXPECT_EQ(end.toLocalTime().time(), QTime(1, 0));
+TEST(ServerTime, LocalDayBoundsRunFromMidnightToTheNextOneAcrossTheClockChange) {
+    // Bucharest: the clocks go forward on 29 March 2026 and back on 25 October.
+    struct Case {
+        QDateTime now;
+        QDate day;
+        qint64 seconds;
+    };
+    const Case cases[] = {
+        {QDateTime(QDate(2026, 3, 29), QTime(0, 30), Qt::UTC), QDate(2026, 3, 29), 23 * 3600},
+        {QDateTime(QDate(2026, 10, 25), QTime(20, 0), Qt::UTC), QDate(2026, 10, 25), 25 * 3600},
+        {QDateTime(QDate(2026, 7, 1), QTime(21, 30), Qt::UTC), QDate(2026, 7, 2), 24 * 3600},
+    };
+    for (const Case& c : cases) {
+        zivazivu::testing::ManualClock clock(c.now);
+        clock.install();
+        const auto [start, end] = localDayBounds();
+        EXPECT_EQ(start, QDateTime(c.day, QTime(0, 0), Qt::LocalTime))
+            << c.day.toString().toStdString();
+        EXPECT_EQ(end, QDateTime(c.day.addDays(1), QTime(0, 0), Qt::LocalTime))
+            << c.day.toString().toStdString();
+        EXPECT_EQ(start.secsTo(end), c.seconds) << c.day.toString().toStdString();
+    }
 }
 
 TEST(ServerTime, OutgoingForms) {

@@ -71,6 +71,31 @@ TEST_F(StandinClients, ThePersonalRecordIsReadAndWritten) {
               "Ana Maria");
 }
 
+TEST_F(StandinClients, TheStreakCountsANoteOfTheLocalDay) {
+    const JournalStreak before = run(StreakApi::get());
+    // Five days of mood notes up to yesterday, the day before left out.
+    EXPECT_TRUE(before.days.contains(before.today.addDays(-5)));
+    run(MoodApi::create(u"calm"_qs, 5, u"😌"_qs, std::nullopt, {u"dim:emotional"_qs, u"int:3"_qs}));
+    const JournalStreak after = run(StreakApi::get());
+    EXPECT_EQ(after.todayCount, before.todayCount + 1);
+    EXPECT_TRUE(after.loggedToday);
+    EXPECT_TRUE(after.days.contains(after.today));
+}
+
+TEST_F(StandinClients, MoodNotesAreListedByWindowAndLimit) {
+    const QDateTime today(QDate::currentDate(), QTime(0, 0), Qt::LocalTime);
+    const std::vector<MoodEntry> lastThreeDays = run(MoodApi::list(today.addDays(-3), today));
+    ASSERT_EQ(lastThreeDays.size(), 3u);
+    for (const MoodEntry& note : lastThreeDays) {
+        EXPECT_GE(note.createdAt, today.addDays(-3));
+        EXPECT_LT(note.createdAt, today);
+        EXPECT_TRUE(note.tags.front().startsWith(u"dim:"_qs)) << note.mood.toStdString();
+    }
+    const std::vector<MoodEntry> newest = run(MoodApi::list(std::nullopt, today, 2));
+    ASSERT_EQ(newest.size(), 2u);
+    EXPECT_EQ(newest[0].id, lastThreeDays[0].id);
+}
+
 TEST_F(StandinClients, APersonOfAnotherAccountIsRefused) {
     actAs(201);
     try {
@@ -89,16 +114,50 @@ TEST_F(StandinClients, TheCalendarCareTeamAndFiguresRead) {
         run(CalendarEventsApi::getEvents(today, today.addDays(14), EventCategory::appointment));
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].details.priceLabel(), QStringLiteral("0 lei"));
-    EXPECT_EQ(run(FamilyCareApi::careTeam()).size(), 5u);
-    EXPECT_EQ(run(FamilyCareApi::careTeam(true)).size(), 3u);
+    EXPECT_EQ(run(FamilyCareApi::careTeam()).size(), 9u);
+    EXPECT_EQ(run(FamilyCareApi::careTeam(true)).size(), 4u);
     actAs(102);
     const FamilyHistory history = run(FamilyCareApi::familyHistory());
     ASSERT_EQ(history.relatives.size(), 1u);
     EXPECT_EQ(history.relatives[0].name, "Ana Popescu");
-    EXPECT_EQ(run(StreakApi::get()).current, 0);
+    // A month of her inhaler doses, up to yesterday at least.
+    const JournalStreak streak = run(StreakApi::get());
+    EXPECT_GE(streak.current, 29);
+    EXPECT_TRUE(streak.days.contains(streak.today.addDays(-1)));
     EXPECT_EQ(run(TransparencyApi::publicMonth()).organizations.size(), 2u);
     EXPECT_FALSE(run(TransparencyApi::me()).canManage);
     EXPECT_THROW(run(TransparencyApi::adminSetPolicy(20, {})), HttpFailure);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StandinClients, OnlyTheManagerWritesTheLedgerAndItsFiguresFollow) {
+    EXPECT_THROW(run(TransparencyApi::adminAddEntry({.amountCents = 100, .kind = "cost_service"})),
+                 HttpFailure);
+    const DonationIntent bank = run(TransparencyApi::donate(
+        {.amountCents = 1250, .method = QStringLiteral("bank_transfer"), .showPublicly = false}));
+    ASSERT_TRUE(bank.bankTransfer);
+    EXPECT_EQ(bank.bankTransfer->at("iban"), "RO49AAAA1B31007593840000");
+    EXPECT_FALSE(bank.checkoutUrl);
+
+    signInAs("demo2@zivazivu.test");
+    const MyImpact manager = run(TransparencyApi::me());
+    EXPECT_TRUE(manager.canManage);
+    EXPECT_EQ(manager.totalPaidCents, 0);
+    const qint64 costs = run(TransparencyApi::publicMonth()).costsCents;
+    run(TransparencyApi::adminAddEntry({.amountCents = 4250,
+                                        .category = QStringLiteral("hosting"),
+                                        .kind = "cost_infrastructure"}));
+    run(TransparencyApi::adminSetPolicy(12, {}));
+    run(TransparencyApi::adminAddOrganization({.name = QStringLiteral("Misiunea Nord"),
+                                               .category = QStringLiteral("mission"),
+                                               .shareWeight = 1}));
+    const PublicMonth month = run(TransparencyApi::publicMonth());
+    EXPECT_EQ(month.costsCents, costs + 4250);
+    EXPECT_EQ(month.charitySharePercent, 12);
+    EXPECT_EQ(run(TransparencyApi::organizations()).back().name, "Misiunea Nord");
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "standin/caller.h"
 #include "support/fake_deployment.h"
 
+#include <boost/json.hpp>
+
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -65,8 +68,91 @@ TEST_F(AccountRoutesTest, ServesTheDemoAccountsOwnData) {
                   .at("preferred_language")
                   .as_string(),
               "ro");
+}
+
+// A token like the identity provider's, signed in at `authTime`.
+QByteArray bearerSignedInAt(const char* uid, const char* email, qint64 authTime) {
+    const boost::json::object payload{
+        {"user_id", uid}, {"sub", uid}, {"email", email}, {"auth_time", authTime}};
+    const auto part = [](const std::string& text) {
+        return QByteArray::fromStdString(text).toBase64(QByteArray::Base64UrlEncoding |
+                                                        QByteArray::OmitTrailingEquals);
+    };
+    return "Bearer " + part(R"({"alg":"none"})") + '.' + part(boost::json::serialize(payload)) +
+           '.';
+}
+
+TEST_F(AccountRoutesTest, ADeletionMarksTheAccountUntilItsNextSignIn) {
+    const qint64 signedIn = QDateTime::currentSecsSinceEpoch() - 60;
+    authorization = bearerSignedInAt("u2", "demo2@zivazivu.test", signedIn);
+    const auto marked = [&] {
+        return standin.store()["account_users"]
+            .as_object()["demo2@zivazivu.test"]
+            .as_object()
+            .contains("deletion_requested_at");
+    };
     EXPECT_EQ(call(standin.app(), "DELETE", QStringLiteral("/user/me")).status, 204);
-    EXPECT_EQ(call(standin.app(), "GET", QStringLiteral("/profile")).status, 404);
+    EXPECT_TRUE(marked());
+    EXPECT_EQ(call(standin.app(), "GET", QStringLiteral("/profile")).status, 200);
+    EXPECT_TRUE(marked()) << "the session that asked is no new sign-in";
+
+    authorization = bearerSignedInAt("u2", "demo2@zivazivu.test", signedIn + 3600);
+    EXPECT_EQ(call(standin.app(), "GET", QStringLiteral("/auth/me")).status, 200);
+    EXPECT_FALSE(marked());
+}
+
+TEST_F(AccountRoutesTest, AnUploadedPhotoBecomesTheProfilesAvatar) {
+    signInAs("u1", "demo@zivazivu.test");
+    const auto upload = [&](const QByteArray& bytes) {
+        contentType = "multipart/form-data; boundary=b0";
+        const QByteArray form = "--b0\r\nContent-Disposition: form-data; name=\"file\"; "
+                                "filename=\"me.png\"\r\nContent-Type: image/png\r\n\r\n" +
+                                bytes + "\r\n--b0--\r\n";
+        const auto answer = call(standin.app(), "POST", QStringLiteral("/media/upload"), form);
+        contentType = "application/json";
+        return answer;
+    };
+    EXPECT_EQ(upload(QByteArray(10 * 1024 * 1024 + 1, 'x')).status, 413);
+    const auto stored = upload("\x89PNG-bytes");
+    ASSERT_EQ(stored.status, 201);
+    const qint64 id = stored.json().at("id").as_int64();
+
+    const auto profile = call(standin.app(), "PUT", QStringLiteral("/profile"),
+                              QByteArray("{\"avatar_media_id\":") + QByteArray::number(id) + "}")
+                             .json();
+    const QString url = QString::fromUtf8(profile.at("avatar_url").as_string().c_str());
+    EXPECT_EQ(url, QString::fromUtf8(stored.json().at("url").as_string().c_str()));
+    EXPECT_EQ(profile.at("prenume").as_string(), "Ana");
+    EXPECT_EQ(call(standin.app(), "GET", QUrl(url).path()).body, QByteArray("\x89PNG-bytes"));
+    EXPECT_EQ(
+        call(standin.app(), "PUT", QStringLiteral("/profile"), R"({"avatar_media_id":999})").status,
+        422);
+    EXPECT_TRUE(
+        call(standin.app(), "PUT", QStringLiteral("/profile"), R"({"avatar_media_id":null})")
+            .json()
+            .at("avatar_url")
+            .is_null());
+}
+
+TEST_F(AccountRoutesTest, TheSeedOffersEveryCountryAndTheTranslatedLanguagesAndOneMore) {
+    signInAs("u3", "demo3@zivazivu.test");
+    const auto countries =
+        call(standin.app(), "GET", QStringLiteral("/preferences/countries")).json().as_array();
+    EXPECT_GE(countries.size(), 249u);
+    EXPECT_EQ(countries.at(0).at("native_name").as_string(), "România");
+    for (const boost::json::value& country : countries) {
+        EXPECT_EQ(country.at("code").as_string().size(), 2u);
+        EXPECT_FALSE(country.at("native_name").as_string().empty());
+        EXPECT_FALSE(country.at("name").as_string().empty());
+    }
+    EXPECT_EQ(call(standin.app(), "GET", QStringLiteral("/preferences/languages"))
+                  .json()
+                  .as_array()
+                  .size(),
+              21u);
+    const auto profile = call(standin.app(), "GET", QStringLiteral("/profile")).json().as_object();
+    EXPECT_EQ(boost::json::serialize(profile),
+              R"({"nume":"Marin","prenume":"Ioana","gen":"Feminin"})");
 }
 
 TEST_F(AccountRoutesTest, ANewAccountTakesTheNamesOfItsProfileNotItsEmail) {

@@ -56,8 +56,7 @@ QCoro::Task<Answer> StandinTest::send(QUrl url, QByteArray method, QByteArray bo
     if (!profile.isEmpty())
         request.setRawHeader("X-Profile-Id", profile);
     if (!body.isEmpty())
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-                          QByteArrayLiteral("application/json"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     QNetworkReply* reply = m_client.sendCustomRequest(request, method, body);
     co_await reply;
     Answer answer;

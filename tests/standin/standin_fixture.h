@@ -41,6 +41,8 @@ protected:
     QByteArray authorization;
     // Sent as "X-Profile-Id" with every call when set.
     QByteArray profile;
+    // The type of a body sent; JSON unless set.
+    QByteArray contentType = QByteArrayLiteral("application/json");
     QByteArrayList logLines;
     standin::Standin standin;
 

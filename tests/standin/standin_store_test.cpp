@@ -16,12 +16,14 @@ namespace {
 TEST_F(StandinTest, SeedsTheDemoFamilyAccounts) {
     const json::value* accounts = standin.store().find("accounts");
     ASSERT_TRUE(accounts && accounts->is_array());
-    ASSERT_EQ(accounts->as_array().size(), 2u);
+    ASSERT_EQ(accounts->as_array().size(), 3u);
     const json::value& main = accounts->as_array()[0];
     EXPECT_EQ(main.at("email"), "demo@zivazivu.test");
     EXPECT_EQ(main.at("display_name"), "Ana Popescu");
     EXPECT_EQ(accounts->as_array()[1].at("email"), "demo2@zivazivu.test");
     EXPECT_EQ(accounts->as_array()[1].at("display_name"), "Mihai Ionescu");
+    EXPECT_EQ(accounts->as_array()[2].at("email"), "demo3@zivazivu.test");
+    EXPECT_EQ(accounts->as_array()[2].at("display_name"), "Ioana Marin");
     for (const json::value& account : accounts->as_array())
         EXPECT_GE(account.at("password").as_string().size(), 6u)
             << "the identity emulator refuses short passwords";

@@ -8,6 +8,7 @@
 #include "support/sync_wait.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -106,6 +107,36 @@ TEST(LocaleProvider, AChoiceSwitchesTheToolkitsOwnLabels) {
     EXPECT_EQ(saveLabel(), QStringLiteral("Save"));
     syncWait(provider.setLocale(QStringLiteral("ro"), QStringLiteral("RO")));
     EXPECT_EQ(saveLabel(), QStringLiteral("Save"));
+}
+
+// The interface runs right to left while its texts are Arabic, and turns back
+// at once when the language changes again; a language without texts of its
+// own reads the fallback's texts, left to right.
+TEST(LocaleProvider, TurnsTheInterfaceRightToLeftWhileTheTextsAreArabic) {
+    struct Step {
+        const char* language;
+        const char* country;
+        bool rightToLeft;
+    };
+    const Step steps[] = {
+        {"ar", "EG", true},  {"ro", "RO", false}, {"ar", "SA", true},
+        {"ar", "", true},    {"en", "US", false}, {"fa", "IR", false},
+        {"he", "IL", false}, {"ar", "MA", true},  {"ro", "RO", false},
+    };
+    MemoryPreferencesStore store;
+    LocaleProvider provider{PreferencesService(store)};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.language) + "_" + step.country);
+        QSignalSpy changed(&provider, &LocaleProvider::localeChanged);
+
+        syncWait(provider.setLocale(QString::fromLatin1(step.language),
+                                    QString::fromLatin1(step.country)));
+
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(provider.rightToLeft(), step.rightToLeft);
+        EXPECT_EQ(QGuiApplication::layoutDirection(),
+                  step.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    }
 }
 
 TEST(LocaleProvider, AChoiceThatCannotBeSavedLocallyStillReachesTheServer) {

@@ -231,6 +231,49 @@ StackView {
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// Arabic locales count in Arabic-Indic digits by default; the date picker
+// writes its day and year in ASCII digits, as the texts around it do.
+TEST(KitDatePicker, WritesItsDayAndYearInAsciiDigitsInAnArabicLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QmlWarningCatcher catcher(engine);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Zivazivu.Widgets\n"
+                      "Item { width: 600; height: 400\n"
+                      "KitDatePicker { objectName: \"picker\"; initial: \"2026-12-05\" } }",
+                      QUrl(QStringLiteral("qrc:/picker.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    auto* root = qobject_cast<QQuickItem*>(object.get());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(600, 400);
+    root->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QObject* picker = root->findChild<QObject*>(QStringLiteral("picker"));
+    ASSERT_TRUE(picker);
+
+    QMetaObject::invokeMethod(picker, "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->property("opened").toBool(); }));
+
+    QStringList shown;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (item->inherits("QQuickSpinBox"))
+            shown << item->property("displayText").toString();
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(picker->property("contentItem").value<QQuickItem*>());
+    QLocale::setDefault(before);
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown.at(0), u"5");
+    EXPECT_EQ(shown.at(2), u"2026");
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(PushHosted, OutsideAStackPushesNothing) {
     QQuickItem item;
     EXPECT_EQ(zivazivu::PageStack::pushHosted(&item, QStringLiteral("x"), nullptr, true), nullptr);

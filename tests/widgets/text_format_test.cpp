@@ -25,7 +25,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NumCase{72.0, 0, "en", "72"}, NumCase{36.65, 1, "en", "36.7"},
                       NumCase{36.6, 2, "en", "36.6"}, NumCase{12345.678, 1, "en", "12,345.7"},
                       NumCase{12345.678, 1, "ro", "12.345,7"}, NumCase{0.5, 0, "en", "1"},
-                      NumCase{-2.25, 1, "en", "-2.3"}));
+                      NumCase{-2.25, 1, "en", "-2.3"},
+                      // Arabic writes ASCII digits, in every region.
+                      NumCase{12345.678, 1, "ar", "12,345.7"}, NumCase{36.65, 1, "ar_EG", "36.7"},
+                      NumCase{2000, 0, "ar_SA", "2,000"}));
 
 TEST(FmtMinutes, WritesMinutesUnderAnHourAndHoursWithTwoDigitMinutesAbove) {
     EXPECT_EQ(fmtMinutes(45), "45 min");
@@ -47,6 +50,19 @@ TEST(FormatPattern, ShowsTheLocalWallClockOnBothSidesOfADaylightSavingChange) {
               "29 Mar, 02:30");
     EXPECT_EQ(formatPattern(afterChange, QStringLiteral("d MMM, HH:mm"), QStringLiteral("en")),
               "29 Mar, 04:30");
+}
+
+// Saudi Arabia counts by the Hijri calendar by default; the Arabic texts date
+// by the Gregorian one, with ASCII digits.
+TEST(FormatPattern, WritesArabicDatesInTheGregorianCalendarWithAsciiDigits) {
+    const QDateTime time(QDate(2026, 12, 15), QTime(9, 5));
+    for (const char* tag : {"ar", "ar_EG", "ar_SA"}) {
+        EXPECT_EQ(formatPattern(time, QStringLiteral("d MMMM y HH:mm"), QString::fromLatin1(tag)),
+                  QStringLiteral("15 ديسمبر 2026 09:05"))
+            << tag;
+        EXPECT_EQ(fmtDayShort(time.date(), QString::fromLatin1(tag)), QStringLiteral("الثلاثاء 15"))
+            << tag;
+    }
 }
 
 TEST(CapitalizeFirst, UpperCasesTheFirstGraphemeOnly) {

@@ -4,6 +4,8 @@
 #include "standin/json_io.h"
 #include "standin/person_scope.h"
 
+#include <QDateTime>
+
 #include <array>
 #include <span>
 
@@ -40,13 +42,32 @@ constexpr std::array<std::string_view, 5> kSettingKeys = {
 
 } // namespace
 
-AccountRoutes::AccountRoutes(JsonStore& store)
-    : m_store(store) {}
+AccountRoutes::AccountRoutes(JsonStore& store, const MediaLibrary& media)
+    : m_store(store)
+    , m_media(media) {}
 
 boost::json::object& AccountRoutes::user(const http::Request& request) {
     const Caller caller = requireCaller(request);
     boost::json::object& users = objectAt(m_store["account_users"]);
-    return objectAt(users[toJson(caller.email.isEmpty() ? caller.uid : caller.email)]);
+    boost::json::object& record =
+        objectAt(users[toJson(caller.email.isEmpty() ? caller.uid : caller.email)]);
+    const boost::json::value* marked = record.if_contains("deletion_requested_at");
+    if (marked && marked->is_number() && caller.authTime &&
+        *caller.authTime > qint64(marked->to_number<double>()))
+        record.erase("deletion_requested_at");
+    return record;
+}
+
+void AccountRoutes::setAvatar(boost::json::object& profile, const boost::json::value& mediaId,
+                              const QString& owner) const {
+    if (mediaId.is_null()) {
+        profile["avatar_url"] = nullptr;
+        return;
+    }
+    const StoredMedia* media = mediaId.is_int64() ? m_media.find(mediaId.as_int64()) : nullptr;
+    if (!media || media->owner != owner)
+        throw HttpError(422, {{"detail", "avatar_media_not_found"}});
+    profile["avatar_url"] = media->record.at("url");
 }
 
 // The names of the personal profile are the account's name, on "/auth/me"
@@ -90,6 +111,8 @@ void AccountRoutes::addRoutes(Router& router) {
                [this](http::Exchange& exchange, const PathParams&) {
                    const boost::json::object body = requestObject(exchange.request());
                    boost::json::object& profile = objectAt(user(exchange.request())["profile"]);
+                   if (const boost::json::value* media = body.if_contains("avatar_media_id"))
+                       setAvatar(profile, *media, requireCaller(exchange.request()).email);
                    merge(profile, body, kProfileKeys);
                    // Naming the account adds to the store, which may move
                    // the stored profile: what is answered is a copy.
@@ -131,13 +154,11 @@ void AccountRoutes::addRoutes(Router& router) {
                    merge(settings, body, kSettingKeys);
                    respondJson(exchange, 200, settings);
                });
-    router.add("DELETE", QStringLiteral("/user/me"),
-               [this](http::Exchange& exchange, const PathParams&) {
-                   const Caller caller = requireCaller(exchange.request());
-                   objectAt(m_store["account_users"])
-                       .erase(toJson(caller.email.isEmpty() ? caller.uid : caller.email));
-                   exchange.respond(204);
-               });
+    router.add(
+        "DELETE", QStringLiteral("/user/me"), [this](http::Exchange& exchange, const PathParams&) {
+            user(exchange.request())["deletion_requested_at"] = QDateTime::currentSecsSinceEpoch();
+            exchange.respond(204);
+        });
 }
 
 } // namespace zivazivu::standin

@@ -36,6 +36,8 @@ std::optional<Caller> callerOf(const http::Request& request) {
         caller.uid = text("sub");
     if (caller.uid.isEmpty())
         return std::nullopt;
+    if (const boost::json::value* at = payload->if_contains("auth_time"); at && at->is_number())
+        caller.authTime = qint64(at->to_number<double>());
     return caller;
 }
 

@@ -15,6 +15,8 @@ namespace zivazivu::standin {
 struct Caller {
     QString uid;   // "user_id", else "sub"
     QString email; // lower-cased; empty when the token has none
+    // When the caller signed in ("auth_time", seconds since the epoch).
+    std::optional<qint64> authTime = std::nullopt;
 };
 
 // The caller, or none when the header is missing or its token unreadable.

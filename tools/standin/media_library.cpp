@@ -10,6 +10,9 @@
 namespace zivazivu::standin {
 namespace {
 
+// The app server takes photos and files up to 10 MB.
+constexpr qsizetype kMaxUploadBytes = 10 * 1024 * 1024;
+
 QByteArray boundaryOf(const http::Request& request) {
     static const QRegularExpression kBoundary(QStringLiteral("boundary=\"?([^\";]+)\"?"));
     const QRegularExpressionMatch m =
@@ -107,6 +110,8 @@ void MediaLibrary::addRoutes(Router& router) {
             }
             if (!file)
                 throw HttpError(422, {{"detail", "file_missing"}});
+            if (file->data.size() > kMaxUploadBytes)
+                throw HttpError(413, {{"detail", "file_too_large"}});
             const qint64 id = nextId(m_store);
             const QString url = m_app.baseUrl().toString() + QStringLiteral("/media/") +
                                 QString::number(id) + QStringLiteral("/content");

@@ -118,55 +118,6 @@ void importApply(http::Exchange& exchange) {
     respondJson(exchange, 200, {{"added", added}, {"by_kind", byKind}, {"skipped", nullptr}});
 }
 
-const boost::json::object& impactOf(PersonRecords& records, const http::Request& request) {
-    static const boost::json::object none{{"can_manage", false}};
-    const boost::json::value* mine = seedObject(records, "transparency_me")
-                                         .if_contains(records.accountOf(request).toStdString());
-    return mine && mine->is_object() ? mine->as_object() : none;
-}
-
-void donate(http::Exchange& exchange, PersonRecords& records) {
-    const boost::json::object body = requestObject(exchange.request());
-    const boost::json::value* amount = body.if_contains("amount_cents");
-    if (!amount || !amount->is_int64() || amount->as_int64() < 100)
-        throw HttpError(422, {{"error", "amount_too_small"}});
-    const QString id = QUuid::createUuid().toString(QUuid::Id128).left(12);
-    boost::json::object instructions{{"reference", toJson(QStringLiteral("ZVZ-") + id.toUpper())},
-                                     {"pending_setup", false}};
-    if (textOf(body, "method") == u"bank_transfer") {
-        instructions["bank_transfer"] = seedObject(records, "transparency_bank_transfer");
-    } else {
-        instructions["provider"] = {
-            {"checkout_url", toJson(QStringLiteral("https://plati.zivazivu.test/checkout/") + id)}};
-    }
-    respondJson(exchange, 201,
-                {{"public_id", toJson(id)},
-                 {"amount_cents", *amount},
-                 {"currency", "EUR"},
-                 {"status", "pending"},
-                 {"method", toJson(textOf(body, "method"))},
-                 {"instructions", std::move(instructions)}});
-}
-
-// Only managers of the figures may edit them.
-void edit(http::Exchange& exchange, PersonRecords& records) {
-    const boost::json::value* manages =
-        impactOf(records, exchange.request()).if_contains("can_manage");
-    if (!manages || !manages->is_bool() || !manages->as_bool())
-        throw HttpError(403, {{"error", "forbidden"}});
-    requestObject(exchange.request());
-    respondJson(exchange, 200, {{"ok", true}});
-}
-
-void serveSeed(Router& router, PersonRecords& records, const QString& path,
-               std::string_view collection) {
-    router.add("GET", path, [&records, collection](http::Exchange& exchange, const PathParams&) {
-        records.accountOf(exchange.request());
-        const boost::json::value* value = records.store().find(collection);
-        respondJson(exchange, 200, value ? *value : boost::json::value(nullptr));
-    });
-}
-
 } // namespace
 
 void addNoticeShareRoutes(Router& router, PersonRecords& records) {
@@ -185,29 +136,6 @@ void addNoticeShareRoutes(Router& router, PersonRecords& records) {
                [](http::Exchange& exchange, const PathParams&) { importPreview(exchange); });
     router.add("POST", QStringLiteral("/import/fhir/apply"),
                [](http::Exchange& exchange, const PathParams&) { importApply(exchange); });
-
-    serveSeed(router, records, QStringLiteral("/donations/options"), "transparency_options");
-    serveSeed(router, records, QStringLiteral("/transparency/overview"), "transparency_overview");
-    serveSeed(router, records, QStringLiteral("/transparency/cost-categories"),
-              "transparency_cost_categories");
-    serveSeed(router, records, QStringLiteral("/transparency/organizations"),
-              "transparency_organizations");
-    router.add("GET", QStringLiteral("/transparency/me"),
-               [&records](http::Exchange& exchange, const PathParams&) {
-                   respondJson(exchange, 200, impactOf(records, exchange.request()));
-               });
-    router.add(
-        "POST", QStringLiteral("/donations/intents"),
-        [&records](http::Exchange& exchange, const PathParams&) { donate(exchange, records); });
-    for (const auto& [method, path] :
-         {std::pair{"POST", "/transparency/admin/entries"},
-          std::pair{"POST", "/transparency/admin/organizations"},
-          std::pair{"POST", "/transparency/admin/policy"},
-          std::pair{"PUT", "/transparency/admin/settings/donations"}}) {
-        router.add(
-            method, QString::fromLatin1(path),
-            [&records](http::Exchange& exchange, const PathParams&) { edit(exchange, records); });
-    }
 }
 
 } // namespace zivazivu::standin

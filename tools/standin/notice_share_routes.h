@@ -1,5 +1,5 @@
-// The app server's record notices and summary, doctor share links, FHIR
-// import, and the transparency and donation figures.
+// The app server's record notices and summary, doctor share links and FHIR
+// import.
 #pragma once
 
 #include "standin/person_records.h"

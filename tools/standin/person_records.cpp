@@ -118,17 +118,23 @@ void addCollectionRoutes(Router& router, PersonRecords& records, CollectionRoute
     const QString itemPath = routes.path +
                              (routes.path.endsWith(u'/') ? QString() : QStringLiteral("/")) +
                              QStringLiteral("{id}");
-    router.add("GET", routes.path,
-               [&records, owner, routes](http::Exchange& exchange, const PathParams&) {
-                   const http::Request& request = exchange.request();
-                   boost::json::array listed;
-                   for (const boost::json::value& entry :
-                        records.entries(routes.collection, owner(request))) {
-                       if (!routes.lists || routes.lists(entry.as_object(), request, records))
-                           listed.push_back(entry);
-                   }
-                   respondJson(exchange, 200, listed);
-               });
+    router.add(
+        "GET", routes.path, [&records, owner, routes](http::Exchange& exchange, const PathParams&) {
+            const http::Request& request = exchange.request();
+            bool capped = false;
+            const qsizetype limit =
+                routes.limited ? queryValue(request, QStringLiteral("limit")).toLongLong(&capped)
+                               : 0;
+            boost::json::array listed;
+            for (const boost::json::value& entry :
+                 records.entries(routes.collection, owner(request))) {
+                if (capped && static_cast<qsizetype>(listed.size()) >= limit)
+                    break;
+                if (!routes.lists || routes.lists(entry.as_object(), request, records))
+                    listed.push_back(entry);
+            }
+            respondJson(exchange, 200, listed);
+        });
     router.add("POST", routes.path,
                [&records, owner, routes](http::Exchange& exchange, const PathParams&) {
                    boost::json::object entry = requestObject(exchange.request());

@@ -60,6 +60,8 @@ struct CollectionRoutes {
     std::function<bool(const boost::json::object& entry, const http::Request& request,
                        PersonRecords& records)>
         lists = {};
+    // Whether a "limit" query caps the list (the newest that many).
+    bool limited = false;
 };
 
 // The first value of a query parameter, or an empty text.

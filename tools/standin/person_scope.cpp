@@ -17,7 +17,8 @@ std::string key(qint64 id) {
 } // namespace
 
 void prepareCollections(JsonStore& store) {
-    for (const char* collection : {"family", "persons", "invites", "record"})
+    for (const char* collection :
+         {"family", "persons", "invites", "record", "immunity", "immunity_checkins"})
         if (!store[collection].is_object())
             store[collection] = boost::json::object{};
     if (!store["next_id"].is_int64())

@@ -174,6 +174,7 @@ const std::set<std::string>& seedCollections() {
         "family_links",
         "history_summary",
         "home_onboarding",
+        "immunity",
         "moods",
         "notifications",
         "persons",

@@ -2,11 +2,13 @@
 
 #include "standin/care_routes.h"
 #include "standin/condition_routes.h"
+#include "standin/immunity_routes.h"
 #include "standin/notice_share_routes.h"
 #include "standin/people_routes.h"
 #include "standin/platform_routes.h"
 #include "standin/record_routes.h"
 #include "standin/tracking_routes.h"
+#include "standin/transparency_routes.h"
 
 #include <stdexcept>
 
@@ -40,7 +42,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     , m_aiRoutes(m_store, m_records, m_media, m_ai)
     , m_liveSync(m_store, settings.project, clock)
     , m_siteFonts(settings.fontsDir)
-    , m_account(m_store)
+    , m_account(m_store, m_media)
     , m_deviceLogin(clock)
     , m_onboarding(m_store) {
     m_liveSync.addRoutes(m_documents.router());
@@ -55,8 +57,10 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addRecordRoutes(m_app.router(), m_store);
     addTrackingRoutes(m_app.router(), m_records);
     addConditionRoutes(m_app.router(), m_records);
+    addImmunityRoutes(m_app.router(), m_records);
     addCareRoutes(m_app.router(), m_records);
     addNoticeShareRoutes(m_app.router(), m_records);
+    addTransparencyRoutes(m_app.router(), m_site.router(), m_records);
     addPlatformAddressRoute(m_app.router(), m_store, m_platform);
     addPlatformRoutes(m_platform, m_store);
     for (Frame* frame : {&m_app, &m_ai, &m_platform, &m_documents}) {

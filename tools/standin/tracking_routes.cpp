@@ -2,7 +2,10 @@
 
 #include "standin/json_io.h"
 
+#include <QSet>
+
 #include <cmath>
+#include <optional>
 
 namespace zivazivu::standin {
 
@@ -13,20 +16,67 @@ void defaultSource(boost::json::object& entry) {
         entry["source"] = "manual";
 }
 
-// The days with a mood note, in the caller's zone.
+// When a note was made, as a day in the caller's zone; none when it is not
+// there or lies ahead.
+std::optional<QDate> noteDay(const boost::json::object& entry, const char* key, int offset,
+                             const QDateTime& now) {
+    QDateTime at = QDateTime::fromString(textOf(entry, key).left(19), Qt::ISODate);
+    if (!at.isValid())
+        return std::nullopt;
+    at.setTimeSpec(Qt::UTC);
+    if (at > now)
+        return std::nullopt;
+    return at.addSecs(offset * 60).date();
+}
+
+// A list of the person's record ("symptoms", "intakes"), when there is one.
+const boost::json::array* recordList(JsonStore& store, qint64 person, const char* name) {
+    const boost::json::value* lists =
+        store["record"].as_object().if_contains(std::to_string(person));
+    const boost::json::value* list =
+        lists && lists->is_object() ? lists->as_object().if_contains(name) : nullptr;
+    return list && list->is_array() ? &list->as_array() : nullptr;
+}
+
+// The days on which the person noted something, in the caller's zone: a mood,
+// a symptom, a dose taken, or a measurement or weigh-in entered by hand (the
+// watch's and the scale's uploads are not notes).
 void streak(http::Exchange& exchange, PersonRecords& records) {
     const http::Request& request = exchange.request();
     const int offset = queryValue(request, QStringLiteral("tz_offset_min")).toInt();
-    const QDate today = records.now().toUTC().addSecs(offset * 60).date();
+    const QDateTime now = records.now().toUTC();
+    const QDate today = now.addSecs(offset * 60).date();
+    const qint64 person = records.personOf(request);
+    const QString key = QString::number(person);
     QSet<QDate> days;
     qint64 todayCount = 0;
-    for (const boost::json::value& note :
-         records.entries("moods", QString::number(records.personOf(request)))) {
-        QDateTime at = QDateTime::fromString(textOf(note.as_object(), "created_at"), Qt::ISODate);
-        at.setTimeSpec(Qt::UTC);
-        const QDate day = at.addSecs(offset * 60).date();
-        days.insert(day);
-        todayCount += day == today;
+    const auto count = [&](const boost::json::value& note, const char* timeKey) {
+        if (const std::optional<QDate> day = noteDay(note.as_object(), timeKey, offset, now)) {
+            days.insert(*day);
+            todayCount += *day == today;
+        }
+    };
+    const auto byHand = [](const boost::json::value& entry) {
+        return textOf(entry.as_object(), "source") == u"manual";
+    };
+    for (const boost::json::value& note : records.entries("moods", key))
+        count(note, "created_at");
+    for (const boost::json::value& reading : records.entries("vitals", key)) {
+        if (byHand(reading))
+            count(reading,
+                  reading.as_object().contains("measured_at") ? "measured_at" : "created_at");
+    }
+    for (const boost::json::value& weighIn : records.entries("bmi", key)) {
+        if (byHand(weighIn))
+            count(weighIn, "created_at");
+    }
+    if (const boost::json::array* symptoms = recordList(records.store(), person, "symptoms")) {
+        for (const boost::json::value& symptom : *symptoms)
+            count(symptom, "created_at");
+    }
+    if (const boost::json::array* intakes = recordList(records.store(), person, "intakes")) {
+        for (const boost::json::value& intake : *intakes)
+            count(intake, "taken_at");
     }
     qint64 current = 0;
     for (QDate day = days.contains(today) ? today : today.addDays(-1); days.contains(day);
@@ -43,6 +93,20 @@ void streak(http::Exchange& exchange, PersonRecords& records) {
                  {"today_count", todayCount},
                  {"today", toJson(today.toString(Qt::ISODate))},
                  {"days", std::move(dayList)}});
+}
+
+// A mood note of the asked window: "from" (when given) up to "to", both UTC
+// instants.
+bool inMoodWindow(const boost::json::object& note, const http::Request& request, PersonRecords&) {
+    const auto instant = [](const QString& text) {
+        QDateTime at = QDateTime::fromString(text.left(19), Qt::ISODate);
+        at.setTimeSpec(Qt::UTC);
+        return at;
+    };
+    const QString from = queryValue(request, QStringLiteral("from"));
+    const QString to = queryValue(request, QStringLiteral("to"));
+    const QDateTime at = instant(textOf(note, "created_at"));
+    return (from.isEmpty() || at >= instant(from)) && (to.isEmpty() || at < instant(to));
 }
 
 // An event of the asked window (naive UTC texts compare as times) and
@@ -88,13 +152,17 @@ void addTrackingRoutes(Router& router, PersonRecords& records) {
              const boost::json::value* height = entry.if_contains("height_cm");
              if (!weight || !weight->is_number())
                  throw HttpError(422, {{"error", "weight_required"}});
+             // What the weigh-in page sends is the user's own; the seed's
+             // weigh-ins came from the scale.
+             defaultSource(entry);
              if (height && height->is_number() && height->to_number<double>() > 0) {
                  const double metres = height->to_number<double>() / 100;
                  entry["bmi"] =
                      std::round(weight->to_number<double>() / (metres * metres) * 10) / 10;
              }
          }});
-    addCollectionRoutes(router, records, {"moods", QStringLiteral("/moods")});
+    addCollectionRoutes(router, records,
+                        {"moods", QStringLiteral("/moods"), false, {}, {}, inMoodWindow, true});
     router.add(
         "GET", QStringLiteral("/streak"),
         [&records](http::Exchange& exchange, const PathParams&) { streak(exchange, records); });

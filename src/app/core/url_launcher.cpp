@@ -37,6 +37,16 @@ bool open(const QUrl& url) {
     return opener() ? opener()(url) : QDesktopServices::openUrl(url);
 }
 
+bool openContact(const QUrl& url) {
+    const bool contactScheme = url.scheme() == u"tel" || url.scheme() == u"mailto";
+    if (!url.isValid() || !contactScheme || !url.host().isEmpty() || url.path().isEmpty()) {
+        qCWarning(lcLauncher).noquote()
+            << "refused to open a contact address of scheme" << url.scheme();
+        return false;
+    }
+    return opener() ? opener()(url) : QDesktopServices::openUrl(url);
+}
+
 void setOpener(std::function<bool(const QUrl&)> replacement) {
     opener() = std::move(replacement);
 }

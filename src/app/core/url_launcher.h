@@ -16,6 +16,10 @@ bool isAllowed(const QUrl& url);
 bool isAllowedBase(const QUrl& url);
 // False when the address is not allowed or the system could not open it.
 bool open(const QUrl& url);
+// A "tel:" or "mailto:" address built on the device (telUri, mailtoUri),
+// handed to the system's dialler or mail program; any other scheme, or one
+// that carries a host, is refused.
+bool openContact(const QUrl& url);
 
 // Test seam: null puts the system browser back.
 void setOpener(std::function<bool(const QUrl&)> opener);

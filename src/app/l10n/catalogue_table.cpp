@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QMutex>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zivazivu {
@@ -22,6 +23,36 @@ QByteArray readResource(const QString& languageCode) {
         throw std::runtime_error("message catalogue: no data for language " +
                                  languageCode.toStdString());
     return file.readAll();
+}
+
+bool isIsolateStart(QChar c) {
+    return c >= u'\u2066' && c <= u'\u2068';
+}
+
+bool isDirectionControl(QChar c) {
+    return (c >= u'\u202a' && c <= u'\u202e') || (c >= u'\u2066' && c <= u'\u2069');
+}
+
+// An argument that steers the direction of text (a name pasted with an
+// override, say) would reorder the message around it: it goes in as an
+// isolate of its own, balanced so that nothing it opens reaches past it and
+// no stray pop closes the isolate early. Any other argument goes in as it is.
+QString isolated(const QString& argument) {
+    if (std::none_of(argument.begin(), argument.end(), isDirectionControl))
+        return argument;
+    QString result(u'\u2068');
+    int open = 0;
+    for (const QChar c : argument) {
+        if (c == u'\u2069' && open == 0)
+            continue;
+        if (c == u'\u2069')
+            --open;
+        else if (isIsolateStart(c))
+            ++open;
+        result += c;
+    }
+    result += QString(open + 1, u'\u2069');
+    return result;
 }
 
 } // namespace
@@ -116,7 +147,8 @@ CatalogueTable::Pieces CatalogueTable::readPieces(const QJsonValue& value) {
 QString CatalogueTable::join(const Pieces& pieces, std::initializer_list<QString> arguments) {
     QString result;
     for (const Piece& piece : pieces)
-        result += piece.argument < 0 ? piece.literal : *(arguments.begin() + piece.argument);
+        result +=
+            piece.argument < 0 ? piece.literal : isolated(*(arguments.begin() + piece.argument));
     return result;
 }
 

@@ -45,6 +45,7 @@ public:
 
     const QString& pluralLanguage() const { return m_pluralLanguage; }
     QString text(int index) const;
+    // An argument that holds a direction control goes in as an isolate of its own.
     QString compose(int index, std::initializer_list<QString> arguments) const;
     QString plural(int index, int count) const;
 

@@ -1,12 +1,12 @@
 #include "l10n/locale_format.h"
 
+#include "l10n/icu_locale.h"
 #include "l10n/t.h"
 
 #include <QHash>
 #include <QMutex>
 
 #include <unicode/dtptngen.h>
-#include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/smpdtfmt.h>
 
@@ -24,10 +24,6 @@ QString fromIcu(const icu::UnicodeString& text) {
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
-icu::Locale icuLocale(const QString& tag) {
-    return icu::Locale(tag.toUtf8().constData());
-}
-
 // Building a format costs far more than using one; formats are kept per tag
 // and pattern, and used one at a time.
 QString formatWithPattern(const QString& tag, const QDateTime& time,
@@ -39,7 +35,7 @@ QString formatWithPattern(const QString& tag, const QDateTime& time,
     auto& format = formats[key];
     if (!format) {
         UErrorCode status = U_ZERO_ERROR;
-        format = std::make_shared<icu::SimpleDateFormat>(pattern, icuLocale(tag), status);
+        format = std::make_shared<icu::SimpleDateFormat>(pattern, formattingLocale(tag), status);
         if (U_FAILURE(status)) {
             formats.remove(key);
             return QString();
@@ -62,7 +58,8 @@ icu::UnicodeString bestPattern(const QString& tag, const QString& skeleton) {
     auto& generator = generators[tag];
     UErrorCode status = U_ZERO_ERROR;
     if (!generator) {
-        generator.reset(icu::DateTimePatternGenerator::createInstance(icuLocale(tag), status));
+        generator.reset(
+            icu::DateTimePatternGenerator::createInstance(formattingLocale(tag), status));
         if (U_FAILURE(status)) {
             generator.reset();
             return toIcu(skeleton);
@@ -100,7 +97,7 @@ QString LocaleFormat::skeleton(QDate date, const QString& skeleton) const {
 QString LocaleFormat::number(double value, int minFractionDigits, int maxFractionDigits) const {
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString result =
-        icu::number::NumberFormatter::withLocale(icuLocale(m_tag))
+        icu::number::NumberFormatter::withLocale(formattingLocale(m_tag))
             .precision(icu::number::Precision::minMaxFraction(minFractionDigits, maxFractionDigits))
             .formatDouble(value, status)
             .toString(status);

@@ -2,8 +2,10 @@
 
 #include "l10n/t.h"
 #include "models/json_typed_fields.h"
+#include "models/mood_entry.h"
 #include "models/server_time.h"
 #include "models/symptom_entry.h"
+#include "models/wellbeing.h"
 
 #include <array>
 #include <cmath>
@@ -20,6 +22,21 @@ constexpr std::array<QString (AppLocalizations::*)() const, 8> kLabels{
     &AppLocalizations::qasSimptom, &AppLocalizations::ceMedicatie, &AppLocalizations::asProgramare,
     &AppLocalizations::rsAnalize,  &AppLocalizations::hiUrgenta,   &AppLocalizations::cdStatus,
     &AppLocalizations::weight,     &AppLocalizations::ceOcupat};
+
+// A note shown as a read-only event of 30 minutes, marked with its source.
+CalendarScheduledEvent mirrorOf(qint64 id, QString title, EventCategory category,
+                                const QDateTime& at, std::optional<QString> notes) {
+    CalendarScheduledEvent event;
+    event.id = id;
+    event.title = std::move(title);
+    event.category = category;
+    event.startTime = at;
+    event.endTime = at.addSecs(30 * 60);
+    event.notes = std::move(notes);
+    event.createdAt = event.updatedAt = at;
+    event.mirrorSource = EventCategories::wireName(category);
+    return event;
+}
 
 } // namespace
 
@@ -118,17 +135,15 @@ CalendarScheduledEvent CalendarScheduledEvent::fromJson(const boost::json::objec
 }
 
 CalendarScheduledEvent CalendarScheduledEvent::fromSymptom(const SymptomEntry& note) {
-    CalendarScheduledEvent event;
-    event.id = note.id;
-    event.title =
-        note.severity ? QStringLiteral("%1 · %2/10").arg(note.name).arg(*note.severity) : note.name;
-    event.category = EventCategory::symptom;
-    event.startTime = note.createdAt;
-    event.endTime = note.createdAt.addSecs(30 * 60);
-    event.notes = note.note;
-    event.createdAt = event.updatedAt = note.createdAt;
-    event.mirrorSource = QStringLiteral("symptom");
-    return event;
+    return mirrorOf(note.id,
+                    note.severity ? QStringLiteral("%1 · %2/10").arg(note.name).arg(*note.severity)
+                                  : note.name,
+                    EventCategory::symptom, note.createdAt, note.note);
+}
+
+CalendarScheduledEvent CalendarScheduledEvent::fromMood(const MoodEntry& note) {
+    return mirrorOf(note.id, describeMood(note).line(), EventCategory::mood, note.createdAt,
+                    note.note);
 }
 
 boost::json::object CalendarScheduledEvent::toJson() const {

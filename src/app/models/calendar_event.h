@@ -11,6 +11,7 @@
 
 namespace zivazivu {
 
+struct MoodEntry;
 struct SymptomEntry;
 
 enum class EventCategory {
@@ -80,6 +81,9 @@ struct CalendarScheduledEvent {
     static CalendarScheduledEvent fromJson(const boost::json::object& map);
     // A symptom note shown in the calendar, read-only, for 30 minutes.
     static CalendarScheduledEvent fromSymptom(const SymptomEntry& note);
+    // A mood note shown in the calendar, read-only, for 30 minutes, titled
+    // with its one-line description.
+    static CalendarScheduledEvent fromMood(const MoodEntry& note);
     boost::json::object toJson() const;
 
     bool isReadOnly() const { return mirrorSource.has_value() || fromPlatform; }

@@ -51,8 +51,10 @@ std::optional<QDateTime> serverTimeIfReadable(const boost::json::value* value) {
 }
 
 std::pair<QDateTime, QDateTime> localDayBounds() {
-    const QDateTime start(Clock::instance().now().toLocalTime().date(), QTime(0, 0), Qt::LocalTime);
-    return {start, start.addSecs(86400)};
+    // The next midnight, not 86,400 s on: a clock-change day has 23 or 25 hours.
+    const QDate today = Clock::instance().now().toLocalTime().date();
+    return {QDateTime(today, QTime(0, 0), Qt::LocalTime),
+            QDateTime(today.addDays(1), QTime(0, 0), Qt::LocalTime)};
 }
 
 QString calendarDate(const QDate& date, YearDigits year) {

@@ -21,7 +21,7 @@ QDateTime parseServerTime(const QString& text);
 std::optional<QDateTime> parseServerTimeOrNull(const boost::json::value* value);
 // The same, but none also for a text that does not parse.
 std::optional<QDateTime> serverTimeIfReadable(const boost::json::value* value);
-// The start of today (local midnight) and exactly 86,400 s later.
+// The start of today and of tomorrow (local midnights).
 std::pair<QDateTime, QDateTime> localDayBounds();
 
 enum class YearDigits { Padded, AsIs };

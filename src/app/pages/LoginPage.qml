@@ -37,12 +37,13 @@ Item {
         height: Math.min(720, root.height) - 48
 
         StoryPanel {
+            anchors.left: parent.left
             width: parent.width - 412 - 24
             height: parent.height
         }
 
         ScrollView {
-            x: parent.width - 412
+            anchors.right: parent.right
             width: 412
             height: parent.height
             contentWidth: availableWidth

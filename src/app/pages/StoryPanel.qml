@@ -68,6 +68,7 @@ Item {
         spacing: 18
 
         Row {
+            anchors.left: parent.left
             spacing: 10
 
             Rectangle {
@@ -97,6 +98,7 @@ Item {
         }
 
         Text {
+            anchors.left: parent.left
             visible: !root.compact
             width: Math.max(240, 0.6 * root.width)
             text: L10n.t.lpDosarulTauMedicalMereuCu
@@ -108,6 +110,7 @@ Item {
         }
 
         Text {
+            anchors.left: parent.left
             visible: !root.compact
             width: Math.max(240, 0.55 * root.width)
             text: L10n.t.lpVitaleSimptomeAnalizeSiDocumente

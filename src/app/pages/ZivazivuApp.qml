@@ -25,6 +25,22 @@ Item {
         localeTag: locale.tag
     }
 
+    // Mirrored while the texts run right to left, from the window's content
+    // down, so that popups in its overlay follow as well.
+    Binding {
+        target: root.Window.contentItem
+        when: root.Window.contentItem !== null
+        property: "LayoutMirroring.enabled"
+        value: locale.rightToLeft
+    }
+
+    Binding {
+        target: root.Window.contentItem
+        when: root.Window.contentItem !== null
+        property: "LayoutMirroring.childrenInherit"
+        value: true
+    }
+
     Binding {
         target: MTokens
         property: "dark"

@@ -6,12 +6,12 @@
 
 namespace zivazivu::rest {
 
-QCoro::Task<RestAnswer> sendLimited(RestRequest request) {
+QCoro::Task<RestAnswer> sendLimited(RestRequest request, std::chrono::milliseconds limit) {
     auto abort = std::make_shared<AbortSignal>();
     request.abort = abort;
     QCoro::Task<RestAnswer> sent = send(std::move(request));
     try {
-        co_return co_await withTimeLimit(std::move(sent), kOlderClientLimit);
+        co_return co_await withTimeLimit(std::move(sent), limit);
     } catch (const TimeLimitFailure&) {
         abort->abort();
         throw;

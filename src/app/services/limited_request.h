@@ -1,4 +1,4 @@
-// The older clients' way of asking: each request limited to 12 s and
+// A request limited in time (the older clients' 12 s unless told) and
 // aborted when the limit passes, so that a late write on the server cannot
 // race the user's retry; their list and creation answers.
 #pragma once
@@ -15,7 +15,8 @@ inline constexpr std::chrono::milliseconds kOlderClientLimit{12'000};
 
 // The answer within the limit; TimeLimitFailure (and the request aborted)
 // otherwise.
-QCoro::Task<RestAnswer> sendLimited(RestRequest request);
+QCoro::Task<RestAnswer> sendLimited(RestRequest request,
+                                    std::chrono::milliseconds limit = kOlderClientLimit);
 
 // The elements of a list answer: a JSON list, or an object whose "items"
 // holds one (none gives an empty list). A missing body or another shape

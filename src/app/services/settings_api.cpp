@@ -39,16 +39,22 @@ UserSettings UserSettings::copyWith(std::optional<double> height) const {
 }
 
 QCoro::Task<UserSettings> SettingsApi::me() {
+    co_return (co_await read()).value_or(UserSettings());
+}
+
+QCoro::Task<std::optional<UserSettings>> SettingsApi::read() {
     try {
         const HttpResponse response =
             co_await DioClient::instance().get(QStringLiteral("/settings/me"));
+        if (response.body.is_null())
+            co_return UserSettings();
         if (response.body.is_object())
             co_return readBody(response,
                                [&] { return UserSettings::fromMap(response.body.as_object()); });
     } catch (const HttpFailure& failure) {
         qCWarning(lcSettings).noquote() << "⚠️ SettingsApi.me:" << failure.message();
     }
-    co_return UserSettings();
+    co_return std::nullopt;
 }
 
 QCoro::Task<UserSettings> SettingsApi::save(UserSettings settings) {

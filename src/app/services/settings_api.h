@@ -32,6 +32,9 @@ public:
 
     // Never fails: the default settings when the server has none to give.
     static QCoro::Task<UserSettings> me();
+    // The settings as the server holds them; none when they could not be
+    // read, so that a caller never writes the defaults back over them.
+    static QCoro::Task<std::optional<UserSettings>> read();
     static QCoro::Task<UserSettings> save(UserSettings settings);
 };
 

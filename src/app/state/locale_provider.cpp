@@ -1,10 +1,14 @@
 #include "state/locale_provider.h"
 
+#include "services/preferences_api.h"
+
 #include "core/error_text.h"
 #include "l10n/current_locale.h"
+#include "l10n/locale_codes.h"
 #include "state/log.h"
 #include "state/toolkit_translations.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 
 namespace zivazivu {
@@ -23,7 +27,17 @@ QPointer<LocaleProvider>& applicationProvider() {
 } // namespace
 
 LocaleProvider::LocaleProvider(QObject* parent)
-    : LocaleProvider(PreferencesService(), parent) {}
+    : LocaleProvider(PreferencesService(), parent) {
+    // The interface's own provider tells the server, which speaks to the
+    // user in the same language.
+    m_serverSave = [](QString language, QString country) -> QCoro::Task<void> {
+        PreferencesUpdate update;
+        update.language = std::move(language);
+        update.country = std::move(country);
+        QCoro::Task<UserPreferences> patch = updateUserPreferences(std::move(update));
+        co_await std::move(patch);
+    };
+}
 
 LocaleProvider::LocaleProvider(PreferencesService preferences, QObject* parent)
     : QObject(parent)
@@ -46,6 +60,11 @@ void LocaleProvider::publish(const QString& language, const QString& country) {
     m_country = country;
     CurrentLocale::set(language, country);
     QLocale::setDefault(QLocale(tag()));
+    // The direction of the texts shown: a language without a catalogue of
+    // its own reads the fallback's.
+    m_rightToLeft =
+        QLocale(supportedLanguageOrFallback(language)).textDirection() == Qt::RightToLeft;
+    QGuiApplication::setLayoutDirection(m_rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     ToolkitTranslations::application().load(language);
     Q_EMIT localeChanged();
 }

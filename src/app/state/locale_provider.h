@@ -23,6 +23,9 @@ class LocaleProvider : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString countryCode READ countryCode NOTIFY localeChanged)
     // "ro_RO", or the language alone when there is no country.
     Q_PROPERTY(QString tag READ tag NOTIFY localeChanged)
+    // The interface runs right to left while its texts are in a language
+    // written that way (Arabic).
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY localeChanged)
 public:
     // Sends the chosen language and country to the app server.
     using ServerSave = std::function<QCoro::Task<void>(QString language, QString country)>;
@@ -39,6 +42,7 @@ public:
     QString languageCode() const { return m_language; }
     QString countryCode() const { return m_country; }
     QString tag() const;
+    bool rightToLeft() const { return m_rightToLeft; }
 
     // Without one, a choice stays local.
     void setServerSave(ServerSave save) { m_serverSave = std::move(save); }
@@ -64,6 +68,7 @@ private:
     ServerSave m_serverSave;
     QString m_language = QStringLiteral("ro");
     QString m_country = QStringLiteral("RO");
+    bool m_rightToLeft = false;
 };
 
 } // namespace zivazivu

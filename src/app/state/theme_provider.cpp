@@ -11,6 +11,11 @@ namespace {
 const QString kDark = QStringLiteral("dark");
 const QString kLight = QStringLiteral("light");
 
+QPointer<ThemeProvider>& applicationProvider() {
+    static QPointer<ThemeProvider> provider;
+    return provider;
+}
+
 } // namespace
 
 ThemeProvider::ThemeProvider(QObject* parent)
@@ -75,7 +80,12 @@ QCoro::Task<void> ThemeProvider::choose(QString name) {
     }
 }
 
+ThemeProvider* ThemeProvider::application() {
+    return applicationProvider();
+}
+
 void ThemeProvider::componentComplete() {
+    applicationProvider() = this;
     initialize();
 }
 

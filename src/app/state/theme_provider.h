@@ -31,6 +31,10 @@ public:
     explicit ThemeProvider(QObject* parent = nullptr);
     ThemeProvider(PreferencesService preferences, QObject* parent = nullptr);
 
+    // The provider the interface was built with (the last one completed), or
+    // none yet.
+    static ThemeProvider* application();
+
     QString mode() const;
     bool dark() const { return m_dark; }
     bool initialized() const { return m_initialized; }

@@ -35,6 +35,8 @@ class KitPalette : public QObject {
     Q_PROPERTY(QColor success MEMBER success CONSTANT)
     Q_PROPERTY(QColor warning MEMBER warning CONSTANT)
     Q_PROPERTY(QColor tileRose MEMBER tileRose CONSTANT)
+    Q_PROPERTY(QColor tilePink MEMBER tilePink CONSTANT)
+    Q_PROPERTY(QColor tileSky MEMBER tileSky CONSTANT)
     Q_PROPERTY(QColor tileRoseLight MEMBER tileRoseLight CONSTANT)
     Q_PROPERTY(QColor tileBlue MEMBER tileBlue CONSTANT)
     Q_PROPERTY(QColor tileBlueLight MEMBER tileBlueLight CONSTANT)
@@ -111,6 +113,9 @@ public:
     const QColor warning{0xD9, 0x77, 0x06};
     // The person badge's tiles: a tint and its light ground each.
     const QColor tileRose{0xF4, 0x3F, 0x5E};
+    // The settings page's medical record and devices tiles.
+    const QColor tilePink{0xDB, 0x27, 0x77};
+    const QColor tileSky{0x0E, 0xA5, 0xE9};
     const QColor tileRoseLight{0xFF, 0xE4, 0xEA};
     const QColor tileBlue{0x3B, 0x82, 0xF6};
     const QColor tileBlueLight{0xDB, 0xEA, 0xFE};

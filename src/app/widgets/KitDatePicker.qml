@@ -21,6 +21,13 @@ Dialog {
         return (value < 10 ? "0" : "") + value;
     }
 
+    // Days and years are written and read in ASCII digits, as the texts
+    // around them are, whatever digits the locale would choose.
+    function parsed(text: string, fallback: int): int {
+        const value = parseInt(text, 10);
+        return isNaN(value) ? fallback : value;
+    }
+
     function clamped(year: int, month: int, day: int): var {
         const text = year + "-" + root.pad(month) + "-" + root.pad(day);
         const iso = text < root.first ? root.first : text > root.last ? root.last : text;
@@ -48,6 +55,11 @@ Dialog {
                 from: 1
                 to: new Date(year.value, month.value, 0).getDate()
                 editable: true
+                validator: RegularExpressionValidator {
+                    regularExpression: /[0-9]{1,2}/
+                }
+                textFromValue: (value, locale) => String(value)
+                valueFromText: (text, locale) => root.parsed(text, day.value)
             }
 
             SpinBox {
@@ -64,7 +76,11 @@ Dialog {
                 from: root.firstYear
                 to: root.lastYear
                 editable: true
+                validator: RegularExpressionValidator {
+                    regularExpression: /[0-9]{1,4}/
+                }
                 textFromValue: (value, locale) => String(value)
+                valueFromText: (text, locale) => root.parsed(text, year.value)
             }
         }
 

@@ -1,5 +1,7 @@
 #include "widgets/text_format.h"
 
+#include "l10n/icu_locale.h"
+
 #include <unicode/brkiter.h>
 #include <unicode/numberformatter.h>
 #include <unicode/smpdtfmt.h>
@@ -9,12 +11,6 @@
 
 namespace zivazivu {
 namespace {
-
-icu::Locale icuLocale(const QString& tag) {
-    // ICU reads "ro_RO" and "ro-RO" alike.
-    const icu::Locale locale(tag.toUtf8().constData());
-    return locale.isBogus() ? icu::Locale::getRoot() : locale;
-}
 
 QString toQString(const icu::UnicodeString& text) {
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
@@ -29,7 +25,7 @@ icu::UnicodeString toIcu(const QString& text) {
 
 QString fmtNum(double value, int digits, const QString& localeTag) {
     UErrorCode status = U_ZERO_ERROR;
-    const auto formatter = icu::number::NumberFormatter::withLocale(icuLocale(localeTag))
+    const auto formatter = icu::number::NumberFormatter::withLocale(formattingLocale(localeTag))
                                .precision(icu::number::Precision::minMaxFraction(0, digits))
                                .roundingMode(UNUM_ROUND_HALFUP);
     const icu::UnicodeString text = formatter.formatDouble(value, status).toString(status);
@@ -38,7 +34,7 @@ QString fmtNum(double value, int digits, const QString& localeTag) {
 
 QString formatPattern(const QDateTime& time, const QString& pattern, const QString& localeTag) {
     UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat format(toIcu(pattern), icuLocale(localeTag), status);
+    icu::SimpleDateFormat format(toIcu(pattern), formattingLocale(localeTag), status);
     if (U_FAILURE(status))
         return {};
     // The wall-clock fields, read as UTC and written in UTC: ICU then shows

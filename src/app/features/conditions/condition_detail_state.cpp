@@ -2,7 +2,7 @@
 
 #include "core/clock.h"
 #include "core/error_text.h"
-#include "features/care_team/care_contact_view.h"
+#include "features/careteam/care_team_visuals.h"
 #include "features/conditions/condition_views.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"

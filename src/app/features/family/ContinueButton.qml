@@ -47,6 +47,8 @@ Rectangle {
             color: KitPalette.onBrand
             font.family: Glyphs.family
             font.pixelSize: 20
+            // Forward points to the end edge.
+            rotation: root.LayoutMirroring.enabled ? 180 : 0
         }
     }
 

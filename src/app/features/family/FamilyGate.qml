@@ -2,6 +2,7 @@ import QtQuick
 import Zivazivu.Features.Conditions
 import Zivazivu.Features.Family
 import Zivazivu.Features.Shell
+import Zivazivu.Features.Wellbeing
 import Zivazivu.State
 
 // Between onboarding and the shell: the person chooser until a person was
@@ -27,6 +28,8 @@ Item {
     }
 
     Loader {
+        id: shellLoader
+
         anchors.fill: parent
         active: root.entered
         opacity: root.entered ? 1 : 0
@@ -53,6 +56,12 @@ Item {
 
     // The shell's quick add asks for the condition form.
     ConditionFormHost {}
+
+    // The wellbeing check-in over the shell, and the streak's corner card.
+    WellbeingHost {
+        anchors.fill: parent
+        backdrop: shellLoader
+    }
 
     // The shell's person menu asks for a person's look sheet.
     ProfilePhotoSheet {

@@ -73,6 +73,8 @@ Rectangle {
                 color: MTokens.textSecondary
                 font.family: Glyphs.family
                 font.pixelSize: 18
+                // Back points to the start edge.
+                rotation: root.LayoutMirroring.enabled ? 180 : 0
 
                 TapButton {
                     id: back

@@ -1,6 +1,7 @@
 import QtQuick
 import Zivazivu.Features.Onboarding
 import Zivazivu.Theme
+import Zivazivu.Widgets
 import Zivazivu.L10n
 
 // The language, country and nationality step of the onboarding flow.

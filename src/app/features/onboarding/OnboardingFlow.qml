@@ -130,16 +130,18 @@ Item {
             const next = root.makeStep(step);
             if (!next)
                 return;
+            // Forward is towards the end of the reading direction.
+            const ahead = (forward ? 0.12 : -0.12) * (stage.LayoutMirroring.enabled ? -1 : 1);
             next.objectName = step;
             next.opacity = 0;
-            next.x = (forward ? 0.12 : -0.12) * stage.width;
+            next.x = ahead * stage.width;
             next.backTriggered.connect(() => flow.back());
             stage.current = next;
             enter.target = next;
             enter.start();
             if (old) {
                 leave.target = old;
-                leave.to = (forward ? -0.12 : 0.12) * stage.width;
+                leave.to = -ahead * stage.width;
                 leave.start();
             }
         }

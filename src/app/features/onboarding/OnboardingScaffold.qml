@@ -69,6 +69,7 @@ Rectangle {
                     spacing: 14
 
                     PressScale {
+                        anchors.left: parent.left
                         visible: root.hasBackAction
                         width: 40
                         height: 40
@@ -91,6 +92,8 @@ Rectangle {
                                 font.family: Glyphs.family
                                 font.pixelSize: 18
                                 color: MTokens.textPrimary
+                                // Back points to the start edge.
+                                rotation: root.LayoutMirroring.enabled ? 180 : 0
                             }
                         }
                     }

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "features/onboarding/onboarding_step_state.h"
-#include "features/onboarding/search_sheet.h"
 #include "services/preferences_api.h"
+#include "widgets/search_sheet.h"
 
 #include <QCoroTask>
 #include <QQmlParserStatus>

@@ -6,6 +6,7 @@
 #include "mobile/pending_add.h"
 #include "state/condition_form_requests.h"
 #include "state/mobile_refresh.h"
+#include "state/wellbeing_requests.h"
 
 namespace zivazivu {
 namespace {
@@ -68,11 +69,18 @@ QString QuickAddState::routeFor(int index) const {
 
 bool QuickAddState::requestSheet(int index) const {
     const QList<QuickAction> actions = desktopQuickActions();
-    if (index < 0 || index >= actions.size() ||
-        actions.at(index).kind != QuickAction::Kind::Condition)
+    if (index < 0 || index >= actions.size())
         return false;
-    ConditionFormRequests::instance().requestNew();
-    return true;
+    switch (actions.at(index).kind) {
+    case QuickAction::Kind::Condition:
+        ConditionFormRequests::instance().requestNew();
+        return true;
+    case QuickAction::Kind::Status:
+        WellbeingRequests::instance().open();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void QuickAddState::afterOverlay() const {

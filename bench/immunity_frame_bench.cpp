@@ -1,0 +1,121 @@
+// The immunity screen's frames with its cycle breathing and every panel
+// open, against the same screen with its animations stopped, in one run,
+// as a ratio. The screen reads the demo family's state from an in-process
+// stand-in. Run under Xvfb with OpenGL:
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_immunity_frame_bench
+#include "core/auth/mac_os_rest_auth.h"
+#include "core/deployment_settings.h"
+#include "core/network/active_profile_source.h"
+#include "core/network/dio_client.h"
+#include "core/theme/bundled_fonts.h"
+#include "features/immunity/immunity_screen_state.h"
+#include "qml_plugins.h"
+#include "standin/standin.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace zivazivu;
+
+namespace {
+
+const QByteArray kScreen = R"(
+import QtQuick
+import Zivazivu.Features.Immunity
+ImmunityScreen {}
+)";
+
+// Frame times in ms over `frames` frames, each frame asked for at once.
+std::vector<double> frameTimes(QQuickView& view, int frames) {
+    std::vector<double> times;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    const auto connection = QObject::connect(&view, &QQuickWindow::frameSwapped, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        times.push_back(double(now - last) / 1e6);
+        last = now;
+        view.update();
+    });
+    view.update();
+    if (!QTest::qWaitFor([&] { return int(times.size()) >= frames; }, 60'000))
+        std::fprintf(stderr, "only %zu frames came\n", times.size());
+    QObject::disconnect(connection);
+    return times;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void stopAnimations(QQuickItem* item) {
+    if (item->property("running").isValid() &&
+        QByteArray(item->metaObject()->className()).startsWith("ImmunityCycle"))
+        item->setProperty("running", false);
+    for (QQuickItem* child : item->childItems())
+        stopAnimations(child);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    loadBundledFonts();
+    standin::StandinSettings settings;
+    settings.takeFreePorts();
+    settings.seedDir = QStringLiteral(ZIVAZIVU_STANDIN_SEED_DIR);
+    standin::Standin standin(
+        settings, [](const QByteArray&) {}, [] { return QDateTime::currentDateTimeUtc(); });
+    standin.start();
+    DeploymentSettings deployment = DeploymentSettings::instance();
+    deployment.appServer = standin.app().baseUrl();
+    DeploymentSettings::setInstance(deployment);
+    DioClient::reset();
+    const auto part = [](const QByteArray& json) {
+        return json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    MacOsRestAuth::store(
+        3600,
+        QString::fromLatin1(part(R"({"alg":"none"})") + '.' +
+                            part(R"({"user_id":"u-demo","email":"demo@zivazivu.test"})") + '.'));
+    ActiveProfileSource::set([] { return std::optional<qint64>(101); });
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1280, 1000);
+    QQmlComponent component(view.engine());
+    component.setData(kScreen, QUrl(QStringLiteral("qrc:/immunity_bench.qml")));
+    view.setContent(QUrl(), &component, component.create());
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return 1;
+    auto* screen = view.rootObject()->findChild<ImmunityScreenState*>();
+    if (!screen ||
+        !QTest::qWaitFor([&] { return screen->load() == ImmunityScreenState::Load::Ready; },
+                         20'000)) {
+        std::fprintf(stderr, "the immune state did not load\n");
+        return 1;
+    }
+    // Every panel starts open; the grow-ins end within 2 s.
+    QTest::qWait(2500);
+    const std::vector<double> running = frameTimes(view, 300);
+    stopAnimations(view.rootObject());
+    const std::vector<double> stopped = frameTimes(view, 300);
+    const double ratio = median(running) / std::max(0.001, median(stopped));
+    std::printf("immunity screen, 1280 px, every panel open: running %.2f ms, stopped %.2f ms, "
+                "ratio %.2f\n",
+                median(running), median(stopped), ratio);
+    view.setContent(QUrl(), nullptr, nullptr);
+    return 0;
+}

@@ -1,0 +1,8 @@
+// Puts the care team screen on its route of the shell.
+#pragma once
+
+namespace zivazivu {
+
+void registerCareTeamPages();
+
+} // namespace zivazivu

@@ -1,0 +1,8 @@
+// Puts the immunity screen on its route of the shell.
+#pragma once
+
+namespace zivazivu {
+
+void registerImmunityPages();
+
+} // namespace zivazivu

@@ -1,0 +1,3 @@
+#include "features/impact/impact_palette.h"
+
+#include "moc_impact_palette.cpp"

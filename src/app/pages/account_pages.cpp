@@ -1,0 +1,14 @@
+#include "pages/account_pages.h"
+
+#include "features/shell/shell_pages.h"
+
+namespace zivazivu {
+
+void registerAccountPages() {
+    const QString module = QStringLiteral("Zivazivu.Pages");
+    // The shell opens "/personal-info" as "/profile".
+    ShellPages::add(QStringLiteral("/profile"), module, QStringLiteral("PersonalInfoPage.qml"));
+    ShellPages::add(QStringLiteral("/settings"), module, QStringLiteral("SettingsPage.qml"));
+}
+
+} // namespace zivazivu

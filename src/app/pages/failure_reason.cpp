@@ -1,0 +1,23 @@
+#include "pages/failure_reason.h"
+
+#include "core/error_text.h"
+#include "core/network/http_failure.h"
+#include "l10n/t.h"
+
+namespace zivazivu {
+
+QString failureReason(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const HttpFailure& http) {
+        if (http.status() == 413)
+            return T()->pipPozaEPreaMareMaximum();
+        if (!http.response())
+            return T()->pipNuExistaConexiuneLaServer();
+        return T()->pipServerulARaspunsCuCodul(QString::number(http.status()));
+    } catch (...) {
+        return errorText(std::current_exception());
+    }
+}
+
+} // namespace zivazivu

@@ -1,0 +1,133 @@
+// The care team screen, its form and the impact page in real windows
+// against a scripted app server, with screenshots to look at.
+#include "features/careteam/care_team_screen_state.h"
+
+#include "core/theme/bundled_fonts.h"
+#include "qml_plugins.h"
+#include "services/app_server_fixture.h"
+#include "state/active_profile_state.h"
+#include "support/manual_animation_driver.h"
+#include "support/memory_preferences_store.h"
+#include "support/qml_warning_catcher.h"
+#include "support/sync_wait.h"
+#include "support/window_screenshot.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using namespace zivazivu;
+using namespace zivazivu::testing;
+
+namespace {
+
+const char* kTeam = R"([
+ {"id":1,"kind":"family_doctor","name":"Dr. Andreea Ionescu","specialty":"Medicină de familie",
+  "organization":"Cabinet Medical Dr. Ionescu","phone":"+40 21 310 2030","email":"cabinet@ionescu-med.test",
+  "address":"Str. Lalelelor 12, București","hours":"L–V 8:00–14:00","profile_ids":[101,103]},
+ {"id":2,"kind":"pediatrician","name":"Dr. Mihaela Stan","specialty":"Pediatrie",
+  "phone":"+40 (721) 123-456","address":"Bd. Unirii 45, București","profile_ids":[102]},
+ {"id":3,"kind":"clinic","name":"Clinica Sfânta Elena","phone":"+40 21 900 1122",
+  "address":"Str. Fluierului 3, București","profile_ids":[101,102]},
+ {"id":4,"kind":"pharmacy","name":"Farmacia Sănătatea Casei","hours":"Non-stop","profile_ids":[101,102,103]},
+ {"id":5,"kind":"speech_therapist","name":"Irina Tudor","profile_ids":[102]}
+])";
+
+const char* kMine =
+    R"({"currency":"EUR","policy":{"charity_share_percent":10},"total_paid_cents":5988,
+ "charity_cents":599,"operations_cents":5389,"disbursed_cents":480,
+ "organizations":[{"id":1,"name":"Asociația Copii cu Zâmbet","category":"ngo","cents":420},
+                  {"id":2,"name":"Spitalul Sfânta Lumină","category":"medical_center","active":false,"cents":0}],
+ "payments":[{"kind":"revenue_subscription","label":"Abonament Plus","amount_cents":2994,
+   "occurred_at":"2026-11-02T09:00:00Z","charity_share_percent":10,"charity_cents":299,
+   "operations_cents":2695,"disbursed_cents":240}],"can_manage":true})";
+
+const char* kMonth = R"({"currency":"EUR","snapshot":{"published_at":"2026-12-01T08:00:00Z"},
+ "current_month":{"period":"2026-12","charity_share_percent":10,"revenue":{"total_cents":700000},
+ "costs":{"total_cents":520000},"charity_pool_cents":70000,"disbursed_cents":50000,
+ "organizations":[{"id":1,"name":"Asociația Copii cu Zâmbet","category":"ngo","cents":42000,"disbursed_cents":30000}]},
+ "users":{"total_users":1834}})";
+
+class ScreenWindow : public AppServerTest {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    ScreenWindow() {
+        MemoryPreferencesStore::installFresh();
+        loadBundledFonts();
+        const PatientProfile ana = PatientProfile::fromJson(
+            {{"id", 101}, {"display_name", "Ana Popescu"}, {"is_primary", true}});
+        ActiveProfileState::instance().setProfilesForTesting(
+            {ana, PatientProfile::fromJson({{"id", 102}, {"display_name", "Ioana Popescu"}}),
+             PatientProfile::fromJson({{"id", 103}, {"display_name", "Elena Marin"}})},
+            ana);
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+    }
+    ~ScreenWindow() override { syncWait(ActiveProfileState::instance().clear()); }
+
+    void open(const char* url, int width) {
+        view.resize(width, 900);
+        view.setSource(QUrl(QString::fromLatin1(url)));
+        ASSERT_TRUE(view.rootObject()) << url;
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    void settle() { animations.advanceBy(1s); }
+
+    void shoot(const char* name) {
+        settle();
+        const QImage image = captureWindow(view);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_FALSE(saveScreenshot(image, QString::fromLatin1(name)).isEmpty());
+    }
+
+    QQuickView view;
+    QmlWarningCatcher catcher{*view.engine()};
+    ManualAnimationDriver animations;
+};
+
+TEST_F(ScreenWindow, TheCareTeamFilteredByAChildAndItsForm) {
+    answer("GET", "/care-team", kTeam);
+    open("qrc:/Zivazivu/Features/CareTeam/CareTeamScreen.qml", 1200);
+    auto* team = view.rootObject()->findChild<CareTeamScreenState*>();
+    ASSERT_TRUE(team);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return team->content() == u"groups"; }, 5000));
+    team->choosePerson(102);
+    ASSERT_EQ(team->groups().size(), 3);
+    shoot("care_team_filtered");
+    QMetaObject::invokeMethod(view.rootObject(), "edit", Q_ARG(QVariant, QVariant()));
+    shoot("care_contact_form");
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ScreenWindow, TheImpactPageStandsInTwoColumnsFrom900Pixels) {
+    for (const auto& [width, two, name] :
+         {std::tuple{899, false, "impact_899"}, std::tuple{900, true, "impact_900"}}) {
+        SCOPED_TRACE(name);
+        server.reset();
+        answer("GET", "/transparency/me", kMine);
+        answer("GET", "/transparency/overview", kMonth);
+        answer("GET", "/donations/options", R"({"suggested_cents":[500,1000,2500]})");
+        answer("GET", "/transparency/organizations", "[]");
+        answer("GET", "/transparency/cost-categories", "[]");
+        open("qrc:/Zivazivu/Features/Impact/ImpactPage.qml", width + 48);
+        QQuickItem* content = view.rootObject()->findChild<QQuickItem*>("impactContent");
+        ASSERT_TRUE(content);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return content->isVisible(); }, 5000));
+        settle();
+        EXPECT_EQ(content->width(), width);
+        EXPECT_EQ(content->property("twoColumns").toBool(), two);
+        shoot(name);
+    }
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+// The personal information and settings pages in a real window at the
+// widths where their arrangement changes, light and dark, with a
+// screenshot of each to look at.
+#include "core/theme/bundled_fonts.h"
+#include "qml_plugins.h"
+#include "theme/m_tokens.h"
+
+#include "support/fake_deployment.h"
+#include "support/manual_animation_driver.h"
+#include "support/qml_warning_catcher.h"
+#include "support/window_screenshot.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using zivazivu::testing::captureWindow;
+using zivazivu::testing::FakeDeployment;
+using zivazivu::testing::jsonReply;
+using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::QmlWarningCatcher;
+using zivazivu::testing::saveScreenshot;
+
+namespace {
+
+class AccountPagesWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    AccountPagesWindow() {
+        loadBundledFonts();
+        deployment.signInRest("u3", "demo3@zivazivu.test");
+        deployment.server.setReply(
+            "GET", "/profile",
+            jsonReply(200, R"({"nume":"Marin","prenume":"Ioana","gen":"Feminin"})"));
+        deployment.server.setReply("GET", "/settings/me", jsonReply(200, "{}"));
+        deployment.server.setReply(
+            "GET", "/preferences/countries",
+            jsonReply(200, R"([{"code":"RO","native_name":"România","name":"Romania"}])"));
+        deployment.server.setReply("GET", "/auth/me",
+                                   jsonReply(200, R"({"name":"Ioana Marin",)"
+                                                  R"("email":"demo3@zivazivu.test"})"));
+        deployment.server.setReply("GET", "/history/diseases", jsonReply(200, "[]"));
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+    }
+
+    // Among what is shown: both arrangements exist, one at a time visible.
+    static QQuickItem* findIn(QQuickItem* item, const QString& name) {
+        if (!item->isVisible())
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = findIn(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QQuickItem* find(const QString& name) { return findIn(view.contentItem(), name); }
+
+    void open(const char* file, int width, bool dark) {
+        view.resize(width, 900);
+        view.setSource(QUrl(QStringLiteral("qrc:/Zivazivu/Pages/") + QString::fromLatin1(file)));
+        ASSERT_EQ(view.status(), QQuickView::Ready);
+        auto* theme = view.engine()->singletonInstance<MTokens*>(
+            qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
+        ASSERT_TRUE(theme);
+        theme->setDark(dark);
+        // The shell's background shows through the pages.
+        view.setColor(theme->property("background").value<QColor>());
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        if (!animations)
+            animations.emplace();
+    }
+
+    // Waits for the loopback answers that bring `done` about, then runs the
+    // entrance fades to their end.
+    [[nodiscard]] bool settleUntil(const std::function<bool()>& done) {
+        const bool reached = QTest::qWaitFor(done, 5000);
+        animations->advanceBy(1s);
+        return reached;
+    }
+
+    void shoot(const QString& name) {
+        const QImage image = captureWindow(view);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_FALSE(saveScreenshot(image, name).isEmpty());
+    }
+
+    FakeDeployment deployment;
+    QQuickView view;
+    QmlWarningCatcher catcher{*view.engine()};
+    // Taken over once the window is up, so the fades run on the test's time.
+    std::optional<ManualAnimationDriver> animations;
+};
+
+} // namespace
+
+TEST_F(AccountPagesWindow, PersonalInformationTakesTwoColumnsFrom940) {
+    for (const bool dark : {false, true}) {
+        for (const int width : {939, 940}) {
+            open("PersonalInfoPage.qml", width, dark);
+            ASSERT_TRUE(settleUntil([&] { return find(u"anchor-identity"_qs) != nullptr; }))
+                << width;
+            QQuickItem* header = find(u"anchor-photo"_qs);
+            QQuickItem* identity = find(u"anchor-identity"_qs);
+            ASSERT_TRUE(header && identity);
+            const QPointF photoAt = header->mapToScene(QPointF(0, 0));
+            const QPointF identityAt = identity->mapToScene(QPointF(0, 0));
+            if (width == 940) {
+                EXPECT_GT(identityAt.x(), photoAt.x()) << "identity right of the photo";
+                EXPECT_LT(identityAt.y(), photoAt.y() + header->height());
+            } else {
+                EXPECT_GT(identityAt.y(), photoAt.y() + header->height()) << "one column";
+                EXPECT_LE(identity->width(), 720);
+            }
+            shoot(QStringLiteral("personal_info_%1_%2").arg(width).arg(dark ? "dark" : "light"));
+        }
+    }
+    // The deletion's question keeps to a readable width.
+    QObject* question = view.rootObject()->findChild<QObject*>(u"deleteDialog"_qs);
+    ASSERT_TRUE(question);
+    QMetaObject::invokeMethod(question, "open");
+    ASSERT_TRUE(settleUntil([&] { return question->property("opened").toBool(); }));
+    EXPECT_LE(question->property("width").toDouble(), 520);
+    shoot(u"personal_info_delete_question"_qs);
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(AccountPagesWindow, SettingsTakesFourTileColumnsFrom800) {
+    for (const int width : {799, 800}) {
+        open("SettingsPage.qml", width, false);
+        ASSERT_TRUE(settleUntil([&] { return find(u"tiles"_qs) != nullptr; }));
+        EXPECT_EQ(find(u"tiles"_qs)->property("columns").toInt(), width == 800 ? 4 : 2);
+        shoot(QStringLiteral("settings_%1_light").arg(width));
+    }
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
