@@ -40,6 +40,15 @@ TEST(StandinSeedDates, MovesEveryDateByWholeDaysAndKeepsItsForm) {
     }
 }
 
+TEST(StandinSeedDates, LeavesBirthDatesWhereTheyAre) {
+    json::value value = json::parse(
+        R"({"data_nasterii":"1988-03-21","birth_date":"2018-05-02","created_at":"2026-12-14"})");
+    moveDates(value, 3);
+    EXPECT_EQ(
+        json::serialize(value),
+        R"({"data_nasterii":"1988-03-21","birth_date":"2018-05-02","created_at":"2026-12-17"})");
+}
+
 TEST(StandinSeedDates, LeavesTheObjectsItIsToldToKeep) {
     json::value value = json::parse(R"([{"id":1,"at":"2026-12-14"},{"id":2,"at":"2026-12-14"}])");
     moveDates(value, -1, [](const json::object& o) { return o.at("id") == 2; });

@@ -53,6 +53,11 @@ std::optional<QString> moved(const QString& text, qint64 days) {
            match.captured(3) + match.captured(4);
 }
 
+// A person is born on one day whatever day the demo runs.
+bool isBirthDate(std::string_view key) {
+    return key == "data_nasterii" || key == "birth_date";
+}
+
 } // namespace
 
 void moveDates(boost::json::value& value, qint64 days, const KeepsDates& keeps,
@@ -76,6 +81,8 @@ void moveDates(boost::json::value& value, qint64 days, const KeepsDates& keeps,
         if (keeps && keeps(members))
             return;
         for (auto& [key, member] : members) {
+            if (isBirthDate(key))
+                continue;
             const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
             moveDates(member, days, keeps, path.isEmpty() ? name : path + u'.' + name);
         }
