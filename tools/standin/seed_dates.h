@@ -24,8 +24,9 @@ using KeepsDates = std::function<bool(const boost::json::object&)>;
 // Moves every text of the value that is a date ("2026-12-14") or a
 // date-time ("2026-12-14T07:30:00", with seconds' fractions, "Z" or an
 // offset) by days, in the local time zone: a date-time keeps its local time
-// of day and its form. Birth dates stay. Throws DateError naming the member path ("record.101
-// .labs[3].measured_at") of a text shaped as a date that does not read.
+// of day and its form. Birth dates stay. Throws DateError naming the member
+// path ("record.101.labs[3].measured_at") of a text shaped as a date that
+// does not read.
 void moveDates(boost::json::value& value, qint64 days, const KeepsDates& keeps = {},
                const QString& path = {});
 
