@@ -232,8 +232,8 @@ StackView {
 }
 
 // Arabic locales count in Arabic-Indic digits by default; the date picker
-// writes its day and year in ASCII digits, as the texts around it do.
-TEST(KitDatePicker, WritesItsDayAndYearInAsciiDigitsInAnArabicLocale) {
+// writes its days and years in ASCII digits, as the texts around them are.
+TEST(KitDatePicker, WritesItsDaysAndYearsInAsciiDigitsInAnArabicLocale) {
     const QLocale before;
     QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
     QQmlEngine engine;
@@ -242,7 +242,8 @@ TEST(KitDatePicker, WritesItsDayAndYearInAsciiDigitsInAnArabicLocale) {
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Zivazivu.Widgets\n"
                       "Item { width: 600; height: 400\n"
-                      "KitDatePicker { objectName: \"picker\"; initial: \"2026-12-05\" } }",
+                      "KitDatePicker { objectName: \"picker\"; first: \"2025-01-01\";"
+                      " last: \"2026-12-31\"; initial: \"2026-12-05\" } }",
                       QUrl(QStringLiteral("qrc:/picker.qml")));
     std::unique_ptr<QObject> object(component.create());
     auto* root = qobject_cast<QQuickItem*>(object.get());
@@ -260,16 +261,61 @@ TEST(KitDatePicker, WritesItsDayAndYearInAsciiDigitsInAnArabicLocale) {
 
     QStringList shown;
     const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
-        if (item->inherits("QQuickSpinBox"))
-            shown << item->property("displayText").toString();
+        if (item->inherits("QQuickText"))
+            shown << item->property("text").toString();
         for (QQuickItem* child : item->childItems())
             collect(child);
     };
     collect(picker->property("contentItem").value<QQuickItem*>());
     QLocale::setDefault(before);
-    ASSERT_EQ(shown.size(), 3);
-    EXPECT_EQ(shown.at(0), u"5");
-    EXPECT_EQ(shown.at(2), u"2026");
+    EXPECT_TRUE(shown.contains(QStringLiteral("05"))) << shown.join(u' ').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("2026"))) << shown.join(u' ').toStdString();
+    for (const QString& text : shown) {
+        for (const QChar c : text)
+            EXPECT_FALSE(c.isDigit() && (c < u'0' || c > u'9')) << text.toStdString();
+    }
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The done button reports the day shown, kept within the bounds, whether the
+// bounds came as days or as dates.
+TEST(KitDatePicker, ReportsTheDayShownWithinItsBounds) {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QmlWarningCatcher catcher(engine);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Zivazivu.Widgets\n"
+                      "Item { id: host; width: 600; height: 400; property string got: \"\"\n"
+                      "KitDatePicker { objectName: \"picker\"; first: \"2024-02-10\";"
+                      " last: new Date(2026, 11, 31); initial: \"2024-02-29\"\n"
+                      " onChosen: date => host.got = Qt.formatDate(date, \"yyyy-MM-dd\") } }",
+                      QUrl(QStringLiteral("qrc:/picker.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    auto* root = qobject_cast<QQuickItem*>(object.get());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(600, 400);
+    root->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QObject* picker = root->findChild<QObject*>(QStringLiteral("picker"));
+    ASSERT_TRUE(picker);
+    QMetaObject::invokeMethod(picker, "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->property("opened").toBool(); }));
+
+    QQuickItem* done = nullptr;
+    const std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+        if (item->objectName() == u"wheelDone")
+            done = item;
+        for (QQuickItem* child : item->childItems())
+            find(child);
+    };
+    find(picker->property("contentItem").value<QQuickItem*>());
+    ASSERT_TRUE(done);
+    QMetaObject::invokeMethod(done, "clicked");
+    EXPECT_EQ(root->property("got").toString(), QStringLiteral("2024-02-29"))
+        << "a leap day, read as local";
     EXPECT_TRUE(catcher.warnings().isEmpty())
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
 }

@@ -299,11 +299,9 @@ Item {
     KitDatePicker {
         id: datePicker
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
         title: L10n.t.rsDataNasterii
         first: "1900-01-01"
-        onChosen: (year, month, day) => info.chooseBirthDate(year, month, day)
+        onChosen: date => info.chooseBirthDate(date.getFullYear(), date.getMonth() + 1, date.getDate())
     }
 
     NationalitySheet {

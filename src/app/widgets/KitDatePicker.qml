@@ -1,107 +1,176 @@
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.L10n
+import Zivazivu.Theme
 
-// The kit's date picker: day, month and year between `first` and `last`
-// ("yyyy-MM-dd"), starting on `initial`; confirming reports the date, kept within
-// the bounds. Month and day names follow the locale.
-Dialog {
+// The kit's date picker: a bottom sheet with a day, month and year wheel
+// between `first` and `last`, starting on `initial` (each a date or a
+// "yyyy-MM-dd" text); its done button reports the date shown, kept within the
+// bounds. Closing it otherwise changes nothing. Days and years are written in
+// ASCII digits, months by the locale's short names.
+Popup {
     id: root
 
-    property string first: "1900-01-01"
-    property string last: "2100-12-31"
-    property string initial: root.last
+    property string title: ""
+    property string doneLabel: L10n.t.confirm
+    property var first: new Date(1900, 0, 1)
+    property var last: new Date()
+    property var initial: root.last
 
-    readonly property int firstYear: Number(root.first.substring(0, 4))
-    readonly property int lastYear: Number(root.last.substring(0, 4))
+    signal chosen(date date)
 
-    signal chosen(int year, int month, int day)
+    readonly property date firstDay: root.dayOf(root.first)
+    readonly property date lastDay: root.dayOf(root.last)
+    readonly property int firstYear: root.firstDay.getFullYear()
+    readonly property int lastYear: root.lastDay.getFullYear()
+    readonly property var yearLabels: Array.from({ length: root.lastYear - root.firstYear + 1 }, (_, i) => String(root.firstYear + i))
 
-    function pad(value: int): string {
-        return (value < 10 ? "0" : "") + value;
+    // A "yyyy-MM-dd" text is read as that local day, not as UTC midnight.
+    function dayOf(value: var): date {
+        if (typeof value === "string")
+            return new Date(Number(value.substring(0, 4)), Number(value.substring(5, 7)) - 1, Number(value.substring(8, 10)));
+        return value;
     }
 
-    // Days and years are written and read in ASCII digits, as the texts
-    // around them are, whatever digits the locale would choose.
-    function parsed(text: string, fallback: int): int {
-        const value = parseInt(text, 10);
-        return isNaN(value) ? fallback : value;
+    function monthName(index: int): string {
+        return L10n.format.date(new Date(2001, index, 1), "LLL");
     }
 
-    function clamped(year: int, month: int, day: int): var {
-        const text = year + "-" + root.pad(month) + "-" + root.pad(day);
-        const iso = text < root.first ? root.first : text > root.last ? root.last : text;
-        return [Number(iso.substring(0, 4)), Number(iso.substring(5, 7)), Number(iso.substring(8, 10))];
+    function pending(): date {
+        const year = root.firstYear + years.currentIndex;
+        const month = months.currentIndex;
+        const days = new Date(year, month + 1, 0).getDate();
+        const chosen = new Date(year, month, Math.min(daysWheel.currentIndex + 1, days));
+        if (chosen < root.firstDay)
+            return root.firstDay;
+        if (chosen > root.lastDay)
+            return root.lastDay;
+        return chosen;
     }
 
+    parent: Overlay.overlay
     modal: true
-    standardButtons: Dialog.NoButton
+    focus: true
+    padding: 20
+    width: root.parent ? Math.min(root.parent.width, 520) : 0
+    height: body.implicitHeight + root.topPadding + root.bottomPadding
+    x: root.parent ? (root.parent.width - root.width) / 2 : 0
+    y: root.parent ? root.parent.height - root.height : 0
     onAboutToShow: {
-        year.value = Number(root.initial.substring(0, 4));
-        month.value = Number(root.initial.substring(5, 7));
-        day.value = Number(root.initial.substring(8, 10));
-        day.forceActiveFocus();
+        const start = root.dayOf(root.initial);
+        years.currentIndex = start.getFullYear() - root.firstYear;
+        months.currentIndex = start.getMonth();
+        daysWheel.currentIndex = start.getDate() - 1;
+    }
+
+    background: Rectangle {
+        color: MTokens.surface
+        radius: 24
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 24
+            color: MTokens.surface
+        }
     }
 
     Column {
-        spacing: 16
+        id: body
 
-        Row {
-            spacing: 8
+        width: parent.width
+        spacing: 12
 
-            SpinBox {
-                id: day
+        Item {
+            width: parent.width
+            height: 40
 
-                from: 1
-                to: new Date(year.value, month.value, 0).getDate()
-                editable: true
-                validator: RegularExpressionValidator {
-                    regularExpression: /[0-9]{1,2}/
-                }
-                textFromValue: (value, locale) => String(value)
-                valueFromText: (text, locale) => root.parsed(text, day.value)
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.title
+                textFormat: Text.PlainText
+                color: MTokens.textPrimary
+                font.pixelSize: 17
+                font.weight: Font.Bold
             }
 
-            SpinBox {
-                id: month
-
-                from: 1
-                to: 12
-                textFromValue: (value, locale) => L10n.format.date(new Date(2001, value - 1, 1), "LLL")
-            }
-
-            SpinBox {
-                id: year
-
-                from: root.firstYear
-                to: root.lastYear
-                editable: true
-                validator: RegularExpressionValidator {
-                    regularExpression: /[0-9]{1,4}/
+            AppButton {
+                objectName: "wheelDone"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                flat: true
+                text: root.doneLabel
+                onClicked: {
+                    root.chosen(root.pending());
+                    root.close();
                 }
-                textFromValue: (value, locale) => String(value)
-                valueFromText: (text, locale) => root.parsed(text, year.value)
             }
         }
 
         Row {
-            anchors.right: parent.right
-            spacing: 8
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 216
 
-            AppButton {
-                flat: true
-                text: L10n.t.cancel
-                onClicked: root.reject()
+            Tumbler {
+                id: daysWheel
+
+                height: parent.height
+                width: 80
+                model: new Date(root.firstYear + years.currentIndex, months.currentIndex + 1, 0).getDate()
+                delegate: wheelText
             }
 
-            AppButton {
-                text: L10n.t.confirm
-                onClicked: {
-                    const date = root.clamped(year.value, month.value, day.value);
-                    root.chosen(date[0], date[1], date[2]);
-                    root.accept();
+            Tumbler {
+                id: months
+
+                height: parent.height
+                width: 100
+                model: 12
+                delegate: Text {
+                    required property int index
+
+                    text: root.monthName(index)
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: MTokens.textPrimary
+                    font.pixelSize: 18
                 }
             }
+
+            Tumbler {
+                id: years
+
+                height: parent.height
+                width: 100
+                model: root.yearLabels
+                delegate: Text {
+                    required property string modelData
+
+                    text: modelData
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: MTokens.textPrimary
+                    font.pixelSize: 18
+                }
+            }
+        }
+    }
+
+    Component {
+        id: wheelText
+
+        Text {
+            required property int index
+
+            text: String(index + 1).padStart(2, "0")
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: MTokens.textPrimary
+            font.pixelSize: 18
         }
     }
 }

@@ -260,14 +260,14 @@ Rectangle {
         }
     }
 
-    DateWheelSheet {
+    KitDatePicker {
         id: picker
 
         title: L10n.t.rsDataNasterii
         doneLabel: L10n.t.obDoneLabel
         first: state.pickerFirst
         last: state.pickerLast
-        start: state.pickerStart
+        initial: state.pickerStart
         onChosen: date => state.chooseBirthDate(date)
     }
 

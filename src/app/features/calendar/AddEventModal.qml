@@ -66,12 +66,10 @@ Popup {
     KitDatePicker {
         id: datePicker
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
         first: form.firstDay
         last: form.lastDay
         initial: form.selectedDay
-        onChosen: (year, month, day) => form.setDate(year, month, day)
+        onChosen: date => form.setDate(date.getFullYear(), date.getMonth() + 1, date.getDate())
     }
 
     KitTimePicker {

@@ -64,10 +64,8 @@ Popup {
 
         property string field: ""
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
         title: L10n.t.jpCalendarMedical
-        onChosen: (year, month, day) => form.setDate(picker.field, year, month, day)
+        onChosen: date => form.setDate(picker.field, date.getFullYear(), date.getMonth() + 1, date.getDate())
     }
 
     CareContactPicker {

@@ -146,7 +146,7 @@ Popup {
                 }
             }
 
-            DateWheelSheet {
+            KitDatePicker {
                 id: picker
 
                 title: L10n.t.obBirthDate
@@ -157,7 +157,7 @@ Popup {
                     return earliest;
                 }
                 last: new Date()
-                start: sheet.pickerStart
+                initial: sheet.pickerStart
                 onChosen: date => sheet.chooseBirthDate(date.getFullYear(), date.getMonth() + 1, date.getDate())
             }
 

@@ -221,7 +221,7 @@ Popup {
         }
     }
 
-    DateWheelSheet {
+    KitDatePicker {
         id: birthPicker
 
         title: L10n.t.obBirthDate
@@ -232,7 +232,7 @@ Popup {
             return earliest;
         }
         last: new Date()
-        start: look.pickerStart
+        initial: look.pickerStart
         onChosen: date => look.setBirthDate(date.getFullYear(), date.getMonth() + 1, date.getDate())
     }
 }

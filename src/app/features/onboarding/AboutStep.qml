@@ -72,14 +72,14 @@ OnboardingScaffold {
         }
     }
 
-    DateWheelSheet {
+    KitDatePicker {
         id: wheel
 
         title: L10n.t.obBirthDate
         doneLabel: L10n.t.obDoneLabel
         first: root.stepState.earliest
         last: root.stepState.latest
-        start: root.stepState.wheelStart
+        initial: root.stepState.wheelStart
         onChosen: date => root.stepState.chooseBirthDate(date)
     }
 }

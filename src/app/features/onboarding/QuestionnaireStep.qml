@@ -346,14 +346,14 @@ Item {
             }
         }
 
-        DateWheelSheet {
+        KitDatePicker {
             id: dueDateWheel
 
             title: L10n.t.hqDueDate
             doneLabel: L10n.t.obDoneLabel
             first: root.stepState.dueDateFirst
             last: root.stepState.dueDateLast
-            start: root.stepState.dueDateStart
+            initial: root.stepState.dueDateStart
             onChosen: date => root.stepState.chooseDueDate(date)
         }
     }
