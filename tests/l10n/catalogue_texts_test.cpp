@@ -19,7 +19,7 @@ const TextCase czechCases[] = {
     // Composed messages in the order Czech writes their pieces.
     {"mdsNiciunMedicTrecutPentruP1",
      [](const AppLocalizations& t) { return t.mdsNiciunMedicTrecutPentruP1(u"Ioana"_qs); },
-     "Pro Ioana není zadán žádný lékař. Přidejte pediatra nebo praktického lékaře."},
+     "Pro Ioana není zadán žádný lékař. Přidej pediatra nebo praktického lékaře."},
     {"slcPentruP1", [](const AppLocalizations& t) { return t.slcPentruP1(u"Dr. Marvenu"_qs); },
      " pro Dr. Marvenu"},
     {"dpAceastaActiuneVaEliminaP1",
@@ -28,10 +28,26 @@ const TextCase czechCases[] = {
     {"cpSigurVreiSaStergiP1",
      [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Control"_qs); },
      "Opravdu chceš smazat „Control“?"},
+    // Counts agree with their noun: 1, 2 to 4, and 5 or more each take their own form.
+    {"imNightsInRow1", [](const AppLocalizations& t) { return t.imNightsInRow(1); },
+     "1 noc po sobě"},
     {"imNightsInRow3", [](const AppLocalizations& t) { return t.imNightsInRow(3); },
-     "nocí po sobě: 3"},
+     "3 noci po sobě"},
+    {"imNightsInRow5", [](const AppLocalizations& t) { return t.imNightsInRow(5); },
+     "5 nocí po sobě"},
+    {"imUsualDays1", [](const AppLocalizations& t) { return t.imUsualDays(1); },
+     "Tvé obvyklé zotavení: 1 den"},
     {"imUsualDays4", [](const AppLocalizations& t) { return t.imUsualDays(4); },
-     "Tvé obvyklé zotavení (dny): 4"},
+     "Tvé obvyklé zotavení: 4 dny"},
+    {"cdDueIn2", [](const AppLocalizations& t) { return t.cdDueIn(2); }, "Porod za 2 dny"},
+    {"cdDueIn12", [](const AppLocalizations& t) { return t.cdDueIn(12); }, "Porod za 12 dní"},
+    {"hdSessions3", [](const AppLocalizations& t) { return t.hdSessions(3); }, "3 lekce"},
+    {"hdShortNights2", [](const AppLocalizations& t) { return t.hdShortNights(2); },
+     "2 noci pod 6 h"},
+    {"hdImportedCount1", [](const AppLocalizations& t) { return t.hdImportedCount(1); },
+     "Importován 1 záznam"},
+    {"imMedMicrobiome3", [](const AppLocalizations& t) { return t.imMedMicrobiome(3); },
+     "Střevní flóra se obnovuje: ještě 3 dny opatrnosti."},
     {"imVerdictRecoveryDay2", [](const AppLocalizations& t) { return t.imVerdictRecoveryDay(2); },
      "Den 2 zotavení"},
     {"pgKicksCounted7", [](const AppLocalizations& t) { return t.pgKicksCounted(7); },
@@ -191,6 +207,9 @@ const TextCase germanCases[] = {
      "Daten dieser Woche: 0% vollständig"},
     // Plural forms: one and other only; 0 takes other.
     {"pgKicksCount_1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 Bewegung"},
+    {"cdDueIn_1", [](const AppLocalizations& t) { return t.cdDueIn(1); }, "Geburt in 1 Tag"},
+    {"imNightsInRow_2", [](const AppLocalizations& t) { return t.imNightsInRow(2); },
+     "2 Nächte in Folge"},
     {"pgKicksCount_0", [](const AppLocalizations& t) { return t.pgKicksCount(0); }, "0 Bewegungen"},
     {"plMarkers_5", [](const AppLocalizations& t) { return t.plMarkers(5); }, "5 Marker"},
     {"tlDosesCount_2", [](const AppLocalizations& t) { return t.tlDosesCount(2); },
@@ -217,6 +236,11 @@ TEST_P(SpanishText, IsWrittenAsFixed) {
 }
 
 const TextCase spanishCases[] = {
+    // A placeholder whose gender is unknown stands after a noun it agrees with.
+    {"rsObligatoriu", [](const AppLocalizations& t) { return t.rsObligatoriu(u"Fecha"_qs); },
+     "El campo Fecha es obligatorio"},
+    {"hdSessions_1", [](const AppLocalizations& t) { return t.hdSessions(1); }, "1 sesión"},
+    {"hdSessions_4", [](const AppLocalizations& t) { return t.hdSessions(4); }, "4 sesiones"},
     {"slcPanaLaDeschideri",
      [](const AppLocalizations& t) {
          return t.slcPanaLaDeschideri(u"3 ene"_qs, u"0"_qs, t.slcDeschideri());
@@ -343,6 +367,10 @@ const TextCase frenchCases[] = {
     {"pgWeekShort", [](const AppLocalizations& t) { return t.pgWeekShort(40); }, "sem. 40"},
     // Plural forms: 0 falls in the one category, unless the one form is a fixed "1 …".
     {"pgKicksCount_1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 mouvement"},
+    {"cdDueIn_1", [](const AppLocalizations& t) { return t.cdDueIn(1); },
+     "Accouchement dans 1 jour"},
+    {"cdDueIn_0", [](const AppLocalizations& t) { return t.cdDueIn(0); },
+     "Accouchement dans 0 jours"},
     {"pgKicksCount_0", [](const AppLocalizations& t) { return t.pgKicksCount(0); }, "0 mouvements"},
     {"plMarkers_0", [](const AppLocalizations& t) { return t.plMarkers(0); }, "0 marqueur"},
     {"plMarkers_2", [](const AppLocalizations& t) { return t.plMarkers(2); }, "2 marqueurs"},
@@ -425,6 +453,8 @@ const TextCase greekCases[] = {
     {"imcVal", [](const AppLocalizations& t) { return t.imcVal(u"22,5"_qs); }, "ΔΜΣ 22,5"},
     // Plural forms: one and other only; 0 takes other.
     {"pgKicksCount_1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 κίνηση"},
+    {"hdShortNights_1", [](const AppLocalizations& t) { return t.hdShortNights(1); },
+     "1 νύχτα κάτω από 6 ώρες"},
     {"pgKicksCount_0", [](const AppLocalizations& t) { return t.pgKicksCount(0); }, "0 κινήσεις"},
     {"plMarkers_1", [](const AppLocalizations& t) { return t.plMarkers(1); }, "1 δείκτης"},
     {"plEntries_0", [](const AppLocalizations& t) { return t.plEntries(0); }, "0 καταγραφές"},
