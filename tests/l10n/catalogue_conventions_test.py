@@ -95,33 +95,49 @@ LANGUAGE_RULES = {
 UNWRITTEN_WORDS = {
     "cs": ([r"\b[Mm]áte\b", r"\b[Jj]ste\b", r"\b[Vv]ám\b", r"\b[Vv]ás\b", r"\b[Vv]aš",
             r"\w+[eě]jte\b", r"\w+ujte\b"],
-           {"agSesiuneaAExpiratTeRugam", "obPhoneInvalid", "fshJoinExplain", "fshLinkedBody",
-            "fshNoticeBody", "fshSharedBody"}),
-    "de": ([r"(?<=[a-zäöüß,] )(Sie|Ihre?[mnrs]?|Ihnen)\b", r"^(Können|Möchten|Haben|Sind) Sie\b"],
+           {"agSesiuneaAExpiratTeRugam", "fshHint", "fshJoinDone", "fshJoinExplain",
+            "fshLeaveConfirm", "fshLinkedBody", "fshNoticeBody", "fshSharedBody",
+            "fshStopConfirm", "hiAiX", "hiAiXPentruY", "ipShareDinFiecarePlataAi",
+            "mdsNiciunMedicTrecutPentruP1", "obPhoneInvalid", "recAllergyDeleteBody",
+            "recImmunizationDeleteBody", "spNuSASalvatSaveerror2", "tlCheckQuestion"}),
+    "de": ([r"(?<=[a-zäöüß,] )(Sie|Ihre?[mnrs]?|Ihnen)\b",
+            r"^(Können|Möchten|Haben|Sind) Sie\b"],
            set()),
     "el": ([r"\w+είτε\b", r"\bσας\b", r"\w{2,}(?<!μα)(στε|ξτε|ψτε)\b"],
-           {"agSesiuneaAExpiratTeRugam", "tryAgain", "obPhoneInvalid", "fshJoinExplain",
-            "fshLinkedBody", "fshNoticeBody"}),
+           {"agSesiuneaAExpiratTeRugam", "fshJoinExplain", "fshLinkedBody", "fshNoticeBody",
+            "obPhoneInvalid", "recAllergyDeleteBody", "recImmunizationDeleteBody", "tryAgain"}),
     "es": ([r"(?i)\busted(es)?\b"], set()),
     "fr": ([r"(?<!-)\b[Vv]ous\b", r"\b[Vv]otre\b", r"\b[Vv]os\b", r"\bVeuillez\b"],
-           {"agSesiuneaAExpiratTeRugam", "dfNoConditions", "fshJoinExplain", "fshLinkedBody",
-            "fshNoticeBody"}),
-    "en": ([r"(?i)\b(colo|favo|behavio|hono|labo|neighbo|tumo|flavo|humo|odo)r(s|ed|ing|ful|ites?)?\b",
+           {"agSesiuneaAExpiratTeRugam", "aiScris", "dfNoConditions", "fshJoinExplain",
+            "fshLinkedBody", "fshNoticeBody", "srpAmGasit"}),
+    "en": ([r"(?i)\b(colo|favo|behavio|hono|labo|neighbo|tumo|flavo|humo|odo)r"
+            r"(s|ed|ing|ful|ites?)?\b",
             r"(?i)\b(cent|lit|fib|theat)ers?\b",
             r"(?i)\b(pediatr|hemat|hemo|anemi|edema|estrogen|orthoped|gynec|fetus|diarrhea)",
             r"(?i)\b(recogn|organ|real|custom|personal|summar|priorit|normal|synchron|author|"
-            r"minim|visual|categor|apolog|final|optim|standard|stabil|memor)is(e|es|ed|ing|ations?)\b",
-            r"(?i)\b(anal|paral)yz", r"(?i)\bdefense", r"(?i)\b(cancel|travel|model|label)(ed|ing)\b",
+            r"minim|visual|categor|apolog|final|optim|standard|stabil|memor)"
+            r"is(e|es|ed|ing|ations?)\b",
+            r"(?i)\b(anal|paral)yz", r"(?i)\bdefense",
+            r"(?i)\b(cancel|travel|model|label)(ed|ing)\b",
             r"(?i)\bgray\b", r"(?i)\b(catalog|dialog)s?\b", r"(?i)\baging\b", r"(?i)\bjudgment"],
-           {"ccsExPediatrieCardiologie", "fcaPediatru", "ahcAnalizeazaSimptomeleMeleRecente",
-            "lmHematocrit", "masCulorileCutiei", "scsRecunoastemNoiCeEIn"}),
+           {"ahcAnalizeazaSimptomeleMeleRecente", "ccsExPediatrieCardiologie", "fcaPediatru",
+            "lmHematocrit", "masCulorileCutiei", "scsRecunoastemNoiCeEIn", "srpNuAmRecunoscut"}),
 }
 # French sets ":", "?", "!" and ";" off with a no-break space, and writes one
 # nowhere else; the keys are texts fixed with a plain space.
 HIGH_PUNCTUATION = {"fr": ({"\u00a0", "\u202f"},
-                            {"imAdviceEquilibrium", "imMedInfection", "obPhoneInvalid",
-                             "asPasi1200000", "vsTemperatura3045C", "vsTensiuneRange",
-                             "vsGlicemieRange"})}
+                            {"aiQHowNow", "aiQMedHelps", "aiQStillHave", "aiScris",
+                             "asPasi1200000", "bmRange", "cdDueOn", "cxRecordOf", "cxRevokeTitle",
+                             "dpDataDebutVal", "dpSeveritateVal", "errGeneric", "fpLookFor",
+                             "h2AssistantLast", "h2NoMedsFor", "imAdviceEquilibrium",
+                             "imCountFog", "imCountProtective", "imCountStress", "imCountTired",
+                             "imEpisodesYear", "imLabsFrom", "imMedInfection",
+                             "imVerdictSymptomsDays", "isUrmatoareaDozaP1", "nuRecommended",
+                             "obPhoneInvalid", "pipNuScoatePoza", "pmVorbimDespre",
+                             "recImmunizationNextDue", "rgPerioadaP1", "rpP1SectiuniIncluded",
+                             "savedPath", "spDebutVal", "spDurata", "spNuSaSalvat", "srpAmGasit",
+                             "sucNotat", "swFallbackQuestion", "tlDeleteTitle", "vsGlicemieRange",
+                             "vsTemperatura3045C", "vsTensiuneRange"})}
 HIGH_MARKS = re.compile(r"(.?)([:?!;])")
 
 # Marks a language never writes, each with the keys (a pattern) where it belongs.

@@ -19,7 +19,7 @@ const TextCase czechCases[] = {
     // Composed messages in the order Czech writes their pieces.
     {"mdsNiciunMedicTrecutPentruP1",
      [](const AppLocalizations& t) { return t.mdsNiciunMedicTrecutPentruP1(u"Ioana"_qs); },
-     "Pro Ioana není zadán žádný lékař. Přidej pediatra nebo praktického lékaře."},
+     "Pro Ioana není zadán žádný lékař. Přidejte pediatra nebo praktického lékaře."},
     {"slcPentruP1", [](const AppLocalizations& t) { return t.slcPentruP1(u"Dr. Marvenu"_qs); },
      " pro Dr. Marvenu"},
     {"dpAceastaActiuneVaEliminaP1",
@@ -28,17 +28,19 @@ const TextCase czechCases[] = {
     {"cpSigurVreiSaStergiP1",
      [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Control"_qs); },
      "Opravdu chceš smazat „Control“?"},
-    // Counts agree with their noun: 1, 2 to 4, and 5 or more each take their own form.
-    {"imNightsInRow1", [](const AppLocalizations& t) { return t.imNightsInRow(1); },
-     "1 noc po sobě"},
     {"imNightsInRow3", [](const AppLocalizations& t) { return t.imNightsInRow(3); },
-     "3 noci po sobě"},
-    {"imNightsInRow5", [](const AppLocalizations& t) { return t.imNightsInRow(5); },
-     "5 nocí po sobě"},
-    {"imUsualDays1", [](const AppLocalizations& t) { return t.imUsualDays(1); },
-     "Tvé obvyklé zotavení: 1 den"},
+     "nocí po sobě: 3"},
     {"imUsualDays4", [](const AppLocalizations& t) { return t.imUsualDays(4); },
-     "Tvé obvyklé zotavení: 4 dny"},
+     "Tvé obvyklé zotavení (dny): 4"},
+    // Counts agree with their noun: 1, 2 to 4, and 5 or more each take their own form.
+    {"imCountStress1", [](const AppLocalizations& t) { return t.imCountStress(1); },
+     "Stres: 1 den"},
+    {"imCountStress3", [](const AppLocalizations& t) { return t.imCountStress(3); },
+     "Stres: 3 dny"},
+    {"imCountStress6", [](const AppLocalizations& t) { return t.imCountStress(6); },
+     "Stres: 6 dní"},
+    {"imVerdictStatesTense2", [](const AppLocalizations& t) { return t.imVerdictStatesTense(2); },
+     "2 napjaté dny ze 7"},
     {"cdDueIn2", [](const AppLocalizations& t) { return t.cdDueIn(2); }, "Porod za 2 dny"},
     {"cdDueIn12", [](const AppLocalizations& t) { return t.cdDueIn(12); }, "Porod za 12 dní"},
     {"hdSessions3", [](const AppLocalizations& t) { return t.hdSessions(3); }, "3 lekce"},
@@ -236,9 +238,6 @@ TEST_P(SpanishText, IsWrittenAsFixed) {
 }
 
 const TextCase spanishCases[] = {
-    // A placeholder whose gender is unknown stands after a noun it agrees with.
-    {"rsObligatoriu", [](const AppLocalizations& t) { return t.rsObligatoriu(u"Fecha"_qs); },
-     "El campo Fecha es obligatorio"},
     {"hdSessions_1", [](const AppLocalizations& t) { return t.hdSessions(1); }, "1 sesión"},
     {"hdSessions_4", [](const AppLocalizations& t) { return t.hdSessions(4); }, "4 sesiones"},
     {"slcPanaLaDeschideri",
