@@ -168,7 +168,27 @@ SCRIPTS = {
     "ru": (lambda c: CYRILLIC.match(c), LATIN_EVERYWHERE),
     "uk": (lambda c: CYRILLIC.match(c), LATIN_EVERYWHERE),
     "ar": (lambda c: "\u0621" <= c <= "\u064a", LATIN_EVERYWHERE - {"hdStageRem"} | {"lmAltTgp", "lmAstTgo"}),
+    "ko": (lambda c: "\uac00" <= c <= "\ud7a3",
+           {"bmi", "imcVal", "btGroupZero", "hqDeviceApple", "hqDeviceGalaxy", "obPhoneHint",
+            "nuOfKcal", "imSigHrv", "imSigSpo2", "aiNew", "ipOng", "lmAstTgo", "lmAltTgp",
+            "hdStageRem", "rpZivazivuWebsite", "bmRange", "hlRange", "wlRange"}),
 }
+# Korean writes Hangul, ASCII and these signs alone (the ₂ of SpO₂ among them).
+KOREAN_SIGNS = set("·…—–›→↑°“”‘’«»₂")
+# Korean texts in the formal style: each holds its -ㅂ니다/-습니다 ending.
+KOREAN_FORMAL = {
+    "ecRotateBody", "ecShowRescuer", "h2NothingToday", "fshErrNetwork", "fshErrLogin",
+    "fshErrFull", "fshErrAlready", "fshErrUsed", "fshErrExpired", "fshStopError", "fshExpired",
+    "fshOnceNote", "fshLoadError", "nuFailed", "nuTargetDefault", "acsAsistentulNuARaspunsLaTimp",
+    "acsNuAmPututRaspundeAcum", "acsBugetZilnicDepasit", "lpPopupBlocat",
+    "srpPozaNuAPututFiCitita", "apdEmpty", "apdReportSaved", "apdReportFailed", "apdNoOtherDocs",
+    "apdLinked", "apdOpenFailed", "svFirstTime", "dfNoRegions", "dfNoConditions", "dfNoMatch",
+    "dsAlteFeluriDeDocumenteSunt", "errCouldNotSave", "fshHint", "fshJoinDone", "fshJoinExplain",
+    "fshJustJoined", "fshLeaveConfirm", "fshLinkedBody", "fshNoticeBody", "fshSharedBody",
+    "fshStopConfirm", "hiAiX", "hiAiXPentruY", "ipPublicatApareImediatPeZivazivu",
+    "mhcDozeLuateAziN", "pipNuScoatePoza", "pipNuUrcaPoza", "rpVaFiEliminatDin", "rsObligatoriu",
+    "scsCelMultPoze", "spVaFiEliminat", "srpPozeNuAuPututFi", "fshErrInvalid",
+    "lpContulAFostDezactivat"}
 # Simplified characters of ICU's zh exemplar set that its Hant-Hans transform
 # still rewrites (著 to 着): written as they are.
 SIMPLIFIED_EXEMPLARS = {"著"}
@@ -265,6 +285,15 @@ def check_language(lang, texts, sources, allowed):
                 lettered = any(unicodedata.category(c).startswith("L") for c in own)
                 if lettered and not held and key not in latin_only:
                     fault(key, f"no character of its script in {text!r}")
+    if lang == "ko":
+        for key, value in texts.items():
+            for text in texts_of(value):
+                odd = {c for c in text if not ("\uac00" <= c <= "\ud7a3" or " " <= c <= "~" or
+                                               c == "\n" or c in KOREAN_SIGNS)}
+                if odd:
+                    fault(key, f"characters {sorted(odd)} outside Hangul and ASCII in {text!r}")
+            if key in KOREAN_FORMAL and not all("니다" in t for t in texts_of(value)):
+                fault(key, f"the formal style without 니다 in {value!r}")
     if lang == "zh":
         for key, chars in traditional_forms(texts).items():
             fault(key, f"traditional forms {sorted(chars)}")

@@ -1475,6 +1475,85 @@ TEST(JapaneseCatalogue, ACountryOfJapanReadsJapanese) {
     EXPECT_EQ(catalogue->lpBunVenit().toStdString(), "ようこそ！");
 }
 
+class KoreanText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(KoreanText, IsWrittenAsFixed) {
+    expectText("ko", GetParam());
+}
+
+const TextCase koreanCases[] = {
+    // Korean has the other form alone; only an unopened card reads the zero form.
+    {"plItems_0", [](const AppLocalizations& t) { return t.plItems(0); }, "항목 0개"},
+    {"plItems_1", [](const AppLocalizations& t) { return t.plItems(1); }, "항목 1개"},
+    {"plItems_2", [](const AppLocalizations& t) { return t.plItems(2); }, "항목 2개"},
+    {"plItems_negative", [](const AppLocalizations& t) { return t.plItems(-1); }, "항목 -1개"},
+    {"ecViews_0", [](const AppLocalizations& t) { return t.ecViews(0); }, "아직 열리지 않음."},
+    {"ecViews_1", [](const AppLocalizations& t) { return t.ecViews(1); }, "1번 열림."},
+    {"ecViews_negative", [](const AppLocalizations& t) { return t.ecViews(-1); }, "-1번 열림."},
+    {"ecAge_40", [](const AppLocalizations& t) { return t.ecAge(40); }, "40세"},
+    {"plEntries_12345", [](const AppLocalizations& t) { return t.plEntries(12345); }, "12345건"},
+    {"tlZoomWeeks_0", [](const AppLocalizations& t) { return t.tlZoomWeeks(0); }, "0주"},
+    {"tlZoomWeeks_1", [](const AppLocalizations& t) { return t.tlZoomWeeks(1); }, "1주"},
+    {"pgKicksCount_1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1회"},
+    {"pgKicksCount_negative", [](const AppLocalizations& t) { return t.pgKicksCount(-1); }, "-1회"},
+    // The whole comes before its part.
+    {"scsMaiAiP1DinP2",
+     [](const AppLocalizations& t) { return t.scsMaiAiP1DinP2(u"3"_qs, u"10"_qs); },
+     "이번 기간에 스캔이 10회 중 3회 남았어요."},
+    {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(1, 5); }, "질문 1 / 5"},
+    {"asAiSpusInChat",
+     [](const AppLocalizations& t) { return t.asAiSpusInChat(u"1"_qs, u"알레르기"_qs); },
+     "채팅에서 알레르기이(가) 1개 있다고 하셨어요. 여기서 확인하세요."},
+    {"pgKickLast", [](const AppLocalizations& t) { return t.pgKickLast(10, 25); },
+     "최근: 25분 동안 10회"},
+    {"msP1UnitFataDeP2",
+     [](const AppLocalizations& t) {
+         return t.msP1UnitFataDeP2(u"−1.2"_qs, u"지난주"_qs, u"71.3"_qs, u"kg"_qs);
+     },
+     "−1.2 kg(지난주 대비) · 71.3"},
+    {"ipShareDinFiecarePlataAi",
+     [](const AppLocalizations& t) {
+         return t.ipShareDinFiecarePlataAi(u"₩10,000"_qs, u"₩2,000"_qs, u"10"_qs);
+     },
+     "결제마다 10% · 내가 낸 금액 ₩10,000 · 단체에 이미 송금 ₩2,000"},
+    {"bmRange",
+     [](const AppLocalizations& t) { return t.bmRange(u"남아"_qs, u"5세"_qs, u"14"_qs, u"17"_qs); },
+     "BMI · 5세 남아: 14–17"},
+    // An argument is inserted once and never read again.
+    {"slcLinkulNuVaMaiFunctiona_empty",
+     [](const AppLocalizations& t) { return t.slcLinkulNuVaMaiFunctiona(QString()); },
+     "링크가 즉시 작동을 멈춰요."},
+    {"slcLinkulNuVaMaiFunctiona",
+     [](const AppLocalizations& t) { return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"X"_qs)); },
+     "링크(X용)가 즉시 작동을 멈춰요."},
+    {"ccCelMultP1FisierePe",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"5"_qs); },
+     "메시지당 최대 5개 파일이에요."},
+    {"ccCelMultP1FisierePe_braces",
+     [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"{limit}"_qs); },
+     "메시지당 최대 {limit}개 파일이에요."},
+    {"fpHello_markup", [](const AppLocalizations& t) { return t.fpHello(u"<b>지민</b>"_qs); },
+     "안녕하세요, <b>지민</b>님!"},
+    // The particle after this application's name fits its final consonant.
+    {"cxThisAppBody", [](const AppLocalizations& t) { return t.cxThisAppBody(); },
+     "Zivazivu Tamsel은 나를 대신해 기록을 읽고 써요. 로그아웃하거나 계정을 삭제하면 접근이 "
+     "끝나요."},
+    // Plain texts fixed word for word.
+    {"srpPozeNuAuPututFi", [](const AppLocalizations& t) { return t.srpPozeNuAuPututFi(); },
+     "장의 사진을 읽을 수 없습니다"},
+    {"fcSimptomeIn7Zile", [](const AppLocalizations& t) { return t.fcSimptomeIn7Zile(); },
+     "  개 증상(7일)"},
+    {"fhsSi", [](const AppLocalizations& t) { return t.fhsSi(); }, "와 "},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, KoreanText, ::testing::ValuesIn(koreanCases), caseName);
+
+TEST(KoreanCatalogue, ACountryOfKoreaReadsKorean) {
+    const auto catalogue = localizationsFor(QLocale(QStringLiteral("ko_KR")));
+    EXPECT_EQ(catalogue->catalogueLocale(), QStringLiteral("ko"));
+    EXPECT_EQ(catalogue->lpBunVenit().toStdString(), "환영해요!");
+}
+
 class ChineseText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(ChineseText, IsWrittenAsFixed) {

@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "सत्र समाप्त हो गया। कृपया फिर से साइन इन करें।"},
                       LookupCase{"zh_Hans_CN", typeid(AppLocalizationsZh), "zh",
                                  "会话已过期。请重新登录。"},
-                      // Languages without texts of their own read the Romanian ones.
-                      LookupCase{"ko_KR", typeid(AppLocalizationsKo), "ko", sessionExpiredRo}),
+                      LookupCase{"ko_KR", typeid(AppLocalizationsKo), "ko",
+                                 "세션이 만료되었어요. 다시 로그인해 주세요."}),
     [](const ::testing::TestParamInfo<LookupCase>& info) {
         return std::string(info.param.locale);
     });

@@ -299,7 +299,6 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
           {QStringLiteral("selectedId"), QVariant::fromValue(nullptr)}}},
         {QStringLiteral("PersonToggle.qml"), {{QStringLiteral("person"), carePerson}}},
     };
-    return given.contains(file) ? given.value(file) : immunityProperties(file);
     // The personal information page's cards are given its state.
     static const QStringList personalInfoCards{
         u"AccountCard.qml"_qs,    u"BirthCard.qml"_qs,       u"BloodTypeCard.qml"_qs,
@@ -307,7 +306,7 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         u"InfoHeaderCard.qml"_qs, u"NationalityCard.qml"_qs, u"SavePill.qml"_qs};
     if (personalInfoCards.contains(file))
         return {{QStringLiteral("page"), QVariant::fromValue(personalInfo)}};
-    return given.value(file);
+    return given.contains(file) ? given.value(file) : immunityProperties(file);
 }
 
 // Every text item under `object`, the contents of its popups included.

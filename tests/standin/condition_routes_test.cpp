@@ -39,7 +39,8 @@ TEST_F(ConditionRoutesTest, ListsTheDemoConditionsWithTheirLinksAndPregnancy) {
     ASSERT_TRUE(migraine);
     EXPECT_EQ(migraine->at("kind"), "illness");
     EXPECT_EQ(migraine->at("is_active"), true);
-    EXPECT_EQ(migraine->at("link_counts").at("symptom"), 3);
+    // The story's three and the year of headache notes that name it.
+    EXPECT_EQ(migraine->at("link_counts").at("symptom"), 74);
     EXPECT_EQ(migraine->at("link_counts").at("document"), 1);
 
     const json::object* pregnancy = conditionNamed("Sarcină");
@@ -62,13 +63,17 @@ TEST_F(ConditionRoutesTest, LinkingMovesAnItemFromTheCandidatesToTheTimeline) {
                 return true;
         return false;
     };
+    const auto symptomLinks = [&] {
+        return conditionNamed("Migrenă")->at("link_counts").at("symptom").to_number<qint64>();
+    };
+    const qint64 before = symptomLinks();
     ASSERT_TRUE(has(get(base + QStringLiteral("/candidates?type=symptom")), 1054));
     const auto linked = call(standin.app(), "POST", base + QStringLiteral("/links"),
                              R"({"entity_type":"symptom","entity_id":1054})");
     EXPECT_EQ(linked.status, 201);
     EXPECT_TRUE(has(linked.json(), 1054));
     EXPECT_FALSE(has(get(base + QStringLiteral("/candidates?type=symptom")), 1054));
-    EXPECT_EQ(conditionNamed("Migrenă")->at("link_counts").at("symptom"), 4);
+    EXPECT_EQ(symptomLinks(), before + 1);
 
     EXPECT_EQ(call(standin.app(), "DELETE", base + QStringLiteral("/links/symptom/1054")).status,
               204);
