@@ -298,11 +298,12 @@ TEST_P(FrenchText, IsWrittenAsFixed) {
 
 const TextCase frenchCases[] = {
     // A blank before "!", "?" and ":" and inside the guillemets.
-    {"fpHello", [](const AppLocalizations& t) { return t.fpHello(u"Ana"_qs); }, "Salut, Ana !"},
+    {"fpHello", [](const AppLocalizations& t) { return t.fpHello(u"Ana"_qs); },
+     "Salut, Ana\u202f!"},
     {"fpLookFor", [](const AppLocalizations& t) { return t.fpLookFor(u"Ioana"_qs); },
      "Ioana : photo et couleur"},
     {"ctsStergiP1", [](const AppLocalizations& t) { return t.ctsStergiP1(u"Dr Marin"_qs); },
-     "Supprimer Dr Marin ?"},
+     "Supprimer Dr Marin\u202f?"},
     {"errGeneric", [](const AppLocalizations& t) { return t.errGeneric(u"délai dépassé"_qs); },
      "Erreur : délai dépassé"},
     {"savedPath", [](const AppLocalizations& t) { return t.savedPath(u"/tmp/r.pdf"_qs); },
@@ -321,7 +322,7 @@ const TextCase frenchCases[] = {
      },
      "IMC · Garçons de 5 ans : 14–17"},
     {"aiWeekPercent", [](const AppLocalizations& t) { return t.aiWeekPercent(0); },
-     "Données de la semaine : 0 % complètes"},
+     "Données de la semaine\u202f: 0 % complètes"},
     {"aiScris", [](const AppLocalizations& t) { return t.aiScris(u"mal à la tête"_qs); },
      "Vous avez écrit : « mal à la tête »"},
     {"dsP1DispareDinDosarCu",
@@ -332,7 +333,7 @@ const TextCase frenchCases[] = {
      "« Toux\" et ses photos seront supprimés de l'historique."},
     {"cpSigurVreiSaStergiP1",
      [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Contrôle"_qs); },
-     "Veux-tu vraiment supprimer \"Contrôle\" ?"},
+     "Veux-tu vraiment supprimer \"Contrôle\"\u202f?"},
     // Composed messages that put their arguments elsewhere than English does.
     {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(u"2"_qs, u"3"_qs); },
      "2 doses prises sur 3"},
@@ -360,7 +361,7 @@ const TextCase frenchCases[] = {
     {"ipIntentiaTaDeADona",
      [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(4711, u"25 €"_qs); },
      "Ton intention de donner 25 € est enregistrée sous la référence 4711. Le canal de paiement "
-     "est en cours de configuration ; les instructions apparaissent sur le lien de suivi."},
+     "est en cours de configuration\u202f; les instructions apparaissent sur le lien de suivi."},
     {"agoWhen", [](const AppLocalizations& t) { return t.agoWhen(t.plMinutes(5)); },
      "il y a 5 minutes"},
     {"pgWeekShort", [](const AppLocalizations& t) { return t.pgWeekShort(40); }, "sem. 40"},
