@@ -4,6 +4,8 @@
 
 #include <QVariant>
 
+#include <utility>
+
 using namespace zivazivu;
 using namespace zivazivu::testing;
 
@@ -1629,6 +1631,36 @@ TEST(ChineseCatalogue, AnswersForEveryRegionAndScript) {
         EXPECT_EQ(catalogue->plEntries(2).toStdString(), "2 条记录") << name;
     }
 }
+
+// Counts that once joined a number to a fixed plural noun: one reads in the
+// singular, every other count keeps the plural text.
+class CountAgreement : public ::testing::TestWithParam<std::pair<const char*, TextCase>> {};
+
+TEST_P(CountAgreement, ReadsRightForEveryCount) {
+    expectText(GetParam().first, GetParam().second);
+}
+
+const std::pair<const char*, TextCase> countAgreementCases[] = {
+    {"en", counted("en_cdDueIn_1", &AppLocalizations::cdDueIn, 1, "Due in 1 day")},
+    {"en", counted("en_cdDueIn_0", &AppLocalizations::cdDueIn, 0, "Due in 0 days")},
+    {"en", counted("en_imNightsInRow_1", &AppLocalizations::imNightsInRow, 1, "1 night in a row")},
+    {"en",
+     counted("en_imUsualDays_1", &AppLocalizations::imUsualDays, 1, "Your usual recovery: 1 day")},
+    {"en", counted("en_hdSessions_12", &AppLocalizations::hdSessions, 12, "12 sessions")},
+    {"ro", counted("ro_cdDueIn_1", &AppLocalizations::cdDueIn, 1, "Nașterea peste o zi")},
+    {"ro", counted("ro_cdDueIn_5", &AppLocalizations::cdDueIn, 5, "Nașterea peste 5 zile")},
+    {"ro", counted("ro_cdDueIn_40", &AppLocalizations::cdDueIn, 40, "Nașterea peste 40 de zile")},
+    {"ro",
+     counted("ro_imCountStress_21", &AppLocalizations::imCountStress, 21, "Stres: 21 de zile")},
+};
+
+std::string
+countAgreementName(const ::testing::TestParamInfo<std::pair<const char*, TextCase>>& info) {
+    return info.param.second.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CountAgreement, ::testing::ValuesIn(countAgreementCases),
+                         countAgreementName);
 
 // A negative count (a correction that takes entries away) reads the other
 // form in Hindi, though CLDR's rule, read on the absolute value, says one.
