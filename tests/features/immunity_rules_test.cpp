@@ -118,7 +118,7 @@ TEST(ImmunitySignalTexts, SignsRoundingAndNotesFollowTheKey) {
         {"oxygen", signal(u"spo2"_s, 95.5, -1.5, true, {}, 2), u"96%"_s,
          kMinus + u"1.5 pp vs your average \u00b7 2 nights in a row"_s},
         {"breathing", signal(u"resp"_s, 16.0, 1.2, true, {}, 1), u"16 rpm"_s,
-         u"+1.2 rpm vs your average \u00b7 1 nights in a row"_s},
+         u"+1.2 rpm vs your average \u00b7 1 night in a row"_s},
         {"hrv without a percentage", signal(u"hrv"_s, 41.5, -7, true, {}, 4), u"42 ms"_s,
          u"+0% vs your average \u00b7 4 nights in a row"_s},
         {"deep sleep down", signal(u"deep"_s, 16, -3, true, -15.8, 2), u"16%"_s,

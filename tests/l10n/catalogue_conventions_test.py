@@ -88,6 +88,58 @@ LANGUAGE_RULES = {
            "alphabet": set("áäéíóôúýčďĺľňšťžÁÉÓÚČĎŠŤŽ„“–—·›→↑…×°₂•")},
 }
 
+# Words a language keeps out: the formal address where it speaks to the user
+# informally, the other spelling where English keeps one (British, with -ize).
+# The keys are exempt: texts fixed as they are, or speaking to the user and
+# someone else together.
+UNWRITTEN_WORDS = {
+    "cs": ([r"\b[Mm]áte\b", r"\b[Jj]ste\b", r"\b[Vv]ám\b", r"\b[Vv]ás\b", r"\b[Vv]aš",
+            r"\w+[eě]jte\b", r"\w+ujte\b"],
+           {"agSesiuneaAExpiratTeRugam", "fshHint", "fshJoinDone", "fshJoinExplain",
+            "fshLeaveConfirm", "fshLinkedBody", "fshNoticeBody", "fshSharedBody",
+            "fshStopConfirm", "hiAiX", "hiAiXPentruY", "ipShareDinFiecarePlataAi",
+            "mdsNiciunMedicTrecutPentruP1", "obPhoneInvalid", "recAllergyDeleteBody",
+            "recImmunizationDeleteBody", "spNuSASalvatSaveerror2", "tlCheckQuestion"}),
+    "de": ([r"(?<=[a-zäöüß,] )(Sie|Ihre?[mnrs]?|Ihnen)\b",
+            r"^(Können|Möchten|Haben|Sind) Sie\b"],
+           set()),
+    "el": ([r"\w+είτε\b", r"\bσας\b", r"\w{2,}(?<!μα)(στε|ξτε|ψτε)\b"],
+           {"agSesiuneaAExpiratTeRugam", "fshJoinExplain", "fshLinkedBody", "fshNoticeBody",
+            "obPhoneInvalid", "recAllergyDeleteBody", "recImmunizationDeleteBody", "tryAgain"}),
+    "es": ([r"(?i)\busted(es)?\b"], set()),
+    "fr": ([r"(?<!-)\b[Vv]ous\b", r"\b[Vv]otre\b", r"\b[Vv]os\b", r"\bVeuillez\b"],
+           {"agSesiuneaAExpiratTeRugam", "aiScris", "dfNoConditions", "fshJoinExplain",
+            "fshLinkedBody", "fshNoticeBody", "srpAmGasit"}),
+    "en": ([r"(?i)\b(colo|favo|behavio|hono|labo|neighbo|tumo|flavo|humo|odo)r"
+            r"(s|ed|ing|ful|ites?)?\b",
+            r"(?i)\b(cent|lit|fib|theat)ers?\b",
+            r"(?i)\b(pediatr|hemat|hemo|anemi|edema|estrogen|orthoped|gynec|fetus|diarrhea)",
+            r"(?i)\b(recogn|organ|real|custom|personal|summar|priorit|normal|synchron|author|"
+            r"minim|visual|categor|apolog|final|optim|standard|stabil|memor)"
+            r"is(e|es|ed|ing|ations?)\b",
+            r"(?i)\b(anal|paral)yz", r"(?i)\bdefense",
+            r"(?i)\b(cancel|travel|model|label)(ed|ing)\b",
+            r"(?i)\bgray\b", r"(?i)\b(catalog|dialog)s?\b", r"(?i)\baging\b", r"(?i)\bjudgment"],
+           {"ahcAnalizeazaSimptomeleMeleRecente", "ccsExPediatrieCardiologie", "fcaPediatru",
+            "lmHematocrit", "masCulorileCutiei", "scsRecunoastemNoiCeEIn", "srpNuAmRecunoscut"}),
+}
+# French sets ":", "?", "!" and ";" off with a no-break space, and writes one
+# nowhere else; the keys are texts fixed with a plain space.
+HIGH_PUNCTUATION = {"fr": ({"\u00a0", "\u202f"},
+                            {"aiQHowNow", "aiQMedHelps", "aiQStillHave", "aiScris",
+                             "asPasi1200000", "bmRange", "cdDueOn", "cxRecordOf", "cxRevokeTitle",
+                             "dpDataDebutVal", "dpSeveritateVal", "errGeneric", "fpLookFor",
+                             "h2AssistantLast", "h2NoMedsFor", "imAdviceEquilibrium",
+                             "imCountFog", "imCountProtective", "imCountStress", "imCountTired",
+                             "imEpisodesYear", "imLabsFrom", "imMedInfection", "imMedMicrobiome",
+                             "imVerdictSymptomsDays", "isUrmatoareaDozaP1", "nuRecommended",
+                             "obPhoneInvalid", "pipNuScoatePoza", "pmVorbimDespre",
+                             "recImmunizationNextDue", "rgPerioadaP1", "rpP1SectiuniIncluded",
+                             "savedPath", "spDebutVal", "spDurata", "spNuSaSalvat", "srpAmGasit",
+                             "sucNotat", "swFallbackQuestion", "tlDeleteTitle", "vsGlicemieRange",
+                             "vsTemperatura3045C", "vsTensiuneRange"})}
+HIGH_MARKS = re.compile(r"(.?)([:?!;])")
+
 # Marks a language never writes, each with the keys (a pattern) where it belongs.
 # Turkish puts the percent sign before its number, and glues no suffix to an
 # argument, so that vowel harmony never hangs on what the argument holds.
@@ -183,8 +235,15 @@ def check_language(lang, texts, sources, allowed):
                 fault(key, "empty text")
             if MARKUP.search(text):
                 fault(key, f"markup in {text!r}")
-            if NO_BREAK_SPACES & set(text):
+            spaces, fixed = HIGH_PUNCTUATION.get(lang, (set(), set()))
+            if (NO_BREAK_SPACES - spaces) & set(text):
                 fault(key, f"a no-break space in {text!r}")
+            if spaces and key not in fixed:
+                marked = [m.start(2) - 1 for m in HIGH_MARKS.finditer(text)]
+                if any(at < 0 or text[at] not in spaces for at in marked):
+                    fault(key, f"high punctuation without a no-break space before it in {text!r}")
+                if any(c in spaces and i not in marked for i, c in enumerate(text)):
+                    fault(key, f"a no-break space before no high punctuation in {text!r}")
             digits = {c for c in text if unicodedata.category(c) == "Nd" and not "0" <= c <= "9"}
             if digits:
                 fault(key, f"digits {sorted(digits)} outside 0-9")
@@ -238,6 +297,12 @@ def check_language(lang, texts, sources, allowed):
     if lang == "zh":
         for key, chars in traditional_forms(texts).items():
             fault(key, f"traditional forms {sorted(chars)}")
+    patterns, exempt = UNWRITTEN_WORDS.get(lang, ([], set()))
+    for key, value in texts.items():
+        for text in texts_of(value):
+            for pattern in patterns:
+                if key not in exempt and re.search(pattern, text):
+                    fault(key, f"{pattern} in {text!r}")
     rules = LANGUAGE_RULES.get(lang)
     if rules:
         for key, value in texts.items():

@@ -4,6 +4,8 @@
 
 #include <QVariant>
 
+#include <utility>
+
 using namespace zivazivu;
 using namespace zivazivu::testing;
 
@@ -32,6 +34,24 @@ const TextCase czechCases[] = {
      "nocí po sobě: 3"},
     {"imUsualDays4", [](const AppLocalizations& t) { return t.imUsualDays(4); },
      "Tvé obvyklé zotavení (dny): 4"},
+    // Counts agree with their noun: 1, 2 to 4, and 5 or more each take their own form.
+    {"imCountStress1", [](const AppLocalizations& t) { return t.imCountStress(1); },
+     "Stres: 1 den"},
+    {"imCountStress3", [](const AppLocalizations& t) { return t.imCountStress(3); },
+     "Stres: 3 dny"},
+    {"imCountStress6", [](const AppLocalizations& t) { return t.imCountStress(6); },
+     "Stres: 6 dní"},
+    {"imVerdictStatesTense2", [](const AppLocalizations& t) { return t.imVerdictStatesTense(2); },
+     "2 napjaté dny ze 7"},
+    {"cdDueIn2", [](const AppLocalizations& t) { return t.cdDueIn(2); }, "Porod za 2 dny"},
+    {"cdDueIn12", [](const AppLocalizations& t) { return t.cdDueIn(12); }, "Porod za 12 dní"},
+    {"hdSessions3", [](const AppLocalizations& t) { return t.hdSessions(3); }, "3 lekce"},
+    {"hdShortNights2", [](const AppLocalizations& t) { return t.hdShortNights(2); },
+     "2 noci pod 6 h"},
+    {"hdImportedCount1", [](const AppLocalizations& t) { return t.hdImportedCount(1); },
+     "Importován 1 záznam"},
+    {"imMedMicrobiome3", [](const AppLocalizations& t) { return t.imMedMicrobiome(3); },
+     "Střevní flóra se obnovuje: ještě 3 dny opatrnosti."},
     {"imVerdictRecoveryDay2", [](const AppLocalizations& t) { return t.imVerdictRecoveryDay(2); },
      "Den 2 zotavení"},
     {"pgKicksCounted7", [](const AppLocalizations& t) { return t.pgKicksCounted(7); },
@@ -191,6 +211,9 @@ const TextCase germanCases[] = {
      "Daten dieser Woche: 0% vollständig"},
     // Plural forms: one and other only; 0 takes other.
     {"pgKicksCount_1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 Bewegung"},
+    {"cdDueIn_1", [](const AppLocalizations& t) { return t.cdDueIn(1); }, "Geburt in 1 Tag"},
+    {"imNightsInRow_2", [](const AppLocalizations& t) { return t.imNightsInRow(2); },
+     "2 Nächte in Folge"},
     {"pgKicksCount_0", [](const AppLocalizations& t) { return t.pgKicksCount(0); }, "0 Bewegungen"},
     {"plMarkers_5", [](const AppLocalizations& t) { return t.plMarkers(5); }, "5 Marker"},
     {"tlDosesCount_2", [](const AppLocalizations& t) { return t.tlDosesCount(2); },
@@ -217,6 +240,8 @@ TEST_P(SpanishText, IsWrittenAsFixed) {
 }
 
 const TextCase spanishCases[] = {
+    {"hdSessions_1", [](const AppLocalizations& t) { return t.hdSessions(1); }, "1 sesión"},
+    {"hdSessions_4", [](const AppLocalizations& t) { return t.hdSessions(4); }, "4 sesiones"},
     {"slcPanaLaDeschideri",
      [](const AppLocalizations& t) {
          return t.slcPanaLaDeschideri(u"3 ene"_qs, u"0"_qs, t.slcDeschideri());
@@ -275,11 +300,12 @@ TEST_P(FrenchText, IsWrittenAsFixed) {
 
 const TextCase frenchCases[] = {
     // A blank before "!", "?" and ":" and inside the guillemets.
-    {"fpHello", [](const AppLocalizations& t) { return t.fpHello(u"Ana"_qs); }, "Salut, Ana !"},
+    {"fpHello", [](const AppLocalizations& t) { return t.fpHello(u"Ana"_qs); },
+     "Salut, Ana\u202f!"},
     {"fpLookFor", [](const AppLocalizations& t) { return t.fpLookFor(u"Ioana"_qs); },
      "Ioana : photo et couleur"},
     {"ctsStergiP1", [](const AppLocalizations& t) { return t.ctsStergiP1(u"Dr Marin"_qs); },
-     "Supprimer Dr Marin ?"},
+     "Supprimer Dr Marin\u202f?"},
     {"errGeneric", [](const AppLocalizations& t) { return t.errGeneric(u"délai dépassé"_qs); },
      "Erreur : délai dépassé"},
     {"savedPath", [](const AppLocalizations& t) { return t.savedPath(u"/tmp/r.pdf"_qs); },
@@ -298,7 +324,7 @@ const TextCase frenchCases[] = {
      },
      "IMC · Garçons de 5 ans : 14–17"},
     {"aiWeekPercent", [](const AppLocalizations& t) { return t.aiWeekPercent(0); },
-     "Données de la semaine : 0 % complètes"},
+     "Données de la semaine\u202f: 0 % complètes"},
     {"aiScris", [](const AppLocalizations& t) { return t.aiScris(u"mal à la tête"_qs); },
      "Vous avez écrit : « mal à la tête »"},
     {"dsP1DispareDinDosarCu",
@@ -309,7 +335,7 @@ const TextCase frenchCases[] = {
      "« Toux\" et ses photos seront supprimés de l'historique."},
     {"cpSigurVreiSaStergiP1",
      [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Contrôle"_qs); },
-     "Veux-tu vraiment supprimer \"Contrôle\" ?"},
+     "Veux-tu vraiment supprimer \"Contrôle\"\u202f?"},
     // Composed messages that put their arguments elsewhere than English does.
     {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(u"2"_qs, u"3"_qs); },
      "2 doses prises sur 3"},
@@ -337,12 +363,16 @@ const TextCase frenchCases[] = {
     {"ipIntentiaTaDeADona",
      [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(4711, u"25 €"_qs); },
      "Ton intention de donner 25 € est enregistrée sous la référence 4711. Le canal de paiement "
-     "est en cours de configuration ; les instructions apparaissent sur le lien de suivi."},
+     "est en cours de configuration\u202f; les instructions apparaissent sur le lien de suivi."},
     {"agoWhen", [](const AppLocalizations& t) { return t.agoWhen(t.plMinutes(5)); },
      "il y a 5 minutes"},
     {"pgWeekShort", [](const AppLocalizations& t) { return t.pgWeekShort(40); }, "sem. 40"},
     // Plural forms: 0 falls in the one category, unless the one form is a fixed "1 …".
     {"pgKicksCount_1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 mouvement"},
+    {"cdDueIn_1", [](const AppLocalizations& t) { return t.cdDueIn(1); },
+     "Accouchement dans 1 jour"},
+    {"cdDueIn_0", [](const AppLocalizations& t) { return t.cdDueIn(0); },
+     "Accouchement dans 0 jours"},
     {"pgKicksCount_0", [](const AppLocalizations& t) { return t.pgKicksCount(0); }, "0 mouvements"},
     {"plMarkers_0", [](const AppLocalizations& t) { return t.plMarkers(0); }, "0 marqueur"},
     {"plMarkers_2", [](const AppLocalizations& t) { return t.plMarkers(2); }, "2 marqueurs"},
@@ -425,6 +455,8 @@ const TextCase greekCases[] = {
     {"imcVal", [](const AppLocalizations& t) { return t.imcVal(u"22,5"_qs); }, "ΔΜΣ 22,5"},
     // Plural forms: one and other only; 0 takes other.
     {"pgKicksCount_1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 κίνηση"},
+    {"hdShortNights_1", [](const AppLocalizations& t) { return t.hdShortNights(1); },
+     "1 νύχτα κάτω από 6 ώρες"},
     {"pgKicksCount_0", [](const AppLocalizations& t) { return t.pgKicksCount(0); }, "0 κινήσεις"},
     {"plMarkers_1", [](const AppLocalizations& t) { return t.plMarkers(1); }, "1 δείκτης"},
     {"plEntries_0", [](const AppLocalizations& t) { return t.plEntries(0); }, "0 καταγραφές"},
@@ -1599,6 +1631,36 @@ TEST(ChineseCatalogue, AnswersForEveryRegionAndScript) {
         EXPECT_EQ(catalogue->plEntries(2).toStdString(), "2 条记录") << name;
     }
 }
+
+// Counts that once joined a number to a fixed plural noun: one reads in the
+// singular, every other count keeps the plural text.
+class CountAgreement : public ::testing::TestWithParam<std::pair<const char*, TextCase>> {};
+
+TEST_P(CountAgreement, ReadsRightForEveryCount) {
+    expectText(GetParam().first, GetParam().second);
+}
+
+const std::pair<const char*, TextCase> countAgreementCases[] = {
+    {"en", counted("en_cdDueIn_1", &AppLocalizations::cdDueIn, 1, "Due in 1 day")},
+    {"en", counted("en_cdDueIn_0", &AppLocalizations::cdDueIn, 0, "Due in 0 days")},
+    {"en", counted("en_imNightsInRow_1", &AppLocalizations::imNightsInRow, 1, "1 night in a row")},
+    {"en",
+     counted("en_imUsualDays_1", &AppLocalizations::imUsualDays, 1, "Your usual recovery: 1 day")},
+    {"en", counted("en_hdSessions_12", &AppLocalizations::hdSessions, 12, "12 sessions")},
+    {"ro", counted("ro_cdDueIn_1", &AppLocalizations::cdDueIn, 1, "Nașterea peste o zi")},
+    {"ro", counted("ro_cdDueIn_5", &AppLocalizations::cdDueIn, 5, "Nașterea peste 5 zile")},
+    {"ro", counted("ro_cdDueIn_40", &AppLocalizations::cdDueIn, 40, "Nașterea peste 40 de zile")},
+    {"ro",
+     counted("ro_imCountStress_21", &AppLocalizations::imCountStress, 21, "Stres: 21 de zile")},
+};
+
+std::string
+countAgreementName(const ::testing::TestParamInfo<std::pair<const char*, TextCase>>& info) {
+    return info.param.second.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CountAgreement, ::testing::ValuesIn(countAgreementCases),
+                         countAgreementName);
 
 // A negative count (a correction that takes entries away) reads the other
 // form in Hindi, though CLDR's rule, read on the absolute value, says one.
