@@ -23,6 +23,7 @@ Popup {
     readonly property date lastDay: root.dayOf(root.last)
     readonly property int firstYear: root.firstDay.getFullYear()
     readonly property int lastYear: root.lastDay.getFullYear()
+    readonly property var monthLabels: Array.from({ length: 12 }, (_, i) => L10n.format.date(new Date(2001, i, 1), "LLL"))
     readonly property var yearLabels: Array.from({ length: root.lastYear - root.firstYear + 1 }, (_, i) => String(root.firstYear + i))
 
     // A "yyyy-MM-dd" text is read as that local day, not as UTC midnight.
@@ -30,10 +31,6 @@ Popup {
         if (typeof value === "string")
             return new Date(Number(value.substring(0, 4)), Number(value.substring(5, 7)) - 1, Number(value.substring(8, 10)));
         return value;
-    }
-
-    function monthName(index: int): string {
-        return L10n.format.date(new Date(2001, index, 1), "LLL");
     }
 
     function pending(): date {
@@ -126,11 +123,11 @@ Popup {
 
                 height: parent.height
                 width: 100
-                model: 12
+                model: root.monthLabels
                 delegate: Text {
-                    required property int index
+                    required property string modelData
 
-                    text: root.monthName(index)
+                    text: modelData
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
