@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // A question with cancel and one confirming button; only the confirming
 // button accepts.
@@ -25,16 +26,15 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        AppButton {
             text: L10n.t.cancel
             onClicked: root.reject()
         }
 
-        Button {
+        AppButton {
             text: root.confirmLabel
             highlighted: true
-            palette.button: root.destructive ? KitPalette.dangerStrong : MTokens.accent
-            palette.buttonText: KitPalette.onBrand
+            tone: root.destructive ? KitPalette.dangerStrong : MTokens.accent
             onClicked: root.accept()
         }
     }

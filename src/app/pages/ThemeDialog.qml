@@ -59,7 +59,7 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        AppButton {
             text: L10n.t.cancel
             onClicked: root.reject()
         }

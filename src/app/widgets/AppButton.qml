@@ -2,15 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.Theme
 
-// The application's text button, drawn with the theme's tokens: filled when
-// highlighted, a bare label when flat, outlined otherwise; `danger` turns a
-// destructive action red. Qt's button takes Space; this one also takes Enter
-// and Return, as every control of the application does.
+// The application's text button, drawn with the theme's tokens in `tone`:
+// filled when highlighted, a bare label when flat, outlined otherwise;
+// `danger` turns a destructive action red. Qt's button takes Space; this one
+// also takes Enter and Return, as every control of the application does.
 Button {
     id: root
 
     property bool danger: false
-    readonly property color tone: root.danger ? KitPalette.dangerStrong : MTokens.accent
+    property color tone: root.danger ? KitPalette.dangerStrong : MTokens.accent
     readonly property real cornerRadius: Math.min(14, root.height / 2)
 
     implicitHeight: Math.max(40, implicitContentHeight + topPadding + bottomPadding)

@@ -85,12 +85,12 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        AppButton {
             text: L10n.t.cancel
             onClicked: root.reject()
         }
 
-        Button {
+        AppButton {
             visible: root.allowClear && root.initial !== ""
             text: L10n.t.btClear
             onClicked: {
@@ -99,7 +99,7 @@ Dialog {
             }
         }
 
-        Button {
+        AppButton {
             enabled: root.group !== "" && root.sign !== ""
             text: L10n.t.commonSave
             onClicked: {

@@ -311,7 +311,7 @@ Popup {
                     }
                 }
 
-                Button {
+                AppButton {
                     id: save
 
                     objectName: "saveButton"
@@ -365,13 +365,13 @@ Popup {
                     }
                 }
 
-                Button {
+                AppButton {
                     width: parent.width
                     visible: form.canDelete
                     enabled: !form.saving
                     flat: true
                     text: L10n.t.cpStergeEveniment
-                    palette.buttonText: KitPalette.danger
+                    danger: true
                     onClicked: confirm.ask(L10n.t.cpStergeEveniment, L10n.t.cpSigurVreiSaStergiP1(form.title))
                 }
             }

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Zivazivu.Features.Calendar
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The category filter: all categories, then every category but weight; a
 // choice closes the dialog and applies it.
@@ -24,7 +25,7 @@ Dialog {
     footer: Item {
         implicitHeight: close.implicitHeight + 24
 
-        Button {
+        AppButton {
             id: close
 
             anchors.right: parent.right

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // Asks before an entry is deleted: cancel, or the red delete button.
 Dialog {
@@ -29,7 +30,7 @@ Dialog {
         spacing: 8
         padding: 12
 
-        Button {
+        AppButton {
             id: yes
 
             text: L10n.t.delete
@@ -53,7 +54,7 @@ Dialog {
             }
         }
 
-        Button {
+        AppButton {
             flat: true
             text: L10n.t.commonAnuleaza
             onClicked: root.reject()

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // A message that explains where an entry is edited, with the action that
 // goes there; it stays until used or dismissed.
@@ -48,7 +49,7 @@ Rectangle {
             font: MText.body
         }
 
-        Button {
+        AppButton {
             id: action
 
             anchors.verticalCenter: parent.verticalCenter

@@ -176,7 +176,7 @@ Popup {
 
             }
 
-            Button {
+            AppButton {
                 id: addNew
 
                 anchors.bottom: parent.bottom

@@ -69,15 +69,15 @@ Item {
         }
 
         footer: DialogButtonBox {
-            Button {
+            AppButton {
                 text: L10n.t.cancel
                 onClicked: confirm.reject()
             }
 
-            Button {
+            AppButton {
                 text: L10n.t.delete
-                palette.button: KitPalette.dangerStrong
-                palette.buttonText: KitPalette.onBrand
+                highlighted: true
+                danger: true
                 onClicked: confirm.accept()
             }
         }

@@ -77,15 +77,15 @@ Popup {
         }
 
         footer: DialogButtonBox {
-            Button {
+            AppButton {
                 text: L10n.t.cancel
                 onClicked: confirm.reject()
             }
 
-            Button {
+            AppButton {
                 text: L10n.t.cdDelete
-                palette.button: KitPalette.dangerStrong
-                palette.buttonText: KitPalette.onBrand
+                highlighted: true
+                danger: true
                 onClicked: confirm.accept()
             }
         }
@@ -144,7 +144,7 @@ Popup {
                 }
             }
 
-            Button {
+            AppButton {
                 width: parent.width
                 text: L10n.t.cdLinkExisting
                 onClicked: picker.openFor(root.view.id)

@@ -260,7 +260,7 @@ Popup {
                 font: MText.small
             }
 
-            Button {
+            AppButton {
                 width: parent.width
                 text: form.saving ? "…" : L10n.t.cdSave
                 enabled: form.canSave

@@ -79,14 +79,14 @@ MCard {
                     running: summary.refreshing
                 }
 
-                Button {
+                AppButton {
                     id: button
 
                     anchors.centerIn: parent
                     visible: summary.loaded && !summary.refreshing
                     flat: true
                     text: L10n.t.cdSummaryRefresh
-                    palette.buttonText: root.color
+                    tone: root.color
                     onClicked: summary.load(root.conditionId, true)
                 }
             }
@@ -119,7 +119,7 @@ MCard {
                 font: MText.small
             }
 
-            Button {
+            AppButton {
                 flat: true
                 text: L10n.t.cdSummaryRefresh
                 onClicked: summary.load(root.conditionId, false)

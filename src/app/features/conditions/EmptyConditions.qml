@@ -44,7 +44,7 @@ MCard {
             font: MText.small
         }
 
-        Button {
+        AppButton {
             anchors.horizontalCenter: parent.horizontalCenter
             text: L10n.t.imAdd
             onClicked: root.add()

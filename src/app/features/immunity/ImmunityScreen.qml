@@ -124,7 +124,7 @@ Item {
                         font: MText.body
                     }
 
-                    Button {
+                    AppButton {
                         objectName: "immunityRetry"
                         flat: true
                         text: L10n.t.retry

@@ -6,6 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The lab results on their range bars, the kinds not done yet with an add
 // action, and the conditions that change the immune response.
@@ -95,10 +96,10 @@ Column {
                 }
             }
 
-            Button {
+            AppButton {
                 flat: true
                 text: L10n.t.imAdd
-                palette.buttonText: ImmunityPalette.link
+                tone: ImmunityPalette.link
                 onClicked: root.add()
             }
         }

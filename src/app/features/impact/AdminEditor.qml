@@ -72,7 +72,7 @@ Popup {
                 spacing: 10
             }
 
-            Button {
+            AppButton {
                 width: parent.width
                 highlighted: true
                 enabled: !root.busy

@@ -162,7 +162,7 @@ Popup {
                     font: MText.small
                 }
 
-                Button {
+                AppButton {
                     width: parent.width
                     highlighted: true
                     enabled: !sheet.busy
@@ -193,7 +193,7 @@ Popup {
                     font: MText.body
                 }
 
-                Button {
+                AppButton {
                     width: parent.width
                     visible: sheet.result.checkout === true
                     highlighted: true
@@ -233,21 +233,21 @@ Popup {
                     }
                 }
 
-                Button {
+                AppButton {
                     width: parent.width
                     visible: sheet.result.bank === true
                     text: L10n.t.ipCopiazaDateleDePlata
                     onClicked: sheet.copyDetails()
                 }
 
-                Button {
+                AppButton {
                     width: parent.width
                     flat: true
                     text: L10n.t.ipUrmaresteDonatiaPeZivazivuCom + " ↗"
                     onClicked: sheet.openTracking()
                 }
 
-                Button {
+                AppButton {
                     width: parent.width
                     flat: true
                     text: L10n.t.trClose

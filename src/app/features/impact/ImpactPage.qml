@@ -65,7 +65,7 @@ Item {
             font: MText.body
         }
 
-        Button {
+        AppButton {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: page.status === "failed"
             highlighted: true
@@ -171,13 +171,12 @@ Item {
                                 font: MText.small
                             }
 
-                            Button {
+                            AppButton {
                                 width: parent.width
                                 highlighted: true
                                 enabled: page.donationsEnabled
                                 text: L10n.t.ipDoneaza
-                                palette.button: ImpactPalette.charity
-                                palette.buttonText: KitPalette.onBrand
+                                tone: ImpactPalette.charity
                                 onClicked: root.donate()
                             }
                         }

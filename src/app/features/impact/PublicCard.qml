@@ -103,7 +103,7 @@ MCard {
             }
         }
 
-        Button {
+        AppButton {
             flat: true
             text: L10n.t.ipRegistrulCompletCosturileSiFacturile + " ↗"
             onClicked: root.ledgerRequested()

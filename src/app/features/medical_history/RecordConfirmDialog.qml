@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // Asks before a record action: `decided(true)` only from the confirm button;
 // cancel, Escape or a tap outside give false.
@@ -60,19 +61,18 @@ Dialog {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
 
-            Button {
+            AppButton {
                 objectName: "cancel"
                 text: root.cancelLabel
                 flat: true
                 onClicked: root.close()
             }
 
-            Button {
+            AppButton {
                 objectName: "confirm"
                 text: root.confirmLabel
                 highlighted: true
-                palette.button: KitPalette.danger
-                palette.buttonText: KitPalette.onBrand
+                danger: true
                 onClicked: {
                     root.confirmed = true;
                     root.close();
