@@ -103,17 +103,30 @@ bool tabTo(QQuickWindow& window, const QString& name) {
     return within(window.activeFocusItem(), name);
 }
 
-TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
-    FakeDeployment deployment;
-    answerSignIn(deployment);
+// The real interface root in a shown window. The root goes before the
+// window, whose pointer grabs it still holds, as the host lets it go.
+struct AppWindow {
+    explicit AppWindow(QSize size = QSize(1280, 820)) {
+        window.resize(size);
+        window.show();
+    }
+    bool start() {
+        root.reset(appMain(engine, *window.contentItem(), messenger));
+        return root != nullptr;
+    }
+
     QQmlEngine engine;
     MethodMessenger messenger;
     QQuickWindow window;
-    window.resize(1280, 820);
-    window.show();
-    // Gone before the window, as the host lets it go.
-    const std::unique_ptr<QQuickItem> root(appMain(engine, *window.contentItem(), messenger));
-    ASSERT_TRUE(root);
+    std::unique_ptr<QQuickItem> root;
+};
+
+TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
+    FakeDeployment deployment;
+    answerSignIn(deployment);
+    AppWindow app;
+    QQuickWindow& window = app.window;
+    ASSERT_TRUE(app.start());
 
     QQuickItem* email = waitForItem(window, "loginEmail");
     ASSERT_TRUE(email);
@@ -152,16 +165,11 @@ TEST(EntryFlow, SignsInAndChoosesAPersonFromTheKeyboardAlone) {
         jsonReply(200, R"([{"id":101,"display_name":"Ana Popescu","relation":"self"},)"
                        R"({"id":102,"display_name":"Ioana Popescu","relation":"child"}])"));
 
-    QQmlEngine engine;
-    MethodMessenger messenger;
-    QQuickWindow window;
-    window.resize(1280, 820);
-    window.show();
+    AppWindow app;
+    QQuickWindow& window = app.window;
     window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    // Gone before the window, as the host lets it go.
-    const std::unique_ptr<QQuickItem> root(appMain(engine, *window.contentItem(), messenger));
-    ASSERT_TRUE(root);
+    ASSERT_TRUE(app.start());
 
     ASSERT_TRUE(waitForItem(window, "loginEmail"));
     ASSERT_TRUE(tabTo(window, "loginEmail"));
@@ -228,14 +236,9 @@ TEST(EntryFlow, WalksRightToLeftInArabicAndTurnsBackWithAnotherLanguage) {
         jsonReply(200, R"([{"id":101,"display_name":"Ana Popescu","is_primary":true},)"
                        R"({"id":102,"display_name":"Ioana Popescu","relation":"child"}])"));
 
-    QQmlEngine engine;
-    MethodMessenger messenger;
-    QQuickWindow window;
-    window.resize(1280, 820);
-    window.show();
-    // The interface goes before the window, whose pointer grabs it still holds.
-    const std::unique_ptr<QQuickItem> root(appMain(engine, *window.contentItem(), messenger));
-    ASSERT_TRUE(root);
+    AppWindow app;
+    QQuickWindow& window = app.window;
+    ASSERT_TRUE(app.start());
 
     QQuickItem* email = waitForItem(window, "loginEmail");
     ASSERT_TRUE(email);
@@ -289,14 +292,9 @@ TEST(EntryFlow, WalksRightToLeftInArabicAndTurnsBackWithAnotherLanguage) {
 TEST(EntryFlow, AFailedStartShowsItsReasonInsteadOfAnEmptyWindow) {
     FakeDeployment deployment;
     PreferencesStore::install(std::make_unique<FailingPreferencesStore>());
-    QQmlEngine engine;
-    MethodMessenger messenger;
-    QQuickWindow window;
-    window.resize(1000, 640);
-    window.show();
-    // Gone before the window, as the host lets it go.
-    const std::unique_ptr<QQuickItem> root(appMain(engine, *window.contentItem(), messenger));
-    ASSERT_TRUE(root);
+    AppWindow app(QSize(1000, 640));
+    QQuickWindow& window = app.window;
+    ASSERT_TRUE(app.start());
 
     QQuickItem* reason = waitForItem(window, "startupErrorReason");
     ASSERT_TRUE(reason);

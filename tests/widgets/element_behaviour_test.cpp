@@ -231,43 +231,62 @@ StackView {
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// A date picker, given as the QML of its host item, opened in a window.
+class KitDatePickerTest : public ::testing::Test {
+protected:
+    KitDatePickerTest() { engine.addImportPath(QStringLiteral("qrc:/")); }
+
+    // Opens the picker named "picker" inside `host`; its items, once open.
+    QQuickItem* open(const QByteArray& host) {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Zivazivu.Widgets\n" + host,
+                          QUrl(QStringLiteral("qrc:/picker.qml")));
+        object.reset(component.create());
+        root = qobject_cast<QQuickItem*>(object.get());
+        if (!root)
+            return nullptr;
+        window.resize(600, 400);
+        root->setParentItem(window.contentItem());
+        window.show();
+        QObject* picker = root->findChild<QObject*>(QStringLiteral("picker"));
+        if (!QTest::qWaitForWindowExposed(&window) || !picker)
+            return nullptr;
+        QMetaObject::invokeMethod(picker, "open");
+        if (!QTest::qWaitFor([&] { return picker->property("opened").toBool(); }))
+            return nullptr;
+        return picker->property("contentItem").value<QQuickItem*>();
+    }
+
+    static void visit(QQuickItem* item, const std::function<void(QQuickItem*)>& each) {
+        each(item);
+        for (QQuickItem* child : item->childItems())
+            visit(child, each);
+    }
+
+    QQmlEngine engine;
+    QmlWarningCatcher catcher{engine};
+    QQuickWindow window;
+    std::unique_ptr<QObject> object;
+    QQuickItem* root = nullptr;
+};
+
 // Arabic locales count in Arabic-Indic digits by default; the date picker
 // writes its days and years in ASCII digits, as the texts around them are.
-TEST(KitDatePicker, WritesItsDaysAndYearsInAsciiDigitsInAnArabicLocale) {
+TEST_F(KitDatePickerTest, WritesItsDaysAndYearsInAsciiDigitsInAnArabicLocale) {
     const QLocale before;
     QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QmlWarningCatcher catcher(engine);
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Zivazivu.Widgets\n"
-                      "Item { width: 600; height: 400\n"
-                      "KitDatePicker { objectName: \"picker\"; first: \"2025-01-01\";"
-                      " last: \"2026-12-31\"; initial: \"2026-12-05\" } }",
-                      QUrl(QStringLiteral("qrc:/picker.qml")));
-    std::unique_ptr<QObject> object(component.create());
-    auto* root = qobject_cast<QQuickItem*>(object.get());
-    ASSERT_TRUE(root) << component.errorString().toStdString();
-    QQuickWindow window;
-    window.resize(600, 400);
-    root->setParentItem(window.contentItem());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QObject* picker = root->findChild<QObject*>(QStringLiteral("picker"));
-    ASSERT_TRUE(picker);
-
-    QMetaObject::invokeMethod(picker, "open");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->property("opened").toBool(); }));
-
+    QQuickItem* items = open("Item { width: 600; height: 400\n"
+                             "KitDatePicker { objectName: \"picker\"; first: \"2025-01-01\";"
+                             " last: \"2026-12-31\"; initial: \"2026-12-05\" } }");
     QStringList shown;
-    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
-        if (item->inherits("QQuickText"))
-            shown << item->property("text").toString();
-        for (QQuickItem* child : item->childItems())
-            collect(child);
-    };
-    collect(picker->property("contentItem").value<QQuickItem*>());
+    if (items) {
+        visit(items, [&](QQuickItem* item) {
+            if (item->inherits("QQuickText"))
+                shown << item->property("text").toString();
+        });
+    }
     QLocale::setDefault(before);
+    ASSERT_TRUE(items);
     EXPECT_TRUE(shown.contains(QStringLiteral("05"))) << shown.join(u' ').toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("2026"))) << shown.join(u' ').toStdString();
     for (const QString& text : shown) {
@@ -280,38 +299,18 @@ TEST(KitDatePicker, WritesItsDaysAndYearsInAsciiDigitsInAnArabicLocale) {
 
 // The done button reports the day shown, kept within the bounds, whether the
 // bounds came as days or as dates.
-TEST(KitDatePicker, ReportsTheDayShownWithinItsBounds) {
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QmlWarningCatcher catcher(engine);
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Zivazivu.Widgets\n"
-                      "Item { id: host; width: 600; height: 400; property string got: \"\"\n"
-                      "KitDatePicker { objectName: \"picker\"; first: \"2024-02-10\";"
-                      " last: new Date(2026, 11, 31); initial: \"2024-02-29\"\n"
-                      " onChosen: date => host.got = Qt.formatDate(date, \"yyyy-MM-dd\") } }",
-                      QUrl(QStringLiteral("qrc:/picker.qml")));
-    std::unique_ptr<QObject> object(component.create());
-    auto* root = qobject_cast<QQuickItem*>(object.get());
-    ASSERT_TRUE(root) << component.errorString().toStdString();
-    QQuickWindow window;
-    window.resize(600, 400);
-    root->setParentItem(window.contentItem());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QObject* picker = root->findChild<QObject*>(QStringLiteral("picker"));
-    ASSERT_TRUE(picker);
-    QMetaObject::invokeMethod(picker, "open");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->property("opened").toBool(); }));
-
+TEST_F(KitDatePickerTest, ReportsTheDayShownWithinItsBounds) {
+    QQuickItem* items =
+        open("Item { id: host; width: 600; height: 400; property string got: \"\"\n"
+             "KitDatePicker { objectName: \"picker\"; first: \"2024-02-10\";"
+             " last: new Date(2026, 11, 31); initial: \"2024-02-29\"\n"
+             " onChosen: date => host.got = Qt.formatDate(date, \"yyyy-MM-dd\") } }");
+    ASSERT_TRUE(items);
     QQuickItem* done = nullptr;
-    const std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+    visit(items, [&](QQuickItem* item) {
         if (item->objectName() == u"wheelDone")
             done = item;
-        for (QQuickItem* child : item->childItems())
-            find(child);
-    };
-    find(picker->property("contentItem").value<QQuickItem*>());
+    });
     ASSERT_TRUE(done);
     QMetaObject::invokeMethod(done, "clicked");
     EXPECT_EQ(root->property("got").toString(), QStringLiteral("2024-02-29"))
