@@ -34,6 +34,14 @@ inline MedicalDocumentEntry document(qint64 id, QString title = {},
     return d;
 }
 
+inline BmiEntry weighIn(double kg, QDateTime created, std::optional<double> bmi = std::nullopt) {
+    BmiEntry e;
+    e.weightKg = kg;
+    e.bmi = bmi;
+    e.createdAt = created;
+    return e;
+}
+
 inline SymptomEntry symptom(QString name, QDateTime created,
                             std::optional<qint64> severity = std::nullopt) {
     SymptomEntry s;

@@ -15,23 +15,15 @@ std::vector<TrendMetric> metricsOf(const std::vector<TrendSeries>& series) {
     return out;
 }
 
-BmiEntry weighIn(double kg, std::optional<double> bmi, QDateTime created) {
-    BmiEntry e;
-    e.weightKg = kg;
-    e.bmi = bmi;
-    e.createdAt = created;
-    return e;
-}
-
 TEST(TrendMetrics, AnEmptyRecordHasNoSeries) {
     EXPECT_TRUE(trendMetrics(HistorySnapshot{}).empty());
 }
 
 TEST(TrendMetrics, OneReadingIsNoSeries) {
     HistorySnapshot s;
-    s.weighIns = {weighIn(70, 22, at(2026, 1, 1))};
+    s.weighIns = {weighIn(70, at(2026, 1, 1), 22)};
     EXPECT_TRUE(trendMetrics(s).empty());
-    s.weighIns.push_back(weighIn(68, std::nullopt, at(2025, 12, 1)));
+    s.weighIns.push_back(weighIn(68, at(2025, 12, 1)));
     const auto series = trendMetrics(s);
     ASSERT_EQ(metricsOf(series), std::vector<TrendMetric>{TrendMetric::weight});
     // Readings out of order come back oldest first.
@@ -42,7 +34,7 @@ TEST(TrendMetrics, OneReadingIsNoSeries) {
 
 TEST(TrendMetrics, EverySeriesInItsOrder) {
     HistorySnapshot s;
-    s.weighIns = {weighIn(70, 22, at(2026, 1, 1)), weighIn(69, 21.8, at(2026, 1, 8))};
+    s.weighIns = {weighIn(70, at(2026, 1, 1), 22), weighIn(69, at(2026, 1, 8), 21.8)};
     const auto vitals = [](QDateTime at, qint64 sys, qint64 dia, qint64 pulse, double spo2,
                            double temperature) {
         VitalsEntry v;

@@ -16,13 +16,6 @@ QDateTime ago(qint64 seconds) {
     return kNow.addSecs(-seconds);
 }
 
-BmiEntry weighIn(double kg, QDateTime created) {
-    BmiEntry e;
-    e.weightKg = kg;
-    e.createdAt = created;
-    return e;
-}
-
 VitalsEntry reading(QDateTime measured, qint64 pulse, qint64 systolic = 0, double spo2 = 0) {
     VitalsEntry v;
     v.measuredAt = measured;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 
 namespace zivazivu {
 
@@ -23,26 +24,60 @@ QString conditionStatusLabel(const AppLocalizations& t, const ConditionEntry& e)
     return e.isActive ? t.cdStatusActive() : t.cdStatusEnded();
 }
 
+namespace {
+
+using Label = QString (AppLocalizations::*)() const;
+using Glyph = const QString Glyphs::*;
+
+struct KindLook {
+    QStringView key;
+    Label label;
+    Glyph icon;
+};
+
+struct LinkLook {
+    QStringView key;
+    Label label;
+    QRgb color;
+    Glyph icon;
+};
+
+// The last row of each table, keyed by nothing, serves every other value:
+// an illness among the kinds, a symptom among the link types.
+constexpr KindLook kindLooks[] = {
+    {u"treatment", &AppLocalizations::cdKindTreatment, &Glyphs::briefcaseMedical},
+    {u"pregnancy", &AppLocalizations::cdKindPregnancy, &Glyphs::baby},
+    {u"other", &AppLocalizations::cdKindOther, &Glyphs::folderBookmark},
+    {{}, &AppLocalizations::cdKindIllness, &Glyphs::bandage},
+};
+
+constexpr LinkLook linkLooks[] = {
+    {u"medication", &AppLocalizations::fpMedications, 0x2563EB, &Glyphs::pill},
+    {u"document", &AppLocalizations::cdLinkDocuments, 0x0EA5E9, &Glyphs::fileText},
+    {u"event", &AppLocalizations::cdLinkEvents, 0x7C3AED, &Glyphs::calendar},
+    {u"memory_fact", &AppLocalizations::cdLinkFacts, 0x0D9488, &Glyphs::brain},
+    {{}, &AppLocalizations::imRingSymptoms, 0xF59E0B, &Glyphs::frown},
+};
+
+template <class Look, std::size_t N>
+const Look& lookOf(const QString& key, const Look (&looks)[N]) {
+    return *std::find_if(std::begin(looks), std::end(looks) - 1,
+                         [&](const Look& look) { return look.key == key; });
+}
+
+const Glyphs& glyphs() {
+    static const Glyphs instance;
+    return instance;
+}
+
+} // namespace
+
 QString conditionKindLabel(const AppLocalizations& t, const QString& kind) {
-    if (kind == u"treatment"_s)
-        return t.cdKindTreatment();
-    if (kind == u"pregnancy"_s)
-        return t.cdKindPregnancy();
-    if (kind == u"other"_s)
-        return t.cdKindOther();
-    return t.cdKindIllness();
+    return (t.*lookOf(kind, kindLooks).label)();
 }
 
 QString timelineTypeLabel(const AppLocalizations& t, const QString& type) {
-    if (type == u"medication"_s)
-        return t.fpMedications();
-    if (type == u"document"_s)
-        return t.cdLinkDocuments();
-    if (type == u"event"_s)
-        return t.cdLinkEvents();
-    if (type == u"memory_fact"_s)
-        return t.cdLinkFacts();
-    return t.imRingSymptoms();
+    return (t.*lookOf(type, linkLooks).label)();
 }
 
 namespace {
@@ -82,39 +117,15 @@ ProfileColor conditionColor(const ConditionEntry& e) {
 }
 
 QString conditionKindIcon(const QString& kind) {
-    static const Glyphs glyphs;
-    if (kind == u"treatment"_s)
-        return glyphs.briefcaseMedical;
-    if (kind == u"pregnancy"_s)
-        return glyphs.baby;
-    if (kind == u"other"_s)
-        return glyphs.folderBookmark;
-    return glyphs.bandage;
+    return glyphs().*lookOf(kind, kindLooks).icon;
 }
 
 QColor linkTypeColor(const QString& type) {
-    if (type == u"medication"_s)
-        return QColor(0x2563EB);
-    if (type == u"document"_s)
-        return QColor(0x0EA5E9);
-    if (type == u"event"_s)
-        return QColor(0x7C3AED);
-    if (type == u"memory_fact"_s)
-        return QColor(0x0D9488);
-    return QColor(0xF59E0B);
+    return QColor(lookOf(type, linkLooks).color);
 }
 
 QString linkTypeIcon(const QString& type) {
-    static const Glyphs glyphs;
-    if (type == u"medication"_s)
-        return glyphs.pill;
-    if (type == u"document"_s)
-        return glyphs.fileText;
-    if (type == u"event"_s)
-        return glyphs.calendar;
-    if (type == u"memory_fact"_s)
-        return glyphs.brain;
-    return glyphs.frown;
+    return glyphs().*lookOf(type, linkLooks).icon;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "features/medical_history/history_snapshot.h"
 
+#include "features/medical_history/instant_sort.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -20,19 +22,21 @@ std::vector<CalendarScheduledEvent> appointments(const std::vector<CalendarSched
     return kept;
 }
 
+const QDateTime& startOf(const CalendarScheduledEvent& event) {
+    return event.startTime;
+}
+
 } // namespace
 
 std::vector<CalendarScheduledEvent> HistorySnapshot::upcomingAppointments() const {
     auto upcoming = appointments(events, [this](const QDateTime& at) { return at > loadedAt; });
-    std::stable_sort(upcoming.begin(), upcoming.end(),
-                     [](const auto& a, const auto& b) { return a.startTime < b.startTime; });
+    sortByInstant(upcoming, startOf);
     return upcoming;
 }
 
 std::vector<CalendarScheduledEvent> HistorySnapshot::pastAppointments() const {
     auto past = appointments(events, [this](const QDateTime& at) { return at <= loadedAt; });
-    std::stable_sort(past.begin(), past.end(),
-                     [](const auto& a, const auto& b) { return a.startTime > b.startTime; });
+    sortByInstant(past, startOf, TimeOrder::newestFirst);
     return past;
 }
 

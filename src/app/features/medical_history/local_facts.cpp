@@ -4,6 +4,8 @@
 #include "features/medical_history/ordered_buckets.h"
 #include "l10n/t.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace zivazivu {
@@ -18,6 +20,14 @@ QString counted(qsizetype count, const QString& singular, const QString& plural)
 
 template <class Range, class Keep> qsizetype countIf(const Range& range, Keep keep) {
     return std::count_if(range.begin(), range.end(), keep);
+}
+
+// The number of labSeriesByCode's groups, without copying and sorting them.
+int markerCount(const std::vector<LabResult>& labs) {
+    QSet<QString> codes;
+    for (const LabResult& lab : labs)
+        codes.insert(lab.code);
+    return int(codes.size());
 }
 
 } // namespace
@@ -54,7 +64,7 @@ QStringList localFacts(const HistorySnapshot& s) {
         facts.append(t->hiAiX(t->plMedicalDocs(int(s.documents.size()))));
     if (!s.labs.empty())
         facts.append(t->hiAiXPentruY(t->plLabResults(int(s.labs.size())),
-                                     t->plMarkers(int(labSeriesByCode(s.labs).size()))));
+                                     t->plMarkers(markerCount(s.labs))));
     if (const auto past = s.pastAppointments(); !past.empty())
         facts.append(t->hiAiInIstoric(
             counted(qsizetype(past.size()), t->hiProgramareSg(), t->hiProgramarePl())));
