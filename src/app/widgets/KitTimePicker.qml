@@ -45,6 +45,10 @@ Dialog {
                 delegate: wheelText
                 Keys.onUpPressed: hours.currentIndex = (hours.currentIndex + 23) % 24
                 Keys.onDownPressed: hours.currentIndex = (hours.currentIndex + 1) % 24
+
+                FocusRing {
+                    control: hours
+                }
             }
 
             Text {
@@ -65,6 +69,10 @@ Dialog {
                 delegate: wheelText
                 Keys.onUpPressed: minutes.currentIndex = (minutes.currentIndex + 59) % 60
                 Keys.onDownPressed: minutes.currentIndex = (minutes.currentIndex + 1) % 60
+
+                FocusRing {
+                    control: minutes
+                }
             }
         }
 

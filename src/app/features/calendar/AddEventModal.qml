@@ -108,11 +108,10 @@ Popup {
                 font: MText.adjust(MText.title, 0, 700)
             }
 
-            RoundButton {
+            GlyphButton {
                 width: 36
                 height: 36
-                text: Glyphs.cross
-                font.family: Glyphs.family
+                glyph: Glyphs.cross
                 Accessible.name: L10n.t.trClose
                 onClicked: root.close()
             }

@@ -6,7 +6,6 @@ import Zivazivu.Features.Calendar
 import Zivazivu.Features.Shell
 import Zivazivu.L10n
 import Zivazivu.Mobile
-import Zivazivu.State
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -115,14 +114,13 @@ Item {
         y: 12
         spacing: 8
 
-        RoundButton {
+        GlyphButton {
             id: reload
 
             width: 40
             height: 40
             flat: true
-            text: Glyphs.refresh
-            font.family: Glyphs.family
+            glyph: Glyphs.refresh
             Accessible.name: L10n.t.cpReincarca
             onClicked: page.afterChange(true)
 

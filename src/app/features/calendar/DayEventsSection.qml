@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.Features.Calendar
 import Zivazivu.L10n
 import Zivazivu.Theme
@@ -88,13 +87,12 @@ MCard {
                 height: 1
             }
 
-            RoundButton {
+            GlyphButton {
                 id: add
 
                 width: 32
                 height: 32
-                text: Glyphs.plus
-                font.family: Glyphs.family
+                glyph: Glyphs.plus
                 Accessible.name: L10n.t.dvAdd
                 onClicked: root.addTapped(root.page.proposedStart(root.page.dayShown))
 

@@ -72,7 +72,7 @@ ItemDelegate {
         }
     }
 
-    RoundButton {
+    GlyphButton {
         anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.right
         anchors.rightMargin: 6
@@ -80,8 +80,7 @@ ItemDelegate {
         height: 32
         visible: root.clearable
         flat: true
-        text: Glyphs.cross
-        font.family: Glyphs.family
+        glyph: Glyphs.cross
         Accessible.name: L10n.t.aemOraSfarsit
         onClicked: root.cleared()
     }

@@ -114,14 +114,14 @@ PressScale {
                     }
                 }
 
-                ToolButton {
+                GlyphButton {
                     id: more
 
                     anchors.verticalCenter: parent.verticalCenter
                     width: 32
                     height: 32
-                    text: Glyphs.ellipsisVertical
-                    font.family: Glyphs.family
+                    flat: true
+                    glyph: Glyphs.ellipsisVertical
                     Accessible.name: L10n.t.acsMaiMulte
                     onClicked: menu.popup()
 

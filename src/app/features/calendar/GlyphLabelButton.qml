@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // A flat button with an icon of the outline font beside its label; `trailing`
 // puts the icon after the label.
-Button {
+AppButton {
     id: root
 
     property string glyph: ""

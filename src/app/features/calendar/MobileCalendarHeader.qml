@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.Features.Calendar
 import Zivazivu.L10n
 import Zivazivu.Theme
@@ -20,12 +19,11 @@ Column {
         width: root.width
         spacing: 4
 
-        RoundButton {
+        GlyphButton {
             width: 36
             height: 36
             flat: true
-            text: Glyphs.chevronLeft
-            font.family: Glyphs.family
+            glyph: Glyphs.chevronLeft
             Accessible.name: L10n.t.tlPrevious
             onClicked: root.page.previousWeek()
         }
@@ -41,22 +39,20 @@ Column {
             onClicked: root.gridExpanded = !root.gridExpanded
         }
 
-        RoundButton {
+        GlyphButton {
             width: 36
             height: 36
             flat: true
-            text: Glyphs.chevronRight
-            font.family: Glyphs.family
+            glyph: Glyphs.chevronRight
             Accessible.name: L10n.t.tlNext
             onClicked: root.page.nextWeek()
         }
 
-        RoundButton {
+        GlyphButton {
             width: 36
             height: 36
             flat: true
-            text: Glyphs.slidersHorizontal
-            font.family: Glyphs.family
+            glyph: Glyphs.slidersHorizontal
             Accessible.name: L10n.t.ueFiltru
             onClicked: root.filterTapped()
 

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.Features.Calendar
 import Zivazivu.L10n
 import Zivazivu.Theme
@@ -30,11 +29,10 @@ MCard {
             width: parent.width
             spacing: 6
 
-            RoundButton {
+            GlyphButton {
                 width: 30
                 height: 30
-                text: Glyphs.chevronLeft
-                font.family: Glyphs.family
+                glyph: Glyphs.chevronLeft
                 Accessible.name: L10n.t.tlPrevious
                 onClicked: root.page.previousMonth()
             }
@@ -67,11 +65,10 @@ MCard {
                 }
             }
 
-            RoundButton {
+            GlyphButton {
                 width: 30
                 height: 30
-                text: Glyphs.chevronRight
-                font.family: Glyphs.family
+                glyph: Glyphs.chevronRight
                 Accessible.name: L10n.t.tlNext
                 onClicked: root.page.nextMonth()
             }

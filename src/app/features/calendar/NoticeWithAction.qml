@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -61,15 +60,14 @@ Rectangle {
             }
         }
 
-        RoundButton {
+        GlyphButton {
             id: close
 
             anchors.verticalCenter: parent.verticalCenter
             width: 32
             height: 32
             flat: true
-            text: Glyphs.cross
-            font.family: Glyphs.family
+            glyph: Glyphs.cross
             Accessible.name: L10n.t.trClose
             onClicked: root.visible = false
         }

@@ -463,30 +463,27 @@ QCoro::Task<void> EventEditorState::runSave(quint64 session) {
             m_endTime
                 ? std::optional<QDateTime>(QDateTime(m_selectedDate, *m_endTime, Qt::LocalTime))
                 : std::nullopt;
+        // The fields a new event and a change of one both carry.
+        const auto fill = [&](auto& fields) {
+            fields.title = m_title.trimmed();
+            fields.category = m_category;
+            fields.startTime = start;
+            // On a change, a cleared value travels as null, so the server forgets it.
+            fields.endTime = end;
+            fields.notes = trimmedOrNone(m_notes);
+            fields.isConfirmed = m_confirmed;
+            fields.reminderMinutes = m_reminderMinutes;
+            fields.details = details;
+        };
         CalendarScheduledEvent stored;
         if (m_event) {
             CalendarEventChanges changes;
-            changes.title = m_title.trimmed();
-            changes.category = m_category;
-            changes.startTime = start;
-            // A cleared value travels as null, so the server forgets it.
-            changes.endTime = end;
-            changes.notes = trimmedOrNone(m_notes);
-            changes.isConfirmed = m_confirmed;
-            changes.reminderMinutes = m_reminderMinutes;
-            changes.details = details;
+            fill(changes);
             stored = co_await CalendarEventsApi::updateEvent(m_event->id, std::move(changes));
         } else {
             NewCalendarEvent event;
-            event.title = m_title.trimmed();
-            event.category = m_category;
-            event.startTime = start;
+            fill(event);
             event.conditionIds = m_conditionIds;
-            event.endTime = end;
-            event.notes = trimmedOrNone(m_notes);
-            event.isConfirmed = m_confirmed;
-            event.reminderMinutes = m_reminderMinutes;
-            event.details = details;
             stored = co_await CalendarEventsApi::createEvent(std::move(event));
         }
         CalendarSyncService::instance().notifyLocalChange();
