@@ -7,8 +7,7 @@ ReminderService& ReminderService::instance() {
     return *shared;
 }
 
-ReminderService::ReminderService()
-    : m_notifications(std::make_unique<LocalNotifications>()) {}
+ReminderService::ReminderService() = default;
 
 QCoro::Task<ReminderPermission> ReminderService::permission() const {
     co_return ReminderPermission::unsupported;

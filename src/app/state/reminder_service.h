@@ -8,7 +8,6 @@
 
 #include <QCoroTask>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,12 +37,6 @@ struct PlannedReminder {
     QDateTime at;
 };
 
-// The platform's notification client; made and never asked anything.
-class LocalNotifications {
-public:
-    virtual ~LocalNotifications() = default;
-};
-
 class ReminderService : public QObject {
     Q_OBJECT
 public:
@@ -61,7 +54,6 @@ public:
 private:
     ReminderService();
 
-    std::unique_ptr<LocalNotifications> m_notifications;
     ReminderSettings m_settings;
     std::vector<PlannedReminder> m_planned;
     std::optional<ReminderKind> m_lastKind;
