@@ -345,4 +345,8 @@ Item {
         destructive: true
         onAccepted: info.deleteAccount()
     }
+
+    FocusFollower {
+        flickable: flick
+    }
 }

@@ -233,4 +233,8 @@ Flickable {
             }
         }
     }
+
+    FocusFollower {
+        flickable: root
+    }
 }

@@ -338,10 +338,7 @@ QCoro::Task<void> PersonalInfoPageState::saveNow() {
         m_form.savedHeight = usableHeight(settings->heightCm).value_or(*height);
     }
     if (saved) {
-        // The inputs keep what was typed since the request left.
-        const std::optional<double> typedHeight = m_form.height;
         m_form.apply(*saved);
-        m_form.height = typedHeight;
         ProfileState::instance().refresh();
         ActiveProfileState::instance().load(true);
     }

@@ -121,6 +121,10 @@ Popup {
                 selected: model.selected
                 onTapped: model.selected = true
             }
+
+            FocusFollower {
+                flickable: list
+            }
         }
     }
 

@@ -3,9 +3,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // A horizontal ruler dragged to a value on the step grid; each new value
-// is reported through `valueMoved`.
+// is reported through `valueMoved`. The arrow keys move it a step.
 Slider {
     id: root
 
@@ -50,5 +51,10 @@ Slider {
         height: 44
         radius: 2
         color: root.color
+    }
+
+    FocusRing {
+        control: root
+        gap: 0
     }
 }
