@@ -14,6 +14,7 @@
 #include "support/manual_animation_driver.h"
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
+#include "support/scene_items.h"
 #include "support/window_screenshot.h"
 
 #include <QQmlEngine>
@@ -29,10 +30,10 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::captureWindow;
+using zivazivu::testing::findSceneItem;
 using zivazivu::testing::ManualAnimationDriver;
 using zivazivu::testing::QmlWarningCatcher;
-using zivazivu::testing::saveScreenshot;
+using zivazivu::testing::shootWindow;
 
 namespace {
 
@@ -122,15 +123,7 @@ protected:
         return card ? card->findChild<ImmunityCheckInState*>() : nullptr;
     }
 
-    static QQuickItem* findIn(QQuickItem* item, const QString& name) {
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findIn(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem* find(const QString& name) { return findIn(view->contentItem(), name); }
+    QQuickItem* find(const QString& name) { return findSceneItem(view->contentItem(), name); }
 
     // Whether a text item shows exactly `text`.
     static bool showsIn(QQuickItem* item, const QString& text) {
@@ -152,9 +145,7 @@ protected:
 
     void shoot(const QString& name) {
         animations.advanceBy(2s);
-        const QImage image = captureWindow(*view);
-        ASSERT_FALSE(image.isNull());
-        EXPECT_FALSE(saveScreenshot(image, name).isEmpty());
+        shootWindow(*view, name);
     }
 
     QQmlEngine engine;

@@ -8,6 +8,7 @@
 #include "support/fake_deployment.h"
 #include "support/manual_animation_driver.h"
 #include "support/qml_warning_catcher.h"
+#include "support/scene_items.h"
 #include "support/window_screenshot.h"
 
 #include <QQmlEngine>
@@ -21,12 +22,13 @@
 
 using namespace zivazivu;
 using namespace std::chrono_literals;
-using zivazivu::testing::captureWindow;
 using zivazivu::testing::FakeDeployment;
+using zivazivu::testing::findSceneItem;
 using zivazivu::testing::jsonReply;
 using zivazivu::testing::ManualAnimationDriver;
 using zivazivu::testing::QmlWarningCatcher;
-using zivazivu::testing::saveScreenshot;
+using zivazivu::testing::SceneSearch;
+using zivazivu::testing::shootWindow;
 
 namespace {
 
@@ -53,19 +55,9 @@ protected:
     }
 
     // Among what is shown: both arrangements exist, one at a time visible.
-    static QQuickItem* findIn(QQuickItem* item, const QString& name) {
-        if (!item->isVisible())
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
+    QQuickItem* find(const QString& name) {
+        return findSceneItem(view.contentItem(), name, SceneSearch::shownOnly);
     }
-
-    QQuickItem* find(const QString& name) { return findIn(view.contentItem(), name); }
 
     void open(const char* file, int width, bool dark) {
         view.resize(width, 900);
@@ -91,11 +83,7 @@ protected:
         return reached;
     }
 
-    void shoot(const QString& name) {
-        const QImage image = captureWindow(view);
-        ASSERT_FALSE(image.isNull());
-        EXPECT_FALSE(saveScreenshot(image, name).isEmpty());
-    }
+    void shoot(const QString& name) { shootWindow(view, name); }
 
     FakeDeployment deployment;
     QQuickView view;

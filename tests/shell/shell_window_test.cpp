@@ -15,6 +15,7 @@
 #include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
+#include "support/scene_items.h"
 #include "support/sync_wait.h"
 #include "support/window_screenshot.h"
 
@@ -32,10 +33,12 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using zivazivu::testing::captureWindow;
+using zivazivu::testing::findSceneItem;
 using zivazivu::testing::ManualAnimationDriver;
 using zivazivu::testing::ManualClock;
 using zivazivu::testing::QmlWarningCatcher;
 using zivazivu::testing::saveScreenshot;
+using zivazivu::testing::shootWindow;
 
 namespace {
 
@@ -63,19 +66,7 @@ protected:
     }
     ~ShellWindow() override { zivazivu::testing::syncWait(ActiveProfileState::instance().clear()); }
 
-    // Through the visual tree: list delegates and popups are not object
-    // children of the page.
-    static QQuickItem* findIn(QQuickItem* item, const QString& name) {
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    QQuickItem* find(const QString& name) { return findIn(view.contentItem(), name); }
+    QQuickItem* find(const QString& name) { return findSceneItem(view.contentItem(), name); }
 
     // Runs every fade, transition, press feedback and QML timer to its end.
     void settle() { animations.advanceBy(1s); }
@@ -100,9 +91,7 @@ protected:
 
     void shoot(const char* name) {
         settle();
-        const QImage image = captureWindow(view);
-        ASSERT_FALSE(image.isNull());
-        EXPECT_FALSE(saveScreenshot(image, QString::fromLatin1(name)).isEmpty());
+        shootWindow(view, QString::fromLatin1(name));
     }
 
     void type(const char* text) {

@@ -13,6 +13,7 @@
 #include "support/fake_deployment.h"
 #include "support/manual_animation_driver.h"
 #include "support/qml_warning_catcher.h"
+#include "support/scene_items.h"
 #include "support/sync_wait.h"
 #include "support/window_screenshot.h"
 
@@ -27,10 +28,11 @@ using namespace zivazivu;
 using namespace std::chrono_literals;
 using zivazivu::testing::captureWindow;
 using zivazivu::testing::FakeDeployment;
+using zivazivu::testing::findSceneItem;
 using zivazivu::testing::jsonReply;
 using zivazivu::testing::ManualAnimationDriver;
 using zivazivu::testing::QmlWarningCatcher;
-using zivazivu::testing::saveScreenshot;
+using zivazivu::testing::shootWindow;
 
 namespace {
 
@@ -54,22 +56,9 @@ protected:
         zivazivu::testing::syncWait(ActiveProfileState::instance().clear());
     }
 
-    static QQuickItem* findIn(QQuickItem* item, const QString& name) {
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-    QQuickItem* find(const QString& name) { return findIn(view.contentItem(), name); }
+    QQuickItem* find(const QString& name) { return findSceneItem(view.contentItem(), name); }
     void settle(std::chrono::milliseconds by = 1s) { animations.advanceBy(by); }
-    void shoot(const char* name) {
-        const QImage image = captureWindow(view);
-        ASSERT_FALSE(image.isNull());
-        EXPECT_FALSE(saveScreenshot(image, QString::fromLatin1(name)).isEmpty());
-    }
+    void shoot(const char* name) { shootWindow(view, QString::fromLatin1(name)); }
 
     FakeDeployment deployment;
     QQuickView view;

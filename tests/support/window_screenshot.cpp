@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace zivazivu::testing {
 
 QImage captureWindow(QQuickWindow& window, std::chrono::milliseconds timeout) {
@@ -28,6 +30,12 @@ QString saveScreenshot(const QImage& image, const QString& name) {
         return {};
     const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
     return image.save(path, "PNG") ? path : QString();
+}
+
+void shootWindow(QQuickWindow& window, const QString& name) {
+    const QImage image = captureWindow(window);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_FALSE(saveScreenshot(image, name).isEmpty());
 }
 
 } // namespace zivazivu::testing

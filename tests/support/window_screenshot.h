@@ -21,4 +21,8 @@ QImage captureWindow(QQuickWindow& window,
 // screenshots folder) and returns the file's path; empty on failure.
 QString saveScreenshot(const QImage& image, const QString& name);
 
+// Captures the window and saves it as <name>.png, failing the test when
+// either step fails.
+void shootWindow(QQuickWindow& window, const QString& name);
+
 } // namespace zivazivu::testing
