@@ -3,6 +3,7 @@
 #include "core/error_text.h"
 #include "core/privacy_policy.h"
 #include "features/onboarding/language_step_state.h"
+#include "features/profile/choice_rows.h"
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "l10n/translated_languages.h"
@@ -137,14 +138,7 @@ QCoro::Task<bool> SettingsPageState::fillLanguageSheet() {
     }
     if (!self)
         co_return false;
-    QList<SearchSheetItem> items;
-    for (const Language& language : onlyTranslated(languages)) {
-        SearchSheetItem item(language.code, language.code, language.nativeName, language.name,
-                             Glyphs().languages);
-        item.leadingIsGlyph = true;
-        items.append(item);
-    }
-    m_languageSheet->setItems(std::move(items));
+    m_languageSheet->setItems(languageRows(onlyTranslated(languages)));
     m_languageSheet->setCurrentKey(m_language);
     co_return true;
 }

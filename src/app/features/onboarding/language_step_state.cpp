@@ -2,6 +2,7 @@
 
 #include "core/error_text.h"
 #include "features/onboarding/log.h"
+#include "features/profile/choice_rows.h"
 #include "features/profile/flag_emoji.h"
 #include "l10n/current_locale.h"
 #include "l10n/translated_languages.h"
@@ -22,14 +23,6 @@ std::optional<Country> byCode(const QList<Country>& list, const QString& code) {
             return item;
     }
     return std::nullopt;
-}
-
-QList<SearchSheetItem> countryItems(const QList<Country>& countries) {
-    QList<SearchSheetItem> items;
-    for (const Country& country : countries)
-        items.append({country.code, country.code, country.nativeName, country.name,
-                      flagEmoji(country.code)});
-    return items;
 }
 
 } // namespace
@@ -167,16 +160,9 @@ QCoro::Task<void> LanguageStepState::load() {
     m_nationality = m_country;
     m_loaded = true;
 
-    QList<SearchSheetItem> languageItems;
-    for (const Language& language : m_languages) {
-        SearchSheetItem item(language.code, language.code, language.nativeName, language.name,
-                             Glyphs().languages);
-        item.leadingIsGlyph = true;
-        languageItems.append(item);
-    }
-    m_languageSheet.setItems(languageItems);
-    m_countrySheet.setItems(countryItems(m_countries));
-    m_nationalitySheet.setItems(countryItems(m_countries));
+    m_languageSheet.setItems(languageRows(m_languages));
+    m_countrySheet.setItems(countryRows(m_countries));
+    m_nationalitySheet.setItems(countryRows(m_countries));
     announce();
 }
 

@@ -1,7 +1,7 @@
 #include "features/profile/nationality_sheet_model.h"
 
+#include "features/profile/choice_rows.h"
 #include "features/profile/country_filter.h"
-#include "features/profile/flag_emoji.h"
 #include "l10n/t.h"
 #include "theme/glyphs.h"
 
@@ -35,9 +35,7 @@ void NationalitySheetModel::setCountries(const QList<Country>& countries) {
     SearchSheetItem none(QString(), kNoneKey, T()->nsNespecificata(), {}, Glyphs().ban);
     none.leadingIsGlyph = true;
     QList<SearchSheetItem> items{none};
-    for (const Country& country : countries)
-        items.append(SearchSheetItem(country.code, country.code, country.nativeName, country.name,
-                                     flagEmoji(country.code)));
+    items.append(countryRows(countries));
     setItems(std::move(items));
 }
 
