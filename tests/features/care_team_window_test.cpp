@@ -3,6 +3,7 @@
 #include "features/careteam/care_team_screen_state.h"
 
 #include "core/theme/bundled_fonts.h"
+#include "features/careteam/care_contact_form_state.h"
 #include "qml_plugins.h"
 #include "services/app_server_fixture.h"
 #include "state/active_profile_state.h"
@@ -19,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 using namespace zivazivu;
 using namespace zivazivu::testing;
 
@@ -78,6 +82,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     }
 
+    // The screen shown with kTeam's groups.
+    void openTeam() {
+        answer("GET", "/care-team", kTeam);
+        open("qrc:/Zivazivu/Features/CareTeam/CareTeamScreen.qml", 1200);
+        team = view.rootObject()->findChild<CareTeamScreenState*>();
+        ASSERT_TRUE(team);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return team->content() == u"groups"; }, 5000));
+    }
+
     void settle() { animations.advanceBy(1s); }
 
     void shoot(const char* name) {
@@ -90,19 +103,57 @@ protected:
     QQuickView view;
     QmlWarningCatcher catcher{*view.engine()};
     ManualAnimationDriver animations;
+    CareTeamScreenState* team = nullptr;
 };
 
 TEST_F(ScreenWindow, TheCareTeamFilteredByAChildAndItsForm) {
-    answer("GET", "/care-team", kTeam);
-    open("qrc:/Zivazivu/Features/CareTeam/CareTeamScreen.qml", 1200);
-    auto* team = view.rootObject()->findChild<CareTeamScreenState*>();
-    ASSERT_TRUE(team);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return team->content() == u"groups"; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(openTeam());
     team->choosePerson(102);
     ASSERT_EQ(team->groups().size(), 3);
     shoot("care_team_filtered");
     QMetaObject::invokeMethod(view.rootObject(), "edit", Q_ARG(QVariant, QVariant()));
     shoot("care_contact_form");
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ScreenWindow, APersonToggleOfTheFormAnswersReturnEnterAndSpace) {
+    ASSERT_NO_FATAL_FAILURE(openTeam());
+    QMetaObject::invokeMethod(view.rootObject(), "edit", Q_ARG(QVariant, QVariant()));
+    settle();
+    auto* form = view.contentItem()->findChild<CareContactFormState*>();
+    ASSERT_TRUE(form);
+    // Delegates hang in the item tree only, not the object tree; a toggle
+    // rebuilds them, so each key goes to a fresh one.
+    QQuickItem* toggle = nullptr;
+    std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+        if (QByteArray(item->metaObject()->className()).startsWith("PersonToggle") &&
+            item->isVisible())
+            toggle = item;
+        for (QQuickItem* child : item->childItems())
+            find(child);
+    };
+    find(view.contentItem());
+    ASSERT_TRUE(toggle);
+    const qint64 id = toggle->property("person").toMap().value(u"id"_s).toLongLong();
+    const auto isOn = [&] {
+        for (const QVariant& person : form->people())
+            if (person.toMap().value(u"id"_s).toLongLong() == id)
+                return person.toMap().value(u"on"_s).toBool();
+        ADD_FAILURE() << "person " << id << " left the form";
+        return false;
+    };
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(int(key));
+        toggle = nullptr;
+        find(view.contentItem());
+        ASSERT_TRUE(toggle);
+        ASSERT_EQ(toggle->property("person").toMap().value(u"id"_s).toLongLong(), id);
+        toggle->forceActiveFocus(Qt::TabFocusReason);
+        const bool before = isOn();
+        QTest::keyClick(&view, key);
+        EXPECT_NE(isOn(), before);
+    }
     EXPECT_TRUE(catcher.warnings().isEmpty())
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
 }

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // One quick action of a contact card: a small pill in the kind's colour.
-AbstractButton {
+TapButton {
     id: root
 
     required property string glyph
@@ -17,8 +17,6 @@ AbstractButton {
     bottomPadding: 0
     focusPolicy: Qt.StrongFocus
     Accessible.name: root.text
-    Keys.onReturnPressed: root.clicked()
-    Keys.onEnterPressed: root.clicked()
 
     background: Rectangle {
         radius: height / 2

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -22,7 +21,7 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     clip: true
 
-    component Chip: AbstractButton {
+    component Chip: TapButton {
         id: chip
 
         property bool selected: false
@@ -36,8 +35,6 @@ Flickable {
         bottomPadding: 0
         focusPolicy: Qt.StrongFocus
         Accessible.name: chip.text
-        Keys.onReturnPressed: chip.clicked()
-        Keys.onEnterPressed: chip.clicked()
 
         background: Rectangle {
             radius: height / 2

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // A person the contact may care for: avatar, first name and, when on, a
 // check mark, tinted with the person's colour.
-AbstractButton {
+TapButton {
     id: root
 
     required property var person

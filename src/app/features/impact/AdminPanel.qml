@@ -42,7 +42,7 @@ Column {
         model: [
             {title: L10n.t.ipRandNouInRegistru, subtitle: L10n.t.ipCostCuFacturaViramentVenit, icon: Glyphs.receipt, color: ImpactPalette.entry, editor: entryEditor},
             {title: L10n.t.ipOrganizatiePartenera, subtitle: L10n.t.ipAcreditarePondereSite, icon: Glyphs.building, color: ImpactPalette.charity, editor: orgEditor},
-            {title: L10n.t.ipCotaCaritabila, subtitle: L10n.t.ipProcentDinVenitCuJustificare, icon: Glyphs.percent, color: ImpactPalette.policy, editor: policyEditor},
+            {title: L10n.t.ipCotaCaritabila, subtitle: L10n.t.ipProcentDinVenitCuJustificare, icon: Glyphs.percent, color: KitPalette.brandViolet, editor: policyEditor},
             {title: L10n.t.ipContPentruDonatii, subtitle: L10n.t.ipIbanAfisatDonatorilor, icon: Glyphs.landmark, color: ImpactPalette.bank, editor: bankEditor}
         ]
 

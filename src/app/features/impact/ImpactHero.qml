@@ -15,7 +15,7 @@ Rectangle {
     gradient: Gradient {
         orientation: Gradient.Horizontal
         GradientStop { position: 0; color: ImpactPalette.charity }
-        GradientStop { position: 1; color: ImpactPalette.heroEnd }
+        GradientStop { position: 1; color: KitPalette.brandCyan }
     }
 
     Column {

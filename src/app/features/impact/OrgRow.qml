@@ -22,7 +22,7 @@ Item {
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: ImpactPalette.charity }
-            GradientStop { position: 1; color: ImpactPalette.heroEnd }
+            GradientStop { position: 1; color: KitPalette.brandCyan }
         }
 
         Text {
