@@ -12,12 +12,6 @@
 namespace zivazivu::standin {
 namespace {
 
-boost::json::object& objectAt(boost::json::value& slot) {
-    if (!slot.is_object())
-        slot = boost::json::object();
-    return slot.as_object();
-}
-
 boost::json::value listOf(JsonStore& store, std::string_view collection) {
     const boost::json::value* list = store.find(collection);
     return list ? *list : boost::json::array();

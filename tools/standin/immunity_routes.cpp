@@ -12,12 +12,6 @@ using boost::json::array;
 using boost::json::object;
 using boost::json::value;
 
-object& objectIn(value& slot) {
-    if (!slot.is_object())
-        slot = object{};
-    return slot.as_object();
-}
-
 // The day the client names ("today", "day"), or the server's own.
 QString dayOf(const QString& text, PersonRecords& records) {
     if (text.isEmpty())
@@ -28,13 +22,13 @@ QString dayOf(const QString& text, PersonRecords& records) {
 }
 
 object& checkins(PersonRecords& records, qint64 person) {
-    return objectIn(records.store()["immunity_checkins"].as_object()[std::to_string(person)]);
+    return objectAt(records.store()["immunity_checkins"].as_object()[std::to_string(person)]);
 }
 
 // Today's answers in the state, and in its stress by day when today is one
 // of its days.
 void putToday(object& state, const object& today, const QString& day) {
-    object& states = objectIn(state["states"]);
+    object& states = objectAt(state["states"]);
     states["today"] = today;
     const value* days = states.if_contains("days");
     value* stress = states.if_contains("stress");

@@ -29,6 +29,12 @@ boost::json::object requestObject(const http::Request& request) {
     return std::move(value->as_object());
 }
 
+boost::json::object& objectAt(boost::json::value& slot) {
+    if (!slot.is_object())
+        slot = boost::json::object();
+    return slot.as_object();
+}
+
 boost::json::string toJson(const QString& s) {
     const QByteArray utf8 = s.toUtf8();
     return boost::json::string(boost::json::string_view(utf8.constData(), utf8.size()));

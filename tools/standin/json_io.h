@@ -28,6 +28,9 @@ std::optional<boost::json::value> parseJson(const QByteArray& bytes);
 // The request's body as a JSON object; throws HttpError 400 otherwise.
 boost::json::object requestObject(const http::Request& request);
 
+// The object in the slot, which becomes an empty one when it holds anything else.
+boost::json::object& objectAt(boost::json::value& slot);
+
 boost::json::string toJson(const QString& s);
 QString fromJson(const boost::json::string& s);
 

@@ -4,15 +4,6 @@
 #include "standin/json_io.h"
 
 namespace zivazivu::standin {
-namespace {
-
-boost::json::object& objectAt(boost::json::value& slot) {
-    if (!slot.is_object())
-        slot = boost::json::object();
-    return slot.as_object();
-}
-
-} // namespace
 
 OnboardingRoutes::OnboardingRoutes(JsonStore& store)
     : m_store(store) {}

@@ -23,13 +23,6 @@ boost::json::array& storedArray(PersonRecords& records, std::string_view collect
     return value.as_array();
 }
 
-boost::json::object& child(boost::json::object& parent, std::string_view key) {
-    boost::json::value& value = parent[key];
-    if (!value.is_object())
-        value = boost::json::object();
-    return value.as_object();
-}
-
 void addCents(boost::json::object& object, std::string_view key, qint64 cents) {
     const boost::json::value* old = object.if_contains(key);
     object[key] = (old && old->is_int64() ? old->as_int64() : 0) + cents;
@@ -108,11 +101,11 @@ void addEntry(http::Exchange& exchange, PersonRecords& records) {
     const qint64 cents = centsOf(body);
     const QString kind = textOf(body, "kind");
     boost::json::object& month =
-        child(storedObject(records, "transparency_overview"), "current_month");
+        objectAt(storedObject(records, "transparency_overview")["current_month"]);
     if (kind.startsWith(u"cost"))
-        addCents(child(month, "costs"), "total_cents", cents);
+        addCents(objectAt(month["costs"]), "total_cents", cents);
     else if (kind.startsWith(u"revenue"))
-        addCents(child(month, "revenue"), "total_cents", cents);
+        addCents(objectAt(month["revenue"]), "total_cents", cents);
     else if (kind == u"disbursement")
         addCents(month, "disbursed_cents", cents);
     else
@@ -139,11 +132,11 @@ void setPolicy(http::Exchange& exchange, PersonRecords& records) {
     const boost::json::value* share = body.if_contains("charity_share_percent");
     if (!share || !share->is_int64() || share->as_int64() < 0 || share->as_int64() > 100)
         throw HttpError(422, {{"error", "invalid_share"}});
-    child(storedObject(records, "transparency_overview"),
-          "current_month")["charity_share_percent"] = *share;
+    objectAt(storedObject(
+        records, "transparency_overview")["current_month"])["charity_share_percent"] = *share;
     for (auto& [account, impact] : storedObject(records, "transparency_me")) {
         if (impact.is_object())
-            child(impact.as_object(), "policy")["charity_share_percent"] = *share;
+            objectAt(impact.as_object()["policy"])["charity_share_percent"] = *share;
     }
     respondJson(exchange, 200, {{"ok", true}});
 }
@@ -177,13 +170,13 @@ QString centsText(const boost::json::value* cents) {
 
 void ledgerPage(http::Exchange& exchange, PersonRecords& records) {
     boost::json::object& month =
-        child(storedObject(records, "transparency_overview"), "current_month");
+        objectAt(storedObject(records, "transparency_overview")["current_month"]);
     QByteArray body = "<p>Luna " + escaped(textOf(month, "period")) + "</p><ul>";
+    body += "<li>Venituri: " +
+            escaped(centsText(objectAt(month["revenue"]).if_contains("total_cents"))) + "</li>";
     body +=
-        "<li>Venituri: " + escaped(centsText(child(month, "revenue").if_contains("total_cents"))) +
+        "<li>Costuri: " + escaped(centsText(objectAt(month["costs"]).if_contains("total_cents"))) +
         "</li>";
-    body += "<li>Costuri: " + escaped(centsText(child(month, "costs").if_contains("total_cents"))) +
-            "</li>";
     body +=
         "<li>Virat: " + escaped(centsText(month.if_contains("disbursed_cents"))) + "</li></ul><ol>";
     for (const boost::json::value& entry : storedArray(records, "transparency_entries")) {
