@@ -319,6 +319,33 @@ TEST_F(KitDatePickerTest, ReportsTheDayShownWithinItsBounds) {
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// From the keyboard: Tab reaches the wheels and the arrow keys turn them.
+TEST_F(KitDatePickerTest, TurnsItsWheelsWithTheArrowKeys) {
+    QQuickItem* items =
+        open("Item { id: host; width: 600; height: 400; property string got: \"\"\n"
+             "KitDatePicker { objectName: \"picker\"; first: \"2024-01-01\";"
+             " last: \"2026-12-31\"; initial: \"2024-02-29\"\n"
+             " onChosen: date => host.got = Qt.formatDate(date, \"yyyy-MM-dd\") } }");
+    ASSERT_TRUE(items);
+    QList<QQuickItem*> wheels;
+    QQuickItem* done = nullptr;
+    visit(items, [&](QQuickItem* item) {
+        if (item->inherits("QQuickTumbler"))
+            wheels.append(item);
+        if (item->objectName() == u"wheelDone")
+            done = item;
+    });
+    ASSERT_EQ(wheels.size(), 3);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(wheels.at(0)->activeFocusOnTab());
+    wheels.at(0)->forceActiveFocus();
+    QTest::keyClick(&window, Qt::Key_Up);
+    wheels.at(1)->forceActiveFocus();
+    QTest::keyClick(&window, Qt::Key_Down);
+    QMetaObject::invokeMethod(done, "clicked");
+    EXPECT_EQ(root->property("got").toString(), QStringLiteral("2024-03-28"));
+}
+
 TEST(PushHosted, OutsideAStackPushesNothing) {
     QQuickItem item;
     EXPECT_EQ(zivazivu::PageStack::pushHosted(&item, QStringLiteral("x"), nullptr, true), nullptr);

@@ -23,6 +23,7 @@ Popup {
     readonly property date lastDay: root.dayOf(root.last)
     readonly property int firstYear: root.firstDay.getFullYear()
     readonly property int lastYear: root.lastDay.getFullYear()
+    readonly property int shownMonthDays: new Date(root.firstYear + years.currentIndex, months.currentIndex + 1, 0).getDate()
     readonly property var monthLabels: Array.from({ length: 12 }, (_, i) => L10n.format.date(new Date(2001, i, 1), "LLL"))
     readonly property var yearLabels: Array.from({ length: root.lastYear - root.firstYear + 1 }, (_, i) => String(root.firstYear + i))
 
@@ -33,11 +34,15 @@ Popup {
         return value;
     }
 
+    // Arrow keys turn a wheel by one, round its ends.
+    function stepped(wheel: Tumbler, by: int): void {
+        wheel.currentIndex = (wheel.currentIndex + by + wheel.count) % wheel.count;
+    }
+
     function pending(): date {
         const year = root.firstYear + years.currentIndex;
         const month = months.currentIndex;
-        const days = new Date(year, month + 1, 0).getDate();
-        const chosen = new Date(year, month, Math.min(daysWheel.currentIndex + 1, days));
+        const chosen = new Date(year, month, Math.min(daysWheel.currentIndex + 1, root.shownMonthDays));
         if (chosen < root.firstDay)
             return root.firstDay;
         if (chosen > root.lastDay)
@@ -114,8 +119,17 @@ Popup {
 
                 height: parent.height
                 width: 80
-                model: new Date(root.firstYear + years.currentIndex, months.currentIndex + 1, 0).getDate()
+                // Always 31, so that turning the month keeps the day; a day the
+                // month lacks reads as its last.
+                model: 31
                 delegate: wheelText
+                activeFocusOnTab: true
+                Keys.onUpPressed: root.stepped(daysWheel, -1)
+                Keys.onDownPressed: root.stepped(daysWheel, 1)
+
+                FocusRing {
+                    control: daysWheel
+                }
             }
 
             Tumbler {
@@ -134,6 +148,13 @@ Popup {
                     color: MTokens.textPrimary
                     font.pixelSize: 18
                 }
+                activeFocusOnTab: true
+                Keys.onUpPressed: root.stepped(months, -1)
+                Keys.onDownPressed: root.stepped(months, 1)
+
+                FocusRing {
+                    control: months
+                }
             }
 
             Tumbler {
@@ -151,6 +172,13 @@ Popup {
                     verticalAlignment: Text.AlignVCenter
                     color: MTokens.textPrimary
                     font.pixelSize: 18
+                }
+                activeFocusOnTab: true
+                Keys.onUpPressed: root.stepped(years, -1)
+                Keys.onDownPressed: root.stepped(years, 1)
+
+                FocusRing {
+                    control: years
                 }
             }
         }
