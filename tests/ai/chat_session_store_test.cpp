@@ -144,15 +144,10 @@ TEST_F(ChatSessionStoreTest, OutcomesWithoutText) {
     ASSERT_FALSE(store.messages().empty());
     EXPECT_EQ(store.messages().back().text, u"a doua");
 
-    // A network failure before any text: the same. The connection breaks
-    // after the headers, since Qt resends a request whose kept-alive
-    // connection closes before answering.
-    FakeReply cut;
-    cut.headers = {{"Content-Type", "text/event-stream"}};
-    cut.chunks = {{std::chrono::milliseconds(0), "event: meta\ndata: {}\n\n"}};
-    cut.ending = FakeReply::Ending::CloseAfterBodyBytes;
-    cut.closeAfterBodyBytes = 0;
-    server.enqueueReply("POST", kStream, cut);
+    // A network failure before any text: the same. Every attempt is closed
+    // unanswered, since Qt resends a request whose connection closes before
+    // the answer; a cut after the headers is not reliably reported by Qt.
+    server.setReply("POST", kStream, FakeReply{.ending = FakeReply::Ending::CloseBeforeAnswer});
     EXPECT_TRUE(failsWith<HttpFailure>(send("a treia")));
     EXPECT_EQ(store.messages().back().text, u"a treia");
 
