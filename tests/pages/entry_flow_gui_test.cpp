@@ -3,6 +3,7 @@
 // fake servers.
 #include "app_main.h"
 #include "core/method_channel.h"
+#include "state/active_profile_state.h"
 #include "state/locale_provider.h"
 
 #include "state/failing_preferences_store.h"
@@ -287,6 +288,123 @@ TEST(EntryFlow, WalksRightToLeftInArabicAndTurnsBackWithAnotherLanguage) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !mirrored(shell); }, 5000));
     locale->chooseLocale(QStringLiteral("ar"), QStringLiteral("SA"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return mirrored(shell); }, 5000));
+}
+
+// Signs in from the fields, as the first test checks, and waits for the
+// person chooser.
+bool signInToChooser(QQuickWindow& window) {
+    QQuickItem* email = waitForItem(window, "loginEmail");
+    if (!email)
+        return false;
+    email->setProperty("text", "demo@zivazivu.test");
+    findItem(window.contentItem(), "loginPassword")->setProperty("text", "demo-parola-1");
+    clickOn(window, findItem(window.contentItem(), "login-submit"));
+    QQuickItem* location = waitForItem(window, "location");
+    if (!location)
+        return false;
+    QMetaObject::invokeMethod(location, "done", Q_ARG(bool, false));
+    return waitForItem(window, "chooserAdd") != nullptr;
+}
+
+// An active window, which key events need.
+bool startActive(AppWindow& app) {
+    app.window.requestActivate();
+    return QTest::qWaitForWindowActive(&app.window) && app.start();
+}
+
+TEST(EntryFlow, JoinsASharedPersonFromTheKeyboardAlone) {
+    FakeDeployment deployment;
+    answerSignIn(deployment);
+    deployment.server.setReply(
+        "GET", "/profiles/",
+        jsonReply(200, R"([{"id":101,"display_name":"Ana Popescu","relation":"self"}])"));
+    deployment.server.setReply(
+        "GET", "/profiles/invites/K7M2Q9XA",
+        jsonReply(200, R"({"profile_id":205,"display_name":"Matei","home_name":"Mihai"})"));
+    deployment.server.setReply("POST", "/profiles/join",
+                               jsonReply(200,
+                                         R"({"id":205,"display_name":"Matei","relation":"child",)"
+                                         R"("shared_with":"Mihai"})"));
+    AppWindow app;
+    QQuickWindow& window = app.window;
+    ASSERT_TRUE(startActive(app));
+    ASSERT_TRUE(signInToChooser(window));
+
+    ASSERT_TRUE(tabTo(window, "chooserAdd"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(waitForItem(window, "addSheetName"));
+    ASSERT_TRUE(tabTo(window, "add-sheet-scan"));
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(waitForItem(window, "join-code-field")) << "Space opens the join screen";
+
+    ASSERT_TRUE(tabTo(window, "join-code-field"));
+    typeText(window, "k7m2-q9xa");
+    QTest::keyClick(&window, Qt::Key_Return);
+    QQuickItem* name = waitForItem(window, "join-preview-name");
+    ASSERT_TRUE(name) << "Return in the field asks for the code's person";
+    EXPECT_EQ(name->property("text").toString(), "Matei");
+
+    ASSERT_TRUE(tabTo(window, "join-add"));
+    saveScreenshot(captureWindow(window), "entry_join_keyboard");
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findItem(window.contentItem(), "join-add") == nullptr; }, 5000))
+        << "the screen closes once joined";
+    const auto joins = deployment.server.requestsTo("POST", "/profiles/join");
+    ASSERT_EQ(joins.size(), 1u);
+    EXPECT_EQ(joins.at(0).body, R"({"code":"K7M2Q9XA","relation":"child"})");
+    const auto& people = ActiveProfileState::instance().profiles();
+    EXPECT_TRUE(std::any_of(people.begin(), people.end(), [](const PatientProfile& p) {
+        return p.id == 205;
+    })) << "the joined person is among the account's";
+
+    // Escape leaves the join screen without asking anything.
+    ASSERT_TRUE(tabTo(window, "chooserAdd"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(tabTo(window, "add-sheet-scan"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(waitForItem(window, "join-code-field"));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findItem(window.contentItem(), "join-code-field") == nullptr; }, 5000));
+    EXPECT_EQ(deployment.server.requestsTo("GET", "/profiles/invites/K7M2Q9XA").size(), 1u);
+}
+
+TEST(EntryFlow, StopsSharingAPersonFromTheKeyboardAlone) {
+    FakeDeployment deployment;
+    answerSignIn(deployment);
+    deployment.server.setReply(
+        "GET", "/profiles/",
+        jsonReply(200, R"([{"id":101,"display_name":"Ana Popescu","relation":"self",)"
+                       R"("is_primary":true},)"
+                       R"({"id":102,"display_name":"Ioana","relation":"child",)"
+                       R"("shared_with":"Mihai","accounts":[)"
+                       R"({"user_id":1,"name":"Ana","home":true},)"
+                       R"({"user_id":2,"name":"Mihai","home":false}]}])"));
+    deployment.server.setReply("DELETE", "/profiles/102/link", jsonReply(200, "{}"));
+    AppWindow app;
+    QQuickWindow& window = app.window;
+    ASSERT_TRUE(startActive(app));
+    ASSERT_TRUE(signInToChooser(window));
+    ASSERT_TRUE(tabTo(window, "chooserContinue"));
+    QTest::keyClick(&window, Qt::Key_Return);
+
+    ASSERT_TRUE(waitForItem(window, "notice-manage")) << "the notice of the shared person";
+    ASSERT_TRUE(tabTo(window, "notice-manage"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(waitForItem(window, "share-stop")) << "Return opens the share sheet";
+
+    ASSERT_TRUE(tabTo(window, "share-stop"));
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_TRUE(waitForItem(window, "share-stop-confirm")) << "Space asks to confirm";
+    EXPECT_TRUE(deployment.server.requestsTo("DELETE", "/profiles/102/link").empty());
+    ASSERT_TRUE(tabTo(window, "share-stop-confirm"));
+    saveScreenshot(captureWindow(window), "entry_share_stop_keyboard");
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findItem(window.contentItem(), "share-stop-confirm") == nullptr; }, 5000))
+        << "the sheet closes once the server let go";
+    EXPECT_EQ(deployment.server.requestsTo("DELETE", "/profiles/102/link").size(), 1u);
 }
 
 TEST(EntryFlow, AFailedStartShowsItsReasonInsteadOfAnEmptyWindow) {
