@@ -3,42 +3,61 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 namespace zivazivu {
 namespace {
 
-std::vector<float> gaussianKernel(double sigma) {
-    const int radius = static_cast<int>(std::ceil(3 * sigma));
-    std::vector<float> kernel(2 * radius + 1);
-    float sum = 0;
-    for (int i = -radius; i <= radius; ++i) {
-        kernel[i + radius] = static_cast<float>(std::exp(-(i * i) / (2 * sigma * sigma)));
-        sum += kernel[i + radius];
-    }
-    for (float& k : kernel)
-        k /= sum;
-    return kernel;
+// Widths of three box blurs whose sequence approximates a Gaussian of
+// `sigma`: a box pass costs the same whatever its width, a kernel pass grows
+// with it, and shadows here blur by up to tens of pixels.
+std::array<int, 3> boxWidths(double sigma) {
+    constexpr int passes = 3;
+    const double ideal = std::sqrt(12 * sigma * sigma / passes + 1);
+    int lower = static_cast<int>(std::floor(ideal));
+    if (lower % 2 == 0)
+        --lower;
+    const double lowerCount =
+        (12 * sigma * sigma - passes * lower * lower - 4 * passes * lower - 3 * passes) /
+        (-4.0 * lower - 4);
+    const int m = static_cast<int>(std::lround(lowerCount));
+    std::array<int, 3> widths{};
+    for (int i = 0; i < passes; ++i)
+        widths[i] = i < m ? lower : lower + 2;
+    return widths;
 }
 
-// One pass of the separable blur over the alpha of `image`, along x or y.
-void blurAlpha(std::vector<float>& alpha, int width, int height, const std::vector<float>& kernel,
-               bool horizontal) {
-    const int radius = static_cast<int>(kernel.size() / 2);
-    std::vector<float> out(alpha.size(), 0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            float sum = 0;
-            for (int k = -radius; k <= radius; ++k) {
-                const int sx = horizontal ? x + k : x;
-                const int sy = horizontal ? y : y + k;
-                if (sx >= 0 && sx < width && sy >= 0 && sy < height)
-                    sum += alpha[sy * width + sx] * kernel[k + radius];
-            }
-            out[y * width + x] = sum;
-        }
-    alpha.swap(out);
+// One box pass of `radius` over `count` values `stride` apart; what lies
+// outside counts as transparent.
+void boxPass(const float* in, float* out, int count, int stride, int radius) {
+    const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+    float sum = 0;
+    for (int i = 0; i < std::min(radius, count); ++i)
+        sum += in[i * stride];
+    for (int i = 0; i < count; ++i) {
+        if (i + radius < count)
+            sum += in[(i + radius) * stride];
+        if (i - radius - 1 >= 0)
+            sum -= in[(i - radius - 1) * stride];
+        out[i * stride] = sum * scale;
+    }
+}
+
+// The blur along x, then along y, through three box passes each.
+void blurAlpha(std::vector<float>& alpha, int width, int height, double sigma) {
+    std::vector<float> scratch(alpha.size());
+    for (const int boxWidth : boxWidths(sigma)) {
+        const int radius = boxWidth / 2;
+        if (radius == 0)
+            continue;
+        for (int y = 0; y < height; ++y)
+            boxPass(&alpha[size_t(y) * width], &scratch[size_t(y) * width], width, 1, radius);
+        for (int x = 0; x < width; ++x)
+            boxPass(&scratch[x], &alpha[x], height, width, radius);
+    }
 }
 
 } // namespace
@@ -66,9 +85,7 @@ void paintBlurredShape(QPainter& painter, const QPainterPath& shape, const QColo
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             alpha[y * w + x] = mask.constScanLine(y)[x] / 255.0f;
-    const std::vector<float> kernel = gaussianKernel(sigma);
-    blurAlpha(alpha, w, h, kernel, true);
-    blurAlpha(alpha, w, h, kernel, false);
+    blurAlpha(alpha, w, h, sigma);
 
     QImage shadow(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     const float a = color.alphaF();
