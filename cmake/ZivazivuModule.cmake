@@ -7,7 +7,8 @@
 #     [QML_FILES <files>]              views of the module
 #     [RESOURCES <files>]              files reachable under the module's qrc prefix
 #     [DEPENDS <targets>]              libraries of lower layers
-#     [IMPORTS <uris>])                QML modules the views import
+#     [IMPORTS <uris>])                QML modules the views import; each
+#                                      view still imports what it uses
 #
 # The library is called zivazivu_<name>. Includes are spelt from src/app
 # ("core/method_channel.h"). Every module of the application is collected so
@@ -47,7 +48,7 @@ function(zivazivu_module name)
       CLASS_NAME ${plugin_class}
       QML_FILES ${ARG_QML_FILES}
       RESOURCES ${ARG_RESOURCES}
-      IMPORTS ${ARG_IMPORTS})
+      DEPENDENCIES ${ARG_IMPORTS})
     set_property(GLOBAL APPEND PROPERTY ZIVAZIVU_QML_PLUGINS ${plugin_class})
     set_property(GLOBAL APPEND PROPERTY ZIVAZIVU_QML_PLUGIN_TARGETS ${target}plugin)
     string(REPLACE "." "/" uri_path "${ARG_URI}")

@@ -79,34 +79,28 @@ Item {
         LoginPage {}
     }
 
-    Component {
-        id: registerScreen
+    // The screens after the first ones load by address: their modules stay
+    // out of the first frame, and are compiled in the background once the
+    // first route is on screen.
+    readonly property string registerScreen: "qrc:/Zivazivu/Features/Auth/RegisterScreen.qml"
+    readonly property string onboardingGate: "qrc:/Zivazivu/Pages/OnboardingGate.qml"
+    readonly property string familySwitchPage: "qrc:/Zivazivu/Features/Family/FamilySwitchPage.qml"
+    readonly property string desktopWrapper: "qrc:/Zivazivu/Features/Shell/DesktopWrapper.qml"
+    readonly property string placeholderPage: "qrc:/Zivazivu/Pages/RoutePlaceholderPage.qml"
+    property list<Component> warmed
 
-        RegisterScreen {}
+    function warmLaterScreens(): void {
+        for (const url of [root.onboardingGate, root.desktopWrapper, root.familySwitchPage, root.registerScreen, root.placeholderPage])
+            root.warmed.push(Qt.createComponent(url, Component.Asynchronous, root));
     }
 
-    Component {
-        id: onboardingGate
+    Connections {
+        target: root.Window.window
+        enabled: root.warmed.length === 0 && navigator.depth > 0
 
-        OnboardingGate {}
-    }
-
-    Component {
-        id: familySwitchPage
-
-        FamilySwitchPage {}
-    }
-
-    Component {
-        id: desktopWrapper
-
-        DesktopWrapper {}
-    }
-
-    Component {
-        id: placeholderPage
-
-        RoutePlaceholderPage {}
+        function onFrameSwapped() {
+            root.warmLaterScreens();
+        }
     }
 
     function pageFor(route: string): var {

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Zivazivu.Features.Conditions
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // What can still be linked to a condition, one type at a time; a tap links
 // an item at once. However it is left, `finished` tells whether anything
