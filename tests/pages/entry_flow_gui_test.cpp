@@ -312,6 +312,38 @@ bool startActive(AppWindow& app) {
     return QTest::qWaitForWindowActive(&app.window) && app.start();
 }
 
+TEST(EntryFlow, TheQrModeShowsANewCodeEachTimeItIsChosen) {
+    FakeDeployment deployment;
+    deployment.server.setReply(
+        "POST", "/auth/device-login",
+        jsonReply(200, R"({"code":"AB12CD","poll_key":"k1","qr":"zivazivu:login:AB12CD",)"
+                       R"("expires_in":300})"));
+    deployment.server.setReply("GET", "/auth/device-login/AB12CD",
+                               jsonReply(200, R"({"status":"pending"})"));
+    AppWindow app;
+    QQuickWindow& window = app.window;
+    ASSERT_TRUE(startActive(app));
+    ASSERT_TRUE(waitForItem(window, "loginEmail"));
+    EXPECT_FALSE(findItem(window.contentItem(), "login-qr-pane"));
+
+    for (const std::size_t shown : {1u, 2u}) {
+        ASSERT_TRUE(tabTo(window, "modeQr"));
+        QTest::keyClick(&window, Qt::Key_Space);
+        ASSERT_TRUE(waitForItem(window, "login-qr-pane"));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return deployment.server.requestsTo("POST", "/auth/device-login").size() == shown;
+            },
+            5000))
+            << "each time the mode is chosen a new code";
+        EXPECT_FALSE(findItem(window.contentItem(), "loginEmail"));
+        ASSERT_TRUE(tabTo(window, "modeEmail"));
+        QTest::keyClick(&window, Qt::Key_Space);
+        ASSERT_TRUE(waitForItem(window, "loginEmail"));
+        EXPECT_FALSE(findItem(window.contentItem(), "login-qr-pane"));
+    }
+}
+
 TEST(EntryFlow, JoinsASharedPersonFromTheKeyboardAlone) {
     FakeDeployment deployment;
     answerSignIn(deployment);

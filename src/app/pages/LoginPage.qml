@@ -13,11 +13,17 @@ Item {
     id: root
 
     readonly property bool wide: root.width >= 900
+    property bool qrChosen: false
 
     objectName: "loginPage"
 
     LoginPageState {
         id: login
+
+        onChanged: {
+            if (login.qrMode)
+                root.qrChosen = true;
+        }
     }
 
     LoginBackdrop {
@@ -36,10 +42,14 @@ Item {
         width: Math.min(1120, root.width) - 48
         height: Math.min(720, root.height) - 48
 
-        StoryPanel {
+        // Each layout builds its own story once it is first shown.
+        Loader {
             anchors.left: parent.left
             width: parent.width - 412 - 24
             height: parent.height
+            active: root.wide
+
+            sourceComponent: StoryPanel {}
         }
 
         ScrollView {
@@ -66,11 +76,15 @@ Item {
             width: root.width
             spacing: 24
 
-            StoryPanel {
-                compact: true
+            Loader {
                 x: 16
                 width: parent.width - 32
                 height: 250
+                active: !root.wide
+
+                sourceComponent: StoryPanel {
+                    compact: true
+                }
             }
 
             Item {
@@ -185,12 +199,20 @@ Item {
                 }
             }
 
-            QrLoginPane {
+            // Built when the QR mode is first chosen, then kept.
+            Loader {
+                id: qrPane
+
                 width: parent.width
                 visible: login.qrMode
-                active: login.qrMode
+                active: root.qrChosen
                 opacity: visible ? 1 : 0
-                onApproved: token => login.signInWithApproval(token)
+                onLoaded: (qrPane.item as QrLoginPane).approved.connect(token => login.signInWithApproval(token))
+
+                // It polls only while shown.
+                sourceComponent: QrLoginPane {
+                    active: visible
+                }
 
                 Behavior on opacity {
                     NumberAnimation {
