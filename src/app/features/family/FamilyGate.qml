@@ -1,10 +1,5 @@
 import QtQuick
-import Zivazivu.Features.Calendar
-import Zivazivu.Features.Conditions
 import Zivazivu.Features.Family
-import Zivazivu.Features.Shell
-import Zivazivu.Features.Wellbeing
-import Zivazivu.State
 
 // Between onboarding and the shell: the person chooser until a person was
 // chosen in this run, then the shell.
@@ -35,16 +30,9 @@ Item {
         active: root.entered
         opacity: root.entered ? 1 : 0
         scale: root.entered ? 1 : 0.985
-        sourceComponent: Item {
-            ShellPage {
-                objectName: "shell"
-                anchors.fill: parent
-            }
-
-            SharedPersonNotice {
-                anchors.fill: parent
-            }
-        }
+        // By address, so that the shell's modules load when it is entered,
+        // not with the chooser.
+        source: "qrc:/Zivazivu/Features/Family/FamilyShell.qml"
 
         Behavior on opacity {
             NumberAnimation { duration: 420; easing.type: Easing.OutCubic }
@@ -52,31 +40,6 @@ Item {
 
         Behavior on scale {
             NumberAnimation { duration: 420; easing.type: Easing.OutCubic }
-        }
-    }
-
-    // The shell's quick add asks for the condition form and the event editor.
-    ConditionFormHost {}
-
-    // The wellbeing check-in over the shell, and the streak's corner card.
-    WellbeingHost {
-        anchors.fill: parent
-        backdrop: shellLoader
-    }
-
-    EventEditorHost {}
-
-    // The shell's person menu asks for a person's look sheet.
-    ProfilePhotoSheet {
-        id: lookSheet
-    }
-
-    Connections {
-        target: PersonSheetRequests
-
-        function onLookRequested(personId: int) {
-            lookSheet.personId = personId;
-            lookSheet.open();
         }
     }
 }

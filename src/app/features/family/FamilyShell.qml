@@ -1,0 +1,62 @@
+import QtQuick
+import Zivazivu.Features.Calendar
+import Zivazivu.Features.Conditions
+import Zivazivu.Features.Family
+import Zivazivu.Features.Shell
+import Zivazivu.Features.Wellbeing
+import Zivazivu.State
+
+// The shell once a person was chosen, with what its pages ask for: the
+// notice of a newly shared person, the condition form, the event editor,
+// the wellbeing check-in and a person's look sheet.
+Item {
+    id: root
+
+    ShellPage {
+        id: shell
+
+        objectName: "shell"
+        anchors.fill: parent
+    }
+
+    SharedPersonNotice {
+        anchors.fill: parent
+    }
+
+    ConditionFormHost {}
+
+    WellbeingHost {
+        anchors.fill: parent
+        backdrop: shell
+    }
+
+    EventEditorHost {}
+
+    Loader {
+        id: lookSheet
+
+        property int personId: 0
+
+        active: false
+        onLoaded: lookSheet.show()
+        sourceComponent: ProfilePhotoSheet {}
+
+        function show(): void {
+            const sheet = lookSheet.item as ProfilePhotoSheet;
+            sheet.personId = lookSheet.personId;
+            sheet.open();
+        }
+    }
+
+    Connections {
+        target: PersonSheetRequests
+
+        function onLookRequested(personId: int) {
+            lookSheet.personId = personId;
+            if (lookSheet.item)
+                lookSheet.show();
+            else
+                lookSheet.active = true;
+        }
+    }
+}
