@@ -90,7 +90,8 @@ Item {
     property list<Component> warmed
 
     function warmLaterScreens(): void {
-        for (const url of [root.onboardingGate, root.desktopWrapper, root.familySwitchPage, root.registerScreen, root.placeholderPage])
+        const familyShell = "qrc:/Zivazivu/Features/Family/FamilyShell.qml";
+        for (const url of [root.onboardingGate, familyShell, root.desktopWrapper, root.familySwitchPage, root.registerScreen, root.placeholderPage])
             root.warmed.push(Qt.createComponent(url, Component.Asynchronous, root));
     }
 
