@@ -65,12 +65,15 @@ Popup {
 
         parent: Overlay.overlay
         anchors.centerIn: parent
+        // A set width: the button box would otherwise size the dialog by
+        // its own width.
+        width: Math.min(468, (confirm.parent ? confirm.parent.width : 516) - 48)
         modal: true
         title: L10n.t.cdDelete
         onAccepted: detail.remove()
 
         Label {
-            width: Math.min(420, root.width - 80)
+            width: confirm.availableWidth
             text: L10n.t.cdDeleteConfirm(root.view.name ?? "")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
