@@ -115,10 +115,16 @@ TEST_F(AccountPagesWindow, PersonalInformationTakesTwoColumnsFrom940) {
             shoot(QStringLiteral("personal_info_%1_%2").arg(width).arg(dark ? "dark" : "light"));
         }
     }
-    // The deletion's question keeps to a readable width.
-    QObject* question = view.rootObject()->findChild<QObject*>(u"deleteDialog"_qs);
+    // The deletion's question is made when asked for and keeps to a
+    // readable width.
+    QObject* holder = view.rootObject()->findChild<QObject*>(u"deleteDialog"_qs);
+    ASSERT_TRUE(holder);
+    EXPECT_FALSE(holder->property("item").value<QObject*>()) << "made before it is asked for";
+    QVariant none;
+    ASSERT_TRUE(QMetaObject::invokeMethod(holder, "open", Q_RETURN_ARG(QVariant, none),
+                                          Q_ARG(QVariant, QVariantMap())));
+    QObject* question = holder->property("item").value<QObject*>();
     ASSERT_TRUE(question);
-    QMetaObject::invokeMethod(question, "open");
     ASSERT_TRUE(settleUntil([&] { return question->property("opened").toBool(); }));
     EXPECT_LE(question->property("width").toDouble(), 520);
     shoot(u"personal_info_delete_question"_qs);
@@ -132,5 +138,14 @@ TEST_F(AccountPagesWindow, SettingsTakesFourTileColumnsFrom800) {
         EXPECT_EQ(find(u"tiles"_qs)->property("columns").toInt(), width == 800 ? 4 : 2);
         shoot(QStringLiteral("settings_%1_light").arg(width));
     }
+    // The theme's choice is made when first asked for, showing the mode in use.
+    QObject* holder = view.rootObject()->findChild<QObject*>(u"themeDialog"_qs);
+    ASSERT_TRUE(holder);
+    EXPECT_FALSE(holder->property("item").value<QObject*>());
+    QMetaObject::invokeMethod(view.rootObject(), "showThemeDialog");
+    QObject* dialog = holder->property("item").value<QObject*>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(settleUntil([&] { return dialog->property("opened").toBool(); }));
+    EXPECT_EQ(dialog->property("current").toString(), u"light") << "the window was opened light";
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.BloodType
@@ -97,7 +99,7 @@ Item {
                 InfoHeaderCard {
                     width: parent.width
                     page: info
-                    onRemoveAsked: removePhoto.open()
+                    onRemoveAsked: removePhoto.open({})
                     onJump: key => root.jumpTo(key)
                 }
 
@@ -189,8 +191,8 @@ Item {
 
                         width: parent.width
                         page: info
-                        onLogoutAsked: logoutDialog.open()
-                        onDeleteAsked: deleteDialog.open()
+                        onLogoutAsked: logoutDialog.open({})
+                        onDeleteAsked: deleteDialog.open({})
                     }
                 }
             }
@@ -209,7 +211,7 @@ Item {
                     InfoHeaderCard {
                         width: parent.width
                         page: info
-                        onRemoveAsked: removePhoto.open()
+                        onRemoveAsked: removePhoto.open({})
                         onJump: key => root.jumpTo(key)
                     }
 
@@ -223,8 +225,8 @@ Item {
                     AccountCard {
                         width: parent.width
                         page: info
-                        onLogoutAsked: logoutDialog.open()
-                        onDeleteAsked: deleteDialog.open()
+                        onLogoutAsked: logoutDialog.open({})
+                        onDeleteAsked: deleteDialog.open({})
                     }
                 }
 
@@ -282,68 +284,85 @@ Item {
 
 
     function pickDate(): void {
-        datePicker.initial = info.pickerInitial;
-        datePicker.last = info.pickerLast;
-        datePicker.open();
+        datePicker.open({ "initial": info.pickerInitial, "last": info.pickerLast });
     }
 
     function pickNationality(): void {
         info.prepareNationalitySheet();
-        nationalitySheet.open();
+        nationalitySheet.open({});
     }
 
     function pickBloodType(): void {
-        bloodTypeSheet.openWith(info.bloodType, true);
+        (bloodTypeSheet.made() as BloodTypeSheet).openWith(info.bloodType, true);
     }
 
-    KitDatePicker {
+    // The sheets and questions are made when first asked for.
+    OnDemandPopup {
         id: datePicker
 
-        title: L10n.t.rsDataNasterii
-        first: "1900-01-01"
-        onChosen: date => info.chooseBirthDate(date.getFullYear(), date.getMonth() + 1, date.getDate())
+        parentItem: root
+        popup: KitDatePicker {
+            title: L10n.t.rsDataNasterii
+            first: "1900-01-01"
+            onChosen: date => info.chooseBirthDate(date.getFullYear(), date.getMonth() + 1, date.getDate())
+        }
     }
 
-    NationalitySheet {
+    OnDemandPopup {
         id: nationalitySheet
 
-        sheetModel: info.nationalitySheet
-        onChosen: value => info.chooseNationality(value ? String(value) : "")
+        parentItem: root
+        popup: NationalitySheet {
+            sheetModel: info.nationalitySheet
+            onChosen: value => info.chooseNationality(value ? String(value) : "")
+        }
     }
 
-    BloodTypeSheet {
+    OnDemandPopup {
         id: bloodTypeSheet
 
-        onSaved: code => info.chooseBloodType(code)
+        parentItem: root
+        popup: BloodTypeSheet {
+            onSaved: code => info.chooseBloodType(code)
+        }
     }
 
-    ConfirmDialog {
+    OnDemandPopup {
         id: removePhoto
 
-        title: L10n.t.pipScotiPozaDeProfil
-        body: L10n.t.pipRamanInitialele
-        confirmLabel: L10n.t.pipScoate
-        onAccepted: info.removeAvatar()
+        parentItem: root
+        popup: ConfirmDialog {
+            title: L10n.t.pipScotiPozaDeProfil
+            body: L10n.t.pipRamanInitialele
+            confirmLabel: L10n.t.pipScoate
+            onAccepted: info.removeAvatar()
+        }
     }
 
-    ConfirmDialog {
+    OnDemandPopup {
         id: logoutDialog
 
-        title: L10n.t.logout
-        body: L10n.t.pipEstiSigurCaVreiSa
-        confirmLabel: L10n.t.logout
-        onAccepted: info.logout()
+        parentItem: root
+        popup: ConfirmDialog {
+            title: L10n.t.logout
+            body: L10n.t.pipEstiSigurCaVreiSa
+            confirmLabel: L10n.t.logout
+            onAccepted: info.logout()
+        }
     }
 
-    ConfirmDialog {
+    OnDemandPopup {
         id: deleteDialog
 
         objectName: "deleteDialog"
-        title: L10n.t.pipDeleteAccountTitle
-        body: L10n.t.pipDeleteAccountBody
-        confirmLabel: L10n.t.pipDeleteAccount
-        destructive: true
-        onAccepted: info.deleteAccount()
+        parentItem: root
+        popup: ConfirmDialog {
+            title: L10n.t.pipDeleteAccountTitle
+            body: L10n.t.pipDeleteAccountBody
+            confirmLabel: L10n.t.pipDeleteAccount
+            destructive: true
+            onAccepted: info.deleteAccount()
+        }
     }
 
     FocusFollower {

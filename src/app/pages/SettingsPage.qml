@@ -16,19 +16,13 @@ Flickable {
     readonly property bool wide: root.width >= 800
     readonly property real contentWidth: Math.min(root.width - 32, 960)
     readonly property real groupWidth: root.wide ? Math.min(root.width, 960) / 2 - 24 : root.contentWidth
-    property ThemeDialog themeDialog: null
 
     function go(route: string): void {
         root.DesktopNavigation.navigateToRoute(route);
     }
 
     function showThemeDialog(): void {
-        if (!root.themeDialog) {
-            root.themeDialog = themeDialogComponent.createObject(root) as ThemeDialog;
-            root.themeDialog.chosen.connect(mode => settings.chooseTheme(mode));
-        }
-        root.themeDialog.current = settings.themeMode;
-        root.themeDialog.open();
+        themeDialog.open({ "current": settings.themeMode });
     }
 
     contentHeight: column.implicitHeight + 36
@@ -39,22 +33,30 @@ Flickable {
     SettingsPageState {
         id: settings
 
-        onLanguageSheetReady: languageSheet.open()
+        onLanguageSheetReady: languageSheet.open({})
     }
 
-    Component {
-        id: themeDialogComponent
+    // The theme and language choices are made when first asked for.
+    OnDemandPopup {
+        id: themeDialog
 
-        ThemeDialog {}
+        objectName: "themeDialog"
+        parentItem: root
+        popup: ThemeDialog {
+            onChosen: mode => settings.chooseTheme(mode)
+        }
     }
 
-    SearchSheet {
+    OnDemandPopup {
         id: languageSheet
 
-        sheetModel: settings.languageSheet
-        title: L10n.t.obLanguage
-        hint: L10n.t.obSearchLanguage
-        onChosen: value => settings.chooseLanguage(value ? String(value) : "")
+        parentItem: root
+        popup: SearchSheet {
+            sheetModel: settings.languageSheet
+            title: L10n.t.obLanguage
+            hint: L10n.t.obSearchLanguage
+            onChosen: value => settings.chooseLanguage(value ? String(value) : "")
+        }
     }
 
     Column {
