@@ -67,8 +67,6 @@ Column {
     Item {
         id: scale
 
-        readonly property real total: root.page.bmiShares.reduce((sum, share) => sum + share, 0)
-
         width: parent.width
         height: 26
 
@@ -78,12 +76,12 @@ Column {
             height: 10
 
             Repeater {
-                model: root.page.bmiShares.length
+                model: root.page.bmiSegments.length
 
                 Rectangle {
                     required property int index
 
-                    width: scale.width * root.page.bmiShares[index] / scale.total
+                    width: scale.width * root.page.bmiSegments[index]
                     height: 10
                     radius: index === 0 || index === 3 ? 5 : 0
                     color: MTokens.at(root.page.bmiColors[index], root.wb.dark ? 0.5 : 0.35)

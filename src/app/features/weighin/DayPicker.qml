@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Features.WeighIn
 import Zivazivu.Features.Wellbeing
 import Zivazivu.L10n
 import Zivazivu.Theme

@@ -42,7 +42,7 @@ Dialog {
             id: suffix
 
             anchors.verticalCenter: parent.verticalCenter
-            text: "cm"
+            text: root.page.heightUnitText
             textFormat: Text.PlainText
         }
     }

@@ -39,7 +39,7 @@ PressScale {
             opacity: root.page.saving ? 0 : 1
             text: root.page.saveText
             textFormat: Text.PlainText
-            color: "white"
+            color: WeighInColors.onAccent
             font.pixelSize: 17
             font.bold: true
 
@@ -54,7 +54,7 @@ PressScale {
             height: 22
             running: root.page.saving
             opacity: root.page.saving ? 1 : 0
-            palette.dark: "white"
+            palette.dark: WeighInColors.onAccent
 
             Behavior on opacity {
                 NumberAnimation { duration: 180 }

@@ -91,7 +91,9 @@ Control {
         }
     }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
+
         ListView {
             id: strip
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace zivazivu {
 namespace {
@@ -142,9 +143,13 @@ double WeighInPageState::bmiPlace() const {
     return bmiScalePlace(bmi().value_or(0));
 }
 
-QList<int> WeighInPageState::bmiShares() const {
+QList<double> WeighInPageState::bmiSegments() const {
     const std::vector<int> shares = bmiScaleShares();
-    return {shares.begin(), shares.end()};
+    const double total = std::accumulate(shares.begin(), shares.end(), 0.0);
+    QList<double> segments;
+    for (int share : shares)
+        segments.append(share / total);
+    return segments;
 }
 
 QList<QColor> WeighInPageState::bmiColors() const {
@@ -155,7 +160,7 @@ QList<QColor> WeighInPageState::bmiColors() const {
 }
 
 QString WeighInPageState::heightText() const {
-    return m_height ? heightField() + QStringLiteral(" cm") : T()->bcNesetata();
+    return m_height ? heightField() + u' ' + heightUnitText() : T()->bcNesetata();
 }
 
 QString WeighInPageState::heightField() const {

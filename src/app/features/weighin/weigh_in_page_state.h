@@ -51,11 +51,14 @@ class WeighInPageState : public QObject {
     Q_PROPERTY(QString bmiBand READ bmiBand NOTIFY changed)
     Q_PROPERTY(QColor bmiColor READ bmiColor NOTIFY changed)
     Q_PROPERTY(double bmiPlace READ bmiPlace NOTIFY changed)
-    Q_PROPERTY(QList<int> bmiShares READ bmiShares CONSTANT)
+    // Each band's part of the scale's width.
+    Q_PROPERTY(QList<double> bmiSegments READ bmiSegments CONSTANT)
     Q_PROPERTY(QList<QColor> bmiColors READ bmiColors CONSTANT)
     Q_PROPERTY(bool hasHeight READ hasHeight NOTIFY changed)
     Q_PROPERTY(QString heightText READ heightText NOTIFY changed)
     Q_PROPERTY(QString heightField READ heightField NOTIFY changed)
+    // "cm" in every language.
+    Q_PROPERTY(QString heightUnitText READ heightUnitText CONSTANT)
     Q_PROPERTY(QString heightTitle READ heightTitle NOTIFY changed)
     Q_PROPERTY(QString lastWeighInText READ lastWeighInText NOTIFY changed)
     Q_PROPERTY(int entryCount READ entryCount NOTIFY changed)
@@ -113,11 +116,12 @@ public:
     QString bmiBand() const;
     QColor bmiColor() const;
     double bmiPlace() const;
-    QList<int> bmiShares() const;
+    QList<double> bmiSegments() const;
     QList<QColor> bmiColors() const;
     bool hasHeight() const { return m_height.has_value(); }
     QString heightText() const;
     QString heightField() const;
+    static QString heightUnitText() { return QStringLiteral("cm"); }
     QString heightTitle() const;
     QString lastWeighInText() const;
     int entryCount() const { return static_cast<int>(m_entries.size()); }
