@@ -65,14 +65,14 @@ Column {
     }
 
     Item {
-        id: scale
+        id: track
 
         width: parent.width
         height: 26
 
         Row {
             y: 8
-            width: scale.width
+            width: track.width
             height: 10
 
             Repeater {
@@ -81,7 +81,7 @@ Column {
                 Rectangle {
                     required property int index
 
-                    width: scale.width * root.page.bmiSegments[index]
+                    width: track.width * root.page.bmiSegments[index]
                     height: 10
                     radius: index === 0 || index === 3 ? 5 : 0
                     color: MTokens.at(root.page.bmiColors[index], root.wb.dark ? 0.5 : 0.35)
@@ -90,7 +90,7 @@ Column {
         }
 
         Rectangle {
-            x: (scale.width - 14) * root.page.bmiPlace
+            x: (track.width - 14) * root.page.bmiPlace
             y: 2
             width: 14
             height: 22

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Zivazivu.Features.WeighIn
 import Zivazivu.Features.Wellbeing
@@ -14,15 +12,11 @@ WeighInCard {
 
     signal editHeight
 
-    Loader {
+    BmiScale {
         width: parent.width
-        active: root.page.hasBmi
-        visible: active
-
-        sourceComponent: BmiScale {
-            page: root.page
-            wb: root.wb
-        }
+        visible: root.page.hasBmi
+        page: root.page
+        wb: root.wb
     }
 
     Column {
@@ -73,7 +67,7 @@ WeighInCard {
     BodyRow {
         width: parent.width
         wb: root.wb
-        icon: "\uf06f" // monitor weight
+        icon: "\ueb5f" // scale
         label: L10n.t.bcUltimaCantarire
         value: root.page.lastWeighInText
     }

@@ -85,7 +85,8 @@ Control {
     }
 
     onGlideOffsetChanged: {
-        if (motion.running) {
+        // The start of a glide is where the tape already is.
+        if (motion.running && root.glideOffset !== motion.from) {
             root.place(root.glideOffset);
             tape.moved(root.offset);
         }

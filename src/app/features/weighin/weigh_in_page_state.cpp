@@ -143,17 +143,17 @@ double WeighInPageState::bmiPlace() const {
     return bmiScalePlace(bmi().value_or(0));
 }
 
-QList<double> WeighInPageState::bmiSegments() const {
+QVariantList WeighInPageState::bmiSegments() const {
     const std::vector<int> shares = bmiScaleShares();
     const double total = std::accumulate(shares.begin(), shares.end(), 0.0);
-    QList<double> segments;
+    QVariantList segments;
     for (int share : shares)
         segments.append(share / total);
     return segments;
 }
 
-QList<QColor> WeighInPageState::bmiColors() const {
-    QList<QColor> colors;
+QVariantList WeighInPageState::bmiColors() const {
+    QVariantList colors;
     for (const BmiBand& band : kBmiBands())
         colors.append(band.color);
     return colors;

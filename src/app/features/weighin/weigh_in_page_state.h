@@ -52,8 +52,8 @@ class WeighInPageState : public QObject {
     Q_PROPERTY(QColor bmiColor READ bmiColor NOTIFY changed)
     Q_PROPERTY(double bmiPlace READ bmiPlace NOTIFY changed)
     // Each band's part of the scale's width.
-    Q_PROPERTY(QList<double> bmiSegments READ bmiSegments CONSTANT)
-    Q_PROPERTY(QList<QColor> bmiColors READ bmiColors CONSTANT)
+    Q_PROPERTY(QVariantList bmiSegments READ bmiSegments CONSTANT)
+    Q_PROPERTY(QVariantList bmiColors READ bmiColors CONSTANT)
     Q_PROPERTY(bool hasHeight READ hasHeight NOTIFY changed)
     Q_PROPERTY(QString heightText READ heightText NOTIFY changed)
     Q_PROPERTY(QString heightField READ heightField NOTIFY changed)
@@ -116,8 +116,8 @@ public:
     QString bmiBand() const;
     QColor bmiColor() const;
     double bmiPlace() const;
-    QList<double> bmiSegments() const;
-    QList<QColor> bmiColors() const;
+    QVariantList bmiSegments() const;
+    QVariantList bmiColors() const;
     bool hasHeight() const { return m_height.has_value(); }
     QString heightText() const;
     QString heightField() const;
