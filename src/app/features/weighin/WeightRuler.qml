@@ -105,7 +105,6 @@ Control {
             boundsBehavior: Flickable.DragAndOvershootBounds
             interactive: root.enabled
             reuseItems: true
-            visible: false
             model: Math.floor(tape.stepCount / tape.ticksPerTile) + 1
             onMovementStarted: {
                 motion.stop();
