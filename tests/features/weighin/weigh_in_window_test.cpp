@@ -5,6 +5,7 @@
 
 #include "core/theme/bundled_fonts.h"
 #include "l10n/current_locale.h"
+#include "services/settings_api.h"
 #include "state/active_profile_state.h"
 #include "theme/m_tokens.h"
 
@@ -12,6 +13,8 @@
 #include "support/manual_animation_driver.h"
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
+#include "support/scene_items.h"
+#include "support/sync_wait.h"
 #include "support/window_screenshot.h"
 
 #include <QQmlEngine>
@@ -27,6 +30,7 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
+using zivazivu::testing::findSceneItem;
 using zivazivu::testing::ManualAnimationDriver;
 using zivazivu::testing::QmlWarningCatcher;
 using zivazivu::testing::shootWindow;
@@ -155,6 +159,40 @@ TEST_F(WeighInWindow, TheRulerStepsWithTheArrowKeys) {
     EXPECT_NEAR(page()->value(), start + 0.2, 1e-9);
     QTest::keyClick(view.get(), Qt::Key_Left);
     EXPECT_NEAR(page()->value(), start + 0.1, 1e-9);
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(WeighInWindow, TheHeightDialogTakesTheKeyboardAndKeepsOnlyRealHeights) {
+    show(101, "self", true, 38);
+    open();
+    ASSERT_TRUE(loaded());
+    QQuickItem* row = findSceneItem(view->contentItem(), u"heightRow"_s);
+    ASSERT_TRUE(row);
+    QQuickItem* change = nullptr;
+    for (QQuickItem* item : row->findChildren<QQuickItem*>()) {
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"PressScale"))
+            change = item;
+    }
+    ASSERT_TRUE(change);
+    const auto type = [&](const QString& text, Qt::Key end) {
+        const QPointF centre = change->mapToScene(QPointF(change->width() / 2, 8));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
+        animations.advanceBy(1s);
+        QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar ch : text)
+            QTest::keyClick(view.get(), ch.toLatin1());
+        QTest::keyClick(view.get(), end);
+        animations.advanceBy(1s);
+    };
+    type(u"abc"_s, Qt::Key_Return);
+    EXPECT_EQ(page()->height(), 168);
+    type(u"190"_s, Qt::Key_Escape);
+    EXPECT_EQ(page()->height(), 168) << "Escape keeps the height";
+    type(u"175,5"_s, Qt::Key_Return);
+    EXPECT_EQ(page()->height(), 175.5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page()->settings().heightCm == 175.5; }, 5000));
+    EXPECT_EQ(zivazivu::testing::syncWait(SettingsApi::me()).heightCm, 175.5);
+    EXPECT_EQ(page()->heightText(), "176 cm");
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 

@@ -53,6 +53,7 @@ WeighInCard {
     Item { width: 1; height: 12 }
 
     BodyRow {
+        objectName: "heightRow"
         width: parent.width
         wb: root.wb
         icon: "\ue41c" // straighten
