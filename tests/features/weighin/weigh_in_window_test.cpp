@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -159,6 +160,36 @@ TEST_F(WeighInWindow, TheRulerStepsWithTheArrowKeys) {
     EXPECT_NEAR(page()->value(), start + 0.2, 1e-9);
     QTest::keyClick(view.get(), Qt::Key_Left);
     EXPECT_NEAR(page()->value(), start + 0.1, 1e-9);
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(WeighInWindow, ADraggedTapeComesToRestOnAGridValueUnderTheNeedle) {
+    show(101, "self", true, 38);
+    open();
+    ASSERT_TRUE(loaded());
+    const double start = page()->value();
+    QQuickItem* ruler = nullptr;
+    for (QQuickItem* item : view->rootObject()->findChildren<QQuickItem*>()) {
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"WeightRuler"))
+            ruler = item;
+    }
+    ASSERT_TRUE(ruler);
+    const QPoint from = ruler->mapToScene(QPointF(ruler->width() / 2, 60)).toPoint();
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 12; ++step) {
+        QTest::mouseMove(view.get(), from - QPoint(step * 5, 0), 40);
+        animations.advanceBy(40ms);
+    }
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, from - QPoint(63, 0), 400);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            animations.advanceBy(100ms);
+            return std::abs(ruler->property("offset").toDouble() -
+                            (page()->value() - ruler->property("from").toDouble()) / 0.1 * 8) < 0.5;
+        },
+        5000));
+    EXPECT_GT(page()->value(), start) << "dragged to the left: a heavier weight";
+    EXPECT_NEAR(page()->value() * 10, std::round(page()->value() * 10), 1e-6) << "on the grid";
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
