@@ -21,7 +21,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         wb: root.wb
         glyph: "\ue5cb"
-        label: L10n.t.yesterday
+        label: L10n.t.tlPrevious
         onTapped: root.page.previousDay()
     }
 
@@ -82,6 +82,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         wb: root.wb
         glyph: "\ue5cc"
+        label: L10n.t.tlNext
         interactive: !root.page.onToday
         onTapped: root.page.nextDay()
     }
