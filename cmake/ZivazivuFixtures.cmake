@@ -2,7 +2,7 @@
 # beside the source tree, in shared/fixtures, and are never copied into it.
 # Sets ZIVAZIVU_FIXTURES_DIR; a tree without them does not configure, so that
 # no test quietly runs on nothing.
-include_guard(GLOBAL)
+include_guard(DIRECTORY)
 
 cmake_path(SET ZIVAZIVU_FIXTURES_DIR NORMALIZE "${CMAKE_SOURCE_DIR}/../shared/fixtures")
 if(NOT IS_DIRECTORY "${ZIVAZIVU_FIXTURES_DIR}/fhir")

@@ -2,6 +2,8 @@
 #include "features/family/profile_photo_sheet_state.h"
 #include "features/family/shared_person_notice.h"
 
+#include "l10n/current_locale_guard.h"
+
 #include "state/active_profile_state.h"
 #include "state/root_navigator.h"
 #include "support/fake_deployment.h"
@@ -172,6 +174,38 @@ TEST_F(PersonShareTest, OverlappingColourSavesLeaveTheLastChoice) {
     sheet.setColor(QStringLiteral("teal"));
     QCoreApplication::processEvents();
     EXPECT_EQ(deployment.server.requests().size(), 2u) << "the stored colour again sends nothing";
+}
+
+class PhotoSheetAge : public zivazivu::testing::CurrentLocaleTest {};
+
+TEST_F(PhotoSheetAge, TheLookSheetGivesTheAgeInMonthsThenYearsFromTheBirthDate) {
+    CurrentLocale::set(QStringLiteral("en"), QString());
+    ManualClock clock(QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC));
+    clock.install();
+    PatientProfile child;
+    child.id = 102;
+    child.relation = QStringLiteral("child");
+    child.age = 40; // the server's own count is not what the sheet shows
+    ProfilePhotoSheetState sheet;
+    const struct {
+        QDate birth;
+        const char* age;
+    } cases[] = {{QDate(2025, 1, 16), " · 22 mo"},
+                 {QDate(2025, 1, 15), " · 23 mo"},
+                 {QDate(2024, 12, 15), " · 2 y"},
+                 {QDate(2018, 4, 12), " · 8 y"}};
+    for (const auto& c : cases) {
+        child.birthDate = QDateTime(c.birth, QTime(0, 0));
+        sheet.setPerson(child);
+        EXPECT_TRUE(sheet.relationLine().endsWith(QString::fromUtf8(c.age)))
+            << sheet.relationLine().toStdString();
+    }
+    child.birthDate = QDateTime(QDate(2027, 1, 1), QTime(0, 0));
+    sheet.setPerson(child);
+    EXPECT_FALSE(sheet.relationLine().contains(u'·')) << "no age for a birth date ahead";
+    child.birthDate.reset();
+    sheet.setPerson(child);
+    EXPECT_FALSE(sheet.relationLine().contains(u'·'));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "features/calendar/event_views.h"
 #include "features/immunity/immunity_views.h"
+#include "features/weighin/weigh_in_page_state.h"
 #include "features/wellbeing/today_moods.h"
 #include "features/wellbeing/wb_palette.h"
 #include "features/wellbeing/wellbeing_picker_state.h"
@@ -188,6 +189,55 @@ QVariantMap calendarEntry() {
 }
 
 // A state object of a QML type, made in the engine the component uses.
+// The weigh-in page's parts share one page state, not yet loaded.
+QVariantMap weighInProperties(const QString& file, QObject* control) {
+    static const QStringList pageParts{u"BmiScale.qml"_qs,   u"BodyCard.qml"_qs,
+                                       u"DayPicker.qml"_qs,  u"EmptyHistoryCard.qml"_qs,
+                                       u"EntryCard.qml"_qs,  u"HeightDialog.qml"_qs,
+                                       u"Readout.qml"_qs,    u"RecentList.qml"_qs,
+                                       u"SaveButton.qml"_qs, u"TrendCard.qml"_qs};
+    auto* wb = new zivazivu::WbPalette(control);
+    QVariantMap given{{QStringLiteral("wb"), QVariant::fromValue(wb)}};
+    if (pageParts.contains(file)) {
+        given.insert(QStringLiteral("page"),
+                     QVariant::fromValue(new zivazivu::WeighInPageState(control)));
+        given.insert(QStringLiteral("pageColor"), QColor(0xF4F4F6));
+        return given;
+    }
+    if (file == u"WeighInCard.qml")
+        return given;
+    if (file == u"RoundArrow.qml") {
+        given.insert(QStringLiteral("glyph"), QStringLiteral("\ue5cb"));
+        return given;
+    }
+    if (file == u"WeighInChip.qml")
+        return {{QStringLiteral("icon"), QStringLiteral("\ue8e5")},
+                {QStringLiteral("tone"), QColor(0xF59E0B)},
+                {QStringLiteral("text"), QStringLiteral("+0,4 kg")}};
+    if (file == u"BodyRow.qml") {
+        given.insert({{QStringLiteral("icon"), QStringLiteral("\ue41c")},
+                      {QStringLiteral("label"), QStringLiteral("Înălțime")},
+                      {QStringLiteral("value"), QStringLiteral("168 cm")}});
+        return given;
+    }
+    if (file == u"GrowthBand.qml") {
+        given.insert({{QStringLiteral("headline"), QStringLiteral("Fete de 8 ani: 19,6–33,5 kg")},
+                      {QStringLiteral("statusText"), QStringLiteral("în limite")},
+                      {QStringLiteral("inside"), true},
+                      {QStringLiteral("p3"), 0.2},
+                      {QStringLiteral("p15"), 0.3},
+                      {QStringLiteral("p50"), 0.5},
+                      {QStringLiteral("p85"), 0.7},
+                      {QStringLiteral("p97"), 0.8},
+                      {QStringLiteral("place"), 0.55},
+                      {QStringLiteral("lowText"), QStringLiteral("19,6")},
+                      {QStringLiteral("midText"), QStringLiteral("25,8")},
+                      {QStringLiteral("highText"), QStringLiteral("33,5")}});
+        return given;
+    }
+    return {};
+}
+
 QObject* made(QQmlEngine& engine, const char* type) {
     QQmlComponent component(&engine);
     component.setData(QByteArray("import Zivazivu.Features.Calendar\n") + type + " {}", QUrl());
@@ -306,7 +356,11 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         u"InfoHeaderCard.qml"_qs, u"NationalityCard.qml"_qs, u"SavePill.qml"_qs};
     if (personalInfoCards.contains(file))
         return {{QStringLiteral("page"), QVariant::fromValue(personalInfo)}};
-    return given.contains(file) ? given.value(file) : immunityProperties(file);
+    if (given.contains(file))
+        return given.value(file);
+    if (QVariantMap weighIn = weighInProperties(file, control); !weighIn.isEmpty())
+        return weighIn;
+    return immunityProperties(file);
 }
 
 // Every text item under `object`, the contents of its popups included.

@@ -35,6 +35,8 @@ QPainterPath sparklinePath(const QList<double>& values, double width, double hei
 SparklinePainter::SparklinePainter(QQuickItem* parent)
     : QQuickPaintedItem(parent) {
     setAntialiasing(true);
+    // New values, colours and each step of the drawing-in are painted.
+    connect(this, &SparklinePainter::changed, this, [this] { update(); });
 }
 
 void SparklinePainter::paint(QPainter* painter) {

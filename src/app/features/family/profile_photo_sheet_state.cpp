@@ -5,6 +5,7 @@
 #include "features/family/badge_metrics.h"
 #include "features/family/log.h"
 #include "features/family/person_view.h"
+#include "features/weighin/growth_limits.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "services/profiles_api.h"
@@ -86,8 +87,12 @@ QString ProfilePhotoSheetState::relationLine() const {
     if (!m_person)
         return {};
     QString line = relationLabel(*m_person);
-    if (!m_person->isPrimary && m_person->age)
-        line += QStringLiteral(" · ") + QString::number(*m_person->age) + QStringLiteral(" ani");
+    if (m_person->isPrimary || !m_person->birthDate)
+        return line;
+    const QDate birth = m_person->birthDate->date();
+    const QDate today = Clock::instance().now().toLocalTime().date();
+    if (monthsOld(birth, today) >= 0)
+        line += QStringLiteral(" · ") + whoAgeLabel(birth, today);
     return line;
 }
 

@@ -2,55 +2,189 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import Zivazivu.Features.WeighIn
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
-// A horizontal ruler dragged to a value on the step grid; each new value
-// is reported through `valueMoved`. The arrow keys move it a step.
-Slider {
+// A measuring tape dragged under a fixed needle to a value on the step grid.
+// Each new grid value while it moves, and the value it comes to rest on, is
+// reported through `valueMoved`; a value set by the owner glides into place.
+// The arrow keys move it a step.
+Control {
     id: root
 
+    property real from: 100
+    property real to: 230
+    property real stepSize: 1
+    property real value: root.from
     property color color: MTokens.accent
-    readonly property real tickGap: (root.availableWidth - 1) / Math.max(1, (root.to - root.from) / Math.max(root.stepSize, 1))
+    // What the glides animate; the tape follows it.
+    property real glideOffset: 0
+    readonly property bool dark: MTokens.dark
+    // The tape's offset under the needle.
+    readonly property real offset: strip.contentX - strip.originX + strip.leftMargin
 
     signal valueMoved(real value)
 
-    from: 100
-    to: 230
-    stepSize: 1
-    snapMode: Slider.SnapAlways
-    implicitHeight: 56
-    onMoved: root.valueMoved(root.value)
+    function place(offset: real): void {
+        strip.contentX = offset + strip.originX - strip.leftMargin;
+    }
 
-    background: Item {
-        x: root.leftPadding
-        y: root.topPadding + root.availableHeight / 2 - height / 2
-        width: root.availableWidth
-        height: 40
+    function stepBy(steps: int): void {
+        const next = Math.min(root.to, Math.max(root.from, root.value + steps * root.stepSize));
+        if (next !== root.value)
+            root.valueMoved(Math.round(next / root.stepSize) * root.stepSize);
+    }
 
-        Repeater {
-            model: Math.floor((root.to - root.from) / Math.max(root.stepSize, 1)) + 1
+    function glide(target: real, duration: int): void {
+        motion.stop();
+        motion.from = root.offset;
+        motion.to = target;
+        motion.duration = duration;
+        motion.start();
+    }
 
-            Rectangle {
-                required property int index
-                readonly property bool major: (root.from + index * root.stepSize) % 10 === 0
-
-                x: index * root.tickGap
-                y: major ? 0 : 12
-                width: 1
-                height: major ? 28 : 16
-                color: major ? MTokens.textSecondary : MTokens.hairline
-            }
+    function follow(): void {
+        const target = tape.follow(root.value, root.offset);
+        if (!isNaN(target)) {
+            tape.started();
+            root.glide(target, 260);
         }
     }
 
-    handle: Rectangle {
-        x: root.leftPadding + root.visualPosition * (root.availableWidth - width)
-        y: root.topPadding + root.availableHeight / 2 - height / 2
-        width: 4
-        height: 44
-        radius: 2
-        color: root.color
+    implicitHeight: 116
+    focusPolicy: Qt.StrongFocus
+    padding: 0
+    onValueChanged: root.follow()
+    onWidthChanged: root.place(tape.offsetOf(root.value))
+    Keys.onLeftPressed: root.stepBy(-1)
+    Keys.onRightPressed: root.stepBy(1)
+
+    WeightRulerState {
+        id: tape
+
+        from: root.from
+        to: root.to
+        stepSize: root.stepSize
+        onReported: value => root.valueMoved(value)
+        onScaleChanged: root.place(tape.offsetOf(root.value))
+    }
+
+    NumberAnimation {
+        id: motion
+
+        target: root
+        property: "glideOffset"
+        easing.type: Easing.Bezier
+        easing.bezierCurve: motion.duration === 180 ? [0, 0, 0.58, 1, 1, 1] : [0.3, 0.7, 0.4, 1, 1, 1]
+        onFinished: {
+            const next = tape.ended(root.offset);
+            if (!isNaN(next))
+                root.glide(next, 180);
+        }
+    }
+
+    onGlideOffsetChanged: {
+        // The start of a glide is where the tape already is.
+        if (motion.running && root.glideOffset !== motion.from) {
+            root.place(root.glideOffset);
+            tape.moved(root.offset);
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+
+        ListView {
+            id: strip
+
+            anchors.fill: parent
+            orientation: ListView.Horizontal
+            leftMargin: width / 2
+            rightMargin: width / 2
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            interactive: root.enabled
+            reuseItems: true
+            model: Math.floor(tape.stepCount / tape.ticksPerTile) + 1
+            onMovementStarted: {
+                motion.stop();
+                tape.started();
+            }
+            onContentXChanged: {
+                if (strip.moving)
+                    tape.moved(root.offset);
+            }
+            onMovementEnded: {
+                const target = tape.ended(root.offset);
+                if (!isNaN(target))
+                    root.glide(target, 180);
+            }
+            Component.onCompleted: root.place(tape.offsetOf(root.value))
+
+            delegate: Item {
+                id: tile
+
+                required property int index
+
+                width: Math.min(tape.ticksPerTile, tape.stepCount - tile.index * tape.ticksPerTile) * 8
+                height: strip.height
+
+                RulerTilePainter {
+                    // Labels and the last tick reach past the tile's edges.
+                    x: -24
+                    width: tile.width + 48
+                    height: tile.height
+                    origin: 24
+                    from: root.from
+                    stepSize: root.stepSize
+                    stepCount: tape.stepCount
+                    firstTick: tile.index * tape.ticksPerTile
+                    value: root.value
+                    color: root.color
+                    dark: root.dark
+                }
+            }
+        }
+
+        RoundedMask {
+            anchors.fill: strip
+            fadeStart: 0.12
+            fadeEnd: 0.12
+            source: ShaderEffectSource {
+                sourceItem: strip
+                hideSource: true
+            }
+        }
+
+        // The needle lets every press through to the tape.
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 14
+            height: 82
+
+            Rectangle {
+                width: 14
+                height: 10
+                radius: 3
+                color: root.color
+
+                SoftShadow {
+                    radius: 3
+                    blur: 10
+                    offsetY: 3
+                    color: MTokens.at(root.color, 0.45)
+                }
+            }
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 10
+                width: 3
+                height: 72
+                radius: 2
+                color: root.color
+            }
+        }
     }
 
     FocusRing {

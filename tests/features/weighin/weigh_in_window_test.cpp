@@ -1,0 +1,230 @@
+// The weigh-in page in a real window against the stand-in's demo family:
+// the adult in kilograms and pounds and the child with her growth bands,
+// light and dark, with screenshots to look at; the ruler from the keyboard.
+#include "features/weighin/weigh_in_page_state.h"
+
+#include "core/theme/bundled_fonts.h"
+#include "l10n/current_locale.h"
+#include "services/settings_api.h"
+#include "state/active_profile_state.h"
+#include "theme/m_tokens.h"
+
+#include "services/standin_round_trip_fixture.h"
+#include "support/manual_animation_driver.h"
+#include "support/memory_preferences_store.h"
+#include "support/qml_warning_catcher.h"
+#include "support/scene_items.h"
+#include "support/sync_wait.h"
+#include "support/window_screenshot.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::findSceneItem;
+using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::QmlWarningCatcher;
+using zivazivu::testing::shootWindow;
+
+namespace {
+
+const QByteArray kScreen = R"(
+import QtQuick
+import Zivazivu.Features.WeighIn
+
+WeighInPage {}
+)";
+
+class WeighInWindow : public zivazivu::testing::StandinRoundTrip {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    WeighInWindow() {
+        zivazivu::testing::MemoryPreferencesStore::installFresh();
+        CurrentLocale::set(QLocale(u"en"_s));
+        loadBundledFonts();
+        engine.addImportPath(u"qrc:/"_s);
+    }
+    ~WeighInWindow() override {
+        if (MTokens* theme = tokens())
+            theme->setDark(false);
+        ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);
+    }
+
+    MTokens* tokens() {
+        return engine.singletonInstance<MTokens*>(qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
+    }
+
+    static void show(qint64 id, const char* relation, bool primary, std::optional<qint64> age) {
+        PatientProfile person;
+        person.id = id;
+        person.displayName = u"Ioana Popescu"_s;
+        person.relation = QString::fromUtf8(relation);
+        person.isPrimary = primary;
+        person.age = age;
+        person.gender = u"Feminin"_s;
+        person.birthDate = QDateTime(QDate(2018, 4, 12), QTime(0, 0));
+        ActiveProfileState::instance().setProfilesForTesting({person}, person);
+        actAs(id);
+    }
+
+    void open() {
+        view.reset();
+        view = std::make_unique<QQuickView>(&engine, nullptr);
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(1400, 1000);
+        auto* component = new QQmlComponent(&engine, view.get());
+        component->setData(kScreen, QUrl(u"qrc:/weigh_in_test.qml"_s));
+        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
+        view->setContent(QUrl(), component, component->create());
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+
+    WeighInPageState* page() { return view->rootObject()->findChild<WeighInPageState*>(); }
+
+    [[nodiscard]] bool loaded() {
+        return QTest::qWaitFor(
+            [&] {
+                animations.advanceBy(100ms);
+                return page() && !page()->loading();
+            },
+            10000);
+    }
+
+    QQmlEngine engine;
+    QmlWarningCatcher catcher{engine};
+    ManualAnimationDriver animations;
+    std::unique_ptr<QQuickView> view;
+};
+
+TEST_F(WeighInWindow, TheAdultInKilogramsAndPoundsAndTheChildWithHerBands) {
+    const struct {
+        const char* account;
+        qint64 person;
+        const char* relation;
+        bool primary;
+        std::optional<qint64> age;
+        bool dark;
+        const char* unit;
+        int bands;
+        const char* screenshot;
+    } cases[] = {
+        {"demo@zivazivu.test", 101, "self", true, 38, false, "kg", 0, "weighin_adult_kg"},
+        {"demo@zivazivu.test", 101, "self", true, 38, true, "kg", 0, "weighin_adult_kg_dark"},
+        {"demo2@zivazivu.test", 201, "self", true, 41, false, "lb", 0, "weighin_adult_lb"},
+        {"demo2@zivazivu.test", 201, "self", true, 41, true, "lb", 0, "weighin_adult_lb_dark"},
+        {"demo@zivazivu.test", 102, "child", false, 8, false, "kg", 3, "weighin_child"},
+        {"demo@zivazivu.test", 102, "child", false, 8, true, "kg", 3, "weighin_child_dark"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screenshot);
+        signInAs(c.account);
+        show(c.person, c.relation, c.primary, c.age);
+        open();
+        tokens()->setDark(c.dark);
+        ASSERT_TRUE(loaded());
+        EXPECT_EQ(page()->unitText(), QString::fromLatin1(c.unit));
+        EXPECT_EQ(page()->bands()->rowCount(), c.bands);
+        EXPECT_GE(page()->entryCount(), 2);
+        animations.advanceBy(2s);
+        shootWindow(*view, QString::fromLatin1(c.screenshot));
+    }
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(WeighInWindow, TheRulerStepsWithTheArrowKeys) {
+    show(101, "self", true, 38);
+    open();
+    ASSERT_TRUE(loaded());
+    const double start = page()->value();
+    QQuickItem* ruler = nullptr;
+    for (QQuickItem* item : view->rootObject()->findChildren<QQuickItem*>()) {
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"WeightRuler"))
+            ruler = item;
+    }
+    ASSERT_TRUE(ruler);
+    ruler->forceActiveFocus();
+    QTest::keyClick(view.get(), Qt::Key_Right);
+    QTest::keyClick(view.get(), Qt::Key_Right);
+    EXPECT_NEAR(page()->value(), start + 0.2, 1e-9);
+    QTest::keyClick(view.get(), Qt::Key_Left);
+    EXPECT_NEAR(page()->value(), start + 0.1, 1e-9);
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(WeighInWindow, ADraggedTapeComesToRestOnAGridValueUnderTheNeedle) {
+    show(101, "self", true, 38);
+    open();
+    ASSERT_TRUE(loaded());
+    const double start = page()->value();
+    QQuickItem* ruler = nullptr;
+    for (QQuickItem* item : view->rootObject()->findChildren<QQuickItem*>()) {
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"WeightRuler"))
+            ruler = item;
+    }
+    ASSERT_TRUE(ruler);
+    const QPoint from = ruler->mapToScene(QPointF(ruler->width() / 2, 60)).toPoint();
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 12; ++step) {
+        QTest::mouseMove(view.get(), from - QPoint(step * 5, 0), 40);
+        animations.advanceBy(40ms);
+    }
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, from - QPoint(63, 0), 400);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            animations.advanceBy(100ms);
+            return std::abs(ruler->property("offset").toDouble() -
+                            (page()->value() - ruler->property("from").toDouble()) / 0.1 * 8) < 0.5;
+        },
+        5000));
+    EXPECT_GT(page()->value(), start) << "dragged to the left: a heavier weight";
+    EXPECT_NEAR(page()->value() * 10, std::round(page()->value() * 10), 1e-6) << "on the grid";
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(WeighInWindow, TheHeightDialogTakesTheKeyboardAndKeepsOnlyRealHeights) {
+    show(101, "self", true, 38);
+    open();
+    ASSERT_TRUE(loaded());
+    QQuickItem* row = findSceneItem(view->contentItem(), u"heightRow"_s);
+    ASSERT_TRUE(row);
+    QQuickItem* change = nullptr;
+    for (QQuickItem* item : row->findChildren<QQuickItem*>()) {
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"PressScale"))
+            change = item;
+    }
+    ASSERT_TRUE(change);
+    const auto type = [&](const QString& text, Qt::Key end) {
+        const QPointF centre = change->mapToScene(QPointF(change->width() / 2, 8));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
+        animations.advanceBy(1s);
+        QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar ch : text)
+            QTest::keyClick(view.get(), ch.toLatin1());
+        QTest::keyClick(view.get(), end);
+        animations.advanceBy(1s);
+    };
+    type(u"abc"_s, Qt::Key_Return);
+    EXPECT_EQ(page()->height(), 168);
+    type(u"190"_s, Qt::Key_Escape);
+    EXPECT_EQ(page()->height(), 168) << "Escape keeps the height";
+    type(u"175,5"_s, Qt::Key_Return);
+    EXPECT_EQ(page()->height(), 175.5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page()->settings().heightCm == 175.5; }, 5000));
+    EXPECT_EQ(zivazivu::testing::syncWait(SettingsApi::me()).heightCm, 175.5);
+    EXPECT_EQ(page()->heightText(), "176 cm");
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+} // namespace
