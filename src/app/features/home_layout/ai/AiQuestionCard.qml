@@ -1,0 +1,111 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zivazivu.Theme
+import Zivazivu.Features.HomeLayout.Ai
+
+// The question of the day: its context and one button per option, then
+// the sentence that says what was noted.
+AiFrame {
+    id: root
+
+    required property AiQuestionCardState state
+
+    title: root.state.title
+    image: Qt.resolvedUrl("assets/images/ai_question.png")
+
+    Item {
+        width: parent.width
+        height: root.state.answered ? answeredRow.height : asking.height
+        clip: true
+
+        Behavior on height {
+            NumberAnimation {
+                duration: 200
+                easing.type: Easing.OutCubic
+            }
+        }
+
+        Column {
+            id: asking
+
+            width: parent.width
+            spacing: 10
+            opacity: root.state.answered ? 0 : 1
+            visible: opacity > 0
+
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: 200
+                }
+            }
+
+            Text {
+                width: parent.width
+                text: root.state.context
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                color: MTokens.at(AiCardPalette.white, 0.8)
+                font: MText.adjust(MText.body, 13, Font.Normal)
+            }
+
+            Row {
+                id: options
+
+                width: parent.width
+                spacing: 6
+
+                Repeater {
+                    model: root.state.options
+
+                    AiOptionButton {
+                        id: option
+
+                        required property var modelData
+
+                        width: (options.width - 6 * (root.state.options.length - 1)) / Math.max(1, root.state.options.length)
+                        label: option.modelData.label
+                        interactive: !root.state.busy && !root.state.answered
+                        onTapped: root.state.answer(option.modelData.code)
+                    }
+                }
+            }
+        }
+
+        Row {
+            id: answeredRow
+
+            width: parent.width
+            spacing: 8
+            opacity: root.state.answered ? 1 : 0
+            visible: opacity > 0
+
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: 200
+                }
+            }
+
+            Text {
+                id: check
+
+                text: Glyphs.circleCheck
+                textFormat: Text.PlainText
+                color: AiCardPalette.mint
+                font.family: Glyphs.family
+                font.pixelSize: 18
+            }
+
+            Text {
+                width: parent.width - check.width - 8
+                text: root.state.answeredText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: AiCardPalette.white
+                font: MText.adjust(MText.body, 13, Font.Normal)
+            }
+        }
+    }
+}
