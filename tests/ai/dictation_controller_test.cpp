@@ -1,11 +1,13 @@
 #include "ai/services/dictation_controller.h"
 #include "ai/services/dictation_recorder.h"
 #include "ai/services/pcm_audio.h"
+#include "ai/services/wav_file_source.h"
 #include "l10n/t.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -264,6 +266,40 @@ TEST(PcmAudio, Levels) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(pcmLevel(c.samples), c.level, 1e-3);
     }
+}
+
+TEST(WavFileSource, PlaysTheSamplesInTenthsOfASecondThenSilence) {
+    const QByteArray samples = steady(0.2, 4800);
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write(pcm16ToWav(samples));
+    file.close();
+    ManualClock clock;
+    QList<QByteArray> chunks;
+    WavFileSource source(
+        file.fileName(), [&](const QByteArray& chunk) { chunks.append(chunk); }, clock);
+    EXPECT_TRUE(chunks.isEmpty());
+    clock.advance(std::chrono::milliseconds(300));
+    ASSERT_EQ(chunks.size(), 3);
+    EXPECT_EQ(chunks[0], samples.left(3200));
+    EXPECT_EQ(chunks[1], samples.mid(3200) + QByteArray(1600, '\0'));
+    EXPECT_EQ(chunks[2], QByteArray(3200, '\0'));
+}
+
+TEST(WavFileSource, RefusesWhatIsNoDictationAudio) {
+    QByteArray stereo = pcm16ToWav(QByteArray(100, '\1'));
+    stereo[22] = 2;
+    QByteArray cut = pcm16ToWav(QByteArray(100, '\1'));
+    cut.chop(10);
+    for (const QByteArray& bytes : {stereo, cut, QByteArray("RIFF"), QByteArray()}) {
+        EXPECT_THROW(wavSamples(bytes), WavFormatError);
+    }
+    EXPECT_EQ(wavSamples(pcm16ToWav(QByteArray(100, '\1'))), QByteArray(100, '\1'));
+    ManualClock clock;
+    EXPECT_THROW(
+        WavFileSource(
+            QStringLiteral("/nonexistent/microphone.wav"), [](const QByteArray&) {}, clock),
+        WavFormatError);
 }
 
 } // namespace
