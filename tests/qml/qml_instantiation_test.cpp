@@ -250,11 +250,10 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
                        {QStringLiteral("middleColor"), QColor(0xDB, 0x27, 0x77)},
                        {QStringLiteral("on"), true}});
     const QVariantMap aiQuestion{
-        {QStringLiteral("state"), QVariant::fromValue(aiQuestionState(control))}};
-    const QVariantMap aiLinks{
-        {QStringLiteral("state"), QVariant::fromValue(aiLinksState(control))}};
+        {QStringLiteral("card"), QVariant::fromValue(aiQuestionState(control))}};
+    const QVariantMap aiLinks{{QStringLiteral("card"), QVariant::fromValue(aiLinksState(control))}};
     const QVariantMap aiLearned{
-        {QStringLiteral("state"), QVariant::fromValue(aiLearnedState(control))}};
+        {QStringLiteral("card"), QVariant::fromValue(aiLearnedState(control))}};
     const QHash<QString, QVariantMap> given{
         {QStringLiteral("AiFrame.qml"),
          {{QStringLiteral("title"), QStringLiteral("Linked automatically")}}},

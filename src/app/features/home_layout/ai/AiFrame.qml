@@ -48,7 +48,8 @@ Item {
             width: 130
             height: 130
             radius: 65
-            x: parent.width - width + 30
+            anchors.right: parent.right
+            anchors.rightMargin: -30
             y: -40
             gradient: Gradient {
                 GradientStop { position: 0; color: MTokens.at(AiCardPalette.white, 0.28) }
@@ -57,7 +58,8 @@ Item {
         }
 
         Image {
-            x: parent.width - width - (root.compact ? 8 : 4)
+            anchors.right: parent.right
+            anchors.rightMargin: root.compact ? 8 : 4
             y: root.compact ? 4 : 2
             width: root.compact ? 40 : 62
             height: width
@@ -65,16 +67,17 @@ Item {
             sourceSize.width: 124
             sourceSize.height: 124
             fillMode: Image.PreserveAspectFit
-            mirror: false
         }
     }
 
     Column {
         id: column
 
-        x: 14
+        anchors.left: parent.left
+        anchors.leftMargin: 14
+        anchors.right: parent.right
+        anchors.rightMargin: root.compact ? 14 : 66
         y: 12
-        width: parent.width - 14 - (root.compact ? 14 : 66)
         spacing: root.compact ? 14 : 10
 
         Row {

@@ -8,7 +8,7 @@ import Zivazivu.Features.HomeLayout.Ai
 AiFrame {
     id: root
 
-    required property AiLearnedCardState state
+    required property AiLearnedCardState card
 
     title: L10n.t.aiTitleLearned
     image: Qt.resolvedUrl("assets/images/ai_learned.png")
@@ -27,7 +27,7 @@ AiFrame {
 
                 AiRing {
                     anchors.fill: parent
-                    fraction: root.state.fraction
+                    fraction: root.card.fraction
                 }
 
                 Text {
@@ -47,7 +47,7 @@ AiFrame {
 
                 Text {
                     width: parent.width
-                    text: root.state.firstLine
+                    text: root.card.firstLine
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: AiCardPalette.white
@@ -56,17 +56,17 @@ AiFrame {
 
                 Text {
                     width: parent.width
-                    text: root.state.secondLine
+                    text: root.card.secondLine
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    color: root.state.secondIsHint ? MTokens.at(AiCardPalette.white, 0.7) : AiCardPalette.mint
-                    font: MText.adjust(MText.caption, 12, root.state.secondIsHint ? Font.Normal : Font.Bold)
+                    color: root.card.secondIsHint ? MTokens.at(AiCardPalette.white, 0.7) : AiCardPalette.mint
+                    font: MText.adjust(MText.caption, 12, root.card.secondIsHint ? Font.Normal : Font.Bold)
                 }
 
                 Text {
-                    visible: root.state.thirdLine.length > 0
+                    visible: root.card.thirdLine.length > 0
                     width: parent.width
-                    text: root.state.thirdLine
+                    text: root.card.thirdLine
                     textFormat: Text.PlainText
                     color: MTokens.at(AiCardPalette.white, 0.7)
                     font: MText.adjust(MText.caption, 12, Font.Normal)
@@ -75,7 +75,7 @@ AiFrame {
         }
 
         Rectangle {
-            visible: root.state.hasFact
+            visible: root.card.hasFact
             width: parent.width
             height: factRow.height + 16
             radius: 12
@@ -93,7 +93,7 @@ AiFrame {
                     id: factIcon
 
                     text: {
-                        switch (root.state.factKind) {
+                        switch (root.card.factKind) {
                         case "med_effect":
                             return Glyphs.pill;
                         case "symptom_gone":
@@ -112,7 +112,7 @@ AiFrame {
                 Text {
                     id: newTag
 
-                    visible: root.state.factIsNew
+                    visible: root.card.factIsNew
                     anchors.baseline: sentence.baseline
                     text: L10n.t.aiNew
                     textFormat: Text.PlainText
@@ -124,7 +124,7 @@ AiFrame {
                     id: sentence
 
                     width: parent.width - factIcon.width - 8 - (newTag.visible ? newTag.width + 8 : 0)
-                    text: root.state.factText
+                    text: root.card.factText
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     maximumLineCount: 2

@@ -8,15 +8,15 @@ import Zivazivu.Features.HomeLayout.Ai
 AiFrame {
     id: root
 
-    required property AiLinksCardState state
+    required property AiLinksCardState card
 
-    title: root.state.title
-    trailing: root.state.counter
+    title: root.card.title
+    trailing: root.card.counter
     image: Qt.resolvedUrl("assets/images/ai_links.png")
 
     Item {
         width: parent.width
-        height: root.state.done ? doneText.height : linkColumn.height
+        height: root.card.done ? doneText.height : linkColumn.height
         clip: true
 
         Behavior on height {
@@ -29,7 +29,7 @@ AiFrame {
         Text {
             id: doneText
 
-            visible: root.state.done
+            visible: root.card.done
             width: parent.width
             text: L10n.t.aiLinksDone
             textFormat: Text.PlainText
@@ -41,11 +41,11 @@ AiFrame {
         Column {
             id: linkColumn
 
-            visible: !root.state.done
+            visible: !root.card.done
             width: parent.width
             spacing: 10
             // Each new link slides in from the right.
-            property int shownId: root.state.linkId
+            property int shownId: root.card.linkId
             onShownIdChanged: slideIn.restart()
 
             ParallelAnimation {
@@ -83,7 +83,7 @@ AiFrame {
                     height: 34
 
                     AiLinkBadge {
-                        type: root.state.fromType
+                        type: root.card.fromType
                         kind: ""
                     }
 
@@ -91,7 +91,7 @@ AiFrame {
                         x: 16
                         y: 4
                         type: "condition"
-                        kind: root.state.toKind
+                        kind: root.card.toKind
                     }
                 }
 
@@ -103,7 +103,7 @@ AiFrame {
 
                     Text {
                         width: parent.width
-                        text: root.state.fromTitle
+                        text: root.card.fromTitle
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: AiCardPalette.white
@@ -135,7 +135,7 @@ AiFrame {
 
                         Text {
                             width: parent.width - linkIcon.width - linkedTo.width - 8
-                            text: root.state.toTitle
+                            text: root.card.toTitle
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: AiCardPalette.white
@@ -147,7 +147,7 @@ AiFrame {
 
             Text {
                 width: parent.width
-                text: root.state.reason
+                text: root.card.reason
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -164,15 +164,15 @@ AiFrame {
                     width: (parent.width - 6) / 2
                     label: L10n.t.aiCorrect
                     primary: true
-                    interactive: !root.state.busy
-                    onTapped: root.state.decide(true)
+                    interactive: !root.card.busy
+                    onTapped: root.card.decide(true)
                 }
 
                 AiOptionButton {
                     width: (parent.width - 6) / 2
                     label: L10n.t.aiNotLinked
-                    interactive: !root.state.busy
-                    onTapped: root.state.decide(false)
+                    interactive: !root.card.busy
+                    onTapped: root.card.decide(false)
                 }
             }
         }

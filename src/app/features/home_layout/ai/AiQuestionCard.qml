@@ -9,14 +9,14 @@ import Zivazivu.Features.HomeLayout.Ai
 AiFrame {
     id: root
 
-    required property AiQuestionCardState state
+    required property AiQuestionCardState card
 
-    title: root.state.title
+    title: root.card.title
     image: Qt.resolvedUrl("assets/images/ai_question.png")
 
     Item {
         width: parent.width
-        height: root.state.answered ? answeredRow.height : asking.height
+        height: root.card.answered ? answeredRow.height : asking.height
         clip: true
 
         Behavior on height {
@@ -31,7 +31,7 @@ AiFrame {
 
             width: parent.width
             spacing: 10
-            opacity: root.state.answered ? 0 : 1
+            opacity: root.card.answered ? 0 : 1
             visible: opacity > 0
 
             Behavior on opacity {
@@ -42,7 +42,7 @@ AiFrame {
 
             Text {
                 width: parent.width
-                text: root.state.context
+                text: root.card.context
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -58,28 +58,28 @@ AiFrame {
                 spacing: 6
 
                 Repeater {
-                    model: root.state.options
+                    model: root.card.options
 
                     AiOptionButton {
                         id: option
 
                         required property var modelData
 
-                        width: (options.width - 6 * (root.state.options.length - 1)) / Math.max(1, root.state.options.length)
+                        width: (options.width - 6 * (root.card.options.length - 1)) / Math.max(1, root.card.options.length)
                         label: option.modelData.label
-                        interactive: !root.state.busy && !root.state.answered
-                        onTapped: root.state.answer(option.modelData.code)
+                        interactive: !root.card.busy && !root.card.answered
+                        onTapped: root.card.answer(option.modelData.code)
                     }
                 }
             }
         }
 
-        Row {
+        Item {
             id: answeredRow
 
             width: parent.width
-            spacing: 8
-            opacity: root.state.answered ? 1 : 0
+            height: Math.max(check.implicitHeight, sentence.implicitHeight)
+            opacity: root.card.answered ? 1 : 0
             visible: opacity > 0
 
             Behavior on opacity {
@@ -91,6 +91,7 @@ AiFrame {
             Text {
                 id: check
 
+                anchors.left: parent.left
                 text: Glyphs.circleCheck
                 textFormat: Text.PlainText
                 color: AiCardPalette.mint
@@ -99,8 +100,12 @@ AiFrame {
             }
 
             Text {
-                width: parent.width - check.width - 8
-                text: root.state.answeredText
+                id: sentence
+
+                anchors.left: check.right
+                anchors.leftMargin: 8
+                anchors.right: parent.right
+                text: root.card.answeredText
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: AiCardPalette.white
