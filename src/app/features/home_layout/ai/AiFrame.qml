@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Zivazivu.Theme
 import Zivazivu.Widgets
 import Zivazivu.Features.HomeLayout.Ai
@@ -33,15 +34,50 @@ Item {
             radius: 20
         }
 
-        Rectangle {
+        // Diagonal, from the top left corner to the bottom right one.
+        Shape {
             anchors.fill: parent
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: AiCardPalette.frameStart }
-                GradientStop { position: 0.5; color: AiCardPalette.frameMiddle }
-                GradientStop { position: 1; color: AiCardPalette.frameEnd }
+
+            ShapePath {
+                strokeWidth: 0
+                strokeColor: "transparent"
+                fillGradient: LinearGradient {
+                    x1: 0
+                    y1: 0
+                    x2: root.width
+                    y2: root.height
+
+                    GradientStop {
+                        position: 0
+                        color: AiCardPalette.frameStart
+                    }
+                    GradientStop {
+                        position: 0.5
+                        color: AiCardPalette.frameMiddle
+                    }
+                    GradientStop {
+                        position: 1
+                        color: AiCardPalette.frameEnd
+                    }
+                }
+
+                PathLine {
+                    x: root.width
+                    y: 0
+                }
+                PathLine {
+                    x: root.width
+                    y: root.height
+                }
+                PathLine {
+                    x: 0
+                    y: root.height
+                }
+                PathLine {
+                    x: 0
+                    y: 0
+                }
             }
-            rotation: 0
         }
 
         Rectangle {
@@ -52,8 +88,14 @@ Item {
             anchors.rightMargin: -30
             y: -40
             gradient: Gradient {
-                GradientStop { position: 0; color: MTokens.at(AiCardPalette.white, 0.28) }
-                GradientStop { position: 1; color: MTokens.at(AiCardPalette.white, 0) }
+                GradientStop {
+                    position: 0
+                    color: MTokens.at(AiCardPalette.white, 0.28)
+                }
+                GradientStop {
+                    position: 1
+                    color: MTokens.at(AiCardPalette.white, 0)
+                }
             }
         }
 
