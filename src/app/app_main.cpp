@@ -1,5 +1,8 @@
 #include "app_main.h"
 
+#include "ai/services/ai_chat_api.h"
+#include "ai/services/dictation_controller.h"
+#include "ai/services/microphone_recorder.h"
 #include "auth_migration.h"
 #include "core/auth/firebase_auth_service.h"
 #include "core/deployment_settings.h"
@@ -17,6 +20,7 @@
 #include "features/conditions/conditions_pages.h"
 #include "features/immunity/immunity_pages.h"
 #include "features/impact/impact_pages.h"
+#include "features/shell/dictation.h"
 #include "features/weighin/weighin_pages.h"
 #include "pages/account_pages.h"
 #include "qml_plugins.h"
@@ -115,6 +119,10 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     NativeAppearance::install(&messenger);
     PlatformReads::install();
     installPlatformDirectory();
+    Dictation::setFactory([] {
+        return std::make_unique<DictationController>(std::make_unique<MicrophoneRecorder>(),
+                                                     &AiChatApi::transcribe);
+    });
     registerCalendarPages();
     registerConditionsPages();
     registerImmunityPages();

@@ -3,6 +3,9 @@
 #include "qml_plugins.h"
 
 #include "features/calendar/event_views.h"
+#include "features/home_layout/ai/ai_learned_card_state.h"
+#include "features/home_layout/ai/ai_links_card_state.h"
+#include "features/home_layout/ai/ai_question_card_state.h"
 #include "features/immunity/immunity_views.h"
 #include "features/weighin/weigh_in_page_state.h"
 #include "features/wellbeing/today_moods.h"
@@ -247,6 +250,28 @@ QObject* made(QQmlEngine& engine, const char* type) {
     return object;
 }
 
+// The assistant's home cards over the data of one demo day.
+zivazivu::AiQuestionCardState* aiQuestionState(QObject* parent) {
+    const auto json = boost::json::parse(
+        R"({"id":7,"kind":"still_have","params":{"name":"Migrenă","last_date":"2026-12-13T17:20:00"},"options":["still","gone"]})");
+    return new zivazivu::AiQuestionCardState(zivazivu::AiQuestionData::fromJson(json.as_object()),
+                                             {}, parent);
+}
+
+zivazivu::AiLinksCardState* aiLinksState(QObject* parent) {
+    const auto json = boost::json::parse(
+        R"({"links":[{"id":4,"entity":{"type":"symptom","title":"Genunchi umflat"},"condition":{"name":"Fizioterapie genunchi","kind":"treatment"}}]})");
+    return new zivazivu::AiLinksCardState(zivazivu::AiLinkData::listFrom(json.as_object()), {},
+                                          parent);
+}
+
+zivazivu::AiLearnedCardState* aiLearnedState(QObject* parent) {
+    const auto json = boost::json::parse(
+        R"({"percent":57,"total":4,"this_week":2,"facts":[{"kind":"symptom_gone","params":{"name":"Genunchi umflat"},"new":true}]})");
+    return new zivazivu::AiLearnedCardState(zivazivu::AiLearnedData::fromJson(json.as_object()),
+                                            parent);
+}
+
 // What a view gives the components that declare required properties, as
 // their delegates or their users pass it.
 QVariantMap initialProperties(const QString& file, QObject* control, QObject* flickable,
@@ -274,7 +299,23 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
     carePerson.insert({{QStringLiteral("name"), QStringLiteral("Ioana Popescu")},
                        {QStringLiteral("middleColor"), QColor(0xDB, 0x27, 0x77)},
                        {QStringLiteral("on"), true}});
+    const QVariantMap aiQuestion{
+        {QStringLiteral("card"), QVariant::fromValue(aiQuestionState(control))}};
+    const QVariantMap aiLinks{{QStringLiteral("card"), QVariant::fromValue(aiLinksState(control))}};
+    const QVariantMap aiLearned{
+        {QStringLiteral("card"), QVariant::fromValue(aiLearnedState(control))}};
     const QHash<QString, QVariantMap> given{
+        {QStringLiteral("AiFrame.qml"),
+         {{QStringLiteral("title"), QStringLiteral("Linked automatically")}}},
+        {QStringLiteral("AiLearnedCard.qml"), aiLearned},
+        {QStringLiteral("AiLinkBadge.qml"),
+         {{QStringLiteral("type"), QStringLiteral("symptom")},
+          {QStringLiteral("kind"), QStringLiteral("illness")}}},
+        {QStringLiteral("AiLinksCard.qml"), aiLinks},
+        {QStringLiteral("AiOptionButton.qml"),
+         {{QStringLiteral("label"), QStringLiteral("A little")}}},
+        {QStringLiteral("AiQuestionCard.qml"), aiQuestion},
+        {QStringLiteral("AiRing.qml"), {{QStringLiteral("fraction"), 0.57}}},
         {QStringLiteral("DayDot.qml"),
          {{QStringLiteral("mark"), QStringLiteral("open")},
           {QStringLiteral("day"), 29},
@@ -470,8 +511,8 @@ TEST_P(QmlFile, ShowsNoBareTextLiteral) {
     static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
     static const QRegularExpression catalogueKey(QStringLiteral("L10n\\.t\\[\"[^\"]*\"\\]"));
     static const QRegularExpression letters(QStringLiteral("\\p{L}.*\\p{L}"));
-    static const QStringList sameEverywhere{QStringLiteral("Zivazivu"),
-                                            QStringLiteral("ABCD-EFGH")};
+    static const QStringList sameEverywhere{QStringLiteral("Zivazivu"), QStringLiteral("ABCD-EFGH"),
+                                            QStringLiteral("AI")};
     const QString url = QString::fromUtf16(GetParam());
     QFile file(QLatin1Char(':') + QUrl(url).path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << url.toStdString();

@@ -2,12 +2,14 @@
 
 #include "standin/care_routes.h"
 #include "standin/condition_routes.h"
+#include "standin/home_ai_routes.h"
 #include "standin/immunity_routes.h"
 #include "standin/notice_share_routes.h"
 #include "standin/people_routes.h"
 #include "standin/platform_routes.h"
 #include "standin/record_routes.h"
 #include "standin/tracking_routes.h"
+#include "standin/transcribe_route.h"
 #include "standin/transparency_routes.h"
 
 #include <stdexcept>
@@ -59,6 +61,8 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addConditionRoutes(m_app.router(), m_records);
     addImmunityRoutes(m_app.router(), m_records);
     addCareRoutes(m_app.router(), m_records);
+    addHomeAiRoutes(m_app.router(), m_records);
+    addTranscribeRoute(m_ai.router());
     addNoticeShareRoutes(m_app.router(), m_records);
     addTransparencyRoutes(m_app.router(), m_site.router(), m_records);
     addPlatformAddressRoute(m_app.router(), m_store, m_platform);

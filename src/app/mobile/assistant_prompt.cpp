@@ -1,10 +1,66 @@
 #include "mobile/assistant_prompt.h"
 
+#include "core/preferences_store.h"
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <exception>
+
 namespace zivazivu {
+namespace {
+
+// Every member as text; anything unreadable gives no links at all.
+AssistantPrompt::Links readLinks(const QVariant& stored) {
+    const QString text = stored.toString();
+    if (text.isEmpty())
+        return {};
+    boost::system::error_code error;
+    const boost::json::value decoded = boost::json::parse(text.toStdString(), error);
+    if (error || !decoded.is_object())
+        return {};
+    AssistantPrompt::Links links;
+    for (const auto& member : decoded.get_object()) {
+        const boost::json::value& value = member.value();
+        QString id;
+        if (value.is_string())
+            id = QString::fromStdString(std::string(value.get_string()));
+        else if (value.is_number())
+            id = QString::fromStdString(boost::json::serialize(value));
+        else
+            return {};
+        links.emplace_back(QString::fromStdString(std::string(member.key())), id);
+    }
+    return links;
+}
+
+QString writeLinks(const AssistantPrompt::Links& links) {
+    boost::json::object json;
+    for (const auto& [key, id] : links)
+        json[key.toStdString()] = id.toStdString();
+    return QString::fromStdString(boost::json::serialize(json));
+}
+
+void drop(AssistantPrompt::Links& links, const QString& key) {
+    std::erase_if(links, [&](const auto& link) { return link.first == key; });
+}
+
+template <class T> T takeFrom(T& slot) {
+    return std::exchange(slot, T{});
+}
+
+} // namespace
 
 AssistantPrompt& AssistantPrompt::instance() {
     static auto* prompt = new AssistantPrompt();
     return *prompt;
+}
+
+AssistantPrompt::AssistantPrompt(PreferencesStore* store)
+    : m_store(store) {}
+
+PreferencesStore& AssistantPrompt::store() const {
+    return m_store ? *m_store : PreferencesStore::instance();
 }
 
 void AssistantPrompt::ask(const QString& text, QList<PendingAttachment> attachments, QString key) {
@@ -12,14 +68,82 @@ void AssistantPrompt::ask(const QString& text, QList<PendingAttachment> attachme
     if (trimmed.isEmpty() && attachments.isEmpty())
         return;
     m_text = trimmed;
-    m_key = std::move(key);
+    m_key = key.isEmpty() ? std::nullopt : std::optional<QString>(std::move(key));
+    m_openConversation.reset();
     m_attachments = std::move(attachments);
     Q_EMIT asked();
 }
 
+void AssistantPrompt::askOnce(const QString& key, const QString& text) {
+    const Links& known = links();
+    const auto linked = std::find_if(known.begin(), known.end(),
+                                     [&](const auto& link) { return link.first == key; });
+    if (linked == known.end()) {
+        ask(text, {}, key);
+        return;
+    }
+    m_text = text.trimmed();
+    m_key = key;
+    m_openConversation = linked->second;
+    m_attachments.clear();
+    Q_EMIT asked();
+}
+
+void AssistantPrompt::remember(const QString& key, const QString& conversationId) {
+    Links copy = links();
+    drop(copy, key);
+    copy.emplace_back(key, conversationId);
+    if (copy.size() > kMaxLinks)
+        copy.erase(copy.begin(), copy.end() - kMaxLinks);
+    keep(std::move(copy));
+}
+
+void AssistantPrompt::forget(const QString& key) {
+    Links copy = links();
+    drop(copy, key);
+    keep(std::move(copy));
+}
+
+const AssistantPrompt::Links& AssistantPrompt::links() {
+    if (!m_links) {
+        try {
+            m_links = readLinks(store().value(QString::fromLatin1(kLinksKey)));
+        } catch (const std::exception&) {
+            m_links = Links{};
+        }
+    }
+    return *m_links;
+}
+
+// A store that cannot be written keeps the links of this run only.
+void AssistantPrompt::keep(Links links) {
+    m_links = std::move(links);
+    try {
+        store().setValue(QString::fromLatin1(kLinksKey), writeLinks(*m_links));
+    } catch (const std::exception&) {
+    }
+}
+
+std::optional<QString> AssistantPrompt::take() {
+    return takeFrom(m_text);
+}
+
+QList<PendingAttachment> AssistantPrompt::takeAttachments() {
+    return takeFrom(m_attachments);
+}
+
+std::optional<QString> AssistantPrompt::takeKey() {
+    return takeFrom(m_key);
+}
+
+std::optional<QString> AssistantPrompt::takeOpenConversation() {
+    return takeFrom(m_openConversation);
+}
+
 void AssistantPrompt::clear() {
-    m_text.clear();
-    m_key.clear();
+    m_text.reset();
+    m_key.reset();
+    m_openConversation.reset();
     m_attachments.clear();
 }
 

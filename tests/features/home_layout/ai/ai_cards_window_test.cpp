@@ -1,0 +1,156 @@
+// The assistant's three home cards in a real window, light, dark and right
+// to left, with screenshots to look at.
+#include "core/theme/bundled_fonts.h"
+#include "features/home_layout/ai/ai_learned_card_state.h"
+#include "features/home_layout/ai/ai_links_card_state.h"
+#include "features/home_layout/ai/ai_question_card_state.h"
+#include "l10n/current_locale.h"
+#include "qml_plugins.h"
+#include "support/manual_animation_driver.h"
+#include "support/memory_preferences_store.h"
+#include "support/qml_warning_catcher.h"
+#include "support/window_screenshot.h"
+#include "theme/m_tokens.h"
+
+#include <boost/json/parse.hpp>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::QmlWarningCatcher;
+using zivazivu::testing::shootWindow;
+
+namespace {
+
+const QByteArray kCards = R"(
+import QtQuick
+import Zivazivu.Features.HomeLayout.Ai
+import Zivazivu.Theme
+
+Rectangle {
+    required property AiQuestionCardState question
+    required property AiLinksCardState links
+    required property AiLearnedCardState learned
+    property bool rtl: false
+    color: MTokens.background
+    LayoutMirroring.enabled: rtl
+    LayoutMirroring.childrenInherit: true
+    Column {
+        x: 24; y: 24; width: 400; spacing: 16
+        AiQuestionCard { width: parent.width; card: question }
+        AiLinksCard { width: parent.width; card: links }
+        AiLearnedCard { width: parent.width; card: learned }
+    }
+}
+)";
+
+boost::json::object parsed(const char* json) {
+    return boost::json::parse(json).as_object();
+}
+
+class AiCardsWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ManualAnimationDriver::useBasicRenderLoop();
+        // Before the cards' states read their texts.
+        CurrentLocale::set(QLocale(u"en"_s));
+    }
+
+    AiCardsWindow() {
+        zivazivu::testing::MemoryPreferencesStore::installFresh();
+        loadBundledFonts();
+        engine.addImportPath(u"qrc:/"_s);
+    }
+    ~AiCardsWindow() override { tokens()->setDark(false); }
+
+    MTokens* tokens() {
+        return engine.singletonInstance<MTokens*>(qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
+    }
+
+    void open(bool rtl) {
+        view = std::make_unique<QQuickView>(&engine, nullptr);
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(448, 660);
+        auto* component = new QQmlComponent(&engine, view.get());
+        component->setData(kCards, QUrl(u"qrc:/ai_cards_test.qml"_s));
+        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
+        view->setContent(
+            QUrl(), component,
+            component->createWithInitialProperties({{u"question"_s, QVariant::fromValue(&question)},
+                                                    {u"links"_s, QVariant::fromValue(&links)},
+                                                    {u"learned"_s, QVariant::fromValue(&learned)},
+                                                    {u"rtl"_s, rtl}}));
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        animations.advanceBy(1s);
+    }
+
+    AiQuestionCardState question{
+        AiQuestionData::fromJson(parsed(R"({"id":7,"kind":"still_have",
+            "params":{"name":"Durere de cap","last_date":"2026-12-13T17:20:00"},
+            "options":["still","gone"]})")),
+        [](QString option) -> QCoro::Task<AiQuestionData> {
+            co_return AiQuestionData::fromJson(
+                parsed(("{\"id\":7,\"kind\":\"still_have\",\"params\":{\"name\":\"Durere de "
+                        "cap\"},\"answer\":\"" +
+                        option.toStdString() + "\"}")
+                           .c_str()));
+        }};
+    // The server's list: a decided link leaves it.
+    std::vector<AiLinkData> waiting = AiLinkData::listFrom(parsed(R"({"links":[
+            {"id":1,"entity":{"type":"symptom","title":"Genunchi umflat"},
+             "condition":{"name":"Fizioterapie genunchi","kind":"treatment"},
+             "reason":"„genunchi” apare și în „Fizioterapie genunchi”."},
+            {"id":2,"entity":{"type":"symptom","title":"Migrenă"},
+             "condition":{"name":"Migrenă","kind":"illness"}},
+            {"id":3,"entity":{"type":"document","title":"Scrisoare medicală de externare"},
+             "condition":{"name":"Pneumonie","kind":"illness"}}]})"));
+    AiLinksCardState links{
+        waiting, [this](const AiLinkData& link, bool) -> QCoro::Task<std::vector<AiLinkData>> {
+            std::erase_if(waiting, [&](const AiLinkData& l) { return l.id == link.id; });
+            co_return waiting;
+        }};
+    AiLearnedCardState learned{AiLearnedData::fromJson(parsed(R"({"percent":57,"total":4,
+            "this_week":2,"facts":[{"kind":"med_effect","params":{"medication":"Levotiroxină",
+            "symptom":"Oboseală","answer":"little"},"new":true},
+            {"kind":"symptom_gone","params":{"name":"Genunchi umflat"}}]})"))};
+    QQmlEngine engine;
+    QmlWarningCatcher catcher{engine};
+    ManualAnimationDriver animations;
+    std::unique_ptr<QQuickView> view;
+};
+
+TEST_F(AiCardsWindow, LightDarkAndRightToLeft) {
+    ASSERT_NO_FATAL_FAILURE(open(false));
+    shootWindow(*view, u"ai_cards_light"_s);
+    tokens()->setDark(true);
+    animations.advanceBy(1s);
+    shootWindow(*view, u"ai_cards_dark"_s);
+    tokens()->setDark(false);
+    ASSERT_NO_FATAL_FAILURE(open(true));
+    shootWindow(*view, u"ai_cards_rtl"_s);
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(AiCardsWindow, AnAnswerAndALinkDecisionRedrawTheCards) {
+    ASSERT_NO_FATAL_FAILURE(open(false));
+    question.answer(u"gone"_s);
+    links.decide(true);
+    animations.advanceBy(1s);
+    EXPECT_TRUE(question.answered());
+    EXPECT_EQ(links.counter(), u"2/3"_s);
+    shootWindow(*view, u"ai_cards_after"_s);
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "standin_fixture.h"
+
+#include "standin/transcribe_route.h"
+#include "support/fake_deployment.h"
+
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using zivazivu::testing::Answer;
+using zivazivu::testing::FakeDeployment;
+using zivazivu::testing::StandinTest;
+
+namespace {
+
+using boost::json::array;
+using boost::json::object;
+using boost::json::value;
+
+class HomeAiRoutesTest : public StandinTest {
+protected:
+    HomeAiRoutesTest() {
+        authorization =
+            "Bearer " + FakeDeployment::idToken("u-demo", "demo@zivazivu.test").toLatin1();
+        profile = "101";
+    }
+
+    object card(const char* id) {
+        const value cards = call(standin.app(), "GET", QStringLiteral("/home/ai")).json();
+        for (const value& entry : cards.as_array()) {
+            if (entry.at("id") == id)
+                return entry.at("data").as_object();
+        }
+        ADD_FAILURE() << "no card " << id;
+        return {};
+    }
+
+    const object* linkTo(const array& links, std::string_view title) {
+        for (const value& link : links) {
+            if (link.at("entity").at("title") == value(title))
+                return &link.as_object();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(HomeAiRoutesTest, ProposesLinksForEntriesWhoseTitleNamesACondition) {
+    const array links = card("ai_links").at("links").as_array();
+    const object* migraine = linkTo(links, "Migrenă");
+    ASSERT_NE(migraine, nullptr);
+    EXPECT_EQ(migraine->at("entity").at("type"), "symptom");
+    EXPECT_EQ(migraine->at("condition").at("name"), "Migrenă");
+    EXPECT_TRUE(migraine->at("reason").is_null());
+    const object* knee = linkTo(links, "Genunchi umflat");
+    ASSERT_NE(knee, nullptr);
+    EXPECT_EQ(knee->at("condition").at("kind"), "treatment");
+    EXPECT_TRUE(knee->at("reason").is_string());
+    // Already linked entries are not proposed again.
+    EXPECT_EQ(linkTo(links, "Levotiroxină"), nullptr);
+}
+
+TEST_F(HomeAiRoutesTest, AnAcceptedLinkLinksTheEntryAndLeavesTheList) {
+    const array before = card("ai_links").at("links").as_array();
+    const object* knee = linkTo(before, "Genunchi umflat");
+    ASSERT_NE(knee, nullptr);
+    const QString path = QStringLiteral("/home/ai/links/%1").arg(knee->at("id").as_int64());
+    const qint64 conditionId = knee->at("condition").at("id").as_int64();
+    const qint64 symptomId = knee->at("entity").at("id").as_int64();
+
+    const Answer decided = call(standin.app(), "POST", path, R"({"accept":true})");
+    ASSERT_EQ(decided.status, 200);
+    const value answer = decided.json();
+    const array& after = answer.at("links").as_array();
+    EXPECT_EQ(after.size(), before.size() - 1);
+    EXPECT_EQ(linkTo(after, "Genunchi umflat"), nullptr);
+    bool linked = false;
+    for (const value& s : standin.store()["record"].at("101").at("symptoms").as_array()) {
+        if (s.at("id").as_int64() == symptomId)
+            linked = s.at("condition_ids").as_array().back().as_int64() == conditionId;
+    }
+    EXPECT_TRUE(linked);
+    EXPECT_EQ(call(standin.app(), "POST", path, R"({"accept":false})").status, 404);
+    EXPECT_EQ(card("ai_learned").at("facts").as_array().front().at("kind"), "linked");
+}
+
+TEST_F(HomeAiRoutesTest, RefusesADecisionThatIsNoBoolean) {
+    const array links = card("ai_links").at("links").as_array();
+    ASSERT_FALSE(links.empty());
+    const QString path = QStringLiteral("/home/ai/links/%1").arg(links.front().at("id").as_int64());
+    EXPECT_EQ(call(standin.app(), "POST", path, R"({"accept":"yes"})").status, 400);
+}
+
+TEST_F(HomeAiRoutesTest, TheAnsweredQuestionStaysAnsweredAndTeachesAFact) {
+    const object question = card("ai_question");
+    ASSERT_TRUE(question.at("answer").is_null());
+    const array& options = question.at("options").as_array();
+    ASSERT_FALSE(options.empty());
+    const qint64 total = card("ai_learned").at("total").as_int64();
+
+    const QString path =
+        QStringLiteral("/home/ai/question/%1/answer").arg(question.at("id").as_int64());
+    const std::string body = R"({"answer":)" + boost::json::serialize(options.back()) + "}";
+    const Answer answered = call(standin.app(), "POST", path, QByteArray::fromStdString(body));
+    ASSERT_EQ(answered.status, 200);
+    EXPECT_EQ(answered.json().at("answer"), options.back());
+    EXPECT_EQ(card("ai_question").at("answer"), options.back());
+    const object learned = card("ai_learned");
+    EXPECT_GE(learned.at("total").as_int64(), total);
+    EXPECT_EQ(call(standin.app(), "POST", QStringLiteral("/home/ai/question/1/answer"),
+                   R"({"answer":"yes"})")
+                  .status,
+              404);
+}
+
+TEST_F(HomeAiRoutesTest, TheLearnedCardMarksOnlyTheLatestFactNew) {
+    const object learned = card("ai_learned");
+    const array& facts = learned.at("facts").as_array();
+    ASSERT_EQ(learned.at("total").as_int64(), static_cast<qint64>(facts.size()));
+    ASSERT_GE(facts.size(), 2u);
+    EXPECT_EQ(facts.front().at("new"), true);
+    for (std::size_t i = 1; i < facts.size(); ++i)
+        EXPECT_EQ(facts[i].at("new"), false);
+}
+
+TEST_F(HomeAiRoutesTest, InsightsAreObservationsOfTheRecord) {
+    const Answer insights = call(standin.app(), "GET", QStringLiteral("/analysis/insights"));
+    ASSERT_EQ(insights.status, 200);
+    const value json = insights.json();
+    const array& list = json.as_array();
+    ASSERT_FALSE(list.empty());
+    for (const value& insight : list) {
+        EXPECT_TRUE(insight.at("id").is_int64());
+        EXPECT_FALSE(insight.at("title").as_string().empty());
+    }
+}
+
+QByteArray wavOf(qsizetype samples) {
+    QByteArray wav("RIFF____WAVEfmt ", 16);
+    const auto put32 = [&](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        wav.append(b, 4);
+    };
+    const auto put16 = [&](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        wav.append(b, 2);
+    };
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(16000);
+    put32(32000);
+    put16(2);
+    put16(16);
+    wav.append("data", 4);
+    put32(static_cast<quint32>(samples));
+    wav.append(QByteArray(samples, '\0'));
+    qToLittleEndian(static_cast<quint32>(wav.size() - 8), wav.data() + 4);
+    return wav;
+}
+
+TEST(DictationWav, OnlyTheDictationFormWithBothSizesRight) {
+    const auto changed = [](int at, quint32 value, int width) {
+        QByteArray wav = wavOf(3200);
+        if (width == 4)
+            qToLittleEndian(value, wav.data() + at);
+        else
+            qToLittleEndian(static_cast<quint16>(value), wav.data() + at);
+        return wav;
+    };
+    EXPECT_TRUE(standin::isDictationWav(wavOf(3200)));
+    EXPECT_FALSE(standin::isDictationWav(wavOf(3200).left(40)));
+    EXPECT_FALSE(standin::isDictationWav(wavOf(3200) + "x"));
+    EXPECT_FALSE(standin::isDictationWav(changed(4, 100, 4))) << "RIFF size";
+    EXPECT_FALSE(standin::isDictationWav(changed(40, 100, 4))) << "data size";
+    EXPECT_FALSE(standin::isDictationWav(changed(20, 3, 2))) << "not PCM";
+    EXPECT_FALSE(standin::isDictationWav(changed(22, 2, 2))) << "stereo";
+    EXPECT_FALSE(standin::isDictationWav(changed(24, 44100, 4))) << "44.1 kHz";
+    EXPECT_FALSE(standin::isDictationWav(changed(34, 8, 2))) << "8-bit";
+}
+
+TEST_F(HomeAiRoutesTest, TranscriptionRefusesAFileThatIsNoDictationWav) {
+    contentType = "multipart/form-data; boundary=b0";
+    const QByteArray body = "--b0\r\nContent-Disposition: form-data; name=\"audio\"; "
+                            "filename=\"dictare.wav\"\r\nContent-Type: audio/wav\r\n\r\n" +
+                            wavOf(3200).left(40) + "\r\n--b0--\r\n";
+    EXPECT_EQ(call(standin.ai(), "POST", QStringLiteral("/ai/transcribe"), body).status, 400);
+}
+
+} // namespace
