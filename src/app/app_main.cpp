@@ -17,6 +17,7 @@
 #include "features/conditions/conditions_pages.h"
 #include "features/immunity/immunity_pages.h"
 #include "features/impact/impact_pages.h"
+#include "features/symptoms/symptom_photo_images.h"
 #include "pages/account_pages.h"
 #include "qml_plugins.h"
 #include "state/live_sync.h"
@@ -111,6 +112,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     // The modules' files live under qrc:/<URI path>/, so that one module's
     // files find another's by its URI.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    installSymptomPhotoImages(engine);
     NativeAppearance::install(&messenger);
     PlatformReads::install();
     installPlatformDirectory();

@@ -54,7 +54,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     m_onboarding.addRoutes(m_app.router());
     m_googleAuthorization.addRoutes(m_google.router());
     addPeopleRoutes(m_app.router(), m_store);
-    addRecordRoutes(m_app.router(), m_store);
+    addRecordRoutes(m_app.router(), m_store, m_media);
     addTrackingRoutes(m_app.router(), m_records);
     addConditionRoutes(m_app.router(), m_records);
     addImmunityRoutes(m_app.router(), m_records);

@@ -1,0 +1,50 @@
+// The words and the colour of a symptom's intensity (1 to 10, or none),
+// and where the intensity slider puts its handle and which step a pointer
+// picks. Below 1 reads as 1, above 10 as 10.
+#pragma once
+
+#include "l10n/app_localizations.h"
+
+#include <QColor>
+#include <QObject>
+#include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <optional>
+
+namespace zivazivu {
+
+QString severityLabel(const AppLocalizations& texts, std::optional<int> intensity);
+QColor severityColor(std::optional<int> intensity);
+
+// The step under a pointer `x` pixels from the left of a slider `width`
+// wide: ten equal segments, a boundary belonging to the lower step. A width
+// of 0 picks none.
+std::optional<int> intensityStepAt(double x, double width);
+// The left edge of the 52-pixel handle: centred on the step's segment (the
+// middle without one), kept inside the track; at 0 on a narrower track.
+double intensityHandleLeft(std::optional<int> intensity, double width);
+
+// The same for QML, where no intensity is `undefined`.
+class SeverityPalette : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // The slider's invitation to choose stops when the platform asks for
+    // less motion.
+    Q_PROPERTY(bool reduceMotion READ reduceMotion CONSTANT)
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE QString label(const QVariant& intensity) const;
+    Q_INVOKABLE QColor color(const QVariant& intensity) const;
+    // 0 when the pointer picks no step.
+    Q_INVOKABLE int stepAt(double x, double width) const;
+    Q_INVOKABLE double handleLeft(const QVariant& intensity, double width) const;
+    bool reduceMotion() const;
+};
+
+// An intensity from QML or JSON: a whole number, or none.
+std::optional<int> intensityOf(const QVariant& value);
+
+} // namespace zivazivu
