@@ -35,6 +35,10 @@ SymptomsPageState::Services defaultServices() {
         },
         [](qint64 id) { return SymptomsApi::delete_(id); },
         [] { return pickSymptomPhoto(); },
+        [](const SymptomEntry& note) {
+            MobileRefresh::instance().bump(QVariant::fromValue(note));
+            StreakState::instance().afterNote(StreakNote::symptom, note.name);
+        },
     };
 }
 
@@ -235,9 +239,8 @@ QCoro::Task<void> SymptomsPageState::runSave() {
             m_savedDuringLoad.insert(m_savedDuringLoad.begin(), created);
         resetForm();
         Q_EMIT historyChanged();
-        MobileRefresh::instance().bump(QVariant::fromValue(created));
+        m_services.announce(created);
         AppNotice::instance().show(T()->spSimptomSalvat());
-        StreakState::instance().afterNote(StreakNote::symptom, created.name);
         Q_EMIT saved();
     } catch (...) {
         if (!self)

@@ -59,6 +59,8 @@ public:
         std::function<QCoro::Task<UploadedMedia>(PickedPayload)> upload;
         std::function<QCoro::Task<void>(qint64)> remove;
         std::function<QCoro::Task<std::optional<PickedPayload>>()> pick;
+        // Tells the rest of the application: the refresh signal and the streak.
+        std::function<void(const SymptomEntry&)> announce;
     };
 
     explicit SymptomsPageState(QObject* parent = nullptr);
