@@ -1,9 +1,11 @@
 #include "pages/personal_info_page_state.h"
+#include "pages/symptoms_page_state.h"
 #include "qml_files.h"
 #include "qml_plugins.h"
 
 #include "features/calendar/event_views.h"
 #include "features/immunity/immunity_views.h"
+#include "features/symptoms/symptom_views.h"
 #include "features/wellbeing/today_moods.h"
 #include "features/wellbeing/wb_palette.h"
 #include "features/wellbeing/wellbeing_picker_state.h"
@@ -187,6 +189,45 @@ QVariantMap calendarEntry() {
                                QDate::currentDate());
 }
 
+// A note with a corrected reading, as the symptom screens are given it.
+zivazivu::SymptomEntry symptomNote() {
+    zivazivu::SymptomEntry entry;
+    entry.id = 9;
+    entry.name = QStringLiteral("Durere <b>de cap</b>");
+    entry.severity = 6;
+    entry.note = QStringLiteral("pulsatilă");
+    entry.createdAt = QDateTime::currentDateTime().addDays(-1);
+    entry.normalization = zivazivu::SymptomNormalization::fromJson(boost::json::parse(R"({
+        "label": "Cefalee", "source": "user", "codes": [{"code": "R51", "label": "Cefalee",
+        "is_primary": true, "attributes": {"assertion": "uncertain", "temporal_pattern": "night"}}]})")
+                                                                       .as_object());
+    return entry;
+}
+
+QVariantMap symptomProperties(const QString& file, QObject* control) {
+    const auto texts = zivazivu::T();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QVariantMap card =
+        zivazivu::symptomCardView(*texts, zivazivu::appLocaleTag(), symptomNote(), now);
+    const QVariant form = QVariant::fromValue(new zivazivu::SymptomsPageState(control));
+    const QHash<QString, QVariantMap> given{
+        {QStringLiteral("AssertionNote.qml"),
+         {{QStringLiteral("note"), QStringLiteral("noted as incert")}}},
+        {QStringLiteral("NetworkPhotoThumb.qml"), {{QStringLiteral("source"), QString()}}},
+        {QStringLiteral("SymptomCardBody.qml"), {{QStringLiteral("view"), card}}},
+        {QStringLiteral("SymptomHistoryCard.qml"), {{QStringLiteral("view"), card}}},
+        {QStringLiteral("SymptomStatsCard.qml"),
+         {{QStringLiteral("stats"),
+           zivazivu::symptomStatsView(*texts, zivazivu::SymptomStats::of({symptomNote()}, now),
+                                      now)}}},
+        {QStringLiteral("SymptomViewer.qml"),
+         {{QStringLiteral("entry"), QVariant::fromValue(symptomNote())}}},
+        {QStringLiteral("SymptomHeader.qml"), {{QStringLiteral("form"), form}}},
+        {QStringLiteral("SymptomSaveBar.qml"), {{QStringLiteral("form"), form}}},
+    };
+    return given.value(file);
+}
+
 // A state object of a QML type, made in the engine the component uses.
 QObject* made(QQmlEngine& engine, const char* type) {
     QQmlComponent component(&engine);
@@ -306,6 +347,8 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         u"InfoHeaderCard.qml"_qs, u"NationalityCard.qml"_qs, u"SavePill.qml"_qs};
     if (personalInfoCards.contains(file))
         return {{QStringLiteral("page"), QVariant::fromValue(personalInfo)}};
+    if (const QVariantMap symptom = symptomProperties(file, control); !symptom.isEmpty())
+        return symptom;
     return given.contains(file) ? given.value(file) : immunityProperties(file);
 }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.Symptoms
 import Zivazivu.L10n
+import Zivazivu.Pages
 import Zivazivu.Theme
 
 // The top of the symptom form, in the intensity's colour: the name, the
@@ -30,9 +31,9 @@ Rectangle {
             width: parent.width
             height: 58
             radius: 18
-            color: name.activeFocus ? Qt.rgba(1, 1, 1, 0.28) : Qt.rgba(1, 1, 1, 0.18)
+            color: name.activeFocus ? MTokens.at(SeverityPalette.onAccent, 0.28) : MTokens.at(SeverityPalette.onAccent, 0.18)
             border.width: name.activeFocus ? 1.5 : 1
-            border.color: name.activeFocus ? Qt.rgba(1, 1, 1, 0.9) : Qt.rgba(1, 1, 1, 0.45)
+            border.color: name.activeFocus ? MTokens.at(SeverityPalette.onAccent, 0.9) : MTokens.at(SeverityPalette.onAccent, 0.45)
             Behavior on color { ColorAnimation { duration: 180 } }
 
             Text {
@@ -42,7 +43,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Glyphs.pencil
                 textFormat: Text.PlainText
-                color: Qt.rgba(1, 1, 1, 0.72)
+                color: MTokens.at(SeverityPalette.onAccent, 0.72)
                 font.family: Glyphs.family
                 font.pixelSize: 20
             }
@@ -61,8 +62,8 @@ Rectangle {
                 text: root.form.name
                 onTextEdited: root.form.name = name.text
                 placeholderText: L10n.t.spCeSimti
-                placeholderTextColor: Qt.rgba(1, 1, 1, 0.6)
-                color: "white"
+                placeholderTextColor: MTokens.at(SeverityPalette.onAccent, 0.6)
+                color: SeverityPalette.onAccent
                 font: MText.adjust(MText.body, 24, 700)
                 background: null
                 Accessible.name: L10n.t.spCeSimti
@@ -73,7 +74,7 @@ Rectangle {
         Text {
             text: L10n.t.spExDurereDeCapAmeteala
             textFormat: Text.PlainText
-            color: Qt.rgba(1, 1, 1, 0.72)
+            color: MTokens.at(SeverityPalette.onAccent, 0.72)
             font: MText.adjust(MText.body, 13, 400)
         }
 
@@ -86,7 +87,7 @@ Rectangle {
                 objectName: "intensityNumber"
                 text: root.chosen ? String(root.form.intensity) : "–"
                 textFormat: Text.PlainText
-                color: root.chosen ? "white" : Qt.rgba(1, 1, 1, 0.72)
+                color: root.chosen ? SeverityPalette.onAccent : MTokens.at(SeverityPalette.onAccent, 0.72)
                 font: MText.adjust(MText.body, 56, root.chosen ? 800 : 300)
             }
 
@@ -94,7 +95,7 @@ Rectangle {
                 anchors.baseline: number.baseline
                 text: SeverityPalette.label(root.form.intensity)
                 textFormat: Text.PlainText
-                color: "white"
+                color: SeverityPalette.onAccent
                 font: MText.adjust(MText.body, 16, 600)
             }
 
@@ -104,7 +105,7 @@ Rectangle {
                 visible: root.chosen
                 enabled: !root.form.saving
                 flat: true
-                tone: "white"
+                tone: SeverityPalette.onAccent
                 text: L10n.t.spFaraIntensitate
                 onClicked: root.form.intensity = undefined
             }
@@ -127,15 +128,15 @@ Rectangle {
 
                 text: L10n.t.spAbiaSesizabil
                 textFormat: Text.PlainText
-                color: Qt.rgba(1, 1, 1, 0.72)
+                color: MTokens.at(SeverityPalette.onAccent, 0.72)
                 font: MText.adjust(MText.body, 12, 400)
             }
 
             Text {
                 anchors.right: parent.right
-                text: "insuportabil"
+                text: SeverityPalette.scaleEnd
                 textFormat: Text.PlainText
-                color: Qt.rgba(1, 1, 1, 0.72)
+                color: MTokens.at(SeverityPalette.onAccent, 0.72)
                 font: MText.adjust(MText.body, 12, 400)
             }
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.Symptoms
 import Zivazivu.L10n
+import Zivazivu.Pages
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -59,7 +60,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     text: Glyphs.check
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: SeverityPalette.onAccent
                     font.family: Glyphs.family
                     font.pixelSize: 18
                 }
@@ -70,7 +71,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.form.uploadingIndex >= 0 ? L10n.t.spSeUrcaPozaP1P2(String(root.form.uploadingIndex + 1), String(root.form.photos.length)) : root.form.saving ? L10n.t.recSaving : L10n.t.spSalveazaSimptomul
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: SeverityPalette.onAccent
                     font: MText.adjust(MText.body, 16, 700)
                 }
             }
@@ -84,7 +85,7 @@ Column {
         text: L10n.t.spNuSASalvatSaveerror2(root.form.saveError)
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        color: "#EF4444"
+        color: SeverityPalette.danger
         font: MText.adjust(MText.body, 12, 400)
     }
 }

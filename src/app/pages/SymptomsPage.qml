@@ -6,6 +6,7 @@ import Zivazivu.Features.Conditions
 import Zivazivu.Features.Symptoms
 import Zivazivu.L10n
 import Zivazivu.Mobile
+import Zivazivu.Pages
 import Zivazivu.Theme
 import Zivazivu.Widgets
 

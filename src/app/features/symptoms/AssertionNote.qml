@@ -15,6 +15,6 @@ Text {
     wrapMode: Text.WordWrap
     color: MTokens.textTertiary
     font.italic: true
-    font.pixelSize: 12.5
+    font.pixelSize: 13
     lineHeight: 1.35
 }

@@ -44,12 +44,12 @@ Item {
         height: 16
         radius: 8
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.55)
+        border.color: MTokens.at(SeverityPalette.onAccent, 0.55)
         opacity: root.chosen ? 1 : 0.55
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: SeverityPalette.color(1) }
-            GradientStop { position: 0.5; color: "#F97316" }
+            GradientStop { position: 0.5; color: SeverityPalette.orange }
             GradientStop { position: 1; color: SeverityPalette.color(10) }
         }
         Behavior on opacity { NumberAnimation { duration: 260 } }
@@ -68,7 +68,7 @@ Item {
             width: 2
             height: 6
             radius: 1
-            color: Qt.rgba(1, 1, 1, 0.5)
+            color: MTokens.at(SeverityPalette.onAccent, 0.5)
         }
     }
 
@@ -81,7 +81,7 @@ Item {
         radius: 30
         x: handle.x + handle.width / 2 - 30
         anchors.verticalCenter: parent.verticalCenter
-        color: Qt.rgba(1, 1, 1, 0.28)
+        color: MTokens.at(SeverityPalette.onAccent, 0.28)
         opacity: root.dragging ? 1 : 0
         scale: root.dragging ? 1 : 0.6
         Behavior on opacity { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
@@ -99,11 +99,11 @@ Item {
         height: 34
         radius: 17
         border.width: 1
-        border.color: root.activeFocus ? MTokens.accent : "#D4D4D8"
+        border.color: root.activeFocus ? MTokens.accent : SeverityPalette.handleBorder
         scale: root.dragging ? 1.18 : 1
         gradient: Gradient {
-            GradientStop { position: 0; color: "#FFFFFF" }
-            GradientStop { position: 1; color: "#EEF0F3" }
+            GradientStop { position: 0; color: SeverityPalette.onAccent }
+            GradientStop { position: 1; color: SeverityPalette.handleBottom }
         }
         Behavior on x { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
         Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
@@ -131,7 +131,7 @@ Item {
                     width: 2
                     height: 14
                     radius: 1
-                    color: "#9CA3AF"
+                    color: SeverityPalette.grip
                 }
             }
         }

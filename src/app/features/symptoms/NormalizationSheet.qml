@@ -93,7 +93,7 @@ Popup {
             text: sheet.error
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "#B91C1C"
+            color: SeverityPalette.dangerText
             font: MText.small
         }
     }

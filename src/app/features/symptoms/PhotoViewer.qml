@@ -1,6 +1,9 @@
 import QtQuick
 import QtQuick.Controls
+import Zivazivu.Features.Symptoms
 import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // A photo over the whole window on black, fitted whole, zoomable from 1 to
 // 5 times and pannable. A tap, the close button or Escape closes it.
@@ -24,7 +27,7 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape
     background: Rectangle {
-        color: "black"
+        color: SeverityPalette.ink
     }
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 260 }
@@ -79,15 +82,20 @@ Popup {
     }
 
     RoundButton {
+        id: close
+
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 16
         text: "✕"
-        palette.buttonText: "white"
+        palette.buttonText: SeverityPalette.onAccent
         flat: true
-        ToolTip.visible: hovered
-        ToolTip.text: L10n.t.trClose
         Accessible.name: L10n.t.trClose
         onClicked: root.close()
+
+        AppToolTip {
+            visible: close.hovered || close.visualFocus
+            text: L10n.t.trClose
+        }
     }
 }

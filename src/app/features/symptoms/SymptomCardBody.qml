@@ -127,7 +127,7 @@ MCard {
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     color: MTokens.textTertiary
-                    font.pixelSize: 12.5
+                    font.pixelSize: 13
                     lineHeight: 1.35
                 }
 

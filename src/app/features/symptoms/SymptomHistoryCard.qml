@@ -36,7 +36,7 @@ SwipeDelegate {
         width: root.width
         height: root.height
         radius: 20
-        color: "#EF4444"
+        color: SeverityPalette.danger
 
         Text {
             anchors.right: parent.right
@@ -44,7 +44,7 @@ SwipeDelegate {
             anchors.verticalCenter: parent.verticalCenter
             text: Glyphs.trash
             textFormat: Text.PlainText
-            color: "white"
+            color: SeverityPalette.onAccent
             font.family: Glyphs.family
             font.pixelSize: 22
         }

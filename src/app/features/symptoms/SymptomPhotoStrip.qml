@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Zivazivu.Features.Symptoms
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -84,15 +85,15 @@ Flow {
                     width: 24
                     height: 24
                     radius: 12
-                    color: Qt.rgba(0, 0, 0, 0.72)
+                    color: MTokens.at(SeverityPalette.ink, 0.72)
                     border.width: 1.5
-                    border.color: "white"
+                    border.color: SeverityPalette.onAccent
 
                     Text {
                         anchors.centerIn: parent
                         text: "✕"
                         textFormat: Text.PlainText
-                        color: "white"
+                        color: SeverityPalette.onAccent
                         font.pixelSize: 12
                     }
                 }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Zivazivu.Features.Symptoms
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -74,9 +75,9 @@ Item {
 
             Repeater {
                 model: [
-                    { icon: Glyphs.rotateCcw, color: "#F26B5B", caption: L10n.t.spCelMaiFrecvent, value: root.stats.top ?? "" },
-                    { icon: Glyphs.slidersHorizontal, color: root.stats.averageColor ?? "#F26B5B", caption: L10n.t.spIntensitateMedie30DeZile, value: root.stats.average ?? "" },
-                    { icon: Glyphs.clock, color: "#06B6D4", caption: L10n.t.spUltimulNotat, value: root.stats.last ?? "" }
+                    { icon: Glyphs.rotateCcw, color: SeverityPalette.none, caption: L10n.t.spCelMaiFrecvent, value: root.stats.top ?? "" },
+                    { icon: Glyphs.slidersHorizontal, color: root.stats.averageColor ?? SeverityPalette.none, caption: L10n.t.spIntensitateMedie30DeZile, value: root.stats.average ?? "" },
+                    { icon: Glyphs.clock, color: SeverityPalette.recent, caption: L10n.t.spUltimulNotat, value: root.stats.last ?? "" }
                 ]
 
                 Row {

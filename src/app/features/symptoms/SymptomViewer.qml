@@ -20,7 +20,7 @@ Item {
     signal closed(bool changed)
 
     readonly property var view: viewer.view
-    readonly property color tone: root.view.color ?? "#F26B5B"
+    readonly property color tone: root.view.color ?? SeverityPalette.none
 
     focus: true
     Keys.onEscapePressed: root.closed(viewer.changed)
@@ -35,6 +35,14 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: MTokens.background
+    }
+
+    Gradient {
+        id: heroGradient
+
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0; color: root.tone }
+        GradientStop { position: 1; color: Qt.darker(root.tone, 1.28) }
     }
 
     Flickable {
@@ -56,17 +64,13 @@ Item {
                 width: parent.width
                 height: heroContent.implicitHeight + 40
                 radius: 28
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: root.tone }
-                    GradientStop { position: 1; color: Qt.darker(root.tone, 1.28) }
-                }
+                gradient: heroGradient
 
                 // Square top corners: only the bottom ones are rounded.
                 Rectangle {
                     width: parent.width
                     height: 28
-                    gradient: hero.gradient
+                    gradient: heroGradient
                 }
 
                 Column {
@@ -79,7 +83,7 @@ Item {
 
                     CircleBackButton {
                         objectName: "viewerBack"
-                        colors: [Qt.rgba(1, 1, 1, 0.25)]
+                        colors: [MTokens.at(SeverityPalette.onAccent, 0.25)]
                         popsByDefault: false
                         onTapped: root.closed(viewer.changed)
                     }
@@ -92,13 +96,13 @@ Item {
                             width: 52
                             height: 52
                             radius: 16
-                            color: Qt.rgba(1, 1, 1, 0.22)
+                            color: MTokens.at(SeverityPalette.onAccent, 0.22)
 
                             Text {
                                 anchors.centerIn: parent
                                 text: Glyphs.frown
                                 textFormat: Text.PlainText
-                                color: "white"
+                                color: SeverityPalette.onAccent
                                 font.family: Glyphs.family
                                 font.pixelSize: 26
                             }
@@ -112,14 +116,14 @@ Item {
                                 text: root.view.name ?? ""
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
-                                color: "white"
+                                color: SeverityPalette.onAccent
                                 font: MText.adjust(MText.body, 26, 800)
                             }
 
                             Text {
                                 text: root.view.when ?? ""
                                 textFormat: Text.PlainText
-                                color: Qt.rgba(1, 1, 1, 0.82)
+                                color: MTokens.at(SeverityPalette.onAccent, 0.82)
                                 font: MText.adjust(MText.body, 14, 500)
                             }
                         }
@@ -133,7 +137,7 @@ Item {
 
                             text: root.view.severity === null ? "—" : String(root.view.severity ?? "")
                             textFormat: Text.PlainText
-                            color: "white"
+                            color: SeverityPalette.onAccent
                             font: MText.adjust(MText.body, 44, 800)
                         }
 
@@ -142,7 +146,7 @@ Item {
                             anchors.baseline: big.baseline
                             text: "/10"
                             textFormat: Text.PlainText
-                            color: Qt.rgba(1, 1, 1, 0.82)
+                            color: MTokens.at(SeverityPalette.onAccent, 0.82)
                             font: MText.adjust(MText.body, 18, 600)
                         }
 
@@ -150,7 +154,7 @@ Item {
                             anchors.baseline: big.baseline
                             text: root.view.severityLabel ?? ""
                             textFormat: Text.PlainText
-                            color: "white"
+                            color: SeverityPalette.onAccent
                             font: MText.adjust(MText.body, 16, 600)
                         }
                     }
@@ -159,12 +163,12 @@ Item {
                         width: parent.width
                         height: 6
                         radius: 3
-                        color: Qt.rgba(1, 1, 1, 0.3)
+                        color: MTokens.at(SeverityPalette.onAccent, 0.3)
 
                         Rectangle {
                             height: parent.height
                             radius: 3
-                            color: "white"
+                            color: SeverityPalette.onAccent
                             width: parent.width * Math.max(0, Math.min(1, (root.view.severity ?? 0) / 10))
                         }
                     }

@@ -33,8 +33,34 @@ class SeverityPalette : public QObject {
     // The slider's invitation to choose stops when the platform asks for
     // less motion.
     Q_PROPERTY(bool reduceMotion READ reduceMotion CONSTANT)
+    // The fixed colours of the symptom screens, the same in both themes:
+    // they stand on the intensity's colour or on the photo viewer's black.
+    Q_PROPERTY(QColor none MEMBER none CONSTANT)
+    Q_PROPERTY(QColor orange MEMBER orange CONSTANT)
+    Q_PROPERTY(QColor onAccent MEMBER onAccent CONSTANT)
+    Q_PROPERTY(QColor ink MEMBER ink CONSTANT)
+    Q_PROPERTY(QColor grip MEMBER grip CONSTANT)
+    Q_PROPERTY(QColor handleBottom MEMBER handleBottom CONSTANT)
+    Q_PROPERTY(QColor handleBorder MEMBER handleBorder CONSTANT)
+    Q_PROPERTY(QColor danger MEMBER danger CONSTANT)
+    Q_PROPERTY(QColor dangerText MEMBER dangerText CONSTANT)
+    Q_PROPERTY(QColor recent MEMBER recent CONSTANT)
+    // The scale's far end reads the same in every language.
+    Q_PROPERTY(QString scaleEnd MEMBER scaleEnd CONSTANT)
 public:
     using QObject::QObject;
+
+    const QColor none{0xF2, 0x6B, 0x5B};
+    const QColor orange{0xF9, 0x73, 0x16};
+    const QColor onAccent{0xFF, 0xFF, 0xFF};
+    const QColor ink{0x00, 0x00, 0x00};
+    const QColor grip{0x9C, 0xA3, 0xAF};
+    const QColor handleBottom{0xEE, 0xF0, 0xF3};
+    const QColor handleBorder{0xD4, 0xD4, 0xD8};
+    const QColor danger{0xEF, 0x44, 0x44};
+    const QColor dangerText{0xB9, 0x1C, 0x1C};
+    const QColor recent{0x06, 0xB6, 0xD4};
+    const QString scaleEnd = QStringLiteral("insuportabil");
 
     Q_INVOKABLE QString label(const QVariant& intensity) const;
     Q_INVOKABLE QColor color(const QVariant& intensity) const;
