@@ -103,6 +103,8 @@ Item {
                                     width: parent.width
                                     enabled: !page.saving
                                     placeholderText: L10n.t.spDeCandCeIlAgraveaza
+                                    placeholderTextColor: MTokens.textTertiary
+                                    color: MTokens.textPrimary
                                     wrapMode: TextEdit.Wrap
                                     textFormat: TextEdit.PlainText
                                     font: MText.adjust(MText.body, 16, 400)

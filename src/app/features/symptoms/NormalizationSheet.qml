@@ -124,7 +124,7 @@ Popup {
             required property int index
 
             width: ListView.view.width
-            highlighted: ListView.isCurrentItem
+            highlighted: ListView.isCurrentItem && list.activeFocus
             onClicked: sheet.select(row.modelData.code)
             Keys.onSpacePressed: sheet.select(row.modelData.code)
 

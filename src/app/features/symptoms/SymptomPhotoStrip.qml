@@ -44,9 +44,10 @@ Flow {
                 Accessible.name: thumb.modelData.name
                 onTapped: root.opened(thumb.modelData.source)
 
-                Item {
+                Rectangle {
                     width: 84
                     height: 84
+                    color: MTokens.surfaceMuted
                     layer.enabled: true
                     layer.effect: RoundedMask {
                         radius: 16
