@@ -16,6 +16,8 @@ Item {
 
     // A SymptomEntry.
     required property var entry
+    // The caller's notes (SymptomEntry values); none asks the server.
+    property var notes: undefined
 
     signal closed(bool changed)
 
@@ -29,6 +31,7 @@ Item {
         id: viewer
 
         entry: root.entry
+        notes: root.notes ?? []
         onDeleted: root.closed(true)
     }
 

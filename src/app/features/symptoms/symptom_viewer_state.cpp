@@ -19,6 +19,10 @@ namespace {
 constexpr std::size_t kBars = 14;
 constexpr std::size_t kLines = 5;
 
+QCoro::Task<std::vector<SymptomEntry>> answered(std::vector<SymptomEntry> notes) {
+    co_return notes;
+}
+
 std::optional<int> intensityOf(const SymptomEntry& note) {
     return note.severity ? std::optional<int>(int(*note.severity)) : std::nullopt;
 }
@@ -39,10 +43,30 @@ void SymptomViewerState::setEntry(const QVariant& entry) {
         return;
     m_entry = entry.value<SymptomEntry>();
     Q_EMIT viewChanged();
-    if (!m_loadStarted) {
-        m_loadStarted = true;
-        runLoad(normalizeSymptomName(m_entry->name));
-    }
+    if (!m_building)
+        startLoad();
+}
+
+void SymptomViewerState::setNotes(const QVariantList& notes) {
+    if (notes.isEmpty())
+        return;
+    std::vector<SymptomEntry> held;
+    for (const QVariant& note : notes)
+        if (note.canConvert<SymptomEntry>())
+            held.push_back(note.value<SymptomEntry>());
+    m_loadNotes = [held] { return answered(held); };
+}
+
+void SymptomViewerState::componentComplete() {
+    m_building = false;
+    startLoad();
+}
+
+void SymptomViewerState::startLoad() {
+    if (m_loadStarted || !m_entry)
+        return;
+    m_loadStarted = true;
+    runLoad(normalizeSymptomName(m_entry->name));
 }
 
 QVariantMap SymptomViewerState::view() const {

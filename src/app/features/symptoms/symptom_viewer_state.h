@@ -6,6 +6,7 @@
 #include "models/symptom_entry.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -19,11 +20,15 @@
 
 namespace zivazivu {
 
-class SymptomViewerState : public QObject {
+class SymptomViewerState : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // A SymptomEntry; setting it loads the history once.
     Q_PROPERTY(QVariant entry READ entry WRITE setEntry NOTIFY viewChanged)
+    // The caller's notes (SymptomEntry values) to find the history among;
+    // unset or empty, the server's.
+    Q_PROPERTY(QVariantList notes WRITE setNotes)
     // symptomCardView of the note shown.
     Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
     Q_PROPERTY(bool historyLoaded READ historyLoaded NOTIFY viewChanged)
@@ -55,8 +60,13 @@ public:
     // The note the correction sheet returned.
     Q_INVOKABLE void replaceNote(const QVariant& entry);
 
+    void setNotes(const QVariantList& notes);
     // The caller's notes; SymptomsApi::list by default. Set before entry.
     void setLoadNotes(LoadNotes load) { m_loadNotes = std::move(load); }
+
+    // Built from QML, the history loads once every property is set.
+    void classBegin() override { m_building = true; }
+    void componentComplete() override;
     void setRemove(Remove remove) { m_remove = std::move(remove); }
 
 Q_SIGNALS:
@@ -64,6 +74,7 @@ Q_SIGNALS:
     void deleted();
 
 private:
+    void startLoad();
     QCoro::Task<void> runLoad(QString key);
     QCoro::Task<void> runRemove(qint64 id);
 
@@ -72,6 +83,7 @@ private:
     bool m_changed = false;
     bool m_deleting = false;
     bool m_loadStarted = false;
+    bool m_building = false;
     LoadNotes m_loadNotes;
     Remove m_remove;
 };
