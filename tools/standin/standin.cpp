@@ -1,7 +1,10 @@
 #include "standin/standin.h"
 
+#include "standin/demo_photos.h"
+
 #include "standin/care_routes.h"
 #include "standin/condition_routes.h"
+#include "standin/demo_photos.h"
 #include "standin/immunity_routes.h"
 #include "standin/notice_share_routes.h"
 #include "standin/people_routes.h"
@@ -91,6 +94,8 @@ void Standin::start() {
                     .arg(frame->errorString())
                     .toStdString());
     }
+    // The photos' addresses name the app server's port.
+    addDemoPhotos(m_store, m_media);
 }
 
 QByteArray Standin::readyLine() const {
