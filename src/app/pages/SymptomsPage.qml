@@ -55,6 +55,7 @@ Item {
 
         anchors.fill: parent
         contentHeight: content.implicitHeight + 48
+        clip: true
         boundsBehavior: Flickable.DragOverBounds
         onDragEnded: if (flick.contentY < -90 && page.historyState !== SymptomsPageState.Loading)
             page.load()
