@@ -30,6 +30,10 @@ SwipeDelegate {
     hoverEnabled: true
     Accessible.name: root.view.name
     Keys.onDeletePressed: root.deleteAsked()
+    Keys.onReturnPressed: if (root.hasDetails)
+        root.toggled()
+    Keys.onEnterPressed: if (root.hasDetails)
+        root.toggled()
     onClicked: if (root.hasDetails)
         root.toggled()
     swipe.right: Rectangle {
