@@ -243,4 +243,49 @@ TEST_F(SymptomsPageWindow, TheViewerShowsOneNoteWithItsHistory) {
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
+const QByteArray kSlider = R"(
+import QtQuick
+import Zivazivu.Features.Symptoms
+
+Item {
+    property var picks: []
+    width: 100
+    height: 56
+    IntensitySlider {
+        objectName: "slider"
+        width: 100
+        onPicked: step => {
+            value = step;
+            picks = picks.concat([step]);
+        }
+    }
+}
+)";
+
+TEST(IntensitySliderWindow, APressPicksItsStepOnceAndADragReportsEachSegmentOnce) {
+    QQmlEngine engine;
+    engine.addImportPath(u"qrc:/"_s);
+    QQuickView view(&engine, nullptr);
+    QQmlComponent component(&engine);
+    component.setData(kSlider, QUrl(u"qrc:/slider_test.qml"_s));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    view.setContent(QUrl(), &component, component.create());
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto picks = [&] {
+        QList<int> out;
+        for (const QVariant& step : view.rootObject()->property("picks").toList())
+            out.append(step.toInt());
+        return out;
+    };
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(30, 28));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(30, 28));
+    EXPECT_EQ(picks(), (QList<int>{3}));
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(1, 28));
+    for (int x = 1; x <= 100; x += 3)
+        QTest::mouseMove(&view, QPoint(x, 28));
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(99, 28));
+    EXPECT_EQ(picks(), (QList<int>{3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
 } // namespace
