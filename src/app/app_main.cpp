@@ -21,6 +21,7 @@
 #include "features/immunity/immunity_pages.h"
 #include "features/impact/impact_pages.h"
 #include "features/shell/dictation.h"
+#include "features/symptoms/symptom_photo_images.h"
 #include "features/weighin/weighin_pages.h"
 #include "pages/account_pages.h"
 #include "qml_plugins.h"
@@ -116,6 +117,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     // The modules' files live under qrc:/<URI path>/, so that one module's
     // files find another's by its URI.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    installSymptomPhotoImages(engine);
     NativeAppearance::install(&messenger);
     PlatformReads::install();
     installPlatformDirectory();

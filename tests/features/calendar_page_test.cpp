@@ -163,6 +163,22 @@ TEST_F(CalendarPage, DeletesGoToTheOwnerOrAreRefusedWithoutARequest) {
     ASSERT_TRUE(waitUntil([&] { return page.refreshCounter() == 1; }));
 }
 
+TEST_F(CalendarPage, ASymptomEntryOpensTheViewerWithTheNotesHeld) {
+    CalendarPageState page;
+    loadAndWait(page);
+    QSignalSpy viewer(&page, &CalendarPageState::symptomRequested);
+    QSignalSpy notices(&page, &CalendarPageState::notice);
+    page.open(u"symptom-41"_s);
+    ASSERT_EQ(viewer.size(), 1);
+    EXPECT_EQ(notices.size(), 0);
+    EXPECT_EQ(viewer[0][0].value<SymptomEntry>().name, u"Durere de cap"_s);
+    QStringList held;
+    for (const QVariant& note : viewer[0][1].toList())
+        held.append(note.value<SymptomEntry>().name);
+    held.sort();
+    EXPECT_EQ(held, (QStringList{u"Durere de cap"_s, u"Tuse"_s}));
+}
+
 TEST_F(CalendarPage, AFailedFirstLoadShowsTheErrorAndALaterOneKeepsTheLists) {
     server.enqueueReply("GET", u"/calendar/events"_s, jsonReply(500, R"({"detail":"x"})"));
     server.enqueueReply("GET", u"/calendar/events"_s, jsonReply(500, R"({"detail":"x"})"));

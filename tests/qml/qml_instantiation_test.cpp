@@ -1,4 +1,5 @@
 #include "pages/personal_info_page_state.h"
+#include "pages/symptoms_page_state.h"
 #include "qml_files.h"
 #include "qml_plugins.h"
 
@@ -7,6 +8,7 @@
 #include "features/home_layout/ai/ai_links_card_state.h"
 #include "features/home_layout/ai/ai_question_card_state.h"
 #include "features/immunity/immunity_views.h"
+#include "features/symptoms/symptom_views.h"
 #include "features/weighin/weigh_in_page_state.h"
 #include "features/wellbeing/today_moods.h"
 #include "features/wellbeing/wb_palette.h"
@@ -189,6 +191,45 @@ QVariantMap calendarEntry() {
     event.profileName = QStringLiteral("Ioana Popescu");
     return zivazivu::entryView(event, *zivazivu::T(), zivazivu::LocaleFormat::current(),
                                QDate::currentDate());
+}
+
+// A note with a corrected reading, as the symptom screens are given it.
+zivazivu::SymptomEntry symptomNote() {
+    zivazivu::SymptomEntry entry;
+    entry.id = 9;
+    entry.name = QStringLiteral("Durere <b>de cap</b>");
+    entry.severity = 6;
+    entry.note = QStringLiteral("pulsatilă");
+    entry.createdAt = QDateTime::currentDateTime().addDays(-1);
+    entry.normalization = zivazivu::SymptomNormalization::fromJson(boost::json::parse(R"({
+        "label": "Cefalee", "source": "user", "codes": [{"code": "R51", "label": "Cefalee",
+        "is_primary": true, "attributes": {"assertion": "uncertain", "temporal_pattern": "night"}}]})")
+                                                                       .as_object());
+    return entry;
+}
+
+QVariantMap symptomProperties(const QString& file, QObject* control) {
+    const auto texts = zivazivu::T();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QVariantMap card =
+        zivazivu::symptomCardView(*texts, zivazivu::appLocaleTag(), symptomNote(), now);
+    const QVariant form = QVariant::fromValue(new zivazivu::SymptomsPageState(control));
+    const QHash<QString, QVariantMap> given{
+        {QStringLiteral("AssertionNote.qml"),
+         {{QStringLiteral("note"), QStringLiteral("noted as incert")}}},
+        {QStringLiteral("NetworkPhotoThumb.qml"), {{QStringLiteral("source"), QString()}}},
+        {QStringLiteral("SymptomCardBody.qml"), {{QStringLiteral("view"), card}}},
+        {QStringLiteral("SymptomHistoryCard.qml"), {{QStringLiteral("view"), card}}},
+        {QStringLiteral("SymptomStatsCard.qml"),
+         {{QStringLiteral("stats"),
+           zivazivu::symptomStatsView(*texts, zivazivu::SymptomStats::of({symptomNote()}, now),
+                                      now)}}},
+        {QStringLiteral("SymptomViewer.qml"),
+         {{QStringLiteral("entry"), QVariant::fromValue(symptomNote())}}},
+        {QStringLiteral("SymptomHeader.qml"), {{QStringLiteral("form"), form}}},
+        {QStringLiteral("SymptomSaveBar.qml"), {{QStringLiteral("form"), form}}},
+    };
+    return given.value(file);
 }
 
 // A state object of a QML type, made in the engine the component uses.
@@ -401,6 +442,8 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         return given.value(file);
     if (QVariantMap weighIn = weighInProperties(file, control); !weighIn.isEmpty())
         return weighIn;
+    if (const QVariantMap symptom = symptomProperties(file, control); !symptom.isEmpty())
+        return symptom;
     return immunityProperties(file);
 }
 

@@ -95,36 +95,42 @@ const StoredMedia* MediaLibrary::find(qint64 id) const {
     return it == m_media.cend() ? nullptr : &*it;
 }
 
+const boost::json::object& MediaLibrary::keep(QByteArray bytes, const QString& fileName,
+                                              const QByteArray& mime, const QString& owner,
+                                              std::optional<QString> purpose) {
+    const qint64 id = nextId(m_store);
+    const QString url = m_app.baseUrl().toString() + QStringLiteral("/media/") +
+                        QString::number(id) + QStringLiteral("/content");
+    boost::json::object record{
+        {"id", id},
+        {"url", toJson(url)},
+        {"mime", toJson(QString::fromLatin1(mime))},
+        {"size", bytes.size()},
+        {"created_at", toJson(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs))},
+        {"purpose", purpose ? boost::json::value(toJson(*purpose)) : boost::json::value()}};
+    return m_media.insert(id, {std::move(record), fileName, std::move(bytes), owner})->record;
+}
+
 void MediaLibrary::addRoutes(Router& router) {
-    router.add(
-        "POST", QStringLiteral("/media/upload"),
-        [this](http::Exchange& exchange, const PathParams&) {
-            const QString owner = requireCaller(exchange.request()).email;
-            std::optional<FormPart> file;
-            std::optional<QString> purpose;
-            for (FormPart& part : formParts(exchange.request())) {
-                if (part.name == "file" && part.fileName)
-                    file = std::move(part);
-                else if (part.name == "purpose")
-                    purpose = QString::fromUtf8(part.data);
-            }
-            if (!file)
-                throw HttpError(422, {{"detail", "file_missing"}});
-            if (file->data.size() > kMaxUploadBytes)
-                throw HttpError(413, {{"detail", "file_too_large"}});
-            const qint64 id = nextId(m_store);
-            const QString url = m_app.baseUrl().toString() + QStringLiteral("/media/") +
-                                QString::number(id) + QStringLiteral("/content");
-            boost::json::object record{
-                {"id", id},
-                {"url", toJson(url)},
-                {"mime", toJson(QString::fromLatin1(file->contentType))},
-                {"size", file->data.size()},
-                {"created_at", toJson(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs))},
-                {"purpose", purpose ? boost::json::value(toJson(*purpose)) : boost::json::value()}};
-            m_media.insert(id, {record, *file->fileName, file->data, owner});
-            respondJson(exchange, 201, record);
-        });
+    router.add("POST", QStringLiteral("/media/upload"),
+               [this](http::Exchange& exchange, const PathParams&) {
+                   const QString owner = requireCaller(exchange.request()).email;
+                   std::optional<FormPart> file;
+                   std::optional<QString> purpose;
+                   for (FormPart& part : formParts(exchange.request())) {
+                       if (part.name == "file" && part.fileName)
+                           file = std::move(part);
+                       else if (part.name == "purpose")
+                           purpose = QString::fromUtf8(part.data);
+                   }
+                   if (!file)
+                       throw HttpError(422, {{"detail", "file_missing"}});
+                   if (file->data.size() > kMaxUploadBytes)
+                       throw HttpError(413, {{"detail", "file_too_large"}});
+                   respondJson(
+                       exchange, 201,
+                       keep(file->data, *file->fileName, file->contentType, owner, purpose));
+               });
     router.add("GET", QStringLiteral("/media/{id}"),
                [this](http::Exchange& exchange, const PathParams& params) {
                    const QString caller = requireCaller(exchange.request()).email;

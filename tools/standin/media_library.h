@@ -28,6 +28,11 @@ public:
 
     void addRoutes(Router& router);
     const StoredMedia* find(qint64 id) const;
+    // Stores a file as an upload of `owner` would; its record. Needs the
+    // app server listening, for the address of the bytes.
+    const boost::json::object& keep(QByteArray bytes, const QString& fileName,
+                                    const QByteArray& mime, const QString& owner,
+                                    std::optional<QString> purpose = {});
 
 private:
     JsonStore& m_store;

@@ -1,7 +1,12 @@
 #include "standin/record_routes.h"
 
 #include "standin/json_io.h"
+#include "standin/media_library.h"
 #include "standin/person_scope.h"
+#include "standin/symptom_reading.h"
+
+#include <QBuffer>
+#include <QImageReader>
 
 #include <QDateTime>
 
@@ -221,7 +226,35 @@ bool matchesCodeQuery(const value& option, const QString& query) {
     return false;
 }
 
-void addSymptomRoutes(Router& router, JsonStore& store) {
+// The photos of a new note: each id the caller uploaded, with its size.
+array notePhotos(const MediaLibrary& media, const object& body) {
+    array photos;
+    const value* ids = body.if_contains("photo_ids");
+    if (!ids || !ids->is_array())
+        return photos;
+    for (const value& id : ids->as_array()) {
+        const StoredMedia* stored = id.is_int64() ? media.find(id.as_int64()) : nullptr;
+        if (!stored)
+            throw HttpError(422, {{"detail", "unknown_photo"}});
+        QBuffer buffer;
+        buffer.setData(stored->bytes);
+        const QSize size = QImageReader(&buffer).size();
+        photos.push_back(object{{"id", id},
+                                {"url", stored->record.at("url")},
+                                {"width", size.isValid() ? value(size.width()) : value()},
+                                {"height", size.isValid() ? value(size.height()) : value()}});
+    }
+    return photos;
+}
+
+QString textOf(const object& body, std::string_view key) {
+    const value* text = body.if_contains(key);
+    return text && text->is_string()
+               ? QString::fromUtf8(text->as_string().data(), qsizetype(text->as_string().size()))
+               : QString();
+}
+
+void addSymptomRoutes(Router& router, JsonStore& store, const MediaLibrary& media) {
     router.add("GET", QStringLiteral("/symptoms/"),
                [&store](http::Exchange& ex, const PathParams&) {
                    array notes = scopedList(store, ex.request(), "symptoms");
@@ -239,7 +272,7 @@ void addSymptomRoutes(Router& router, JsonStore& store) {
                    respondJson(ex, 200, page);
                });
     router.add("POST", QStringLiteral("/symptoms/"),
-               [&store](http::Exchange& ex, const PathParams&) {
+               [&store, &media](http::Exchange& ex, const PathParams&) {
                    object body = requestObject(ex.request());
                    const value* name = body.if_contains("name");
                    if (!name || !name->is_string() || name->as_string().empty())
@@ -248,7 +281,12 @@ void addSymptomRoutes(Router& router, JsonStore& store) {
                    object note = created(store, {});
                    for (const char* key : {"name", "severity", "note", "source"})
                        note[key] = body.contains(key) ? body.at(key) : value(nullptr);
-                   note["photos"] = array{};
+                   note["photos"] = notePhotos(media, body);
+                   note["raw_text"] = nullptr;
+                   note["normalization"] =
+                       codedReading(store, textOf(body, "name"), textOf(body, "note"));
+                   if (const value* conditions = body.if_contains("condition_ids"))
+                       note["condition_ids"] = *conditions;
                    if (const value* series = body.if_contains("series_id"))
                        note["series_id"] = *series;
                    notes.push_back(std::move(note));
@@ -359,14 +397,14 @@ void addLabRoutes(Router& router, JsonStore& store) {
 
 } // namespace
 
-void addRecordRoutes(Router& router, JsonStore& store) {
+void addRecordRoutes(Router& router, JsonStore& store, const MediaLibrary& media) {
     prepareCollections(store);
     addMedicationRoutes(router, store);
     addDocumentRoutes(router, store);
     addCrud(router, store, QStringLiteral("/history/allergies"), "allergies");
     addCrud(router, store, QStringLiteral("/history/immunizations"), "immunizations");
     addLabRoutes(router, store);
-    addSymptomRoutes(router, store);
+    addSymptomRoutes(router, store, media);
 }
 
 } // namespace zivazivu::standin

@@ -8,6 +8,9 @@
 
 namespace zivazivu::standin {
 
-void addRecordRoutes(Router& router, JsonStore& store);
+class MediaLibrary;
+
+// A new symptom note keeps its uploaded photos from `media`.
+void addRecordRoutes(Router& router, JsonStore& store, const MediaLibrary& media);
 
 } // namespace zivazivu::standin

@@ -1,7 +1,10 @@
 #include "standin/standin.h"
 
+#include "standin/demo_photos.h"
+
 #include "standin/care_routes.h"
 #include "standin/condition_routes.h"
+#include "standin/demo_photos.h"
 #include "standin/home_ai_routes.h"
 #include "standin/immunity_routes.h"
 #include "standin/notice_share_routes.h"
@@ -56,7 +59,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     m_onboarding.addRoutes(m_app.router());
     m_googleAuthorization.addRoutes(m_google.router());
     addPeopleRoutes(m_app.router(), m_store);
-    addRecordRoutes(m_app.router(), m_store);
+    addRecordRoutes(m_app.router(), m_store, m_media);
     addTrackingRoutes(m_app.router(), m_records);
     addConditionRoutes(m_app.router(), m_records);
     addImmunityRoutes(m_app.router(), m_records);
@@ -95,6 +98,8 @@ void Standin::start() {
                     .arg(frame->errorString())
                     .toStdString());
     }
+    // The photos' addresses name the app server's port.
+    addDemoPhotos(m_store, m_media);
 }
 
 QByteArray Standin::readyLine() const {

@@ -24,9 +24,14 @@ const QStringList kImagePatterns{QStringLiteral("*.jpg"),  QStringLiteral("*.jpe
                                  QStringLiteral("*.png"),  QStringLiteral("*.gif"),
                                  QStringLiteral("*.heic"), QStringLiteral("*.webp")};
 
+const QStringList kPhotoPatterns{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+                                 QStringLiteral("*.png"), QStringLiteral("*.gif"),
+                                 QStringLiteral("*.webp")};
+
 struct Kind {
     QString fallbackMime;
     QString madeUpExtension;
+    bool photo = false; // typed by imageMimeTypeOf
 };
 
 // Reads one chosen file; over `maxBytes` it is refused before any read.
@@ -36,7 +41,8 @@ PickOutcome readPicked(const QUrl& url, const Kind& kind, std::optional<qint64> 
     QString name = info.fileName();
     if (name.isEmpty())
         name = media_types::madeUpName(kind.madeUpExtension, Clock::instance().now());
-    const QString mime = media_types::mimeTypeOf(name, kind.fallbackMime);
+    const QString mime = kind.photo ? media_types::imageMimeTypeOf(name)
+                                    : media_types::mimeTypeOf(name, kind.fallbackMime);
     if (!info.isFile())
         throw std::runtime_error("not a file");
     if (maxBytes && info.size() > *maxBytes)
@@ -77,6 +83,12 @@ QCoro::Task<PickOutcome> pickDocument(std::optional<qint64> maxBytes) {
 QCoro::Task<PickOutcome> pickFromGallery(std::optional<qint64> maxBytes) {
     return pickOne({kImagePatterns, false}, {media_types::kJpeg, QStringLiteral("jpg")},
                    T()->mpNuSAPututDeschide(), maxBytes);
+}
+
+QCoro::Task<PickOutcome> pickImageFile(std::optional<qint64> maxBytes) {
+    return pickOne({kPhotoPatterns, false},
+                   {media_types::kJpeg, QStringLiteral("jpg"), /*photo=*/true},
+                   T()->spNuSAPututAlege(), maxBytes);
 }
 
 QCoro::Task<QList<PickedPayload>> pickImagesFromGallery() {

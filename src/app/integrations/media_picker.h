@@ -31,6 +31,9 @@ namespace MediaPicker {
 QCoro::Task<PickOutcome> pickDocument(std::optional<qint64> maxBytes = std::nullopt);
 // One image from the pictures.
 QCoro::Task<PickOutcome> pickFromGallery(std::optional<qint64> maxBytes = std::nullopt);
+// One stored-photo image: jpg, jpeg, png, gif or webp, typed by its
+// extension alone.
+QCoro::Task<PickOutcome> pickImageFile(std::optional<qint64> maxBytes = std::nullopt);
 // Any number of images; a failure on any of them gives none at all.
 QCoro::Task<QList<PickedPayload>> pickImagesFromGallery();
 // No camera here: the message, and nothing.

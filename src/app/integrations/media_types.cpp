@@ -25,6 +25,16 @@ QString mimeTypeOf(const QString& name, const QString& fallback) {
     return types.value(name.mid(dot + 1).toLower(), fallback);
 }
 
+QString imageMimeTypeOf(const QString& name) {
+    static const QHash<QString, QString> types{
+        {QStringLiteral("png"), QStringLiteral("image/png")},
+        {QStringLiteral("gif"), QStringLiteral("image/gif")},
+        {QStringLiteral("webp"), QStringLiteral("image/webp")},
+    };
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? kJpeg : types.value(name.mid(dot + 1).toLower(), kJpeg);
+}
+
 QString madeUpName(const QString& extension, const QDateTime& now) {
     return QStringLiteral("media_%1.%2").arg(now.toMSecsSinceEpoch()).arg(extension);
 }

@@ -14,6 +14,10 @@ inline const QString kJpeg = QStringLiteral("image/jpeg");
 // `fallback` for any other extension or a name without ".".
 QString mimeTypeOf(const QString& name, const QString& fallback);
 
+// The type of an image by its extension: PNG, GIF and WebP by name, JPEG
+// for anything else (a name without extension included).
+QString imageMimeTypeOf(const QString& name);
+
 // "media_" + milliseconds since the epoch + "." + `extension`.
 QString madeUpName(const QString& extension, const QDateTime& now);
 

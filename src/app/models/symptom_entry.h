@@ -6,6 +6,7 @@
 
 #include <QAnyStringView>
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -43,3 +44,5 @@ struct SymptomEntry {
 QDateTime parseSymptomTime(QAnyStringView text);
 
 } // namespace zivazivu
+
+Q_DECLARE_METATYPE(zivazivu::SymptomEntry)

@@ -9,6 +9,7 @@ void registerAccountPages() {
     // The shell opens "/personal-info" as "/profile".
     ShellPages::add(QStringLiteral("/profile"), module, QStringLiteral("PersonalInfoPage.qml"));
     ShellPages::add(QStringLiteral("/settings"), module, QStringLiteral("SettingsPage.qml"));
+    ShellPages::add(QStringLiteral("/symptoms"), module, QStringLiteral("SymptomsPage.qml"));
 }
 
 } // namespace zivazivu

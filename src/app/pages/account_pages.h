@@ -1,4 +1,5 @@
-// Puts the personal information and settings pages on their shell routes.
+// Puts the personal information, settings and symptom pages on their shell
+// routes.
 #pragma once
 
 namespace zivazivu {

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.Calendar
 import Zivazivu.Features.Shell
+import Zivazivu.Features.Symptoms
 import Zivazivu.L10n
 import Zivazivu.Mobile
 import Zivazivu.Theme
@@ -54,6 +55,7 @@ Item {
 
         onEditRequested: event => root.openEditor().openEdit(event)
         onAppointmentRequested: title => appointment.openFor(title)
+        onSymptomRequested: (note, notes) => symptom.show(note, notes)
         onNotice: (text, actionLabel, route) => notice.show(text, actionLabel, route)
         onConfirmationRequested: (key, title, text) => {
             if (!root.confirm) {
@@ -89,6 +91,14 @@ Item {
         id: confirmComponent
 
         DeleteConfirmDialog {}
+    }
+
+    // A symptom note on a page of its own; the mirrors reload after a
+    // delete or a correction.
+    SymptomViewerHost {
+        id: symptom
+
+        onChanged: page.afterChange(true)
     }
 
     // The appointment screen is not part of this build.

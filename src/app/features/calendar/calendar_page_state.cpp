@@ -270,6 +270,13 @@ const CalendarScheduledEvent* CalendarPageState::find(const QString& key) const 
     return nullptr;
 }
 
+QVariantList CalendarPageState::heldNotes() const {
+    QVariantList notes;
+    for (const SymptomEntry& note : m_symptomsById)
+        notes.append(QVariant::fromValue(note));
+    return notes;
+}
+
 void CalendarPageState::open(const QString& key) {
     const CalendarScheduledEvent* entry = find(key);
     if (!entry)
@@ -282,9 +289,9 @@ void CalendarPageState::open(const QString& key) {
                       QStringLiteral("/bmi"));
     else if (entry->isMoodMirror())
         Q_EMIT notice(t->cpStarileSeNoteazaDePe(), t->vsIstoric(), QStringLiteral("/mood-history"));
+    else if (entry->isSymptomMirror() && m_symptomsById.contains(entry->id))
+        Q_EMIT symptomRequested(QVariant::fromValue(m_symptomsById.value(entry->id)), heldNotes());
     else if (entry->isSymptomMirror())
-        // The symptom viewer is not part of this build: the notes are edited
-        // on the symptoms screen.
         Q_EMIT notice(t->cpSimptomeleSeEditeazaDinEcranul(), t->cpDeschide(),
                       QStringLiteral("/symptoms"));
     else

@@ -105,11 +105,15 @@ Q_SIGNALS:
     // The editor on the entry (a CalendarScheduledEvent).
     void editRequested(const QVariant& event);
     void appointmentRequested(const QString& title);
+    // The viewer on a symptom note (a SymptomEntry) among the notes held
+    // (SymptomEntry values).
+    void symptomRequested(const QVariant& note, const QVariantList& notes);
 
 private:
     QCoro::Task<void> run(quint64 generation, bool refreshSymptoms);
     QCoro::Task<void> deleteEntry(CalendarScheduledEvent entry);
     const CalendarScheduledEvent* find(const QString& key) const;
+    QVariantList heldNotes() const;
     QDate today() const;
 
     QDate m_weekStart;
