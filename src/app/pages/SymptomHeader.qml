@@ -4,6 +4,7 @@ import Zivazivu.Features.Symptoms
 import Zivazivu.L10n
 import Zivazivu.Pages
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The top of the symptom form, in the intensity's colour: the name, the
 // intensity as a number with its words, and the slider.
