@@ -2,6 +2,7 @@
 
 #include "standin/care_routes.h"
 #include "standin/condition_routes.h"
+#include "standin/health_routes.h"
 #include "standin/immunity_routes.h"
 #include "standin/notice_share_routes.h"
 #include "standin/people_routes.h"
@@ -56,6 +57,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addPeopleRoutes(m_app.router(), m_store);
     addRecordRoutes(m_app.router(), m_store);
     addTrackingRoutes(m_app.router(), m_records);
+    addHealthRoutes(m_app.router(), m_records);
     addConditionRoutes(m_app.router(), m_records);
     addImmunityRoutes(m_app.router(), m_records);
     addCareRoutes(m_app.router(), m_records);
