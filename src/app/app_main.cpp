@@ -17,6 +17,7 @@
 #include "features/conditions/conditions_pages.h"
 #include "features/immunity/immunity_pages.h"
 #include "features/impact/impact_pages.h"
+#include "features/vitals/vitals_pages.h"
 #include "pages/account_pages.h"
 #include "qml_plugins.h"
 #include "state/live_sync.h"
@@ -120,6 +121,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerCareTeamPages();
     registerImpactPages();
     registerAccountPages();
+    registerVitalsPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);
