@@ -59,7 +59,7 @@ public:
                                   {"sum", nullptr},
                                   {"count", count},
                                   {"unit", unit},
-                                  {"source", "apple_health"}});
+                                  {"source", "apple_watch"}});
     }
 
     void record(const char* kind, const QDateTime& start, boost::json::value value,
@@ -73,7 +73,7 @@ public:
                              {"value", std::move(value)},
                              {"unit", unit},
                              {"data", std::move(data)},
-                             {"source", "apple_health"}});
+                             {"source", "apple_watch"}});
     }
 
     // Records newest first, as the server lists them.

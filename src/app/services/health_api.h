@@ -20,10 +20,10 @@ namespace zivazivu {
 struct NewHealthRecord {
     QString kind;
     QDateTime startAt;
-    std::optional<QDateTime> endAt;
-    std::optional<double> value;
-    std::optional<QString> unit;
-    std::optional<boost::json::object> data;
+    std::optional<QDateTime> endAt = {};
+    std::optional<double> value = {};
+    std::optional<QString> unit = {};
+    std::optional<boost::json::object> data = {};
 };
 
 class HealthApi {
