@@ -48,7 +48,7 @@ HeroCard {
             points: root.heart.points
             from: root.from
             period: root.period
-            color: "#FF7A7F"
+            color: VitalsColors.heartLine
             gridColor: MTokens.textFaint
         }
 

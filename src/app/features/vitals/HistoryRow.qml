@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Zivazivu.Features.Vitals
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -21,7 +22,7 @@ SwipeDelegate {
     swipe.right: Rectangle {
         anchors.fill: parent
         radius: 10
-        color: "#EF4444"
+        color: VitalsColors.danger
 
         Text {
             anchors.right: parent.right
@@ -29,7 +30,7 @@ SwipeDelegate {
             anchors.verticalCenter: parent.verticalCenter
             text: Glyphs.trash
             textFormat: Text.PlainText
-            color: "white"
+            color: VitalsColors.onDanger
             font.family: Glyphs.family
             font.pixelSize: 20
         }

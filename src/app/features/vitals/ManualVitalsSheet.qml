@@ -99,7 +99,7 @@ Popup {
                 VitalsField {
                     id: spo2
 
-                    label: "SpO₂"
+                    label: sheet.oxygenLabel
                     unit: "%"
                     icon: "\ue1b0"
                 }
@@ -127,7 +127,7 @@ Popup {
                 text: sheet.error
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                color: "#EF4444"
+                color: VitalsColors.danger
                 font: MText.adjust(MText.small, 12, 400)
             }
 

@@ -57,7 +57,7 @@ MCard {
             Tag {
                 visible: root.metric.warning !== ""
                 text: root.metric.warning
-                color: "#F59E0B"
+                color: VitalsColors.warning
             }
         }
 

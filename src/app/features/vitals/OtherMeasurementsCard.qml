@@ -73,7 +73,7 @@ MCard {
                         visible: row.modelData.reading !== undefined || row.modelData.watchOnly
                         text: row.modelData.reading !== undefined ? row.modelData.reading : L10n.t.vsDePeCeas
                         textFormat: Text.PlainText
-                        color: row.modelData.reading === undefined ? MTokens.textTertiary : row.modelData.warning !== "" ? "#F59E0B" : MTokens.textSecondary
+                        color: row.modelData.reading === undefined ? MTokens.textTertiary : row.modelData.warning !== "" ? VitalsColors.warning : MTokens.textSecondary
                         font: MText.adjust(MText.small, 12, 400)
                     }
 

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Zivazivu.Features.Vitals
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -24,7 +25,7 @@ Column {
         width: root.width
         visible: root.days.length === 0
         icon: Glyphs.heart
-        color: "#E5484D"
+        color: VitalsColors.heart
         message: L10n.t.hdNoData
     }
 

@@ -71,12 +71,14 @@ Item {
             implicitHeight: 12
         }
 
-        ConnectBanner {
-            connected: root.view.connected
-        }
+        // The banner hides itself with a device; its gap goes with it.
+        Column {
+            bottomPadding: root.view.connected ? 0 : 12
 
-        Item {
-            implicitHeight: root.view.connected ? 0 : 12
+            ConnectBanner {
+                width: parent.width
+                connected: root.view.connected
+            }
         }
 
         HealthColumns {

@@ -18,6 +18,8 @@ class ManualVitalsSheetState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
+    // The blood-oxygen field's label, the same in every language.
+    Q_PROPERTY(QString oxygenLabel READ oxygenLabel CONSTANT)
 
 public:
     using Create = std::function<QCoro::Task<VitalsEntry>(VitalsEntry)>;
@@ -28,6 +30,7 @@ public:
 
     bool saving() const { return m_saving; }
     QString error() const { return m_error; }
+    static QString oxygenLabel() { return QStringLiteral("SpO₂"); }
 
     // The six fields' texts, in the sheet's order.
     Q_INVOKABLE void save(const QString& systolic, const QString& diastolic, const QString& pulse,
