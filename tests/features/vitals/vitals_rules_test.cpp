@@ -7,6 +7,7 @@
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "support/sync_wait.h"
+#include "widgets/bp_class.h"
 
 #include <gtest/gtest.h>
 
@@ -322,6 +323,25 @@ TEST(ManualVitals, RoundsPressureButLabelsWhatWasTyped) {
     EXPECT_EQ(vitalsStreakLabel({}, *t), t->isMasuratoare());
     EXPECT_THROW(typedEntry({1e300, 80, {}, {}, {}, {}}, local(2026, 3, 31, 8, 0)),
                  std::range_error);
+}
+
+TEST(VitalsPressure, ClassAndColourOfAReading) {
+    const struct {
+        int systolic;
+        int diastolic;
+        BpClass expected;
+        const char* color;
+    } cases[] = {
+        {135, 80, BpClass::HighNormal, "#F59E0B"},
+        {120, 95, BpClass::Stage1, "#EF4444"},
+        {85, 70, BpClass::Low, "#10B981"},
+        {120, 80, BpClass::Normal, "#10B981"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(bpClassOf(c.systolic, c.diastolic), c.expected)
+            << c.systolic << "/" << c.diastolic;
+        EXPECT_EQ(pressureColor(c.systolic, c.diastolic), QString::fromLatin1(c.color));
+    }
 }
 
 } // namespace

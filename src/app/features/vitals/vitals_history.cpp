@@ -10,8 +10,6 @@
 
 namespace zivazivu {
 
-namespace {
-
 QString pressureColor(qint64 systolic, qint64 diastolic) {
     if (systolic >= 140 || diastolic >= 90)
         return QStringLiteral("#EF4444");
@@ -19,8 +17,6 @@ QString pressureColor(qint64 systolic, qint64 diastolic) {
         return QStringLiteral("#F59E0B");
     return QStringLiteral("#10B981");
 }
-
-} // namespace
 
 std::vector<HistoryDay> historyDays(std::vector<VitalsEntry> entries) {
     std::stable_sort(

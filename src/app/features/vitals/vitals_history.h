@@ -17,6 +17,9 @@ class LocaleFormat;
 
 inline constexpr std::size_t kHistoryLimit = 40;
 
+// Red from stage 1 up, amber for high-normal, else green (low included).
+QString pressureColor(qint64 systolic, qint64 diastolic);
+
 struct HistoryDay {
     QDate day;
     std::vector<VitalsEntry> entries; // newest first

@@ -2,6 +2,7 @@
 
 #include "features/vitals/vitals_chart_painter.h"
 #include "features/vitals/vitals_glyphs.h"
+#include "features/vitals/vitals_history.h"
 #include "features/vitals/vitals_metrics.h"
 #include "l10n/app_localizations.h"
 #include "l10n/locale_format.h"
@@ -35,14 +36,6 @@ QString glyphOf(MetricIcon icon) {
         return VitalsGlyphs::hearing;
     }
     return VitalsGlyphs::heart;
-}
-
-QString pressureColor(qint64 systolic, qint64 diastolic) {
-    if (systolic >= 140 || diastolic >= 90)
-        return u"#EF4444"_s;
-    if (systolic >= 130 || diastolic >= 85)
-        return u"#F59E0B"_s;
-    return u"#10B981"_s;
 }
 
 std::optional<double> lastAvg(const std::vector<HealthAggregate>& list, const QString& metric) {
