@@ -3,6 +3,7 @@
 #include "features/vitals/manual_vitals_sheet_state.h"
 #include "features/vitals/vitals_screen_state.h"
 #include "l10n/t.h"
+#include "mobile/pending_add.h"
 #include "services/app_server_fixture.h"
 #include "services/vitals_api.h"
 
@@ -106,6 +107,20 @@ TEST_F(VitalsScreenTest, ChoosingTheCurrentPeriodStartsNoLoad) {
     EXPECT_TRUE(loads.empty());
     state.setPeriod(HealthPeriod::Month);
     EXPECT_EQ(loads.size(), 1u);
+}
+
+TEST_F(VitalsScreenTest, APendingAddOpensTheSheetOnceAfterTheFirstLoad) {
+    PendingAdd::instance().set(QStringLiteral("/vitals"));
+    QSignalSpy asked(&state, &VitalsScreenState::addRequested);
+    state.start();
+    EXPECT_EQ(asked.count(), 0);
+    loads.back()->finish(withPulse(64));
+    ASSERT_TRUE(asked.wait(5000));
+    state.load();
+    loads.back()->finish(withPulse(65));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return heldPulse() == 65; }, 5000));
+    EXPECT_EQ(asked.count(), 1);
+    PendingAdd::instance().reset();
 }
 
 class ManualVitalsSheetTest : public AppServerTest {

@@ -29,10 +29,12 @@ Item {
         return period === HealthPeriod.Today ? L10n.t.hdToday : period === HealthPeriod.Month ? L10n.t.hdPeriod30 : L10n.t.hdPeriod7;
     }
 
-    Component.onCompleted: vitals.load()
+    Component.onCompleted: vitals.start()
 
     VitalsScreenState {
         id: vitals
+
+        onAddRequested: root.addManual()
     }
 
     Component {

@@ -5,6 +5,7 @@
 #include "features/vitals/vitals_views.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
+#include "mobile/pending_add.h"
 #include "services/vitals_api.h"
 #include "state/app_notice.h"
 
@@ -20,7 +21,25 @@ VitalsScreenState::VitalsScreenState(QObject* parent)
 VitalsScreenState::VitalsScreenState(Loader loader, Remove remove, QObject* parent)
     : QObject(parent)
     , m_loader(std::move(loader))
-    , m_remove(std::move(remove)) {}
+    , m_remove(std::move(remove)) {
+    // A page built before is offered the request when it becomes current.
+    connect(&PendingAdd::instance(), &PendingAdd::offered, this,
+            &VitalsScreenState::takePendingAdd);
+}
+
+void VitalsScreenState::start() {
+    takePendingAdd();
+    load();
+}
+
+void VitalsScreenState::takePendingAdd() {
+    if (!PendingAdd::instance().take(QStringLiteral("/vitals")))
+        return;
+    if (m_bundle)
+        Q_EMIT addRequested();
+    else
+        m_addAfterLoad = true;
+}
 
 PeriodRange VitalsScreenState::window() const {
     return healthPeriodRange(m_period, Clock::instance().now().toLocalTime());
@@ -80,6 +99,8 @@ QCoro::Task<void> VitalsScreenState::run(quint64 request, HealthPeriod::Value pe
         m_bundle = VitalsData{};
     m_loading = false;
     Q_EMIT changed();
+    if (std::exchange(m_addAfterLoad, false))
+        Q_EMIT addRequested();
 }
 
 QCoro::Task<void> VitalsScreenState::runDelete(qint64 id) {

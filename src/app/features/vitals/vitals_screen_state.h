@@ -39,6 +39,9 @@ public:
     QVariantList history() const;
     const std::optional<VitalsData>& bundle() const { return m_bundle; }
 
+    // The first load; a pending add request for the screen opens the sheet
+    // after it.
+    Q_INVOKABLE void start();
     Q_INVOKABLE void load();
     // A period already chosen starts nothing.
     Q_INVOKABLE void setPeriod(int period);
@@ -47,10 +50,12 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void addRequested();
 
 private:
     QCoro::Task<void> run(quint64 request, HealthPeriod::Value period);
     QCoro::Task<void> runDelete(qint64 id);
+    void takePendingAdd();
     PeriodRange window() const;
 
     Loader m_loader;
@@ -59,6 +64,7 @@ private:
     std::optional<VitalsData> m_bundle;
     bool m_loading = true;
     quint64 m_latest = 0;
+    bool m_addAfterLoad = false;
 };
 
 } // namespace zivazivu
