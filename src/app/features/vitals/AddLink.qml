@@ -12,6 +12,8 @@ AbstractButton {
     implicitHeight: implicitContentHeight + 6
     text: L10n.t.vsAdauga
     Accessible.name: root.text
+    Keys.onEnterPressed: root.clicked()
+    Keys.onReturnPressed: root.clicked()
 
     contentItem: Text {
         text: root.text

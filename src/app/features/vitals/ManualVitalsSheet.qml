@@ -38,6 +38,10 @@ Popup {
         }
     }
 
+    function save(): void {
+        sheet.save(systolic.text, diastolic.text, pulse.text, spo2.text, temperature.text, glucose.text);
+    }
+
     ManualVitalsSheetState {
         id: sheet
 
@@ -78,6 +82,7 @@ Popup {
                     label: L10n.t.vsSistolica
                     unit: "mmHg"
                     icon: Glyphs.heart
+                    onSubmitted: root.save()
                 }
 
                 VitalsField {
@@ -86,6 +91,7 @@ Popup {
                     label: L10n.t.vsDiastolica
                     unit: "mmHg"
                     icon: Glyphs.heart
+                    onSubmitted: root.save()
                 }
 
                 VitalsField {
@@ -94,6 +100,7 @@ Popup {
                     label: L10n.t.hdHeartRate
                     unit: "bpm"
                     icon: "\ue36e"
+                    onSubmitted: root.save()
                 }
 
                 VitalsField {
@@ -102,6 +109,7 @@ Popup {
                     label: sheet.oxygenLabel
                     unit: "%"
                     icon: "\ue1b0"
+                    onSubmitted: root.save()
                 }
 
                 VitalsField {
@@ -110,6 +118,7 @@ Popup {
                     label: L10n.t.hdTemperature
                     unit: "°C"
                     icon: "\ue186"
+                    onSubmitted: root.save()
                 }
 
                 VitalsField {
@@ -118,6 +127,7 @@ Popup {
                     label: L10n.t.hdGlucose
                     unit: "mg/dL"
                     icon: Glyphs.droplet
+                    onSubmitted: root.save()
                 }
             }
 
@@ -137,7 +147,7 @@ Popup {
                 highlighted: true
                 enabled: !sheet.saving
                 text: sheet.saving ? L10n.t.recSaving : L10n.t.commonSave
-                onClicked: sheet.save(systolic.text, diastolic.text, pulse.text, spo2.text, temperature.text, glucose.text)
+                onClicked: root.save()
             }
         }
     }

@@ -12,6 +12,8 @@ TextField {
     required property string unit
     required property string icon
 
+    signal submitted
+
     Layout.fillWidth: true
     placeholderText: root.label
     inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -22,6 +24,7 @@ TextField {
     color: MTokens.textPrimary
     font: MText.adjust(MText.body, 15, 400)
     Accessible.name: root.label
+    onAccepted: root.submitted()
 
     background: Rectangle {
         radius: 12
