@@ -52,30 +52,28 @@ Item {
         onAdd: root.addManual()
         onRefresh: vitals.load()
 
-        Row {
-            spacing: 10
-
-            PeriodSelector {
-                period: vitals.period
-                onChanged: period => vitals.setPeriod(period)
-            }
-
-            BusyIndicator {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 16
-                height: 16
-                visible: vitals.loading
-                running: vitals.loading
-            }
-        }
-
-        Item {
-            implicitHeight: 12
-        }
-
-        // The banner hides itself with a device; its gap goes with it.
+        // The period row, then the connect banner, which hides itself (and
+        // its gap) with a device.
         Column {
-            bottomPadding: root.view.connected ? 0 : 12
+            spacing: 12
+            bottomPadding: 12
+
+            Row {
+                spacing: 10
+
+                PeriodSelector {
+                    period: vitals.period
+                    onChanged: period => vitals.setPeriod(period)
+                }
+
+                BusyIndicator {
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: 16
+                    implicitHeight: 16
+                    visible: vitals.loading
+                    running: vitals.loading
+                }
+            }
 
             ConnectBanner {
                 width: parent.width
