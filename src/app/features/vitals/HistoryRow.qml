@@ -15,6 +15,8 @@ SwipeDelegate {
 
     signal remove
 
+    // The row slides over its red background, never past the card.
+    clip: true
     padding: 0
     topPadding: root.row.first ? 4 : 10
     bottomPadding: 4
