@@ -4,6 +4,7 @@
 #include "features/vitals/vitals_chart_geometry.h"
 #include "features/vitals/vitals_history.h"
 #include "features/vitals/vitals_metrics.h"
+#include "features/vitals/vitals_views.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "support/sync_wait.h"
@@ -342,6 +343,64 @@ TEST(VitalsPressure, ClassAndColourOfAReading) {
             << c.systolic << "/" << c.diastolic;
         EXPECT_EQ(pressureColor(c.systolic, c.diastolic), QString::fromLatin1(c.color));
     }
+}
+
+TEST(VitalsCards, HeartFiguresWeighBucketsByTheirCount) {
+    const auto t = T();
+    VitalsData data;
+    HealthAggregate counted = bucket("heart_rate", local(2026, 3, 31, 8, 0), 60, 80, 100);
+    HealthAggregate empty = bucket("heart_rate", local(2026, 3, 31, 12, 0), 40, 70, 130);
+    empty.count = 0;
+    data.heartRate = {counted, empty};
+    data.heartByDay = {bucket("hrv_sdnn", local(2026, 3, 30, 0, 0), {}, 40, {}),
+                       bucket("hrv_sdnn", local(2026, 3, 31, 0, 0), {}, {}, {}),
+                       bucket("hrv_rmssd", local(2026, 3, 31, 0, 0), {}, 55, {}),
+                       bucket("resting_heart_rate", local(2026, 3, 31, 0, 0), {}, 58, {})};
+    const QVariantMap heart = vitalsView(data, *t).value(QStringLiteral("heart")).toMap();
+    EXPECT_EQ(heart.value(QStringLiteral("mean")).toString(), QStringLiteral("80"));
+    const QString line = heart.value(QStringLiteral("line")).toString();
+    EXPECT_TRUE(line.contains(QStringLiteral("min 40 · max 130"))) << line.toStdString();
+    EXPECT_TRUE(line.startsWith(t->hdResting() + QStringLiteral(" 58  ·  min")))
+        << line.toStdString();
+    EXPECT_FALSE(line.contains(t->hdHrv())) << "the last SDNN bucket has no average";
+}
+
+TEST(VitalsCards, PressureKeepsFourEarlierReadingsAndEventsEight) {
+    const auto t = T();
+    VitalsData data;
+    for (int i = 0; i < 6; ++i) {
+        VitalsEntry entry = reading(local(2026, 3, 25 + i, 8, 0));
+        entry.systolic = 120 + i;
+        entry.diastolic = 80;
+        data.entries.push_back(entry);
+    }
+    for (int i = 0; i < 9; ++i)
+        data.events.push_back(record("irregular_rhythm_event", local(2026, 3, 22 + i, 3, 0), {}));
+    const QVariantMap view = vitalsView(data, *t);
+    const QVariantMap pressure = view.value(QStringLiteral("pressure")).toMap();
+    EXPECT_EQ(pressure.value(QStringLiteral("value")).toString(), QStringLiteral("125/80"));
+    EXPECT_EQ(pressure.value(QStringLiteral("earlier")).toList().size(), 4);
+    EXPECT_EQ(view.value(QStringLiteral("events")).toList().size(), 8);
+}
+
+TEST(VitalsCards, EventsAreDescribedByTheirKind) {
+    const auto t = T();
+    HealthRecord poor = record("ecg", local(2026, 3, 31, 8, 0), 61.4);
+    poor.data = {{"classification", "INCONCLUSIVE_POOR_READING"}};
+    const struct {
+        HealthRecord record;
+        QString text;
+    } cases[] = {
+        {poor, t->hdEcg() + QStringLiteral(" · neconcludent · 61 bpm")},
+        {record("ecg", local(2026, 3, 31, 8, 0), {}),
+         t->hdEcg() + QStringLiteral(" · neclasificat")},
+        {record("high_heart_rate_event", local(2026, 3, 31, 8, 0), 124),
+         t->hdHighHr() + QStringLiteral(" · 124 bpm")},
+        {record("irregular_rhythm_event", local(2026, 3, 31, 8, 0), 3), t->hdIrregular()},
+        {record("cough", local(2026, 3, 31, 8, 0), {}), QStringLiteral("cough")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(describeEvent(c.record, *t), c.text) << c.record.kind.toStdString();
 }
 
 } // namespace
