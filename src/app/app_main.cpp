@@ -22,6 +22,7 @@
 #include "features/impact/impact_pages.h"
 #include "features/shell/dictation.h"
 #include "features/symptoms/symptom_photo_images.h"
+#include "features/vitals/vitals_pages.h"
 #include "features/weighin/weighin_pages.h"
 #include "pages/account_pages.h"
 #include "qml_plugins.h"
@@ -132,6 +133,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerImpactPages();
     registerAccountPages();
     registerWeighInPages();
+    registerVitalsPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

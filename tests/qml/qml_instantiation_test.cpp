@@ -9,6 +9,8 @@
 #include "features/home_layout/ai/ai_question_card_state.h"
 #include "features/immunity/immunity_views.h"
 #include "features/symptoms/symptom_views.h"
+#include "features/vitals/vitals_history.h"
+#include "features/vitals/vitals_views.h"
 #include "features/weighin/weigh_in_page_state.h"
 #include "features/wellbeing/today_moods.h"
 #include "features/wellbeing/wb_palette.h"
@@ -313,6 +315,51 @@ zivazivu::AiLearnedCardState* aiLearnedState(QObject* parent) {
                                             parent);
 }
 
+// The vitals cards, given the views of a small bundle.
+QVariantMap vitalsProperties(const QString& file) {
+    zivazivu::VitalsData data;
+    zivazivu::VitalsEntry entry;
+    entry.systolic = 135;
+    entry.diastolic = 80;
+    entry.pulse = 64;
+    entry.spo2 = 97;
+    entry.id = 3;
+    entry.measuredAt = QDateTime(QDate(2026, 3, 9), QTime(8, 0));
+    data.entries = {entry, entry};
+    const auto t = zivazivu::T();
+    const QVariantMap view = zivazivu::vitalsView(data, *t);
+    const QVariantList days = zivazivu::historyView(data.entries, QDate(2026, 3, 9), *t,
+                                                    zivazivu::LocaleFormat::current());
+    const QVariant from = QDateTime(QDate(2026, 3, 3), QTime(0, 0));
+    const QVariantMap metric = view.value(QStringLiteral("metrics")).toList().value(0).toMap();
+    const QHash<QString, QVariantMap> given{
+        {QStringLiteral("HeartCard.qml"),
+         {{QStringLiteral("heart"), view.value(QStringLiteral("heart"))},
+          {QStringLiteral("from"), from},
+          {QStringLiteral("period"), 1}}},
+        {QStringLiteral("PressureCard.qml"),
+         {{QStringLiteral("pressure"), view.value(QStringLiteral("pressure"))}}},
+        {QStringLiteral("MetricCard.qml"),
+         {{QStringLiteral("metric"), metric},
+          {QStringLiteral("from"), from},
+          {QStringLiteral("period"), 0}}},
+        {QStringLiteral("OtherMeasurementsCard.qml"),
+         {{QStringLiteral("others"), view.value(QStringLiteral("others"))}}},
+        {QStringLiteral("HeartEventsCard.qml"),
+         {{QStringLiteral("events"), QVariantList{}},
+          {QStringLiteral("periodLabel"), t->hdToday()}}},
+        {QStringLiteral("VitalsHistory.qml"), {{QStringLiteral("days"), days}}},
+        {QStringLiteral("HistoryRow.qml"),
+         {{QStringLiteral("row"),
+           days.value(0).toMap().value(QStringLiteral("rows")).toList().value(0)}}},
+        {QStringLiteral("VitalsField.qml"),
+         {{QStringLiteral("label"), t->vsSistolica()},
+          {QStringLiteral("unit"), QStringLiteral("mmHg")},
+          {QStringLiteral("icon"), QStringLiteral("\ue0f2")}}},
+    };
+    return given.value(file);
+}
+
 // What a view gives the components that declare required properties, as
 // their delegates or their users pass it.
 QVariantMap initialProperties(const QString& file, QObject* control, QObject* flickable,
@@ -444,6 +491,8 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         return weighIn;
     if (const QVariantMap symptom = symptomProperties(file, control); !symptom.isEmpty())
         return symptom;
+    if (const QVariantMap vitals = vitalsProperties(file); !vitals.isEmpty())
+        return vitals;
     return immunityProperties(file);
 }
 

@@ -5,6 +5,7 @@
 #include "standin/care_routes.h"
 #include "standin/condition_routes.h"
 #include "standin/demo_photos.h"
+#include "standin/health_routes.h"
 #include "standin/home_ai_routes.h"
 #include "standin/immunity_routes.h"
 #include "standin/notice_share_routes.h"
@@ -61,6 +62,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addPeopleRoutes(m_app.router(), m_store);
     addRecordRoutes(m_app.router(), m_store, m_media);
     addTrackingRoutes(m_app.router(), m_records);
+    addHealthRoutes(m_app.router(), m_records);
     addConditionRoutes(m_app.router(), m_records);
     addImmunityRoutes(m_app.router(), m_records);
     addCareRoutes(m_app.router(), m_records);

@@ -1,0 +1,3 @@
+#include "features/vitals/vitals_colors.h"
+
+#include "moc_vitals_colors.cpp"

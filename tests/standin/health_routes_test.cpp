@@ -1,0 +1,81 @@
+#include "standin_fixture.h"
+
+#include "support/fake_deployment.h"
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using zivazivu::testing::FakeDeployment;
+using zivazivu::testing::StandinTest;
+namespace json = boost::json;
+
+namespace {
+
+class HealthRoutesTest : public StandinTest {
+protected:
+    HealthRoutesTest() {
+        authorization =
+            "Bearer " + FakeDeployment::idToken("u-ana", "demo@zivazivu.test").toLatin1();
+    }
+
+    json::array list(const QString& pathAndQuery) {
+        return call(standin.app(), "GET", pathAndQuery).json().as_array();
+    }
+};
+
+TEST_F(HealthRoutesTest, TheAccountHolderHasAWatchAndHerDaughterNone) {
+    const json::value ana =
+        call(standin.app(), "GET", QStringLiteral("/devices/health/status")).json();
+    EXPECT_EQ(ana.at("connected"), true);
+    profile = "102";
+    const json::value ioana =
+        call(standin.app(), "GET", QStringLiteral("/devices/health/status")).json();
+    EXPECT_EQ(ioana.at("connected"), false);
+    EXPECT_TRUE(list(QStringLiteral("/health/aggregates?metric=heart_rate&period=4h")).empty());
+}
+
+TEST_F(HealthRoutesTest, AggregatesAnswerTheirMetricBucketAndWindowOnly) {
+    const json::array month = list(QStringLiteral("/health/aggregates?metric=spo2&period=4h"));
+    ASSERT_FALSE(month.empty());
+    int dips = 0;
+    for (const json::value& bucket : month) {
+        EXPECT_EQ(bucket.at("metric"), "spo2");
+        EXPECT_EQ(bucket.at("period"), "4h");
+        dips += bucket.at("min").to_number<double>() < 92;
+    }
+    EXPECT_EQ(dips, 1);
+    const json::array lastDay =
+        list(QStringLiteral("/health/aggregates?metric=spo2%2Cheart_rate&period=4h"
+                            "&from=2025-03-29T00%3A00%3A00.000Z&to=2025-03-30T00%3A59%3A59.000Z"));
+    ASSERT_FALSE(lastDay.empty());
+    for (const json::value& bucket : lastDay)
+        EXPECT_GE(json::value_to<std::string>(bucket.at("period_start")),
+                  std::string("2025-03-29T00:00:00"));
+    EXPECT_TRUE(list(QStringLiteral("/health/aggregates?metric=&period=day")).empty());
+}
+
+TEST_F(HealthRoutesTest, RecordsAreNewestFirstAndAddedOnesCanBeDeleted) {
+    const json::array ecgs = list(QStringLiteral("/health/records?kind=ecg&limit=200"));
+    ASSERT_EQ(ecgs.size(), 2u);
+    EXPECT_GT(json::value_to<std::string>(ecgs[0].at("start_at")),
+              json::value_to<std::string>(ecgs[1].at("start_at")));
+    EXPECT_EQ(list(QStringLiteral("/health/records?limit=3")).size(), 3u);
+
+    const auto added = call(standin.app(), "POST", QStringLiteral("/health/records"),
+                            R"({"kind":"mindfulness","start_at":"2025-03-30T00:30:00.000Z",)"
+                            R"("value":10,"unit":"min","tz_offset_min":180})");
+    ASSERT_EQ(added.status, 201);
+    const json::object stored = added.json().as_object();
+    EXPECT_EQ(stored.at("start_at"), "2025-03-30T00:30:00");
+    EXPECT_EQ(stored.at("source"), "manual");
+    const QString path =
+        QStringLiteral("/health/records/") + QString::number(stored.at("id").to_number<qint64>());
+    EXPECT_EQ(list(QStringLiteral("/health/records?kind=mindfulness")).size(), 1u);
+    EXPECT_EQ(call(standin.app(), "DELETE", path).status, 204);
+    EXPECT_TRUE(list(QStringLiteral("/health/records?kind=mindfulness")).empty());
+    EXPECT_EQ(
+        call(standin.app(), "POST", QStringLiteral("/health/records"), R"({"value":1})").status,
+        422);
+}
+
+} // namespace

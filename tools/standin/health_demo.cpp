@@ -1,0 +1,183 @@
+#include "standin/health_demo.h"
+
+#include "standin/json_io.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace zivazivu::standin {
+
+namespace {
+
+constexpr qint64 kAna = 101;
+constexpr int kDays = 30;
+// Ids of the uploads, apart from the seed's and what clients write.
+constexpr qint64 kFirstId = 900'000;
+
+// A fixed pseudo-random sequence, so that every start tells the same story.
+class Sequence {
+public:
+    double next() {
+        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return double(m_state >> 11) / double(1ULL << 53);
+    }
+    double between(double low, double high) { return low + (high - low) * next(); }
+
+private:
+    std::uint64_t m_state = 20261215;
+};
+
+QString serverTime(const QDateTime& time) {
+    return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+double rounded(double value, int digits) {
+    const double scale = std::pow(10.0, digits);
+    return std::round(value * scale) / scale;
+}
+
+class Uploads {
+public:
+    explicit Uploads(const QDateTime& now)
+        : m_now(now) {}
+
+    void bucket(const char* metric, const QDateTime& start, const char* period, double min,
+                double avg, double max, qint64 count, const char* unit) {
+        const QDateTime end =
+            std::string_view(period) == "4h" ? start.addSecs(4 * 3600) : start.addDays(1);
+        if (start > m_now)
+            return;
+        out.aggregates.push_back({{"id", m_id++},
+                                  {"metric", metric},
+                                  {"period", period},
+                                  {"period_start", toJson(serverTime(start))},
+                                  {"period_end", toJson(serverTime(end))},
+                                  {"tz_offset_min", start.offsetFromUtc() / 60},
+                                  {"min", min},
+                                  {"avg", avg},
+                                  {"max", max},
+                                  {"sum", nullptr},
+                                  {"count", count},
+                                  {"unit", unit},
+                                  {"source", "apple_watch"}});
+    }
+
+    void record(const char* kind, const QDateTime& start, boost::json::value value,
+                const char* unit, boost::json::object data = {}) {
+        if (start > m_now)
+            return;
+        m_records.push_back({{"id", m_id++},
+                             {"kind", kind},
+                             {"start_at", toJson(serverTime(start))},
+                             {"end_at", nullptr},
+                             {"value", std::move(value)},
+                             {"unit", unit},
+                             {"data", std::move(data)},
+                             {"source", "apple_watch"}});
+    }
+
+    // Records newest first, as the server lists them.
+    void finish() {
+        for (auto it = m_records.rbegin(); it != m_records.rend(); ++it)
+            out.records.push_back(std::move(*it));
+    }
+
+    HealthUploads out;
+
+private:
+    QDateTime m_now;
+    qint64 m_id = kFirstId;
+    boost::json::array m_records;
+};
+
+HealthUploads anaUploads(const QDateTime& now) {
+    Sequence random;
+    Uploads uploads(now);
+    const QDate today = now.toLocalTime().date();
+    const QDate first = today.addDays(-(kDays - 1));
+    for (QDate day = first; day <= today; day = day.addDays(1)) {
+        const QDateTime midnight = day.startOfDay();
+        const qint64 back = day.daysTo(today);
+        for (int slot = 0; slot < 6; ++slot) {
+            const QDateTime start = midnight.addSecs(slot * 4 * 3600);
+            const bool night = slot < 2;
+            const double heart = (night ? 58 : 72) + random.between(-4, 6);
+            uploads.bucket("heart_rate", start, "4h", std::round(heart - random.between(5, 9)),
+                           rounded(heart, 1), std::round(heart + random.between(12, 40)), 240,
+                           "bpm");
+            const double oxygen = random.between(96, 98.5);
+            // One night of shallow breathing three days ago.
+            const double lowest = back == 3 && slot == 0 ? 90.0 : oxygen - random.between(1, 3);
+            uploads.bucket("spo2", start, "4h", rounded(lowest, 1), rounded(oxygen, 1), 100, 48,
+                           "%");
+            const double breaths = (night ? 13.5 : 15.5) + random.between(-1, 1);
+            uploads.bucket("respiratory_rate", start, "4h", rounded(breaths - 2, 1),
+                           rounded(breaths, 1), rounded(breaths + 3, 1), 40, "rpm");
+            if (!night) {
+                // The concert a week ago was loud.
+                const double loud = back == 7 && slot == 4 ? 88 : random.between(62, 76);
+                uploads.bucket("noise_exposure", start, "4h", 38, rounded(loud - 18, 0),
+                               rounded(loud, 0), 30, "dB");
+            }
+        }
+        // The rest of the day's figures are known once the night is over.
+        const double resting = 58 + random.between(-2, 3) + (back < 3 ? 4 : 0);
+        uploads.bucket("resting_heart_rate", midnight, "day", rounded(resting, 0),
+                       rounded(resting, 0), rounded(resting, 0), 1, "bpm");
+        const double variability = 48 + random.between(-8, 8) - (back < 3 ? 9 : 0);
+        uploads.bucket("hrv_sdnn", midnight, "day", rounded(variability - 14, 0),
+                       rounded(variability, 0), rounded(variability + 20, 0), 12, "ms");
+        const double walking = 96 + random.between(-5, 6);
+        uploads.bucket("walking_heart_rate", midnight, "day", rounded(walking - 8, 0),
+                       rounded(walking, 0), rounded(walking + 10, 0), 30, "bpm");
+        uploads.bucket("respiratory_rate", midnight, "day", 12.5, 14.6, 18.1, 240, "rpm");
+        if (back % 3 == 0)
+            uploads.bucket("vo2_max", midnight, "day", 38.4,
+                           rounded(38.6 + random.between(-0.6, 0.6), 1), 39.1, 1, "ml/kg/min");
+        const QDateTime wake = midnight.addSecs(6 * 3600 + 40 * 60);
+        uploads.record("wrist_temperature", wake, rounded(36.3 + random.between(-0.3, 0.3), 2),
+                       "°C");
+        uploads.record("breathing_disturbances", wake,
+                       rounded(back == 12 ? 16.2 : random.between(4, 11), 1), "/h");
+        if (back % 5 == 2)
+            uploads.record("hr_recovery", midnight.addSecs(18 * 3600 + 30 * 60),
+                           rounded(random.between(22, 31), 0), "bpm");
+        if (back == 1)
+            uploads.record("ecg", midnight.addSecs(9 * 3600 + 12 * 60), 64, "bpm",
+                           {{"classification", "SINUS_RHYTHM"}});
+        if (back == 9)
+            uploads.record("ecg", midnight.addSecs(21 * 3600 + 5 * 60), 61.4, "bpm",
+                           {{"classification", "INCONCLUSIVE_POOR_READING"}});
+        if (back == 5)
+            uploads.record("high_heart_rate_event", midnight.addSecs(15 * 3600 + 20 * 60), 124,
+                           "bpm");
+        if (back == 16)
+            uploads.record("irregular_rhythm_event", midnight.addSecs(3 * 3600 + 47 * 60), nullptr,
+                           "");
+    }
+    uploads.finish();
+    const qint64 points = qint64(uploads.out.aggregates.size() + uploads.out.records.size());
+    uploads.out.status = {
+        {"connected", true},
+        {"provider", "apple_health"},
+        {"device_id", 7},
+        {"status", "active"},
+        {"last_sync_at", toJson(serverTime(now.addSecs(-18 * 60)))},
+        {"groups_enabled", {"heart", "respiratory", "vitals", "sleep", "activity"}},
+        {"last_sync",
+         {{"heart", toJson(serverTime(now.addSecs(-18 * 60)))},
+          {"respiratory", toJson(serverTime(now.addSecs(-18 * 60)))}}},
+        {"consent", {{"granted_at", toJson(serverTime(now.addDays(-400)))}}},
+        {"counts", {{"heart", points}, {"profile", 3}}}};
+    return uploads.out;
+}
+
+} // namespace
+
+std::map<qint64, HealthUploads> makeHealthUploads(const QDateTime& now) {
+    std::map<qint64, HealthUploads> uploads;
+    uploads.emplace(kAna, anaUploads(now));
+    return uploads;
+}
+
+} // namespace zivazivu::standin
