@@ -2,6 +2,7 @@ import QtQuick
 import Zivazivu.Features.Calendar
 import Zivazivu.Features.Conditions
 import Zivazivu.Features.Family
+import Zivazivu.Features.Pregnancy
 import Zivazivu.Features.Shell
 import Zivazivu.Features.Wellbeing
 import Zivazivu.State
@@ -57,6 +58,8 @@ Item {
 
     // The shell's quick add asks for the condition form and the event editor.
     ConditionFormHost {}
+
+    PregnancyHost {}
 
     // The wellbeing check-in over the shell, and the streak's corner card.
     WellbeingHost {
