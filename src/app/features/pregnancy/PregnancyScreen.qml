@@ -26,7 +26,7 @@ Popup {
 
     function openRecord(): void {
         if (!root.record) {
-            root.record = recordDialog.createObject(root) as ConditionDetailDialog;
+            root.record = recordDialog.createObject(scroller) as ConditionDetailDialog;
             root.record.changed.connect(() => PregnancyRequests.notifyChanged());
         }
         root.record.openFor(screen.entry);
@@ -34,7 +34,7 @@ Popup {
 
     function openKicks(): void {
         if (!root.kicks) {
-            root.kicks = kicksSheet.createObject(root) as KickCounterSheet;
+            root.kicks = kicksSheet.createObject(scroller) as KickCounterSheet;
             root.kicks.closed.connect(() => screen.load());
         }
         root.kicks.openFor(screen.conditionId, screen.kickLogs);
@@ -42,7 +42,7 @@ Popup {
 
     function openContractions(): void {
         if (!root.contractions) {
-            root.contractions = contractionsSheet.createObject(root) as ContractionTimerSheet;
+            root.contractions = contractionsSheet.createObject(scroller) as ContractionTimerSheet;
             root.contractions.closed.connect(() => screen.load());
         }
         root.contractions.openFor(screen.conditionId, screen.contractionLogs);

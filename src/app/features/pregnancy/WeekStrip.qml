@@ -14,15 +14,30 @@ ListView {
     property int currentWeek: 1
     property int selectedWeek: 1
     property color color: MTokens.accent
+    // Placed each time it is shown, once its chips are laid out.
+    property bool placed: false
 
     signal select(int week)
+
+    function place(): void {
+        if (root.placed || !root.visible || root.contentWidth <= root.width)
+            return;
+        root.placed = true;
+        root.contentX = Math.min(PregnancyLook.stripOffset(root.selectedWeek), root.contentWidth - root.width);
+    }
 
     implicitHeight: 60
     orientation: ListView.Horizontal
     clip: true
     model: 42
     boundsBehavior: Flickable.StopAtBounds
-    Component.onCompleted: root.contentX = PregnancyLook.stripOffset(root.selectedWeek)
+
+    onVisibleChanged: {
+        root.placed = false;
+        root.place();
+    }
+    onContentWidthChanged: root.place()
+    onWidthChanged: root.place()
 
     delegate: PressScale {
         id: chip
