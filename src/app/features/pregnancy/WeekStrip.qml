@@ -34,10 +34,18 @@ ListView {
 
     onVisibleChanged: {
         root.placed = false;
-        root.place();
+        placer.restart();
     }
     onContentWidthChanged: root.place()
     onWidthChanged: root.place()
+
+    // Once the bindings that showed it have all settled.
+    Timer {
+        id: placer
+
+        interval: 0
+        onTriggered: root.place()
+    }
 
     delegate: PressScale {
         id: chip
