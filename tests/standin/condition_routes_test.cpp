@@ -45,8 +45,8 @@ TEST_F(ConditionRoutesTest, ListsTheDemoConditionsWithTheirLinksAndPregnancy) {
 
     const json::object* pregnancy = conditionNamed("Sarcină");
     ASSERT_TRUE(pregnancy);
-    EXPECT_EQ(pregnancy->at("pregnancy").at("week"), 21) << "begun 140 days ago";
-    EXPECT_EQ(pregnancy->at("pregnancy").at("days_left"), 140);
+    EXPECT_EQ(pregnancy->at("pregnancy").at("week"), 24) << "begun 163 days ago";
+    EXPECT_EQ(pregnancy->at("pregnancy").at("days_left"), 117);
 
     const json::object* physio = conditionNamed("Fizioterapie genunchi");
     ASSERT_TRUE(physio);

@@ -146,6 +146,77 @@ public:
                       {"days_left", today().daysTo(due)}};
     }
 
+    // The pregnancy's progress, the milestones ticked (the newest log of each
+    // key) and its kick sessions and contractions, newest first.
+    object pregnancyOverview(qint64 person, const object& stored) {
+        const qint64 id = idOf(stored);
+        std::vector<object> kicks, contractions;
+        object done;
+        for (const value& entry : list(person, "pregnancy_logs")) {
+            const object& log = entry.as_object();
+            if (log.at("condition_id").to_number<qint64>() != id)
+                continue;
+            object out = log;
+            out.erase("condition_id");
+            const QString kind = text(log, "kind");
+            if (kind == QLatin1String("milestone"))
+                done[text(log, "key").toStdString()] = log.at("id");
+            else
+                (kind == QLatin1String("kick") ? kicks : contractions).push_back(std::move(out));
+        }
+        for (std::vector<object>* logs : {&kicks, &contractions})
+            std::stable_sort(logs->begin(), logs->end(), [](const object& a, const object& b) {
+                return text(a, "started_at") > text(b, "started_at");
+            });
+        const std::optional<object> progress =
+            text(stored, "kind") == QLatin1String("pregnancy") ? pregnancy(stored) : std::nullopt;
+        return object{{"info", progress ? value(*progress) : value()},
+                      {"milestones_done", std::move(done)},
+                      {"kicks", array(kicks.begin(), kicks.end())},
+                      {"contractions", array(contractions.begin(), contractions.end())}};
+    }
+
+    object addPregnancyLog(qint64 person, qint64 conditionId, const object& body) {
+        const QString kind = text(body, "kind");
+        if (kind != QLatin1String("milestone") && kind != QLatin1String("kick") &&
+            kind != QLatin1String("contraction"))
+            throw HttpError(422, {{"detail", "unknown_kind"}});
+        if (kind == QLatin1String("milestone") && text(body, "key").isEmpty())
+            throw HttpError(422, {{"detail", "key_required"}});
+        object log{{"id", nextId(m_records.store())}, {"condition_id", conditionId}};
+        for (std::string_view key : {"kind", "key", "started_at", "ended_at", "count", "note"})
+            if (const value* member = body.if_contains(key))
+                log[key] = *member;
+        if (!log.contains("started_at"))
+            log["started_at"] = serverNow();
+        array& logs = list(person, "pregnancy_logs");
+        // One tick per milestone: a new one takes the place of the old.
+        if (kind == QLatin1String("milestone"))
+            logs.erase(std::remove_if(logs.begin(), logs.end(),
+                                      [&](const value& entry) {
+                                          const object& old = entry.as_object();
+                                          return old.at("condition_id").to_number<qint64>() ==
+                                                     conditionId &&
+                                                 text(old, "kind") == kind &&
+                                                 text(old, "key") == text(body, "key");
+                                      }),
+                       logs.end());
+        logs.push_back(log);
+        log.erase("condition_id");
+        return log;
+    }
+
+    void removePregnancyLog(qint64 person, qint64 conditionId, qint64 logId) {
+        array& logs = list(person, "pregnancy_logs");
+        const auto found = std::find_if(logs.begin(), logs.end(), [&](const value& entry) {
+            return idOf(entry) == logId &&
+                   entry.as_object().at("condition_id").to_number<qint64>() == conditionId;
+        });
+        if (found == logs.end())
+            throw HttpError(404, {{"detail", "not_found"}});
+        logs.erase(found);
+    }
+
     static object row(const LinkType& link, const object& item, const QDateTime& now) {
         const auto pick = [&](std::initializer_list<std::string_view> keys) {
             for (std::string_view key : keys)
@@ -430,6 +501,28 @@ void addConditionRoutes(Router& router, PersonRecords& records) {
                    const bool refresh =
                        queryValue(ex.request(), QStringLiteral("refresh")) == QLatin1String("true");
                    respondJson(ex, 200, conditions->summary(who, stored, refresh));
+               });
+    router.add("GET", kBase + QStringLiteral("/{id}/pregnancy"),
+               [conditions, person](http::Exchange& ex, const PathParams& params) {
+                   const qint64 who = person(ex);
+                   const object& stored = conditions->condition(who, pathId(params));
+                   respondJson(ex, 200, conditions->pregnancyOverview(who, stored));
+               });
+    router.add("POST", kBase + QStringLiteral("/{id}/pregnancy/logs"),
+               [conditions, person](http::Exchange& ex, const PathParams& params) {
+                   const qint64 who = person(ex);
+                   const qint64 id = pathId(params);
+                   conditions->condition(who, id);
+                   respondJson(ex, 201,
+                               conditions->addPregnancyLog(who, id, requestObject(ex.request())));
+               });
+    router.add("DELETE", kBase + QStringLiteral("/{id}/pregnancy/logs/{log}"),
+               [conditions, person](http::Exchange& ex, const PathParams& params) {
+                   const qint64 who = person(ex);
+                   const qint64 id = pathId(params);
+                   conditions->condition(who, id);
+                   conditions->removePregnancyLog(who, id, pathId(params, "log"));
+                   ex.respond(204);
                });
 }
 

@@ -21,7 +21,7 @@ constexpr std::string_view kInclude = "$include";
 const std::set<std::string>& recordLists() {
     static const std::set<std::string> lists{
         "medications",   "intakes", "documents", "diseases",       "allergies",
-        "immunizations", "labs",    "symptoms",  "symptom_series",
+        "immunizations", "labs",    "symptoms",  "symptom_series", "pregnancy_logs",
     };
     return lists;
 }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zivazivu.Features.Conditions
 import Zivazivu.L10n
+import Zivazivu.State
 import Zivazivu.Widgets
 
 // The home page's panel of up to three ongoing conditions; it takes no
@@ -17,7 +18,13 @@ Column {
 
     signal seeAll
 
-    function show(entry: var): void {
+    // An ongoing pregnancy opens in the pregnancy companion.
+    function show(view: var): void {
+        if (view.opensPregnancy) {
+            PregnancyRequests.openPregnancy(view.entry);
+            return;
+        }
+        const entry = view.entry;
         if (!root.detail) {
             root.detail = detailDialog.createObject(root) as ConditionDetailDialog;
             root.detail.changed.connect(() => list.load());
@@ -31,6 +38,14 @@ Column {
 
     ConditionsScreenState {
         id: list
+    }
+
+    Connections {
+        target: PregnancyRequests
+
+        function onPregnancyChanged(): void {
+            list.load();
+        }
     }
 
     Component {
@@ -69,7 +84,7 @@ Column {
 
                 width: (cards.width - 20) / 3
                 view: card.modelData
-                onClicked: root.show(card.modelData.entry)
+                onClicked: root.show(card.modelData)
             }
         }
     }

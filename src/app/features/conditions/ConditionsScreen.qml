@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zivazivu.Features.Conditions
 import Zivazivu.L10n
+import Zivazivu.State
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -23,7 +24,13 @@ Item {
         root.form.openFor(undefined);
     }
 
-    function show(entry: var): void {
+    // An ongoing pregnancy opens in the pregnancy companion.
+    function show(view: var): void {
+        if (view.opensPregnancy) {
+            PregnancyRequests.openPregnancy(view.entry);
+            return;
+        }
+        const entry = view.entry;
         if (!root.detail) {
             root.detail = detailDialog.createObject(root) as ConditionDetailDialog;
             root.detail.changed.connect(() => list.load());
@@ -35,6 +42,14 @@ Item {
 
     ConditionsScreenState {
         id: list
+    }
+
+    Connections {
+        target: PregnancyRequests
+
+        function onPregnancyChanged(): void {
+            list.load();
+        }
     }
 
     // Once the screen is laid out.
@@ -113,7 +128,7 @@ Item {
 
                     width: parent.width
                     view: card.modelData
-                    onClicked: root.show(card.modelData.entry)
+                    onClicked: root.show(card.modelData)
                 }
             }
 
@@ -134,7 +149,7 @@ Item {
                     width: parent.width
                     view: endedCard.modelData
                     dimmed: true
-                    onClicked: root.show(endedCard.modelData.entry)
+                    onClicked: root.show(endedCard.modelData)
                 }
             }
         }

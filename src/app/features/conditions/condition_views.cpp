@@ -21,22 +21,6 @@ QString dateLine(const ConditionEntry& e, const AppLocalizations& t, const Local
     return parts.join(kSeparator);
 }
 
-QVariantMap pregnancyView(const PregnancyInfo& p, const AppLocalizations& t,
-                          const LocaleFormat& f) {
-    const QString due = p.daysLeft < 0 ? t.cdDuePassed() : t.cdDueIn(int(p.daysLeft));
-    const QString week = t.cdWeek(int(p.week));
-    return {{u"week"_s, week},
-            {u"line"_s, t.cdTrimester(int(p.trimester)) + kSeparator + due},
-            {u"progress"_s, pregnancyProgress(p)},
-            {u"weekNumber"_s, int(p.week)},
-            {u"weekWord"_s, week.section(u' ', 0, 0).toLower()},
-            {u"weekDay"_s, t.cdWeekDay(int(p.week), int(p.day))},
-            {u"trimester"_s, t.cdTrimester(int(p.trimester))},
-            {u"trimesterNumber"_s, int(p.trimester)},
-            {u"due"_s, due},
-            {u"dueOn"_s, t.cdDueOn(f.skeleton(p.dueDate, u"yMMMd"_s))}};
-}
-
 QString documentKind(const QString& kind, const AppLocalizations& t) {
     if (kind == u"lab_result"_s || kind == u"lab"_s || kind == u"lab_report"_s)
         return t.rsAnalize();
@@ -52,6 +36,22 @@ QString documentKind(const QString& kind, const AppLocalizations& t) {
 }
 
 } // namespace
+
+QVariantMap pregnancyView(const PregnancyInfo& p, const AppLocalizations& t,
+                          const LocaleFormat& f) {
+    const QString due = p.daysLeft < 0 ? t.cdDuePassed() : t.cdDueIn(int(p.daysLeft));
+    const QString week = t.cdWeek(int(p.week));
+    return {{u"week"_s, week},
+            {u"line"_s, t.cdTrimester(int(p.trimester)) + kSeparator + due},
+            {u"progress"_s, pregnancyProgress(p)},
+            {u"weekNumber"_s, int(p.week)},
+            {u"weekWord"_s, week.section(u' ', 0, 0).toLower()},
+            {u"weekDay"_s, t.cdWeekDay(int(p.week), int(p.day))},
+            {u"trimester"_s, t.cdTrimester(int(p.trimester))},
+            {u"trimesterNumber"_s, int(p.trimester)},
+            {u"due"_s, due},
+            {u"dueOn"_s, t.cdDueOn(f.skeleton(p.dueDate, u"yMMMd"_s))}};
+}
 
 QVariantList gradientColors(const QList<QColor>& colors) {
     QVariantList list;
@@ -88,6 +88,7 @@ QVariantMap conditionView(const ConditionEntry& e, const AppLocalizations& t,
             {u"isActive"_s, e.isActive},
             {u"isPregnancy"_s, e.isPregnancy()},
             {u"pregnancy"_s, pregnancy ? QVariant(pregnancyView(*pregnancy, t, f)) : QVariant()},
+            {u"opensPregnancy"_s, e.isPregnancy() && e.isActive},
             {u"chips"_s, chips}};
 }
 

@@ -15,7 +15,8 @@
 namespace zivazivu {
 
 // {entry, id, name, kindIcon, subtitle, dates, note, colors, accent,
-// isActive, pregnancy: {week, line, progress, hero...} or null, chips}.
+// isActive, pregnancy: {week, line, progress, hero...} or null,
+// opensPregnancy (an ongoing pregnancy opens the companion), chips}.
 QVariantMap conditionView(const ConditionEntry& entry, const AppLocalizations& texts,
                           const LocaleFormat& format);
 QVariantList conditionViews(const std::vector<ConditionEntry>& entries,
@@ -28,6 +29,11 @@ QVariantMap timelineRowView(const ConditionTimelineItem& item, const AppLocaliza
 // {heading} before each dated item whose month differs from the last one.
 QVariantList timelineRows(const std::vector<ConditionTimelineItem>& items,
                           const AppLocalizations& texts, const LocaleFormat& format);
+
+// {week, line, progress, weekNumber, weekWord, weekDay, trimester,
+// trimesterNumber, due, dueOn}: what PregnancyHero draws.
+QVariantMap pregnancyView(const PregnancyInfo& pregnancy, const AppLocalizations& texts,
+                          const LocaleFormat& format);
 
 // The colours of a gradient, for QML.
 QVariantList gradientColors(const QList<QColor>& colors);

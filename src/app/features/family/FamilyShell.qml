@@ -2,13 +2,15 @@ import QtQuick
 import Zivazivu.Features.Calendar
 import Zivazivu.Features.Conditions
 import Zivazivu.Features.Family
+import Zivazivu.Features.Pregnancy
 import Zivazivu.Features.Shell
 import Zivazivu.Features.Wellbeing
 import Zivazivu.State
 
 // The shell once a person was chosen, with what its pages ask for: the
-// notice of a newly shared person, the condition form, the event editor,
-// the wellbeing check-in and a person's look sheet.
+// notice of a newly shared person, the condition form, the pregnancy
+// companion, the event editor, the wellbeing check-in and a person's look
+// sheet.
 Item {
     id: root
 
@@ -24,6 +26,8 @@ Item {
     }
 
     ConditionFormHost {}
+
+    PregnancyHost {}
 
     WellbeingHost {
         anchors.fill: parent
