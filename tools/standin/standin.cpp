@@ -2,6 +2,7 @@
 
 #include "standin/care_routes.h"
 #include "standin/condition_routes.h"
+#include "standin/emergency_card_routes.h"
 #include "standin/immunity_routes.h"
 #include "standin/notice_share_routes.h"
 #include "standin/people_routes.h"
@@ -59,6 +60,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addConditionRoutes(m_app.router(), m_records);
     addImmunityRoutes(m_app.router(), m_records);
     addCareRoutes(m_app.router(), m_records);
+    addEmergencyCardRoutes(m_app, m_records);
     addNoticeShareRoutes(m_app.router(), m_records);
     addTransparencyRoutes(m_app.router(), m_site.router(), m_records);
     addPlatformAddressRoute(m_app.router(), m_store, m_platform);
