@@ -11,12 +11,16 @@ namespace zivazivu {
 namespace {
 
 // Closes the client however the operation ends.
-struct ClientLease {
-    std::unique_ptr<sdk::Zivazivu> client;
-    ~ClientLease() {
-        if (client)
-            client->close();
-    }
+class ClientCloser {
+public:
+    explicit ClientCloser(sdk::Zivazivu& client)
+        : m_client(client) {}
+    ClientCloser(const ClientCloser&) = delete;
+    ClientCloser& operator=(const ClientCloser&) = delete;
+    ~ClientCloser() { m_client.close(); }
+
+private:
+    sdk::Zivazivu& m_client;
 };
 
 QCoro::Task<std::unique_ptr<sdk::Zivazivu>> openClient() {
@@ -47,12 +51,14 @@ std::vector<sdk::GrantInfo> ConnectionRecord::others() const {
 }
 
 QCoro::Task<std::vector<ConnectionRecord>> ConnectionsApi::load(QString languageCode) {
-    ClientLease lease{co_await openClient()};
-    auto listing = lease.client->me.patients();
+    auto opening = openClient();
+    const std::unique_ptr<sdk::Zivazivu> client = co_await std::move(opening);
+    const ClientCloser closer(*client);
+    auto listing = client->me.patients();
     std::vector<sdk::MyPatient> patients = co_await std::move(listing);
     std::vector<ConnectionRecord> records;
     for (sdk::MyPatient& patient : patients) {
-        auto reading = lease.client->me.grants(patient.id, languageCode);
+        auto reading = client->me.grants(patient.id, languageCode);
         std::vector<sdk::GrantInfo> grants = co_await std::move(reading);
         records.push_back({std::move(patient), std::move(grants)});
     }
@@ -60,15 +66,19 @@ QCoro::Task<std::vector<ConnectionRecord>> ConnectionsApi::load(QString language
 }
 
 QCoro::Task<void> ConnectionsApi::revoke(QString patientId, QString grantId) {
-    ClientLease lease{co_await openClient()};
-    auto revoking = lease.client->me.revoke(patientId, grantId);
+    auto opening = openClient();
+    const std::unique_ptr<sdk::Zivazivu> client = co_await std::move(opening);
+    const ClientCloser closer(*client);
+    auto revoking = client->me.revoke(patientId, grantId);
     co_await std::move(revoking);
 }
 
 QCoro::Task<std::vector<sdk::AccessEntry>> ConnectionsApi::accessLog(QString patientId,
                                                                      QString grantId) {
-    ClientLease lease{co_await openClient()};
-    auto reading = lease.client->me.accessLog(patientId, grantId);
+    auto opening = openClient();
+    const std::unique_ptr<sdk::Zivazivu> client = co_await std::move(opening);
+    const ClientCloser closer(*client);
+    auto reading = client->me.accessLog(patientId, grantId);
     co_return co_await std::move(reading);
 }
 
