@@ -60,6 +60,7 @@ Item {
 
         parent: Overlay.overlay
         anchors.centerIn: parent
+        width: Math.min(468, (confirm.parent ? confirm.parent.width : 516) - 48)
         modal: true
         title: root.revoking ? root.revoking.confirmTitle : ""
         onAccepted: connections.revoke(root.revoking.patientId, root.revoking.id)
@@ -94,182 +95,95 @@ Item {
         refreshable: connections.content === "shown"
         onRefresh: connections.load()
 
-        Column {
-            width: parent ? parent.width : 0
-            visible: connections.content === "loading"
-            spacing: 12
+        // One of the three at a time; the frame sizes each child by its
+        // implicit height, shown or not.
+        Item {
+            implicitWidth: 320
+            implicitHeight: connections.content === "loading" ? skeletons.implicitHeight : connections.content === "error" ? errorCard.implicitHeight : shownList.implicitHeight
 
-            MSkeleton {
-                height: 96
-                radius: 20
-            }
+            Column {
+                id: skeletons
 
-            MSkeleton {
-                height: 220
-                radius: 20
-            }
-        }
-
-        MCard {
-            width: parent ? parent.width : 0
-            visible: connections.content === "error"
-
-            ColumnLayout {
                 width: parent.width
+                visible: connections.content === "loading"
                 spacing: 12
 
-                Text {
-                    Layout.fillWidth: true
-                    text: L10n.t.cxError
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    color: MTokens.textPrimary
-                    font: MText.body
+                MSkeleton {
+                    height: 96
+                    radius: 20
                 }
 
-                AppButton {
-                    objectName: "cx-retry"
-                    text: L10n.t.cxRetry
-                    highlighted: true
-                    onClicked: connections.load()
-                }
-            }
-        }
-
-        Column {
-            width: parent ? parent.width : 0
-            visible: connections.content === "shown"
-            spacing: 12
-
-            MCard {
-                width: parent.width
-
-                RowLayout {
-                    width: parent.width
-                    spacing: 12
-
-                    MIconBadge {
-                        Layout.alignment: Qt.AlignTop
-                        icon: Glyphs.shieldCheck
-                        color: MTokens.accent
-                        size: 40
-                    }
-
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 4
-
-                        Text {
-                            Layout.fillWidth: true
-                            text: L10n.t.cxSecuredBy
-                            textFormat: Text.PlainText
-                            color: MTokens.textPrimary
-                            font: MText.adjust(MText.body, 16, 700)
-                        }
-
-                        Text {
-                            Layout.fillWidth: true
-                            text: L10n.t.cxIntro
-                            textFormat: Text.PlainText
-                            wrapMode: Text.WordWrap
-                            color: MTokens.textSecondary
-                            font: MText.body
-                        }
-                    }
+                MSkeleton {
+                    height: 220
+                    radius: 20
                 }
             }
 
             MCard {
-                width: parent.width
+                id: errorCard
 
-                RowLayout {
+                width: parent.width
+                visible: connections.content === "error"
+
+                ColumnLayout {
                     width: parent.width
                     spacing: 12
-
-                    MIconBadge {
-                        icon: Glyphs.qrCode
-                        color: KitPalette.emergency
-                        size: 40
-                    }
 
                     Text {
                         Layout.fillWidth: true
-                        text: L10n.t.btEmergencyChip
+                        text: L10n.t.cxError
                         textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
                         color: MTokens.textPrimary
-                        font: MText.adjust(MText.body, 16, 700)
+                        font: MText.body
                     }
 
                     AppButton {
-                        objectName: "cx-emergency-card"
-                        text: L10n.t.ecShowBig
-                        onClicked: PageStack.pushHosted(root, L10n.t.btEmergencyChip, emergencyCard, true)
+                        objectName: "cx-retry"
+                        text: L10n.t.cxRetry
+                        highlighted: true
+                        onClicked: connections.load()
                     }
                 }
             }
 
-            ShareLinksCard {
+            Column {
+                id: shownList
+
+                objectName: "cx-list"
                 width: parent.width
-            }
+                visible: connections.content === "shown"
+                spacing: 12
 
-            Repeater {
-                model: connections.records
-
-                Column {
-                    id: record
-
-                    required property var modelData
-
+                MCard {
                     width: parent.width
-                    spacing: 12
 
-                    Text {
+                    RowLayout {
                         width: parent.width
-                        visible: record.modelData.heading !== ""
-                        topPadding: 8
-                        text: record.modelData.heading
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        color: MTokens.textSecondary
-                        font: MText.adjust(MText.body, 0, 700)
-                    }
+                        spacing: 12
 
-                    MCard {
-                        width: parent.width
-                        visible: record.modelData.own !== null && record.modelData.own !== undefined
+                        MIconBadge {
+                            Layout.alignment: Qt.AlignTop
+                            icon: Glyphs.shieldCheck
+                            color: MTokens.accent
+                            size: 40
+                        }
 
                         ColumnLayout {
-                            width: parent.width
-                            spacing: 8
+                            Layout.fillWidth: true
+                            spacing: 4
 
-                            RowLayout {
+                            Text {
                                 Layout.fillWidth: true
-                                spacing: 12
-
-                                MIconBadge {
-                                    icon: Glyphs.smartphone
-                                    color: MTokens.accent
-                                    size: 40
-                                }
-
-                                Text {
-                                    Layout.fillWidth: true
-                                    text: record.modelData.own ? record.modelData.own.title : ""
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
-                                    color: MTokens.textPrimary
-                                    font: MText.adjust(MText.body, 16, 700)
-                                }
-
-                                StatusChip {
-                                    label: L10n.t.cxThisApp
-                                    tone: MTokens.accent
-                                }
+                                text: L10n.t.cxSecuredBy
+                                textFormat: Text.PlainText
+                                color: MTokens.textPrimary
+                                font: MText.adjust(MText.body, 16, 700)
                             }
 
                             Text {
                                 Layout.fillWidth: true
-                                text: L10n.t.cxThisAppBody
+                                text: L10n.t.cxIntro
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
                                 color: MTokens.textSecondary
@@ -277,26 +191,127 @@ Item {
                             }
                         }
                     }
+                }
 
-                    Repeater {
-                        model: record.modelData.grants
+                MCard {
+                    width: parent.width
 
-                        GrantCard {
-                            required property var modelData
+                    RowLayout {
+                        width: parent.width
+                        spacing: 12
 
-                            width: record.width
-                            grant: modelData
-                            onActivityRequested: root.openActivity(modelData)
-                            onRevokeRequested: root.askRevoke(modelData)
+                        MIconBadge {
+                            icon: Glyphs.qrCode
+                            color: KitPalette.emergency
+                            size: 40
+                        }
+
+                        Text {
+                            Layout.fillWidth: true
+                            text: L10n.t.btEmergencyChip
+                            textFormat: Text.PlainText
+                            color: MTokens.textPrimary
+                            font: MText.adjust(MText.body, 16, 700)
+                        }
+
+                        AppButton {
+                            objectName: "cx-emergency-card"
+                            text: L10n.t.ecShowBig
+                            onClicked: PageStack.pushHosted(root, L10n.t.btEmergencyChip, emergencyCard, true)
                         }
                     }
+                }
 
-                    EmptyCard {
+                ShareLinksCard {
+                    width: parent.width
+                }
+
+                Repeater {
+                    model: connections.records
+
+                    Column {
+                        id: record
+
+                        required property var modelData
+
                         width: parent.width
-                        visible: record.modelData.grants.length === 0
-                        icon: Glyphs.unlink
-                        color: MTokens.textSecondary
-                        message: L10n.t.cxEmpty
+                        spacing: 12
+
+                        Text {
+                            width: parent.width
+                            visible: record.modelData.heading !== ""
+                            topPadding: 8
+                            text: record.modelData.heading
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: MTokens.textSecondary
+                            font: MText.adjust(MText.body, 0, 700)
+                        }
+
+                        MCard {
+                            width: parent.width
+                            visible: record.modelData.own !== null && record.modelData.own !== undefined
+
+                            ColumnLayout {
+                                width: parent.width
+                                spacing: 8
+
+                                RowLayout {
+                                    Layout.fillWidth: true
+                                    spacing: 12
+
+                                    MIconBadge {
+                                        icon: Glyphs.smartphone
+                                        color: MTokens.accent
+                                        size: 40
+                                    }
+
+                                    Text {
+                                        Layout.fillWidth: true
+                                        text: record.modelData.own ? record.modelData.own.title : ""
+                                        textFormat: Text.PlainText
+                                        elide: Text.ElideRight
+                                        color: MTokens.textPrimary
+                                        font: MText.adjust(MText.body, 16, 700)
+                                    }
+
+                                    StatusChip {
+                                        label: L10n.t.cxThisApp
+                                        tone: MTokens.accent
+                                    }
+                                }
+
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: L10n.t.cxThisAppBody
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.WordWrap
+                                    color: MTokens.textSecondary
+                                    font: MText.body
+                                }
+                            }
+                        }
+
+                        Repeater {
+                            model: record.modelData.grants
+
+                            GrantCard {
+                                required property var modelData
+
+                                width: record.width
+                                grant: modelData
+                                onActivityRequested: root.openActivity(modelData)
+                                onRevokeRequested: root.askRevoke(modelData)
+                            }
+                        }
+
+                        EmptyCard {
+                            width: parent.width
+                            visible: record.modelData.grants.length === 0
+                            icon: Glyphs.unlink
+                            color: MTokens.textSecondary
+                            message: L10n.t.cxEmpty
+                        }
                     }
                 }
             }

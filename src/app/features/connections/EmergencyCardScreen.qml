@@ -63,6 +63,7 @@ Item {
 
         parent: Overlay.overlay
         anchors.centerIn: parent
+        width: Math.min(468, (rotateDialog.parent ? rotateDialog.parent.width : 516) - 48)
         modal: true
         title: L10n.t.ecRotateTitle
         onAccepted: emergency.rotate()

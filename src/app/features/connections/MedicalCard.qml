@@ -87,7 +87,7 @@ Rectangle {
 
                 Text {
                     Layout.fillWidth: true
-                    text: root.card.name
+                    text: root.card.name ?? ""
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     color: KitPalette.onBrand
@@ -95,8 +95,8 @@ Rectangle {
                 }
 
                 Text {
-                    visible: root.card.age !== ""
-                    text: root.card.age
+                    visible: (root.card.age ?? "") !== ""
+                    text: root.card.age ?? ""
                     textFormat: Text.PlainText
                     color: MTokens.at(KitPalette.onBrand, 0.8)
                     font: MText.body
@@ -150,7 +150,7 @@ Rectangle {
         }
 
         Repeater {
-            model: root.card.fields
+            model: root.card.fields ?? []
 
             CardField {
                 required property var modelData
@@ -166,7 +166,7 @@ Rectangle {
             readonly property real side: root.screen.cardQrSide(panel.width)
 
             Layout.fillWidth: true
-            visible: root.card.link !== ""
+            visible: (root.card.link ?? "") !== ""
             implicitHeight: qrColumn.implicitHeight + 32
             radius: 16
             color: MTokens.at(KitPalette.onBrand, 0.16)
@@ -189,7 +189,7 @@ Rectangle {
                         objectName: "emergency-card-qr"
                         anchors.centerIn: parent
                         size: panel.side
-                        text: root.card.link
+                        text: root.card.link ?? ""
                         color: KitPalette.qrInk
                         backgroundColor: KitPalette.onBrand
                     }
@@ -199,7 +199,7 @@ Rectangle {
                     width: parent.width - 24
                     x: 12
                     horizontalAlignment: Text.AlignHCenter
-                    text: root.card.caption
+                    text: root.card.caption ?? ""
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     color: KitPalette.onBrand

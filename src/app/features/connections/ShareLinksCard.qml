@@ -30,6 +30,7 @@ Item {
 
         parent: Overlay.overlay
         anchors.centerIn: parent
+        width: Math.min(468, (confirm.parent ? confirm.parent.width : 516) - 48)
         modal: true
         title: L10n.t.slcRetragiAccesul
         onAccepted: links.revoke(root.withdrawing.id)
