@@ -191,6 +191,10 @@ TEST_F(ConnectionsWindow, TheCardsCodeOpensWhatItsSwitchesAllowUntilTheLinkChang
     state->load();
     ASSERT_TRUE(settleUntil(
         [&] { return state->card().value(u"caption"_s).toString().endsWith(u"Opened once."_s); }));
+    QMetaObject::invokeMethod(view->rootObject(), "showBig");
+    animations.advanceBy(1s);
+    shootWindow(*view, u"emergency_card_big_qr"_s);
+    EXPECT_EQ(QString::fromStdString(decodeQr(zivazivu::testing::captureWindow(*view))), link);
     state->rotate();
     ASSERT_TRUE(settleUntil([&] { return state->card().value(u"link"_s).toString() != link; }));
     EXPECT_EQ(fetch(link).first, 404);

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Zivazivu.Features.Connections
 import Zivazivu.L10n
@@ -7,22 +8,35 @@ import Zivazivu.Widgets
 
 // The card's code large on white, for a rescuer to scan; it follows the
 // preview alone, so it shows the blood type whenever the preview holds one.
-Rectangle {
+// It covers the whole window; Escape and the back button close it.
+Popup {
     id: root
 
     required property EmergencyCardScreenState screen
     readonly property var card: root.screen.card
     readonly property real side: root.screen.bigQrSide(root.width)
 
-    color: KitPalette.onBrand
+    parent: Overlay.overlay
+    x: 0
+    y: 0
+    width: root.parent ? root.parent.width : 0
+    height: root.parent ? root.parent.height : 0
+    padding: 0
+    modal: true
     focus: true
-    Keys.onEscapePressed: PageStack.maybePop(root)
+    closePolicy: Popup.CloseOnEscape
+
+    background: Rectangle {
+        color: KitPalette.onBrand
+    }
 
     CircleBackButton {
         objectName: "ec-big-back"
         x: 16
         y: 16
         focus: true
+        popsByDefault: false
+        onTapped: root.close()
     }
 
     // One part of the free height above, two below.

@@ -49,10 +49,8 @@ Item {
         ActivitySheet {}
     }
 
-    Component {
-        id: emergencyCard
-
-        EmergencyCardScreen {}
+    PushedPages {
+        id: pages
     }
 
     Dialog {
@@ -216,8 +214,8 @@ Item {
 
                         AppButton {
                             objectName: "cx-emergency-card"
-                            text: L10n.t.ecShowBig
-                            onClicked: PageStack.pushHosted(root, L10n.t.btEmergencyChip, emergencyCard, true)
+                            text: L10n.t.cpDeschide
+                            onClicked: PageStack.pushHosted(root, L10n.t.btEmergencyChip, pages.emergencyCard, true)
                         }
                     }
                 }

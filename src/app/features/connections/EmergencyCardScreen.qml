@@ -29,21 +29,21 @@ Item {
 
     function showBig(): void {
         if (root.card.link)
-            PageStack.pushHosted(root, L10n.t.ecShowBig, bigQr, true);
+            bigQr.open();
     }
 
+    focus: true
+    Keys.onEscapePressed: PageStack.maybePop(root)
     Component.onCompleted: emergency.load()
 
     EmergencyCardScreenState {
         id: emergency
     }
 
-    Component {
+    BigQr {
         id: bigQr
 
-        BigQr {
-            screen: emergency
-        }
+        screen: emergency
     }
 
     BloodTypeSheet {
