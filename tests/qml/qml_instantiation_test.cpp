@@ -3,6 +3,7 @@
 #include "qml_plugins.h"
 
 #include "features/calendar/event_views.h"
+#include "features/connections/emergency_card_screen_state.h"
 #include "features/immunity/immunity_views.h"
 #include "features/wellbeing/today_moods.h"
 #include "features/wellbeing/wb_palette.h"
@@ -224,7 +225,39 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
     carePerson.insert({{QStringLiteral("name"), QStringLiteral("Ioana Popescu")},
                        {QStringLiteral("middleColor"), QColor(0xDB, 0x27, 0x77)},
                        {QStringLiteral("on"), true}});
+    auto* emergency = new zivazivu::EmergencyCardScreenState(control);
+    const QVariantMap grant{{QStringLiteral("patientId"), QStringLiteral("pat-101")},
+                            {QStringLiteral("id"), QStringLiteral("g-1")},
+                            {QStringLiteral("title"), QStringLiteral("Cabinet Dr. Ionescu")},
+                            {QStringLiteral("organization"), QString()},
+                            {QStringLiteral("status"), QStringLiteral("active")},
+                            {QStringLiteral("statusLabel"), QStringLiteral("Activ")},
+                            {QStringLiteral("scopes"), QStringList{QStringLiteral("Citire")}},
+                            {QStringLiteral("grantedAt"), QStringLiteral("3 iun., 09:00")},
+                            {QStringLiteral("expiresAt"), QStringLiteral("niciodată")},
+                            {QStringLiteral("lastAccess"), QStringLiteral("niciodată")},
+                            {QStringLiteral("accessCount"), QStringLiteral("0")},
+                            {QStringLiteral("revocable"), true},
+                            {QStringLiteral("revoking"), false}};
     const QHash<QString, QVariantMap> given{
+        {QStringLiteral("ActivitySheet.qml"),
+         {{QStringLiteral("title"), QStringLiteral("Activitatea aplicației")},
+          {QStringLiteral("patientId"), QStringLiteral("pat-101")},
+          {QStringLiteral("grantId"), QStringLiteral("g-1")}}},
+        {QStringLiteral("BigQr.qml"), {{QStringLiteral("screen"), QVariant::fromValue(emergency)}}},
+        {QStringLiteral("CardField.qml"),
+         {{QStringLiteral("field"),
+           QVariantMap{{QStringLiteral("key"), QStringLiteral("show_allergies")},
+                       {QStringLiteral("label"), QStringLiteral("ALERGII")},
+                       {QStringLiteral("value"), QStringLiteral("Penicilină")},
+                       {QStringLiteral("present"), true},
+                       {QStringLiteral("action"), QStringLiteral("allergies")}}}}},
+        {QStringLiteral("GrantCard.qml"), {{QStringLiteral("grant"), grant}}},
+        {QStringLiteral("MedicalCard.qml"),
+         {{QStringLiteral("screen"), QVariant::fromValue(emergency)}}},
+        {QStringLiteral("StatusChip.qml"),
+         {{QStringLiteral("label"), QStringLiteral("Activ")},
+          {QStringLiteral("tone"), QColor(0x16, 0xA3, 0x4A)}}},
         {QStringLiteral("DayDot.qml"),
          {{QStringLiteral("mark"), QStringLiteral("open")},
           {QStringLiteral("day"), 29},

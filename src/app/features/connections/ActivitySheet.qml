@@ -18,6 +18,7 @@ Popup {
     required property string patientId
     required property string grantId
     readonly property bool wide: root.parent ? root.parent.width >= 700 : true
+    readonly property bool failed: log.status === "failed"
 
     parent: Overlay.overlay
     modal: true
@@ -71,10 +72,10 @@ Popup {
         Text {
             Layout.fillWidth: true
             visible: log.status === "failed" || log.status === "empty"
-            text: log.status === "failed" ? L10n.t.cxError : L10n.t.cxLogEmpty
+            text: root.failed ? L10n.t.cxError : L10n.t.cxLogEmpty
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: log.status === "failed" ? MTokens.textSecondary : MTokens.textPrimary
+            color: root.failed ? MTokens.textSecondary : MTokens.textPrimary
             font: MText.body
         }
 

@@ -49,7 +49,7 @@ Item {
         ActivitySheet {}
     }
 
-    PushedPages {
+    ConnectionsPages {
         id: pages
     }
 

@@ -33,35 +33,41 @@ Dialog {
 
         Label {
             text: L10n.t.name
+            textFormat: Text.PlainText
         }
 
         TextField {
             id: nameField
 
             objectName: "ec-contact-name"
+            onAccepted: root.accept()
             Layout.fillWidth: true
             inputMethodHints: Qt.ImhNoPredictiveText
         }
 
         Label {
             text: L10n.t.ecRelation
+            textFormat: Text.PlainText
         }
 
         TextField {
             id: relationField
 
             objectName: "ec-contact-relation"
+            onAccepted: root.accept()
             Layout.fillWidth: true
         }
 
         Label {
             text: L10n.t.ccsTelefon
+            textFormat: Text.PlainText
         }
 
         TextField {
             id: phoneField
 
             objectName: "ec-contact-phone"
+            onAccepted: root.accept()
             Layout.fillWidth: true
             placeholderText: "+40712345678"
             inputMethodHints: Qt.ImhDialableCharactersOnly

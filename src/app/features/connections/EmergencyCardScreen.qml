@@ -15,6 +15,8 @@ Item {
     id: root
 
     readonly property var card: emergency.card
+    // Set while the allergies page lies over this one.
+    property bool reloadOnReturn: false
 
     function editBlood(): void {
         if (emergency.personBloodType === null || emergency.personBloodType === undefined)
@@ -25,6 +27,8 @@ Item {
     function choose(action: string): void {
         if (action === "contact")
             contactDialog.openWith(root.card.contact);
+        else if (action === "allergies" && PageStack.pushHosted(root, L10n.t.rsAlergii, pages.allergies, true))
+            root.reloadOnReturn = true;
     }
 
     function showBig(): void {
@@ -35,9 +39,20 @@ Item {
     focus: true
     Keys.onEscapePressed: PageStack.maybePop(root)
     Component.onCompleted: emergency.load()
+    // The page stack shows this page again when the allergies page closes.
+    onVisibleChanged: {
+        if (root.visible && root.reloadOnReturn) {
+            root.reloadOnReturn = false;
+            emergency.load();
+        }
+    }
 
     EmergencyCardScreenState {
         id: emergency
+    }
+
+    EmergencyCardPages {
+        id: pages
     }
 
     BigQr {

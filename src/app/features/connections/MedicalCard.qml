@@ -56,6 +56,7 @@ Rectangle {
                 Text {
                     anchors.centerIn: parent
                     text: "+"
+                    textFormat: Text.PlainText
                     color: KitPalette.emergency
                     font: MText.adjust(MText.body, 18, 800)
                 }
@@ -72,6 +73,7 @@ Rectangle {
 
             Text {
                 text: "Zivazivu"
+                textFormat: Text.PlainText
                 color: MTokens.at(KitPalette.onBrand, 0.7)
                 font: MText.adjust(MText.small, 12, 600)
             }

@@ -1,7 +1,6 @@
 #include "features/connections/activity_log_state.h"
 
-#include "core/error_text.h"
-#include "core/log.h"
+#include "features/connections/connections_screen_state.h"
 #include "models/json_reading.h"
 #include "services/connections_api.h"
 #include "widgets/format.h"
@@ -39,8 +38,7 @@ QCoro::Task<void> ActivityLogState::fetch(QString patientId, QString grantId) {
     try {
         entries = co_await ConnectionsApi::accessLog(patientId, grantId);
     } catch (...) {
-        qCWarning(lcApp).noquote()
-            << "ConnectionsScreen.activity: " << errorText(std::current_exception());
+        logConnectionsFailure("ConnectionsScreen.activity: ", std::current_exception());
     }
     if (!self)
         co_return;

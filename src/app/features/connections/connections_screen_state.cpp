@@ -53,6 +53,16 @@ QVariantMap grantView(const QString& patientId, const sdk::GrantInfo& grant, boo
 
 } // namespace
 
+void logConnectionsFailure(const char* prefix, std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const NotSignedIn&) {
+        qCInfo(lcApp).noquote() << prefix << "not signed in";
+    } catch (...) {
+        qCWarning(lcApp).noquote() << prefix << errorText(std::current_exception());
+    }
+}
+
 QString grantTimeText(const std::optional<QString>& iso) {
     const std::optional<QDateTime> time = iso ? json::parseIsoDateTime(*iso) : std::nullopt;
     return time ? Format::fmtWhen(time->toLocalTime()) : T()->cxNever();
@@ -74,7 +84,7 @@ QCoro::Task<void> ConnectionsScreenState::fetch(quint64 request) {
     try {
         records = co_await ConnectionsApi::load(appLocale());
     } catch (...) {
-        qCWarning(lcApp).noquote() << "ConnectionsScreen: " << errorText(std::current_exception());
+        logConnectionsFailure("ConnectionsScreen: ", std::current_exception());
     }
     if (!self || request < m_applied)
         co_return;
@@ -100,8 +110,7 @@ QCoro::Task<void> ConnectionsScreenState::withdraw(QString patientId, QString gr
         co_await ConnectionsApi::revoke(patientId, grantId);
         revoked = true;
     } catch (...) {
-        qCWarning(lcApp).noquote()
-            << "ConnectionsScreen.revoke: " << errorText(std::current_exception());
+        logConnectionsFailure("ConnectionsScreen.revoke: ", std::current_exception());
     }
     if (!self)
         co_return;

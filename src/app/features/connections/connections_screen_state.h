@@ -49,6 +49,10 @@ private:
     quint64 m_applied = 0;
 };
 
+// Writes a failed platform call to the log under the prefix; a signed-out
+// user is no fault of the call.
+void logConnectionsFailure(const char* prefix, std::exception_ptr failure);
+
 // The text of a grant's time: cxNever when absent or unreadable.
 QString grantTimeText(const std::optional<QString>& iso);
 
