@@ -1,6 +1,7 @@
 // The connections screen and the emergency card in real windows against the
 // stand-in's demo family: the records and their grants, the card's QR code
 // read back from the screen, its public page and a changed link.
+#include "features/connections/activity_log_state.h"
 #include "features/connections/connections_screen_state.h"
 #include "features/connections/emergency_card_screen_state.h"
 
@@ -158,6 +159,33 @@ TEST_F(ConnectionsWindow, TheFamilysRecordsWithTheirGrants) {
     EXPECT_GT(list->width(), 1000) << list->width();
     EXPECT_GT(list->height(), 1000) << list->height();
     shootBothThemes("connections");
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(ConnectionsWindow, TheActivityIsABottomSheetBelow700PixelsAndADialogFrom700) {
+    for (const auto& [width, wide] : {std::pair{699, false}, std::pair{700, true}}) {
+        SCOPED_TRACE(width);
+        ASSERT_NO_FATAL_FAILURE(open(kConnections, width));
+        auto* state = view->rootObject()->findChild<ConnectionsScreenState*>();
+        ASSERT_TRUE(state);
+        ASSERT_TRUE(settleUntil([&] { return state->content() == u"shown"; }));
+        QObject* screen = view->rootObject()->findChild<QQuickItem*>();
+        ASSERT_TRUE(screen);
+        const QVariant clinic = state->records().at(0).toMap().value(u"grants"_s).toList().at(0);
+        ASSERT_TRUE(QMetaObject::invokeMethod(screen, "openActivity", Q_ARG(QVariant, clinic)));
+        ActivityLogState* log = nullptr;
+        ASSERT_TRUE(settleUntil([&] {
+            log = screen->findChild<ActivityLogState*>();
+            return log && log->status() == u"rows";
+        }));
+        EXPECT_EQ(log->rows().size(), 100);
+        QObject* sheet = screen->findChild<QObject*>(u"cx-activity-sheet"_s);
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->property("wide").toBool(), wide);
+        EXPECT_EQ(sheet->property("width").toDouble(), wide ? 520.0 : double(width));
+        EXPECT_EQ(sheet->property("height").toDouble(), wide ? 560.0 : 700.0);
+        shootWindow(*view, u"connections_activity_"_s + QString::number(width));
+    }
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 

@@ -20,6 +20,7 @@ Popup {
     readonly property bool wide: root.parent ? root.parent.width >= 700 : true
     readonly property bool failed: log.status === "failed"
 
+    objectName: "cx-activity-sheet"
     parent: Overlay.overlay
     modal: true
     focus: true
@@ -27,6 +28,7 @@ Popup {
     height: root.wide ? 560 : (root.parent ? root.parent.height * 0.7 : 560)
     x: root.parent ? (root.parent.width - root.width) / 2 : 0
     y: root.parent ? (root.wide ? (root.parent.height - root.height) / 2 : root.parent.height - root.height) : 0
+    margins: 0
     padding: 20
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: root.destroy()
