@@ -244,6 +244,15 @@ Item {
                             }
                             Keys.onReturnPressed: emergency.toggle(row.modelData.key, !row.modelData.on)
                             Keys.onEnterPressed: emergency.toggle(row.modelData.key, !row.modelData.on)
+
+                            contentItem: Text {
+                                leftPadding: row.indicator.width + row.spacing
+                                text: row.text
+                                textFormat: Text.PlainText
+                                color: MTokens.textPrimary
+                                font: MText.body
+                                verticalAlignment: Text.AlignVCenter
+                            }
                         }
                     }
                 }
