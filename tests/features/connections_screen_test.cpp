@@ -274,4 +274,25 @@ TEST_F(EmergencyCardScreenTest, ARotationShowsTheNewLinkAndAFailedOneKeepsTheOld
     EXPECT_TRUE(state.card().value(u"caption"_s).toString().endsWith(u" Opened 2 times."_s));
 }
 
+TEST_F(EmergencyCardScreenTest, AReadBegunBeforeALinkChangeDoesNotBringTheOldLinkBack) {
+    server.setReply("GET", "/emergency-card", jsonReply(200, kCard));
+    server.setReply("GET", "/emergency-card/views", jsonReply(200, R"({"total":2})"));
+    EmergencyCardScreenState state;
+    ASSERT_NO_FATAL_FAILURE(shown(state));
+    auto slow = jsonReply(200, kCard);
+    slow.delayBeforeHeaders = std::chrono::milliseconds(300);
+    server.enqueueReply("GET", "/emergency-card", slow);
+    server.enqueueReply("POST", "/emergency-card/rotate",
+                        jsonReply(200, R"({"url":"https://card.test/e/2"})"));
+    state.load();
+    state.rotate();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return state.card().value(u"link"_s).toString() == u"https://card.test/e/2"; },
+        5000));
+    // The read was still on its way when the new link arrived.
+    EXPECT_TRUE(state.refreshing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state.refreshing(); }, 5000));
+    EXPECT_EQ(state.card().value(u"link"_s).toString(), u"https://card.test/e/2"_s);
+}
+
 } // namespace

@@ -140,6 +140,14 @@ Item {
         running: visible
     }
 
+    BusyIndicator {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 8
+        z: 1
+        visible: emergency.status === "shown" && emergency.refreshing
+        running: visible
+    }
+
     Flickable {
         id: list
 

@@ -88,6 +88,7 @@ bool EmergencyCardScreenState::apply(quint64 request, boost::json::object card) 
 QCoro::Task<void> EmergencyCardScreenState::fetch(quint64 request) {
     QPointer<EmergencyCardScreenState> self(this);
     m_loadError = false;
+    ++m_reads;
     Q_EMIT changed();
     std::optional<boost::json::object> card;
     try {
@@ -98,13 +99,16 @@ QCoro::Task<void> EmergencyCardScreenState::fetch(quint64 request) {
     }
     if (!self)
         co_return;
+    --m_reads;
     if (!card) {
         m_loadError = true;
         Q_EMIT changed();
         co_return;
     }
-    if (!apply(request, std::move(*card)))
+    if (!apply(request, std::move(*card))) {
+        Q_EMIT changed();
         co_return;
+    }
     int views = 0;
     try {
         views = co_await EmergencyCardApi::viewCount();

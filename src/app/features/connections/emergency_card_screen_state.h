@@ -22,6 +22,8 @@ class EmergencyCardScreenState : public QObject {
     // "loading", "error" or "shown".
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    // While a read of the card is on its way.
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed)
     // {name, age, bloodShown, bloodLabel, fields: [{key, label, value,
     // present, action}], link, caption, bigTitle, contact: [name, relation,
     // phone], switches: [{key, label, on}]}
@@ -49,6 +51,7 @@ public:
 
     QString status() const;
     bool busy() const { return m_busy; }
+    bool refreshing() const { return m_reads > 0; }
     QVariantMap card() const;
     QVariant personBloodType() const;
 
@@ -69,6 +72,7 @@ private:
     std::optional<int> m_views;
     bool m_loadError = false;
     bool m_busy = false;
+    int m_reads = 0;
     quint64 m_issued = 0;
     quint64 m_applied = 0;
 };
