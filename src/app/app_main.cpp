@@ -18,6 +18,7 @@
 #include "features/calendar/calendar_pages.h"
 #include "features/careteam/care_team_pages.h"
 #include "features/conditions/conditions_pages.h"
+#include "features/connections/connections_pages.h"
 #include "features/immunity/immunity_pages.h"
 #include "features/impact/impact_pages.h"
 #include "features/shell/dictation.h"
@@ -128,6 +129,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     });
     registerCalendarPages();
     registerConditionsPages();
+    registerConnectionsPages();
     registerImmunityPages();
     registerCareTeamPages();
     registerImpactPages();

@@ -4,6 +4,7 @@
 #include "qml_plugins.h"
 
 #include "features/calendar/event_views.h"
+#include "features/connections/emergency_card_screen_state.h"
 #include "features/home_layout/ai/ai_learned_card_state.h"
 #include "features/home_layout/ai/ai_links_card_state.h"
 #include "features/home_layout/ai/ai_question_card_state.h"
@@ -392,6 +393,20 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
     const QVariantMap aiLinks{{QStringLiteral("card"), QVariant::fromValue(aiLinksState(control))}};
     const QVariantMap aiLearned{
         {QStringLiteral("card"), QVariant::fromValue(aiLearnedState(control))}};
+    auto* emergency = new zivazivu::EmergencyCardScreenState(control);
+    const QVariantMap grant{{QStringLiteral("patientId"), QStringLiteral("pat-101")},
+                            {QStringLiteral("id"), QStringLiteral("g-1")},
+                            {QStringLiteral("title"), QStringLiteral("Cabinet Dr. Ionescu")},
+                            {QStringLiteral("organization"), QString()},
+                            {QStringLiteral("status"), QStringLiteral("active")},
+                            {QStringLiteral("statusLabel"), QStringLiteral("Activ")},
+                            {QStringLiteral("scopes"), QStringList{QStringLiteral("Citire")}},
+                            {QStringLiteral("grantedAt"), QStringLiteral("3 iun., 09:00")},
+                            {QStringLiteral("expiresAt"), QStringLiteral("niciodată")},
+                            {QStringLiteral("lastAccess"), QStringLiteral("niciodată")},
+                            {QStringLiteral("accessCount"), QStringLiteral("0")},
+                            {QStringLiteral("revocable"), true},
+                            {QStringLiteral("revoking"), false}};
     const QHash<QString, QVariantMap> given{
         {QStringLiteral("AiFrame.qml"),
          {{QStringLiteral("title"), QStringLiteral("Linked automatically")}}},
@@ -404,6 +419,24 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
          {{QStringLiteral("label"), QStringLiteral("A little")}}},
         {QStringLiteral("AiQuestionCard.qml"), aiQuestion},
         {QStringLiteral("AiRing.qml"), {{QStringLiteral("fraction"), 0.57}}},
+        {QStringLiteral("ActivitySheet.qml"),
+         {{QStringLiteral("title"), QStringLiteral("Activitatea aplicației")},
+          {QStringLiteral("patientId"), QStringLiteral("pat-101")},
+          {QStringLiteral("grantId"), QStringLiteral("g-1")}}},
+        {QStringLiteral("BigQr.qml"), {{QStringLiteral("screen"), QVariant::fromValue(emergency)}}},
+        {QStringLiteral("CardField.qml"),
+         {{QStringLiteral("field"),
+           QVariantMap{{QStringLiteral("key"), QStringLiteral("show_allergies")},
+                       {QStringLiteral("label"), QStringLiteral("ALERGII")},
+                       {QStringLiteral("value"), QStringLiteral("Penicilină")},
+                       {QStringLiteral("present"), true},
+                       {QStringLiteral("action"), QStringLiteral("allergies")}}}}},
+        {QStringLiteral("GrantCard.qml"), {{QStringLiteral("grant"), grant}}},
+        {QStringLiteral("MedicalCard.qml"),
+         {{QStringLiteral("screen"), QVariant::fromValue(emergency)}}},
+        {QStringLiteral("StatusChip.qml"),
+         {{QStringLiteral("label"), QStringLiteral("Activ")},
+          {QStringLiteral("tone"), QColor(0x16, 0xA3, 0x4A)}}},
         {QStringLiteral("DayDot.qml"),
          {{QStringLiteral("mark"), QStringLiteral("open")},
           {QStringLiteral("day"), 29},

@@ -86,21 +86,6 @@ object& usableInvite(JsonStore& store, const std::string& code) {
     return invite;
 }
 
-// The age in whole years that the server derives from the birth date; none
-// without one.
-value ageFrom(const value& birthDate) {
-    const QDate born = birthDate.is_string()
-                           ? QDate::fromString(fromJson(birthDate.as_string()), Qt::ISODate)
-                           : QDate();
-    if (!born.isValid())
-        return nullptr;
-    const QDate today = QDate::currentDate();
-    int age = today.year() - born.year();
-    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
-        --age;
-    return age;
-}
-
 // A new person's id follows the account's own people (so that its member
 // number does too), skipping ids that another account's people hold.
 qint64 newPersonId(JsonStore& store, const object& account) {
@@ -123,6 +108,19 @@ QString newCode() {
 }
 
 } // namespace
+
+value ageFrom(const value& birthDate) {
+    const QDate born = birthDate.is_string()
+                           ? QDate::fromString(fromJson(birthDate.as_string()), Qt::ISODate)
+                           : QDate();
+    if (!born.isValid())
+        return nullptr;
+    const QDate today = QDate::currentDate();
+    int age = today.year() - born.year();
+    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
+        --age;
+    return age;
+}
 
 void addPeopleRoutes(Router& router, JsonStore& store) {
     prepareCollections(store);

@@ -5,8 +5,14 @@
 #include "standin/json_store.h"
 #include "standin/router.h"
 
+#include <boost/json/value.hpp>
+
 namespace zivazivu::standin {
 
 void addPeopleRoutes(Router& router, JsonStore& store);
+
+// The age in whole years that the server derives from the birth date; none
+// without one.
+boost::json::value ageFrom(const boost::json::value& birthDate);
 
 } // namespace zivazivu::standin

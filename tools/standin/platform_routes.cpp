@@ -77,6 +77,21 @@ QString tokenPatient(JsonStore& store, const http::Request& request) {
     return fromJson(token->at("patient").as_string());
 }
 
+// A grant as the platform sends it: "scopes_text" in the language asked for,
+// Romanian when it has none in that language.
+object grantView(const object& grant, const QString& lang) {
+    object view = grant;
+    const value* texts = view.if_contains("scopes_text_by_lang");
+    if (texts && texts->is_object()) {
+        const value* chosen = texts->as_object().if_contains(lang.toStdString());
+        if (!chosen)
+            chosen = texts->as_object().if_contains("ro");
+        view["scopes_text"] = chosen ? *chosen : array{};
+    }
+    view.erase("scopes_text_by_lang");
+    return view;
+}
+
 // The patient, which must belong to the account the identity token names.
 const object& accountPatient(JsonStore& store, const QString& email, const QString& patient) {
     const value* record = section(store, "patients").if_contains(patient.toStdString());
@@ -307,7 +322,11 @@ void addPlatformRoutes(Frame& frame, JsonStore& store) {
                  [&store](http::Exchange& ex, const PathParams& params) {
                      const QString patient = params.value(u"id"_s);
                      accountPatient(store, identityEmail(ex.request()), patient);
-                     answer(ex, 200, {{"data", listIn(section(store, "grants"), patient)}});
+                     const QString lang = queryValue(ex.request(), u"lang"_s);
+                     array data;
+                     for (const value& grant : listIn(section(store, "grants"), patient))
+                         data.push_back(grantView(grant.as_object(), lang));
+                     answer(ex, 200, {{"data", std::move(data)}});
                  });
     platform.add("POST", u"/me/patients/{id}/grants/{grant}/revoke"_s,
                  [&store](http::Exchange& ex, const PathParams& params) {
@@ -316,10 +335,16 @@ void addPlatformRoutes(Frame& frame, JsonStore& store) {
                      for (value& grant : listIn(section(store, "grants"), patient)) {
                          if (grant.at("id") != toJson(params.value(u"grant"_s)))
                              continue;
+                         if (grant.at("status") == "revoked")
+                             throw HttpError(409, {{"resourceType", "OperationOutcome"},
+                                                   {"issue",
+                                                    {{{"severity", "error"},
+                                                      {"code", "conflict"},
+                                                      {"diagnostics", "already revoked"}}}}});
                          grant.as_object()["status"] = "revoked";
                          grant.as_object()["revoked_at"] =
                              toJson(QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
-                         answer(ex, 200, grant);
+                         answer(ex, 200, grantView(grant.as_object(), {}));
                          return;
                      }
                      throw HttpError(

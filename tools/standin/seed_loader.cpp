@@ -168,6 +168,7 @@ const std::set<std::string>& seedCollections() {
         "assistant",
         "bmi",
         "calendar_events",
+        "emergency_cards",
         "care_team",
         "family",
         "family_conditions",

@@ -5,6 +5,7 @@
 #include "standin/care_routes.h"
 #include "standin/condition_routes.h"
 #include "standin/demo_photos.h"
+#include "standin/emergency_card_routes.h"
 #include "standin/health_routes.h"
 #include "standin/home_ai_routes.h"
 #include "standin/immunity_routes.h"
@@ -68,6 +69,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addCareRoutes(m_app.router(), m_records);
     addHomeAiRoutes(m_app.router(), m_records);
     addTranscribeRoute(m_ai.router());
+    addEmergencyCardRoutes(m_app, m_records);
     addNoticeShareRoutes(m_app.router(), m_records);
     addTransparencyRoutes(m_app.router(), m_site.router(), m_records);
     addPlatformAddressRoute(m_app.router(), m_store, m_platform);

@@ -40,6 +40,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString cross MEMBER cross CONSTANT)
     Q_PROPERTY(QString ellipsisVertical MEMBER ellipsisVertical CONSTANT)
     Q_PROPERTY(QString externalLink MEMBER externalLink CONSTANT)
+    Q_PROPERTY(QString eye MEMBER eye CONSTANT)
     Q_PROPERTY(QString droplet MEMBER droplet CONSTANT)
     Q_PROPERTY(QString family MEMBER family CONSTANT)
     Q_PROPERTY(QString fileHeart MEMBER fileHeart CONSTANT)
@@ -55,6 +56,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString handHelping MEMBER handHelping CONSTANT)
     Q_PROPERTY(QString heart MEMBER heart CONSTANT)
     Q_PROPERTY(QString hospital MEMBER hospital CONSTANT)
+    Q_PROPERTY(QString history MEMBER history CONSTANT)
     Q_PROPERTY(QString house MEMBER house CONSTANT)
     Q_PROPERTY(QString inbox MEMBER inbox CONSTANT)
     Q_PROPERTY(QString landmark MEMBER landmark CONSTANT)
@@ -130,6 +132,7 @@ public:
     const QString cross = QStringLiteral("\ue1b2");
     const QString ellipsisVertical = QStringLiteral("\ue0b7");
     const QString externalLink = QStringLiteral("\ue0b9");
+    const QString eye = QStringLiteral("\ue0ba");
     const QString droplet = QStringLiteral("\ue0b4");
     const QString family = QStringLiteral("lucide");
     const QString fileHeart = QStringLiteral("\ue31b");
@@ -145,6 +148,7 @@ public:
     const QString handHelping = QStringLiteral("\ue3b8");
     const QString heart = QStringLiteral("\ue0f2");
     const QString hospital = QStringLiteral("\ue5d8");
+    const QString history = QStringLiteral("\ue1f5");
     const QString house = QStringLiteral("\ue0f5");
     const QString inbox = QStringLiteral("\ue0f7");
     const QString landmark = QStringLiteral("\ue23a");

@@ -78,6 +78,9 @@ class KitPalette : public QObject {
     Q_PROPERTY(QColor plainInk MEMBER plainInk CONSTANT)
     Q_PROPERTY(QColor plainInkSoft MEMBER plainInkSoft CONSTANT)
     Q_PROPERTY(QColor diagnostic MEMBER diagnostic CONSTANT)
+    Q_PROPERTY(QColor emergency MEMBER emergency CONSTANT)
+    Q_PROPERTY(QColor emergencyDeep MEMBER emergencyDeep CONSTANT)
+    Q_PROPERTY(QColor qrInk MEMBER qrInk CONSTANT)
 
 public:
     using QObject::QObject;
@@ -169,6 +172,11 @@ public:
     const QColor plainInkSoft{0x3A, 0x3A, 0x3F};
     // The session diagnostic under the login form.
     const QColor diagnostic{0x80, 0x80, 0x80};
+    // The emergency card's red, the deep end of its gradient, and the dark
+    // modules of its QR codes.
+    const QColor emergency{0xE5, 0x48, 0x4D};
+    const QColor emergencyDeep{0xB4, 0x23, 0x2A};
+    const QColor qrInk{0x11, 0x18, 0x27};
 };
 
 } // namespace zivazivu

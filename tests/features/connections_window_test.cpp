@@ -1,0 +1,237 @@
+// The connections screen and the emergency card in real windows against the
+// stand-in's demo family: the records and their grants, the card's QR code
+// read back from the screen, its public page and a changed link.
+#include "features/connections/activity_log_state.h"
+#include "features/connections/connections_screen_state.h"
+#include "features/connections/emergency_card_screen_state.h"
+
+#include "core/theme/bundled_fonts.h"
+#include "l10n/current_locale.h"
+#include "qml_plugins.h"
+#include "services/standin_round_trip_fixture.h"
+#include "state/active_profile_state.h"
+#include "support/manual_animation_driver.h"
+#include "support/memory_preferences_store.h"
+#include "support/qml_warning_catcher.h"
+#include "support/scene_items.h"
+#include "support/sync_wait.h"
+#include "support/window_screenshot.h"
+#include "theme/m_tokens.h"
+
+#include <ZXing/ReadBarcode.h>
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::QmlWarningCatcher;
+using zivazivu::testing::shootWindow;
+
+namespace {
+
+const QByteArray kConnections = R"(
+import QtQuick
+import Zivazivu.Features.Connections
+import Zivazivu.Theme
+Rectangle {
+    color: MTokens.background
+    ConnectionsScreen { anchors.fill: parent }
+}
+)";
+
+const QByteArray kEmergency = R"(
+import QtQuick
+import Zivazivu.Features.Connections
+EmergencyCardScreen {}
+)";
+
+std::string decodeQr(const QImage& image) {
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
+                                ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::QRCode);
+    return ZXing::ReadBarcode(view, hints).text();
+}
+
+class ConnectionsWindow : public zivazivu::testing::StandinRoundTrip {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    ConnectionsWindow() {
+        zivazivu::testing::MemoryPreferencesStore::installFresh();
+        CurrentLocale::set(QLocale(u"en"_s));
+        loadBundledFonts();
+        engine.addImportPath(u"qrc:/"_s);
+        DeploymentSettings settings = DeploymentSettings::instance();
+        settings.platformServer = standin().platform().baseUrl();
+        DeploymentSettings::setInstance(settings);
+    }
+    ~ConnectionsWindow() override {
+        if (MTokens* theme = tokens())
+            theme->setDark(false);
+        CurrentLocale::set(QLocale(u"ro"_s));
+    }
+
+    MTokens* tokens() {
+        return engine.singletonInstance<MTokens*>(qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
+    }
+
+    void open(const QByteArray& qml, int width) {
+        view = std::make_unique<QQuickView>(&engine, nullptr);
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(width, 1000);
+        auto* component = new QQmlComponent(&engine, view.get());
+        component->setData(qml, QUrl(u"qrc:/connections_test.qml"_s));
+        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
+        view->setContent(QUrl(), component, component->create());
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+
+    [[nodiscard]] bool settleUntil(const std::function<bool()>& done) {
+        return QTest::qWaitFor(
+            [&] {
+                animations.advanceBy(100ms);
+                return done();
+            },
+            10000);
+    }
+
+    void shootBothThemes(const char* name) {
+        animations.advanceBy(1s);
+        shootWindow(*view, QString::fromLatin1(name) + u"_light"_s);
+        tokens()->setDark(true);
+        animations.advanceBy(1s);
+        shootWindow(*view, QString::fromLatin1(name) + u"_dark"_s);
+        tokens()->setDark(false);
+        animations.advanceBy(1s);
+    }
+
+    // GET of a public page: its status and body.
+    std::pair<int, QByteArray> fetch(const QString& url) {
+        QNetworkAccessManager network;
+        std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(url))));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        EXPECT_TRUE(finished.wait(5000));
+        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                reply->readAll()};
+    }
+
+    QQmlEngine engine;
+    QmlWarningCatcher catcher{engine};
+    ManualAnimationDriver animations;
+    std::unique_ptr<QQuickView> view;
+};
+
+TEST_F(ConnectionsWindow, TheFamilysRecordsWithTheirGrants) {
+    ASSERT_NO_FATAL_FAILURE(open(kConnections, 1100));
+    auto* state = view->rootObject()->findChild<ConnectionsScreenState*>();
+    ASSERT_TRUE(state);
+    ASSERT_TRUE(settleUntil([&] { return state->content() == u"shown"; }));
+    const QVariantList records = state->records();
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records.at(0).toMap().value(u"heading"_s).toString(), u"Record: Ana Popescu"_s);
+    const QVariantList grants = records.at(0).toMap().value(u"grants"_s).toList();
+    ASSERT_EQ(grants.size(), 3);
+    EXPECT_EQ(grants.at(0).toMap().value(u"scopes"_s).toStringList(),
+              QStringList{u"Reading your whole medical record"_s});
+    EXPECT_EQ(grants.at(1).toMap().value(u"statusLabel"_s).toString(), u"Expired"_s);
+    EXPECT_EQ(grants.at(2).toMap().value(u"statusLabel"_s).toString(), u"Revoked"_s);
+    for (const QVariant& record : records)
+        EXPECT_FALSE(record.toMap().value(u"own"_s).isNull());
+    QQuickItem* list = zivazivu::testing::findSceneItem(view->contentItem(), u"cx-list"_s);
+    ASSERT_TRUE(list);
+    animations.advanceBy(1s);
+    EXPECT_GT(list->width(), 1000) << list->width();
+    EXPECT_GT(list->height(), 1000) << list->height();
+    shootBothThemes("connections");
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(ConnectionsWindow, TheActivityIsABottomSheetBelow700PixelsAndADialogFrom700) {
+    for (const auto& [width, wide] : {std::pair{699, false}, std::pair{700, true}}) {
+        SCOPED_TRACE(width);
+        ASSERT_NO_FATAL_FAILURE(open(kConnections, width));
+        auto* state = view->rootObject()->findChild<ConnectionsScreenState*>();
+        ASSERT_TRUE(state);
+        ASSERT_TRUE(settleUntil([&] { return state->content() == u"shown"; }));
+        QObject* screen = view->rootObject()->findChild<QQuickItem*>();
+        ASSERT_TRUE(screen);
+        const QVariant clinic = state->records().at(0).toMap().value(u"grants"_s).toList().at(0);
+        ASSERT_TRUE(QMetaObject::invokeMethod(screen, "openActivity", Q_ARG(QVariant, clinic)));
+        ActivityLogState* log = nullptr;
+        ASSERT_TRUE(settleUntil([&] {
+            log = screen->findChild<ActivityLogState*>();
+            return log && log->status() == u"rows";
+        }));
+        EXPECT_EQ(log->rows().size(), 100);
+        QObject* sheet = screen->findChild<QObject*>(u"cx-activity-sheet"_s);
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->property("wide").toBool(), wide);
+        EXPECT_EQ(sheet->property("width").toDouble(), wide ? 520.0 : double(width));
+        EXPECT_EQ(sheet->property("height").toDouble(), wide ? 560.0 : 700.0);
+        shootWindow(*view, u"connections_activity_"_s + QString::number(width));
+    }
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(ConnectionsWindow, TheCardsCodeOpensWhatItsSwitchesAllowUntilTheLinkChanges) {
+    // The people's state names the active person in every request.
+    const auto person = [](qint64 id, const char* name) {
+        return PatientProfile::fromJson({{"id", id}, {"display_name", name}});
+    };
+    ActiveProfileState::instance().setProfilesForTesting(
+        {person(101, "Ana Popescu"), person(102, "Ioana Popescu")}, person(102, "Ioana Popescu"));
+    ASSERT_NO_FATAL_FAILURE(open(kEmergency, 760));
+    auto* state = view->rootObject()->findChild<EmergencyCardScreenState*>();
+    ASSERT_TRUE(state);
+    ASSERT_TRUE(settleUntil([&] { return !state->card().value(u"link"_s).toString().isEmpty(); }));
+    state->toggle(u"show_allergies"_s, false);
+    ASSERT_TRUE(settleUntil([&] { return !state->busy(); }));
+    ASSERT_TRUE(settleUntil([&] {
+        return state->card().value(u"caption"_s).toString().endsWith(u"Not opened yet."_s);
+    }));
+    shootBothThemes("emergency_card");
+
+    const QString link = state->card().value(u"link"_s).toString();
+    const QImage screen = zivazivu::testing::captureWindow(*view);
+    ASSERT_EQ(QString::fromStdString(decodeQr(screen)), link);
+    const auto [status, page] = fetch(link);
+    EXPECT_EQ(status, 200);
+    EXPECT_TRUE(page.contains("Ioana Popescu")) << page.toStdString();
+    EXPECT_FALSE(page.contains("Alergii"));
+    EXPECT_TRUE(page.contains("Tratamente"));
+
+    state->load();
+    ASSERT_TRUE(settleUntil(
+        [&] { return state->card().value(u"caption"_s).toString().endsWith(u"Opened once."_s); }));
+    QMetaObject::invokeMethod(view->rootObject(), "showBig");
+    animations.advanceBy(1s);
+    shootWindow(*view, u"emergency_card_big_qr"_s);
+    EXPECT_EQ(QString::fromStdString(decodeQr(zivazivu::testing::captureWindow(*view))), link);
+    state->rotate();
+    ASSERT_TRUE(settleUntil([&] { return state->card().value(u"link"_s).toString() != link; }));
+    EXPECT_EQ(fetch(link).first, 404);
+    EXPECT_EQ(fetch(state->card().value(u"link"_s).toString()).first, 200);
+    // The first read of the child's card is answered 404, which the client logs.
+    for (const QString& warning : catcher.warnings())
+        EXPECT_TRUE(warning.contains(u"GET /emergency-card → 404"_s)) << warning.toStdString();
+    view.reset();
+    zivazivu::testing::syncWait(ActiveProfileState::instance().clear());
+}
+
+} // namespace
