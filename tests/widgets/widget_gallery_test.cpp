@@ -1,12 +1,12 @@
 // Renders every shared element in both token sets and both reading
 // directions and compares each sheet with its reference image, so that a
-// change of look is seen. ZIVAZIVU_UPDATE_REFERENCES=1 rewrites the
-// references from what is drawn now.
+// change of look is seen.
 #include "core/theme/bundled_fonts.h"
 #include "qml_plugins.h"
 
 #include "support/manual_animation_driver.h"
 #include "support/qml_warning_catcher.h"
+#include "support/reference_image.h"
 #include "support/window_screenshot.h"
 
 #include <QDir>
@@ -20,17 +20,12 @@
 
 using namespace std::chrono_literals;
 using zivazivu::testing::captureWindow;
+using zivazivu::testing::expectLooksLikeReference;
 using zivazivu::testing::ManualAnimationDriver;
 using zivazivu::testing::QmlWarningCatcher;
 using zivazivu::testing::saveScreenshot;
 
 namespace {
-
-// A channel differing by more than this counts the pixel as changed; the
-// pulsing and shimmering placeholders stay below it.
-constexpr int kChannelTolerance = 24;
-// The share of changed pixels a sheet may have.
-constexpr double kChangedShare = 0.005;
 
 struct Sheet {
     const char* page;
@@ -45,32 +40,6 @@ std::string sheetName(const Sheet& sheet) {
 
 void PrintTo(const Sheet& sheet, std::ostream* out) {
     *out << sheetName(sheet);
-}
-
-QString referencePath(const std::string& name) {
-    return QDir(qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR"))
-        .filePath(
-            QStringLiteral("tests/widgets/reference/%1.png").arg(QString::fromStdString(name)));
-}
-
-double changedShare(const QImage& actual, const QImage& reference) {
-    if (actual.size() != reference.size())
-        return 1;
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
-    const QImage b = reference.convertToFormat(QImage::Format_RGB32);
-    qint64 changed = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = lineA[x];
-            const QRgb q = lineB[x];
-            changed += std::abs(qRed(p) - qRed(q)) > kChannelTolerance ||
-                       std::abs(qGreen(p) - qGreen(q)) > kChannelTolerance ||
-                       std::abs(qBlue(p) - qBlue(q)) > kChannelTolerance;
-        }
-    }
-    return static_cast<double>(changed) / (static_cast<double>(a.width()) * a.height());
 }
 
 // A small photo with a clear top and bottom, for the avatar's ring.
@@ -117,16 +86,8 @@ TEST_P(WidgetGallery, LooksLikeItsReference) {
 
     const std::string name = sheetName(sheet);
     saveScreenshot(image, QString::fromStdString("gallery_" + name));
-    const QString reference = referencePath(name);
-    if (qEnvironmentVariable("ZIVAZIVU_UPDATE_REFERENCES") == u"1") {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(reference).path()));
-        ASSERT_TRUE(image.save(reference, "PNG"));
-        return;
-    }
-    const QImage expected(reference);
-    ASSERT_FALSE(expected.isNull())
-        << "no reference " << reference.toStdString() << ": run with ZIVAZIVU_UPDATE_REFERENCES=1";
-    EXPECT_LE(changedShare(image, expected), kChangedShare) << name;
+    expectLooksLikeReference(
+        image, QStringLiteral("tests/widgets/reference/%1.png").arg(QString::fromStdString(name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, WidgetGallery, ::testing::ValuesIn([] {

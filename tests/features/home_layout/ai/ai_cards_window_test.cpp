@@ -9,6 +9,7 @@
 #include "support/manual_animation_driver.h"
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
+#include "support/reference_image.h"
 #include "support/window_screenshot.h"
 #include "theme/m_tokens.h"
 
@@ -24,9 +25,11 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
+using zivazivu::testing::captureWindow;
+using zivazivu::testing::expectLooksLikeReference;
 using zivazivu::testing::ManualAnimationDriver;
 using zivazivu::testing::QmlWarningCatcher;
-using zivazivu::testing::shootWindow;
+using zivazivu::testing::saveScreenshot;
 
 namespace {
 
@@ -128,15 +131,23 @@ protected:
     std::unique_ptr<QQuickView> view;
 };
 
+// Saves the window's look and compares it with the kept reference.
+void shootAndCompare(QQuickWindow& window, const QString& name) {
+    const QImage image = captureWindow(window);
+    saveScreenshot(image, name);
+    expectLooksLikeReference(image,
+                             u"tests/features/home_layout/ai/reference/"_s + name + u".png"_s);
+}
+
 TEST_F(AiCardsWindow, LightDarkAndRightToLeft) {
     ASSERT_NO_FATAL_FAILURE(open(false));
-    shootWindow(*view, u"ai_cards_light"_s);
+    shootAndCompare(*view, u"ai_cards_light"_s);
     tokens()->setDark(true);
     animations.advanceBy(1s);
-    shootWindow(*view, u"ai_cards_dark"_s);
+    shootAndCompare(*view, u"ai_cards_dark"_s);
     tokens()->setDark(false);
     ASSERT_NO_FATAL_FAILURE(open(true));
-    shootWindow(*view, u"ai_cards_rtl"_s);
+    shootAndCompare(*view, u"ai_cards_rtl"_s);
     EXPECT_TRUE(catcher.warnings().isEmpty())
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
 }
@@ -148,7 +159,7 @@ TEST_F(AiCardsWindow, AnAnswerAndALinkDecisionRedrawTheCards) {
     animations.advanceBy(1s);
     EXPECT_TRUE(question.answered());
     EXPECT_EQ(links.counter(), u"2/3"_s);
-    shootWindow(*view, u"ai_cards_after"_s);
+    shootAndCompare(*view, u"ai_cards_after"_s);
     EXPECT_TRUE(catcher.warnings().isEmpty())
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
 }
