@@ -26,6 +26,11 @@ endif()
 set(ZIVAZIVU_SANITIZE "" CACHE STRING "Sanitizers for every target, such as address,undefined")
 if(ZIVAZIVU_SANITIZE)
   add_compile_options(-fsanitize=${ZIVAZIVU_SANITIZE} -fno-omit-frame-pointer)
+  # The sanitizers' instrumentation makes g++ guess uninitialised values
+  # inside std::optional that the plain build does not see.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-error=maybe-uninitialized)
+  endif()
   add_link_options(-fsanitize=${ZIVAZIVU_SANITIZE})
 endif()
 # Qt's generated sources spell their includes with absolute paths; mapping
