@@ -123,12 +123,11 @@ TEST_F(ScreenWindow, APersonToggleOfTheFormAnswersReturnEnterAndSpace) {
     settle();
     auto* form = view.contentItem()->findChild<CareContactFormState*>();
     ASSERT_TRUE(form);
-    // Delegates hang in the item tree only, not the object tree; a toggle
-    // rebuilds them, so each key goes to a fresh one.
+    // Delegates hang in the item tree only, not the object tree.
     QQuickItem* toggle = nullptr;
     std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
         if (QByteArray(item->metaObject()->className()).startsWith("PersonToggle") &&
-            item->isVisible())
+            item->isVisible() && !toggle)
             toggle = item;
         for (QQuickItem* child : item->childItems())
             find(child);
@@ -136,23 +135,16 @@ TEST_F(ScreenWindow, APersonToggleOfTheFormAnswersReturnEnterAndSpace) {
     find(view.contentItem());
     ASSERT_TRUE(toggle);
     const qint64 id = toggle->property("person").toMap().value(u"id"_s).toLongLong();
-    const auto isOn = [&] {
-        for (const QVariant& person : form->people())
-            if (person.toMap().value(u"id"_s).toLongLong() == id)
-                return person.toMap().value(u"on"_s).toBool();
-        ADD_FAILURE() << "person " << id << " left the form";
-        return false;
-    };
+    const auto isOn = [&] { return form->chosenPeople().contains(QVariant(id)); };
+    toggle->forceActiveFocus(Qt::TabFocusReason);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         SCOPED_TRACE(int(key));
-        toggle = nullptr;
-        find(view.contentItem());
-        ASSERT_TRUE(toggle);
-        ASSERT_EQ(toggle->property("person").toMap().value(u"id"_s).toLongLong(), id);
-        toggle->forceActiveFocus(Qt::TabFocusReason);
         const bool before = isOn();
         QTest::keyClick(&view, key);
         EXPECT_NE(isOn(), before);
+        EXPECT_EQ(toggle->property("checked").toBool(), isOn());
+        // The same toggle stays, with the keyboard's focus, for the next key.
+        EXPECT_TRUE(toggle->hasActiveFocus());
     }
     EXPECT_TRUE(catcher.warnings().isEmpty())
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();

@@ -101,7 +101,7 @@ Popup {
                         glyph: kind.modelData.icon
                         fill: kind.modelData.color
                         tint: kind.modelData.color
-                        selected: kind.modelData.selected
+                        selected: kind.modelData.kind === form.kind
                         onClicked: form.chooseKind(kind.modelData.kind)
                     }
                 }
@@ -214,6 +214,7 @@ Popup {
                         required property var modelData
 
                         person: toggle.modelData
+                        checked: form.chosenPeople.includes(toggle.modelData.id)
                         onClicked: form.togglePerson(toggle.modelData.id)
                     }
                 }

@@ -9,8 +9,8 @@ TapButton {
 
     required property var person
 
-    checkable: true
-    checked: root.person.on
+    Accessible.checkable: true
+    Accessible.checked: root.checked
     implicitWidth: root.implicitContentWidth + root.leftPadding + root.rightPadding
     implicitHeight: 36
     leftPadding: 5

@@ -96,8 +96,7 @@ QVariantList CareContactFormState::kinds() const {
         list.append(QVariantMap{{u"kind"_s, kind.key},
                                 {u"label"_s, kind.label},
                                 {u"icon"_s, careKindIcon(kind.key)},
-                                {u"color"_s, careKindColor(kind.key)},
-                                {u"selected"_s, kind.key == m_draft.kind}});
+                                {u"color"_s, careKindColor(kind.key)}});
     return list;
 }
 
@@ -117,15 +116,14 @@ QVariantMap CareContactFormState::texts() const {
 }
 
 QVariantList CareContactFormState::people() const {
-    QVariantList list = carePeopleView(m_people);
-    for (QVariant& entry : list) {
-        QVariantMap person = entry.toMap();
-        const qint64 id = person.value(u"id"_s).toLongLong();
-        person[u"on"_s] = std::find(m_draft.profileIds.begin(), m_draft.profileIds.end(), id) !=
-                          m_draft.profileIds.end();
-        entry = person;
-    }
-    return list;
+    return carePeopleView(m_people);
+}
+
+QVariantList CareContactFormState::chosenPeople() const {
+    QVariantList ids;
+    for (const qint64 id : m_draft.profileIds)
+        ids.append(id);
+    return ids;
 }
 
 void CareContactFormState::save() {

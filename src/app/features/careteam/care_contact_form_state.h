@@ -23,13 +23,17 @@ class CareContactFormState : public QObject {
     Q_PROPERTY(bool editing READ editing NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString kind READ kind NOTIFY changed)
-    // {kind, label, icon, color, selected} in the order of kCareKinds.
-    Q_PROPERTY(QVariantList kinds READ kinds NOTIFY changed)
+    // {kind, label, icon, color} in the order of kCareKinds. The lists of
+    // kinds and people change only when the form opens, so that choosing
+    // one keeps its control, and its keyboard focus.
+    Q_PROPERTY(QVariantList kinds READ kinds NOTIFY opened)
     Q_PROPERTY(bool place READ place NOTIFY changed)
     // The draft's texts by field name, as the form opened.
     Q_PROPERTY(QVariantMap texts READ texts NOTIFY opened)
-    // {id, name, firstName, colors, middleColor, on} per offered person.
-    Q_PROPERTY(QVariantList people READ people NOTIFY changed)
+    // {id, name, firstName, colors, middleColor} per offered person.
+    Q_PROPERTY(QVariantList people READ people NOTIFY opened)
+    // The ids of the people the contact cares for.
+    Q_PROPERTY(QVariantList chosenPeople READ chosenPeople NOTIFY changed)
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
@@ -55,6 +59,7 @@ public:
     bool place() const;
     QVariantMap texts() const;
     QVariantList people() const;
+    QVariantList chosenPeople() const;
     bool canSave() const { return m_draft.isValid(); }
     bool saving() const { return m_saving; }
     QString error() const { return m_error; }
