@@ -17,6 +17,18 @@ def catalogue(lang, texts, allow=None):
     return files, allow or {}
 
 
+def plural_catalogue(lang, key, forms):
+    """A catalogue whose manifest declares `key` plural, complete in Romanian,
+    English and `lang`, which writes `forms` for it."""
+    files, allow = catalogue(lang, {key: forms})
+    files["ro/b.json"] = {key: {"one": "o zi", "few": "{count} zile", "other": "{count} de zile"}}
+    files["en/b.json"] = {key: {"one": "1 day", "other": "{count} days"}}
+    files["manifest/a.json"] = [{"key": key, "kind": "plural",
+                                 "args": [{"name": "count", "kind": "int"}]}]
+    files["complete.json"] = ["ro", "en", lang]
+    return files, allow
+
+
 # case: (files, allow-list, text the failure names; None when it must pass)
 CASES = {
     "a_sound_language_passes": (*catalogue("pl", {"hello": "Cześć", "fcPasiAzi": "  kroków"}), None),
@@ -148,6 +160,34 @@ CASES = {
                                      "no character of its script"),
     "arabic_listed_latin_text": (*catalogue("ar", {"fpBrandTagline": "HEALTHIER DAYS AHEAD"}),
                                  None),
+    "plural_with_the_forms_of_its_language": (
+        *plural_catalogue("pl", "cdDueIn", {"one": "za {count} dzień", "few": "za {count} dni",
+                                            "many": "za {count} dni", "other": "za {count} dnia"}),
+        None),
+    "plural_lacking_a_form": (
+        *plural_catalogue("ru", "cdDueIn", {"one": "{count} день", "other": "{count} дня"}),
+        "ru: cdDueIn: writes ['one', 'other'] where the counts of ru take "
+        "['few', 'many', 'one', 'other']"),
+    "plural_as_one_text": (*plural_catalogue("fr", "cdDueIn", "dans {count} jours"),
+                           "fr: cdDueIn: writes ['other'] where the counts of fr take"),
+    "plural_with_a_form_no_whole_number_takes": (
+        *plural_catalogue("cs", "cdDueIn", {"one": "1 den", "few": "{count} dny",
+                                            "many": "{count} dne", "other": "{count} dní"}),
+        "cs: cdDueIn: writes ['few', 'many', 'one', 'other'] where the counts of cs take "
+        "['few', 'one', 'other']"),
+    "plural_with_an_explicit_zero_form": (
+        *plural_catalogue("de", "cdDueIn", {"zero": "heute", "one": "in 1 Tag",
+                                            "other": "in {count} Tagen"}),
+        "de: cdDueIn: writes ['one', 'other', 'zero']"),
+    "arabic_plural_with_every_form": (
+        *plural_catalogue("ar", "cdDueIn", {form: "{count} يوم" for form in
+                                            ("zero", "one", "two", "few", "many", "other")}),
+        None),
+    "plural_fixed_as_written": (*plural_catalogue("hu", "lrPages", {"other": "{count} oldal"}),
+                                None),
+    "age_fixed_as_one_text": (*plural_catalogue("pt", "ecAge", "{count} anos"), None),
+    "age_as_one_text_where_not_fixed": (*plural_catalogue("es", "ecAge", "{count} años"),
+                                        "es: ecAge: writes ['other']"),
     "arabic_straight_quotes_where_the_source_has_them": (
         *catalogue("ar", {"cpSigurVreiSaStergiP1": "حذف \"{title}\"؟"}), "straight double quotes"),
 }

@@ -5,8 +5,13 @@ what the screens rely on when they join texts, and each language's marks.
 Usage: catalogue_conventions_test.py <catalogue folder> <allow-list file>
 The allow-list names, per language, the keys whose text may equal the
 Romanian or English one (names, codes, words the languages share).
+Where the folder holds its manifest and list of complete languages, each
+plural message of a complete language is also held to the forms its
+language's whole numbers take.
 """
 
+import ctypes
+import ctypes.util
 import json
 import re
 import subprocess
@@ -194,6 +199,86 @@ KOREAN_FORMAL = {
 SIMPLIFIED_EXEMPLARS = {"著"}
 PLACEHOLDER = re.compile(r"\{[^{}]*\}")
 
+# Plural messages whose forms are fixed as written, language by language:
+# they may write fewer forms than the language's rules know, or an explicit
+# zero form. `ecAge` is fixed in the languages named.
+FIXED_FORMS = {
+    "ddsNFisiere", "ecViews", "lrPages", "pgKicksCount", "plActive", "plDays", "plDoctors",
+    "plDocuments", "plEntries", "plFiles", "plHours", "plItems", "plLabResults", "plMarkers",
+    "plMedicalDocs", "plMedications", "plMinutes", "plMonths", "plNoted", "plPhotos",
+    "plPhotosChosen", "plRecordsAdded", "plSheetsDone", "plYears", "swDays", "swMissed",
+    "swSinceDays", "tlDosesCount", "tlNotesCount", "tlSymptomsCount", "tlZoomWeeks"}
+FIXED_FORMS_IN = {"ecAge": {"ar", "hi", "hu", "it", "ja", "ko", "pl", "pt"}}
+# CLDR's rules for whole numbers look at the last digits and at whole
+# millions; these counts meet every category a language gives them.
+SAMPLE_COUNTS = list(range(1200)) + [m * 10 ** k for k in range(3, 10)
+                                     for m in (1, 2, 3, 5, 11, 21)]
+
+
+class IcuPluralRules:
+    """ICU's plural rules through its C interface, whose names end in the
+    library's major version."""
+
+    def __init__(self):
+        name = ctypes.util.find_library("icui18n")
+        self.lib = ctypes.CDLL(name)
+        version = name.rsplit(".so.", 1)[1].split(".")[0]
+        self.open = getattr(self.lib, f"uplrules_open_{version}")
+        self.open.restype = ctypes.c_void_p
+        self.open.argtypes = [ctypes.c_char_p, ctypes.POINTER(ctypes.c_int)]
+        self.select = getattr(self.lib, f"uplrules_select_{version}")
+        self.select.restype = ctypes.c_int32
+        self.select.argtypes = [ctypes.c_void_p, ctypes.c_double, ctypes.POINTER(ctypes.c_uint16),
+                                ctypes.c_int32, ctypes.POINTER(ctypes.c_int)]
+        self.close = getattr(self.lib, f"uplrules_close_{version}")
+        self.close.argtypes = [ctypes.c_void_p]
+
+    def categories(self, lang):
+        """The categories whole numbers take in `lang`, and other, which every
+        plural message writes."""
+        status = ctypes.c_int(0)
+        rules = self.open(lang.encode(), ctypes.byref(status))
+        if status.value > 0:
+            raise RuntimeError(f"no plural rules for {lang}")
+        found = {"other"}
+        keyword = (ctypes.c_uint16 * 16)()
+        for n in SAMPLE_COUNTS:
+            status = ctypes.c_int(0)
+            length = self.select(rules, float(n), keyword, len(keyword), ctypes.byref(status))
+            found.add("".join(chr(c) for c in keyword[:length]))
+        self.close(rules)
+        return found
+
+
+def plural_keys(folder):
+    keys = set()
+    for file in sorted((folder / "manifest").glob("*.json")):
+        with open(file, encoding="utf-8") as f:
+            keys |= {entry["key"] for entry in json.load(f) if entry["kind"] == "plural"}
+    return keys
+
+
+def check_plural_forms(folder, tables):
+    """Each plural message of a complete language writes exactly the
+    categories its language gives whole numbers; a plain text is the other
+    form alone."""
+    with open(folder / "complete.json", encoding="utf-8") as f:
+        complete = json.load(f)
+    rules = IcuPluralRules()
+    keys = plural_keys(folder)
+    faults = []
+    for lang in complete:
+        wanted = rules.categories(lang)
+        for key in sorted(keys):
+            if key in FIXED_FORMS or lang in FIXED_FORMS_IN.get(key, set()):
+                continue
+            value = tables[lang].get(key)
+            written = set(value) if isinstance(value, dict) else {"other"}
+            if written != wanted:
+                faults.append(f"{lang}: {key}: writes {sorted(written)} where the counts of "
+                              f"{lang} take {sorted(wanted)}")
+    return faults
+
 
 def texts_of(value):
     """The texts of a message: a plural message has one per form."""
@@ -343,6 +428,8 @@ def main():
                  all(tables[lang][k] != s.get(k) for s in sources.values())]
         faults += [f"{lang}: {k}: allow-listed but no longer equal to a source text"
                    for k in stale]
+    if (folder / "manifest").is_dir() and (folder / "complete.json").is_file():
+        faults += check_plural_forms(folder, tables)
     if faults:
         print("\n".join(faults), file=sys.stderr)
         print(f"{len(faults)} faults", file=sys.stderr)

@@ -1632,8 +1632,8 @@ TEST(ChineseCatalogue, AnswersForEveryRegionAndScript) {
     }
 }
 
-// Counts that once joined a number to a fixed plural noun: one reads in the
-// singular, every other count keeps the plural text.
+// Counts that once joined a number to a fixed plural noun: each count takes
+// the noun's form that its language's rule gives it.
 class CountAgreement : public ::testing::TestWithParam<std::pair<const char*, TextCase>> {};
 
 TEST_P(CountAgreement, ReadsRightForEveryCount) {
@@ -1652,6 +1652,34 @@ const std::pair<const char*, TextCase> countAgreementCases[] = {
     {"ro", counted("ro_cdDueIn_40", &AppLocalizations::cdDueIn, 40, "Nașterea peste 40 de zile")},
     {"ro",
      counted("ro_imCountStress_21", &AppLocalizations::imCountStress, 21, "Stres: 21 de zile")},
+    {"ru", counted("ru_hdSessions_1", &AppLocalizations::hdSessions, 1, "1 сеанс")},
+    {"ru", counted("ru_hdSessions_2", &AppLocalizations::hdSessions, 2, "2 сеанса")},
+    {"ru", counted("ru_hdSessions_5", &AppLocalizations::hdSessions, 5, "5 сеансов")},
+    {"ru", counted("ru_hdSessions_21", &AppLocalizations::hdSessions, 21, "21 сеанс")},
+    {"ru", counted("ru_hdSessions_22", &AppLocalizations::hdSessions, 22, "22 сеанса")},
+    {"ru", counted("ru_hdSessions_25", &AppLocalizations::hdSessions, 25, "25 сеансов")},
+    {"ru", counted("ru_hdSessions_0", &AppLocalizations::hdSessions, 0, "0 сеансов")},
+    {"pl", counted("pl_hdSessions_1", &AppLocalizations::hdSessions, 1, "1 sesja")},
+    {"pl", counted("pl_hdSessions_2", &AppLocalizations::hdSessions, 2, "2 sesje")},
+    {"pl", counted("pl_hdSessions_5", &AppLocalizations::hdSessions, 5, "5 sesji")},
+    {"pl", counted("pl_hdSessions_21", &AppLocalizations::hdSessions, 21, "21 sesji")},
+    {"pl", counted("pl_hdSessions_22", &AppLocalizations::hdSessions, 22, "22 sesje")},
+    {"pl", counted("pl_hdSessions_25", &AppLocalizations::hdSessions, 25, "25 sesji")},
+    {"pl", counted("pl_hdSessions_0", &AppLocalizations::hdSessions, 0, "0 sesji")},
+    {"cs", counted("cs_hdShortNights_1", &AppLocalizations::hdShortNights, 1, "1 noc pod 6 h")},
+    {"cs", counted("cs_hdShortNights_2", &AppLocalizations::hdShortNights, 2, "2 noci pod 6 h")},
+    {"cs", counted("cs_hdShortNights_5", &AppLocalizations::hdShortNights, 5, "5 nocí pod 6 h")},
+    {"cs", counted("cs_hdShortNights_21", &AppLocalizations::hdShortNights, 21, "21 nocí pod 6 h")},
+    {"cs", counted("cs_hdShortNights_22", &AppLocalizations::hdShortNights, 22, "22 nocí pod 6 h")},
+    {"cs", counted("cs_hdShortNights_25", &AppLocalizations::hdShortNights, 25, "25 nocí pod 6 h")},
+    {"cs", counted("cs_hdShortNights_0", &AppLocalizations::hdShortNights, 0, "0 nocí pod 6 h")},
+    {"ar", counted("ar_hdSessions_1", &AppLocalizations::hdSessions, 1, "جلسة واحدة")},
+    {"ar", counted("ar_hdSessions_2", &AppLocalizations::hdSessions, 2, "جلستان")},
+    {"ar", counted("ar_hdSessions_5", &AppLocalizations::hdSessions, 5, "5 جلسات")},
+    {"ar", counted("ar_hdSessions_21", &AppLocalizations::hdSessions, 21, "21 جلسة")},
+    {"ar", counted("ar_hdSessions_22", &AppLocalizations::hdSessions, 22, "22 جلسة")},
+    {"ar", counted("ar_hdSessions_25", &AppLocalizations::hdSessions, 25, "25 جلسة")},
+    {"ar", counted("ar_hdSessions_0", &AppLocalizations::hdSessions, 0, "0 جلسة")},
 };
 
 std::string
