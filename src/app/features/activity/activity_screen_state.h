@@ -1,15 +1,14 @@
-// The activity screen: the period, the bundle of the latest load and its
-// cards. A reload keeps the bundle on screen; a failed one keeps it too (or
-// the empty one before any). Only the latest load stores its bundle.
+// The activity screen: the period, the bundle of the latest load (see
+// PeriodLoads) and its cards.
 #pragma once
 
 #include "features/activity/activity_data.h"
+#include "features/vitals/period_loads.h"
 
 #include <QObject>
 #include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-#include <functional>
 #include <optional>
 
 namespace zivazivu {
@@ -23,15 +22,15 @@ class ActivityScreenState : public QObject {
     Q_PROPERTY(QVariantMap view READ view NOTIFY changed)
 
 public:
-    using Loader = std::function<QCoro::Task<ActivityData>(PeriodRange)>;
+    using Loader = PeriodLoads<ActivityData>::Loader;
 
     explicit ActivityScreenState(QObject* parent = nullptr);
     explicit ActivityScreenState(Loader loader, QObject* parent = nullptr);
 
-    int period() const { return m_period; }
-    bool loading() const { return m_loading; }
+    int period() const { return m_loads.period(); }
+    bool loading() const { return m_loads.loading(); }
     QVariantMap view() const;
-    const std::optional<ActivityData>& bundle() const { return m_bundle; }
+    const std::optional<ActivityData>& bundle() const { return m_loads.bundle(); }
 
     // The first load; a pending add request for the screen opens the sheet
     // after it.
@@ -45,15 +44,7 @@ Q_SIGNALS:
     void addRequested();
 
 private:
-    QCoro::Task<void> run(quint64 request, HealthPeriod::Value period);
-    void takePendingAdd();
-
-    Loader m_loader;
-    HealthPeriod::Value m_period = HealthPeriod::Week;
-    std::optional<ActivityData> m_bundle;
-    bool m_loading = true;
-    quint64 m_latest = 0;
-    bool m_addAfterLoad = false;
+    PeriodLoads<ActivityData> m_loads;
 };
 
 } // namespace zivazivu
