@@ -4,6 +4,7 @@
 #include "features/activity/activity_data.h"
 #include "features/activity/activity_days.h"
 #include "features/activity/activity_screen_state.h"
+#include "features/activity/activity_views.h"
 #include "features/activity/manual_steps_sheet_state.h"
 #include "features/activity/steps_entry.h"
 #include "features/activity/workout_label.h"
@@ -380,4 +381,44 @@ TEST(ManualSteps, ChecksThenSendsOneManualEntry) {
     EXPECT_EQ(body.at("date").as_string(), "2026-03-20");
     EXPECT_EQ(body.at("steps").as_int64(), 8500);
     EXPECT_EQ(body.at("source").as_string(), "manual");
+}
+
+TEST(ActivityView, DayCardChartLabelsAndTheNewestTwentyWorkouts) {
+    const auto t = english();
+    const QDateTime now = local(2026, 3, 29, 10); // a Sunday
+    ActivityData data;
+    data.entries = {entry(kMonday, 0, "apple_watch"),
+                    entry(kMonday.addDays(1), 8000, "apple_watch", 5600)};
+    for (int i = 0; i < 25; ++i)
+        data.workouts.push_back(workout("RUNNING", 30 + i, local(2026, 3, 1 + i, 7)));
+
+    const QVariantMap week = activityView(data, HealthPeriod::Week, now, *t, u"en"_s);
+    const QVariantMap day = week.value(u"day"_s).toMap();
+    EXPECT_EQ(day.value(u"title"_s).toString(), u"Tue 24"_s);
+    EXPECT_EQ(day.value(u"steps"_s).toString(), u"8,000"_s);
+    EXPECT_EQ(day.value(u"distance"_s).toString(), u" · 5.6 km"_s);
+    EXPECT_EQ(day.value(u"energy"_s).toString(), u"—"_s);
+    const QVariantMap steps = week.value(u"steps"_s).toMap();
+    EXPECT_EQ(steps.value(u"subtitle"_s).toString(), u"average 8,000 steps"_s);
+    const QVariantList bars = steps.value(u"points"_s).toList();
+    ASSERT_EQ(bars.size(), 7);
+    EXPECT_EQ(bars.first().toMap().value(u"label"_s).toString(), u"Mon"_s);
+    EXPECT_EQ(bars.last().toMap().value(u"label"_s).toString(), u"Sun"_s);
+
+    const QVariantMap month = activityView(data, HealthPeriod::Month, now, *t, u"en"_s);
+    const QVariantList days = month.value(u"steps"_s).toMap().value(u"points"_s).toList();
+    ASSERT_EQ(days.size(), 30);
+    EXPECT_EQ(days.first().toMap().value(u"label"_s).toString(), u"28"_s);
+
+    const QVariantMap workouts = week.value(u"workouts"_s).toMap();
+    EXPECT_EQ(workouts.value(u"subtitle"_s).toString(), u"25"_s);
+    const QVariantList rows = workouts.value(u"rows"_s).toList();
+    ASSERT_EQ(rows.size(), 20);
+    EXPECT_EQ(rows.first().toMap().value(u"label"_s).toString(), u"Running · 54 min"_s);
+
+    // The today period shows today, which holds nothing.
+    const QVariantMap today =
+        activityView(data, HealthPeriod::Today, now, *t, u"en"_s).value(u"day"_s).toMap();
+    EXPECT_EQ(today.value(u"title"_s).toString(), t->hdToday());
+    EXPECT_FALSE(today.value(u"hasValue"_s).toBool());
 }
