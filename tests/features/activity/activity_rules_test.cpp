@@ -9,6 +9,7 @@
 #include "features/activity/steps_entry.h"
 #include "features/activity/workout_label.h"
 #include "l10n/t.h"
+#include "mobile/pending_add.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
@@ -339,6 +340,25 @@ TEST(ActivityScreen, AFailedFirstLoadShowsTheEmptyBundle) {
     ASSERT_TRUE(screen.bundle());
     EXPECT_TRUE(screen.bundle()->entries.empty());
     EXPECT_FALSE(screen.view().value(u"day"_s).toMap().value(u"hasValue"_s).toBool());
+}
+
+TEST(ActivityScreen, APendingAddOpensTheSheetOnceAfterTheFirstLoad) {
+    ManualClock clock(local(2026, 3, 26, 10).toUTC());
+    clock.install();
+    HeldLoads loads;
+    ActivityScreenState screen(loads.loader());
+    PendingAdd::instance().set(u"/vitals"_s);
+    PendingAdd::instance().set(u"/activity"_s);
+    QSignalSpy asked(&screen, &ActivityScreenState::addRequested);
+    screen.start();
+    EXPECT_EQ(asked.count(), 0);
+    loads.answer(0, std::nullopt);
+    ASSERT_TRUE(asked.wait(5000));
+    screen.load();
+    loads.answer(1, withSteps(500));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heldSteps(screen) == 500; }, 5000));
+    EXPECT_EQ(asked.count(), 1);
+    PendingAdd::instance().reset();
 }
 
 TEST(ManualSteps, ChecksThenSendsOneManualEntry) {
