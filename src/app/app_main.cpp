@@ -15,6 +15,7 @@
 #include "core/preferences_store.h"
 #include "core/secure_store.h"
 #include "core/theme/bundled_fonts.h"
+#include "features/activity/activity_pages.h"
 #include "features/calendar/calendar_pages.h"
 #include "features/careteam/care_team_pages.h"
 #include "features/conditions/conditions_pages.h"
@@ -136,6 +137,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerAccountPages();
     registerWeighInPages();
     registerVitalsPages();
+    registerActivityPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

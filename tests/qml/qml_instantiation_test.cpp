@@ -3,6 +3,7 @@
 #include "qml_files.h"
 #include "qml_plugins.h"
 
+#include "features/activity/activity_views.h"
 #include "features/calendar/event_views.h"
 #include "features/connections/emergency_card_screen_state.h"
 #include "features/home_layout/ai/ai_learned_card_state.h"
@@ -361,6 +362,37 @@ QVariantMap vitalsProperties(const QString& file) {
     return given.value(file);
 }
 
+// The activity cards, given the views of a small bundle.
+QVariantMap activityProperties(const QString& file) {
+    zivazivu::ActivityData data;
+    zivazivu::ActivityEntry entry;
+    entry.date = QDateTime(QDate(2026, 3, 9), QTime(0, 0));
+    entry.steps = 8500;
+    entry.distanceM = 6100;
+    data.entries = {entry};
+    zivazivu::HealthRecord workout;
+    workout.kind = QStringLiteral("workout");
+    workout.start = QDateTime(QDate(2026, 3, 8), QTime(18, 0));
+    workout.value = 44.6;
+    workout.data = {{"type", "RUNNING"}, {"distance_m", 5230}, {"calories", 410}};
+    data.workouts = {workout};
+    const QVariantMap view = zivazivu::activityView(data, zivazivu::HealthPeriod::Week,
+                                                    QDateTime(QDate(2026, 3, 9), QTime(10, 0)),
+                                                    *zivazivu::T(), QStringLiteral("ro"));
+    const QVariantMap day = view.value(QStringLiteral("day")).toMap();
+    const QHash<QString, QVariantMap> given{
+        {QStringLiteral("ActivityDayCard.qml"), {{QStringLiteral("day"), day}}},
+        {QStringLiteral("DayTile.qml"),
+         {{QStringLiteral("value"), day.value(QStringLiteral("energy"))},
+          {QStringLiteral("label"), day.value(QStringLiteral("energyLabel"))}}},
+        {QStringLiteral("StepsCard.qml"),
+         {{QStringLiteral("steps"), view.value(QStringLiteral("steps"))}}},
+        {QStringLiteral("WorkoutsCard.qml"),
+         {{QStringLiteral("workouts"), view.value(QStringLiteral("workouts"))}}},
+    };
+    return given.value(file);
+}
+
 // What a view gives the components that declare required properties, as
 // their delegates or their users pass it.
 QVariantMap initialProperties(const QString& file, QObject* control, QObject* flickable,
@@ -524,6 +556,8 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         return weighIn;
     if (const QVariantMap symptom = symptomProperties(file, control); !symptom.isEmpty())
         return symptom;
+    if (const QVariantMap activity = activityProperties(file); !activity.isEmpty())
+        return activity;
     if (const QVariantMap vitals = vitalsProperties(file); !vitals.isEmpty())
         return vitals;
     return immunityProperties(file);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace zivazivu;
 using zivazivu::testing::FakeDeployment;
 using zivazivu::testing::StandinTest;
@@ -52,6 +54,50 @@ TEST_F(HealthRoutesTest, AggregatesAnswerTheirMetricBucketAndWindowOnly) {
         EXPECT_GE(json::value_to<std::string>(bucket.at("period_start")),
                   std::string("2025-03-29T00:00:00"));
     EXPECT_TRUE(list(QStringLiteral("/health/aggregates?metric=&period=day")).empty());
+}
+
+TEST_F(HealthRoutesTest, ActivityListsTheDaysMeetingTheAskedLocalWindow) {
+    const json::array all = list(QStringLiteral("/activity?limit=400&offset=0"));
+    ASSERT_GT(all.size(), 300u);
+    const auto dateOf = [](const json::value& entry) {
+        return QDate::fromString(
+            QString::fromStdString(json::value_to<std::string>(entry.at("date"))), Qt::ISODate);
+    };
+    const QDate newest = dateOf(all.front());
+    const QDate first = newest.addDays(-2);
+    std::size_t expected = 0;
+    for (const json::value& entry : all)
+        expected += dateOf(entry) >= first && dateOf(entry) <= newest;
+    // From the first day's midnight to the newest day's noon, with no zone.
+    const json::array window = list(QStringLiteral("/activity?limit=400&offset=0&tz=EET&from=") +
+                                    first.toString(Qt::ISODate) + QStringLiteral("T00%3A00%3A00") +
+                                    QStringLiteral("&to=") + newest.toString(Qt::ISODate) +
+                                    QStringLiteral("T12%3A00%3A00"));
+    EXPECT_EQ(window.size(), expected);
+    EXPECT_GT(expected, 3u) << "the seed's days of a manual and a device entry lie in it";
+    for (const json::value& entry : window) {
+        EXPECT_GE(dateOf(entry), first);
+        EXPECT_LE(dateOf(entry), newest);
+    }
+}
+
+TEST_F(HealthRoutesTest, TheMonthHoldsDayTotalsAndThreeKindsOfWorkout) {
+    const json::array workouts = list(QStringLiteral("/health/records?kind=workout&limit=200"));
+    ASSERT_GE(workouts.size(), 10u);
+    std::set<std::string> types;
+    for (const json::value& workout : workouts) {
+        const json::object& data = workout.at("data").as_object();
+        types.insert(json::value_to<std::string>(data.at("type")));
+        EXPECT_TRUE(data.contains("calories"));
+        EXPECT_EQ(data.contains("distance_m"), data.at("type") == "RUNNING");
+    }
+    EXPECT_EQ(types,
+              (std::set<std::string>{"HIGH_INTENSITY_INTERVAL_TRAINING", "KICKBOXING", "RUNNING"}));
+    const json::array energy =
+        list(QStringLiteral("/health/aggregates?metric=active_energy&period=day"));
+    ASSERT_FALSE(energy.empty());
+    for (const json::value& bucket : energy)
+        EXPECT_GT(bucket.at("sum").to_number<double>(), 0);
 }
 
 TEST_F(HealthRoutesTest, RecordsAreNewestFirstAndAddedOnesCanBeDeleted) {

@@ -62,6 +62,25 @@ public:
                                   {"source", "apple_watch"}});
     }
 
+    // A day's total of a counted metric (energy, minutes, floors, metres).
+    void total(const char* metric, const QDateTime& midnight, double sum, const char* unit) {
+        if (midnight > m_now)
+            return;
+        out.aggregates.push_back({{"id", m_id++},
+                                  {"metric", metric},
+                                  {"period", "day"},
+                                  {"period_start", toJson(serverTime(midnight))},
+                                  {"period_end", toJson(serverTime(midnight.addDays(1)))},
+                                  {"tz_offset_min", midnight.offsetFromUtc() / 60},
+                                  {"min", nullptr},
+                                  {"avg", nullptr},
+                                  {"max", nullptr},
+                                  {"sum", sum},
+                                  {"count", 24},
+                                  {"unit", unit},
+                                  {"source", "apple_watch"}});
+    }
+
     void record(const char* kind, const QDateTime& start, boost::json::value value,
                 const char* unit, boost::json::object data = {}) {
         if (start > m_now)
@@ -151,6 +170,29 @@ HealthUploads anaUploads(const QDateTime& now) {
         if (back == 5)
             uploads.record("high_heart_rate_event", midnight.addSecs(15 * 3600 + 20 * 60), 124,
                            "bpm");
+        // A day's movement; today's so far is a third of a day.
+        const double share = back == 0 ? 0.35 : 1.0;
+        uploads.total("active_energy", midnight, std::round(random.between(280, 520) * share),
+                      "kcal");
+        uploads.total("basal_energy", midnight, std::round(random.between(1380, 1460) * share),
+                      "kcal");
+        uploads.total("total_energy", midnight, std::round(random.between(1700, 1950) * share),
+                      "kcal");
+        uploads.total("exercise_min", midnight, std::round(random.between(12, 55) * share), "min");
+        uploads.total("flights", midnight, std::round(random.between(3, 14) * share), "count");
+        uploads.total("distance", midnight, std::round(random.between(3200, 7400) * share), "m");
+        // Three kinds of workout in turn, every other day.
+        if (back % 2 == 1) {
+            const int kind = int(back / 2) % 3;
+            const char* types[] = {"RUNNING", "HIGH_INTENSITY_INTERVAL_TRAINING", "KICKBOXING"};
+            const double minutes = rounded(random.between(28, 52), 1);
+            boost::json::object data{{"type", types[kind]},
+                                     {"calories", std::round(minutes * random.between(8, 10))}};
+            if (kind == 0)
+                data["distance_m"] = std::round(minutes * random.between(105, 125));
+            uploads.record("workout", midnight.addSecs(18 * 3600 + 10 * 60), minutes, "min",
+                           std::move(data));
+        }
         if (back == 16)
             uploads.record("irregular_rhythm_event", midnight.addSecs(3 * 3600 + 47 * 60), nullptr,
                            "");

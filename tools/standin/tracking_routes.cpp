@@ -110,6 +110,22 @@ bool inMoodWindow(const boost::json::object& note, const http::Request& request,
     return (from.isEmpty() || at >= instant(from)) && (to.isEmpty() || at < instant(to));
 }
 
+// A day of activity that meets the asked window: "from" and "to" are local
+// times of the caller's zone without a zone, and so is the entry's day.
+bool inActivityWindow(const boost::json::object& entry, const http::Request& request,
+                      PersonRecords&) {
+    const auto localTime = [](const QString& text) {
+        return QDateTime::fromString(text.left(19), Qt::ISODate);
+    };
+    const QDate day = QDate::fromString(textOf(entry, "date").left(10), Qt::ISODate);
+    if (!day.isValid())
+        return false;
+    const QDateTime dayStart(day, QTime(0, 0));
+    const QDateTime from = localTime(queryValue(request, QStringLiteral("from")));
+    const QDateTime to = localTime(queryValue(request, QStringLiteral("to")));
+    return (!from.isValid() || dayStart.addDays(1) > from) && (!to.isValid() || dayStart < to);
+}
+
 // An event of the asked window (naive UTC texts compare as times) and
 // category.
 bool inWindow(const boost::json::object& event, const http::Request& request, PersonRecords&) {
@@ -173,8 +189,13 @@ void addTrackingRoutes(Router& router, PersonRecords& records) {
              defaultSource(entry);
          }});
     addCollectionRoutes(router, records,
-                        {"activity", QStringLiteral("/activity"), false,
-                         [](boost::json::object& entry, PersonRecords&) { defaultSource(entry); }});
+                        {"activity",
+                         QStringLiteral("/activity"),
+                         false,
+                         [](boost::json::object& entry, PersonRecords&) { defaultSource(entry); },
+                         {},
+                         inActivityWindow,
+                         true});
     addCollectionRoutes(
         router, records,
         {"bmi", QStringLiteral("/bmi"), false, [](boost::json::object& entry, PersonRecords&) {

@@ -9,6 +9,8 @@ Item {
     property string name: ""
     property string value: ""
     property string icon: ""
+    property color iconColor: MTokens.textTertiary
+    property int iconSize: 16
     property bool topDivider: false
 
     implicitWidth: 320
@@ -33,9 +35,9 @@ Item {
             visible: root.icon !== ""
             text: root.icon
             textFormat: Text.PlainText
-            color: MTokens.textTertiary
+            color: root.iconColor
             font.family: Glyphs.family
-            font.pixelSize: 16
+            font.pixelSize: root.iconSize
         }
 
         Text {

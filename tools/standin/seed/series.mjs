@@ -151,14 +151,27 @@ function sleepOfAna() {
 
 function activityOfAna() {
   const random = sequence(1201);
+  // The days' second entries number apart, so that the other series keep their ids.
+  let secondId = 19001;
+  const second = () => secondId++;
+  const device = (offset, steps, ownId = id()) => ({
+    id: ownId, date: date(offset), steps, distance_m: round(steps * 0.71),
+    calories: round(steps * 0.045), activity_score: Math.min(100, round(steps / 100)),
+    source: "device", device_id: "ceas-1", created_at: time(offset, 20 * 60),
+  });
+  const manual = (offset, fields, ownId = id()) => ({
+    id: ownId, date: date(offset), ...fields, source: "manual", created_at: time(offset, 21 * 60),
+  });
   return daily(-365, -1, (offset) => {
     const weekend = [0, 6].includes(day(offset).getUTCDay());
     const steps = round((weekend ? 9500 : 6500) + (random() * 2 - 1) * 3000);
-    return {
-      id: id(), date: date(offset), steps, distance_m: round(steps * 0.71),
-      calories: round(steps * 0.045), activity_score: Math.min(100, round(steps / 100)),
-      source: "device", device_id: "ceas-1", created_at: time(offset, 20 * 60),
-    };
+    // A short walk the watch half saw, typed in as well: the watch's count stands.
+    if (offset === -2) return [manual(offset, { steps: 3000 }, second()), device(offset, 2500)];
+    // The watch and the phone both counted; the larger count stands.
+    if (offset === -3) return [device(offset, 4000, second()), device(offset, steps)];
+    // Only a distance typed in for a day without the watch.
+    if (offset === -5) return manual(offset, { distance_m: 4200 });
+    return device(offset, steps);
   });
 }
 

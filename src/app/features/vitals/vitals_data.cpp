@@ -2,10 +2,8 @@
 
 #include "services/devices_api.h"
 #include "services/health_api.h"
+#include "services/settled.h"
 #include "services/vitals_api.h"
-
-#include <exception>
-#include <optional>
 
 namespace zivazivu {
 
@@ -18,36 +16,6 @@ template <class T> QCoro::Task<std::vector<T>> orEmpty(QCoro::Task<std::vector<T
     } catch (...) {
         co_return std::vector<T>{};
     }
-}
-
-QCoro::Task<bool> orDisconnected(QCoro::Task<bool> task) {
-    try {
-        co_return co_await std::move(task);
-    } catch (...) {
-        co_return false;
-    }
-}
-
-// The result, or the failure kept to be raised once every request is over.
-template <class T> struct Outcome {
-    std::optional<T> value;
-    std::exception_ptr failure;
-};
-
-template <class T> QCoro::Task<Outcome<T>> settle(QCoro::Task<T> task) {
-    Outcome<T> outcome;
-    try {
-        outcome.value = co_await std::move(task);
-    } catch (...) {
-        outcome.failure = std::current_exception();
-    }
-    co_return outcome;
-}
-
-template <class T> T take(Outcome<T>& outcome) {
-    if (outcome.failure)
-        std::rethrow_exception(outcome.failure);
-    return std::move(*outcome.value);
 }
 
 } // namespace
@@ -82,7 +50,7 @@ QCoro::Task<VitalsData> loadVitals(PeriodRange window, VitalsSources sources) {
         window, {QStringLiteral("ecg"), QStringLiteral("high_heart_rate_event"),
                  QStringLiteral("low_heart_rate_event"), QStringLiteral("irregular_rhythm_event"),
                  QStringLiteral("afib_burden")}));
-    auto connected = orDisconnected(sources.connected());
+    auto connected = orFalse(sources.connected());
     auto vo2 =
         orEmpty(sources.aggregates(window, {QStringLiteral("vo2_max")}, QStringLiteral("day")));
     auto noise = orEmpty(

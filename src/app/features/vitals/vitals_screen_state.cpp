@@ -5,7 +5,6 @@
 #include "features/vitals/vitals_views.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
-#include "mobile/pending_add.h"
 #include "services/vitals_api.h"
 #include "state/app_notice.h"
 
@@ -20,56 +19,35 @@ VitalsScreenState::VitalsScreenState(QObject* parent)
 
 VitalsScreenState::VitalsScreenState(Loader loader, Remove remove, QObject* parent)
     : QObject(parent)
-    , m_loader(std::move(loader))
-    , m_remove(std::move(remove)) {
-    // A page built before is offered the request when it becomes current.
-    connect(&PendingAdd::instance(), &PendingAdd::offered, this,
-            &VitalsScreenState::takePendingAdd);
-}
+    , m_loads(
+          this, QStringLiteral("/vitals"), std::move(loader), [this] { Q_EMIT changed(); },
+          [this] { Q_EMIT addRequested(); })
+    , m_remove(std::move(remove)) {}
 
 void VitalsScreenState::start() {
-    takePendingAdd();
-    load();
-}
-
-void VitalsScreenState::takePendingAdd() {
-    if (!PendingAdd::instance().take(QStringLiteral("/vitals")))
-        return;
-    if (m_bundle)
-        Q_EMIT addRequested();
-    else
-        m_addAfterLoad = true;
-}
-
-PeriodRange VitalsScreenState::window() const {
-    return healthPeriodRange(m_period, Clock::instance().now().toLocalTime());
+    m_loads.start();
 }
 
 QDateTime VitalsScreenState::from() const {
-    return window().from;
+    return m_loads.window().from;
 }
 
 QVariantMap VitalsScreenState::view() const {
-    return vitalsView(m_bundle.value_or(VitalsData{}), *T());
+    return vitalsView(m_loads.bundle().value_or(VitalsData{}), *T());
 }
 
 QVariantList VitalsScreenState::history() const {
     const std::vector<VitalsEntry> none;
-    return historyView(m_bundle ? m_bundle->entries : none,
+    return historyView(m_loads.bundle() ? m_loads.bundle()->entries : none,
                        Clock::instance().now().toLocalTime().date(), *T(), LocaleFormat::current());
 }
 
 void VitalsScreenState::load() {
-    run(++m_latest, m_period);
+    m_loads.load();
 }
 
 void VitalsScreenState::setPeriod(int period) {
-    const auto chosen = HealthPeriod::Value(period);
-    if (chosen == m_period || chosen < HealthPeriod::Today || chosen > HealthPeriod::Month)
-        return;
-    m_period = chosen;
-    Q_EMIT changed();
-    load();
+    m_loads.setPeriod(period);
 }
 
 void VitalsScreenState::deleteEntry(const QVariant& id) {
@@ -78,29 +56,6 @@ void VitalsScreenState::deleteEntry(const QVariant& id) {
     if (id.isNull() || !number)
         return;
     runDelete(value);
-}
-
-QCoro::Task<void> VitalsScreenState::run(quint64 request, HealthPeriod::Value period) {
-    QPointer<VitalsScreenState> self(this);
-    if (!m_bundle && !m_loading) {
-        m_loading = true;
-        Q_EMIT changed();
-    }
-    std::optional<VitalsData> data;
-    try {
-        data = co_await m_loader(healthPeriodRange(period, Clock::instance().now().toLocalTime()));
-    } catch (...) {
-    }
-    if (!self || request != m_latest)
-        co_return;
-    if (data)
-        m_bundle = std::move(data);
-    else if (!m_bundle)
-        m_bundle = VitalsData{};
-    m_loading = false;
-    Q_EMIT changed();
-    if (std::exchange(m_addAfterLoad, false))
-        Q_EMIT addRequested();
 }
 
 QCoro::Task<void> VitalsScreenState::runDelete(qint64 id) {

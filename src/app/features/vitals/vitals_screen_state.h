@@ -1,8 +1,8 @@
-// The vitals dashboard: the period, the bundle of the latest load and its
-// cards. A reload keeps the bundle on screen; a failed one keeps it too (or
-// the empty one before any). Only the latest load stores its bundle.
+// The vitals dashboard: the period, the bundle of the latest load (see
+// PeriodLoads) and its cards.
 #pragma once
 
+#include "features/vitals/period_loads.h"
 #include "features/vitals/vitals_data.h"
 
 #include <QObject>
@@ -26,18 +26,18 @@ class VitalsScreenState : public QObject {
     Q_PROPERTY(QVariantList history READ history NOTIFY changed)
 
 public:
-    using Loader = std::function<QCoro::Task<VitalsData>(PeriodRange)>;
+    using Loader = PeriodLoads<VitalsData>::Loader;
     using Remove = std::function<QCoro::Task<void>(qint64)>;
 
     explicit VitalsScreenState(QObject* parent = nullptr);
     VitalsScreenState(Loader loader, Remove remove, QObject* parent = nullptr);
 
-    int period() const { return m_period; }
-    bool loading() const { return m_loading; }
+    int period() const { return m_loads.period(); }
+    bool loading() const { return m_loads.loading(); }
     QDateTime from() const;
     QVariantMap view() const;
     QVariantList history() const;
-    const std::optional<VitalsData>& bundle() const { return m_bundle; }
+    const std::optional<VitalsData>& bundle() const { return m_loads.bundle(); }
 
     // The first load; a pending add request for the screen opens the sheet
     // after it.
@@ -53,18 +53,10 @@ Q_SIGNALS:
     void addRequested();
 
 private:
-    QCoro::Task<void> run(quint64 request, HealthPeriod::Value period);
     QCoro::Task<void> runDelete(qint64 id);
-    void takePendingAdd();
-    PeriodRange window() const;
 
-    Loader m_loader;
+    PeriodLoads<VitalsData> m_loads;
     Remove m_remove;
-    HealthPeriod::Value m_period = HealthPeriod::Week;
-    std::optional<VitalsData> m_bundle;
-    bool m_loading = true;
-    quint64 m_latest = 0;
-    bool m_addAfterLoad = false;
 };
 
 } // namespace zivazivu

@@ -1,0 +1,3 @@
+#include "features/activity/activity_colors.h"
+
+#include "moc_activity_colors.cpp"
