@@ -2,55 +2,10 @@
 
 #include "services/devices_api.h"
 #include "services/health_api.h"
+#include "services/settled_task.h"
 #include "services/vitals_api.h"
 
-#include <exception>
-#include <optional>
-
 namespace zivazivu {
-
-namespace {
-
-// The list, or an empty one when its request failed.
-template <class T> QCoro::Task<std::vector<T>> orEmpty(QCoro::Task<std::vector<T>> task) {
-    try {
-        co_return co_await std::move(task);
-    } catch (...) {
-        co_return std::vector<T>{};
-    }
-}
-
-QCoro::Task<bool> orDisconnected(QCoro::Task<bool> task) {
-    try {
-        co_return co_await std::move(task);
-    } catch (...) {
-        co_return false;
-    }
-}
-
-// The result, or the failure kept to be raised once every request is over.
-template <class T> struct Outcome {
-    std::optional<T> value;
-    std::exception_ptr failure;
-};
-
-template <class T> QCoro::Task<Outcome<T>> settle(QCoro::Task<T> task) {
-    Outcome<T> outcome;
-    try {
-        outcome.value = co_await std::move(task);
-    } catch (...) {
-        outcome.failure = std::current_exception();
-    }
-    co_return outcome;
-}
-
-template <class T> T take(Outcome<T>& outcome) {
-    if (outcome.failure)
-        std::rethrow_exception(outcome.failure);
-    return std::move(*outcome.value);
-}
-
-} // namespace
 
 VitalsSources VitalsSources::server() {
     VitalsSources sources;
