@@ -6,7 +6,6 @@
 #include "features/mindfulness/mindfulness_views.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
-#include "mobile/pending_add.h"
 #include "services/app_server_fixture.h"
 #include "state/app_notice.h"
 #include "support/manual_clock.h"
@@ -261,9 +260,9 @@ TEST_F(MindfulnessScreenTest, AFailedFirstLoadShowsTheEmptyScreenAndAFailedReloa
 }
 
 TEST_F(MindfulnessScreenTest, APendingAddWaitsForTheFirstLoadAndOpensOnce) {
-    PendingAdd::instance().set(QStringLiteral("/mindfulness"));
     QSignalSpy asked(&state, &MindfulnessScreenState::addRequested);
-    state.start();
+    state.requestAdd();
+    state.load();
     EXPECT_EQ(asked.count(), 0);
     loads.back()->finish(withSessions(1));
     ASSERT_TRUE(asked.wait(5000));
@@ -271,7 +270,8 @@ TEST_F(MindfulnessScreenTest, APendingAddWaitsForTheFirstLoadAndOpensOnce) {
     loads.back()->finish(withSessions(2));
     ASSERT_TRUE(QTest::qWaitFor([this] { return heldSessions() == 2; }, 5000));
     EXPECT_EQ(asked.count(), 1);
-    PendingAdd::instance().reset();
+    state.requestAdd();
+    EXPECT_EQ(asked.count(), 2) << "once loaded, a request opens the sheet at once";
 }
 
 TEST_F(MindfulnessScreenTest, ASavedSessionReloadsTheScreen) {

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Zivazivu.Features.Mindfulness
 import Zivazivu.Features.Wellbeing
 import Zivazivu.L10n
+import Zivazivu.Mobile
 import Zivazivu.Widgets
 
 // The route "/mindfulness" (and "/mood-history"): today's check-in card, the
@@ -28,12 +29,17 @@ Item {
         return period === HealthPeriod.Today ? L10n.t.hdToday : period === HealthPeriod.Month ? L10n.t.hdPeriod30 : L10n.t.hdPeriod7;
     }
 
-    Component.onCompleted: mindfulness.start()
+    Component.onCompleted: mindfulness.load()
 
     MindfulnessScreenState {
         id: mindfulness
 
         onAddRequested: root.addSession()
+    }
+
+    PendingAddReceiver {
+        key: "/mindfulness"
+        onReceived: mindfulness.requestAdd()
     }
 
     Component {

@@ -4,7 +4,6 @@
 #include "features/mindfulness/mindfulness_views.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
-#include "mobile/pending_add.h"
 #include "state/app_notice.h"
 
 #include <QPointer>
@@ -27,20 +26,9 @@ MindfulnessScreenState::MindfulnessScreenState(QObject* parent)
 MindfulnessScreenState::MindfulnessScreenState(Loader loader, Post post, QObject* parent)
     : QObject(parent)
     , m_loader(std::move(loader))
-    , m_post(std::move(post)) {
-    // A page built before is offered the request when it becomes current.
-    connect(&PendingAdd::instance(), &PendingAdd::offered, this,
-            &MindfulnessScreenState::takePendingAdd);
-}
+    , m_post(std::move(post)) {}
 
-void MindfulnessScreenState::start() {
-    takePendingAdd();
-    load();
-}
-
-void MindfulnessScreenState::takePendingAdd() {
-    if (!PendingAdd::instance().take(QStringLiteral("/mindfulness")))
-        return;
+void MindfulnessScreenState::requestAdd() {
     if (m_data)
         Q_EMIT addRequested();
     else

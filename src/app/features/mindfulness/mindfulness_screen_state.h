@@ -46,10 +46,10 @@ public:
     QVariantMap sessions() const;
     const std::optional<MindfulnessData>& data() const { return m_data; }
 
-    // The first load; a pending add request for the screen opens the session
-    // sheet after it.
-    Q_INVOKABLE void start();
     Q_INVOKABLE void load();
+    // The screen's pending add request: the session sheet opens now, or after
+    // the first load when none has ended yet.
+    Q_INVOKABLE void requestAdd();
     // A period already chosen starts nothing.
     Q_INVOKABLE void setPeriod(int period);
     // Posts a session of that many minutes ending now, then reloads; a
@@ -64,7 +64,6 @@ private:
     // Whether the loader gave data.
     QCoro::Task<bool> run(quint64 request, HealthPeriod::Value period);
     QCoro::Task<void> runAdd(qint64 minutes);
-    void takePendingAdd();
     std::vector<MoodEntry> notes() const;
 
     Loader m_loader;
