@@ -13,7 +13,6 @@ Popup {
     id: root
 
     readonly property var lengths: [3, 5, 10, 15, 20, 30]
-    readonly property color teal: "#0D9488"
 
     signal chosen(int minutes)
 
@@ -78,7 +77,7 @@ Popup {
 
                     implicitWidth: implicitContentWidth + 28
                     implicitHeight: 36
-                    text: chip.modelData + " min"
+                    text: Format.fmtMinutes(chip.modelData)
                     Accessible.name: chip.text
                     onClicked: {
                         root.close();
@@ -87,13 +86,13 @@ Popup {
 
                     background: Rectangle {
                         radius: 18
-                        color: MTokens.at(root.teal, 0.12)
+                        color: MTokens.at(KitPalette.sessionTeal, 0.12)
                     }
 
                     contentItem: Text {
                         text: chip.text
                         textFormat: Text.PlainText
-                        color: root.teal
+                        color: KitPalette.sessionTeal
                         font: MText.adjust(MText.small, 13, 700)
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -109,7 +108,7 @@ Popup {
         AppButton {
             Layout.alignment: Qt.AlignRight
             flat: true
-            tone: "#64748B"
+            tone: KitPalette.slate
             text: L10n.t.commonCancel
             onClicked: root.close()
         }
