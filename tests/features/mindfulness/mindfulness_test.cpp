@@ -15,6 +15,7 @@
 #include <QCoroSignal>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <memory>
 #include <stdexcept>
@@ -185,6 +186,18 @@ TEST_F(MindfulnessWireTest, ASessionEndsNowAndStartsItsMinutesBefore) {
                 body.contains(QStringLiteral(R"("value":10)")));
     EXPECT_TRUE(body.contains(QStringLiteral(R"("unit":"min")")));
     EXPECT_FALSE(body.contains(QStringLiteral(R"("data")")));
+}
+
+TEST_F(MindfulnessWireTest, TheNotesAskForTwoHundredUpToASecondPastNow) {
+    clock.install();
+    answer("GET", QStringLiteral("/moods"), "[]");
+    const PeriodRange window{clock.now().addDays(-6), clock.now()};
+    syncWait(MindfulnessSources::server().moods(window));
+    const QUrlQuery query(QString::fromUtf8(last().rawQuery));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("limit")), QStringLiteral("200"));
+    EXPECT_TRUE(query.queryItemValue(QStringLiteral("to"), QUrl::FullyDecoded)
+                    .startsWith(QStringLiteral("2026-03-10T18:30:01")))
+        << last().rawQuery.toStdString();
 }
 
 // A load that ends when released, with data or a failure.
