@@ -272,6 +272,20 @@ TEST_F(MindfulnessScreenTest, AFailedFirstLoadShowsTheEmptyScreenAndAFailedReloa
     EXPECT_EQ(heldSessions(), 2u);
 }
 
+TEST_F(MindfulnessScreenTest, OnlyTheLatestLoadStoresItsData) {
+    state.load();
+    state.setPeriod(HealthPeriod::Month);
+    ASSERT_EQ(loads.size(), 2u);
+    loads[1]->finish(withSessions(3));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return heldSessions() == 3; }, 5000));
+    loads[0]->finish(withSessions(1));
+    QSignalSpy changed(&state, &MindfulnessScreenState::changed);
+    state.load();
+    loads[2]->finish(withSessions(4));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return heldSessions() == 4; }, 5000));
+    EXPECT_EQ(changed.count(), 1) << "the late week answer changed nothing";
+}
+
 TEST_F(MindfulnessScreenTest, APendingAddWaitsForTheFirstLoadAndOpensOnce) {
     QSignalSpy asked(&state, &MindfulnessScreenState::addRequested);
     state.requestAdd();
