@@ -100,6 +100,17 @@ TEST_F(HealthRoutesTest, TheMonthHoldsDayTotalsAndThreeKindsOfWorkout) {
         EXPECT_GT(bucket.at("sum").to_number<double>(), 0);
 }
 
+TEST_F(HealthRoutesTest, TheMonthHasSessionsFromTheWatchAndByHandThatEnd) {
+    const json::array sessions = list(QStringLiteral("/health/records?kind=mindfulness&limit=200"));
+    std::set<std::string> sources;
+    for (const json::value& session : sessions) {
+        sources.insert(json::value_to<std::string>(session.at("source")));
+        EXPECT_GT(json::value_to<std::string>(session.at("end_at")),
+                  json::value_to<std::string>(session.at("start_at")));
+    }
+    EXPECT_EQ(sources, (std::set<std::string>{"apple_watch", "manual"}));
+}
+
 TEST_F(HealthRoutesTest, RecordsAreNewestFirstAndAddedOnesCanBeDeleted) {
     const json::array ecgs = list(QStringLiteral("/health/records?kind=ecg&limit=200"));
     ASSERT_EQ(ecgs.size(), 2u);
@@ -107,6 +118,8 @@ TEST_F(HealthRoutesTest, RecordsAreNewestFirstAndAddedOnesCanBeDeleted) {
               json::value_to<std::string>(ecgs[1].at("start_at")));
     EXPECT_EQ(list(QStringLiteral("/health/records?limit=3")).size(), 3u);
 
+    const QString sessions = QStringLiteral("/health/records?kind=mindfulness&limit=200");
+    const std::size_t seeded = list(sessions).size();
     const auto added = call(standin.app(), "POST", QStringLiteral("/health/records"),
                             R"({"kind":"mindfulness","start_at":"2025-03-30T00:30:00.000Z",)"
                             R"("value":10,"unit":"min","tz_offset_min":180})");
@@ -116,9 +129,9 @@ TEST_F(HealthRoutesTest, RecordsAreNewestFirstAndAddedOnesCanBeDeleted) {
     EXPECT_EQ(stored.at("source"), "manual");
     const QString path =
         QStringLiteral("/health/records/") + QString::number(stored.at("id").to_number<qint64>());
-    EXPECT_EQ(list(QStringLiteral("/health/records?kind=mindfulness")).size(), 1u);
+    EXPECT_EQ(list(sessions).size(), seeded + 1);
     EXPECT_EQ(call(standin.app(), "DELETE", path).status, 204);
-    EXPECT_TRUE(list(QStringLiteral("/health/records?kind=mindfulness")).empty());
+    EXPECT_EQ(list(sessions).size(), seeded);
     EXPECT_EQ(
         call(standin.app(), "POST", QStringLiteral("/health/records"), R"({"value":1})").status,
         422);

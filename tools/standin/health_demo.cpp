@@ -95,6 +95,16 @@ public:
                              {"source", "apple_watch"}});
     }
 
+    // A meditation or breathing session, from the watch or entered by hand.
+    void session(const QDateTime& start, double minutes, const char* source) {
+        if (start > m_now)
+            return;
+        record("mindfulness", start, minutes, "min");
+        boost::json::object& entry = m_records.back().as_object();
+        entry["end_at"] = toJson(serverTime(start.addSecs(qint64(minutes * 60))));
+        entry["source"] = source;
+    }
+
     // Records newest first, as the server lists them.
     void finish() {
         for (auto it = m_records.rbegin(); it != m_records.rend(); ++it)
@@ -193,6 +203,13 @@ HealthUploads anaUploads(const QDateTime& now) {
             uploads.record("workout", midnight.addSecs(18 * 3600 + 10 * 60), minutes, "min",
                            std::move(data));
         }
+        // Morning breathing on the watch every other day, an evening
+        // meditation noted by hand now and then.
+        if (back % 2 == 0)
+            uploads.session(midnight.addSecs(7 * 3600 + 15 * 60), back == 4 ? 9.6 : 10,
+                            "apple_watch");
+        if (back % 5 == 1)
+            uploads.session(midnight.addSecs(21 * 3600 + 30 * 60), 15, "manual");
         if (back == 16)
             uploads.record("irregular_rhythm_event", midnight.addSecs(3 * 3600 + 47 * 60), nullptr,
                            "");

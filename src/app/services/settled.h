@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zivazivu {
@@ -25,10 +26,20 @@ template <class T> QCoro::Task<Outcome<T>> settle(QCoro::Task<T> task) {
     co_return outcome;
 }
 
+// The value, or the kept failure raised again.
 template <class T> T take(Outcome<T>& outcome) {
     if (outcome.failure)
         std::rethrow_exception(outcome.failure);
     return std::move(*outcome.value);
+}
+
+// The list, or an empty one when its request failed.
+template <class T> QCoro::Task<std::vector<T>> orEmpty(QCoro::Task<std::vector<T>> task) {
+    try {
+        co_return co_await std::move(task);
+    } catch (...) {
+        co_return std::vector<T>{};
+    }
 }
 
 // The flag, or false when its request failed.

@@ -68,6 +68,8 @@ class KitPalette : public QObject {
     Q_PROPERTY(QColor macroFat MEMBER macroFat CONSTANT)
     Q_PROPERTY(QColor sleepDeep MEMBER sleepDeep CONSTANT)
     Q_PROPERTY(QColor sleepLight MEMBER sleepLight CONSTANT)
+    Q_PROPERTY(QColor sessionTeal MEMBER sessionTeal CONSTANT)
+    Q_PROPERTY(QColor slate MEMBER slate CONSTANT)
     Q_PROPERTY(QColor sleepAwake MEMBER sleepAwake CONSTANT)
     Q_PROPERTY(QColor ribbonSky MEMBER ribbonSky CONSTANT)
     Q_PROPERTY(QColor ribbonViolet MEMBER ribbonViolet CONSTANT)
@@ -158,6 +160,9 @@ public:
     // Sleep stages beside brandViolet for REM.
     const QColor sleepDeep{0x4C, 0x1D, 0x95};
     const QColor sleepLight{0xA7, 0x8B, 0xFA};
+    // The session lengths' chips, and a quiet cancel beside them.
+    const QColor sessionTeal{0x0D, 0x94, 0x88};
+    const QColor slate{0x64, 0x74, 0x8B};
     const QColor sleepAwake{0xDD, 0xD6, 0xFE};
     // The family screens' two ribbons, front (sky, azure, violet) and back
     // (lilac, sky blue, cyan).

@@ -11,6 +11,7 @@ Row {
     property string watchLabel: L10n.t.hdSourceWatch
     property string manualLabel: L10n.t.hdSourceManual
     readonly property int kind: SourceKinds.of(root.source)
+    readonly property string label: root.kind === SourceKind.Watch ? root.watchLabel : root.kind === SourceKind.Manual ? root.manualLabel : SourceKinds.fixedLabel(root.source)
 
     spacing: 3
 
@@ -25,7 +26,7 @@ Row {
 
     Text {
         anchors.verticalCenter: parent.verticalCenter
-        text: root.kind === SourceKind.Watch ? root.watchLabel : root.kind === SourceKind.Manual ? root.manualLabel : SourceKinds.fixedLabel(root.source)
+        text: root.label
         color: MTokens.textTertiary
         font.family: "Inter"
         font.pixelSize: 11

@@ -7,19 +7,6 @@
 
 namespace zivazivu {
 
-namespace {
-
-// The list, or an empty one when its request failed.
-template <class T> QCoro::Task<std::vector<T>> orEmpty(QCoro::Task<std::vector<T>> task) {
-    try {
-        co_return co_await std::move(task);
-    } catch (...) {
-        co_return std::vector<T>{};
-    }
-}
-
-} // namespace
-
 VitalsSources VitalsSources::server() {
     VitalsSources sources;
     sources.aggregates = [](PeriodRange window, QStringList metrics, QString bucket) {
