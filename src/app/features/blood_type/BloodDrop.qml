@@ -10,7 +10,7 @@ Item {
     property real level: 0.14
     property string label: "?"
     property bool done: false
-    property real phase: 0
+    property real phase
     readonly property real dropWidth: 132
     readonly property color blood: BloodTypePalette.blood
 
@@ -52,13 +52,17 @@ Item {
             const w = width;
             const h = height;
             const r = w / 2;
+            // A point at the top, two shoulders and a half-circle bottom.
+            const outline = () => {
+                ctx.beginPath();
+                ctx.moveTo(r, 0);
+                ctx.bezierCurveTo(r + r * 0.35, h * 0.25, w, h - r * 1.35, w, h - r);
+                ctx.arc(r, h - r, r, 0, Math.PI, false);
+                ctx.bezierCurveTo(0, h - r * 1.35, r - r * 0.35, h * 0.25, r, 0);
+                ctx.closePath();
+            };
             ctx.reset();
-            ctx.beginPath();
-            ctx.moveTo(r, 0);
-            ctx.bezierCurveTo(r + r * 0.35, h * 0.25, w, h - r * 1.35, w, h - r);
-            ctx.arc(r, h - r, r, 0, Math.PI, false);
-            ctx.bezierCurveTo(0, h - r * 1.35, r - r * 0.35, h * 0.25, r, 0);
-            ctx.closePath();
+            outline();
             ctx.fillStyle = MTokens.surfaceMuted;
             ctx.fill();
             ctx.save();
@@ -78,6 +82,7 @@ Item {
             }
             ctx.restore();
             ctx.globalAlpha = 1;
+            outline();
             ctx.lineWidth = 1.5;
             ctx.strokeStyle = MTokens.at(BloodTypePalette.blood, 0.35);
             ctx.stroke();

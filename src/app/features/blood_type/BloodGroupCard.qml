@@ -67,6 +67,7 @@ TapButton {
         }
 
         Rectangle {
+            Layout.rightMargin: 8
             visible: root.selected
             width: 22
             height: 22

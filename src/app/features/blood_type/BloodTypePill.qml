@@ -14,7 +14,7 @@ TapButton {
     readonly property color tint: root.stored === "" ? MTokens.textTertiary : BloodTypePalette.blood
 
     implicitHeight: 22
-    implicitWidth: content.implicitWidth + 14
+    implicitWidth: root.implicitContentWidth + 14
     Accessible.name: L10n.t.hdBloodType
 
     AppToolTip {
@@ -30,8 +30,6 @@ TapButton {
     }
 
     contentItem: Row {
-        id: content
-
         spacing: 3
         leftPadding: 7
 

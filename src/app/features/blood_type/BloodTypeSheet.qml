@@ -17,7 +17,7 @@ Dialog {
     id: root
 
     // The person whose blood type is stored; 0 leaves storing to the caller.
-    property alias personId: sheet.personId
+    property real personId: 0
     // A first name titles the sheet for someone else; empty for oneself.
     property string name: ""
     readonly property alias sheetState: sheet
@@ -57,6 +57,7 @@ Dialog {
     BloodTypeSheetState {
         id: sheet
 
+        personId: root.personId
         onPulsed: drop.pulse()
         onSavedChanged: if (sheet.saved)
             closeTimer.restart()
@@ -93,7 +94,8 @@ Dialog {
         }
     }
 
-    contentItem: Flickable {
+    Flickable {
+        anchors.fill: parent
         clip: true
         contentHeight: body.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
@@ -231,7 +233,9 @@ Dialog {
             Layout.bottomMargin: clearButton.visible ? 0 : 20
             implicitHeight: 56
             highlighted: true
-            enabled: sheet.complete && !sheet.busy && !sheet.saved
+            // Once saved it stays lit in green; the state ignores another tap.
+            enabled: sheet.complete && !sheet.busy || sheet.saved
+            tone: sheet.saved ? BloodTypePalette.check : MTokens.accent
             text: sheet.saved ? L10n.t.btSaved : sheet.busy ? "…" : sheet.complete ? L10n.t.tlSave : L10n.t.btPickHint
             onClicked: sheet.save(false)
         }

@@ -18,7 +18,7 @@ class BloodTypeSheetState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The person whose blood type is stored; 0 keeps the save local.
-    Q_PROPERTY(qint64 personId READ personId WRITE setPersonId NOTIFY changed)
+    Q_PROPERTY(double personId READ personIdValue WRITE setPersonIdValue NOTIFY changed)
     Q_PROPERTY(QString initial READ initial NOTIFY changed)
     Q_PROPERTY(QString group READ group NOTIFY changed)
     Q_PROPERTY(QString sign READ sign NOTIFY changed)
@@ -45,6 +45,8 @@ public:
 
     qint64 personId() const { return m_personId; }
     void setPersonId(qint64 id);
+    double personIdValue() const { return double(m_personId); }
+    void setPersonIdValue(double id) { setPersonId(qint64(id)); }
     QString initial() const { return m_initial; }
     QString group() const { return m_value.group; }
     QString sign() const { return m_value.sign; }
