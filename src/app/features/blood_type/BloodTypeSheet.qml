@@ -160,7 +160,9 @@ Dialog {
 
                         required property var modelData
 
+                        // Equal columns, whichever card carries the check.
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 1
                         group: card.modelData.group
                         caption: card.modelData.caption
                         selected: sheet.group === card.modelData.group
