@@ -116,6 +116,7 @@ Dialog {
             }
 
             Text {
+                objectName: "bt-title"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: root.name === "" ? L10n.t.btTitleSelf : L10n.t.btTitleOther(root.name)
