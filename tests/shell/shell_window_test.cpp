@@ -3,6 +3,7 @@
 // test's time, so that a slow frame never cuts a fade or a tap short.
 #include "core/theme/bundled_fonts.h"
 #include "l10n/current_locale.h"
+#include "l10n/t.h"
 #include "mobile/assistant_prompt.h"
 #include "models/patient_profile.h"
 #include "qml_plugins.h"
@@ -424,6 +425,32 @@ TEST_F(ShellWindow, ThePersonMenusLookButtonOpensTheLookSheetAndEscapeClosesTheM
     ASSERT_TRUE(QTest::qWaitFor(menuShown, 2000));
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menuShown(); }, 2000));
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(ShellWindow, ThePersonMenusBloodTypeBadgeOpensTheSheetForThatPerson) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto title = [&] {
+        return findSceneItem(view.contentItem(), QStringLiteral("bt-title"),
+                             zivazivu::testing::SceneSearch::shownOnly);
+    };
+    const struct {
+        const char* badge;
+        QString title;
+    } cases[] = {{"personBlood:102", T()->btTitleOther(QStringLiteral("Ioana"))},
+                 {"personBlood:101", T()->btTitleSelf()}};
+    for (const auto& c : cases) {
+        click(find(QStringLiteral("personSwitcher")));
+        QQuickItem* badge = find(QString::fromLatin1(c.badge));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return badge && badge->isVisible(); }, 2000));
+        click(badge);
+        ASSERT_TRUE(settleUntil([&] { return title() != nullptr; })) << c.badge;
+        EXPECT_EQ(title()->property("text").toString(), c.title);
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(settleUntil([&] { return title() == nullptr; }));
+    }
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 

@@ -2,110 +2,258 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
+import Zivazivu.Features.BloodType
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // The blood type chooser: a group and an Rh sign, saved together, or
-// cleared where allowed. `saved` carries the code ("AB-"), an empty text
-// when cleared; a dialog closed otherwise reports nothing.
+// cleared where allowed. With `personId` set the sheet stores the code
+// itself. `saved` carries the code ("AB-"), an empty text when cleared; it
+// comes on every close once stored, so Skip or Escape after the save never
+// lose it, and a dialog closed before that reports nothing.
 Dialog {
     id: root
 
-    // The stored code, or empty.
-    property string initial: ""
-    property bool allowClear: false
-    property string group: ""
-    property string sign: ""
+    // The person whose blood type is stored; 0 leaves storing to the caller.
+    property real personId: 0
+    // A first name titles the sheet for someone else; empty for oneself.
+    property string name: ""
+    readonly property alias sheetState: sheet
 
     signal saved(string code)
 
     function openWith(code: string, clearable: bool): void {
-        root.initial = code;
-        root.allowClear = clearable;
-        const text = code.trim().toUpperCase().replace(/O/g, "0").replace(/\u2212/g, "-");
-        const last = text.slice(-1);
-        const first = text.slice(0, -1);
-        const known = ["A", "B", "AB", "0"].includes(first) && (last === "+" || last === "-");
-        root.group = known ? first : "";
-        root.sign = known ? last : "";
+        sheet.start(code, clearable);
         root.open();
     }
 
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
-    title: L10n.t.btTitleSelf
+    padding: 20
+    width: Math.min(460, (parent ? parent.width : 460) - 48)
+    height: Math.min(820, (parent ? parent.height : 820) - 48)
+    // Nothing closes the sheet while its save is in flight.
+    closePolicy: sheet.busy ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onClosed: {
+        closeTimer.stop();
+        if (sheet.result !== null && sheet.result !== undefined)
+            root.saved(String(sheet.result));
+    }
 
-    Column {
-        spacing: 14
-        width: Math.min(420, (root.parent ? root.parent.width : 460) - 80)
+    Overlay.modal: Rectangle {
+        color: BloodTypePalette.barrier
+    }
 
-        Label {
-            width: parent.width
-            text: L10n.t.btPickHint
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            color: MTokens.textSecondary
+    background: Rectangle {
+        radius: 28
+        color: MTokens.surface
+        border.width: 0.5
+        border.color: MTokens.hairline
+    }
+
+    BloodTypeSheetState {
+        id: sheet
+
+        personId: root.personId
+        onPulsed: drop.pulse()
+        onSavedChanged: if (sheet.saved)
+            closeTimer.restart()
+    }
+
+    Timer {
+        id: closeTimer
+
+        interval: 750
+        onTriggered: root.close()
+    }
+
+    header: RowLayout {
+        spacing: 8
+
+        Tag {
+            Layout.leftMargin: 20
+            Layout.topMargin: 16
+            text: L10n.t.btEmergencyChip
         }
 
-        Row {
-            spacing: 8
+        Item {
+            Layout.fillWidth: true
+        }
 
-            Repeater {
-                model: ["A", "B", "AB", "0"]
+        AppButton {
+            objectName: "bt-skip"
+            Layout.rightMargin: 12
+            Layout.topMargin: 12
+            flat: true
+            enabled: !sheet.busy
+            text: L10n.t.btSkip
+            onClicked: root.close()
+        }
+    }
 
-                KitPill {
-                    id: groupPill
+    Flickable {
+        anchors.fill: parent
+        clip: true
+        contentHeight: body.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
 
-                    required property string modelData
+        ColumnLayout {
+            id: body
 
-                    label: groupPill.modelData === "0" ? L10n.t.btGroupZero : groupPill.modelData
-                    pillState: root.group === groupPill.modelData ? KitPillState.Selected : KitPillState.Normal
-                    onClicked: root.group = groupPill.modelData
+            width: parent.width
+            spacing: 12
+
+            BloodDrop {
+                id: drop
+
+                Layout.alignment: Qt.AlignHCenter
+                level: sheet.fill
+                label: sheet.dropLabel
+                done: sheet.saved
+            }
+
+            Text {
+                objectName: "bt-title"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: root.name === "" ? L10n.t.btTitleSelf : L10n.t.btTitleOther(root.name)
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: MTokens.textPrimary
+                font.family: "Inter"
+                font.pixelSize: 22
+                font.weight: Font.Bold
+            }
+
+            Text {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: L10n.t.btSubtitle
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: MTokens.textSecondary
+                font.pixelSize: 14
+            }
+
+            BloodTypeSectionLabel {
+                text: L10n.t.btGroup
+            }
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                rowSpacing: 10
+                columnSpacing: 10
+
+                Repeater {
+                    model: [
+                        { group: "A", caption: L10n.t.btAntigenA },
+                        { group: "B", caption: L10n.t.btAntigenB },
+                        { group: "AB", caption: L10n.t.btAntigenAB },
+                        { group: "0", caption: L10n.t.btAntigen0 }
+                    ]
+
+                    BloodGroupCard {
+                        id: card
+
+                        required property var modelData
+
+                        // Equal columns, whichever card carries the check.
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        group: card.modelData.group
+                        caption: card.modelData.caption
+                        selected: sheet.group === card.modelData.group
+                        onClicked: sheet.chooseGroup(card.modelData.group)
+                    }
                 }
             }
-        }
 
-        Row {
-            spacing: 8
-
-            KitPill {
-                label: L10n.t.btRhPositive
-                pillState: root.sign === "+" ? KitPillState.Selected : KitPillState.Normal
-                onClicked: root.sign = "+"
+            BloodTypeSectionLabel {
+                text: L10n.t.btRh
             }
 
-            KitPill {
-                label: L10n.t.btRhNegative
-                pillState: root.sign === "-" ? KitPillState.Selected : KitPillState.Normal
-                onClicked: root.sign = "-"
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+
+                Repeater {
+                    model: [
+                        { sign: "+", word: L10n.t.btRhPositive },
+                        { sign: "-", word: L10n.t.btRhNegative }
+                    ]
+
+                    BloodRhHalf {
+                        id: half
+
+                        required property var modelData
+
+                        Layout.fillWidth: true
+                        sign: half.modelData.sign
+                        word: half.modelData.word
+                        selected: sheet.sign === half.modelData.sign
+                        onClicked: sheet.chooseSign(half.modelData.sign)
+                    }
+                }
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: L10n.t.btWhereToFind
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: MTokens.textTertiary
+                font.pixelSize: 13
             }
         }
     }
 
-    footer: DialogButtonBox {
-        AppButton {
-            text: L10n.t.cancel
-            onClicked: root.reject()
+    footer: ColumnLayout {
+        spacing: 8
+
+        Text {
+            objectName: "bt-error"
+            Layout.fillWidth: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+            visible: sheet.error !== ""
+            horizontalAlignment: Text.AlignHCenter
+            text: sheet.error
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: BloodTypePalette.error
+            font.weight: Font.Bold
         }
 
         AppButton {
-            visible: root.allowClear && root.initial !== ""
+            objectName: "bt-save"
+            Layout.fillWidth: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+            Layout.bottomMargin: clearButton.visible ? 0 : 20
+            implicitHeight: 56
+            highlighted: true
+            // Once saved it stays lit in green; the state ignores another tap.
+            enabled: sheet.complete && !sheet.busy || sheet.saved
+            tone: sheet.saved ? BloodTypePalette.check : MTokens.accent
+            text: sheet.saved ? L10n.t.btSaved : sheet.busy ? "…" : sheet.complete ? L10n.t.tlSave : L10n.t.btPickHint
+            onClicked: sheet.save(false)
+        }
+
+        AppButton {
+            id: clearButton
+
+            objectName: "bt-clear"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: 16
+            visible: sheet.clearOffered
+            flat: true
+            enabled: !sheet.busy
             text: L10n.t.btClear
-            onClicked: {
-                root.saved("");
-                root.accept();
-            }
-        }
-
-        AppButton {
-            enabled: root.group !== "" && root.sign !== ""
-            text: L10n.t.commonSave
-            onClicked: {
-                root.saved(root.group + root.sign);
-                root.accept();
-            }
+            onClicked: sheet.save(true)
         }
     }
 }

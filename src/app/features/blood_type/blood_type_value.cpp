@@ -17,15 +17,31 @@ BloodTypeValue BloodTypeValue::parse(const std::optional<QString>& stored) {
     return {group, sign};
 }
 
+std::optional<QString> BloodTypeValue::code() const {
+    if (!complete())
+        return std::nullopt;
+    return group + sign;
+}
+
+double BloodTypeValue::fill() const {
+    if (complete())
+        return 0.88;
+    return empty() ? 0.14 : 0.5;
+}
+
 QString bloodGroupLabel(const QString& group) {
     return group == u"0" ? T()->btGroupZero() : group;
 }
 
+QString signGlyph(const QString& sign) {
+    return sign == u"-" ? QString(QChar(0x2212)) : u"+"_qs;
+}
+
 QString bloodTypeLabel(const QString& stored) {
     const BloodTypeValue value = BloodTypeValue::parse(stored);
-    if (value.empty())
+    if (!value.complete())
         return stored;
-    return bloodGroupLabel(value.group) + (value.sign == u"-" ? QString(QChar(0x2212)) : u"+"_qs);
+    return bloodGroupLabel(value.group) + signGlyph(value.sign);
 }
 
 } // namespace zivazivu

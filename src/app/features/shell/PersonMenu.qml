@@ -6,6 +6,7 @@ import QtQuick.Layouts
 import Zivazivu.Theme
 import Zivazivu.Widgets
 import Zivazivu.L10n
+import Zivazivu.Features.BloodType
 import Zivazivu.Features.Shell
 import Zivazivu.State
 
@@ -18,6 +19,7 @@ Popup {
 
     signal chosen(int id)
     signal manage
+    signal bloodTypeAsked(var person)
 
     width: 310
     padding: 6
@@ -130,9 +132,13 @@ Popup {
                         font.pixelSize: 16
                     }
 
-                    Tag {
-                        visible: entry.modelData.bloodType !== ""
-                        text: entry.modelData.bloodType
+                    BloodTypePill {
+                        objectName: "personBlood:" + entry.modelData.id
+                        stored: entry.modelData.bloodType
+                        onClicked: {
+                            root.close();
+                            root.bloodTypeAsked(entry.modelData);
+                        }
                     }
 
                     // A button of its own, so that its press never reaches

@@ -6,6 +6,7 @@ import QtQuick.Layouts
 import Zivazivu.Theme
 import Zivazivu.Widgets
 import Zivazivu.L10n
+import Zivazivu.Features.BloodType
 import Zivazivu.Features.Shell
 
 // Who is shown, with up to three small avatars of the others; a tap opens
@@ -160,5 +161,12 @@ PressScale {
         people: people.people
         onChosen: id => people.choose(id)
         onManage: people.manage()
+        onBloodTypeAsked: person => bloodTypePrompt.editFor(person)
+    }
+
+    BloodTypePrompt {
+        id: bloodTypePrompt
+
+        parentItem: root
     }
 }

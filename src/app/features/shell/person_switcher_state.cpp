@@ -97,6 +97,7 @@ QVariantList PersonSwitcherState::people() const {
                         {QStringLiteral("colors"), colorList(profileColorFor(person).colors)},
                         {QStringLiteral("relation"), relationText(person)},
                         {QStringLiteral("active"), shown && person.id == shown->id},
+                        {QStringLiteral("primary"), person.isPrimary},
                         {QStringLiteral("bloodType"), person.bloodType.value_or(QString())}});
     }
     return list;

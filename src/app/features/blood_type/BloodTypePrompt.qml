@@ -1,0 +1,20 @@
+import QtQuick
+import Zivazivu.Features.BloodType
+import Zivazivu.Widgets
+
+// Edits one person's stored blood type in the blood type sheet, made the
+// first time it is asked for. The sheet stores the code itself and puts the
+// answered person into the active-profile state.
+OnDemandPopup {
+    id: root
+
+    // person: {id, primary, firstName, bloodType}
+    function editFor(person: var): void {
+        const sheet = root.made() as BloodTypeSheet;
+        sheet.personId = person.id;
+        sheet.name = person.primary ? "" : person.firstName;
+        sheet.openWith(person.bloodType, true);
+    }
+
+    popup: BloodTypeSheet {}
+}

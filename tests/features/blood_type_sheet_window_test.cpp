@@ -1,0 +1,144 @@
+// The blood type sheet in a real window: what its closes report, keyboard
+// use, and screenshots to look at.
+#include "core/theme/bundled_fonts.h"
+#include "qml_plugins.h"
+#include "services/app_server_fixture.h"
+#include "support/manual_animation_driver.h"
+#include "support/qml_warning_catcher.h"
+#include "support/scene_items.h"
+#include "support/window_screenshot.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using namespace zivazivu::testing;
+
+namespace {
+
+class BloodTypeSheetWindow : public AppServerTest {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    BloodTypeSheetWindow() {
+        zivazivu::loadBundledFonts();
+        engine.addImportPath(u"qrc:/"_s);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Zivazivu.Features.BloodType\n"
+                          "Item { id: root; width: 520; height: 900; property var reports: []\n"
+                          "BloodTypeSheet { objectName: 'sheet'\n"
+                          " onSaved: code => root.reports = root.reports.concat([code]) }\n}",
+                          QUrl(u"qrc:/blood_type_sheet.qml"_s));
+        object.reset(component.create());
+        EXPECT_TRUE(object) << component.errorString().toStdString();
+        root = qobject_cast<QQuickItem*>(object.get());
+        window.resize(520, 900);
+        if (root)
+            root->setParentItem(window.contentItem());
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    ~BloodTypeSheetWindow() override {
+        EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join(u'\n').toStdString();
+    }
+
+    QObject* sheet() const { return root->findChild<QObject*>(u"sheet"_s); }
+    QObject* state() const { return sheet()->property("sheetState").value<QObject*>(); }
+
+    void openWith(const QString& code, bool clearable) {
+        QMetaObject::invokeMethod(sheet(), "openWith", Q_ARG(QString, code),
+                                  Q_ARG(bool, clearable));
+        animations.advanceBy(1s);
+        ASSERT_TRUE(sheet()->property("opened").toBool());
+    }
+
+    void tap(const QString& name) {
+        QQuickItem* item = findSceneItem(window, name, SceneSearch::shownOnly);
+        ASSERT_TRUE(item) << name.toStdString();
+        QTest::mouseClick(
+            &window, Qt::LeftButton, {},
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+
+    QStringList reports() const { return root->property("reports").toStringList(); }
+
+    QQmlEngine engine;
+    QmlWarningCatcher catcher{engine};
+    std::unique_ptr<QObject> object;
+    QQuickItem* root = nullptr;
+    QQuickWindow window;
+    ManualAnimationDriver animations;
+};
+
+TEST_F(BloodTypeSheetWindow, SkipAfterTheSaveStillReportsTheSavedCode) {
+    openWith(QString(), false);
+    tap(u"bt-group-AB"_s);
+    tap(u"bt-rh--"_s);
+    tap(u"bt-save"_s);
+    ASSERT_TRUE(state()->property("saved").toBool());
+    tap(u"bt-skip"_s);
+    animations.advanceBy(500ms);
+    EXPECT_FALSE(sheet()->property("opened").toBool());
+    EXPECT_EQ(reports(), QStringList{u"AB-"_s});
+}
+
+TEST_F(BloodTypeSheetWindow, TheSavedSheetClosesByItselfWithTheCode) {
+    openWith(u"A+"_s, true);
+    tap(u"bt-clear"_s);
+    animations.advanceBy(1s);
+    EXPECT_FALSE(sheet()->property("opened").toBool());
+    EXPECT_EQ(reports(), QStringList{QString()});
+}
+
+TEST_F(BloodTypeSheetWindow, SkipOrEscapeBeforeASaveReportNothing) {
+    openWith(u"B+"_s, true);
+    tap(u"bt-group-A"_s);
+    tap(u"bt-skip"_s);
+    animations.advanceBy(500ms);
+    EXPECT_FALSE(sheet()->property("opened").toBool());
+    openWith(u"B+"_s, true);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    animations.advanceBy(500ms);
+    EXPECT_FALSE(sheet()->property("opened").toBool());
+    EXPECT_TRUE(reports().isEmpty());
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(BloodTypeSheetWindow, WhileTheSaveRunsNothingClosesTheSheet) {
+    server.setReply("PATCH", "/profiles/101",
+                    jsonReply(200, R"({"id":101,"display_name":"Ana Popescu","blood_type":"0+"})"));
+    sheet()->setProperty("personId", 101);
+    openWith(u"0+"_s, true);
+    tap(u"bt-group-0"_s);
+    tap(u"bt-clear"_s);
+    ASSERT_TRUE(state()->property("busy").toBool());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    tap(u"bt-skip"_s);
+    EXPECT_TRUE(sheet()->property("opened").toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state()->property("busy").toBool(); }, 5000));
+    animations.advanceBy(1s);
+    EXPECT_EQ(reports(), QStringList{QString()});
+}
+
+TEST_F(BloodTypeSheetWindow, Screenshots) {
+    openWith(QString(), false);
+    shootWindow(window, u"blood_type_sheet_empty"_s);
+    tap(u"bt-group-0"_s);
+    animations.advanceBy(1s);
+    shootWindow(window, u"blood_type_sheet_group"_s);
+    tap(u"bt-rh--"_s);
+    animations.advanceBy(1s);
+    shootWindow(window, u"blood_type_sheet_complete"_s);
+    tap(u"bt-save"_s);
+    animations.advanceBy(300ms);
+    shootWindow(window, u"blood_type_sheet_saved"_s);
+}
+
+} // namespace
