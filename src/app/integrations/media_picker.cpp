@@ -93,7 +93,9 @@ QCoro::Task<PickOutcome> pickImageFile(std::optional<qint64> maxBytes) {
 
 QCoro::Task<QList<PickedPayload>> pickImagesFromGallery() {
     try {
-        const QList<QUrl> files = co_await FilePrompt::instance().ask({kImagePatterns, true});
+        // Named before the co_await: g++ 12 frees a braced temporary there twice.
+        FileRequest request{kImagePatterns, true};
+        const QList<QUrl> files = co_await FilePrompt::instance().ask(std::move(request));
         QList<PickedPayload> picked;
         for (const QUrl& url : files) {
             PickOutcome one = readPicked(url, {media_types::kJpeg, QStringLiteral("jpg")}, {});

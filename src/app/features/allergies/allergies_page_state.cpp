@@ -46,8 +46,10 @@ QCoro::Task<void> AllergiesPageState::create(QString substance) {
     m_saving = true;
     Q_EMIT changed();
     bool saved = false;
+    // Named before the co_await: g++ 12 frees a braced temporary there twice.
+    AllergyInput input{substance};
     try {
-        co_await RecordsApi::createAllergy(AllergyInput{substance});
+        co_await RecordsApi::createAllergy(std::move(input));
         saved = true;
     } catch (...) {
         qCWarning(lcApp).noquote() << "AllergiesPage.add: " << errorText(std::current_exception());

@@ -2,7 +2,6 @@ import QtQuick
 import Zivazivu.Features.Pregnancy
 import Zivazivu.L10n
 import Zivazivu.Theme
-import Zivazivu.Widgets
 
 // The contraction timer: one tap when a contraction starts, one when it
 // ends; the recent ones with their durations and intervals.

@@ -175,8 +175,11 @@ QCoro::Task<void> PregnancyScreenState::runToggle(QString key) {
     try {
         QHash<QString, qint64> done = base.milestonesDone;
         if (const auto found = done.constFind(key); found == done.cend()) {
+            // Named before the co_await: g++ 12 frees a braced temporary
+            // there twice.
+            PregnancyLogInput input{.key = key};
             const PregnancyLog log =
-                co_await PregnancyApi::addLog(id, u"milestone"_s, {.key = key});
+                co_await PregnancyApi::addLog(id, u"milestone"_s, std::move(input));
             done.insert(key, log.id);
         } else {
             co_await PregnancyApi::deleteLog(id, *found);
