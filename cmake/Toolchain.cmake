@@ -26,10 +26,11 @@ endif()
 set(ZIVAZIVU_SANITIZE "" CACHE STRING "Sanitizers for every target, such as address,undefined")
 if(ZIVAZIVU_SANITIZE)
   add_compile_options(-fsanitize=${ZIVAZIVU_SANITIZE} -fno-omit-frame-pointer)
-  # The sanitizers' instrumentation makes g++ guess uninitialised values
-  # inside std::optional that the plain build does not see.
+  # The sanitizers' instrumentation misleads g++'s flow warnings: it guesses
+  # uninitialised values inside std::optional and reads past a QByteArray's
+  # end on paths the plain build shows it cannot take.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    add_compile_options(-Wno-error=maybe-uninitialized)
+    add_compile_options(-Wno-error=maybe-uninitialized -Wno-error=array-bounds)
   endif()
   add_link_options(-fsanitize=${ZIVAZIVU_SANITIZE})
 endif()
