@@ -143,6 +143,9 @@ constexpr const char* kTapButton = "TapButton { objectName: 'target'; width: 40;
 constexpr const char* kPressScale = "PressScale { objectName: 'wrapper'; width: 40; height: 40; "
                                     "onTapped: root.taps++; Component.onCompleted: "
                                     "children[0].objectName = 'target' }";
+constexpr const char* kListRow = "KitListRow { objectName: 'wrapper'; width: 300; title: 'Ziua'; "
+                                 "actionable: true; onTapped: root.taps++; "
+                                 "Component.onCompleted: children[0].objectName = 'target' }";
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, KeyActivation,
@@ -150,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{kAppButton, Qt::Key_Space, 1}, KeyCase{kAppButton, Qt::Key_Tab, 0},
                       KeyCase{kTapButton, Qt::Key_Return, 1}, KeyCase{kTapButton, Qt::Key_Space, 1},
                       KeyCase{kPressScale, Qt::Key_Enter, 1},
-                      KeyCase{kPressScale, Qt::Key_Escape, 0}));
+                      KeyCase{kPressScale, Qt::Key_Escape, 0}, KeyCase{kListRow, Qt::Key_Return, 1},
+                      KeyCase{kListRow, Qt::Key_Enter, 1}, KeyCase{kListRow, Qt::Key_Space, 1}));
 
 // Ten fields of 60 px in a 300 px view: tabbing to the last one scrolls it into
 // view, and tabbing back to the first scrolls back.

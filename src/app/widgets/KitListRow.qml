@@ -31,6 +31,8 @@ Item {
         height: row.implicitHeight + 24
         enabled: root.actionable
         onClicked: root.tapped()
+        Keys.onEnterPressed: root.tapped()
+        Keys.onReturnPressed: root.tapped()
         background: Rectangle {
             color: ripple.pressed ? MTokens.at(root.color, 0.08) : "transparent"
         }
@@ -103,5 +105,11 @@ Item {
         anchors.bottom: parent.bottom
         height: 0.5
         color: KitPalette.hairline
+    }
+
+    // Drawn above the row's content.
+    FocusRing {
+        control: ripple
+        gap: -2
     }
 }
