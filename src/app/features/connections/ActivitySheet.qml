@@ -117,6 +117,7 @@ Popup {
 
                     Text {
                         text: entry.modelData.read ? Glyphs.eye : Glyphs.pencil
+                        textFormat: Text.PlainText
                         font.family: Glyphs.family
                         font.pixelSize: 18
                         color: MTokens.textSecondary

@@ -100,6 +100,7 @@ Item {
 
                     Text {
                         text: Glyphs.link
+                        textFormat: Text.PlainText
                         font.family: Glyphs.family
                         font.pixelSize: 18
                         color: MTokens.accent
