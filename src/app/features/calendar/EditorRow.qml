@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // A row of the editor's groups, 52 high: icon, label, value, then a chevron
 // or, with `clearable`, a clear button.
