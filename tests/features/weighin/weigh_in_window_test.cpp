@@ -1,6 +1,6 @@
 // The weigh-in page in a real window against the stand-in's demo family:
 // the adult in kilograms and pounds and the child with her growth bands,
-// light and dark, with screenshots to look at; the ruler from the keyboard.
+// light and dark, against kept pictures; the ruler from the keyboard.
 #include "features/weighin/weigh_in_page_state.h"
 
 #include "core/theme/bundled_fonts.h"
@@ -11,6 +11,7 @@
 
 #include "services/standin_round_trip_fixture.h"
 #include "support/manual_animation_driver.h"
+#include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
 #include "support/scene_items.h"
@@ -34,7 +35,6 @@ using namespace Qt::StringLiterals;
 using zivazivu::testing::findSceneItem;
 using zivazivu::testing::ManualAnimationDriver;
 using zivazivu::testing::QmlWarningCatcher;
-using zivazivu::testing::shootWindow;
 
 namespace {
 
@@ -45,12 +45,18 @@ import Zivazivu.Features.WeighIn
 WeighInPage {}
 )";
 
+// A fixed evening, so that the weigh-ins and the child's age, and with them
+// the pictures, stay the same from day to day.
+const QDateTime kNow(QDate(2026, 12, 10), QTime(17, 30), Qt::UTC);
+
 class WeighInWindow : public zivazivu::testing::StandinRoundTrip {
 protected:
     static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
 
-    WeighInWindow() {
+    WeighInWindow()
+        : StandinRoundTrip(kNow) {
         zivazivu::testing::MemoryPreferencesStore::installFresh();
+        clock.install();
         CurrentLocale::set(QLocale(u"en"_s));
         loadBundledFonts();
         engine.addImportPath(u"qrc:/"_s);
@@ -102,6 +108,7 @@ protected:
             10000);
     }
 
+    zivazivu::testing::ManualClock clock{kNow};
     QQmlEngine engine;
     QmlWarningCatcher catcher{engine};
     ManualAnimationDriver animations;
@@ -138,7 +145,8 @@ TEST_F(WeighInWindow, TheAdultInKilogramsAndPoundsAndTheChildWithHerBands) {
         EXPECT_EQ(page()->bands()->rowCount(), c.bands);
         EXPECT_GE(page()->entryCount(), 2);
         animations.advanceBy(2s);
-        shootWindow(*view, QString::fromLatin1(c.screenshot));
+        zivazivu::testing::shootAndCompare(*view, QString::fromLatin1(c.screenshot),
+                                           u"tests/features/weighin/reference"_s);
     }
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }

@@ -9,7 +9,6 @@
 #include "support/manual_animation_driver.h"
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
-#include "support/reference_image.h"
 #include "support/window_screenshot.h"
 #include "theme/m_tokens.h"
 
@@ -25,11 +24,8 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::captureWindow;
-using zivazivu::testing::expectLooksLikeReference;
 using zivazivu::testing::ManualAnimationDriver;
 using zivazivu::testing::QmlWarningCatcher;
-using zivazivu::testing::saveScreenshot;
 
 namespace {
 
@@ -133,10 +129,7 @@ protected:
 
 // Saves the window's look and compares it with the kept reference.
 void shootAndCompare(QQuickWindow& window, const QString& name) {
-    const QImage image = captureWindow(window);
-    saveScreenshot(image, name);
-    expectLooksLikeReference(image,
-                             u"tests/features/home_layout/ai/reference/"_s + name + u".png"_s);
+    zivazivu::testing::shootAndCompare(window, name, u"tests/features/home_layout/ai/reference"_s);
 }
 
 TEST_F(AiCardsWindow, LightDarkAndRightToLeft) {
