@@ -3,32 +3,21 @@
 // desktop layouts, light and dark, and the event editor.
 #include "features/calendar/calendar_page_state.h"
 
-#include "core/theme/bundled_fonts.h"
 #include "l10n/current_locale.h"
 #include "services/standin_round_trip_fixture.h"
-#include "support/manual_animation_driver.h"
 #include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
-#include "support/qml_warning_catcher.h"
-#include "support/window_screenshot.h"
-#include "theme/m_tokens.h"
+#include "support/scene_window.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
-#include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 using zivazivu::testing::ManualAnimationDriver;
 using zivazivu::testing::ManualClock;
-using zivazivu::testing::QmlWarningCatcher;
 
 namespace {
 
@@ -55,51 +44,26 @@ protected:
         zivazivu::testing::MemoryPreferencesStore::installFresh();
         clock.install();
         CurrentLocale::set(QLocale(u"en"_s));
-        loadBundledFonts();
-        engine.addImportPath(u"qrc:/"_s);
     }
-    ~CalendarWindow() override {
-        if (MTokens* theme = tokens())
-            theme->setDark(false);
-        CurrentLocale::set(QLocale(u"ro"_s));
-    }
-
-    MTokens* tokens() {
-        return engine.singletonInstance<MTokens*>(qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
-    }
+    ~CalendarWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
 
     void open(int width) {
-        view.reset();
-        view = std::make_unique<QQuickView>(&engine, nullptr);
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->resize(width, 1000);
-        auto* component = new QQmlComponent(&engine, view.get());
-        component->setData(kScreen, QUrl(u"qrc:/calendar_window_test.qml"_s));
-        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
-        view->setContent(QUrl(), component, component->create());
-        view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                animations.advanceBy(100ms);
-                const CalendarPageState* state = page();
-                return state && !state->initialLoading() && !state->loading();
-            },
-            10000));
-        animations.advanceBy(2s);
+        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {width, 1000}));
+        ASSERT_TRUE(scene.settleUntil([&] {
+            const CalendarPageState* state = page();
+            return state && !state->initialLoading() && !state->loading();
+        }));
+        scene.settle(2s);
     }
 
-    CalendarPageState* page() { return view->rootObject()->findChild<CalendarPageState*>(); }
+    CalendarPageState* page() { return scene.root()->findChild<CalendarPageState*>(); }
 
     void shoot(const QString& name) {
-        zivazivu::testing::shootAndCompare(*view, name, u"tests/features/calendar/reference"_s);
+        scene.shootAndCompare(name, u"tests/features/calendar/reference"_s);
     }
 
     ManualClock clock{kNow};
-    QQmlEngine engine;
-    QmlWarningCatcher catcher{engine};
-    ManualAnimationDriver animations;
-    std::unique_ptr<QQuickView> view;
+    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(CalendarWindow, PhoneTabletAndDesktopLightAndDark) {
@@ -109,22 +73,29 @@ TEST_F(CalendarWindow, PhoneTabletAndDesktopLightAndDark) {
         EXPECT_EQ(page()->errorText(), QString());
         EXPECT_FALSE(page()->upcoming().isEmpty()) << "the family's coming appointments";
         shoot(u"calendar_%1"_s.arg(width));
-        tokens()->setDark(true);
-        animations.advanceBy(1s);
+        scene.setDark(true);
         shoot(u"calendar_%1_dark"_s.arg(width));
-        tokens()->setDark(false);
+        scene.setDark(false);
     }
-    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+    EXPECT_EQ(scene.warnings(), "");
 }
 
 TEST_F(CalendarWindow, TheEventEditorForANewEvent) {
     ASSERT_NO_FATAL_FAILURE(open(1400));
-    QQuickItem* calendar = view->rootObject()->childItems().front();
+    QQuickItem* calendar = scene.root()->childItems().front();
     ASSERT_TRUE(QMetaObject::invokeMethod(
         calendar, "add", Q_ARG(QVariant, QDateTime(QDate(2026, 12, 14), QTime(10, 0)))));
-    animations.advanceBy(1s);
+    // The condition chips come with the person's conditions.
+    ASSERT_TRUE(scene.settleUntil([&] {
+        for (QQuickItem* item : scene.root()->findChildren<QQuickItem*>())
+            if (QString::fromLatin1(item->metaObject()->className())
+                    .startsWith(u"ConditionPickerField"))
+                return item->property("offered").toBool();
+        return false;
+    }));
+    scene.settle();
     shoot(u"calendar_editor"_s);
-    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+    EXPECT_EQ(scene.warnings(), "");
 }
 
 } // namespace

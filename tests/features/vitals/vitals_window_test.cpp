@@ -3,35 +3,26 @@
 // dark and in Arabic, the period chosen from the keyboard.
 #include "features/vitals/vitals_screen_state.h"
 
-#include "core/theme/bundled_fonts.h"
 #include "l10n/current_locale.h"
 #include "services/standin_round_trip_fixture.h"
-#include "support/manual_animation_driver.h"
 #include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
-#include "support/qml_warning_catcher.h"
-#include "support/window_screenshot.h"
-#include "theme/m_tokens.h"
+#include "support/scene_window.h"
 #include "widgets/health_period.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
+#include <vector>
 
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 using zivazivu::testing::ManualAnimationDriver;
 using zivazivu::testing::ManualClock;
-using zivazivu::testing::QmlWarningCatcher;
 
 namespace {
 
@@ -61,46 +52,21 @@ protected:
         : StandinRoundTrip(kNow) {
         zivazivu::testing::MemoryPreferencesStore::installFresh();
         clock.install();
-        loadBundledFonts();
-        engine.addImportPath(u"qrc:/"_s);
     }
-    ~VitalsWindow() override {
-        if (MTokens* theme = tokens())
-            theme->setDark(false);
-        CurrentLocale::set(QLocale(u"ro"_s));
-    }
-
-    MTokens* tokens() {
-        return engine.singletonInstance<MTokens*>(qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
-    }
+    ~VitalsWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
 
     void open(const char* language, bool rtl) {
         CurrentLocale::set(QLocale(QString::fromLatin1(language)));
-        view.reset();
-        view = std::make_unique<QQuickView>(&engine, nullptr);
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->resize(1280, 1500);
-        auto* component = new QQmlComponent(&engine, view.get());
-        component->setData(kScreen, QUrl(u"qrc:/vitals_window_test.qml"_s));
-        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
-        view->setContent(QUrl(), component,
-                         component->createWithInitialProperties({{u"rtl"_s, rtl}}));
-        view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {1280, 1500}, {{u"rtl"_s, rtl}}));
         ASSERT_TRUE(
             settled([&] { return screen() && screen()->bundle() && !screen()->loading(); }));
     }
 
-    VitalsScreenState* screen() { return view->rootObject()->findChild<VitalsScreenState*>(); }
+    VitalsScreenState* screen() { return scene.root()->findChild<VitalsScreenState*>(); }
 
     [[nodiscard]] bool settled(const std::function<bool()>& done) {
-        const bool ended = QTest::qWaitFor(
-            [&] {
-                animations.advanceBy(100ms);
-                return done();
-            },
-            10000);
-        animations.advanceBy(2s);
+        const bool ended = scene.settleUntil(done);
+        scene.settle(2s);
         return ended;
     }
 
@@ -113,22 +79,18 @@ protected:
     // The focusable button of each period pill, in their order.
     std::vector<QQuickItem*> periodButtons() {
         std::vector<QQuickItem*> buttons;
-        for (QQuickItem* item : view->rootObject()->findChildren<QQuickItem*>())
+        for (QQuickItem* item : scene.root()->findChildren<QQuickItem*>())
             if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"PeriodSegment"))
                 buttons.push_back(item->childItems().front());
         return buttons;
     }
 
     void shoot(const char* name) {
-        zivazivu::testing::shootAndCompare(*view, QString::fromLatin1(name),
-                                           u"tests/features/vitals/reference"_s);
+        scene.shootAndCompare(QString::fromLatin1(name), u"tests/features/vitals/reference"_s);
     }
 
     ManualClock clock{kNow};
-    QQmlEngine engine;
-    QmlWarningCatcher catcher{engine};
-    ManualAnimationDriver animations;
-    std::unique_ptr<QQuickView> view;
+    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(VitalsWindow, TodayAndThirtyDaysChosenFromTheKeyboard) {
@@ -139,23 +101,22 @@ TEST_F(VitalsWindow, TodayAndThirtyDaysChosenFromTheKeyboard) {
 
     buttons[0]->forceActiveFocus();
     QSignalSpy today(screen(), &VitalsScreenState::changed);
-    QTest::keyClick(view.get(), Qt::Key_Space);
+    QTest::keyClick(&scene.view(), Qt::Key_Space);
     EXPECT_EQ(screen()->period(), HealthPeriod::Today);
     ASSERT_TRUE(periodLoaded(today));
     shoot("vitals_today");
 
-    QTest::keyClick(view.get(), Qt::Key_Tab);
-    QTest::keyClick(view.get(), Qt::Key_Tab);
+    QTest::keyClick(&scene.view(), Qt::Key_Tab);
+    QTest::keyClick(&scene.view(), Qt::Key_Tab);
     ASSERT_TRUE(buttons[2]->hasActiveFocus()) << "Tab walks the pills in order";
     QSignalSpy month(screen(), &VitalsScreenState::changed);
-    QTest::keyClick(view.get(), Qt::Key_Return);
+    QTest::keyClick(&scene.view(), Qt::Key_Return);
     EXPECT_EQ(screen()->period(), HealthPeriod::Month);
     ASSERT_TRUE(periodLoaded(month));
     shoot("vitals_month");
-    tokens()->setDark(true);
-    animations.advanceBy(1s);
+    scene.setDark(true);
     shoot("vitals_month_dark");
-    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+    EXPECT_EQ(scene.warnings(), "");
 }
 
 TEST_F(VitalsWindow, ThirtyDaysInArabicRightToLeft) {
@@ -164,11 +125,11 @@ TEST_F(VitalsWindow, ThirtyDaysInArabicRightToLeft) {
     ASSERT_EQ(buttons.size(), 3u);
     buttons[2]->forceActiveFocus();
     QSignalSpy month(screen(), &VitalsScreenState::changed);
-    QTest::keyClick(view.get(), Qt::Key_Enter);
+    QTest::keyClick(&scene.view(), Qt::Key_Enter);
     EXPECT_EQ(screen()->period(), HealthPeriod::Month);
     ASSERT_TRUE(periodLoaded(month));
     shoot("vitals_month_ar");
-    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+    EXPECT_EQ(scene.warnings(), "");
 }
 
 } // namespace
