@@ -146,6 +146,9 @@ constexpr const char* kPressScale = "PressScale { objectName: 'wrapper'; width: 
 constexpr const char* kListRow = "KitListRow { objectName: 'wrapper'; width: 300; title: 'Ziua'; "
                                  "actionable: true; onTapped: root.taps++; "
                                  "Component.onCompleted: children[0].objectName = 'target' }";
+// A switch counts a toggle to "on" once; one to "off" would count 100.
+constexpr const char* kSwitch = "KitSwitch { objectName: 'target'; width: 300; text: 'Confirmat'; "
+                                "onToggled: root.taps += checked ? 1 : 100 }";
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, KeyActivation,
@@ -154,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{kTapButton, Qt::Key_Return, 1}, KeyCase{kTapButton, Qt::Key_Space, 1},
                       KeyCase{kPressScale, Qt::Key_Enter, 1},
                       KeyCase{kPressScale, Qt::Key_Escape, 0}, KeyCase{kListRow, Qt::Key_Return, 1},
-                      KeyCase{kListRow, Qt::Key_Enter, 1}, KeyCase{kListRow, Qt::Key_Space, 1}));
+                      KeyCase{kListRow, Qt::Key_Enter, 1}, KeyCase{kListRow, Qt::Key_Space, 1},
+                      KeyCase{kSwitch, Qt::Key_Space, 1}, KeyCase{kSwitch, Qt::Key_Return, 1},
+                      KeyCase{kSwitch, Qt::Key_Enter, 1}, KeyCase{kSwitch, Qt::Key_Escape, 0}));
 
 // Ten fields of 60 px in a 300 px view: tabbing to the last one scrolls it into
 // view, and tabbing back to the first scrolls back.

@@ -21,6 +21,11 @@ ItemDelegate {
     rightPadding: 8
     Accessible.name: root.label + " " + root.value
 
+    // The group's surface shows through; a pointer over the row tints it.
+    background: Rectangle {
+        color: root.down || root.hovered ? MTokens.hoverTint : "transparent"
+    }
+
     TextMetrics {
         id: metrics
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Zivazivu.Features.Calendar
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The appointment details of the editor: doctor with suggestions, specialty,
 // place with suggestions, address, the care team switch, price and payment.
@@ -71,8 +72,9 @@ Column {
         onEdited: text => root.form.address = text
     }
 
-    Switch {
+    KitSwitch {
         objectName: "saveCareSwitch"
+        width: root.width
         visible: root.form.showSaveCare
         text: L10n.t.aemSalveazaInMediciiMei
         checked: root.form.saveCare
@@ -110,7 +112,8 @@ Column {
         }
     }
 
-    Switch {
+    KitSwitch {
+        width: root.width
         visible: root.form.price.trim() !== ""
         text: L10n.t.asPlatita
         checked: root.form.paid

@@ -235,7 +235,7 @@ Item {
                     Repeater {
                         model: root.card.switches ?? []
 
-                        Switch {
+                        KitSwitch {
                             id: row
 
                             required property var modelData
