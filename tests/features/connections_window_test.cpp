@@ -162,8 +162,20 @@ TEST_F(ConnectionsWindow, TheCardsCodeOpensWhatItsSwitchesAllowUntilTheLinkChang
     ASSERT_TRUE(state);
     ASSERT_TRUE(
         scene.settleUntil([&] { return !state->card().value(u"link"_s).toString().isEmpty(); }));
-    state->toggle(u"show_allergies"_s, false);
+    // The allergies leave the card from the keyboard.
+    QQuickItem* allergies =
+        zivazivu::testing::findSceneItem(scene.view().contentItem(), u"ec-switch-show_allergies"_s);
+    ASSERT_TRUE(allergies);
+    ASSERT_TRUE(allergies->property("checked").toBool());
+    allergies->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&scene.view(), Qt::Key_Return);
     ASSERT_TRUE(scene.settleUntil([&] { return !state->busy(); }));
+    // The answer's card makes the rows anew.
+    ASSERT_TRUE(scene.settleUntil([&] {
+        const QQuickItem* row = zivazivu::testing::findSceneItem(scene.view().contentItem(),
+                                                                 u"ec-switch-show_allergies"_s);
+        return row && !row->property("checked").toBool();
+    }));
     ASSERT_TRUE(scene.settleUntil([&] {
         return state->card().value(u"caption"_s).toString().endsWith(u"Not opened yet."_s);
     }));

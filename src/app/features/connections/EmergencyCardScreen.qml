@@ -250,17 +250,6 @@ Item {
                                 row.checked = Qt.binding(() => row.modelData.on);
                                 emergency.toggle(row.modelData.key, !row.modelData.on);
                             }
-                            Keys.onReturnPressed: emergency.toggle(row.modelData.key, !row.modelData.on)
-                            Keys.onEnterPressed: emergency.toggle(row.modelData.key, !row.modelData.on)
-
-                            contentItem: Text {
-                                leftPadding: row.indicator.width + row.spacing
-                                text: row.text
-                                textFormat: Text.PlainText
-                                color: MTokens.textPrimary
-                                font: MText.body
-                                verticalAlignment: Text.AlignVCenter
-                            }
                         }
                     }
                 }
