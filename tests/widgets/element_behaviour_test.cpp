@@ -149,6 +149,10 @@ constexpr const char* kListRow = "KitListRow { objectName: 'wrapper'; width: 300
 // A switch counts a toggle to "on" once; one to "off" would count 100.
 constexpr const char* kSwitch = "KitSwitch { objectName: 'target'; width: 300; text: 'Confirmat'; "
                                 "onToggled: root.taps += checked ? 1 : 100 }";
+// A choice counts the option it moved to.
+constexpr const char* kComboBox = "KitComboBox { objectName: 'target'; width: 200; "
+                                  "model: ['lei', 'EUR', 'USD']; "
+                                  "onActivated: index => root.taps += index }";
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, KeyActivation,
@@ -159,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{kPressScale, Qt::Key_Escape, 0}, KeyCase{kListRow, Qt::Key_Return, 1},
                       KeyCase{kListRow, Qt::Key_Enter, 1}, KeyCase{kListRow, Qt::Key_Space, 1},
                       KeyCase{kSwitch, Qt::Key_Space, 1}, KeyCase{kSwitch, Qt::Key_Return, 1},
-                      KeyCase{kSwitch, Qt::Key_Enter, 1}, KeyCase{kSwitch, Qt::Key_Escape, 0}));
+                      KeyCase{kSwitch, Qt::Key_Enter, 1}, KeyCase{kSwitch, Qt::Key_Escape, 0},
+                      KeyCase{kComboBox, Qt::Key_Down, 1}, KeyCase{kComboBox, Qt::Key_Up, 0}));
 
 // Ten fields of 60 px in a 300 px view: tabbing to the last one scrolls it into
 // view, and tabbing back to the first scrolls back.

@@ -93,6 +93,8 @@ Column {
         spacing: 8
 
         EditorField {
+            id: price
+
             objectName: "priceField"
             width: root.width - 118
             placeholderText: L10n.t.exAmount
@@ -101,8 +103,9 @@ Column {
             onEdited: text => root.form.price = text
         }
 
-        ComboBox {
+        KitComboBox {
             width: 110
+            height: price.height
             model: root.form.currencies
             textRole: "label"
             valueRole: "value"
