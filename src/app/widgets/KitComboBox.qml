@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Theme
-import Zivazivu.Widgets
 
 // A choice among a few options, in the look of the kit's fields: a rounded
 // muted box with the choice and a chevron, and a list of the options below
@@ -71,12 +70,11 @@ ComboBox {
     popup: Popup {
         y: root.height + 4
         width: root.width
-        implicitHeight: Math.min(list.contentHeight + 12, 320)
+        implicitHeight: Math.min(contentItem.implicitHeight + 12, 320)
         padding: 6
 
         contentItem: ListView {
-            id: list
-
+            implicitHeight: contentHeight
             clip: true
             model: root.popup.visible ? root.delegateModel : null
             currentIndex: root.highlightedIndex
