@@ -9,6 +9,7 @@
 #include "features/sleep/sleep_views.h"
 #include "l10n/t.h"
 #include "mobile/pending_add.h"
+#include "support/held_loads.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 #include "widgets/text_format.h"
@@ -200,29 +201,7 @@ TEST(SleepLoad, AsksFromTwelveHoursBeforeTheFirstMidnightInTheLocalZone) {
 
 namespace {
 
-// Loads that end when the test answers them.
-struct HeldLoads {
-    std::vector<std::unique_ptr<QObject>> gates;
-    std::vector<std::optional<SleepData>> answers;
-
-    SleepScreenState::Loader loader() {
-        return [this](PeriodRange) -> QCoro::Task<SleepData> {
-            gates.push_back(std::make_unique<QObject>());
-            answers.emplace_back();
-            QObject* gate = gates.back().get();
-            const std::size_t index = answers.size() - 1;
-            co_await qCoro(gate, &QObject::objectNameChanged);
-            if (!answers[index])
-                throw std::runtime_error("refused");
-            co_return *answers[index];
-        };
-    }
-
-    void answer(std::size_t index, std::optional<SleepData> data) {
-        answers[index] = std::move(data);
-        gates[index]->setObjectName(u"answered"_s);
-    }
-};
+using SleepLoads = HeldLoads<SleepData>;
 
 SleepData withNight(qint64 minutes) {
     SleepData data;
@@ -241,7 +220,7 @@ qint64 heldMinutes(const SleepScreenState& screen) {
 TEST(SleepScreen, OnlyTheLatestLoadStoresItsBundleAndAFailedOneKeepsIt) {
     ManualClock clock(local(2026, 3, 26, 10).toUTC());
     clock.install();
-    HeldLoads loads;
+    SleepLoads loads;
     SleepScreenState screen(loads.loader());
     screen.start();
     EXPECT_TRUE(screen.loading());
@@ -263,7 +242,7 @@ TEST(SleepScreen, OnlyTheLatestLoadStoresItsBundleAndAFailedOneKeepsIt) {
 TEST(SleepScreen, AFailedFirstLoadShowsTheEmptyBundle) {
     ManualClock clock(local(2026, 3, 26, 10).toUTC());
     clock.install();
-    HeldLoads loads;
+    SleepLoads loads;
     SleepScreenState screen(loads.loader());
     screen.start();
     loads.answer(0, std::nullopt);
@@ -276,7 +255,7 @@ TEST(SleepScreen, AFailedFirstLoadShowsTheEmptyBundle) {
 TEST(SleepScreen, APendingAddOpensTheSheetOnceAfterTheFirstLoad) {
     ManualClock clock(local(2026, 3, 26, 10).toUTC());
     clock.install();
-    HeldLoads loads;
+    SleepLoads loads;
     SleepScreenState screen(loads.loader());
     PendingAdd::instance().set(u"/sleep"_s);
     QSignalSpy asked(&screen, &SleepScreenState::addRequested);

@@ -6,8 +6,6 @@
 #include "widgets/format.h"
 #include "widgets/text_format.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 namespace zivazivu {
@@ -76,12 +74,12 @@ void ManualSleepSheetState::pick(bool bedtime, int year, int month, int day, int
 }
 
 void ManualSleepSheetState::save() {
-    if (m_saving)
+    if (m_save.saving)
         return;
     const QDateTime now = Clock::instance().now();
     if (const std::optional<SleepSpanFault> fault = sleepSpanFault(m_bed, m_wake, now)) {
-        m_error = *fault == SleepSpanFault::Length ? T()->ssTrezireaTrebuieSaFieDupa()
-                                                   : T()->ssTrezireaNuPoateFiIn();
+        m_save.error = *fault == SleepSpanFault::Length ? T()->ssTrezireaTrebuieSaFieDupa()
+                                                        : T()->ssTrezireaNuPoateFiIn();
         Q_EMIT changed();
         return;
     }
@@ -90,28 +88,9 @@ void ManualSleepSheetState::save() {
     entry.end = m_wake.toUTC();
     entry.durationMin = sleepMinutes(m_bed, m_wake);
     entry.source = QStringLiteral("manual");
-    send(std::move(entry));
-}
-
-QCoro::Task<void> ManualSleepSheetState::send(SleepEntry entry) {
-    QPointer<ManualSleepSheetState> self(this);
-    m_saving = true;
-    m_error.clear();
-    Q_EMIT changed();
-    bool stored = false;
-    try {
-        co_await m_create(std::move(entry));
-        stored = true;
-    } catch (...) {
-    }
-    if (!self)
-        co_return;
-    m_saving = false;
-    if (!stored)
-        m_error = T()->msNuSAPututSalva();
-    Q_EMIT changed();
-    if (stored)
-        Q_EMIT saved();
+    runSheetSave(
+        this, m_save, m_create, std::move(entry), [this] { Q_EMIT changed(); },
+        [this] { Q_EMIT saved(); });
 }
 
 } // namespace zivazivu

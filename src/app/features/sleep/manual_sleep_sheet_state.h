@@ -4,6 +4,7 @@
 // sheet open with its message and both times.
 #pragma once
 
+#include "features/vitals/sheet_save.h"
 #include "models/sleep_entry.h"
 
 #include <QCoroTask>
@@ -51,8 +52,8 @@ public:
     explicit ManualSleepSheetState(QObject* parent = nullptr);
     explicit ManualSleepSheetState(Create create, QObject* parent = nullptr);
 
-    bool saving() const { return m_saving; }
-    QString error() const { return m_error; }
+    bool saving() const { return m_save.saving; }
+    QString error() const { return m_save.error; }
     const QDateTime& bed() const { return m_bed; }
     const QDateTime& wake() const { return m_wake; }
     QString bedLabel() const;
@@ -78,14 +79,11 @@ Q_SIGNALS:
     void saved();
 
 private:
-    QCoro::Task<void> send(SleepEntry entry);
-
     Create m_create;
     QDate m_today;
     QDateTime m_bed;
     QDateTime m_wake;
-    bool m_saving = false;
-    QString m_error;
+    SheetSave m_save;
 };
 
 } // namespace zivazivu
