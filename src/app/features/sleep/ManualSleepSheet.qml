@@ -35,7 +35,6 @@ Popup {
     padding: 20
     topPadding: 16
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    onOpened: bedRow.forceActiveFocus()
 
     // Rounded at the top only: the lower corners are covered.
     background: Rectangle {
@@ -73,8 +72,6 @@ Popup {
         }
 
         KitListRow {
-            id: bedRow
-
             Layout.fillWidth: true
             icon: Glyphs.bed
             title: L10n.t.hdBedtime

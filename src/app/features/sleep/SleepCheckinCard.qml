@@ -63,6 +63,7 @@ Item {
         SleepSkyPainter {
             id: painter
 
+            objectName: "sky"
             anchors.fill: parent
             moon: !card.answeredView
         }
@@ -79,6 +80,7 @@ Item {
             rowSpacing: 14
 
             Column {
+                objectName: "header"
                 Layout.fillWidth: true
                 Layout.rightMargin: root.wide ? 0 : 44
                 Layout.alignment: Qt.AlignVCenter
@@ -132,16 +134,20 @@ Item {
             RowLayout {
                 id: tiles
 
+                objectName: "tiles"
                 Layout.preferredWidth: root.wide ? Math.min(0.58 * question.width, 460) : question.width
                 Layout.fillWidth: !root.wide
                 spacing: 8
 
                 Repeater {
+                    id: tileRepeater
+
                     model: card.tiles
 
                     delegate: AnswerTile {
                         required property var modelData
 
+                        objectName: "answer" + modelData.value
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         Layout.fillHeight: true
@@ -194,6 +200,7 @@ Item {
             }
 
             Text {
+                objectName: "answered"
                 visible: root.transientForm
                 text: Glyphs.circleCheck
                 textFormat: Text.PlainText
@@ -209,7 +216,11 @@ Item {
                 padding: 8
                 leftPadding: 14
                 rightPadding: 14
-                onClicked: card.change()
+                // The keyboard goes on to the answers, which take the row.
+                onClicked: {
+                    card.change();
+                    tileRepeater.itemAt(0).forceActiveFocus(Qt.TabFocusReason);
+                }
 
                 background: Rectangle {
                     radius: height / 2
