@@ -135,6 +135,8 @@ Popup {
     KitTimePicker {
         id: timePicker
 
+        parent: Overlay.overlay
+        anchors.centerIn: parent
         onChosen: (hour, minute) => sheet.pick(root.pickingBed, root.pickedDay.getFullYear(), root.pickedDay.getMonth() + 1, root.pickedDay.getDate(), hour, minute)
     }
 }
