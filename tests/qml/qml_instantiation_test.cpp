@@ -10,6 +10,8 @@
 #include "features/home_layout/ai/ai_links_card_state.h"
 #include "features/home_layout/ai/ai_question_card_state.h"
 #include "features/immunity/immunity_views.h"
+#include "features/sleep/sleep_checkin_card_state.h"
+#include "features/sleep/sleep_views.h"
 #include "features/symptoms/symptom_views.h"
 #include "features/vitals/vitals_history.h"
 #include "features/vitals/vitals_views.h"
@@ -393,6 +395,35 @@ QVariantMap activityProperties(const QString& file) {
     return given.value(file);
 }
 
+// The sleep cards, given the views of a small bundle, and one answer tile.
+QVariantMap sleepProperties(const QString& file) {
+    zivazivu::SleepData data;
+    zivazivu::SleepEntry entry;
+    entry.start = QDateTime(QDate(2026, 3, 8), QTime(23, 10));
+    entry.end = QDateTime(QDate(2026, 3, 9), QTime(6, 40));
+    entry.durationMin = 450;
+    entry.stagesJson = QStringLiteral(R"({"Core":250,"DEEP":80,"rem":100,"awake":20})");
+    entry.source = QStringLiteral("apple_watch");
+    zivazivu::SleepEntry shortNight = entry;
+    shortNight.start = entry.start.addDays(-1);
+    shortNight.end = entry.end.addDays(-1).addSecs(-3 * 3600);
+    shortNight.durationMin = 270;
+    shortNight.stagesJson.reset();
+    data.entries = {entry, shortNight};
+    const QVariantMap view = zivazivu::sleepView(data, *zivazivu::T(), QStringLiteral("ro"));
+    zivazivu::SleepCheckinCardState card;
+    const QHash<QString, QVariantMap> given{
+        {QStringLiteral("LastNightCard.qml"),
+         {{QStringLiteral("night"), view.value(QStringLiteral("lastNight"))}}},
+        {QStringLiteral("NightsCard.qml"),
+         {{QStringLiteral("nights"), view.value(QStringLiteral("nights"))}}},
+        {QStringLiteral("SleepEntriesCard.qml"),
+         {{QStringLiteral("entries"), view.value(QStringLiteral("entries"))}}},
+        {QStringLiteral("AnswerTile.qml"), {{QStringLiteral("tile"), card.tiles().value(0)}}},
+    };
+    return given.value(file);
+}
+
 // What a view gives the components that declare required properties, as
 // their delegates or their users pass it.
 QVariantMap initialProperties(const QString& file, QObject* control, QObject* flickable,
@@ -558,6 +589,8 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         return symptom;
     if (const QVariantMap activity = activityProperties(file); !activity.isEmpty())
         return activity;
+    if (const QVariantMap sleep = sleepProperties(file); !sleep.isEmpty())
+        return sleep;
     if (const QVariantMap vitals = vitalsProperties(file); !vitals.isEmpty())
         return vitals;
     return immunityProperties(file);

@@ -203,6 +203,27 @@ TEST(FocusFollower, KeepsTheFocusedFieldInView) {
     });
 }
 
+// A row that acts is a stop of the Tab chain between the controls around
+// it; one that does not act is passed over.
+TEST(KitListRowFocus, TabStopsOnAnActionableRowOnly) {
+    const QByteArray body = "Column { width: 300\n"
+                            "  AppButton { objectName: 'first'; text: 'A' }\n"
+                            "  KitListRow { width: 300; title: 'Static' }\n"
+                            "  KitListRow { width: 300; title: 'Ziua'; actionable: true; "
+                            "Component.onCompleted: children[0].objectName = 'target' }\n"
+                            "  AppButton { objectName: 'last'; text: 'B' } }";
+    tapsAfter(body, [](QQuickWindow& window, QQuickItem& target) {
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QQuickItem* column = target.parentItem()->parentItem();
+        QQuickItem* first = column->findChild<QQuickItem*>(u"first"_qs);
+        ASSERT_TRUE(first);
+        first->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window, Qt::Key_Tab);
+        EXPECT_TRUE(target.hasActiveFocus());
+    });
+}
+
 TEST(PushHosted, PushesAPageThatReportsTheValueItWasClosedWith) {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
