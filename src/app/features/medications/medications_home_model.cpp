@@ -1,0 +1,67 @@
+#include "features/medications/medications_home_model.h"
+
+#include "core/error_text.h"
+#include "features/medications/med_views.h"
+#include "l10n/t.h"
+#include "services/history_api.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+namespace zivazivu {
+
+namespace {
+Q_LOGGING_CATEGORY(lcHome, "zivazivu.medications.home")
+} // namespace
+
+MedicationsHomeModel::MedicationsHomeModel(QObject* parent)
+    : QObject(parent) {}
+
+QVariantList MedicationsHomeModel::cells() const {
+    QVariantList views;
+    if (!m_data)
+        return views;
+    for (const MedicationEntry& m : m_data->items)
+        views.append(medicationView(m, int(m.todayIntakes.size())));
+    return views;
+}
+
+QString MedicationsHomeModel::doseLine() const {
+    if (!m_data || m_data->total == 0)
+        return {};
+    if (m_data->taken < m_data->total)
+        return T()->mhcDozeLuateAziN(QString::number(m_data->taken),
+                                     QString::number(m_data->total));
+    return T()->mhcToateDozeleDeAziSunt();
+}
+
+void MedicationsHomeModel::setMedications(
+    const std::optional<std::vector<MedicationEntry>>& medications) {
+    if (medications)
+        m_data = MedicationsHomeData::from(*medications, 4);
+    else
+        m_data.reset();
+    Q_EMIT changed();
+}
+
+void MedicationsHomeModel::load() {
+    run(++m_latest);
+}
+
+QCoro::Task<void> MedicationsHomeModel::run(quint64 request) {
+    QPointer<MedicationsHomeModel> self(this);
+    std::vector<MedicationEntry> medications;
+    try {
+        medications = co_await HistoryApi::listMedications();
+    } catch (...) {
+        qCWarning(lcHome).noquote()
+            << "the home medications could not be loaded:" << errorText(std::current_exception());
+    }
+    if (!self || request != m_latest)
+        co_return;
+    setMedications(medications);
+}
+
+} // namespace zivazivu
+
+#include "moc_medications_home_model.cpp"
