@@ -14,14 +14,12 @@ MCard {
 
     signal action
 
-    implicitHeight: column.implicitHeight + 48
+    padding: 24
 
     Column {
         id: column
 
-        x: 24
-        y: 24
-        width: root.width - 48
+        width: parent.width
         spacing: 14
 
         MedBox {

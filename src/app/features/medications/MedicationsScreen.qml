@@ -118,14 +118,11 @@ Item {
                     MCard {
                         width: parent.width
                         radius: 22
-                        implicitHeight: personColumn.implicitHeight + 32
 
                         Column {
                             id: personColumn
 
-                            x: 16
-                            y: 16
-                            width: parent.width - 32
+                            width: parent.width
                             spacing: 12
 
                             Text {
@@ -153,14 +150,11 @@ Item {
                 MCard {
                     width: page.wide ? page.width - 340 - 16 : page.width
                     radius: 22
-                    implicitHeight: main.implicitHeight + 32
 
                     Column {
                         id: main
 
-                        x: 16
-                        y: 16
-                        width: parent.width - 32
+                        width: parent.width
                         spacing: 14
 
                         Row {

@@ -17,14 +17,11 @@ MCard {
     signal open
 
     radius: 22
-    implicitHeight: column.implicitHeight + 32
 
     Column {
         id: column
 
-        x: 16
-        y: 16
-        width: root.width - 32
+        width: parent.width
         spacing: 12
 
         TapButton {

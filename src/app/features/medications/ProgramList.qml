@@ -20,14 +20,11 @@ Column {
     MCard {
         width: root.width
         radius: 22
-        implicitHeight: day.implicitHeight + 32
 
         Column {
             id: day
 
-            x: 16
-            y: 16
-            width: parent.width - 32
+            width: parent.width
             spacing: 8
 
             Text {
@@ -87,14 +84,12 @@ Column {
         width: root.width
         radius: 22
         visible: root.screen.unscheduled.length > 0
-        implicitHeight: stock.implicitHeight + 16
+        padding: 8
 
         Column {
             id: stock
 
-            x: 8
-            y: 8
-            width: parent.width - 16
+            width: parent.width
 
             Repeater {
                 model: root.screen.unscheduled
