@@ -5,6 +5,7 @@
 #include "features/medications/med_wording.h"
 #include "features/medications/medication_lists.h"
 #include "features/medications/medications_home_data.h"
+#include "features/medications/medications_home_model.h"
 #include "l10n/current_locale.h"
 
 #include "support/manual_clock.h"
@@ -136,6 +137,24 @@ TEST_F(MedicationRulesTest, TheHomeDataShowsFourOfFiveAndCountsOwnIntakes) {
     const MedicationsHomeData unscheduled = MedicationsHomeData::from({all[0], all[2]});
     EXPECT_EQ(unscheduled.total, 0);
     EXPECT_EQ(MedicationsHomeData::from({all[5]}).items.size(), 0u);
+}
+
+TEST_F(MedicationRulesTest, TheHomePanelWaitsForItsListAndCountsTheDaysDoses) {
+    MedicationsHomeModel home;
+    home.setMedications(std::nullopt);
+    EXPECT_FALSE(home.loaded());
+    home.setMedications(std::vector<MedicationEntry>{
+        med(R"({"id":2,"name":"Metformin","frequency":"2x/zi","today_intakes":[7]})"),
+        med(R"({"id":4,"name":"Zinc","dose_value":1,"today_intakes":[]})"),
+        med(R"({"id":5,"name":"a"})")});
+    EXPECT_TRUE(home.loaded());
+    EXPECT_EQ(home.cells().size(), 3);
+    EXPECT_EQ(home.doseLine(), u"1 of 3 doses taken today."_s);
+    home.setMedications(std::vector<MedicationEntry>{
+        med(R"({"id":2,"name":"Metformin","frequency":"2x/zi","today_intakes":[7,8,9]})")});
+    EXPECT_EQ(home.doseLine(), u"All of today's doses are taken."_s);
+    home.setMedications(std::vector<MedicationEntry>{med(R"({"id":5,"name":"a"})")});
+    EXPECT_EQ(home.doseLine(), QString());
 }
 
 TEST_F(MedicationRulesTest, DosesPerDayReadTheNumberBeforeAnX) {

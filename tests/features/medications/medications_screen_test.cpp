@@ -70,6 +70,8 @@ TEST_F(MedicationsScreenTest, ShowsTheActivePersonAndNamesThemInBothRequests) {
     loadAna();
     EXPECT_EQ(screen.profileId(), 101);
     EXPECT_EQ(namesOf(screen.current()), QStringList{u"Levotiroxină"_s});
+    // Read without its person, a box belongs to the one it was asked for.
+    EXPECT_EQ(screen.medication(1001)->profileId, 101);
     const auto lists = server.requestsTo("GET", u"/history/medications"_s);
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_TRUE(lists[0].rawQuery.startsWith("profile_id=101&tz_offset_min="));

@@ -229,6 +229,11 @@ QCoro::Task<void> MedicationsScreenState::run(std::optional<qint64> person) {
         qCWarning(lcMeds).noquote() << "the medications could not be loaded:" << errorText(failure);
         m_error = loadFailure(failure);
     } else if (current) {
+        // A list read from the platform does not name its person; it is the
+        // one it was asked for.
+        for (MedicationEntry& m : *medications)
+            if (!m.profileId)
+                m.profileId = person;
         m_medications = std::move(medications);
         m_intakes = std::move(intakes);
     }
