@@ -124,10 +124,14 @@ void addCrud(Router& router, JsonStore& store, const QString& path, std::string_
                });
 }
 
-bool isToday(const value& takenAt) {
-    const QString text = fromJson(takenAt.as_string());
-    return QDateTime::fromString(text.left(19), Qt::ISODate).date() ==
-           QDateTime::currentDateTimeUtc().date();
+// Whether the intake fell on the caller's today, its local offset from UTC
+// given in minutes as "tz_offset_min".
+bool isToday(const value& takenAt, const http::Request& request) {
+    const int offset = queryValue(request, QStringLiteral("tz_offset_min")).toInt();
+    QDateTime taken = QDateTime::fromString(fromJson(takenAt.as_string()).left(19), Qt::ISODate);
+    taken.setTimeSpec(Qt::UTC);
+    return taken.addSecs(offset * 60).date() ==
+           QDateTime::currentDateTimeUtc().addSecs(offset * 60).date();
 }
 
 void addMedicationRoutes(Router& router, JsonStore& store) {
@@ -140,7 +144,7 @@ void addMedicationRoutes(Router& router, JsonStore& store) {
             array today;
             for (const value& intake : intakes)
                 if (intake.at("medication_id") == medication.at("id") &&
-                    isToday(intake.at("taken_at")))
+                    isToday(intake.at("taken_at"), ex.request()))
                     today.push_back(intake.at("id"));
             medication.as_object()["today_intakes"] = std::move(today);
             medication.as_object()["profile_id"] = scope.personId;
@@ -152,7 +156,7 @@ void addMedicationRoutes(Router& router, JsonStore& store) {
                [&store](http::Exchange& ex, const PathParams&) {
                    array today;
                    for (const value& intake : scopedList(store, ex.request(), "intakes"))
-                       if (isToday(intake.at("taken_at")))
+                       if (isToday(intake.at("taken_at"), ex.request()))
                            today.push_back(intake);
                    respondJson(ex, 200, today);
                });
