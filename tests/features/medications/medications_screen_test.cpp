@@ -1,5 +1,6 @@
 // The medications screen's state against a scripted app server: whose
 // boxes it shows, what a failed read blocks, and one dose request per tap.
+#include "features/medications/medications_home_model.h"
 #include "features/medications/medications_screen_state.h"
 #include "l10n/current_locale.h"
 
@@ -177,4 +178,16 @@ TEST_F(MedicationsScreenTest, TheAddMenuWaitsForTheFirstLoad) {
     EXPECT_EQ(menu.size(), 1);
     screen.requestAddMenu();
     EXPECT_EQ(menu.size(), 2);
+}
+
+TEST_F(MedicationsScreenTest, TheHomeListCountsTodaysIntakesWhereTheListCarriesNone) {
+    answerLoad(R"([{"id":1201,"name":"Metformin","frequency":"2x/zi","today_intakes":[]},
+                   {"id":1202,"name":"Amlodipină","frequency":"1x/zi"}])",
+               R"([{"id":9,"medication_id":1201,"dose_number":1},
+                   {"id":10,"medication_id":1202,"dose_number":1}])");
+    MedicationsHomeModel home;
+    home.load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home.loaded(); }, 5000));
+    EXPECT_EQ(home.cells().size(), 2);
+    EXPECT_EQ(home.doseLine(), u"2 of 3 doses taken today."_s);
 }

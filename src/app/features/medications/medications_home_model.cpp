@@ -4,6 +4,7 @@
 #include "features/medications/med_views.h"
 #include "l10n/t.h"
 #include "services/history_api.h"
+#include "services/settled.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -50,16 +51,28 @@ void MedicationsHomeModel::load() {
 
 QCoro::Task<void> MedicationsHomeModel::run(quint64 request) {
     QPointer<MedicationsHomeModel> self(this);
-    std::vector<MedicationEntry> medications;
-    try {
-        medications = co_await HistoryApi::listMedications();
-    } catch (...) {
-        qCWarning(lcHome).noquote()
-            << "the home medications could not be loaded:" << errorText(std::current_exception());
-    }
+    auto listed = settle(HistoryApi::listMedications());
+    auto today = settle(HistoryApi::getTodayIntakes());
+    Outcome<std::vector<MedicationEntry>> medications = co_await std::move(listed);
+    Outcome<std::vector<MedicationIntakeEntry>> intakes = co_await std::move(today);
     if (!self || request != m_latest)
         co_return;
-    setMedications(medications);
+    if (medications.failure) {
+        qCWarning(lcHome).noquote()
+            << "the home medications could not be loaded:" << errorText(medications.failure);
+        setMedications(std::vector<MedicationEntry>{});
+        co_return;
+    }
+    // A list read from the platform carries no intakes: today's own read
+    // tells what was taken.
+    if (intakes.value)
+        for (MedicationEntry& m : *medications.value) {
+            m.todayIntakes.clear();
+            for (const MedicationIntakeEntry& intake : *intakes.value)
+                if (intake.medicationId == m.id)
+                    m.todayIntakes.push_back(intake.id);
+        }
+    setMedications(*medications.value);
 }
 
 } // namespace zivazivu

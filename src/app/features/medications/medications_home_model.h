@@ -30,7 +30,8 @@ public:
     // None while the list is still loading.
     void setMedications(const std::optional<std::vector<MedicationEntry>>& medications);
 
-    // A failed read shows as no medication.
+    // The active person's list with today's intakes; a failed list shows as
+    // no medication.
     Q_INVOKABLE void load();
 
 Q_SIGNALS:
