@@ -1,5 +1,4 @@
 import QtQuick
-import Zivazivu.Features.Medications
 import Zivazivu.Theme
 
 // A fact of the detail sheet: a small icon and a label on a muted pill.

@@ -1,6 +1,6 @@
 import QtQuick
-import Zivazivu.Features.Medications
 import QtQuick.Controls
+import Zivazivu.Features.Medications
 import Zivazivu.Theme
 
 // One medicine box of the list: the box, its name and strength, its purpose,

@@ -1,6 +1,6 @@
 import QtQuick
-import Zivazivu.Features.Medications
 import QtQuick.Controls
+import Zivazivu.Features.Medications
 import Zivazivu.Theme
 
 // A sheet of the medications screen, risen from the bottom of the window

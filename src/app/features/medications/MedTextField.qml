@@ -1,6 +1,6 @@
 import QtQuick
-import Zivazivu.Features.Medications
 import QtQuick.Controls
+import Zivazivu.Features.Medications
 import Zivazivu.Theme
 
 // The sheets' text field: a muted fill without a border line, the hint in

@@ -1,9 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zivazivu.Features.Medications
 import QtQuick.Controls
 import Zivazivu.Features.Conditions
+import Zivazivu.Features.Medications
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets

@@ -1,8 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zivazivu.Features.Medications
 import QtQuick.Controls
+import Zivazivu.Features.Medications
 import Zivazivu.L10n
 import Zivazivu.Mobile
 import Zivazivu.Theme

@@ -1,6 +1,6 @@
 import QtQuick
-import Zivazivu.Features.Medications
 import QtQuick.Controls
+import Zivazivu.Features.Medications
 import Zivazivu.L10n
 
 // The dose, its unit, how many a day and for how many days.
@@ -19,20 +19,20 @@ Flow {
         onTextEdited: root.draft.doseText = text
     }
 
-    ComboBox {
+    MedComboBox {
         width: 96
         model: root.draft.units
         currentIndex: root.draft.unitIndex
-        displayText: currentIndex >= 0 ? currentText : L10n.t.mdsDoza
+        displayText: currentIndex >= 0 ? currentText : root.draft.doseUnit
         Accessible.name: L10n.t.mdsDoza
         onActivated: index => root.draft.chooseUnit(index)
     }
 
-    ComboBox {
+    MedComboBox {
         width: 150
         model: root.draft.frequencies
         currentIndex: root.draft.frequencyIndex
-        displayText: currentIndex >= 0 ? currentText : L10n.t.mdsFrecventa
+        displayText: currentIndex >= 0 ? currentText : root.draft.frequencyLabel
         Accessible.name: L10n.t.mdsFrecventa
         onActivated: index => root.draft.chooseFrequency(index)
     }

@@ -1,6 +1,7 @@
 #include "features/medications/schedule_draft_model.h"
 
 #include "features/medications/med_views.h"
+#include "features/medications/med_wording.h"
 #include "l10n/t.h"
 
 #include <QStringList>
@@ -45,6 +46,10 @@ void ScheduleDraftModel::setPurposeText(const QString& text) {
         return;
     m_draft.purposeText = text;
     Q_EMIT changed();
+}
+
+QString ScheduleDraftModel::frequencyLabel() const {
+    return frequencyText(m_draft.frequency);
 }
 
 int ScheduleDraftModel::unitIndex() const {

@@ -17,6 +17,8 @@ class ScheduleDraftModel : public QObject {
     Q_PROPERTY(QString doseText READ doseText WRITE setDoseText NOTIFY changed)
     Q_PROPERTY(QString daysText READ daysText WRITE setDaysText NOTIFY changed)
     Q_PROPERTY(QString purposeText READ purposeText WRITE setPurposeText NOTIFY changed)
+    Q_PROPERTY(QString doseUnit READ doseUnit NOTIFY changed)
+    Q_PROPERTY(QString frequencyLabel READ frequencyLabel NOTIFY changed)
     Q_PROPERTY(int unitIndex READ unitIndex NOTIFY changed)
     Q_PROPERTY(int frequencyIndex READ frequencyIndex NOTIFY changed)
     Q_PROPERTY(QVariantList units READ units CONSTANT)
@@ -34,6 +36,9 @@ public:
     void setDaysText(const QString& text);
     QString purposeText() const { return m_draft.purposeText; }
     void setPurposeText(const QString& text);
+    QString doseUnit() const { return m_draft.doseUnit; }
+    // How often, in words; shown for a stored frequency the choices lack.
+    QString frequencyLabel() const;
     // -1 for a unit or a frequency the choices do not hold.
     int unitIndex() const;
     int frequencyIndex() const;
