@@ -58,9 +58,11 @@ MedSheet {
             }
 
             Column {
-                x: 20
+                anchors.left: parent.left
+                anchors.leftMargin: 20
+                anchors.right: parent.right
+                anchors.rightMargin: 148
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 20 - 148
                 spacing: 6
 
                 Rectangle {
@@ -137,7 +139,8 @@ MedSheet {
             Rectangle {
                 id: tile
 
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: 64
                 height: 64
@@ -156,8 +159,10 @@ MedSheet {
 
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                x: tile.x + tile.width + 14
-                width: parent.width - x - 60
+                anchors.left: tile.right
+                anchors.leftMargin: 14
+                anchors.right: parent.right
+                anchors.rightMargin: 60
                 spacing: 2
 
                 Text {

@@ -31,7 +31,8 @@ AbstractButton {
     MedBox {
         id: box
 
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         size: 118
         name: root.med.shortName
@@ -44,8 +45,10 @@ AbstractButton {
         id: column
 
         anchors.verticalCenter: parent.verticalCenter
-        x: box.x + box.width + 14
-        width: root.width - x - 40
+        anchors.left: box.right
+        anchors.leftMargin: 14
+        anchors.right: chevron.left
+        anchors.rightMargin: 8
         spacing: 2
 
         Text {
@@ -144,6 +147,8 @@ AbstractButton {
     }
 
     Text {
+        id: chevron
+
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter

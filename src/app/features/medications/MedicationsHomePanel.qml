@@ -77,8 +77,9 @@ KitPanel {
                     Column {
                         id: info
 
-                        x: 106
-                        width: 236 - 106
+                        anchors.left: box.right
+                        anchors.leftMargin: 10
+                        anchors.right: parent.right
                         spacing: 3
 
                         Text {

@@ -54,7 +54,8 @@ Flow {
             Row {
                 id: chipRow
 
-                x: 5
+                anchors.left: parent.left
+                anchors.leftMargin: 5
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
 

@@ -122,7 +122,8 @@ Column {
                     MedBox {
                         id: small
 
-                        x: 8
+                        anchors.left: parent.left
+                        anchors.leftMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         size: 62
                         name: line.modelData.shortName
@@ -132,8 +133,10 @@ Column {
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        x: small.x + small.width + 12
-                        width: parent.width - x - addSchedule.width - 16
+                        anchors.left: small.right
+                        anchors.leftMargin: 12
+                        anchors.right: addSchedule.left
+                        anchors.rightMargin: 8
                         text: line.modelData.name
                         textFormat: Text.PlainText
                         color: MTokens.textPrimary
