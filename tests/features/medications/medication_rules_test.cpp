@@ -283,6 +283,18 @@ TEST_F(MedicationRulesTest, TheDraftSendsOnlyWhatDiffers) {
     colours.paletteOverride = MedPalette::fixed()[0];
     EXPECT_FALSE(colours.isDirty(stored));
 
+    // Opened in colours the stored texts do not spell out in full.
+    for (const char* pale : {R"({"id":3,"name":"Sumatriptan","color_primary":"#F29CB7"})",
+                             R"({"id":4,"name":"Levotiroxină","color_primary":"#FFFFFF"})"}) {
+        const MedicationEntry m = med(pale);
+        ScheduleDraft opened = ScheduleDraft::from(m);
+        EXPECT_TRUE(opened.paletteOverride) << pale;
+        EXPECT_FALSE(opened.isDirty(m)) << pale;
+        opened.paletteOverride = MedPalette::fixed()[5];
+        EXPECT_EQ(boost::json::serialize(opened.changes(m)),
+                  R"({"color_primary":"#0D9488","color_secondary":"#2DD4BF"})");
+    }
+
     ScheduleDraft days = ScheduleDraft::from(stored);
     for (const QString& text : {u"0"_s, u"-3"_s, u"zece"_s}) {
         days.daysText = text;

@@ -103,7 +103,14 @@ MCard {
                     label: chip.modelData.label
                     taken: chip.modelData.taken
                     active: root.screen.dosesOpen
-                    onClicked: root.screen.toggleDose(root.med.id, chip.modelData.number)
+                    Component.onCompleted: {
+                        if (root.screen.focusedDose === chip.objectName)
+                            chip.forceActiveFocus(Qt.TabFocusReason);
+                    }
+                    onClicked: {
+                        root.screen.focusedDose = chip.visualFocus ? chip.objectName : "";
+                        root.screen.toggleDose(root.med.id, chip.modelData.number);
+                    }
                 }
             }
         }

@@ -114,10 +114,18 @@ MCard {
 
                             required property var modelData
 
+                            objectName: "today-" + chip.modelData.key
                             label: chip.modelData.shortLabel
                             taken: chip.modelData.taken
                             active: root.screen.dosesOpen
-                            onClicked: root.screen.toggleDose(entry.modelData.id, chip.modelData.number)
+                            Component.onCompleted: {
+                                if (root.screen.focusedDose === chip.objectName)
+                                    chip.forceActiveFocus(Qt.TabFocusReason);
+                            }
+                            onClicked: {
+                                root.screen.focusedDose = chip.visualFocus ? chip.objectName : "";
+                                root.screen.toggleDose(entry.modelData.id, chip.modelData.number);
+                            }
                         }
                     }
                 }

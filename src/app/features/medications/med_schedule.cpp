@@ -105,7 +105,9 @@ boost::json::object ScheduleDraft::changes(const MedicationEntry& m) const {
     const QString purpose = purposeText.trimmed();
     if (purpose != m.purpose.value_or(QString()))
         out["purpose"] = textOrNull(purpose.isEmpty() ? std::nullopt : std::optional(purpose));
-    if (paletteOverride) {
+    // The colours the box was opened in are no change, even where the stored
+    // texts hold a pale or missing colour in their place.
+    if (paletteOverride && *paletteOverride != MedPalette::of(m)) {
         const QString primary = MedPalette::toHex(paletteOverride->primary);
         const QString secondary = MedPalette::toHex(paletteOverride->secondary);
         if (primary != upper(m.colorPrimary) || secondary != upper(m.colorSecondary)) {

@@ -42,6 +42,9 @@ class MedicationsScreenState : public QObject {
     // Doses are marked one at a time, and only on a list read without error.
     Q_PROPERTY(bool dosesOpen READ dosesOpen NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    // The dose chip that had the keyboard's focus when it was activated; the
+    // chips are made anew with each change and it takes the focus back.
+    Q_PROPERTY(QString focusedDose MEMBER m_focusedDose NOTIFY focusedDoseChanged)
 public:
     using AfterDose = std::function<void(const QString& medicationName)>;
 
@@ -89,6 +92,7 @@ public:
 Q_SIGNALS:
     void changed();
     void addMenuRequested();
+    void focusedDoseChanged();
 
 private:
     QCoro::Task<void> run(std::optional<qint64> person);
@@ -106,6 +110,7 @@ private:
     bool m_firstLoadEnded = false;
     bool m_menuAfterLoad = false;
     AfterDose m_afterDose;
+    QString m_focusedDose;
 };
 
 } // namespace zivazivu
