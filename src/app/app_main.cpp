@@ -22,6 +22,7 @@
 #include "features/connections/connections_pages.h"
 #include "features/immunity/immunity_pages.h"
 #include "features/impact/impact_pages.h"
+#include "features/medications/medications_pages.h"
 #include "features/mindfulness/mindfulness_pages.h"
 #include "features/shell/dictation.h"
 #include "features/sleep/sleep_pages.h"
@@ -142,6 +143,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerActivityPages();
     registerSleepPages();
     registerMindfulnessPages();
+    registerMedicationsPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);
