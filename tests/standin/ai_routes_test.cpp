@@ -104,8 +104,9 @@ TEST_F(AiRoutesTest, TheRulesAnswerFromTheRecordInTheQuestionsLanguage) {
         EXPECT_TRUE(reply.text.contains(QString::fromUtf8(c.says))) << reply.text.toStdString();
         EXPECT_EQ(reply.topic, QString::fromUtf8(c.topic));
     }
+    // A leaflet for each of Ana's four current medicines.
     const AssistantReply medications = ask("Ce medicamente iau?");
-    ASSERT_EQ(medications.citations.size(), 2u);
+    ASSERT_EQ(medications.citations.size(), 4u);
     EXPECT_EQ(medications.citations[0].at("url"),
               "http://127.0.0.1:1/sources/leaflets/Levotiroxin%C4%83?page=2");
     const AssistantReply labs = ask("Ce analize am?");
