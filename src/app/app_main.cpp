@@ -1,5 +1,6 @@
 #include "app_main.h"
 
+#include "ai/chat/chat_pages.h"
 #include "ai/services/ai_chat_api.h"
 #include "ai/services/dictation_controller.h"
 #include "ai/services/microphone_recorder.h"
@@ -140,6 +141,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerVitalsPages();
     registerActivityPages();
     registerMindfulnessPages();
+    registerChatPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

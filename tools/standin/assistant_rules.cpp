@@ -372,7 +372,11 @@ bool proposeFromStatement(const QString& question, AssistantRecord& record, cons
                           {"name", toJson(medName)},
                           {"dose_value", med.at("dose_value")},
                           {"dose_unit", med.at("dose_unit")}}));
-            object later{{"timing", "later"}, {"symptom", toJson(text(med, "purpose"))}};
+            // The last answer is the server's own, beside the usual ones.
+            object later{{"timing", "later"},
+                         {"symptom", toJson(text(med, "purpose"))},
+                         {"options", array{"better", "same", "worse",
+                                           toJson(w.pick("somnolență", "drowsy"))}}};
             addCondition(later, conditionOf(med, record));
             reply.proposals.push_back(
                 proposal("symptom_update",
