@@ -35,7 +35,7 @@ ColumnLayout {
         }
 
         ToolButton {
-            text: Glyphs.plus + "  " + L10n.t.acsNoua
+            text: "+ " + L10n.t.acsNoua
             font.pixelSize: 14
             palette.buttonText: AiPalette.primary
             onClicked: root.started()

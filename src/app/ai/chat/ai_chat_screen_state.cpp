@@ -289,8 +289,10 @@ QCoro::Task<void> AiChatScreenState::sendNow(std::optional<QString> promptKey, b
         std::vector<qint64> ids;
         for (const PendingAttachment& file : files) {
             const PickedPayload& payload = file.payload;
-            UploadedMedia uploaded =
-                co_await MediaApi::uploadBytes(payload.bytes, payload.name, payload.mimeType);
+            // Named before the co_await: g++ 12 frees a defaulted temporary there twice.
+            std::optional<QString> noPurpose;
+            UploadedMedia uploaded = co_await MediaApi::uploadBytes(
+                payload.bytes, payload.name, payload.mimeType, std::move(noPurpose));
             if (!self)
                 co_return;
             ids.push_back(uploaded.id);
@@ -382,7 +384,9 @@ void AiChatScreenState::answerSwitch(int choice) {
 QCoro::Task<void> AiChatScreenState::recoverFromForeignProfile(QString text) {
     QPointer<AiChatScreenState> self(this);
     try {
-        co_await m_people.load(true);
+        // Named before the co_await: g++ 12 frees a defaulted temporary there twice.
+        std::optional<QString> sameOwner;
+        co_await m_people.load(true, std::move(sameOwner));
         std::optional<PatientProfile> own;
         for (const PatientProfile& person : m_people.profiles()) {
             if (person.isPrimary) {

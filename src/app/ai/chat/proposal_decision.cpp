@@ -54,9 +54,15 @@ QCoro::Task<void> ProposalDecision::decide(qint64 proposalId, bool accepting,
                                            bool quietly) {
     QPointer<ProposalDecision> self(this);
     try {
-        const ChatProposal updated = accepting
-                                         ? co_await AiChatApi::acceptProposal(proposalId, answers)
-                                         : co_await AiChatApi::dismissProposal(proposalId);
+        ChatProposal updated;
+        if (accepting) {
+            // Named before the co_await: g++ 12 frees a defaulted temporary there twice.
+            std::optional<QString> noText;
+            updated = co_await AiChatApi::acceptProposal(proposalId, std::move(answers),
+                                                         std::move(noText));
+        } else {
+            updated = co_await AiChatApi::dismissProposal(proposalId);
+        }
         if (!self)
             co_return;
         store().updateProposal(updated);
