@@ -378,8 +378,13 @@ void AiRoutes::decide(http::Exchange& exchange, qint64 id, bool accept) {
         } else {
             AssistantRecord record(m_store, m_records, personId);
             const value written = applyProposal(proposal, chosen, record);
-            if (written.is_object())
-                proposal["result"] = written;
+            if (written.is_object()) {
+                object result = written.as_object();
+                // A check-in's result says which answer was recorded.
+                if (const value* answer = chosen.if_contains("status"))
+                    result["status"] = *answer;
+                proposal["result"] = std::move(result);
+            }
         }
         proposal["status"] = "accepted";
     } else {

@@ -368,7 +368,8 @@ bool proposeFromStatement(const QString& question, AssistantRecord& record, cons
                 continue;
             reply.proposals.push_back(
                 proposal("medication", w.pick("Doză luată: %1", "Dose taken: %1").arg(medName),
-                         {{"medication_id", med.at("id")},
+                         {{"action", "dose"},
+                          {"medication_id", med.at("id")},
                           {"name", toJson(medName)},
                           {"dose_value", med.at("dose_value")},
                           {"dose_unit", med.at("dose_unit")}}));

@@ -23,6 +23,8 @@ Item {
         if (!list.visible)
             return;
         scroll.stop();
+        // Rows added since the last frame count in the height.
+        list.forceLayout();
         scroll.to = Math.max(list.originY, list.originY + list.contentHeight - list.height);
         scroll.start();
     }
