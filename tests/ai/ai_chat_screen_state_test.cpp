@@ -348,5 +348,60 @@ TEST_F(AiChatScreenStateTest, TheQuotaLineDisablesSendingAtTheLimit) {
     EXPECT_FALSE(state->canSend());
 }
 
+TEST_F(AiChatScreenStateTest, OpeningTheOpenConversationDoesNotReloadIt) {
+    const QString history = QStringLiteral("/rag/chat/conversations/c1/messages");
+    answer("GET", history, R"([{"role":"user","text":"Ce iau?"},{"text":"Euthyrox."}])");
+    syncWait(state->openNow(QStringLiteral("c1")));
+    ASSERT_EQ(store.messages().size(), 2u);
+    syncWait(state->openNow(QStringLiteral("c1")));
+    EXPECT_EQ(server.requestsTo("GET", history).size(), 1u);
+
+    // Emptied (as a failed load leaves it), the same conversation loads again.
+    store.setConversationId(QStringLiteral("c2"));
+    store.setConversationId(QStringLiteral("c1"));
+    answer("GET", history, R"([{"role":"user","text":"Ce iau?"}])");
+    syncWait(state->openNow(QStringLiteral("c1")));
+    EXPECT_EQ(server.requestsTo("GET", history).size(), 2u);
+    EXPECT_EQ(store.messages().size(), 1u);
+}
+
+TEST_F(AiChatScreenStateTest, DeletingTheOpenConversationEmptiesTheChat) {
+    answer("GET", QStringLiteral("/rag/chat/conversations/c1/messages"),
+           R"([{"role":"user","text":"Ce iau?"},{"text":"Euthyrox."}])");
+    syncWait(state->openNow(QStringLiteral("c1")));
+    answer("DELETE", QStringLiteral("/rag/chat/conversations/c2"), nullptr, 204);
+    syncWait(state->deleteNow(QStringLiteral("c2")));
+    EXPECT_EQ(store.messages().size(), 2u) << "another conversation went";
+    answer("DELETE", QStringLiteral("/rag/chat/conversations/c1"), nullptr, 204);
+    syncWait(state->deleteNow(QStringLiteral("c1")));
+    EXPECT_TRUE(store.messages().empty());
+    EXPECT_FALSE(store.conversationId());
+    EXPECT_TRUE(state->empty());
+}
+
+TEST_F(AiChatScreenStateTest, AChangeOfPersonEmptiesTheChatAndItsFiles) {
+    answerWith("Da.");
+    type("Ce iau?");
+    syncWait(state->sendNow());
+    composer().setAttachments({file("a.png", "image/png")});
+    type("Încă ceva");
+    people.setProfilesForTesting({ana, elena}, ana);
+    EXPECT_EQ(store.messages().size(), 2u) << "the same person changes nothing";
+
+    people.setProfilesForTesting({ana, elena}, elena);
+    EXPECT_EQ(state->chatPerson(), 102);
+    EXPECT_TRUE(store.messages().empty());
+    EXPECT_TRUE(composer().attachmentList().isEmpty());
+    EXPECT_EQ(composer().text(), u"Încă ceva") << "the typed text stays";
+    waitUntil([this] {
+        for (const RecordedRequest& request :
+             server.requestsTo("GET", QStringLiteral("/rag/chat/conversations/"))) {
+            if (request.rawQuery.contains("profile_id=102"))
+                return true;
+        }
+        return false;
+    });
+}
+
 } // namespace
 } // namespace zivazivu::testing

@@ -15,7 +15,7 @@ import Zivazivu.Widgets
 Item {
     id: root
 
-    readonly property bool wide: root.width >= 900
+    readonly property bool wide: root.windowWidth >= 900
     readonly property bool rightToLeft: root.LayoutMirroring.enabled
     readonly property real windowWidth: root.Window.window ? root.Window.window.width : root.width
 
