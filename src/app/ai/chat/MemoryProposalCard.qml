@@ -141,15 +141,13 @@ GlassCard {
                 visible: !decision.busy
                 flat: true
                 text: L10n.t.commonCancel
-                palette.buttonText: AiPalette.secondary
+                tone: AiPalette.secondary
                 onClicked: decision.dismiss(root.proposal.id, false)
             }
 
             AppButton {
                 visible: !decision.busy
                 text: L10n.t.mpcDaRetine
-                tone: AiPalette.text
-                palette.buttonText: AiPalette.ink
                 onClicked: decision.accept(root.proposal.id, root.answers, "", "")
             }
         }

@@ -54,8 +54,6 @@ GlassSheet {
         AppButton {
             Layout.fillWidth: true
             text: root.question.yes ?? ""
-            tone: AiPalette.text
-            palette.buttonText: AiPalette.ink
             onClicked: {
                 root.choice = 1;
                 root.close();
@@ -66,7 +64,7 @@ GlassSheet {
             Layout.fillWidth: true
             flat: true
             text: root.question.no ?? ""
-            palette.buttonText: AiPalette.text
+            tone: AiPalette.text
             onClicked: {
                 root.choice = 0;
                 root.close();

@@ -199,14 +199,13 @@ Rectangle {
             visible: root.open && !decision.busy
             flat: true
             text: L10n.t.commonCancel
-            palette.buttonText: AiPalette.secondary
+            tone: AiPalette.secondary
             onClicked: root.decide(false)
         }
 
         AppButton {
             visible: root.open && !decision.busy
             text: L10n.t.commonAdd
-            tone: AiPalette.accent
             onClicked: root.decide(true)
         }
     }

@@ -29,7 +29,6 @@ public:
     // Rows that stayed are updated, rows added at the end inserted; any
     // other change resets the list.
     void replace(std::vector<QVariantMap> views);
-    const std::vector<QVariantMap>& views() const { return m_views; }
 
 Q_SIGNALS:
     void countChanged();
