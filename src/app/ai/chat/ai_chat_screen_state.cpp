@@ -273,7 +273,8 @@ QCoro::Task<void> AiChatScreenState::sendNow(std::optional<QString> promptKey, b
     QPointer<AiChatScreenState> self(this);
     if (!retrying) {
         const bool go = co_await confirmPerson(text);
-        if (!self || !go)
+        // Another send may have started while the question was open.
+        if (!self || !go || m_sending || streaming())
             co_return;
     }
     if (m_failedTurn) {
