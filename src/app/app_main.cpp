@@ -1,5 +1,6 @@
 #include "app_main.h"
 
+#include "ai/chat/chat_pages.h"
 #include "ai/services/ai_chat_api.h"
 #include "ai/services/dictation_controller.h"
 #include "ai/services/microphone_recorder.h"
@@ -144,6 +145,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerSleepPages();
     registerMindfulnessPages();
     registerMedicationsPages();
+    registerChatPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);
