@@ -28,6 +28,7 @@
 #include "features/vitals/vitals_pages.h"
 #include "features/weighin/weighin_pages.h"
 #include "pages/account_pages.h"
+#include "pages/medical_history/medical_history_pages.h"
 #include "qml_plugins.h"
 #include "state/live_sync.h"
 #include "state/platform_directory.h"
@@ -140,6 +141,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerVitalsPages();
     registerActivityPages();
     registerMindfulnessPages();
+    registerMedicalHistoryPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

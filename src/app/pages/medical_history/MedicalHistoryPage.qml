@@ -1,0 +1,72 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Features.Allergies
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The record's page: the editors of allergies, vaccinations and older
+// diseases, each opened as a page of its own, and the family history.
+Item {
+    id: root
+
+    function open(title: string, page: Component): void {
+        PageStack.pushHosted(root, title, page, false);
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: MTokens.background
+    }
+
+    Component {
+        id: allergiesPage
+
+        AllergiesPage {}
+    }
+
+    Component {
+        id: immunizationsPage
+
+        ImmunizationsPage {}
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 48
+        boundsBehavior: Flickable.StopAtBounds
+
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: column
+
+            x: Math.max(16, (parent.width - width) / 2)
+            y: 16
+            width: Math.min(640, root.width - 32)
+            spacing: 12
+
+            RecordEditorRow {
+                objectName: "allergies"
+                width: parent.width
+                icon: SectionKinds.glyph(SectionKind.Allergies)
+                tint: SectionKinds.accent(SectionKind.Allergies)
+                title: L10n.t.rsAlergii
+                subtitle: L10n.t.recAllergiesTitle
+                onTapped: root.open(L10n.t.rsAlergii, allergiesPage)
+            }
+
+            RecordEditorRow {
+                objectName: "immunizations"
+                width: parent.width
+                icon: SectionKinds.glyph(SectionKind.Immunizations)
+                tint: SectionKinds.accent(SectionKind.Immunizations)
+                title: L10n.t.mhpVaccinuri
+                subtitle: L10n.t.mhpDozeSiRapeluri
+                onTapped: root.open(L10n.t.mhpVaccinuri, immunizationsPage)
+            }
+        }
+    }
+}
