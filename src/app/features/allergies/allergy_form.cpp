@@ -1,6 +1,7 @@
 #include "features/allergies/allergy_form.h"
 
 #include "features/allergies/allergy_facts.h"
+#include "features/medical_history/record_form_values.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 
@@ -10,26 +11,7 @@ namespace zivazivu {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-std::optional<QString> textOrNone(const QVariant& value) {
-    const QString text = value.toString().trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    return text;
-}
-
-boost::json::value wire(const std::optional<QString>& text) {
-    if (!text)
-        return nullptr;
-    return boost::json::string(text->toStdString());
-}
-
-QString dayText(const std::optional<QDate>& day) {
-    return day ? day->toString(u"yyyy-MM-dd"_s) : QString();
-}
-
-} // namespace
+using namespace record_values;
 
 std::optional<AllergyForm> AllergyForm::fromSheet(const QVariantMap& values) {
     AllergyForm form;
@@ -41,9 +23,7 @@ std::optional<AllergyForm> AllergyForm::fromSheet(const QVariantMap& values) {
     form.reaction = textOrNone(values.value(u"reaction"_s));
     form.severity = textOrNone(values.value(u"severity"_s));
     form.status = values.value(u"status"_s, form.status).toString();
-    const QDate since = QDate::fromString(values.value(u"since"_s).toString(), Qt::ISODate);
-    if (since.isValid())
-        form.since = since;
+    form.since = dayOrNone(values.value(u"since"_s));
     form.note = textOrNone(values.value(u"note"_s));
     return form;
 }
@@ -88,7 +68,7 @@ boost::json::object AllergyForm::updateBody() const {
     body["reaction"] = wire(reaction);
     body["severity"] = wire(severity);
     body["status"] = status.toStdString();
-    body["onset_date"] = since ? wire(dayText(since)) : boost::json::value(nullptr);
+    body["onset_date"] = wire(since);
     body["note"] = wire(note);
     return body;
 }

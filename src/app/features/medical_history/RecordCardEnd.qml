@@ -9,6 +9,7 @@ Item {
     id: root
 
     property bool external: false
+    property string externalHint: L10n.t.recExternalHint
 
     signal remove
 
@@ -30,7 +31,7 @@ Item {
 
         AppToolTip {
             visible: hover.hovered
-            text: L10n.t.recExternalHint
+            text: root.externalHint
         }
     }
 

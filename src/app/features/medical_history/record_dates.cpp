@@ -1,23 +1,19 @@
 #include "features/medical_history/record_dates.h"
 
 #include "core/clock.h"
+#include "features/medical_history/record_form_values.h"
 #include "l10n/locale_format.h"
 
 namespace zivazivu {
 
 using namespace Qt::StringLiterals;
 
+using record_values::dayOrNone;
+
 namespace {
 
-std::optional<QDate> dayFrom(const QString& text) {
-    const QDate day = QDate::fromString(text, Qt::ISODate);
-    if (!day.isValid())
-        return std::nullopt;
-    return day;
-}
-
 QString textOf(QDate day) {
-    return day.toString(u"yyyy-MM-dd"_s);
+    return record_values::dayText(day);
 }
 
 } // namespace
@@ -31,7 +27,7 @@ std::pair<QDate, QDate> widenedRange(QDate first, QDate last, std::optional<QDat
 }
 
 QString RecordDates::label(const QString& day, const QString& pattern) {
-    const std::optional<QDate> date = dayFrom(day);
+    const std::optional<QDate> date = dayOrNone(day);
     return date ? LocaleFormat::current().date(*date, pattern) : QString();
 }
 
@@ -41,13 +37,13 @@ QString RecordDates::today(int days) {
 
 QVariant RecordDates::range(const QString& first, const QString& last, const QString& current,
                             const QString& fallback) {
-    const std::optional<QDate> chosen = dayFrom(current);
-    const auto [from, to] =
-        widenedRange(dayFrom(first).value_or(QDate(1900, 1, 1)),
-                     dayFrom(last).value_or(Clock::instance().now().toLocalTime().date()), chosen);
+    const std::optional<QDate> chosen = dayOrNone(current);
+    const auto [from, to] = widenedRange(
+        dayOrNone(first).value_or(QDate(1900, 1, 1)),
+        dayOrNone(last).value_or(Clock::instance().now().toLocalTime().date()), chosen);
     return QVariantMap{{u"first"_s, textOf(from)},
                        {u"last"_s, textOf(to)},
-                       {u"initial"_s, textOf(chosen.value_or(dayFrom(fallback).value_or(to)))}};
+                       {u"initial"_s, textOf(chosen.value_or(dayOrNone(fallback).value_or(to)))}};
 }
 
 QString RecordDates::dayOf(int year, int month, int day) {

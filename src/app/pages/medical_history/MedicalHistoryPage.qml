@@ -33,6 +33,12 @@ Item {
         ImmunizationsPage {}
     }
 
+    Component {
+        id: diseasesPage
+
+        DiseasesPage {}
+    }
+
     Flickable {
         anchors.fill: parent
         contentHeight: column.implicitHeight + 48
@@ -66,6 +72,16 @@ Item {
                 title: L10n.t.mhpVaccinuri
                 subtitle: L10n.t.mhpDozeSiRapeluri
                 onTapped: root.open(L10n.t.mhpVaccinuri, immunizationsPage)
+            }
+
+            RecordEditorRow {
+                objectName: "diseases"
+                width: parent.width
+                icon: Glyphs.history
+                tint: SectionKinds.accent(SectionKind.MedicalHistory)
+                title: L10n.t.cdTitle
+                subtitle: L10n.t.cdSubtitle
+                onTapped: root.open(L10n.t.cdTitle, diseasesPage)
             }
         }
     }

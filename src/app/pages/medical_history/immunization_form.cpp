@@ -1,6 +1,7 @@
 #include "pages/medical_history/immunization_form.h"
 
 #include "features/medical_history/record_dates.h"
+#include "features/medical_history/record_form_values.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 
@@ -12,57 +13,7 @@ namespace zivazivu {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-std::optional<QString> textOrNone(const QVariant& value) {
-    const QString text = value.toString().trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    return text;
-}
-
-std::optional<qint64> wholeOrNone(const QVariant& value) {
-    bool ok = false;
-    const qint64 number = value.toString().trimmed().toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return number;
-}
-
-std::optional<QDate> dayOrNone(const QVariant& value) {
-    const QDate day = QDate::fromString(value.toString(), Qt::ISODate);
-    if (!day.isValid())
-        return std::nullopt;
-    return day;
-}
-
-QString dayText(QDate day) {
-    return day.toString(u"yyyy-MM-dd"_s);
-}
-
-boost::json::value wire(const std::optional<QString>& text) {
-    if (!text)
-        return nullptr;
-    return boost::json::string(text->toStdString());
-}
-
-boost::json::value wire(const std::optional<qint64>& number) {
-    if (!number)
-        return nullptr;
-    return *number;
-}
-
-boost::json::value wire(const std::optional<QDate>& day) {
-    if (!day)
-        return nullptr;
-    return boost::json::string(dayText(*day).toStdString());
-}
-
-QString numberText(const std::optional<qint64>& number) {
-    return number ? QString::number(*number) : QString();
-}
-
-} // namespace
+using namespace record_values;
 
 std::optional<ImmunizationForm> ImmunizationForm::fromSheet(const QVariantMap& values) {
     ImmunizationForm form;
@@ -98,20 +49,20 @@ ImmunizationForm ImmunizationForm::fromEntry(const ImmunizationEntry& entry) {
 
 QVariantMap ImmunizationForm::toSheet() const {
     return {{u"name"_s, name},
-            {u"date"_s, date.isValid() ? dayText(date) : QString()},
+            {u"date"_s, dayText(date.isValid() ? std::optional(date) : std::nullopt)},
             {u"vaccineCode"_s, vaccineCode.value_or(QString())},
             {u"doseNumber"_s, numberText(doseNumber)},
             {u"seriesDoses"_s, numberText(seriesDoses)},
             {u"administeredBy"_s, administeredBy.value_or(QString())},
             {u"lotNumber"_s, lotNumber.value_or(QString())},
-            {u"nextDoseDate"_s, nextDoseDate ? dayText(*nextDoseDate) : QString()},
+            {u"nextDoseDate"_s, dayText(nextDoseDate)},
             {u"note"_s, note.value_or(QString())}};
 }
 
 boost::json::object ImmunizationForm::updateBody() const {
     boost::json::object body;
     body["name"] = name.toStdString();
-    body["date"] = dayText(date).toStdString();
+    body["date"] = wire(std::optional(date));
     body["vaccine_code"] = wire(vaccineCode);
     body["dose_number"] = wire(doseNumber);
     body["series_doses"] = wire(seriesDoses);
