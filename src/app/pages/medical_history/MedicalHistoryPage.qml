@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.Allergies
+import Zivazivu.Features.FamilyHistory
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -82,6 +83,15 @@ Item {
                 title: L10n.t.cdTitle
                 subtitle: L10n.t.cdSubtitle
                 onTapped: root.open(L10n.t.cdTitle, diseasesPage)
+            }
+
+            Item {
+                width: 1
+                height: 8
+            }
+
+            FamilyHistorySection {
+                width: parent.width
             }
         }
     }
