@@ -39,6 +39,7 @@ RecordScaffold {
     }
 
     function sheetClosed(result: var): void {
+        root.forceActiveFocus();
         if (!result)
             return;
         if (root.sheetEntry >= 0)
@@ -53,7 +54,10 @@ RecordScaffold {
     busy: allergies.busy
     focus: true
     Keys.onEscapePressed: PageStack.maybePop(root)
-    Component.onCompleted: allergies.start()
+    Component.onCompleted: {
+        root.forceActiveFocus();
+        allergies.start();
+    }
     onRefresh: allergies.load()
     onAdd: root.addNew(-1)
 

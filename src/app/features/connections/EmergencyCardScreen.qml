@@ -27,7 +27,7 @@ Item {
     function choose(action: string): void {
         if (action === "contact")
             contactDialog.openWith(root.card.contact);
-        else if (action === "allergies" && PageStack.pushHosted(root, L10n.t.rsAlergii, pages.allergies, false))
+        else if (action === "allergies" && PageStack.pushHosted(root, L10n.t.rsAlergii, pages.allergies, true))
             root.reloadOnReturn = true;
     }
 

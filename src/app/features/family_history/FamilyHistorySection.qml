@@ -79,6 +79,7 @@ RecordSection {
         RecordCard {
             visible: history.shown === "conditions" || history.shown === "relatives"
             width: parent.width
+            horizontalPadding: 14
 
             Column {
                 width: parent.width

@@ -163,7 +163,7 @@ Dialog {
 
             AppButton {
                 objectName: "attach"
-                text: Glyphs.paperclip + "  " + L10n.t.dpAdaugaAtasament
+                text: L10n.t.dpAdaugaAtasament
                 flat: true
                 onClicked: root.pickRequested()
             }

@@ -16,7 +16,10 @@ Rectangle {
     color: MTokens.background
     focus: true
     Keys.onEscapePressed: PageStack.maybePop(root)
-    Component.onCompleted: diseases.load()
+    Component.onCompleted: {
+        root.forceActiveFocus();
+        diseases.load();
+    }
 
     DiseasesPageState {
         id: diseases
@@ -31,6 +34,7 @@ Rectangle {
             onPickRequested: diseases.pickAttachment()
             onDropRequested: diseases.dropAttachment()
             onFinished: result => {
+                root.forceActiveFocus();
                 if (result)
                     diseases.add(result);
             }
@@ -93,7 +97,7 @@ Rectangle {
         anchors.margins: 16
         enabled: !diseases.adding
         highlighted: true
-        text: diseases.adding ? L10n.t.dpSeAdauga : Glyphs.plus + "  " + L10n.t.dpAdaugaBoala
+        text: diseases.adding ? L10n.t.dpSeAdauga : L10n.t.dpAdaugaBoala
         onClicked: dialog.open({})
     }
 }

@@ -35,6 +35,7 @@ RecordScaffold {
     }
 
     function sheetClosed(result: var): void {
+        root.forceActiveFocus();
         if (!result)
             return;
         if (root.sheetEntry >= 0)
@@ -49,7 +50,10 @@ RecordScaffold {
     busy: immunizations.busy
     focus: true
     Keys.onEscapePressed: PageStack.maybePop(root)
-    Component.onCompleted: immunizations.start()
+    Component.onCompleted: {
+        root.forceActiveFocus();
+        immunizations.start();
+    }
     onRefresh: immunizations.load()
     onAdd: root.addNew()
 

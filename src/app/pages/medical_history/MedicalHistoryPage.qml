@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import Zivazivu.Features.Allergies
 import Zivazivu.Features.FamilyHistory
+import Zivazivu.Pages.MedicalHistory
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -13,8 +13,9 @@ import Zivazivu.Widgets
 Item {
     id: root
 
-    function open(title: string, page: Component): void {
-        PageStack.pushHosted(root, title, page, false);
+    // The editors with a section banner bring their own way back.
+    function open(title: string, page: Component, bare: bool): void {
+        PageStack.pushHosted(root, title, page, bare);
     }
 
     Rectangle {
@@ -22,22 +23,8 @@ Item {
         color: MTokens.background
     }
 
-    Component {
-        id: allergiesPage
-
-        AllergiesPage {}
-    }
-
-    Component {
-        id: immunizationsPage
-
-        ImmunizationsPage {}
-    }
-
-    Component {
-        id: diseasesPage
-
-        DiseasesPage {}
+    MedicalHistoryPages {
+        id: pages
     }
 
     Flickable {
@@ -62,7 +49,7 @@ Item {
                 tint: SectionKinds.accent(SectionKind.Allergies)
                 title: L10n.t.rsAlergii
                 subtitle: L10n.t.recAllergiesTitle
-                onTapped: root.open(L10n.t.rsAlergii, allergiesPage)
+                onTapped: root.open(L10n.t.rsAlergii, pages.allergies, true)
             }
 
             RecordEditorRow {
@@ -72,7 +59,7 @@ Item {
                 tint: SectionKinds.accent(SectionKind.Immunizations)
                 title: L10n.t.mhpVaccinuri
                 subtitle: L10n.t.mhpDozeSiRapeluri
-                onTapped: root.open(L10n.t.mhpVaccinuri, immunizationsPage)
+                onTapped: root.open(L10n.t.mhpVaccinuri, pages.immunizations, true)
             }
 
             RecordEditorRow {
@@ -82,7 +69,7 @@ Item {
                 tint: SectionKinds.accent(SectionKind.MedicalHistory)
                 title: L10n.t.cdTitle
                 subtitle: L10n.t.cdSubtitle
-                onTapped: root.open(L10n.t.cdTitle, diseasesPage)
+                onTapped: root.open(L10n.t.cdTitle, pages.diseases, false)
             }
 
             Item {
