@@ -4,6 +4,7 @@
 
 #include "core/network/http_failure.h"
 #include "l10n/t.h"
+#include "support/http_failures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,9 @@
 
 using namespace zivazivu;
 using namespace Qt::StringLiterals;
+using zivazivu::testing::httpFailure;
 
 namespace {
-
-std::exception_ptr httpFailure(HttpFailure::Kind kind, int status) {
-    std::optional<HttpResponse> response;
-    if (status) {
-        response.emplace();
-        response->status = status;
-    }
-    return std::make_exception_ptr(HttpFailure(kind, u"failed"_s, response));
-}
 
 TEST(EditorFailure, ARefusedSignInSaysNothingAndEveryOtherHttpFailureCouldNotLoad) {
     const QString other = T()->recSaveError();

@@ -9,6 +9,7 @@
 #include "services/app_server_fixture.h"
 #include "shell/fake_file_prompt.h"
 #include "state/app_notice.h"
+#include "support/http_failures.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -19,18 +20,10 @@
 
 using namespace zivazivu;
 using namespace Qt::StringLiterals;
+using zivazivu::testing::httpFailure;
 using zivazivu::testing::jsonReply;
 
 namespace {
-
-std::exception_ptr httpFailure(HttpFailure::Kind kind, int status) {
-    std::optional<HttpResponse> response;
-    if (status) {
-        response.emplace();
-        response->status = status;
-    }
-    return std::make_exception_ptr(HttpFailure(kind, u"failed"_s, response));
-}
 
 TEST(DiseaseFailure, ATimeOutIsTheNetworkAndARefusedConnectionTheServer) {
     const auto t = T();

@@ -3,6 +3,7 @@
 #include "features/allergies/allergy_facts.h"
 #include "features/allergies/allergy_form.h"
 #include "features/medical_history/editor_failure.h"
+#include "features/medical_history/editor_requests.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "mobile/pending_add.h"
@@ -109,7 +110,7 @@ QCoro::Task<void> AllergiesPageState::createFrom(QVariantMap sheet,
             m_items.emplace();
         m_items->insert(m_items->begin(), std::move(created));
         if (fact)
-            std::erase_if(m_pending, [&](const MemoryFact& f) { return f.id == fact->id; });
+            eraseById(m_pending, fact->id);
         AppNotice::instance().show(fact ? T()->recAllergyConfirmed() : T()->recAllergySaved());
     } catch (...) {
         if (self)
@@ -122,45 +123,28 @@ QCoro::Task<void> AllergiesPageState::createFrom(QVariantMap sheet,
 }
 
 void AllergiesPageState::update(qint64 id, const QVariantMap& sheet) {
-    updateFrom(id, sheet);
-}
-
-QCoro::Task<void> AllergiesPageState::updateFrom(qint64 id, QVariantMap sheet) {
-    QPointer<AllergiesPageState> self(this);
     const std::optional<AllergyForm> form = AllergyForm::fromSheet(sheet);
     if (!form)
-        co_return;
-    boost::json::object body = form->updateBody();
-    try {
-        AllergyEntry updated = co_await RecordsApi::updateAllergy(id, std::move(body));
-        if (!self || !m_items)
-            co_return;
-        for (AllergyEntry& entry : *m_items)
-            if (entry.id == id)
-                entry = updated;
-        Q_EMIT changed();
-    } catch (...) {
-        if (self)
-            reportEditorFailure(std::current_exception(), T()->recSaveError());
-    }
+        return;
+    editorRequest(
+        this, RecordsApi::updateAllergy(id, form->updateBody()),
+        [this, id](AllergyEntry updated) {
+            if (m_items)
+                replaceById(*m_items, id, updated);
+            Q_EMIT changed();
+        },
+        T()->recSaveError());
 }
 
 void AllergiesPageState::remove(qint64 id) {
-    drop(id);
-}
-
-QCoro::Task<void> AllergiesPageState::drop(qint64 id) {
-    QPointer<AllergiesPageState> self(this);
-    try {
-        co_await RecordsApi::deleteAllergy(id);
-        if (!self || !m_items)
-            co_return;
-        std::erase_if(*m_items, [id](const AllergyEntry& entry) { return entry.id == id; });
-        Q_EMIT changed();
-    } catch (...) {
-        if (self)
-            reportEditorFailure(std::current_exception(), T()->recDeleteError());
-    }
+    editorRequest(
+        this, RecordsApi::deleteAllergy(id),
+        [this, id] {
+            if (m_items)
+                eraseById(*m_items, id);
+            Q_EMIT changed();
+        },
+        T()->recDeleteError());
 }
 
 void AllergiesPageState::forget(qint64 factId) {
@@ -173,7 +157,7 @@ QCoro::Task<void> AllergiesPageState::dropFact(qint64 factId) {
         co_await AiChatApi::forgetMemory(factId);
         if (!self)
             co_return;
-        std::erase_if(m_pending, [factId](const MemoryFact& f) { return f.id == factId; });
+        eraseById(m_pending, factId);
         Q_EMIT changed();
     } catch (...) {
         // Forgetting never signs out: the assistant's refusal is only a failed delete.

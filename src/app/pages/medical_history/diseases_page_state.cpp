@@ -2,6 +2,7 @@
 
 #include "core/error_text.h"
 #include "core/log.h"
+#include "features/medical_history/editor_requests.h"
 #include "features/medical_history/record_form_values.h"
 #include "integrations/media_picker.h"
 #include "l10n/locale_format.h"
@@ -171,7 +172,7 @@ QCoro::Task<void> DiseasesPageState::drop(qint64 id) {
         co_await HistoryApi::deleteDisease(id);
         if (!self)
             co_return;
-        std::erase_if(m_items, [id](const DiseaseEntry& entry) { return entry.id == id; });
+        eraseById(m_items, id);
         Q_EMIT changed();
         AppNotice::instance().show(T()->dpSters());
     } catch (...) {

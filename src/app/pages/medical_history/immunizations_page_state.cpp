@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "features/medical_history/editor_failure.h"
+#include "features/medical_history/editor_requests.h"
 #include "features/medical_history/record_dates.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
@@ -95,46 +96,30 @@ QCoro::Task<void> ImmunizationsPageState::createFrom(QVariantMap sheet) {
 }
 
 void ImmunizationsPageState::update(qint64 id, const QVariantMap& sheet) {
-    updateFrom(id, sheet);
-}
-
-QCoro::Task<void> ImmunizationsPageState::updateFrom(qint64 id, QVariantMap sheet) {
-    QPointer<ImmunizationsPageState> self(this);
     const std::optional<ImmunizationForm> form = ImmunizationForm::fromSheet(sheet);
     if (!form)
-        co_return;
-    boost::json::object body = form->updateBody();
-    try {
-        ImmunizationEntry updated = co_await RecordsApi::updateImmunization(id, std::move(body));
-        if (!self || !m_items)
-            co_return;
-        for (ImmunizationEntry& entry : *m_items)
-            if (entry.id == id)
-                entry = updated;
-        sortNewestFirst(*m_items);
-        Q_EMIT changed();
-    } catch (...) {
-        if (self)
-            reportEditorFailure(std::current_exception(), T()->recSaveError());
-    }
+        return;
+    editorRequest(
+        this, RecordsApi::updateImmunization(id, form->updateBody()),
+        [this, id](ImmunizationEntry updated) {
+            if (m_items) {
+                replaceById(*m_items, id, updated);
+                sortNewestFirst(*m_items);
+            }
+            Q_EMIT changed();
+        },
+        T()->recSaveError());
 }
 
 void ImmunizationsPageState::remove(qint64 id) {
-    drop(id);
-}
-
-QCoro::Task<void> ImmunizationsPageState::drop(qint64 id) {
-    QPointer<ImmunizationsPageState> self(this);
-    try {
-        co_await RecordsApi::deleteImmunization(id);
-        if (!self || !m_items)
-            co_return;
-        std::erase_if(*m_items, [id](const ImmunizationEntry& entry) { return entry.id == id; });
-        Q_EMIT changed();
-    } catch (...) {
-        if (self)
-            reportEditorFailure(std::current_exception(), T()->recDeleteError());
-    }
+    editorRequest(
+        this, RecordsApi::deleteImmunization(id),
+        [this, id] {
+            if (m_items)
+                eraseById(*m_items, id);
+            Q_EMIT changed();
+        },
+        T()->recDeleteError());
 }
 
 QVariantList ImmunizationsPageState::items() const {

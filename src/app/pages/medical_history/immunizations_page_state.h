@@ -49,8 +49,6 @@ Q_SIGNALS:
 private:
     QCoro::Task<void> fetch();
     QCoro::Task<void> createFrom(QVariantMap sheet);
-    QCoro::Task<void> updateFrom(qint64 id, QVariantMap sheet);
-    QCoro::Task<void> drop(qint64 id);
 
     std::optional<std::vector<ImmunizationEntry>> m_items;
     bool m_busy = false;
