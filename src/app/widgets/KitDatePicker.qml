@@ -24,7 +24,9 @@ Popup {
     readonly property int firstYear: root.firstDay.getFullYear()
     readonly property int lastYear: root.lastDay.getFullYear()
     readonly property int shownMonthDays: new Date(root.firstYear + years.currentIndex, months.currentIndex + 1, 0).getDate()
-    readonly property var monthLabels: Array.from({ length: 12 }, (_, i) => L10n.format.date(new Date(2001, i, 1), "LLL"))
+    // The months as the application's language names them, unless a caller
+    // shows the picker in a language of its own.
+    property var monthLabels: Array.from({ length: 12 }, (_, i) => L10n.format.date(new Date(2001, i, 1), "LLL"))
     readonly property var yearLabels: Array.from({ length: root.lastYear - root.firstYear + 1 }, (_, i) => String(root.firstYear + i))
 
     // A "yyyy-MM-dd" text is read as that local day, not as UTC midnight.

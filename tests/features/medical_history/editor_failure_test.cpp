@@ -3,6 +3,7 @@
 #include "features/medical_history/record_dates.h"
 
 #include "core/network/http_failure.h"
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "support/http_failures.h"
 
@@ -54,6 +55,14 @@ TEST(RecordDates, ThePickerStartsOnTheChosenDayOrTheFallback) {
         RecordDates::range(u"1950-01-01"_s, u"2026-12-15"_s, {}, u"2026-12-01"_s).toMap();
     EXPECT_EQ(none.value(u"first"_s), u"1950-01-01"_s);
     EXPECT_EQ(none.value(u"initial"_s), u"2026-12-01"_s);
+}
+
+TEST(RecordDates, TheOnsetPickersMonthsAreRomanianInEveryLanguage) {
+    const QStringList romanian = RecordDates::shortMonths(u"ro_RO"_s);
+    ASSERT_EQ(romanian.size(), 12);
+    EXPECT_EQ(romanian.first(), LocaleFormat(u"ro_RO"_s).date(QDate(2001, 1, 1), u"LLL"_s));
+    EXPECT_TRUE(romanian.first().startsWith(u"ian"_s)) << romanian.first().toStdString();
+    EXPECT_TRUE(RecordDates::shortMonths(u"en"_s).first().startsWith(u"Jan"_s));
 }
 
 } // namespace

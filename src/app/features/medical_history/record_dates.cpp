@@ -46,6 +46,14 @@ QVariant RecordDates::range(const QString& first, const QString& last, const QSt
                        {u"initial"_s, textOf(chosen.value_or(dayOrNone(fallback).value_or(to)))}};
 }
 
+QStringList RecordDates::shortMonths(const QString& localeTag) {
+    const LocaleFormat format(localeTag);
+    QStringList months;
+    for (int month = 1; month <= 12; ++month)
+        months.append(format.date(QDate(2001, month, 1), u"LLL"_s));
+    return months;
+}
+
 QString RecordDates::dayOf(int year, int month, int day) {
     return textOf(QDate(year, month, day));
 }

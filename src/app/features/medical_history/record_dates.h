@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QStringList>
 #include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -36,6 +37,9 @@ public:
     // selected between the bounds widened to hold it.
     Q_INVOKABLE static QVariant range(const QString& first, const QString& last,
                                       const QString& current, const QString& fallback);
+    // The twelve short month names of a locale ("ro_RO"), for a picker that
+    // keeps to that language whatever the application's.
+    Q_INVOKABLE static QStringList shortMonths(const QString& localeTag);
     // The day of a picked date.
     Q_INVOKABLE static QString dayOf(int year, int month, int day);
 };

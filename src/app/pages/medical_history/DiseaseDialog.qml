@@ -238,10 +238,13 @@ Dialog {
         }
     }
 
+    // The onset is always picked in Romanian, whatever the application's
+    // language.
     KitDatePicker {
         id: picker
 
         title: L10n.t.hqDueDatePick
+        monthLabels: RecordDates.shortMonths("ro_RO")
         onChosen: date => root.onset = RecordDates.dayOf(date.getFullYear(), date.getMonth() + 1, date.getDate())
     }
 }
