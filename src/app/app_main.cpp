@@ -31,6 +31,7 @@
 #include "features/vitals/vitals_pages.h"
 #include "features/weighin/weighin_pages.h"
 #include "pages/account_pages.h"
+#include "pages/medical_history/medical_history_pages.h"
 #include "qml_plugins.h"
 #include "state/live_sync.h"
 #include "state/platform_directory.h"
@@ -146,6 +147,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerMindfulnessPages();
     registerMedicationsPages();
     registerChatPages();
+    registerMedicalHistoryPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);
