@@ -10,6 +10,8 @@ void registerAccountPages() {
     ShellPages::add(QStringLiteral("/profile"), module, QStringLiteral("PersonalInfoPage.qml"));
     ShellPages::add(QStringLiteral("/settings"), module, QStringLiteral("SettingsPage.qml"));
     ShellPages::add(QStringLiteral("/symptoms"), module, QStringLiteral("SymptomsPage.qml"));
+    ShellPages::add(QStringLiteral("/medical-history"), module,
+                    QStringLiteral("medical_history/MedicalHistoryPage.qml"));
 }
 
 } // namespace zivazivu
