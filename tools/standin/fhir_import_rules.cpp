@@ -49,10 +49,51 @@ std::string conceptText(const object* codeable) {
     return shown.empty() ? textIn(*coding, "code") : shown;
 }
 
-// IPS says "nothing known" with codes of its absent-unknown system.
+// IPS says "nothing known" with codes of its absent-unknown system, or
+// with SNOMED's "no known ... allergy" situations.
 bool absentUnknown(const object* codeable) {
+    static const std::vector<std::string> noKnown{"716186003", "409137002", "429625007",
+                                                  "428607008", "428197003"};
     const object* coding = firstCoding(codeable);
-    return coding && textIn(*coding, "system").find("absent-unknown") != std::string::npos;
+    if (!coding)
+        return false;
+    return textIn(*coding, "system").find("absent-unknown") != std::string::npos ||
+           std::find(noKnown.begin(), noKnown.end(), textIn(*coding, "code")) != noKnown.end();
+}
+
+// The vitals record's field of a LOINC vital sign; empty for one it lacks.
+std::string vitalField(const object* codeable) {
+    static const std::vector<std::pair<std::string, std::string>> fields{
+        {"85354-9", "bp"},  {"8867-4", "pulse"},       {"59408-5", "spo2"},
+        {"2708-6", "spo2"}, {"8310-5", "temperature"}, {"2339-0", "glucose"}};
+    const object* coding = firstCoding(codeable);
+    const std::string code = coding ? textIn(*coding, "code") : std::string();
+    for (const auto& [loinc, field] : fields)
+        if (loinc == code)
+            return field;
+    return {};
+}
+
+// A quantity's number, or null.
+value numberIn(const object& observation) {
+    const object* quantity = objectIn(observation, "valueQuantity");
+    const value* number = quantity ? quantity->if_contains("value") : nullptr;
+    return number && number->is_number() ? *number : value(nullptr);
+}
+
+// A blood pressure component's number by its LOINC code.
+value component(const object& observation, std::string_view loinc) {
+    const array* components = arrayIn(observation, "component");
+    if (!components)
+        return nullptr;
+    for (const value& c : *components) {
+        if (!c.is_object())
+            continue;
+        const object* coding = firstCoding(objectIn(c.as_object(), "code"));
+        if (coding && textIn(*coding, "code") == loinc)
+            return numberIn(c.as_object());
+    }
+    return nullptr;
 }
 
 bool enteredInError(const object& resource) {
@@ -191,8 +232,10 @@ void sort(ImportRow& row, const object& resource, const object& bundle) {
             skip("unsupported_category");
         else if (!hasValue(resource))
             skip("no_value");
+        else if (kind == "vital-signs" && vitalField(objectIn(resource, "code")).empty())
+            skip("unknown_vital");
         else if (row.label.empty())
-            skip(kind == "vital-signs" ? "unknown_vital" : "no_code");
+            skip("no_code");
     } else if (type == "DocumentReference") {
         row.kind = "document";
         row.label = conceptText(objectIn(resource, "type"));
@@ -245,6 +288,36 @@ object addedEntry(const ImportRow& row) {
                 {"severity", nullptr}, {"status", row.detail == "resolved" ? "resolved" : "active"},
                 {"note", nullptr},     {"attachments", array()},
                 {"external", true},    {"kind", "illness"}};
+    if (row.kind == "lab") {
+        const object* quantity = objectIn(r, "valueQuantity");
+        const object* coding = firstCoding(objectIn(r, "code"));
+        const std::string at = textIn(r, "effectiveDateTime").substr(0, 19);
+        return {{"name", row.label},
+                {"code", coding ? textIn(*coding, "code") : std::string()},
+                {"value", quantity ? numberIn(r) : value(textIn(r, "valueString"))},
+                {"unit", quantity ? value(textIn(*quantity, "unit")) : value(nullptr)},
+                {"measured_at", at.empty() ? date : value(at)},
+                {"external", true},
+                {"source", "import"}};
+    }
+    if (row.kind == "vital") {
+        const std::string field = vitalField(objectIn(r, "code"));
+        object vital{{"bp_sys", nullptr},
+                     {"bp_dia", nullptr},
+                     {"pulse", nullptr},
+                     {"spo2", nullptr},
+                     {"temperature", nullptr},
+                     {"glucose", nullptr},
+                     {"measured_at", textIn(r, "effectiveDateTime").substr(0, 19)},
+                     {"source", "import"}};
+        if (field == "bp") {
+            vital["bp_sys"] = component(r, "8480-6");
+            vital["bp_dia"] = component(r, "8462-4");
+        } else {
+            vital[field] = numberIn(r);
+        }
+        return vital;
+    }
     return {{"name", row.label},         {"date", date},      {"vaccine_code", nullptr},
             {"dose_number", 1},          {"note", nullptr},   {"external", true},
             {"external_source", "FHIR"}, {"source", "import"}};
@@ -320,10 +393,9 @@ object previewOf(const object& body, const std::vector<ImportRow>& rows) {
 
 object applyRows(const std::vector<ImportRow>& rows, const array& select, AssistantRecord& record) {
     static const std::vector<std::pair<std::string_view, std::string_view>> lists{
-        {"allergy", "allergies"},
-        {"medication", "medications"},
-        {"condition", "diseases"},
-        {"immunization", "immunizations"}};
+        {"allergy", "allergies"},  {"medication", "medications"},
+        {"condition", "diseases"}, {"immunization", "immunizations"},
+        {"lab", "labs"},           {"vital", "vitals"}};
     object byKind;
     qint64 added = 0;
     for (const ImportRow& row : rows) {

@@ -113,12 +113,18 @@ TEST_F(ExportStandin, EntriesTheRecordCannotTakeAreSkippedWithTheirReason) {
       {"resource":{"resourceType":"Observation","category":[{"coding":[{"code":"laboratory"}]}],
         "code":{"text":"Glucoză"}}},
       {"resource":{"resourceType":"Procedure","code":{"text":"Apendicectomie"}}},
-      {"resource":{"resourceType":"Immunization","vaccineCode":{"text":"Gripal"}}}]})");
+      {"resource":{"resourceType":"Immunization","vaccineCode":{"text":"Gripal"}}},
+      {"resource":{"resourceType":"AllergyIntolerance","code":{"coding":[{"system":
+        "http://snomed.info/sct","code":"716186003","display":"No known allergy"}]}}},
+      {"resource":{"resourceType":"Observation","category":[{"coding":[{"code":"vital-signs"}]}],
+        "code":{"coding":[{"code":"9279-1","display":"Respiratory rate"}]},
+        "valueQuantity":{"value":16}}}]})");
     const ImportPreview preview = syncWait(ImportApi::preview(bundle));
-    ASSERT_EQ(preview.items.size(), 5u);
-    const char* reasons[] = {"absent_unknown", "entered_in_error", "no_value", "unsupported_type",
-                             "no_code_or_date"};
-    for (std::size_t i = 0; i < 5; ++i) {
+    const char* reasons[] = {"absent_unknown",   "entered_in_error", "no_value",
+                             "unsupported_type", "no_code_or_date",  "absent_unknown",
+                             "unknown_vital"};
+    ASSERT_EQ(preview.items.size(), std::size(reasons));
+    for (std::size_t i = 0; i < std::size(reasons); ++i) {
         EXPECT_EQ(preview.items[i].kind, u"skipped"_s);
         EXPECT_EQ(preview.items[i].reason.value_or(QString()), QLatin1StringView(reasons[i]));
     }

@@ -11,13 +11,22 @@
 
 namespace zivazivu {
 
+namespace {
+
+// The documents folder where there is one, else the home folder: a dialog
+// opened on a folder that does not exist writes nowhere.
+QString proposedFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+} // namespace
+
 QCoro::Task<FileSaveResult> saveBytes(QString fileName, QByteArray bytes, QString mimeType) {
     Q_UNUSED(mimeType); // the desktop dialog filters by extension
     FileRequest request;
     request.patterns = {QStringLiteral("*.") + QFileInfo(fileName).suffix()};
-    request.saveAs = QUrl::fromLocalFile(
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(fileName));
+    request.saveAs = QUrl::fromLocalFile(QDir(proposedFolder()).filePath(fileName));
     const QList<QUrl> chosen = co_await FilePrompt::instance().ask(std::move(request));
     if (chosen.isEmpty() || !chosen.front().isLocalFile())
         co_return FileSaveResult{std::nullopt, true};

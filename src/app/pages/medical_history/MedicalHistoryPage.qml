@@ -21,7 +21,7 @@ Item {
 
         ExportRecordCard {
             width: 320
-            onClicked: PageStack.pushHosted(root, L10n.t.mhpExportaDosarul, exportScreen, true)
+            onClicked: PageStack.pushHosted(root, L10n.t.mhpExportaDosarul, exportScreen, false)
         }
     }
 }
