@@ -55,24 +55,23 @@ Item {
         id: revokeDialog
 
         parentItem: root
-        popup: Dialog {
+        popup: ExportDialog {
             id: confirm
 
-            parent: Overlay.overlay
-            anchors.centerIn: parent
-            width: Math.min(468, (confirm.parent ? confirm.parent.width : 516) - 48)
-            modal: true
             title: L10n.t.slcRetragiAccesul
             onAccepted: exporter.revoke(root.revoking.id)
 
-            Label {
-                width: Math.min(420, (confirm.parent ? confirm.parent.width : 516) - 96)
+            Text {
+                width: confirm.bodyWidth
                 text: root.revoking ? root.revoking.confirmText : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
+                color: MTokens.textPrimary
+                font: MText.body
             }
 
             footer: DialogButtonBox {
+                background: Item {}
                 AppButton {
                     text: L10n.t.commonAnuleaza
                     onClicked: confirm.reject()

@@ -133,7 +133,7 @@ Item {
                     objectName: "import-people"
                     Layout.fillWidth: true
                     visible: importer.patientLine !== ""
-                    text: importer.patientLine + "  →  " + importer.personName
+                    text: importer.personName === "" ? importer.patientLine : importer.patientLine + "  →  " + importer.personName
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     color: MTokens.textPrimary

@@ -7,7 +7,7 @@ import Zivazivu.Widgets
 
 // A new doctor link: its QR code, its address to select, its validity, and
 // "Copy and close".
-Dialog {
+ExportDialog {
     id: root
 
     property string url: ""
@@ -15,15 +15,10 @@ Dialog {
 
     signal copyRequested(string url)
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(468, (root.parent ? root.parent.width : 516) - 48)
-    modal: true
-    focus: true
     title: L10n.t.esLinkulEGata
 
     ColumnLayout {
-        width: Math.min(420, (root.parent ? root.parent.width : 516) - 96)
+        width: root.bodyWidth
         spacing: 12
 
         Rectangle {
@@ -66,6 +61,7 @@ Dialog {
     }
 
     footer: DialogButtonBox {
+        background: Item {}
         AppButton {
             objectName: "link-copy"
             flat: true

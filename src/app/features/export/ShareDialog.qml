@@ -9,18 +9,13 @@ import Zivazivu.Widgets
 
 // Whom a doctor link is for (optional) and how long it lasts. `chosen`
 // answers "Create"; cancelling or closing answers nothing.
-Dialog {
+ExportDialog {
     id: root
 
     property int days: 30
 
     signal chosen(int days, string label)
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(468, (root.parent ? root.parent.width : 516) - 48)
-    modal: true
-    focus: true
     title: L10n.t.esLinkPentruMedic
     onAboutToShow: {
         root.days = 30;
@@ -29,7 +24,7 @@ Dialog {
     }
 
     ColumnLayout {
-        width: Math.min(420, (root.parent ? root.parent.width : 516) - 96)
+        width: root.bodyWidth
         spacing: 16
 
         FormField {
@@ -74,6 +69,7 @@ Dialog {
     }
 
     footer: DialogButtonBox {
+        background: Item {}
         AppButton {
             text: L10n.t.commonAnuleaza
             onClicked: root.reject()
