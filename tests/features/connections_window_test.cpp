@@ -10,12 +10,11 @@
 #include "services/standin_round_trip_fixture.h"
 #include "state/active_profile_state.h"
 #include "support/memory_preferences_store.h"
+#include "support/qr_decode.h"
 #include "support/scene_items.h"
 #include "support/scene_window.h"
 #include "support/sync_wait.h"
 #include "support/window_screenshot.h"
-
-#include <ZXing/ReadBarcode.h>
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -30,6 +29,7 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
+using zivazivu::testing::decodeQr;
 using zivazivu::testing::ManualAnimationDriver;
 using zivazivu::testing::shootWindow;
 
@@ -50,15 +50,6 @@ import QtQuick
 import Zivazivu.Features.Connections
 EmergencyCardScreen {}
 )";
-
-std::string decodeQr(const QImage& image) {
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
-                                ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    return ZXing::ReadBarcode(view, hints).text();
-}
 
 class ConnectionsWindow : public zivazivu::testing::StandinRoundTrip {
 protected:

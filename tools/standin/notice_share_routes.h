@@ -1,5 +1,4 @@
-// The app server's record notices and summary, doctor share links and FHIR
-// import.
+// The app server's record notices and the record's summary.
 #pragma once
 
 #include "standin/person_records.h"

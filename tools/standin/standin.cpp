@@ -13,6 +13,7 @@
 #include "standin/people_routes.h"
 #include "standin/platform_routes.h"
 #include "standin/record_routes.h"
+#include "standin/share_import_routes.h"
 #include "standin/tracking_routes.h"
 #include "standin/transcribe_route.h"
 #include "standin/transparency_routes.h"
@@ -71,6 +72,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addTranscribeRoute(m_ai.router());
     addEmergencyCardRoutes(m_app, m_records);
     addNoticeShareRoutes(m_app.router(), m_records);
+    addShareImportRoutes(m_app, m_records);
     addTransparencyRoutes(m_app.router(), m_site.router(), m_records);
     addPlatformAddressRoute(m_app.router(), m_store, m_platform);
     addPlatformRoutes(m_platform, m_store);

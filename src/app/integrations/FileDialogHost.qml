@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Dialogs
 import Zivazivu.Integrations
 
-// The window's file dialog, answering the media picker's requests. It is
-// built at its first use. Its non-native form needs modules an installation
-// may lack, and opening it without them would take the application down:
-// they are tried first, and a dialog that cannot be had refuses the request.
+// The window's file dialog, answering the media picker's requests and the
+// saves' ones. It is built at its first use. Its non-native form needs
+// modules an installation may lack, and opening it without them would take
+// the application down: they are tried first, and a dialog that cannot be
+// had refuses the request.
 Item {
     id: root
 
@@ -33,7 +34,7 @@ Item {
     Connections {
         target: FilePromptHost
 
-        function onRequested(patterns: list<string>, multiple: bool): void {
+        function onRequested(patterns: list<string>, multiple: bool, saveAs: url): void {
             const missing = root.missingModules();
             if (missing !== "") {
                 FilePromptHost.refuse("the file dialog cannot be loaded: " + missing);
@@ -46,7 +47,10 @@ Item {
                 return;
             }
             dialog.nameFilters = [patterns.join(" ")];
-            dialog.fileMode = multiple ? FileDialog.OpenFiles : FileDialog.OpenFile;
+            const saving = saveAs.toString() !== "";
+            dialog.fileMode = saving ? FileDialog.SaveFile : multiple ? FileDialog.OpenFiles : FileDialog.OpenFile;
+            if (saving)
+                dialog.selectedFile = saveAs;
             dialog.open();
         }
     }

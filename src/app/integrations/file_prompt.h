@@ -1,4 +1,4 @@
-// The platform's file chooser, asked by the media picker. The real one is
+// The platform's file chooser, asked by the media picker and the file saves. The real one is
 // the window's file dialog; tests answer with files of their own.
 #pragma once
 
@@ -21,6 +21,8 @@ struct FileRequest {
     // Name filters of the dialog ("*.pdf").
     QStringList patterns;
     bool multiple = false;
+    // Set: a save dialog proposing this file.
+    QUrl saveAs;
 };
 
 class FilePrompt {
@@ -55,7 +57,7 @@ public:
     Q_INVOKABLE void refuse(const QString& reason);
 
 Q_SIGNALS:
-    void requested(const QStringList& patterns, bool multiple);
+    void requested(const QStringList& patterns, bool multiple, const QUrl& saveAs);
     void answered(const QList<QUrl>& files);
 
 private:

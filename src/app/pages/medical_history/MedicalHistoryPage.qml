@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import Zivazivu.Features.Export
 import Zivazivu.Features.FamilyHistory
 import Zivazivu.Pages.MedicalHistory
 import Zivazivu.L10n
@@ -9,7 +10,8 @@ import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // The record's page: the editors of allergies, vaccinations and older
-// diseases, each opened as a page of its own, and the family history.
+// diseases, each opened as a page of its own, the family history and the
+// way to export the record.
 Item {
     id: root
 
@@ -79,6 +81,11 @@ Item {
 
             FamilyHistorySection {
                 width: parent.width
+            }
+
+            ExportRecordCard {
+                width: parent.width
+                onClicked: root.open(L10n.t.mhpExportaDosarul, pages.exportScreen, false)
             }
         }
     }

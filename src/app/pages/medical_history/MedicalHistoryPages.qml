@@ -1,9 +1,11 @@
 import QtQuick
 import Zivazivu.Features.Allergies
+import Zivazivu.Features.Export
 import Zivazivu.Pages.MedicalHistory
 
-// The editors the record page pushes, declared outside its bound components
-// so that the page stack can build them in a context of their own.
+// The editors and the export screen the record page pushes, declared outside
+// its bound components so that the page stack can build them in a context of
+// their own.
 QtObject {
     readonly property Component allergies: Component {
         AllergiesPage {}
@@ -13,5 +15,8 @@ QtObject {
     }
     readonly property Component diseases: Component {
         DiseasesPage {}
+    }
+    readonly property Component exportScreen: Component {
+        ExportScreen {}
     }
 }

@@ -1,0 +1,272 @@
+#include "features/export/import_screen_state.h"
+
+#include "features/export/failure_kind.h"
+#include "features/export/ips_sections.h"
+#include "integrations/file_prompt.h"
+#include "l10n/t.h"
+#include "models/read_failure.h"
+#include "services/shares_api.h"
+#include "state/active_profile_state.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QStringConverter>
+
+namespace zivazivu {
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcImport, "zivazivu.import")
+
+namespace {
+
+QString joined(const QStringList& parts) {
+    return parts.join(u" · "_s);
+}
+
+QByteArray readPicked(const QString& path, qint64 limit) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > limit)
+        throw FormatFailure("import: no file, or a file above the size limit");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FormatFailure("import: the file cannot be read");
+    return file.readAll();
+}
+
+} // namespace
+
+ImportServices ImportServices::standard() {
+    return {&ImportApi::preview, &ImportApi::apply};
+}
+
+boost::json::object readBundle(const QByteArray& bytes) {
+    QByteArrayView text(bytes);
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    // The parser takes any bytes inside strings; UTF-16 and other encodings
+    // are refused here.
+    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)decoder.decode(text);
+    if (decoder.hasError() || text.contains('\0'))
+        throw FormatFailure("import: not UTF-8 text");
+    boost::system::error_code error;
+    boost::json::value parsed = boost::json::parse(
+        boost::json::string_view(text.data(), static_cast<std::size_t>(text.size())), error);
+    if (error)
+        throw FormatFailure("import: not JSON");
+    if (!parsed.is_object())
+        throw TypeFailure("import: not a JSON object");
+    return std::move(parsed.get_object());
+}
+
+QString importKindLabel(const QString& kind) {
+    const auto t = T();
+    const QHash<QString, QString> labels{
+        {u"allergy"_s, t->recAllergyKindAllergy()},
+        {u"immunization"_s, t->isVaccin()},
+        {u"condition"_s, t->cdQuickAdd()},
+        {u"medication"_s, t->cdKindTreatment()},
+        {u"lab"_s, t->isAnaliza()},
+        {u"vital"_s, t->isMasuratoare()},
+        {u"document"_s, t->qasDocument()},
+        {u"visit"_s, t->isConsultatieProgramare()},
+        {u"platform"_s, t->isDirectInDosarPlatforma()},
+    };
+    return labels.value(kind, kind);
+}
+
+QString importReasonLabel(const std::optional<QString>& reason) {
+    if (!reason)
+        return u"sărit"_s;
+    const auto t = T();
+    const QHash<QString, QString> labels{
+        {u"unsupported_type"_s, t->isTipNesuportatInca()},
+        {u"entered_in_error"_s, t->isMarcatCaGresitInSursa()},
+        {u"absent_unknown"_s, t->isNotaFaraInformatii()},
+        {u"no_code"_s, t->isFaraDenumire()},
+        {u"no_code_or_date"_s, t->isFaraDenumireSauData()},
+        {u"no_medication"_s, t->isFaraMedicament()},
+        {u"no_value"_s, t->isFaraValoare()},
+        {u"unknown_vital"_s, t->isMasuratoareNecunoscuta()},
+        {u"unsupported_category"_s, t->isCategorieNesuportata()},
+        {u"no_attachment"_s, t->isFaraFisierAtasat()},
+        {u"no_date"_s, t->isFaraData()},
+    };
+    return labels.value(*reason, *reason);
+}
+
+ImportScreenState::ImportScreenState(QObject* parent)
+    : ImportScreenState(ImportServices::standard(), parent) {}
+
+ImportScreenState::ImportScreenState(ImportServices services, QObject* parent)
+    : QObject(parent)
+    , m_services(std::move(services)) {}
+
+QString ImportScreenState::pickLabel() const {
+    return m_preview ? T()->isAlegeAltFisier() : T()->isAlegeFisierul();
+}
+
+QString ImportScreenState::personName() const {
+    const auto& active = ActiveProfileState::instance().active();
+    return active ? active->displayName : QString();
+}
+
+QString ImportScreenState::heading() const {
+    if (!m_preview)
+        return {};
+    return m_preview->source ? T()->isDeLa(*m_preview->source) : T()->isContinutulFisierului();
+}
+
+QString ImportScreenState::counts() const {
+    if (!m_preview)
+        return {};
+    return T()->isP1DeImportatP2Sarite(QString::number(m_preview->importable),
+                                       QString::number(m_preview->skipped));
+}
+
+QVariantList ImportScreenState::items() const {
+    QVariantList rows;
+    if (!m_preview)
+        return rows;
+    for (const ImportItem& item : m_preview->items) {
+        const bool skipped = item.kind == u"skipped";
+        QStringList subtitle;
+        if (skipped) {
+            subtitle = {item.resourceType, importReasonLabel(item.reason)};
+        } else {
+            subtitle.append(importKindLabel(item.kind));
+            if (item.date)
+                subtitle.append(*item.date);
+            if (item.detail && !item.detail->isEmpty())
+                subtitle.append(*item.detail);
+            if (item.duplicate)
+                subtitle.append(T()->isExistaDejaInDosar());
+        }
+        rows.append(QVariantMap{{u"key"_s, item.key},
+                                {u"skipped"_s, skipped},
+                                {u"title"_s, item.label},
+                                {u"subtitle"_s, joined(subtitle)},
+                                {u"checked"_s, m_selection.contains(item.key)}});
+    }
+    return rows;
+}
+
+QString ImportScreenState::applyLabel() const {
+    return T()->isAdaugaP1InDosar(QString::number(m_selection.size()));
+}
+
+QString ImportScreenState::resultTitle() const {
+    return m_result ? T()->plRecordsAdded(m_result->added) : QString();
+}
+
+QString ImportScreenState::resultLine() const {
+    QStringList parts;
+    if (m_result)
+        for (const auto& [kind, count] : m_result->byKind)
+            parts.append(importKindLabel(kind) + u": "_s + QString::number(count));
+    return joined(parts);
+}
+
+void ImportScreenState::choose() {
+    pickAndPreview(std::nullopt);
+}
+
+void ImportScreenState::chooseFile(const QString& path) {
+    pickAndPreview(path);
+}
+
+QCoro::Task<void> ImportScreenState::pickAndPreview(std::optional<QString> path) {
+    if (m_busy)
+        co_return;
+    QPointer<ImportScreenState> self(this);
+    m_busy = true;
+    m_error.clear();
+    m_result.reset();
+    Q_EMIT changed();
+    try {
+        if (!path) {
+            FileRequest request;
+            request.patterns = {u"*.json"_s};
+            const QList<QUrl> files = co_await FilePrompt::instance().ask(std::move(request));
+            if (self && !files.isEmpty())
+                path = files.front().toLocalFile();
+        }
+        if (self && path) {
+            boost::json::object bundle = readBundle(readPicked(*path, m_maxFileBytes));
+            auto pending = m_services.preview(bundle);
+            ImportPreview preview = co_await std::move(pending);
+            if (self) {
+                QString patient;
+                try {
+                    patient = ipsPatientLine(bundle);
+                } catch (const TypeFailure&) {
+                    // A malformed Patient names nobody.
+                }
+                m_patientLine = patient;
+                m_bundle = std::move(bundle);
+                m_preview = std::move(preview);
+                m_selection.clear();
+                for (const ImportItem& item : m_preview->items)
+                    if (item.kind != u"skipped" && !item.duplicate)
+                        m_selection.insert(item.key);
+            }
+        }
+    } catch (...) {
+        qCWarning(lcImport).noquote()
+            << u"ImportScreen.choose: "_s + failureKind(std::current_exception());
+        if (self)
+            m_error = T()->isFisierulNuEUnBundle();
+    }
+    if (!self)
+        co_return;
+    m_busy = false;
+    Q_EMIT changed();
+}
+
+void ImportScreenState::toggle(qint64 key) {
+    if (m_busy || !m_preview)
+        return;
+    if (!m_selection.erase(key))
+        m_selection.insert(key);
+    Q_EMIT changed();
+}
+
+void ImportScreenState::apply() {
+    send();
+}
+
+QCoro::Task<void> ImportScreenState::send() {
+    if (m_busy || !m_bundle || m_selection.empty())
+        co_return;
+    QPointer<ImportScreenState> self(this);
+    m_busy = true;
+    m_error.clear();
+    Q_EMIT changed();
+    try {
+        auto pending = m_services.apply(*m_bundle, {m_selection.begin(), m_selection.end()});
+        ImportResult result = co_await std::move(pending);
+        if (self) {
+            m_result = std::move(result);
+            m_preview.reset();
+            m_bundle.reset();
+            m_selection.clear();
+            m_patientLine.clear();
+        }
+    } catch (...) {
+        qCWarning(lcImport).noquote()
+            << u"ImportScreen.apply: "_s + failureKind(std::current_exception());
+        if (self)
+            m_error = T()->isImportulNuAReusitIncearca();
+    }
+    if (!self)
+        co_return;
+    m_busy = false;
+    Q_EMIT changed();
+}
+
+} // namespace zivazivu
+
+#include "moc_import_screen_state.cpp"

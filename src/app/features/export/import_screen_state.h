@@ -1,0 +1,107 @@
+// The FHIR import: a picked bundle previewed by the server, the entries to
+// take ticked by the user, the ticked ones applied. The client only sends
+// the bundle and shows what the server makes of it.
+#pragma once
+
+#include "models/fhir_import.h"
+
+#include <boost/json.hpp>
+
+#include <QCoroTask>
+#include <QObject>
+#include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace zivazivu {
+
+struct ImportServices {
+    std::function<QCoro::Task<ImportPreview>(boost::json::object)> preview;
+    std::function<QCoro::Task<ImportResult>(boost::json::object, std::vector<qint64>)> apply;
+
+    static ImportServices standard();
+};
+
+// The bundle of a picked file: UTF-8 JSON text (a byte-order mark skipped)
+// holding an object. Anything else fails.
+boost::json::object readBundle(const QByteArray& bytes);
+
+class ImportScreenState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY changed)
+    Q_PROPERTY(QString pickLabel READ pickLabel NOTIFY changed)
+    // "From …" (the file's own claim) or "File contents".
+    Q_PROPERTY(QString heading READ heading NOTIFY changed)
+    // Whom the file says it is about, to be read beside the active person.
+    Q_PROPERTY(QString patientLine READ patientLine NOTIFY changed)
+    // The active person, whose record the entries would join.
+    Q_PROPERTY(QString personName READ personName NOTIFY changed)
+    Q_PROPERTY(QString counts READ counts NOTIFY changed)
+    // [{key, skipped, title, subtitle, checked}] in the server's order.
+    Q_PROPERTY(QVariantList items READ items NOTIFY changed)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
+    Q_PROPERTY(QString applyLabel READ applyLabel NOTIFY changed)
+    Q_PROPERTY(bool hasResult READ hasResult NOTIFY changed)
+    Q_PROPERTY(QString resultTitle READ resultTitle NOTIFY changed)
+    Q_PROPERTY(QString resultLine READ resultLine NOTIFY changed)
+    // Files above this are refused before they are read.
+    Q_PROPERTY(qint64 maxFileBytes MEMBER m_maxFileBytes NOTIFY changed)
+public:
+    static constexpr qint64 kDefaultMaxFileBytes = 64LL * 1024 * 1024;
+
+    explicit ImportScreenState(QObject* parent = nullptr);
+    ImportScreenState(ImportServices services, QObject* parent = nullptr);
+
+    bool busy() const { return m_busy; }
+    QString error() const { return m_error; }
+    bool hasPreview() const { return m_preview.has_value(); }
+    QString pickLabel() const;
+    QString heading() const;
+    QString patientLine() const { return m_patientLine; }
+    QString personName() const;
+    QString counts() const;
+    QVariantList items() const;
+    int selectedCount() const { return static_cast<int>(m_selection.size()); }
+    QString applyLabel() const;
+    bool hasResult() const { return m_result.has_value(); }
+    QString resultTitle() const;
+    QString resultLine() const;
+
+    // Asks the file chooser for one .json file.
+    Q_INVOKABLE void choose();
+    // The file at the path, as the chooser would give it.
+    Q_INVOKABLE void chooseFile(const QString& path);
+    Q_INVOKABLE void toggle(qint64 key);
+    Q_INVOKABLE void apply();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QCoro::Task<void> pickAndPreview(std::optional<QString> path);
+    QCoro::Task<void> send();
+
+    ImportServices m_services;
+    bool m_busy = false;
+    QString m_error;
+    std::optional<boost::json::object> m_bundle;
+    std::optional<ImportPreview> m_preview;
+    std::optional<ImportResult> m_result;
+    std::set<qint64> m_selection;
+    QString m_patientLine;
+    qint64 m_maxFileBytes = kDefaultMaxFileBytes;
+};
+
+// The kind and reason words of the preview, in the current language; an
+// unknown code is shown as it is, a missing reason as "sărit".
+QString importKindLabel(const QString& kind);
+QString importReasonLabel(const std::optional<QString>& reason);
+
+} // namespace zivazivu

@@ -1,0 +1,40 @@
+#include "features/reports/save_bytes.h"
+
+#include "integrations/file_prompt.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <stdexcept>
+
+namespace zivazivu {
+
+namespace {
+
+// The documents folder where there is one, else the home folder: a dialog
+// opened on a folder that does not exist writes nowhere.
+QString proposedFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+} // namespace
+
+QCoro::Task<FileSaveResult> saveBytes(QString fileName, QByteArray bytes, QString mimeType) {
+    Q_UNUSED(mimeType); // the desktop dialog filters by extension
+    FileRequest request;
+    request.patterns = {QStringLiteral("*.") + QFileInfo(fileName).suffix()};
+    request.saveAs = QUrl::fromLocalFile(QDir(proposedFolder()).filePath(fileName));
+    const QList<QUrl> chosen = co_await FilePrompt::instance().ask(std::move(request));
+    if (chosen.isEmpty() || !chosen.front().isLocalFile())
+        co_return FileSaveResult{std::nullopt, true};
+    const QString path = chosen.front().toLocalFile();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error("the file could not be written");
+    co_return FileSaveResult{path, false};
+}
+
+} // namespace zivazivu

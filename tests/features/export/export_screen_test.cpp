@@ -1,0 +1,200 @@
+// The export screen's actions with the server, the renderer and the save
+// dialog played by the test.
+#include "features/export/export_screen_state.h"
+
+#include "core/network/http_failure.h"
+#include "l10n/current_locale.h"
+#include "l10n/t.h"
+#include "state/app_notice.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ShareLink linkOf(qint64 id, std::optional<QString> label, qint64 views, bool active = true) {
+    ShareLink link;
+    link.id = id;
+    link.url = u"http://127.0.0.1:9/s/"_s + QString::number(id);
+    link.label = std::move(label);
+    link.expiresAt = QDateTime(QDate(2027, 1, 10), QTime(10, 0), Qt::UTC);
+    link.views = views;
+    link.active = active;
+    return link;
+}
+
+struct Saved {
+    QString name;
+    QByteArray bytes;
+    QString type;
+};
+
+// What the screen asked of its services, and what they answer.
+struct Script {
+    std::vector<ShareLink> listed;
+    bool listFails = false;
+    QByteArray ipsText = R"({"resourceType":"Bundle","n":1.50})";
+    bool ipsFails = false;
+    bool cancelSave = false;
+    std::vector<Saved> saved;
+    std::vector<std::pair<int, std::optional<QString>>> created;
+    std::vector<qint64> revoked;
+    bool revokeFails = false;
+
+    ExportServices services() {
+        return {
+            [this]() -> QCoro::Task<IpsDocument> {
+                if (ipsFails)
+                    throw HttpFailure(HttpFailure::Kind::ConnectionError, u"down"_s);
+                co_return IpsDocument{ipsText,
+                                      boost::json::parse(ipsText.toStdString()).as_object()};
+            },
+            [](const boost::json::object& bundle, QDateTime) {
+                return QByteArray("%PDF ") + QByteArray::number(bundle.size());
+            },
+            [this](QString name, QByteArray bytes, QString type) -> QCoro::Task<FileSaveResult> {
+                if (cancelSave)
+                    co_return FileSaveResult{std::nullopt, true};
+                saved.push_back({name, bytes, type});
+                co_return FileSaveResult{u"/tmp/"_s + name, false};
+            },
+            [this]() -> QCoro::Task<std::vector<ShareLink>> {
+                if (listFails)
+                    throw HttpFailure(HttpFailure::Kind::BadResponse, u"500"_s);
+                co_return listed;
+            },
+            [this](int days, std::optional<QString> label) -> QCoro::Task<ShareLink> {
+                created.emplace_back(days, label);
+                co_return linkOf(99, label, 0);
+            },
+            [this](qint64 id) -> QCoro::Task<void> {
+                if (revokeFails)
+                    throw HttpFailure(HttpFailure::Kind::BadResponse, u"500"_s);
+                revoked.push_back(id);
+                co_return;
+            },
+            [] { return QDateTime(QDate(2026, 12, 15), QTime(9, 30)); },
+        };
+    }
+};
+
+class ExportScreenTest : public ::testing::Test {
+protected:
+    ExportScreenTest() { CurrentLocale::set(QLocale(u"en"_s)); }
+    ~ExportScreenTest() override { CurrentLocale::set(u"ro"_s, u"RO"_s); }
+
+    void idle(const ExportScreenState& state) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return state.busyKey().isEmpty(); }, 5000));
+    }
+
+    QVariantMap linkAt(const ExportScreenState& state, int i) {
+        return state.links().at(i).toMap();
+    }
+
+    Script script;
+    QSignalSpy notices{&AppNotice::instance(), &AppNotice::shown};
+};
+
+TEST_F(ExportScreenTest, OnlyActiveLinksAreListedInTheServersOrder) {
+    script.listed = {linkOf(1, u"Dr. Dobre"_s, 1), linkOf(2, std::nullopt, 0, false),
+                     linkOf(3, std::nullopt, 2)};
+    ExportScreenState state(script.services());
+    state.load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.links().size() == 2; }, 5000));
+    EXPECT_EQ(linkAt(state, 0).value(u"title"_s), u"Dr. Dobre"_s);
+    EXPECT_EQ(linkAt(state, 0).value(u"subtitle"_s), u"valid until 10 Jan 2027 · 1 opening"_s);
+    EXPECT_EQ(linkAt(state, 0).value(u"confirmText"_s),
+              T()->slcLinkulNuVaMaiFunctiona(T()->slcPentruP1(u"Dr. Dobre"_s)));
+    EXPECT_EQ(linkAt(state, 1).value(u"title"_s), T()->esLinkPentruMedic());
+    EXPECT_EQ(linkAt(state, 1).value(u"subtitle"_s), u"valid until 10 Jan 2027 · 2 openings"_s);
+    EXPECT_EQ(linkAt(state, 1).value(u"confirmText"_s), T()->slcLinkulNuVaMaiFunctiona(QString()));
+    EXPECT_FALSE(state.linksFailed());
+}
+
+TEST_F(ExportScreenTest, AFailedLoadSaysSoInsteadOfClaimingNoLinks) {
+    script.listFails = true;
+    ExportScreenState state(script.services());
+    state.load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.linksFailed(); }, 5000));
+    EXPECT_TRUE(state.links().isEmpty());
+    EXPECT_TRUE(notices.isEmpty());
+}
+
+TEST_F(ExportScreenTest, BothFilesCarryTheDateAndTheJsonKeepsTheServersNumbers) {
+    ExportScreenState state(script.services());
+    state.saveJson();
+    idle(state);
+    state.savePdf();
+    idle(state);
+    ASSERT_EQ(script.saved.size(), 2u);
+    EXPECT_EQ(script.saved[0].name, u"zivazivu-ips-20261215.json"_s);
+    EXPECT_EQ(script.saved[0].type, u"application/fhir+json"_s);
+    EXPECT_EQ(script.saved[0].bytes,
+              QByteArray("{\n  \"resourceType\": \"Bundle\",\n  \"n\": 1.50\n}"));
+    EXPECT_EQ(script.saved[1].name, u"zivazivu-sumar-20261215.pdf"_s);
+    EXPECT_EQ(script.saved[1].type, u"application/pdf"_s);
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_EQ(notices.at(0).at(0).toString(), T()->savedPath(u"/tmp/zivazivu-ips-20261215.json"_s));
+}
+
+TEST_F(ExportScreenTest, ACancelledSaveSaysNothingAndAFailedRequestSavesNothing) {
+    script.cancelSave = true;
+    ExportScreenState state(script.services());
+    state.savePdf();
+    idle(state);
+    EXPECT_TRUE(notices.isEmpty());
+    script.ipsFails = true;
+    state.saveJson();
+    idle(state);
+    EXPECT_TRUE(script.saved.empty());
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.at(0).at(0).toString(), T()->esNuAmReusitIncearcaDin());
+}
+
+TEST_F(ExportScreenTest, ANewLinkGoesFirstAndTheActionStaysBusyUntilItsDialogCloses) {
+    script.listed = {linkOf(1, u"Dr. Dobre"_s, 1)};
+    ExportScreenState state(script.services());
+    state.load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.links().size() == 1; }, 5000));
+    QSignalSpy ready(&state, &ExportScreenState::linkReady);
+    state.createLink(7, u"   "_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ready.size() == 1; }, 5000));
+    ASSERT_EQ(script.created.size(), 1u);
+    EXPECT_EQ(script.created[0].first, 7);
+    EXPECT_FALSE(script.created[0].second.has_value());
+    EXPECT_EQ(state.busyKey(), u"share"_s);
+    EXPECT_EQ(linkAt(state, 0).value(u"id"_s).toLongLong(), 99);
+    EXPECT_EQ(ready.at(0).at(0).toMap().value(u"url"_s), u"http://127.0.0.1:9/s/99"_s);
+    // Nothing else runs meanwhile.
+    state.savePdf();
+    EXPECT_TRUE(script.saved.empty());
+    state.linkDialogClosed();
+    idle(state);
+    EXPECT_EQ(state.links().size(), 2);
+}
+
+TEST_F(ExportScreenTest, ARevokedLinkLeavesTheListAndAFailedRevokeKeepsIt) {
+    script.listed = {linkOf(1, std::nullopt, 0), linkOf(3, std::nullopt, 0)};
+    ExportScreenState state(script.services());
+    state.load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.links().size() == 2; }, 5000));
+    script.revokeFails = true;
+    state.revoke(3);
+    idle(state);
+    EXPECT_EQ(state.links().size(), 2);
+    EXPECT_EQ(notices.at(0).at(0).toString(), T()->esNuAmReusitIncearcaDin());
+    script.revokeFails = false;
+    state.revoke(3);
+    idle(state);
+    ASSERT_EQ(state.links().size(), 1);
+    EXPECT_EQ(linkAt(state, 0).value(u"id"_s).toLongLong(), 1);
+    EXPECT_EQ(script.revoked, std::vector<qint64>{3});
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+// The export and import screens in real windows against the stand-in: the
+// new link's QR code read back from the screen, the copied address, and the
+// preview of a published bundle; both themes shot.
+#include "features/export/export_screen_state.h"
+#include "features/export/import_screen_state.h"
+
+#include "features/export/ips_test_data.h"
+#include "l10n/current_locale.h"
+#include "qml_plugins.h"
+#include "services/standin_round_trip_fixture.h"
+#include "support/memory_preferences_store.h"
+#include "support/qr_decode.h"
+#include "support/scene_window.h"
+#include "support/window_screenshot.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::decodeQr;
+using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::shootWindow;
+
+namespace {
+
+class ExportWindow : public zivazivu::testing::StandinRoundTrip {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    ExportWindow() {
+        zivazivu::testing::MemoryPreferencesStore::installFresh();
+        CurrentLocale::set(QLocale(u"en"_s));
+    }
+    ~ExportWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+
+    void open(const char* screen) {
+        ASSERT_NO_FATAL_FAILURE(
+            scene.open(u"import QtQuick\nimport Zivazivu.Features.Export\nimport "
+                       u"Zivazivu.Theme\nRectangle {\n color: MTokens.background\n %1 { "
+                       u"anchors.fill: parent }\n}\n"_s.arg(QLatin1StringView(screen))
+                           .toUtf8(),
+                       {900, 1000}));
+    }
+
+    void shootBothThemes(const QString& name) {
+        scene.settle();
+        shootWindow(scene.view(), name + u"_light"_s);
+        scene.setDark(true);
+        shootWindow(scene.view(), name + u"_dark"_s);
+        scene.setDark(false);
+    }
+
+    zivazivu::testing::SceneWindow scene;
+};
+
+TEST_F(ExportWindow, ANewLinksCodeReadsAsItsAddressWhichCopyAndClosePutsOnTheClipboard) {
+    ASSERT_NO_FATAL_FAILURE(open("ExportScreen"));
+    auto* state = scene.root()->findChild<ExportScreenState*>();
+    ASSERT_TRUE(state);
+    ASSERT_TRUE(scene.settleUntil([&] { return !state->links().isEmpty(); }));
+    shootBothThemes(u"export_screen"_s);
+
+    QSignalSpy ready(state, &ExportScreenState::linkReady);
+    state->createLink(7, u"Dr. Marvenu"_s);
+    ASSERT_TRUE(scene.settleUntil([&] { return ready.size() == 1; }));
+    const QString url = ready.at(0).at(0).toMap().value(u"url"_s).toString();
+    ASSERT_TRUE(url.startsWith(u"http://127.0.0.1:"_s)) << url.toStdString();
+    ASSERT_TRUE(scene.settleUntil([&] {
+        return decodeQr(zivazivu::testing::captureWindow(scene.view())) == url.toStdString();
+    }));
+    shootBothThemes(u"export_link_dialog"_s);
+    EXPECT_EQ(state->busyKey(), u"share"_s);
+
+    auto* copy = scene.view().findChild<QQuickItem*>(u"link-copy"_s);
+    ASSERT_TRUE(copy);
+    QMetaObject::invokeMethod(copy, "clicked");
+    ASSERT_TRUE(scene.settleUntil([&] { return state->busyKey().isEmpty(); }));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), url);
+    EXPECT_EQ(state->links().at(0).toMap().value(u"title"_s), u"Dr. Marvenu"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(ExportWindow, APublishedBundlesPreviewShowsWhatGoesInAndWhatIsSkipped) {
+    ASSERT_NO_FATAL_FAILURE(open("ImportScreen"));
+    auto* state = scene.root()->findChild<ImportScreenState*>();
+    ASSERT_TRUE(state);
+    state->chooseFile(zivazivu::testing::ipsFixturePath("Bundle-IPS-examples-Bundle-01.json"));
+    ASSERT_TRUE(scene.settleUntil([&] { return state->hasPreview(); }));
+    EXPECT_GT(state->selectedCount(), 0);
+    shootBothThemes(u"import_preview"_s);
+    state->apply();
+    ASSERT_TRUE(scene.settleUntil([&] { return state->hasResult(); }));
+    shootBothThemes(u"import_result"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+// The FHIR import against a scripted app server, with files the test picks.
+#include "features/export/import_screen_state.h"
+
+#include "l10n/current_locale.h"
+#include "l10n/t.h"
+#include "services/app_server_fixture.h"
+#include "shell/fake_file_prompt.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char* kPreview = R"({"source":"Spital Județean","items":[
+ {"key":2,"kind":"allergy","resource_type":"AllergyIntolerance","label":"Penicilină","date":"2009-07-14"},
+ {"key":5,"kind":"medication","resource_type":"MedicationStatement","label":"Metformin","detail":"","duplicate":true},
+ {"key":7,"kind":"condition","resource_type":"Condition","label":"Astm"},
+ {"key":8,"kind":"procedure","resource_type":"Procedure","label":"Apendicectomie"},
+ {"key":9,"resource_type":"Encounter","label":"Consult"},
+ {"key":10,"kind":"skipped","resource_type":"Observation","label":"Glucoză","reason":"no_value"},
+ {"key":11,"kind":"skipped","resource_type":"Flag","label":"F","reason":"new_reason"}],
+ "importable":4,"skipped":3})";
+
+class ImportScreenTest : public zivazivu::testing::AppServerTest {
+protected:
+    ImportScreenTest() { CurrentLocale::set(QLocale(u"en"_s)); }
+    ~ImportScreenTest() override { CurrentLocale::set(u"ro"_s, u"RO"_s); }
+
+    // The next file the chooser gives, holding these bytes.
+    QString pick(const QByteArray& bytes) {
+        const QString path = prompt.folder.filePath(u"bundle-%1.json"_s.arg(++files));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        prompt.answer = {QUrl::fromLocalFile(path)};
+        return path;
+    }
+
+    void settle(const ImportScreenState& state) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !state.busy(); }, 5000));
+    }
+
+    QVariantMap itemOf(const ImportScreenState& state, qint64 key) {
+        for (const QVariant& item : state.items())
+            if (item.toMap().value(u"key"_s).toLongLong() == key)
+                return item.toMap();
+        ADD_FAILURE() << "no item " << key;
+        return {};
+    }
+
+    void previewed(ImportScreenState& state) {
+        answer("POST", "/import/fhir/preview", kPreview);
+        pick(R"({"resourceType":"Bundle","entry":[{"resource":{"resourceType":"Patient",
+                 "name":[{"given":["Ana"],"family":"Pop"}]}}]})");
+        state.choose();
+        settle(state);
+        ASSERT_TRUE(state.hasPreview());
+    }
+
+    zivazivu::testing::FakeFilePrompt prompt;
+    int files = 0;
+};
+
+TEST_F(ImportScreenTest, FilesThatHoldNoBundleAreRefusedWithoutAServerCall) {
+    QByteArray deep;
+    for (int i = 0; i < 200; ++i)
+        deep += "{\"a\":";
+    deep += "1";
+    for (int i = 0; i < 200; ++i)
+        deep += "}";
+    const QByteArray cases[] = {
+        "[{\"resourceType\":\"Bundle\"}]",
+        "not json at all",
+        QByteArray::fromHex("fffe7b002200"), // UTF-16 with its mark
+        deep,
+    };
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.left(20).toStdString());
+        ImportScreenState state;
+        pick(bytes);
+        state.choose();
+        settle(state);
+        EXPECT_EQ(state.error(), T()->isFisierulNuEUnBundle());
+        EXPECT_FALSE(state.hasPreview());
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(ImportScreenTest, AFileAboveTheLimitIsNotRead) {
+    ImportScreenState state;
+    state.setProperty("maxFileBytes", 16);
+    pick(R"({"resourceType":"Bundle","entry":[]})");
+    state.choose();
+    settle(state);
+    EXPECT_EQ(state.error(), T()->isFisierulNuEUnBundle());
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(ImportScreenTest, AByteOrderMarkIsSkippedAndTheBundleSentAsRead) {
+    answer("POST", "/import/fhir/preview", R"({"items":[],"importable":0,"skipped":0})");
+    ImportScreenState state;
+    pick("\xEF\xBB\xBF{\"resourceType\":\"Bundle\",\"total\":7}");
+    state.choose();
+    settle(state);
+    EXPECT_TRUE(state.error().isEmpty());
+    ASSERT_EQ(server.requests().size(), 1u);
+    expectSent(last(), "POST", "/import/fhir/preview", "",
+               R"({"bundle":{"resourceType":"Bundle","total":7}})");
+    EXPECT_EQ(state.heading(), T()->isContinutulFisierului());
+    EXPECT_EQ(state.applyLabel(), T()->isAdaugaP1InDosar(u"0"_s));
+}
+
+TEST_F(ImportScreenTest, TheFirstSelectionLeavesOutSkippedItemsAndDuplicates) {
+    ImportScreenState state;
+    previewed(state);
+    EXPECT_EQ(state.selectedCount(), 3); // 2, 7 and the procedure 8
+    EXPECT_TRUE(itemOf(state, 2).value(u"checked"_s).toBool());
+    EXPECT_FALSE(itemOf(state, 5).value(u"checked"_s).toBool());
+    EXPECT_TRUE(itemOf(state, 8).value(u"checked"_s).toBool());
+    EXPECT_TRUE(itemOf(state, 9).value(u"skipped"_s).toBool()); // no kind
+    EXPECT_FALSE(itemOf(state, 10).value(u"checked"_s).toBool());
+    EXPECT_EQ(state.heading(), T()->isDeLa(u"Spital Județean"_s));
+    EXPECT_EQ(state.patientLine(), u"Ana Pop"_s);
+    EXPECT_EQ(state.counts(), u"4 to import · 3 skipped"_s);
+}
+
+TEST_F(ImportScreenTest, RowsShowKindsAndReasonsAndUnknownCodesAsTheyAre) {
+    ImportScreenState state;
+    previewed(state);
+    EXPECT_EQ(itemOf(state, 2).value(u"subtitle"_s).toString(), u"Allergy · 2009-07-14"_s);
+    EXPECT_EQ(itemOf(state, 5).value(u"subtitle"_s).toString(),
+              u"Treatment · already in the record"_s);
+    EXPECT_EQ(itemOf(state, 8).value(u"subtitle"_s).toString(), u"procedure"_s);
+    EXPECT_EQ(itemOf(state, 9).value(u"subtitle"_s).toString(), u"Encounter · sărit"_s);
+    EXPECT_EQ(itemOf(state, 10).value(u"subtitle"_s).toString(), u"Observation · no value"_s);
+    EXPECT_EQ(itemOf(state, 11).value(u"subtitle"_s).toString(), u"Flag · new_reason"_s);
+}
+
+TEST_F(ImportScreenTest, KeysGoOutSortedAndTheResultReplacesThePreview) {
+    ImportScreenState state;
+    previewed(state);
+    for (qint64 key : {2, 7, 8})
+        state.toggle(key);
+    EXPECT_EQ(state.selectedCount(), 0);
+    for (qint64 key : {7, 2, 5})
+        state.toggle(key);
+    EXPECT_EQ(state.applyLabel(), u"Add 3 to the record"_s);
+    answer("POST", "/import/fhir/apply",
+           R"({"added":3,"by_kind":{"allergy":1,"procedure":2},"skipped":null})");
+    state.apply();
+    settle(state);
+    const auto& sent = last();
+    EXPECT_EQ(sent.rawPath, "/import/fhir/apply");
+    EXPECT_TRUE(sent.body.endsWith(R"(,"select":[2,5,7]})")) << sent.body.toStdString();
+    EXPECT_TRUE(sent.body.startsWith(R"({"bundle":{"resourceType":"Bundle")"));
+    EXPECT_TRUE(state.hasResult());
+    EXPECT_FALSE(state.hasPreview());
+    EXPECT_EQ(state.resultTitle(), u"3 records added to the file"_s);
+    EXPECT_EQ(state.resultLine(), u"Allergy: 1 · procedure: 2"_s);
+    EXPECT_EQ(state.pickLabel(), T()->isAlegeFisierul());
+}
+
+TEST_F(ImportScreenTest, AFailedApplyKeepsThePreviewAndTheSelection) {
+    ImportScreenState state;
+    previewed(state);
+    answer("POST", "/import/fhir/apply", R"({"detail":"boom"})", 500);
+    state.apply();
+    settle(state);
+    EXPECT_EQ(state.error(), T()->isImportulNuAReusitIncearca());
+    EXPECT_TRUE(state.hasPreview());
+    EXPECT_EQ(state.selectedCount(), 3);
+    EXPECT_EQ(state.pickLabel(), T()->isAlegeAltFisier());
+    answer("POST", "/import/fhir/apply", R"({"added":3,"by_kind":{}})");
+    state.apply();
+    settle(state);
+    EXPECT_TRUE(state.error().isEmpty());
+    EXPECT_EQ(state.resultTitle(), u"3 records added to the file"_s);
+}
+
+TEST_F(ImportScreenTest, ACancelledPickClearsTheResultAndKeepsThePreview) {
+    ImportScreenState state;
+    previewed(state);
+    prompt.answer.clear();
+    state.choose();
+    settle(state);
+    EXPECT_TRUE(state.hasPreview());
+    EXPECT_TRUE(state.error().isEmpty());
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+// What the record can take from a posted FHIR Bundle: each entry sorted into
+// a kind, or skipped with a reason code, and duplicates of what the record
+// already holds marked.
+#pragma once
+
+#include "standin/assistant_record.h"
+
+#include <boost/json.hpp>
+
+#include <vector>
+
+namespace zivazivu::standin {
+
+struct ImportRow {
+    qint64 key = 0;
+    std::string kind; // "skipped" with a reason
+    std::string resourceType;
+    std::string label;
+    std::string date;
+    std::string detail;
+    std::string reason;
+    bool duplicate = false;
+    const boost::json::object* resource = nullptr;
+};
+
+// Fails with 422 when the body holds no bundle with an "entry" list. The
+// rows point into the body.
+std::vector<ImportRow> importRows(const boost::json::object& body, AssistantRecord& record);
+
+boost::json::object previewOf(const boost::json::object& body, const std::vector<ImportRow>& rows);
+
+// Adds the selected rows that are not skipped; the answer of the apply.
+boost::json::object applyRows(const std::vector<ImportRow>& rows, const boost::json::array& select,
+                              AssistantRecord& record);
+
+} // namespace zivazivu::standin

@@ -1,0 +1,216 @@
+#include "standin/ips_document.h"
+
+#include <QUuid>
+
+namespace zivazivu::standin {
+
+using boost::json::array;
+using boost::json::object;
+using boost::json::value;
+
+namespace {
+
+const char* kLoinc = "http://loinc.org";
+const char* kAtc = "http://www.whocc.no/atc";
+const char* kAbsent = "http://hl7.org/fhir/uv/ips/CodeSystem/absent-unknown-uv-ips";
+
+// The same entry keeps its address from one export to the next.
+std::string uuidFor(qint64 person, std::string_view kind, qint64 id) {
+    const QByteArray seed = QByteArray::number(person) + '/' +
+                            QByteArray(kind.data(), static_cast<qsizetype>(kind.size())) + '/' +
+                            QByteArray::number(id);
+    return QUuid::createUuidV5(QUuid(), seed).toString(QUuid::WithoutBraces).toStdString();
+}
+
+std::string text(const object& entry, std::string_view key) {
+    const value* found = entry.if_contains(key);
+    return found && found->is_string() ? std::string(found->as_string()) : std::string();
+}
+
+object codeable(std::string_view shown, const char* system = nullptr, std::string code = {}) {
+    object result{{"text", shown}};
+    if (system && !code.empty())
+        result["coding"] = array{object{{"system", system}, {"code", code}, {"display", shown}}};
+    return result;
+}
+
+object clinical(const char* system, const char* code) {
+    return {{"coding", array{object{{"system", system}, {"code", code}}}}};
+}
+
+struct Section {
+    const char* title;
+    const char* loinc;
+    array references;
+};
+
+} // namespace
+
+object ipsDocument(AssistantRecord& record, const object* person, const array& vitals,
+                   const QDateTime& now) {
+    const qint64 id = record.personId();
+    const std::string patientUrl = "urn:uuid:" + uuidFor(id, "patient", id);
+    const object subject{{"reference", patientUrl}};
+    const std::string stamp =
+        now.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")).toStdString();
+    array entries;
+    const auto add = [&entries](const std::string& url, object resource) {
+        entries.push_back(object{{"fullUrl", url}, {"resource", std::move(resource)}});
+        return object{{"reference", url}};
+    };
+
+    object patient{{"resourceType", "Patient"}, {"id", uuidFor(id, "patient", id)}};
+    const QStringList names = record.displayName().split(u' ', Qt::SkipEmptyParts);
+    object name{{"text", record.displayName().toStdString()}};
+    if (!names.isEmpty()) {
+        name["family"] = names.back().toStdString();
+        array given;
+        for (qsizetype i = 0; i + 1 < names.size(); ++i)
+            given.push_back(value(names[i].toStdString()));
+        name["given"] = std::move(given);
+    }
+    patient["name"] = array{std::move(name)};
+    if (person) {
+        if (const std::string gender = text(*person, "gender"); !gender.empty())
+            patient["gender"] = gender == "F" || gender == "female" ? "female"
+                                : gender == "M" || gender == "male" ? "male"
+                                                                    : "unknown";
+        if (const std::string born = text(*person, "birth_date"); !born.empty())
+            patient["birthDate"] = born;
+    }
+
+    Section allergies{"Allergies and Intolerances", "48765-2", {}};
+    for (const value& item : record.list("allergies")) {
+        const object& a = item.as_object();
+        const std::string url =
+            "urn:uuid:" + uuidFor(id, "allergy", a.at("id").to_number<qint64>());
+        object resource{
+            {"resourceType", "AllergyIntolerance"},
+            {"id", url.substr(9)},
+            {"clinicalStatus",
+             clinical("http://terminology.hl7.org/CodeSystem/allergyintolerance-clinical",
+                      text(a, "status") == "resolved" ? "resolved" : "active")},
+            {"code", codeable(text(a, "substance"), kAtc, text(a, "atc_code"))},
+            {"patient", subject}};
+        if (const std::string onset = text(a, "onset_date"); !onset.empty())
+            resource["onsetDateTime"] = onset;
+        allergies.references.push_back(add(url, std::move(resource)));
+    }
+
+    Section medications{"Medication Summary", "10160-0", {}};
+    for (const value& item : record.list("medications")) {
+        const object& m = item.as_object();
+        const std::string url =
+            "urn:uuid:" + uuidFor(id, "medication", m.at("id").to_number<qint64>());
+        object resource{{"resourceType", "MedicationStatement"},
+                        {"id", url.substr(9)},
+                        {"status", text(m, "status") == "active" ? "active" : "completed"},
+                        {"medicationCodeableConcept", codeable(text(m, "name"))},
+                        {"subject", subject}};
+        if (const std::string start = text(m, "start_date"); !start.empty())
+            resource["effectivePeriod"] = object{{"start", start}};
+        if (const std::string frequency = text(m, "frequency"); !frequency.empty())
+            resource["dosage"] = array{object{{"text", frequency}}};
+        medications.references.push_back(add(url, std::move(resource)));
+    }
+
+    Section problems{"Problem List", "11450-4", {}};
+    for (const value& item : record.list("diseases")) {
+        const object& d = item.as_object();
+        const std::string url =
+            "urn:uuid:" + uuidFor(id, "problem", d.at("id").to_number<qint64>());
+        const bool over = text(d, "status") == "resolved";
+        object resource{
+            {"resourceType", "Condition"},
+            {"id", url.substr(9)},
+            {"clinicalStatus", clinical("http://terminology.hl7.org/CodeSystem/condition-clinical",
+                                        over ? "resolved" : "active")},
+            {"code", codeable(text(d, "name"))},
+            {"subject", subject}};
+        if (const std::string onset = text(d, "onset_date"); !onset.empty())
+            resource["onsetDateTime"] = onset;
+        problems.references.push_back(add(url, std::move(resource)));
+    }
+
+    Section immunizations{"History of Immunizations", "11369-6", {}};
+    for (const value& item : record.list("immunizations")) {
+        const object& i = item.as_object();
+        const std::string url =
+            "urn:uuid:" + uuidFor(id, "immunization", i.at("id").to_number<qint64>());
+        object resource{{"resourceType", "Immunization"},
+                        {"id", url.substr(9)},
+                        {"status", "completed"},
+                        {"vaccineCode", codeable(text(i, "name"), kAtc, text(i, "vaccine_code"))},
+                        {"patient", subject},
+                        {"occurrenceDateTime", text(i, "date")}};
+        immunizations.references.push_back(add(url, std::move(resource)));
+    }
+
+    Section results{"Vital Signs", "8716-3", {}};
+    for (const value& item : vitals) {
+        const object& v = item.as_object();
+        const value* sys = v.if_contains("bp_sys");
+        const value* dia = v.if_contains("bp_dia");
+        if (!sys || !dia || !sys->is_number() || !dia->is_number())
+            continue;
+        const std::string url = "urn:uuid:" + uuidFor(id, "bp", v.at("id").to_number<qint64>());
+        const auto component = [](const char* code, const char* shown, const value& number) {
+            return object{{"code", codeable(shown, kLoinc, code)},
+                          {"valueQuantity",
+                           {{"value", number},
+                            {"unit", "mmHg"},
+                            {"system", "http://unitsofmeasure.org"},
+                            {"code", "mm[Hg]"}}}};
+        };
+        object resource{
+            {"resourceType", "Observation"},
+            {"id", url.substr(9)},
+            {"status", "final"},
+            {"category",
+             array{
+                 object{{"coding", array{object{{"system", "http://terminology.hl7.org/CodeSystem/"
+                                                           "observation-category"},
+                                                {"code", "vital-signs"}}}}}}},
+            {"code", codeable("Blood pressure panel", kLoinc, "85354-9")},
+            {"subject", subject},
+            {"effectiveDateTime", text(v, "measured_at") + "Z"},
+            {"component", array{component("8480-6", "Systolic blood pressure", *sys),
+                                component("8462-4", "Diastolic blood pressure", *dia)}}};
+        results.references.push_back(add(url, std::move(resource)));
+        break; // the latest reading
+    }
+
+    array sections;
+    for (Section* section : {&allergies, &medications, &problems, &immunizations, &results}) {
+        object shown{{"title", section->title},
+                     {"code", codeable(section->title, kLoinc, section->loinc)}};
+        if (section->references.empty())
+            shown["emptyReason"] = codeable("No information", kAbsent, "no-info");
+        else
+            shown["entry"] = std::move(section->references);
+        sections.push_back(std::move(shown));
+    }
+    const std::string compositionId = uuidFor(id, "composition", id);
+    object composition{{"resourceType", "Composition"},
+                       {"id", compositionId},
+                       {"status", "final"},
+                       {"type", codeable("Patient summary Document", kLoinc, "60591-5")},
+                       {"subject", subject},
+                       {"date", stamp},
+                       {"author", array{subject}},
+                       {"title", "Patient Summary"},
+                       {"section", std::move(sections)}};
+    entries.insert(entries.begin(),
+                   object{{"fullUrl", "urn:uuid:" + compositionId}, {"resource", composition}});
+    entries.insert(entries.begin() + 1, object{{"fullUrl", patientUrl}, {"resource", patient}});
+    return {{"resourceType", "Bundle"},
+            {"id", uuidFor(id, "bundle", now.toSecsSinceEpoch())},
+            {"identifier",
+             {{"system", "urn:oid:2.16.724.4.8.10.200.10"},
+              {"value", uuidFor(id, "identifier", now.toSecsSinceEpoch())}}},
+            {"type", "document"},
+            {"timestamp", stamp},
+            {"entry", std::move(entries)}};
+}
+
+} // namespace zivazivu::standin
