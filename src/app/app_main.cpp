@@ -20,6 +20,7 @@
 #include "features/careteam/care_team_pages.h"
 #include "features/conditions/conditions_pages.h"
 #include "features/connections/connections_pages.h"
+#include "features/home_layout/home_layout_pages.h"
 #include "features/immunity/immunity_pages.h"
 #include "features/impact/impact_pages.h"
 #include "features/mindfulness/mindfulness_pages.h"
@@ -133,6 +134,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerConditionsPages();
     registerConnectionsPages();
     registerImmunityPages();
+    registerHomeLayoutPages();
     registerCareTeamPages();
     registerImpactPages();
     registerAccountPages();

@@ -393,6 +393,15 @@ QVariantMap activityProperties(const QString& file) {
     return given.value(file);
 }
 
+// The choice menu of the home settings, as the screen's state gives it.
+QVariantList homeSettingsChoices() {
+    QVariantList items;
+    for (const char* value : {"auto", "show", "hide"})
+        items.append(QVariantMap{{QStringLiteral("value"), QString::fromLatin1(value)},
+                                 {QStringLiteral("label"), QString::fromLatin1(value)}});
+    return items;
+}
+
 // What a view gives the components that declare required properties, as
 // their delegates or their users pass it.
 QVariantMap initialProperties(const QString& file, QObject* control, QObject* flickable,
@@ -464,6 +473,20 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
                        {QStringLiteral("present"), true},
                        {QStringLiteral("action"), QStringLiteral("allergies")}}}}},
         {QStringLiteral("GrantCard.qml"), {{QStringLiteral("grant"), grant}}},
+        {QStringLiteral("HomeSettingsGoalRow.qml"),
+         {{QStringLiteral("goal"), QVariantMap{{QStringLiteral("id"), QStringLiteral("fitness")},
+                                               {QStringLiteral("label"), QStringLiteral("Fitness")},
+                                               {QStringLiteral("icon"), QString()},
+                                               {QStringLiteral("on"), true}}}}},
+        {QStringLiteral("HomeSettingsWidgetRow.qml"),
+         {{QStringLiteral("card"),
+           QVariantMap{{QStringLiteral("id"), QStringLiteral("week")},
+                       {QStringLiteral("label"), QStringLiteral("Săptămâna")},
+                       {QStringLiteral("hint"), QString()},
+                       {QStringLiteral("fixed"), false},
+                       {QStringLiteral("choice"), QStringLiteral("hide")},
+                       {QStringLiteral("choiceLabel"), QStringLiteral("Niciodată")}}},
+          {QStringLiteral("choices"), homeSettingsChoices()}}},
         {QStringLiteral("MedicalCard.qml"),
          {{QStringLiteral("screen"), QVariant::fromValue(emergency)}}},
         {QStringLiteral("StatusChip.qml"),
