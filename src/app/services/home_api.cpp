@@ -5,6 +5,7 @@
 #include "l10n/t.h"
 #include "models/json_typed_fields.h"
 #include "models/read_failure.h"
+#include "models/server_time.h"
 #include "services/read_body.h"
 
 namespace zivazivu {
@@ -96,12 +97,7 @@ HomePreferences HomePreferences::fromJson(const object& json) {
 }
 
 object homeLayoutQuery(const QDateTime& now, const QString& lang) {
-    const QDate today = now.date();
-    const QString day = QStringLiteral("%1-%2-%3")
-                            .arg(today.year(), 4, 10, QLatin1Char('0'))
-                            .arg(today.month(), 2, 10, QLatin1Char('0'))
-                            .arg(today.day(), 2, 10, QLatin1Char('0'));
-    return object{{"today", json::toJson(day)},
+    return object{{"today", json::toJson(calendarDate(now.date()))},
                   {"layout", HomeApi::kLayoutVersion},
                   {"tz_offset_min", now.offsetFromUtc() / 60},
                   {"lang", json::toJson(lang)}};
