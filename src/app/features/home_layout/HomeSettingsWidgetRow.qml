@@ -117,6 +117,7 @@ Item {
             Menu {
                 id: menu
 
+                x: capsule.width - menu.width
                 y: capsule.height
 
                 MenuItem {
