@@ -9,6 +9,7 @@
 #include "features/home_layout/ai/ai_learned_card_state.h"
 #include "features/home_layout/ai/ai_links_card_state.h"
 #include "features/home_layout/ai/ai_question_card_state.h"
+#include "features/home_layout/sunweave_card_state.h"
 #include "features/immunity/immunity_views.h"
 #include "features/symptoms/symptom_views.h"
 #include "features/vitals/vitals_history.h"
@@ -25,6 +26,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -393,6 +395,20 @@ QVariantMap activityProperties(const QString& file) {
     return given.value(file);
 }
 
+// The insight card of Ana's layout in the demo family's seed.
+zivazivu::SunweaveCardState* sunweaveState(QObject* parent) {
+    QFile file(QDir(qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR"))
+                   .filePath(QStringLiteral("tools/standin/seed/home.json")));
+    file.open(QIODevice::ReadOnly);
+    const boost::json::value seed = boost::json::parse(file.readAll().toStdString());
+    for (const boost::json::value& entry :
+         seed.at("home_layouts").at("101").at("widgets").as_array()) {
+        if (entry.at("id") == "insight")
+            return new zivazivu::SunweaveCardState(entry.at("data").as_object(), parent);
+    }
+    return new zivazivu::SunweaveCardState({}, parent);
+}
+
 // The choice menu of the home settings, as the screen's state gives it.
 QVariantList homeSettingsChoices() {
     QVariantList items;
@@ -473,6 +489,11 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
                        {QStringLiteral("present"), true},
                        {QStringLiteral("action"), QStringLiteral("allergies")}}}}},
         {QStringLiteral("GrantCard.qml"), {{QStringLiteral("grant"), grant}}},
+        {QStringLiteral("SunweaveCard.qml"),
+         {{QStringLiteral("card"), QVariant::fromValue(sunweaveState(control))}}},
+        {QStringLiteral("SunweaveTile.qml"),
+         {{QStringLiteral("tile"), sunweaveState(control)->tiles().value(1)},
+          {QStringLiteral("tone"), QColor(0x25, 0x63, 0xEB)}}},
         {QStringLiteral("HomeSettingsGoalRow.qml"),
          {{QStringLiteral("goal"), QVariantMap{{QStringLiteral("id"), QStringLiteral("fitness")},
                                                {QStringLiteral("label"), QStringLiteral("Fitness")},
