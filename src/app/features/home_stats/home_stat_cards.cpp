@@ -22,6 +22,15 @@ HomeStatCard base(StatArt art, QString label, QString route, bool compact) {
     return card;
 }
 
+// The states every card shares: loading while its source is absent, its
+// empty text when the source holds nothing; true when there is a value.
+bool holdsValue(HomeStatCard& card, bool absent, bool empty, const QString& emptyText) {
+    card.loading = absent;
+    if (!absent && empty)
+        card.emptyText = emptyText;
+    return !absent && !empty;
+}
+
 QString oneDecimal(double value) {
     return QString::number(value, 'f', 1);
 }
@@ -45,14 +54,9 @@ std::vector<double> trendOf(const std::vector<T>& newest, Value value) {
 HomeStatCard symptomsCard(const AppLocalizations& t, const HomeStatsData& data, bool compact,
                           const QDateTime& now) {
     HomeStatCard card = base(StatArt::symptoms, t.imRingSymptoms(), u"/symptoms"_qs, compact);
-    if (!data.symptoms) {
-        card.loading = true;
+    if (!holdsValue(card, !data.symptoms, data.symptoms && data.symptoms->empty(),
+                    t.hsbNiciunSimptom()))
         return card;
-    }
-    if (data.symptoms->empty()) {
-        card.emptyText = t.hsbNiciunSimptom();
-        return card;
-    }
     const std::array<int, 7> days = symptomsPerDay(*data.symptoms, now);
     card.value = QString::number(std::accumulate(days.begin(), days.end(), 0));
     card.unit = t.hsbIn7Zile();
@@ -69,17 +73,12 @@ HomeStatCard symptomsCard(const AppLocalizations& t, const HomeStatsData& data, 
 HomeStatCard pressureCard(const AppLocalizations& t, const HomeStatsData& data, bool compact,
                           const QDateTime& now) {
     HomeStatCard card = base(StatArt::pressure, t.hdBloodPressure(), u"/vitals"_qs, compact);
-    if (!data.vitals) {
-        card.loading = true;
-        return card;
-    }
     std::vector<VitalsEntry> readings;
-    std::copy_if(data.vitals->begin(), data.vitals->end(), std::back_inserter(readings),
-                 [](const VitalsEntry& r) { return r.systolic >= 1 && r.diastolic >= 1; });
-    if (readings.empty()) {
-        card.emptyText = t.hsbNicioMasuratoare();
+    if (data.vitals)
+        std::copy_if(data.vitals->begin(), data.vitals->end(), std::back_inserter(readings),
+                     [](const VitalsEntry& r) { return r.systolic >= 1 && r.diastolic >= 1; });
+    if (!holdsValue(card, !data.vitals, readings.empty(), t.hsbNicioMasuratoare()))
         return card;
-    }
     readings = newestFirst(std::move(readings), [](const VitalsEntry& r) { return r.measuredAt; });
     const VitalsEntry& newest = readings.front();
     card.value = QStringLiteral("%1/%2").arg(newest.systolic).arg(newest.diastolic);
@@ -98,14 +97,9 @@ HomeStatCard weightCard(const AppLocalizations& t, const HomeStatsData& data, bo
                         const QDateTime& now) {
     HomeStatCard card = base(StatArt::weight, compact ? t.weight() : t.hsbInaltimeSiGreutate(),
                              u"/bmi"_qs, compact);
-    if (!data.weighIns) {
-        card.loading = true;
+    if (!holdsValue(card, !data.weighIns, data.weighIns && data.weighIns->empty(),
+                    t.hsbNicioCantarire()))
         return card;
-    }
-    if (data.weighIns->empty()) {
-        card.emptyText = t.hsbNicioCantarire();
-        return card;
-    }
     const std::vector<BmiEntry> newest =
         newestFirst(*data.weighIns, [](const BmiEntry& w) { return w.createdAt; });
     const BmiEntry& last = newest.front();
@@ -124,14 +118,8 @@ HomeStatCard weightCard(const AppLocalizations& t, const HomeStatsData& data, bo
 
 HomeStatCard filesCard(const AppLocalizations& t, const HomeStatsData& data, bool compact) {
     HomeStatCard card = base(StatArt::files, t.hsbFisiere(), u"/documents"_qs, compact);
-    if (!data.documentCount) {
-        card.loading = true;
+    if (!holdsValue(card, !data.documentCount, data.documentCount == 0, t.hsbNiciunDocument()))
         return card;
-    }
-    if (*data.documentCount == 0) {
-        card.emptyText = t.hsbNiciunDocument();
-        return card;
-    }
     card.value = QString::number(*data.documentCount);
     if (data.pdfCount && data.photoCount) {
         card.caption = QString::number(*data.pdfCount) + QStringLiteral(" PDF · ") +
@@ -146,14 +134,8 @@ HomeStatCard filesCard(const AppLocalizations& t, const HomeStatsData& data, boo
 HomeStatCard ageCard(const AppLocalizations& t, const HomeStatsData& data, bool compact,
                      const QDateTime& now) {
     HomeStatCard card = base(StatArt::age, t.hsbVarsta(), u"/profile"_qs, compact);
-    if (!data.profileLoaded) {
-        card.loading = true;
+    if (!holdsValue(card, !data.profileLoaded, !data.birthDate, t.hsbDataNasteriiLipseste()))
         return card;
-    }
-    if (!data.birthDate) {
-        card.emptyText = t.hsbDataNasteriiLipseste();
-        return card;
-    }
     const AgeBreakdown age = ageBreakdown(*data.birthDate, now.toLocalTime().date());
     const int toBirthday = daysToBirthday(*data.birthDate, now);
     card.value = QString::number(age.years);
@@ -171,15 +153,10 @@ HomeStatCard ageCard(const AppLocalizations& t, const HomeStatsData& data, bool 
 HomeStatCard chatCard(const AppLocalizations& t, const HomeStatsData& data, bool compact,
                       const QDateTime& now, const QString& localeTag) {
     HomeStatCard card = base(StatArt::chat, t.acsConversatii(), u"/chat"_qs, compact);
-    if (!data.conversations) {
-        card.loading = true;
+    const std::optional<chat::Conversation> latest =
+        data.conversations ? latestConversation(*data.conversations) : std::nullopt;
+    if (!holdsValue(card, !data.conversations, !latest, t.hsbIntreabaAsistentul()))
         return card;
-    }
-    const std::optional<chat::Conversation> latest = latestConversation(*data.conversations);
-    if (!latest) {
-        card.emptyText = t.hsbIntreabaAsistentul();
-        return card;
-    }
     card.value = QString::number(data.conversations->size());
     card.unit = t.hsbCuAsistentul();
     const QDateTime at = conversationActivity(*latest);
