@@ -10,6 +10,7 @@
 #include "features/home_layout/ai/ai_links_card_state.h"
 #include "features/home_layout/ai/ai_question_card_state.h"
 #include "features/home_layout/sunweave_card_state.h"
+#include "features/home_stats/home_stat_cards.h"
 #include "features/immunity/immunity_views.h"
 #include "features/symptoms/symptom_views.h"
 #include "features/vitals/vitals_history.h"
@@ -395,6 +396,16 @@ QVariantMap activityProperties(const QString& file) {
     return given.value(file);
 }
 
+// The stats band's age card of the demo account holder.
+QVariantMap ageStatCard() {
+    zivazivu::HomeStatsData data;
+    data.profileLoaded = true;
+    data.birthDate = QDate(1988, 3, 21);
+    const QDateTime now(QDate(2026, 3, 9), QTime(10, 0));
+    return zivazivu::homeStatCardView(
+        zivazivu::buildHomeStatCards(*zivazivu::T(), data, false, now, QStringLiteral("ro"))[4]);
+}
+
 // The insight card of Ana's layout in the demo family's seed.
 zivazivu::SunweaveCardState* sunweaveState(QObject* parent) {
     QFile file(QDir(qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR"))
@@ -489,6 +500,7 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
                        {QStringLiteral("present"), true},
                        {QStringLiteral("action"), QStringLiteral("allergies")}}}}},
         {QStringLiteral("GrantCard.qml"), {{QStringLiteral("grant"), grant}}},
+        {QStringLiteral("HomeStatCard.qml"), {{QStringLiteral("card"), ageStatCard()}}},
         {QStringLiteral("SunweaveCard.qml"),
          {{QStringLiteral("card"), QVariant::fromValue(sunweaveState(control))}}},
         {QStringLiteral("SunweaveTile.qml"),

@@ -183,4 +183,26 @@ std::vector<HomeStatCard> buildHomeStatCards(const AppLocalizations& t, const Ho
             ageCard(t, data, compact, now),      chatCard(t, data, compact, now, localeTag)};
 }
 
+QVariantMap homeStatCardView(const HomeStatCard& card) {
+    QVariantList trend;
+    for (const double value : card.trend)
+        trend << value;
+    QVariantList weekBars;
+    for (const int count : card.weekBars)
+        weekBars << count;
+    return {{"art", statArtAsset(card.art)},
+            {"label", card.label},
+            {"value", card.value.value_or(QString())},
+            {"unit", card.unit.value_or(QString())},
+            {"caption", card.caption.value_or(QString())},
+            {"badge", card.badge.value_or(QString())},
+            {"emptyText", card.emptyText.value_or(QString())},
+            {"loading", card.loading},
+            {"compact", card.compact},
+            {"progress", card.progress ? QVariant(*card.progress) : QVariant()},
+            {"trend", trend},
+            {"weekBars", weekBars},
+            {"route", card.route}};
+}
+
 } // namespace zivazivu

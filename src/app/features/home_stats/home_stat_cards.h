@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 #include <vector>
@@ -58,5 +59,10 @@ struct HomeStatCard {
 std::vector<HomeStatCard> buildHomeStatCards(const AppLocalizations& t, const HomeStatsData& data,
                                              bool compact, const QDateTime& now,
                                              const QString& localeTag);
+
+// The card as the band's QML reads it: art (asset path), label, value, unit,
+// caption, badge, emptyText (texts, empty when absent), loading, compact,
+// progress (a number, or undefined), trend and weekBars (lists), route.
+QVariantMap homeStatCardView(const HomeStatCard& card);
 
 } // namespace zivazivu
