@@ -21,6 +21,7 @@
 #include "features/careteam/care_team_pages.h"
 #include "features/conditions/conditions_pages.h"
 #include "features/connections/connections_pages.h"
+#include "features/home_layout/home_layout_pages.h"
 #include "features/immunity/immunity_pages.h"
 #include "features/impact/impact_pages.h"
 #include "features/medications/medications_pages.h"
@@ -137,6 +138,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerConditionsPages();
     registerConnectionsPages();
     registerImmunityPages();
+    registerHomeLayoutPages();
     registerCareTeamPages();
     registerImpactPages();
     registerAccountPages();

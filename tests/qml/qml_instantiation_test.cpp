@@ -11,6 +11,8 @@
 #include "features/home_layout/ai/ai_learned_card_state.h"
 #include "features/home_layout/ai/ai_links_card_state.h"
 #include "features/home_layout/ai/ai_question_card_state.h"
+#include "features/home_layout/sunweave_card_state.h"
+#include "features/home_stats/home_stat_cards.h"
 #include "features/immunity/immunity_views.h"
 #include "features/medications/med_views.h"
 #include "features/medications/medication_add_sheet_state.h"
@@ -34,6 +36,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -507,6 +510,39 @@ QVariantMap assistantProperties(const QString& file, QObject* control) {
     return given.value(file);
 }
 
+// The stats band's age card of the demo account holder.
+QVariantMap ageStatCard() {
+    zivazivu::HomeStatsData data;
+    data.profileLoaded = true;
+    data.birthDate = QDate(1988, 3, 21);
+    const QDateTime now(QDate(2026, 3, 9), QTime(10, 0));
+    return zivazivu::homeStatCardView(
+        zivazivu::buildHomeStatCards(*zivazivu::T(), data, false, now, QStringLiteral("ro"))[4]);
+}
+
+// The insight card of Ana's layout in the demo family's seed.
+zivazivu::SunweaveCardState* sunweaveState(QObject* parent) {
+    QFile file(QDir(qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR"))
+                   .filePath(QStringLiteral("tools/standin/seed/home.json")));
+    file.open(QIODevice::ReadOnly);
+    const boost::json::value seed = boost::json::parse(file.readAll().toStdString());
+    for (const boost::json::value& entry :
+         seed.at("home_layouts").at("101").at("widgets").as_array()) {
+        if (entry.at("id") == "insight")
+            return new zivazivu::SunweaveCardState(entry.at("data").as_object(), parent);
+    }
+    return new zivazivu::SunweaveCardState({}, parent);
+}
+
+// The choice menu of the home settings, as the screen's state gives it.
+QVariantList homeSettingsChoices() {
+    QVariantList items;
+    for (const char* value : {"auto", "show", "hide"})
+        items.append(QVariantMap{{QStringLiteral("value"), QString::fromLatin1(value)},
+                                 {QStringLiteral("label"), QString::fromLatin1(value)}});
+    return items;
+}
+
 // What a view gives the components that declare required properties, as
 // their delegates or their users pass it.
 QVariantMap initialProperties(const QString& file, QObject* control, QObject* flickable,
@@ -585,6 +621,26 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
                        {QStringLiteral("title"), QStringLiteral("Penicilină")},
                        {QStringLiteral("subtitle"), QStringLiteral("Alergie · 2009-07-14")},
                        {QStringLiteral("checked"), true}}}}},
+        {QStringLiteral("HomeStatCard.qml"), {{QStringLiteral("card"), ageStatCard()}}},
+        {QStringLiteral("SunweaveCard.qml"),
+         {{QStringLiteral("card"), QVariant::fromValue(sunweaveState(control))}}},
+        {QStringLiteral("SunweaveTile.qml"),
+         {{QStringLiteral("tile"), sunweaveState(control)->tiles().value(1)},
+          {QStringLiteral("tone"), QColor(0x25, 0x63, 0xEB)}}},
+        {QStringLiteral("HomeSettingsGoalRow.qml"),
+         {{QStringLiteral("goal"), QVariantMap{{QStringLiteral("id"), QStringLiteral("fitness")},
+                                               {QStringLiteral("label"), QStringLiteral("Fitness")},
+                                               {QStringLiteral("icon"), QString()},
+                                               {QStringLiteral("on"), true}}}}},
+        {QStringLiteral("HomeSettingsWidgetRow.qml"),
+         {{QStringLiteral("card"),
+           QVariantMap{{QStringLiteral("id"), QStringLiteral("week")},
+                       {QStringLiteral("label"), QStringLiteral("Săptămâna")},
+                       {QStringLiteral("hint"), QString()},
+                       {QStringLiteral("fixed"), false},
+                       {QStringLiteral("choice"), QStringLiteral("hide")},
+                       {QStringLiteral("choiceLabel"), QStringLiteral("Niciodată")}}},
+          {QStringLiteral("choices"), homeSettingsChoices()}}},
         {QStringLiteral("MedicalCard.qml"),
          {{QStringLiteral("screen"), QVariant::fromValue(emergency)}}},
         {QStringLiteral("ShareLinkRow.qml"),

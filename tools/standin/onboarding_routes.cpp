@@ -1,16 +1,17 @@
 #include "standin/onboarding_routes.h"
 
 #include "standin/caller.h"
+#include "standin/home_routes.h"
 #include "standin/json_io.h"
 
 namespace zivazivu::standin {
 
-OnboardingRoutes::OnboardingRoutes(JsonStore& store)
-    : m_store(store) {}
+OnboardingRoutes::OnboardingRoutes(PersonRecords& records)
+    : m_records(records) {}
 
 boost::json::object& OnboardingRoutes::entry(const http::Request& request) {
     const Caller caller = requireCaller(request);
-    boost::json::object& entries = objectAt(m_store["home_onboarding"]);
+    boost::json::object& entries = objectAt(m_records.store()["home_onboarding"]);
     // An account the seed does not know has its questionnaire still to answer.
     boost::json::value& slot = entries[toJson(caller.email.isEmpty() ? caller.uid : caller.email)];
     if (!slot.is_object())
@@ -24,14 +25,19 @@ void OnboardingRoutes::addRoutes(Router& router) {
                    const boost::json::object& stored = entry(exchange.request());
                    respondJson(exchange, 200, {{"pending", stored.at("pending")}});
                });
-    router.add(
-        "POST", QStringLiteral("/home/onboarding"),
-        [this](http::Exchange& exchange, const PathParams&) {
-            boost::json::object& stored = entry(exchange.request());
-            stored["answers"] = requestObject(exchange.request());
-            stored["pending"] = false;
-            respondJson(exchange, 200, {{"layout", "default"}, {"cards", boost::json::array()}});
-        });
+    router.add("POST", QStringLiteral("/home/onboarding"),
+               [this](http::Exchange& exchange, const PathParams&) {
+                   boost::json::object& stored = entry(exchange.request());
+                   const boost::json::object answers = requestObject(exchange.request());
+                   boost::json::object& preferences =
+                       homePreferencesOf(m_records, exchange.request());
+                   if (const boost::json::value* goals = answers.if_contains("goals");
+                       goals && goals->is_array())
+                       preferences["goals"] = *goals;
+                   stored["answers"] = answers;
+                   stored["pending"] = false;
+                   respondJson(exchange, 200, preferences);
+               });
 }
 
 } // namespace zivazivu::standin

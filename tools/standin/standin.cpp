@@ -8,6 +8,7 @@
 #include "standin/emergency_card_routes.h"
 #include "standin/health_routes.h"
 #include "standin/home_ai_routes.h"
+#include "standin/home_routes.h"
 #include "standin/immunity_routes.h"
 #include "standin/notice_share_routes.h"
 #include "standin/people_routes.h"
@@ -52,7 +53,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     , m_siteFonts(settings.fontsDir)
     , m_account(m_store, m_media)
     , m_deviceLogin(clock)
-    , m_onboarding(m_store) {
+    , m_onboarding(m_records) {
     m_liveSync.addRoutes(m_documents.router());
     m_siteFonts.addRoutes(m_site.router());
     m_account.addRoutes(m_app.router());
@@ -69,6 +70,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addImmunityRoutes(m_app.router(), m_records);
     addCareRoutes(m_app.router(), m_records);
     addHomeAiRoutes(m_app.router(), m_records);
+    addHomeRoutes(m_app.router(), m_records);
     addTranscribeRoute(m_ai.router());
     addEmergencyCardRoutes(m_app, m_records);
     addNoticeShareRoutes(m_app.router(), m_records);

@@ -27,6 +27,10 @@ class KitPalette : public QObject {
     Q_PROPERTY(QColor brandBlue MEMBER brandBlue CONSTANT)
     Q_PROPERTY(QColor brandViolet MEMBER brandViolet CONSTANT)
     Q_PROPERTY(QColor onBrand MEMBER onBrand CONSTANT)
+    Q_PROPERTY(QColor heroLightStart MEMBER heroLightStart CONSTANT)
+    Q_PROPERTY(QColor heroLightEnd MEMBER heroLightEnd CONSTANT)
+    Q_PROPERTY(QColor heroDarkStart MEMBER heroDarkStart CONSTANT)
+    Q_PROPERTY(QColor heroDarkEnd MEMBER heroDarkEnd CONSTANT)
     Q_PROPERTY(QColor shadow MEMBER shadow CONSTANT)
     Q_PROPERTY(QColor selection MEMBER selection CONSTANT)
     Q_PROPERTY(QColor shadowInk MEMBER shadowInk CONSTANT)
@@ -105,6 +109,11 @@ public:
     const QColor brandViolet{0x7C, 0x3A, 0xED};
     // Text and glyphs on the brand's and the alarm's fills.
     const QColor onBrand{0xFF, 0xFF, 0xFF};
+    // The home hero's background: pale in the light theme, deep blue in the dark.
+    const QColor heroLightStart{0xF5, 0xF8, 0xFF};
+    const QColor heroLightEnd{0xEE, 0xF0, 0xFD};
+    const QColor heroDarkStart{0x0B, 0x1A, 0x3F};
+    const QColor heroDarkEnd{0x1E, 0x1B, 0x4B};
     // What shadows and dimming are made of, at an opacity.
     const QColor shadow{0x00, 0x00, 0x00};
     // The selected entry's icon and the menus' actions.

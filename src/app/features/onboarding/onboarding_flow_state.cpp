@@ -7,6 +7,7 @@
 #include "features/onboarding/location_step_state.h"
 #include "features/onboarding/log.h"
 #include "models/json_reading.h"
+#include "services/home_api.h"
 #include "state/profile_state.h"
 #include "state/root_navigator.h"
 
@@ -32,12 +33,6 @@ QCoro::Task<std::optional<Profile>> readProfile() {
     }
 }
 
-QCoro::Task<bool> readQuestionnairePending() {
-    const HttpResponse response =
-        co_await DioClient::instance().get(QStringLiteral("/home/onboarding"));
-    co_return json::flag(objectOrEmpty(response), "pending");
-}
-
 } // namespace
 
 OnboardingFlowState::Dependencies OnboardingFlowState::defaultDependencies() {
@@ -49,7 +44,7 @@ OnboardingFlowState::Dependencies OnboardingFlowState::defaultDependencies() {
         },
         [] { return getUserPreferences(); },
         [] { return withTimeout(readProfile(), std::chrono::seconds(12)); },
-        [] { return readQuestionnairePending(); },
+        [] { return HomeApi::questionnairePending(); },
         hasLocationPermission,
         [] { RootNavigator::instance().replace(QStringLiteral("/home")); },
         PreferencesService(),

@@ -4,6 +4,7 @@
 #include "core/network/http_failure.h"
 #include "core/with_timeout.h"
 #include "models/json_reading.h"
+#include "services/home_api.h"
 #include "state/profile_state.h"
 
 #include <stdexcept>
@@ -45,8 +46,7 @@ QCoro::Task<std::optional<QString>> readProfileGender() {
 }
 
 QCoro::Task<void> submitQuestionnaire(boost::json::object answers) {
-    QCoro::Task<HttpResponse> post = DioClient::instance().post(
-        QStringLiteral("/home/onboarding"), boost::json::value(std::move(answers)));
+    QCoro::Task<HomePreferences> post = HomeApi::submitQuestionnaire(std::move(answers));
     co_await std::move(post);
 }
 

@@ -1,0 +1,43 @@
+#include "features/home_stats/assistant_home_card.h"
+
+#include "l10n/app_localizations.h"
+
+#include <algorithm>
+
+namespace zivazivu {
+
+QStringList assistantSuggestions(const AppLocalizations& t) {
+    return {t.ahcAnalizeazaSimptomeleMeleRecente(), t.ahcCeInseamnaTensiuneaMea(),
+            t.hpRezumatPentruMedic()};
+}
+
+QDateTime conversationActivity(const chat::Conversation& conversation) {
+    return conversation.updatedAt.value_or(conversation.createdAt);
+}
+
+std::vector<chat::Conversation> recentConversations(std::vector<chat::Conversation> conversations,
+                                                    bool large) {
+    std::stable_sort(conversations.begin(), conversations.end(),
+                     [](const chat::Conversation& a, const chat::Conversation& b) {
+                         return conversationActivity(a) > conversationActivity(b);
+                     });
+    conversations.resize(std::min<std::size_t>(conversations.size(), large ? 3 : 2));
+    return conversations;
+}
+
+std::optional<chat::Conversation>
+latestConversation(const std::vector<chat::Conversation>& conversations) {
+    std::optional<chat::Conversation> latest;
+    for (const chat::Conversation& conversation : conversations) {
+        if (!latest || conversationActivity(conversation) >= conversationActivity(*latest))
+            latest = conversation;
+    }
+    return latest;
+}
+
+QString conversationTitle(const AppLocalizations& t, const chat::Conversation& conversation) {
+    const QString title = conversation.title.trimmed();
+    return title.isEmpty() ? t.ahcConversatie() : title;
+}
+
+} // namespace zivazivu

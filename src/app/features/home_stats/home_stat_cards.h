@@ -1,0 +1,68 @@
+// The six cards of the home stats band, built from the lists the home page
+// loaded: absent while loading, empty after a failed load.
+#pragma once
+
+#include "ai/chat/chat_api.h"
+#include "models/bmi_entry.h"
+#include "models/symptom_entry.h"
+#include "models/vitals_entry.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+#include <vector>
+
+namespace zivazivu {
+
+class AppLocalizations;
+
+struct HomeStatsData {
+    std::optional<std::vector<SymptomEntry>> symptoms;
+    std::optional<std::vector<VitalsEntry>> vitals;
+    std::optional<std::vector<BmiEntry>> weighIns;
+    std::optional<std::vector<chat::Conversation>> conversations;
+    std::optional<int> documentCount;
+    std::optional<int> pdfCount;
+    std::optional<int> photoCount;
+    bool profileLoaded = false;
+    std::optional<QDate> birthDate;
+};
+
+enum class StatArt { chat, weight, symptoms, pressure, files, age };
+
+// "assets/images/stats/" + the art's name + ".webp".
+QString statArtAsset(StatArt art);
+
+struct HomeStatCard {
+    StatArt art = StatArt::symptoms;
+    QString label;
+    std::optional<QString> value;
+    std::optional<QString> unit;
+    std::optional<QString> caption;
+    std::optional<QString> badge;
+    std::optional<QString> emptyText;
+    bool loading = false;
+    // At most one of the three visuals.
+    std::optional<double> progress;
+    std::vector<double> trend;
+    std::vector<int> weekBars;
+    // The route a tap opens ("/chat" and "/documents" included).
+    QString route;
+    bool compact = false;
+};
+
+// Symptoms, blood pressure, weight, documents, age, assistant; the clock is
+// read once, as `now`.
+std::vector<HomeStatCard> buildHomeStatCards(const AppLocalizations& t, const HomeStatsData& data,
+                                             bool compact, const QDateTime& now,
+                                             const QString& localeTag);
+
+// The card as the band's QML reads it: art (asset path), label, value, unit,
+// caption, badge, emptyText (texts, empty when absent), loading, compact,
+// progress (a number, or undefined), trend and weekBars (lists), route.
+QVariantMap homeStatCardView(const HomeStatCard& card);
+
+} // namespace zivazivu

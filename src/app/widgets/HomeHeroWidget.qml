@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Layouts
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The header card of the home: the product mark and name, the tagline, the
+// greeting for the hour and today's date over three drifting blobs. Only
+// the blobs repaint while they drift.
+Rectangle {
+    id: root
+
+    property string firstName: ""
+    readonly property bool light: !MTokens.dark
+
+    implicitWidth: 640
+    implicitHeight: content.implicitHeight + 48
+    radius: 24
+    clip: true
+    gradient: Gradient {
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0; color: root.light ? KitPalette.heroLightStart : KitPalette.heroDarkStart }
+        GradientStop { position: 1; color: root.light ? KitPalette.heroLightEnd : KitPalette.heroDarkEnd }
+    }
+
+    HomeHeroTexts {
+        id: texts
+
+        firstName: root.firstName
+    }
+
+    HeroBlobsPainter {
+        id: blobs
+
+        anchors.fill: parent
+        intensity: root.light ? 0.32 : 1.0
+        blue: KitPalette.brandBlue
+        violet: KitPalette.brandViolet
+        cyan: KitPalette.brandCyan
+
+        NumberAnimation on t {
+            from: 0
+            to: 1
+            duration: 14000
+            loops: Animation.Infinite
+        }
+    }
+
+    RowLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 16
+
+        Rectangle {
+            Layout.preferredWidth: 52
+            Layout.preferredHeight: 52
+            Layout.alignment: Qt.AlignTop
+            radius: 14
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: KitPalette.brandCyan }
+                GradientStop { position: 0.5; color: KitPalette.brandBlue }
+                GradientStop { position: 1; color: KitPalette.brandViolet }
+            }
+
+            Text {
+                anchors.centerIn: parent
+                text: "Z"
+                textFormat: Text.PlainText
+                color: KitPalette.onBrand
+                font.pixelSize: 26
+                font.weight: Font.Bold
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 6
+
+            Text {
+                text: "Zivazivu"
+                textFormat: Text.PlainText
+                color: root.light ? KitPalette.brandBlue : MTokens.textPrimary
+                font: MText.adjust(MText.title, 28, 600)
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: L10n.t.hhwAsistentulTauMedicalInteligent
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: MTokens.textSecondary
+                font: MText.body
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+
+                Rectangle {
+                    objectName: "greeting"
+                    Layout.preferredWidth: greeting.implicitWidth + 20
+                    Layout.preferredHeight: greeting.implicitHeight + 8
+                    radius: height / 2
+                    color: MTokens.at(MTokens.accent, 0.12)
+
+                    Text {
+                        id: greeting
+
+                        anchors.centerIn: parent
+                        text: texts.greeting
+                        textFormat: Text.PlainText
+                        color: MTokens.accent
+                        font: MText.adjust(MText.small, 13, 600)
+                    }
+                }
+
+                Text {
+                    Layout.fillWidth: true
+                    text: texts.dateLine
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: MTokens.textSecondary
+                    font: MText.small
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,68 @@
+// The home hero's greeting, date line and drifting blobs.
+#include "widgets/home_hero.h"
+
+#include "l10n/t.h"
+#include "support/manual_clock.h"
+#include "support/scoped_time_zone.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace zivazivu;
+
+namespace {
+
+TEST(HeroGreeting, FollowsTheHourAndAddsATrimmedName) {
+    const auto t = T();
+    const struct {
+        int hour;
+        std::optional<QString> name;
+        QString greeting;
+    } cases[] = {
+        {0, std::nullopt, t->mhpBunaDimineata()},
+        {11, u"Ana"_qs, t->mhpBunaDimineata() + u", Ana"_qs},
+        {12, u"  Ana  "_qs, t->mhpBunaZiua() + u", Ana"_qs},
+        {17, u"   "_qs, t->mhpBunaZiua()},
+        {18, u""_qs, t->mhpBunaSeara()},
+        {23, u"Ioana"_qs, t->mhpBunaSeara() + u", Ioana"_qs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hour);
+        EXPECT_EQ(heroGreeting(*t, c.hour, c.name), c.greeting);
+    }
+}
+
+TEST(HomeHeroTexts, ReadTheLocalClockAtTheMinuteOfTheChange) {
+    const zivazivu::testing::ScopedTimeZone zone("Europe/Bucharest");
+    const auto t = T();
+    // 11:59 and 12:00 local time in winter (UTC+2).
+    zivazivu::testing::ManualClock clock(QDateTime(QDate(2025, 12, 13), QTime(9, 59), Qt::UTC));
+    clock.install();
+    HomeHeroTexts texts;
+    texts.setFirstName(u"Ana"_qs);
+    EXPECT_EQ(texts.greeting(), t->mhpBunaDimineata() + u", Ana"_qs);
+    clock.advance(std::chrono::minutes(1));
+    EXPECT_EQ(texts.greeting(), t->mhpBunaZiua() + u", Ana"_qs);
+    EXPECT_TRUE(texts.dateLine().contains(u"2025"_qs));
+    EXPECT_TRUE(texts.dateLine().contains(u"13"_qs));
+}
+
+TEST(HeroBlobs, CircleTheirRestingPointsOutOfStep) {
+    const double w = 600;
+    const double h = 200;
+    const std::array<HeroBlob, 3> start = heroBlobs(0, w, h, 1.0);
+    EXPECT_NEAR(start[0].centre.x(), 0.82 * w, 1e-9);
+    EXPECT_NEAR(start[0].centre.y(), 0.15 * h + 0.08 * h, 1e-9);
+    EXPECT_NEAR(start[2].centre.y(), -0.20 * h + std::cos(4.2) * h * 0.08, 1e-9);
+    EXPECT_NEAR(start[1].radius, 0.45 * h * 1.6, 1e-9);
+    const std::array<HeroBlob, 3> quarter = heroBlobs(0.25, w, h, 1.0);
+    EXPECT_NEAR(quarter[0].centre.x(), 0.82 * w + 0.03 * w, 1e-9);
+    const std::array<HeroBlob, 3> round = heroBlobs(1.0, w, h, 1.0);
+    EXPECT_NEAR(round[1].centre.x(), start[1].centre.x(), 1e-9);
+    const std::array<HeroBlob, 3> light = heroBlobs(0, w, h, 0.32);
+    EXPECT_NEAR(light[0].opacity, 0.45 * 0.32, 1e-12);
+    EXPECT_NEAR(start[2].opacity, 0.30, 1e-12);
+}
+
+} // namespace

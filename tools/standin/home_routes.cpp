@@ -1,0 +1,165 @@
+#include "standin/home_routes.h"
+
+#include "standin/home_ai_routes.h"
+#include "standin/json_io.h"
+
+#include <algorithm>
+
+namespace zivazivu::standin {
+namespace {
+
+using boost::json::array;
+using boost::json::object;
+using boost::json::value;
+
+const char* const kLayoutVersion = "2";
+
+HttpError badRequest(const char* detail) {
+    return HttpError(400, object{{"detail", detail}});
+}
+
+object basic(const char* id, const char* label, const char* hint) {
+    return {{"id", id}, {"label", label}, {"hint", hint}, {"fixed", true}};
+}
+
+array basics() {
+    return {basic("mood", "Cum te simți", "Starea de azi, dintr-o atingere"),
+            basic("stats", "Statistici", "Simptome, tensiune, greutate, documente"),
+            basic("assistant", "Asistentul", "Întrebări și conversații recente")};
+}
+
+QString personKey(PersonRecords& records, const http::Request& request) {
+    return QString::number(records.personOf(request));
+}
+
+void requireLayoutVersion(const http::Request& request) {
+    if (queryValue(request, QStringLiteral("layout")) != QLatin1String(kLayoutVersion))
+        throw badRequest("layout must be 2");
+}
+
+// The choice of the card with the id in the person's preferences, if any.
+QString choiceOf(const object& preferences, std::string_view id) {
+    for (const value& widget : preferences.at("widgets").as_array()) {
+        const object& choice = widget.as_object();
+        if (textOf(choice, "id").toStdString() == id)
+            return textOf(choice, "choice");
+    }
+    return {};
+}
+
+object layoutOf(PersonRecords& records, const http::Request& request) {
+    const object& preferences = homePreferencesOf(records, request);
+    object& layouts = objectAt(records.store()["home_layouts"]);
+    object& seed = objectAt(layouts[toJson(personKey(records, request))]);
+    const auto withChoices = [&](const value* list, bool onRequest, array& into) {
+        if (!list || !list->is_array())
+            return;
+        for (const value& entry : list->as_array()) {
+            const std::string id(textOf(entry.as_object(), "id").toStdString());
+            const QString choice = choiceOf(preferences, id);
+            if (choice == u"hide" || (onRequest && choice != u"show"))
+                continue;
+            into.push_back(entry);
+        }
+    };
+    array widgets;
+    withChoices(seed.if_contains("widgets"), false, widgets);
+    const bool classic = textOf(seed, "source") == u"classic";
+    if (!classic && !widgets.empty()) {
+        for (value& entry : homeAiWidgets(records, request)) {
+            if (choiceOf(preferences, std::string(textOf(entry.as_object(), "id").toStdString())) !=
+                u"hide")
+                widgets.push_back(std::move(entry));
+        }
+    }
+    withChoices(seed.if_contains("on_request"), true, widgets);
+    object layout{{"widgets", std::move(widgets)},
+                  {"focus", seed.contains("focus") ? seed.at("focus") : value(array())},
+                  {"source", seed.contains("source") ? seed.at("source") : value("rules")},
+                  {"goals", preferences.at("goals")},
+                  {"questionnaire_pending", false}};
+    return layout;
+}
+
+void requireLayoutQuery(const http::Request& request) {
+    for (const char* key : {"today", "tz_offset_min", "lang"}) {
+        if (queryValue(request, QString::fromLatin1(key)).isEmpty())
+            throw badRequest("today, layout, tz_offset_min and lang are required");
+    }
+    requireLayoutVersion(request);
+}
+
+// Goals replace the stored ones; each card's choice changes unless the card is fixed.
+void applyChanges(object& preferences, const object& body) {
+    if (const value* goals = body.if_contains("goals")) {
+        if (!goals->is_array())
+            throw badRequest("goals must be a list of texts");
+        for (const value& goal : goals->as_array()) {
+            if (!goal.is_string())
+                throw badRequest("goals must be a list of texts");
+        }
+    }
+    const value* widgets = body.if_contains("widgets");
+    if (widgets && !widgets->is_object())
+        throw badRequest("widgets must map a card to its choice");
+    if (widgets) {
+        for (const auto& change : widgets->as_object()) {
+            const value& choice = change.value();
+            if (!choice.is_null() && choice != value("show") && choice != value("hide"))
+                throw badRequest("a choice is \"show\", \"hide\" or null");
+            const auto& list = preferences.at("widgets").as_array();
+            const bool known = std::any_of(list.begin(), list.end(), [&](const value& widget) {
+                return widget.as_object().at("id") == value(change.key());
+            });
+            if (!known)
+                throw badRequest("no such card");
+        }
+    }
+    if (const value* goals = body.if_contains("goals"))
+        preferences["goals"] = *goals;
+    if (!widgets)
+        return;
+    for (value& widget : preferences["widgets"].as_array()) {
+        object& card = widget.as_object();
+        const value* change = widgets->as_object().if_contains(card.at("id").as_string());
+        if (!change || (card.contains("fixed") && card.at("fixed") == value(true)))
+            continue;
+        if (change->is_null())
+            card.erase("choice");
+        else
+            card["choice"] = *change;
+    }
+}
+
+} // namespace
+
+object& homePreferencesOf(PersonRecords& records, const http::Request& request) {
+    object& all = objectAt(records.store()["home_preferences"]);
+    value& slot = all[toJson(personKey(records, request))];
+    if (!slot.is_object())
+        slot = object{{"goals", array()}, {"widgets", basics()}};
+    return slot.as_object();
+}
+
+void addHomeRoutes(Router& router, PersonRecords& records) {
+    router.add("GET", QStringLiteral("/home/layout"),
+               [&records](http::Exchange& exchange, const PathParams&) {
+                   requireLayoutQuery(exchange.request());
+                   respondJson(exchange, 200, layoutOf(records, exchange.request()));
+               });
+    router.add("GET", QStringLiteral("/home/preferences"),
+               [&records](http::Exchange& exchange, const PathParams&) {
+                   requireLayoutVersion(exchange.request());
+                   respondJson(exchange, 200, homePreferencesOf(records, exchange.request()));
+               });
+    router.add("PUT", QStringLiteral("/home/preferences"),
+               [&records](http::Exchange& exchange, const PathParams&) {
+                   requireLayoutVersion(exchange.request());
+                   const object body = requestObject(exchange.request());
+                   object& preferences = homePreferencesOf(records, exchange.request());
+                   applyChanges(preferences, body);
+                   respondJson(exchange, 200, preferences);
+               });
+}
+
+} // namespace zivazivu::standin
