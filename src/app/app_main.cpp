@@ -20,6 +20,8 @@
 #include "features/careteam/care_team_pages.h"
 #include "features/conditions/conditions_pages.h"
 #include "features/connections/connections_pages.h"
+#include "features/documents/documents_pages.h"
+#include "features/documents/pdf_first_page_images.h"
 #include "features/immunity/immunity_pages.h"
 #include "features/impact/impact_pages.h"
 #include "features/mindfulness/mindfulness_pages.h"
@@ -122,6 +124,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     // files find another's by its URI.
     engine.addImportPath(QStringLiteral("qrc:/"));
     installSymptomPhotoImages(engine);
+    installDocumentImages(engine);
     NativeAppearance::install(&messenger);
     PlatformReads::install();
     installPlatformDirectory();
@@ -140,6 +143,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerVitalsPages();
     registerActivityPages();
     registerMindfulnessPages();
+    registerDocumentsPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);
