@@ -25,7 +25,7 @@ DocFilesResolver::DocFilesResolver()
     : DocFilesResolver(fromServer) {}
 
 DocFilesResolver::DocFilesResolver(Fetch fetch)
-    : m_fetch(std::move(fetch)) {}
+    : m_cache(std::make_shared<Cache>(Cache{std::move(fetch), {}})) {}
 
 std::optional<std::vector<DocFile>>
 DocFilesResolver::platformFiles(const MedicalDocumentEntry& entry) {
@@ -43,30 +43,44 @@ DocFilesResolver::platformFiles(const MedicalDocumentEntry& entry) {
     return files;
 }
 
-QCoro::Task<std::optional<UploadedMedia>> DocFilesResolver::media(qint64 id) {
-    auto found = m_cache.find(id);
-    if (found == m_cache.end()) {
-        auto pending = std::make_shared<Pending>();
-        m_cache.emplace(id, pending);
-        pending->media = co_await m_fetch(id);
+QCoro::Task<std::optional<UploadedMedia>> DocFilesResolver::media(std::shared_ptr<Cache> cache,
+                                                                  qint64 id) {
+    std::shared_ptr<Pending> pending;
+    if (const auto found = cache->media.find(id); found != cache->media.end()) {
+        pending = found->second;
+        co_await pending->done.wait();
+    } else {
+        pending = std::make_shared<Pending>();
+        cache->media.emplace(id, pending);
+        try {
+            pending->media = co_await cache->fetch(id);
+        } catch (...) {
+            pending->media.reset();
+        }
         pending->done.complete();
-        co_return pending->media;
     }
-    const std::shared_ptr<Pending> pending = found->second;
-    co_await pending->done.wait();
-    co_return pending->media;
+    // A copy: the task's promise moves from what it is handed.
+    std::optional<UploadedMedia> media = pending->media;
+    co_return media;
 }
 
-QCoro::Task<std::vector<DocFile>> DocFilesResolver::filesOf(MedicalDocumentEntry entry) {
-    if (std::optional<std::vector<DocFile>> files = platformFiles(entry))
-        co_return std::move(*files);
+QCoro::Task<std::vector<DocFile>> DocFilesResolver::attachments(std::shared_ptr<Cache> cache,
+                                                                std::vector<qint64> ids) {
     std::vector<DocFile> files;
-    for (qint64 id : entry.attachments) {
-        const std::optional<UploadedMedia> media = co_await this->media(id);
+    for (qint64 id : ids) {
+        const std::optional<UploadedMedia> media = co_await DocFilesResolver::media(cache, id);
         if (media)
             files.push_back({media->url, media->mime, media->size, media->id, std::nullopt});
     }
     co_return files;
+}
+
+QCoro::Task<std::vector<DocFile>> DocFilesResolver::filesOf(MedicalDocumentEntry entry) {
+    if (std::optional<std::vector<DocFile>> files = platformFiles(entry))
+        return [](std::vector<DocFile> found) -> QCoro::Task<std::vector<DocFile>> {
+            co_return found;
+        }(std::move(*files));
+    return attachments(m_cache, entry.attachments);
 }
 
 } // namespace zivazivu

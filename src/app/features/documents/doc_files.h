@@ -44,10 +44,16 @@ public:
 
 private:
     struct Pending;
-    QCoro::Task<std::optional<UploadedMedia>> media(qint64 id);
+    // Shared with the lookups under way, which may outlive the resolver.
+    struct Cache {
+        Fetch fetch;
+        std::unordered_map<qint64, std::shared_ptr<Pending>> media;
+    };
+    static QCoro::Task<std::optional<UploadedMedia>> media(std::shared_ptr<Cache> cache, qint64 id);
+    static QCoro::Task<std::vector<DocFile>> attachments(std::shared_ptr<Cache> cache,
+                                                         std::vector<qint64> ids);
 
-    Fetch m_fetch;
-    std::unordered_map<qint64, std::shared_ptr<Pending>> m_cache;
+    std::shared_ptr<Cache> m_cache;
 };
 
 } // namespace zivazivu

@@ -136,7 +136,9 @@ QCoro::Task<std::optional<QByteArray>> PdfFirstPageCache::of(DocFile file) {
         load(entry, key, std::move(file));
     }
     co_await entry->done.wait();
-    co_return entry->png;
+    // A copy: the task's promise moves from what it is handed.
+    std::optional<QByteArray> png = entry->png;
+    co_return png;
 }
 
 QCoro::Task<void> PdfFirstPageCache::load(std::shared_ptr<Entry> entry, QString key, DocFile file) {

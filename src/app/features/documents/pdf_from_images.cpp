@@ -80,7 +80,8 @@ QByteArray withInfo(QByteArray pdf, const QString& title, const QDateTime& creat
 } // namespace
 
 QRectF scanPageArea() {
-    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    // From millimetres: the page size in points is rounded to whole points.
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter) * (72.0 / 25.4);
     return QRectF(kMargin, kMargin, a4.width() - 2 * kMargin, a4.height() - 2 * kMargin);
 }
 
