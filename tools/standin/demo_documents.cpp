@@ -2,9 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <array>
 #include <functional>
@@ -24,49 +22,75 @@ struct DemoFile {
     QByteArray mime;
 };
 
-const QStringList kLabPages[] = {
-    {QStringLiteral("Laborator Analize Carpați"), QStringLiteral("Buletin de analize nr. 48213"),
-     QStringLiteral("Pacient: Ana Popescu   Data recoltării: 18.09.2026"), QString(),
-     QStringLiteral("Profil tiroidian"), QStringLiteral("TSH 2,32 mUI/L (0,4 - 4)"),
-     QStringLiteral("FT4 1,13 ng/dL (0,9 - 1,7)")},
-    {QStringLiteral("Hemoleucogramă completă"), QStringLiteral("Hemoglobină 13,4 g/dL (12 - 15,5)"),
-     QStringLiteral("Leucocite 6,2 10^3/uL (4 - 10)"),
-     QStringLiteral("Trombocite 254 10^3/uL (150 - 400)")},
-    {QStringLiteral("Observații"),
-     QStringLiteral("Valorile tiroidiene sunt în limite normale după creșterea dozei."), QString(),
-     QStringLiteral("Medic de laborator: Dr. Mara Ionescu")},
+// Plain ASCII: the pages use the PDF's standard Helvetica, whose encoding
+// has no Romanian letters.
+const std::vector<std::vector<QByteArray>> kLabPages = {
+    {"Laborator Analize Carpati", "Buletin de analize nr. 48213",
+     "Pacient: Ana Popescu    Data recoltarii: 18.09.2026", "", "Profil tiroidian",
+     "TSH 2,32 mUI/L (0,4 - 4)", "FT4 1,13 ng/dL (0,9 - 1,7)"},
+    {"Hemoleucograma completa", "Hemoglobina 13,4 g/dL (12 - 15,5)",
+     "Leucocite 6,2 10^3/uL (4 - 10)", "Trombocite 254 10^3/uL (150 - 400)"},
+    {"Observatii", "Valorile tiroidiene sunt in limite normale dupa cresterea dozei.", "",
+     "Medic de laborator: Dr. Mara Ionescu"},
 };
 
-QByteArray labPdf() {
-    QByteArray pdf;
-    QBuffer out(&pdf);
-    out.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&out);
-    writer.setTitle(QStringLiteral("Buletin de analize septembrie"));
-    writer.setCreator(QStringLiteral("Laborator Analize Carpați"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(40, 40, 40, 40), QPageLayout::Point));
-    QPainter painter(&writer);
-    const qreal unit = writer.resolution() / 72.0;
-    bool first = true;
-    for (const QStringList& lines : kLabPages) {
-        if (!first)
-            writer.newPage();
-        first = false;
-        painter.fillRect(QRectF(0, 0, 515 * unit, 34 * unit), QColor(0x7C, 0x3A, 0xED));
-        qreal y = 70 * unit;
-        for (const QString& line : lines) {
-            painter.setFont(QFont(QStringLiteral("Inter"), 12));
-            painter.drawText(QPointF(0, y), line);
-            y += 24 * unit;
-        }
+QByteArray pdfString(const QByteArray& text) {
+    QByteArray escaped = text;
+    escaped.replace('\\', "\\\\").replace('(', "\\(").replace(')', "\\)");
+    return '(' + escaped + ')';
+}
+
+// An A4 PDF written by hand: the stand-in runs without a window system, so
+// it has no fonts to paint with, and the viewer's own Helvetica needs none.
+QByteArray textPdf(const std::vector<std::vector<QByteArray>>& pages, const QByteArray& title) {
+    std::vector<QByteArray> objects;
+    const int pageCount = int(pages.size());
+    const auto ref = [](int n) { return QByteArray::number(n) + " 0 R"; };
+    QByteArray kids;
+    for (int i = 0; i < pageCount; ++i)
+        kids += ref(4 + 2 * i) + ' ';
+    objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
+    objects.push_back("<< /Type /Pages /Count " + QByteArray::number(pageCount) + " /Kids [" +
+                      kids.trimmed() + "] >>");
+    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    for (int i = 0; i < pageCount; ++i) {
+        QByteArray content =
+            "0.486 0.227 0.929 rg 40 780 515 30 re f 0 g BT /F1 12 Tf 50 740 Td 18 TL";
+        for (const QByteArray& line : pages[std::size_t(i)])
+            content += ' ' + pdfString(line) + " ' ";
+        content += " ET";
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << "
+                          "/Font << /F1 3 0 R >> >> /Contents " +
+                          ref(5 + 2 * i) + " >>");
+        objects.push_back("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" +
+                          content + "\nendstream");
     }
-    painter.end();
+    objects.push_back("<< /Title " + pdfString(title) +
+                      " /Producer (Laborator Analize Carpati) >>");
+    QByteArray pdf = "%PDF-1.4\n";
+    std::vector<qsizetype> offsets;
+    for (std::size_t n = 0; n < objects.size(); ++n) {
+        offsets.push_back(pdf.size());
+        pdf += QByteArray::number(qsizetype(n + 1)) + " 0 obj\n" + objects[n] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf +=
+        "xref\n0 " + QByteArray::number(qsizetype(objects.size() + 1)) + "\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(qsizetype(objects.size() + 1)) +
+           " /Root 1 0 R /Info " + QByteArray::number(qsizetype(objects.size())) +
+           " 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     return pdf;
 }
 
-// A page photographed or scanned: paper on a dark table, lines of text.
-QByteArray paperImage(const QStringList& lines, qreal tilt, const char* format) {
+QByteArray labPdf() {
+    return textPdf(kLabPages, "Buletin de analize septembrie");
+}
+
+// A page photographed or scanned: paper on a dark table with a heading
+// and lines of handwriting-grey ink (no fonts without a window system).
+QByteArray paperImage(int lines, qreal tilt, const char* format) {
     QImage image(1240, 1754, QImage::Format_RGB32);
     image.fill(QColor(0x3A, 0x3F, 0x47));
     QPainter painter(&image);
@@ -75,12 +99,10 @@ QByteArray paperImage(const QStringList& lines, qreal tilt, const char* format) 
     painter.rotate(tilt);
     painter.translate(-560, -800);
     painter.fillRect(QRectF(0, 0, 1120, 1600), QColor(0xFA, 0xF8, 0xF2));
-    painter.setPen(QColor(0x22, 0x22, 0x22));
-    painter.setFont(QFont(QStringLiteral("Inter"), 30));
-    qreal y = 120;
-    for (const QString& line : lines) {
-        painter.drawText(QPointF(90, y), line);
-        y += 64;
+    painter.fillRect(QRectF(90, 90, 520, 36), QColor(0x2B, 0x4C, 0x7E));
+    for (int line = 0; line < lines; ++line) {
+        const qreal width = 940 - (line * 137 % 5) * 60;
+        painter.fillRect(QRectF(90, 190 + line * 54, width, 14), QColor(0x55, 0x55, 0x5A));
     }
     painter.end();
     QByteArray bytes;
@@ -170,14 +192,8 @@ std::vector<std::function<DemoFile()>> filesFor(qint64 documentId) {
         }};
     case 1013:
         return {[] {
-            return DemoFile{
-                paperImage({QStringLiteral("Scrisoare medicală"),
-                            QStringLiteral("Dr. Irina Dobre, Endocrinologie"), QString(),
-                            QStringLiteral("Diagnostic: hipotiroidism compensat"),
-                            QStringLiteral("Tratament: levotiroxină 75 mcg zilnic"),
-                            QStringLiteral("Control peste 3 luni, cu TSH și FT4.")},
-                           0, "JPEG"),
-                QStringLiteral("scrisoare-endocrinologie.jpg"), "image/jpeg"};
+            return DemoFile{paperImage(14, 0, "JPEG"),
+                            QStringLiteral("scrisoare-endocrinologie.jpg"), "image/jpeg"};
         }};
     case 1012: {
         std::vector<std::function<DemoFile()>> pages;
@@ -185,12 +201,7 @@ std::vector<std::function<DemoFile()>> filesFor(qint64 documentId) {
             pages.push_back([page] {
                 const char* format = page == 2 ? "PNG" : "JPEG";
                 return DemoFile{
-                    paperImage({QStringLiteral("Spitalul Clinic Sf. Ilarie, Neurologie"),
-                                QStringLiteral("Scrisoare medicală de externare"),
-                                QStringLiteral("Pagina %1 din 3").arg(page), QString(),
-                                QStringLiteral("Diagnostic: status migrenos"),
-                                QStringLiteral("Tratament: sumatriptan la nevoie")},
-                               page == 1 ? -2.5 : 1.5, format),
+                    paperImage(18 + page, page == 1 ? -2.5 : 1.5, format),
                     QStringLiteral("externare-%1.%2").arg(page).arg(page == 2 ? u"png" : u"jpg"),
                     page == 2 ? "image/png" : "image/jpeg"};
             });
@@ -205,7 +216,7 @@ std::vector<std::function<DemoFile()>> filesFor(qint64 documentId) {
         return {[] {
             return DemoFile{
                 wordDocument({QStringLiteral("Adeverință medicală"),
-                              QStringLiteral("Elevul Matei Popescu este clinic sănătos și poate "
+                              QStringLiteral("Eleva Ioana Popescu este clinic sănătoasă și poate "
                                              "frecventa cursurile.")}),
                 QStringLiteral("adeverinta-scoala.docx"),
                 "application/vnd.openxmlformats-officedocument.wordprocessingml.document"};

@@ -76,7 +76,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addNoticeShareRoutes(m_app.router(), m_records);
     addTransparencyRoutes(m_app.router(), m_site.router(), m_records);
     addPlatformAddressRoute(m_app.router(), m_store, m_platform);
-    addPlatformRoutes(m_platform, m_store);
+    addPlatformRoutes(m_platform, m_store, &m_media);
     for (Frame* frame : {&m_app, &m_ai, &m_platform, &m_documents}) {
         frame->onWrite([this] {
             try {
