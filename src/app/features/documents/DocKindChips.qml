@@ -24,7 +24,7 @@ Flow {
 
             text: modelData.text
             selected: modelData.selected
-            fill: modelData.kind < 0 ? MTokens.inverseFill : modelData.color
+            fill: modelData.kind < 0 ? MTokens.accent : modelData.color
             opacity: modelData.kind >= 0 && modelData.count === 0 && !modelData.selected ? 0.55 : 1
             onClicked: root.chosen(modelData.kind)
         }

@@ -188,7 +188,7 @@ Item {
                             glyph: modelData.filter === "condition" ? Glyphs.folder : modelData.filter === "region" ? Glyphs.user : Glyphs.calendar
                             text: (active ? modelData.value : modelData.label) + (active ? "  ×" : "  ▾")
                             selected: active
-                            fill: modelData.color ?? MTokens.inverseFill
+                            fill: modelData.color ?? MTokens.accent
                             Accessible.description: active ? L10n.t.dfClearAll : ""
                             Keys.onDeletePressed: documents.clearFilter(modelData.filter)
                             Keys.onBackPressed: documents.clearFilter(modelData.filter)
