@@ -90,6 +90,12 @@ protected:
         PdfFirstPageCache::setForTesting({}, {}, {});
     }
 
+    // Each window's scene warns of nothing but the pictures meant to fail.
+    void TearDown() override {
+        EXPECT_TRUE(unexpected(catcher.warnings()).isEmpty())
+            << unexpected(catcher.warnings()).join(u'\n').toStdString();
+    }
+
     MTokens* tokens() {
         return engine.singletonInstance<MTokens*>(qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
     }
@@ -168,8 +174,6 @@ TEST_F(DocumentsWindow, TheGridShowsThePhotosAndFirstPagesOfTheFiles) {
         return ready >= 3;
     }));
     shootBothThemes(u"documents_grid"_s);
-    EXPECT_TRUE(unexpected(catcher.warnings()).isEmpty())
-        << unexpected(catcher.warnings()).join(u'\n').toStdString();
 }
 
 TEST_F(DocumentsWindow, ADocumentOfThreePhotosShowsThemPageByPage) {
@@ -190,8 +194,6 @@ TEST_F(DocumentsWindow, ADocumentOfThreePhotosShowsThemPageByPage) {
     EXPECT_EQ(state->detail().value(u"preview"_s), u"pdf"_s);
     EXPECT_TRUE(state->detail().value(u"filesText"_s).toString().startsWith(u"PDF · "_s));
     shootBothThemes(u"documents_detail_pdf"_s);
-    EXPECT_TRUE(unexpected(catcher.warnings()).isEmpty())
-        << unexpected(catcher.warnings()).join(u'\n').toStdString();
 }
 
 TEST_F(DocumentsWindow, FiltersThatLeaveNothingOfferTheWayBack) {
@@ -204,8 +206,6 @@ TEST_F(DocumentsWindow, FiltersThatLeaveNothingOfferTheWayBack) {
     state->choose(u"period"_s, DocPeriod::ofYear(1999).key());
     EXPECT_EQ(state->body(), u"noMatch"_s);
     shootBothThemes(u"documents_no_match"_s);
-    EXPECT_TRUE(unexpected(catcher.warnings()).isEmpty())
-        << unexpected(catcher.warnings()).join(u'\n').toStdString();
 }
 
 } // namespace
