@@ -44,6 +44,7 @@ struct Fakes {
     std::vector<qint64> removed;
     std::vector<std::vector<qint64>> scanned;
     MedicalDocumentEntry updated;
+    std::vector<LabResult> labs;
 
     DocumentsScreenState::Services services() {
         DocumentsScreenState::Services s;
@@ -70,6 +71,7 @@ struct Fakes {
             co_return;
         };
         s.conditions = []() -> QCoro::Task<std::vector<ConditionEntry>> { co_return {}; };
+        s.labs = [this]() -> QCoro::Task<std::vector<LabResult>> { co_return labs; };
         s.scan = [this](std::vector<qint64> ids,
                         std::optional<qint64>) -> QCoro::Task<QVariantMap> {
             scanned.push_back(ids);
@@ -255,6 +257,36 @@ TEST(DocumentsScreenState, APendingAddOpensTheMenuOnceAfterTheFirstLoad) {
     screen.load();
     fakes.answer(1, {});
     EXPECT_EQ(menu.size(), 1);
+}
+
+TEST(DocumentsScreenState, ADocumentWithLabValuesOpensItsLabReport) {
+    Fakes fakes;
+    LabResult tsh;
+    tsh.id = 1;
+    tsh.marker = u"TSH"_s;
+    tsh.value = 5.2;
+    tsh.unit = u"mUI/L"_s;
+    tsh.refLow = 0.4;
+    tsh.refHigh = 4;
+    tsh.measuredAt = QDateTime(QDate(2025, 9, 18), QTime(8, 0));
+    tsh.documentId = 1;
+    fakes.labs = {tsh};
+    DocumentsScreenState screen(fakes.services());
+    screen.load();
+    fakes.answer(0, {doc(1, u"Analize"_s, "lab_report", QDate(2025, 9, 18), {41}),
+                     doc(2, u"Rețetă"_s, "prescription", QDate(2025, 9, 19))});
+    QSignalSpy report(&screen, &DocumentsScreenState::labReportRequested);
+    QSignalSpy detail(&screen, &DocumentsScreenState::detailRequested);
+    screen.openDocument(1);
+    EXPECT_EQ(report.size(), 1);
+    EXPECT_EQ(detail.size(), 0);
+    const QVariantList values = screen.labValues();
+    ASSERT_EQ(values.size(), 1);
+    EXPECT_EQ(values.at(0).toMap().value(u"marker"_s), u"TSH"_s);
+    EXPECT_TRUE(values.at(0).toMap().value(u"outside"_s).toBool());
+    screen.openDocument(2);
+    EXPECT_EQ(detail.size(), 1) << "a document without values opens its detail";
+    EXPECT_TRUE(screen.labValues().isEmpty());
 }
 
 TEST(DocumentMerge, AnEditKeepsTheIdFilesAndWhatTheAnswerLeavesOut) {

@@ -187,13 +187,18 @@ TEST_F(DocumentsWindow, ADocumentOfThreePhotosShowsThemPageByPage) {
         << detail.value(u"filesText"_s).toString().toStdString();
     EXPECT_TRUE(detail.value(u"hasAttachments"_s).toBool());
     shootBothThemes(u"documents_detail_photos"_s);
+}
 
-    state->closeDocument();
+TEST_F(DocumentsWindow, LabResultsOpenTheirReportWithTheDocumentsActions) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(settleUntil([&] { return state->body() == u"list"; }));
+    ASSERT_TRUE(settleUntil([&] { return state->labReports().contains(1011); }));
     state->openDocument(1011);
     ASSERT_TRUE(settleUntil([&] { return state->detail().value(u"filesKnown"_s).toBool(); }));
     EXPECT_EQ(state->detail().value(u"preview"_s), u"pdf"_s);
+    EXPECT_FALSE(state->labValues().isEmpty()) << "the lab results open their report";
     EXPECT_TRUE(state->detail().value(u"filesText"_s).toString().startsWith(u"PDF · "_s));
-    shootBothThemes(u"documents_detail_pdf"_s);
+    shootBothThemes(u"documents_lab_report"_s);
 }
 
 TEST_F(DocumentsWindow, FiltersThatLeaveNothingOfferTheWayBack) {

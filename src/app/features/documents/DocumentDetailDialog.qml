@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import Zivazivu.Features.Documents
 import Zivazivu.Features.MedicalHistory
 import Zivazivu.L10n
 import Zivazivu.Theme
@@ -237,34 +238,10 @@ Popup {
                 onClicked: root.choose("open")
             }
 
-            Row {
+            DocumentActionsBar {
                 width: parent.width
-                spacing: 10
-
-                KitButton {
-                    width: root.detail.hasAttachments ? (parent.width - 10) / 2 : parent.width
-                    visible: root.detail.hasAttachments === true
-                    variant: KitButtonVariant.Secondary
-                    icon: Glyphs.sparkles
-                    label: L10n.t.ddsCitesteCuAi
-                    onClicked: root.choose("readAi")
-                }
-
-                KitButton {
-                    width: root.detail.hasAttachments ? (parent.width - 10) / 2 : parent.width
-                    variant: KitButtonVariant.Secondary
-                    icon: Glyphs.pencil
-                    label: L10n.t.cdEdit
-                    onClicked: root.choose("edit")
-                }
-            }
-
-            KitButton {
-                anchors.horizontalCenter: parent.horizontalCenter
-                variant: KitButtonVariant.Text
-                icon: Glyphs.trash
-                label: L10n.t.ddsStergeDocumentul
-                onClicked: root.choose("delete")
+                hasAttachments: root.detail.hasAttachments === true
+                onChosen: action => root.choose(action)
             }
         }
     }

@@ -16,6 +16,8 @@ import Zivazivu.Widgets
 Item {
     id: root
 
+    // Untyped, so that the lab report reads its fields.
+    readonly property var openDocument: documents.detail
     readonly property var kindGlyphs: [Glyphs.flask, Glyphs.pill, Glyphs.mail, Glyphs.heart, Glyphs.fileText]
 
     function openPicker(filter: string): void {
@@ -44,6 +46,7 @@ Item {
 
         onAddMenuRequested: addMenu.open({})
         onDetailRequested: detail.open({})
+        onLabReportRequested: labReport.open({})
         onDeleteRequested: document => confirm.open({
                 body: L10n.t.dsP1DispareDinDosarCu(document.title)
             })
@@ -77,6 +80,28 @@ Item {
             kindGlyphs: root.kindGlyphs
             onChosen: action => documents.act(action)
             onFileChosen: index => documents.openFileAt(index)
+        }
+    }
+
+    OnDemandPopup {
+        id: labReport
+
+        parentItem: root
+        popup: LabReportScreen {
+            id: report
+
+            title: root.openDocument.title ?? ""
+            subtitle: root.openDocument.meta ?? ""
+            values: documents.labValues
+
+            DocumentActionsBar {
+                width: parent.width
+                hasAttachments: root.openDocument.hasAttachments === true
+                onChosen: action => {
+                    report.close();
+                    documents.act(action);
+                }
+            }
         }
     }
 

@@ -5,11 +5,13 @@
 #include "features/conditions/condition_visuals.h"
 #include "features/documents/doc_format.h"
 #include "features/documents/pdf_first_page_images.h"
+#include "features/medical_history/history_snapshot.h"
 #include "features/scanning/ai_scan_api.h"
 #include "features/symptoms/symptom_photo_images.h"
 #include "integrations/media_picker.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
+#include "services/labs_api.h"
 #include "state/active_profile_state.h"
 #include "state/app_notice.h"
 #include "state/conditions_state.h"
@@ -74,6 +76,7 @@ DocumentsScreenState::Services DocumentsScreenState::server() {
             HistoryApi::updateDocument,
             HistoryApi::deleteDocument,
             [] { return ConditionsState::instance().load(); },
+            LabsApi::list,
             AiScanApi::scan,
             {},
             DocumentAddFlow::server(),
@@ -467,6 +470,23 @@ QCoro::Task<void> DocumentsScreenState::run(quint64 request, quint64 since) {
 
 QCoro::Task<void> DocumentsScreenState::loadExtras() {
     QPointer<DocumentsScreenState> self(this);
+    const std::vector<MedicalDocumentEntry> documents = *m_documents;
+    try {
+        const std::vector<LabResult> results = co_await m_services.labs();
+        if (self) {
+            std::map<qint64, LabReport> reports;
+            for (LabReport& report :
+                 groupLabReports(linkLabsToDocuments(results, documents), documents))
+                if (report.document() && !report.results().empty())
+                    reports.insert_or_assign(report.document()->id, std::move(report));
+            m_labReports = std::move(reports);
+            Q_EMIT changed();
+        }
+    } catch (...) {
+        // The lab reports stay as they were.
+    }
+    if (!self)
+        co_return;
     try {
         std::vector<ConditionEntry> conditions = co_await m_services.conditions();
         if (self) {
@@ -523,7 +543,27 @@ void DocumentsScreenState::openDocument(qint64 id) {
         return;
     m_open = id;
     Q_EMIT changed();
-    Q_EMIT detailRequested();
+    if (m_labReports.contains(id))
+        Q_EMIT labReportRequested();
+    else
+        Q_EMIT detailRequested();
+}
+
+QVariantList DocumentsScreenState::labValues() const {
+    const auto report = m_open ? m_labReports.find(*m_open) : m_labReports.end();
+    if (report == m_labReports.end())
+        return {};
+    QVariantList values;
+    for (const LabResult& result : report->second.results()) {
+        QString value = fmtLab(result.value);
+        if (result.unit && !result.unit->isEmpty())
+            value += u' ' + fmtLabUnit(*result.unit);
+        values.append(QVariantMap{{u"marker"_s, result.marker},
+                                  {u"value"_s, value},
+                                  {u"range"_s, fmtLabRange(result)},
+                                  {u"outside"_s, isOutsideRange(result)}});
+    }
+    return values;
 }
 
 void DocumentsScreenState::closeDocument() {

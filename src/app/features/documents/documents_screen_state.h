@@ -9,6 +9,7 @@
 #include "features/documents/doc_kinds.h"
 #include "features/documents/doc_period.h"
 #include "features/documents/document_add_flow.h"
+#include "features/medical_history/lab_reports.h"
 #include "models/condition_entry.h"
 #include "models/medical_document_entry.h"
 #include "services/history_api.h"
@@ -42,6 +43,9 @@ class DocumentsScreenState : public QObject {
     Q_PROPERTY(QVariantList pills READ pills NOTIFY changed)
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
     Q_PROPERTY(QVariantMap detail READ detail NOTIFY changed)
+    // The values of the open document's lab report: {marker, value, range,
+    // outside}; empty when it belongs to none.
+    Q_PROPERTY(QVariantList labValues READ labValues NOTIFY changed)
 
 public:
     struct Services {
@@ -50,6 +54,7 @@ public:
         std::function<QCoro::Task<MedicalDocumentEntry>(qint64, DocumentChanges)> update;
         std::function<QCoro::Task<void>(qint64)> remove;
         std::function<QCoro::Task<std::vector<ConditionEntry>>()> conditions;
+        std::function<QCoro::Task<std::vector<LabResult>>()> labs;
         // The extraction of the scan as JSON text.
         std::function<QCoro::Task<QVariantMap>(std::vector<qint64>, std::optional<qint64>)> scan;
         DocFilesResolver::Fetch media;
@@ -73,9 +78,12 @@ public:
     QVariantList pills() const;
     QVariantList cards() const;
     QVariantMap detail() const;
+    QVariantList labValues() const;
     const std::optional<std::vector<MedicalDocumentEntry>>& documents() const {
         return m_documents;
     }
+    // By document id: the documents that open as their lab report.
+    const std::map<qint64, LabReport>& labReports() const { return m_labReports; }
     // The filtered list, newest first.
     std::vector<MedicalDocumentEntry> shown(const QDateTime& now) const;
 
@@ -110,6 +118,8 @@ Q_SIGNALS:
     void changed();
     void addMenuRequested();
     void detailRequested();
+    // The open document belongs to a lab report: its screen instead.
+    void labReportRequested();
     // {title} of the document to delete.
     void deleteRequested(const QVariantMap& document);
     // {heading, title, kind, date (ISO day or ""), note, conditionIds}.
@@ -153,6 +163,7 @@ private:
     std::optional<BodyRegion> m_region;
     std::optional<DocPeriod> m_period;
     std::optional<std::vector<ConditionEntry>> m_conditions;
+    std::map<qint64, LabReport> m_labReports;
     mutable std::map<qint64, std::optional<BodyRegion>> m_regions;
     std::map<qint64, std::vector<DocFile>> m_known;
     QString m_busy;
