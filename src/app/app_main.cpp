@@ -21,6 +21,8 @@
 #include "features/careteam/care_team_pages.h"
 #include "features/conditions/conditions_pages.h"
 #include "features/connections/connections_pages.h"
+#include "features/documents/documents_pages.h"
+#include "features/documents/pdf_first_page_images.h"
 #include "features/home_layout/home_layout_pages.h"
 #include "features/immunity/immunity_pages.h"
 #include "features/impact/impact_pages.h"
@@ -127,6 +129,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     // files find another's by its URI.
     engine.addImportPath(QStringLiteral("qrc:/"));
     installSymptomPhotoImages(engine);
+    installDocumentImages(engine);
     NativeAppearance::install(&messenger);
     PlatformReads::install();
     installPlatformDirectory();
@@ -150,6 +153,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerMedicationsPages();
     registerChatPages();
     registerMedicalHistoryPages();
+    registerDocumentsPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

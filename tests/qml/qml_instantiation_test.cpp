@@ -589,6 +589,19 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
                             {QStringLiteral("accessCount"), QStringLiteral("0")},
                             {QStringLiteral("revocable"), true},
                             {QStringLiteral("revoking"), false}};
+    // A document card as the library's state gives it, its file not known yet.
+    const QVariantMap documentCard{
+        {QStringLiteral("id"), 1011},
+        {QStringLiteral("kind"), 0},
+        {QStringLiteral("text"), QStringLiteral("Analize · 2")},
+        {QStringLiteral("count"), 2},
+        {QStringLiteral("selected"), false},
+        {QStringLiteral("title"), QStringLiteral("Buletin de analize septembrie")},
+        {QStringLiteral("color"), QColor(0x7C, 0x3A, 0xED)},
+        {QStringLiteral("meta"), QStringLiteral("Analize · 18 sept. 2026")},
+        {QStringLiteral("summary"), QStringLiteral("TSH în limite normale.")},
+        {QStringLiteral("thumb"),
+         QVariantMap{{QStringLiteral("state"), QStringLiteral("pending")}}}};
     const QHash<QString, QVariantMap> given{
         {QStringLiteral("AiFrame.qml"),
          {{QStringLiteral("title"), QStringLiteral("Linked automatically")}}},
@@ -613,6 +626,14 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
                        {QStringLiteral("value"), QStringLiteral("Penicilină")},
                        {QStringLiteral("present"), true},
                        {QStringLiteral("action"), QStringLiteral("allergies")}}}}},
+        {QStringLiteral("DocCard.qml"),
+         {{QStringLiteral("card"), documentCard}, {QStringLiteral("kindGlyph"), QString()}}},
+        {QStringLiteral("DocKindChips.qml"),
+         {{QStringLiteral("chips"), QVariantList{documentCard}}}},
+        {QStringLiteral("DocThumb.qml"),
+         {{QStringLiteral("thumb"), documentCard.value(QStringLiteral("thumb"))},
+          {QStringLiteral("kindColor"), QColor(0x7C, 0x3A, 0xED)},
+          {QStringLiteral("kindGlyph"), QString()}}},
         {QStringLiteral("GrantCard.qml"), {{QStringLiteral("grant"), grant}}},
         {QStringLiteral("ImportItemRow.qml"),
          {{QStringLiteral("item"),

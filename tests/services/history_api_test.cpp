@@ -93,6 +93,18 @@ TEST_F(HistoryApiTest, RequestsGoOutAsTheServerExpectsThem) {
         {"updateDocument with a note only",
          [] { return discard(HistoryApi::updateDocument(5, {.note = u"de revăzut"_s})); }, "PATCH",
          "/history/documents/5", "", R"({"note":"de revăzut"})", R"({"id":5})"},
+        {"updateDocument with a cleared date",
+         [] {
+             return discard(HistoryApi::updateDocument(
+                 5, {.documentDate = std::optional<QDate>(), .note = u""_s}));
+         },
+         "PATCH", "/history/documents/5", "", R"({"document_date":null,"note":""})", R"({"id":5})"},
+        {"updateDocument with a date",
+         [] {
+             return discard(
+                 HistoryApi::updateDocument(5, {.documentDate = std::optional(QDate(2025, 3, 5))}));
+         },
+         "PATCH", "/history/documents/5", "", R"({"document_date":"2025-03-05"})", R"({"id":5})"},
         {"updateDocument with nothing", [] { return discard(HistoryApi::updateDocument(5, {})); },
          "PATCH", "/history/documents/5", "", "{}", R"({"id":5})"},
         {"setDocumentEvent unlinks with null",

@@ -22,11 +22,20 @@ namespace {
 
 constexpr qint64 kTokenLifetime = 1800;
 const QByteArray kClientId = "client_Hq7Tz2LwN9cVb4Xe";
-// A one-page blank PDF for every stored file.
+// A one-page blank PDF for a file that is not a stored upload.
 const QByteArray kSmallPdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
                              "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
                              "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\n"
                              "trailer<</Root 1 0 R>>\n%%EOF\n";
+
+// The upload behind "document-<document>-<media id>[.ext]", when stored.
+const StoredMedia* uploadOf(const MediaLibrary* media, const QString& file) {
+    if (!media)
+        return nullptr;
+    bool ok = false;
+    const qint64 id = file.section(u'.', 0, 0).section(u'-', 2, 2).toLongLong(&ok);
+    return ok ? media->find(id) : nullptr;
+}
 
 object& platformData(JsonStore& store) {
     value& data = store["platform"];
@@ -269,7 +278,7 @@ void addPlatformAddressRoute(Router& app, JsonStore& store, const Frame& platfor
             });
 }
 
-void addPlatformRoutes(Frame& frame, JsonStore& store) {
+void addPlatformRoutes(Frame& frame, JsonStore& store, const MediaLibrary* media) {
     Router& platform = frame.router();
     platform.add("POST", u"/oauth/token"_s,
                  [&store](http::Exchange& ex, const PathParams&) { token(store, ex); });
@@ -291,7 +300,7 @@ void addPlatformRoutes(Frame& frame, JsonStore& store) {
                  });
     platform.add(
         "GET", u"/v1/patients/{id}/documents"_s,
-        [&store, &frame](http::Exchange& ex, const PathParams& params) {
+        [&store, &frame, media](http::Exchange& ex, const PathParams& params) {
             const QString patient = tokenPatient(store, ex.request());
             if (params.value(u"id"_s) != patient)
                 throw HttpError(
@@ -300,6 +309,12 @@ void addPlatformRoutes(Frame& frame, JsonStore& store) {
             const std::string base =
                 frame.baseUrl().toString(QUrl::StripTrailingSlash).toStdString();
             for (value& document : documents) {
+                object& entry = document.as_object();
+                if (const StoredMedia* upload =
+                        uploadOf(media, fromJson(entry.at("id").as_string()))) {
+                    entry["content_type"] = upload->record.at("mime");
+                    entry["size"] = upload->bytes.size();
+                }
                 value& url = document.as_object()["download_url"];
                 if (url.is_string() && url.as_string().starts_with("/"))
                     url = base + std::string(url.as_string());
@@ -307,8 +322,12 @@ void addPlatformRoutes(Frame& frame, JsonStore& store) {
             answer(ex, 200,
                    {{"data", documents}, {"total", documents.size()}, {"next_cursor", nullptr}});
         });
-    platform.add("GET", u"/files/{name}"_s, [](http::Exchange& ex, const PathParams&) {
-        ex.respond(200, {{"Content-Type", "application/pdf"}}, kSmallPdf);
+    platform.add("GET", u"/files/{name}"_s, [media](http::Exchange& ex, const PathParams& params) {
+        if (const StoredMedia* upload = uploadOf(media, params.value(u"name"_s)))
+            ex.respond(200, {{"Content-Type", upload->record.at("mime").as_string().c_str()}},
+                       upload->bytes);
+        else
+            ex.respond(200, {{"Content-Type", "application/pdf"}}, kSmallPdf);
     });
     platform.add("GET", u"/me/patients"_s, [&store](http::Exchange& ex, const PathParams&) {
         const QString email = identityEmail(ex.request());

@@ -6,12 +6,15 @@
 
 #include "standin/frame.h"
 #include "standin/json_store.h"
+#include "standin/media_library.h"
 
 namespace zivazivu::standin {
 
 // GET "/profiles/{id}/platform" on the app server: the platform frame's
 // address and the person's patient id.
 void addPlatformAddressRoute(Router& app, JsonStore& store, const Frame& platform);
-void addPlatformRoutes(Frame& platform, JsonStore& store);
+// A document's file that is a stored upload is served as its bytes, with its
+// type and size; any other file is a blank one-page PDF.
+void addPlatformRoutes(Frame& platform, JsonStore& store, const MediaLibrary* media = nullptr);
 
 } // namespace zivazivu::standin

@@ -1,6 +1,8 @@
 #include "standin/standin.h"
 
+#include "standin/demo_documents.h"
 #include "standin/demo_photos.h"
+#include "standin/scan_route.h"
 
 #include "standin/care_routes.h"
 #include "standin/condition_routes.h"
@@ -72,12 +74,13 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addHomeAiRoutes(m_app.router(), m_records);
     addHomeRoutes(m_app.router(), m_records);
     addTranscribeRoute(m_ai.router());
+    addScanRoute(m_ai.router(), m_media);
     addEmergencyCardRoutes(m_app, m_records);
     addNoticeShareRoutes(m_app.router(), m_records);
     addShareImportRoutes(m_app, m_records);
     addTransparencyRoutes(m_app.router(), m_site.router(), m_records);
     addPlatformAddressRoute(m_app.router(), m_store, m_platform);
-    addPlatformRoutes(m_platform, m_store);
+    addPlatformRoutes(m_platform, m_store, &m_media);
     for (Frame* frame : {&m_app, &m_ai, &m_platform, &m_documents}) {
         frame->onWrite([this] {
             try {
@@ -108,6 +111,7 @@ void Standin::start() {
     }
     // The photos' addresses name the app server's port.
     addDemoPhotos(m_store, m_media);
+    addDemoDocuments(m_store, m_media);
 }
 
 QByteArray Standin::readyLine() const {

@@ -50,7 +50,8 @@ struct DocumentInput {
 struct DocumentChanges {
     std::optional<QString> title{};
     std::optional<QString> documentType{};
-    std::optional<QDate> documentDate{};
+    // Set to none, the date is cleared ("document_date": null).
+    std::optional<std::optional<QDate>> documentDate{};
     std::optional<QString> note{};
     std::optional<std::vector<qint64>> conditionIds{};
 };

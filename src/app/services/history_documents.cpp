@@ -108,7 +108,7 @@ QCoro::Task<MedicalDocumentEntry> HistoryApi::updateDocument(qint64 id, Document
     if (c.documentType)
         body["document_type"] = json::toJson(*c.documentType);
     if (c.documentDate)
-        body["document_date"] = wire::dateOrNull(c.documentDate);
+        body["document_date"] = wire::dateOrNull(*c.documentDate);
     if (c.note)
         body["note"] = json::toJson(*c.note);
     if (c.conditionIds)

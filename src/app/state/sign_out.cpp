@@ -1,5 +1,6 @@
 #include "state/sign_out.h"
 
+#include "core/account_cache_dir.h"
 #include "core/auth/session.h"
 #include "state/active_profile_state.h"
 #include "state/profile_cache.h"
@@ -14,7 +15,11 @@ SignOutSteps SignOutSteps::standard() {
         [] { return ReminderService::instance().cancelAll(); },
         [] { return ActiveProfileState::instance().clear(); },
         [] { ProfileState::instance().clear(); },
-        [] { ProfileCache::remove(); },
+        // The account is known only until the provider has signed it out.
+        [uid = AccountCacheDir::currentAccountId()] {
+            ProfileCache::remove();
+            AccountCacheDir::removeFor(QString::fromLatin1(AccountCacheDir::kDocumentPages), uid);
+        },
     };
 }
 

@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// Where a new document comes from: photos already taken, or a file.
+Popup {
+    id: root
+
+    signal gallery
+    signal file
+
+    parent: Overlay.overlay
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    width: Math.min(460, parent ? parent.width - 48 : 460)
+    modal: true
+    focus: true
+    padding: 20
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onOpened: first.forceActiveFocus()
+
+    background: Rectangle {
+        radius: 24
+        color: MTokens.surface
+        border.width: 0.5
+        border.color: MTokens.hairline
+    }
+
+    Column {
+        width: parent.width
+        spacing: 8
+
+        Text {
+            text: L10n.t.dsAdaugaUnDocument
+            textFormat: Text.PlainText
+            font: MText.adjust(MText.body, 17, 600)
+            color: MTokens.textPrimary
+        }
+
+        KitListRow {
+            id: first
+
+            width: parent.width
+            icon: Glyphs.camera
+            actionable: true
+            title: L10n.t.dssDinGalerie
+            subtitle: L10n.t.dsUnaSauMaiMultePoze
+            onTapped: {
+                root.close();
+                root.gallery();
+            }
+        }
+
+        KitListRow {
+            width: parent.width
+            icon: Glyphs.fileText
+            actionable: true
+            title: L10n.t.dsIncarcaUnFisier
+            subtitle: L10n.t.dsPdfSauPozaDinTelefon
+            onTapped: {
+                root.close();
+                root.file();
+            }
+        }
+    }
+}

@@ -1,0 +1,248 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Features.Documents
+import Zivazivu.Features.MedicalHistory
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// One document: its preview, facts, what the AI read, the note and the
+// actions. It acts on nothing itself: `chosen` carries "open", "readAi",
+// "edit" or "delete"; a dismissal carries nothing.
+Popup {
+    id: root
+
+    property var detail: ({})
+    property var kindGlyphs: []
+    readonly property string kindGlyph: root.kindGlyphs[root.detail.kind ?? 4] ?? ""
+
+    signal chosen(string action)
+    signal fileChosen(int index)
+
+    function choose(action: string): void {
+        root.close();
+        root.chosen(action);
+    }
+
+    parent: Overlay.overlay
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    width: Math.min(520, parent ? parent.width - 48 : 520)
+    height: Math.min(content.implicitHeight + 48, parent ? parent.height - 48 : 760)
+    modal: true
+    focus: true
+    padding: 24
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onOpened: openButton.forceActiveFocus()
+
+    background: Rectangle {
+        radius: 24
+        color: MTokens.surface
+        border.width: 0.5
+        border.color: MTokens.hairline
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        Column {
+            id: content
+
+            width: parent.width
+            spacing: 14
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.detail.title ?? ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: MText.adjust(MText.body, 19, 600)
+                color: MTokens.textPrimary
+            }
+
+            MSkeleton {
+                width: parent.width
+                height: 200
+                visible: !root.detail.filesKnown
+            }
+
+            Rectangle {
+                width: parent.width
+                height: 110
+                radius: 18
+                visible: root.detail.filesKnown === true && (root.detail.files ?? []).length === 0
+                color: MTokens.surfaceMuted
+
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 6
+
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: root.kindGlyph
+                        textFormat: Text.PlainText
+                        font.family: Glyphs.family
+                        font.pixelSize: 30
+                        color: MTokens.textTertiary
+                    }
+
+                    Text {
+                        text: L10n.t.ddsFaraFisierAtasat
+                        textFormat: Text.PlainText
+                        font: MText.adjust(MText.small, 13, 400)
+                        color: MTokens.textSecondary
+                    }
+                }
+            }
+
+            // Photos page by page; a PDF's first page; any other file as a tile.
+            SwipeView {
+                id: pages
+
+                width: parent.width
+                height: 320
+                clip: true
+                visible: (root.detail.files ?? []).length > 0
+                interactive: root.detail.preview === "pages"
+                focusPolicy: Qt.StrongFocus
+                Keys.onReturnPressed: root.detail.preview === "pages" ? root.fileChosen(pages.currentIndex) : root.choose("open")
+                Keys.onSpacePressed: root.detail.preview === "pages" ? root.fileChosen(pages.currentIndex) : root.choose("open")
+
+                Repeater {
+                    model: root.detail.preview === "pages" ? root.detail.files : (root.detail.files ?? []).slice(0, 1)
+
+                    Rectangle {
+                        id: pageBox
+
+                        required property var modelData
+                        required property int index
+
+                        radius: 18
+                        color: MTokens.surfaceMuted
+                        clip: true
+
+                        Image {
+                            id: picture
+
+                            anchors.fill: parent
+                            anchors.margins: 4
+                            asynchronous: true
+                            visible: status === Image.Ready
+                            source: pageBox.modelData.source
+                            fillMode: Image.PreserveAspectFit
+                            sourceSize.width: 900
+                        }
+
+                        Column {
+                            anchors.centerIn: parent
+                            visible: picture.status !== Image.Ready
+                            spacing: 6
+
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: pageBox.modelData.isImage ? Glyphs.circleAlert : Glyphs.fileText
+                                textFormat: Text.PlainText
+                                font.family: Glyphs.family
+                                font.pixelSize: 36
+                                color: pageBox.modelData.isImage ? MTokens.textTertiary : root.detail.color
+                            }
+
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: !pageBox.modelData.isImage
+                                text: L10n.t.ddsDocumentPdf
+                                textFormat: Text.PlainText
+                                font: MText.adjust(MText.body, 15, 700)
+                                color: MTokens.textPrimary
+                            }
+
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: !pageBox.modelData.isImage
+                                text: (root.detail.firstSize ? root.detail.firstSize + " · " : "") + L10n.t.ddsSeDeschideInAplicatiaDe
+                                textFormat: Text.PlainText
+                                font: MText.adjust(MText.small, 12.5, 400)
+                                color: MTokens.textSecondary
+                            }
+                        }
+
+                        TapHandler {
+                            onTapped: root.detail.preview === "pages" ? root.fileChosen(pageBox.index) : root.choose("open")
+                        }
+                    }
+                }
+            }
+
+            Flow {
+                width: parent.width
+                spacing: 8
+
+                Repeater {
+                    model: [root.detail.kindLabel, root.detail.date, root.detail.filesText].filter(text => !!text)
+
+                    Rectangle {
+                        id: pill
+
+                        required property string modelData
+
+                        width: pillText.implicitWidth + 20
+                        height: 28
+                        radius: 14
+                        color: MTokens.surfaceMuted
+
+                        Text {
+                            id: pillText
+
+                            anchors.centerIn: parent
+                            text: pill.modelData
+                            textFormat: Text.PlainText
+                            font: MText.adjust(MText.small, 12.5, 600)
+                            color: MTokens.textSecondary
+                        }
+                    }
+                }
+            }
+
+            Text {
+                width: parent.width
+                visible: (root.detail.issuer ?? "") !== "" || (root.detail.summary ?? "") !== ""
+                text: [L10n.t.ddsCititCuAi.toUpperCase(), root.detail.issuer ?? "", root.detail.summary ?? ""].filter(text => text !== "").join("\n")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                lineHeight: 1.45
+                font: MText.adjust(MText.body, 14, 400)
+                color: MTokens.textPrimary
+            }
+
+            Text {
+                width: parent.width
+                visible: (root.detail.note ?? "") !== ""
+                text: root.detail.note ?? ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                lineHeight: 1.45
+                font: MText.adjust(MText.body, 14, 400)
+                color: MTokens.textPrimary
+            }
+
+            RecordPrimaryButton {
+                id: openButton
+
+                width: parent.width
+                expand: true
+                label: L10n.t.ddsDeschideFisierul
+                onClicked: root.choose("open")
+            }
+
+            DocumentActionsBar {
+                width: parent.width
+                hasAttachments: root.detail.hasAttachments === true
+                onChosen: action => root.choose(action)
+            }
+        }
+    }
+}

@@ -1,0 +1,350 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Features.Documents
+import Zivazivu.Features.MedicalHistory
+import Zivazivu.Features.Scanning
+import Zivazivu.L10n
+import Zivazivu.Mobile
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The route "/documents": the person's documents as cards, narrowed by
+// kind, condition, body part and period; a card opens its detail, and new
+// documents come from photos or a file.
+Item {
+    id: root
+
+    // Untyped, so that the lab report reads its fields.
+    readonly property var openDocument: documents.detail
+    readonly property var kindGlyphs: [Glyphs.flask, Glyphs.pill, Glyphs.mail, Glyphs.heart, Glyphs.fileText]
+
+    function openPicker(filter: string): void {
+        const titles = {
+            condition: L10n.t.dfCondition,
+            region: L10n.t.dfBody,
+            period: L10n.t.dfPeriod
+        };
+        const hints = {
+            condition: L10n.t.dfNoConditions,
+            region: L10n.t.dfNoRegions,
+            period: ""
+        };
+        picker.open({
+            filter: filter,
+            title: titles[filter],
+            hint: hints[filter],
+            options: documents.pickerOptions(filter)
+        });
+    }
+
+    Component.onCompleted: documents.load()
+
+    DocumentsScreenState {
+        id: documents
+
+        onAddMenuRequested: addMenu.open({})
+        onDetailRequested: detail.open({})
+        onLabReportRequested: labReport.open({})
+        onDeleteRequested: document => confirm.open({
+                body: L10n.t.dsP1DispareDinDosarCu(document.title)
+            })
+        onFormRequested: form => formDialog.made().begin(form)
+        onReviewRequested: extraction => review.open({
+                extraction: extraction
+            })
+    }
+
+    PendingAddReceiver {
+        key: "/documents"
+        onReceived: documents.requestAdd()
+    }
+
+    OnDemandPopup {
+        id: addMenu
+
+        parentItem: root
+        popup: DocumentAddMenu {
+            onGallery: documents.addFromGallery()
+            onFile: documents.addFromFile()
+        }
+    }
+
+    OnDemandPopup {
+        id: detail
+
+        parentItem: root
+        popup: DocumentDetailDialog {
+            detail: documents.detail
+            kindGlyphs: root.kindGlyphs
+            onChosen: action => documents.act(action)
+            onFileChosen: index => documents.openFileAt(index)
+        }
+    }
+
+    OnDemandPopup {
+        id: labReport
+
+        parentItem: root
+        popup: LabReportScreen {
+            id: report
+
+            title: root.openDocument.title ?? ""
+            subtitle: root.openDocument.meta ?? ""
+            values: documents.labValues
+
+            DocumentActionsBar {
+                width: parent.width
+                hasAttachments: root.openDocument.hasAttachments === true
+                onChosen: action => {
+                    report.close();
+                    documents.act(action);
+                }
+            }
+        }
+    }
+
+    OnDemandPopup {
+        id: confirm
+
+        parentItem: root
+        popup: RecordConfirmDialog {
+            title: L10n.t.dsStergiDocumentul
+            cancelLabel: L10n.t.commonCancel
+            confirmLabel: L10n.t.delete
+            onDecided: confirmed => {
+                if (confirmed)
+                    documents.confirmDelete();
+            }
+        }
+    }
+
+    OnDemandPopup {
+        id: formDialog
+
+        parentItem: root
+        popup: DocumentFormDialog {
+            kinds: documents.kindChoices
+            kindGlyphs: root.kindGlyphs
+            screen: documents
+            onCancelled: documents.cancelForm()
+        }
+    }
+
+    OnDemandPopup {
+        id: picker
+
+        parentItem: root
+        popup: DocFilterPicker {
+            property string filter: ""
+
+            onChosen: value => documents.choose(filter, value)
+        }
+    }
+
+    OnDemandPopup {
+        id: review
+
+        parentItem: root
+        popup: ScanReviewPage {}
+    }
+
+    ScrollView {
+        id: scroll
+
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        MCard {
+            x: Math.max(16, (scroll.availableWidth - width) / 2)
+            y: 16
+            width: Math.min(1180, scroll.availableWidth - 32)
+            padding: 20
+
+            Column {
+                id: column
+
+                width: parent.width
+                spacing: 16
+                bottomPadding: 16
+
+                Row {
+                    width: parent.width
+                    spacing: 10
+
+                    DocKindChips {
+                        width: parent.width - fromPhotos.width - upload.width - 20
+                        chips: documents.kindChips
+                        onChosen: kind => documents.chooseKind(kind)
+                    }
+
+                    KitButton {
+                        id: fromPhotos
+
+                        variant: KitButtonVariant.Secondary
+                        icon: Glyphs.camera
+                        label: L10n.t.dsDinPoze
+                        onClicked: documents.addFromGallery()
+                    }
+
+                    KitButton {
+                        id: upload
+
+                        icon: Glyphs.plus
+                        label: L10n.t.dsIncarcaFisier
+                        onClicked: documents.addFromFile()
+                    }
+                }
+
+                Flow {
+                    width: parent.width
+                    spacing: 8
+
+                    Repeater {
+                        model: documents.pills
+
+                        ChoicePill {
+                            id: pill
+
+                            required property var modelData
+                            readonly property bool active: modelData.value !== undefined
+
+                            glyph: modelData.filter === "condition" ? Glyphs.folder : modelData.filter === "region" ? Glyphs.user : Glyphs.calendar
+                            text: (active ? modelData.value : modelData.label) + (active ? "  ×" : "  ▾")
+                            selected: active
+                            fill: modelData.color ?? MTokens.accent
+                            Accessible.description: active ? L10n.t.dfClearAll : ""
+                            Keys.onDeletePressed: documents.clearFilter(modelData.filter)
+                            Keys.onBackPressed: documents.clearFilter(modelData.filter)
+                            onClicked: active ? documents.clearFilter(modelData.filter) : root.openPicker(modelData.filter)
+                        }
+                    }
+                }
+
+                RecordEmptyCard {
+                    width: parent.width
+                    visible: documents.body === "error"
+                    icon: Glyphs.cloudOff
+                    title: L10n.t.dsNuMergeAcum
+                    bodyText: documents.errorText
+                    actionLabel: L10n.t.tryAgain
+                    actionable: true
+                    onAction: documents.load()
+                }
+
+                Column {
+                    width: parent.width
+                    spacing: 12
+                    visible: documents.body === "loading"
+
+                    Repeater {
+                        model: 3
+
+                        MSkeleton {
+                            width: column.width
+                            height: 84
+                            radius: 20
+                        }
+                    }
+                }
+
+                RecordEmptyCard {
+                    width: parent.width
+                    visible: documents.body === "empty"
+                    icon: Glyphs.folder
+                    title: documents.emptyTitle
+                    bodyText: L10n.t.dsAnalizeReteteScrisoriMedicaleInvestigatii
+                    actionLabel: L10n.t.dsIncarcaPrimulDocument
+                    actionable: true
+                    onAction: documents.addFromFile()
+                }
+
+                RecordEmptyCard {
+                    width: parent.width
+                    visible: documents.body === "kindEmpty"
+                    icon: root.kindGlyphs[Math.max(0, documents.kindFilterKind)]
+                    title: L10n.t.dsNimicLa(documents.kindFilterLabel)
+                    bodyText: L10n.t.dsAlteFeluriDeDocumenteSunt
+                    actionLabel: L10n.t.dsArataToate
+                    actionable: true
+                    onAction: documents.chooseKind(-1)
+                }
+
+                RecordEmptyCard {
+                    width: parent.width
+                    visible: documents.body === "noMatch"
+                    icon: Glyphs.slidersHorizontal
+                    title: L10n.t.dfNoMatch
+                    bodyText: L10n.t.dfNoMatchHint
+                    actionLabel: L10n.t.dfClearAll
+                    actionable: true
+                    onAction: documents.clearFilters()
+                }
+
+                Flow {
+                    width: parent.width
+                    spacing: 14
+                    visible: documents.body === "list"
+
+                    Repeater {
+                        model: documents.cards
+
+                        DocCard {
+                            required property var modelData
+
+                            width: 250
+                            card: modelData
+                            kindGlyph: root.kindGlyphs[modelData.kind]
+                            onTapped: documents.openDocument(modelData.id)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // While a document is prepared and sent, nothing else can be started.
+    Rectangle {
+        anchors.fill: parent
+        visible: documents.busyText !== ""
+        color: MTokens.at(KitPalette.shadow, 0.25)
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            preventStealing: true
+            onWheel: wheel => wheel.accepted = true
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: veilRow.implicitWidth + 40
+            height: 64
+            radius: 20
+            color: MTokens.surface
+
+            Row {
+                id: veilRow
+
+                anchors.centerIn: parent
+                spacing: 14
+
+                BusyIndicator {
+                    implicitWidth: 20
+                    implicitHeight: 20
+                    running: documents.busyText !== ""
+                }
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: documents.busyText
+                    textFormat: Text.PlainText
+                    font: MText.adjust(MText.body, 14, 600)
+                    color: MTokens.textPrimary
+                }
+            }
+        }
+    }
+}

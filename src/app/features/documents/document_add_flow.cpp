@@ -1,0 +1,123 @@
+#include "features/documents/document_add_flow.h"
+
+#include "core/network/http_failure.h"
+#include "features/documents/doc_format.h"
+#include "features/documents/pdf_from_images.h"
+#include "l10n/locale_format.h"
+#include "l10n/t.h"
+#include "services/media_api.h"
+
+#include <QDebug>
+
+namespace zivazivu {
+namespace {
+
+constexpr auto kPurpose = "document";
+
+bool tooLarge(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const HttpFailure& http) {
+        return http.status() == 413;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+DocumentAddFlow::Services DocumentAddFlow::server() {
+    return {[](QByteArray bytes, QString name, QString mime, QString purpose) {
+                return MediaApi::uploadBytes(std::move(bytes), std::move(name), std::move(mime),
+                                             std::move(purpose));
+            },
+            HistoryApi::createDocument};
+}
+
+DocumentAddFlow::DocumentAddFlow(Services services, Notify onBusy, Notify onMessage,
+                                 std::optional<qint64> eventId)
+    : m_services(std::move(services))
+    , m_onBusy(std::move(onBusy))
+    , m_onMessage(std::move(onMessage))
+    , m_eventId(eventId) {}
+
+AddSource DocumentAddFlow::fromGallery(QList<PickedPayload> photos) {
+    const auto t = T();
+    AddSource source;
+    source.heading = photos.size() == 1 ? t->dsPozaAleasa() : t->plPhotosChosen(int(photos.size()));
+    source.pages.assign(photos.begin(), photos.end());
+    return source;
+}
+
+AddSource DocumentAddFlow::fromFile(PickedPayload file) {
+    AddSource source;
+    source.heading = T()->dsFisierulAles();
+    source.title = suggestedTitle(file.name);
+    source.single = true;
+    source.pages.push_back(std::move(file));
+    return source;
+}
+
+AddSource DocumentAddFlow::fromScan(QList<PickedPayload> pages, QDate today) {
+    const auto t = T();
+    AddSource source;
+    source.heading = t->dsDocumentulScanat();
+    source.title =
+        t->dsScanareData(LocaleFormat::current().date(today, QStringLiteral("d MMM yyyy")));
+    source.scanned = true;
+    source.pages.assign(pages.begin(), pages.end());
+    return source;
+}
+
+QCoro::Task<std::optional<MedicalDocumentEntry>> DocumentAddFlow::save(AddSource source,
+                                                                       DocumentFormResult form) {
+    const auto t = T();
+    if (source.pages.empty())
+        co_return std::nullopt;
+    m_onBusy(source.pages.size() < 2 ? t->dsSeIncarca() : t->dsSePregatestePdfUl());
+    std::optional<MedicalDocumentEntry> created;
+    std::exception_ptr failure;
+    try {
+        QByteArray bytes;
+        QString name;
+        QString mime;
+        if (!source.single && (source.pages.size() >= 2 || source.scanned)) {
+            std::vector<QByteArray> images;
+            for (const PickedPayload& page : source.pages)
+                images.push_back(page.bytes);
+            bytes = buildPdfFromImages(images, form.title);
+            name = scanPdfFilename(QDateTime::currentDateTime());
+            mime = QStringLiteral("application/pdf");
+        } else {
+            const PickedPayload& file = source.pages.front();
+            bytes = file.bytes;
+            name = safeUploadName(file.name);
+            mime = file.mimeType;
+        }
+        m_onBusy(t->dsSeIncarcaFisierul());
+        const UploadedMedia media = co_await m_services.upload(
+            std::move(bytes), std::move(name), std::move(mime), QString::fromLatin1(kPurpose));
+        DocumentInput input;
+        input.title = form.title;
+        input.documentType = docKindWire(form.kind);
+        input.documentDate = form.date;
+        input.note = form.note;
+        input.mediaIds = {media.id};
+        input.conditionIds = form.conditionIds;
+        input.eventId = m_eventId;
+        created = co_await m_services.create(std::move(input));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        qWarning() << "DocumentAddFlow: the document was not saved";
+        m_onMessage(tooLarge(failure) ? t->dsFisierulEPreaMareMax()
+                                      : t->dsNuAmPututSalvaDocumentul());
+    } else {
+        m_onMessage(t->dsDocumentSalvat());
+    }
+    m_onBusy(QString());
+    co_return created;
+}
+
+} // namespace zivazivu

@@ -1,0 +1,71 @@
+// The one road by which a new document enters the record: the picked file
+// or photos, with what the user confirmed in the form, become one upload to
+// the media store and one document on the app server.
+#pragma once
+
+#include "features/documents/doc_kinds.h"
+#include "integrations/picked_payload.h"
+#include "models/medical_document_entry.h"
+#include "models/uploaded_media.h"
+#include "services/history_api.h"
+
+#include <QCoroTask>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zivazivu {
+
+struct DocumentFormResult {
+    QString title;
+    DocKind kind = DocKind::other;
+    std::optional<QDate> date;
+    std::optional<QString> note;
+    std::vector<qint64> conditionIds;
+};
+
+// What the form opens with, and what is uploaded once it is confirmed.
+struct AddSource {
+    std::vector<PickedPayload> pages;
+    QString heading;
+    QString title;
+    // The one picked file, sent with its own bytes, name and type.
+    bool single = false;
+    // Pages from the scan sheet: even one becomes a PDF.
+    bool scanned = false;
+
+    DocKind guessedKind() const { return guessKind(title); }
+};
+
+class DocumentAddFlow {
+public:
+    struct Services {
+        std::function<QCoro::Task<UploadedMedia>(QByteArray, QString, QString, QString)> upload;
+        std::function<QCoro::Task<MedicalDocumentEntry>(DocumentInput)> create;
+    };
+    using Notify = std::function<void(const QString&)>;
+
+    static Services server();
+    DocumentAddFlow(Services services, Notify onBusy, Notify onMessage,
+                    std::optional<qint64> eventId = std::nullopt);
+
+    static AddSource fromGallery(QList<PickedPayload> photos);
+    static AddSource fromFile(PickedPayload file);
+    static AddSource fromScan(QList<PickedPayload> pages, QDate today);
+
+    // The created entry, or none after a failure (its message sent).
+    QCoro::Task<std::optional<MedicalDocumentEntry>> save(AddSource source,
+                                                          DocumentFormResult form);
+
+private:
+    Services m_services;
+    Notify m_onBusy;
+    Notify m_onMessage;
+    std::optional<qint64> m_eventId;
+};
+
+} // namespace zivazivu

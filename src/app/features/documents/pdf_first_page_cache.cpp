@@ -1,0 +1,260 @@
+#include "features/documents/pdf_first_page_cache.h"
+
+#include "core/account_cache_dir.h"
+#include "core/clock.h"
+#include "core/url_launcher.h"
+#include "core/with_timeout.h"
+#include "state/shared_completion.h"
+
+#include <QBuffer>
+#include <QCoroFuture>
+#include <QCoroNetworkReply>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace zivazivu {
+namespace {
+
+constexpr int kRenderWidth = 640;
+constexpr QFile::Permissions kOwnerFile =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+
+struct LaterDelete {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+
+bool decodes(const QByteArray& png) {
+    return !QImage::fromData(png, "PNG").isNull();
+}
+
+// A picture from an earlier run, or none; one that is a link or no longer
+// decodes is removed so that it is rendered anew.
+std::optional<QByteArray> readKept(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        QFile::remove(path);
+        return std::nullopt;
+    }
+    if (!info.isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray png = file.readAll();
+    file.close();
+    if (decodes(png))
+        return png;
+    QFile::remove(path);
+    return std::nullopt;
+}
+
+// Written under a temporary name and renamed, so that a stopped run leaves
+// no half picture under the key.
+void keep(const QString& path, const QByteArray& png) {
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.setPermissions(kOwnerFile);
+    if (file.write(png) == png.size())
+        file.commit();
+}
+
+} // namespace
+
+struct PdfFirstPageCache::Entry {
+    SharedCompletion done;
+    std::optional<QByteArray> png;
+};
+
+namespace {
+
+std::unique_ptr<PdfFirstPageCache>& shared() {
+    static std::unique_ptr<PdfFirstPageCache> cache;
+    return cache;
+}
+
+QString accountFolder() {
+    return AccountCacheDir::forCurrent(QString::fromLatin1(AccountCacheDir::kDocumentPages));
+}
+
+} // namespace
+
+PdfFirstPageCache& PdfFirstPageCache::instance() {
+    if (!shared())
+        shared() = std::make_unique<PdfFirstPageCache>(fetchPdf, renderFirstPage, accountFolder);
+    return *shared();
+}
+
+void PdfFirstPageCache::setForTesting(Fetch fetch, Render render, Folder folder) {
+    shared() = std::make_unique<PdfFirstPageCache>(fetch ? fetch : Fetch(fetchPdf),
+                                                   render ? render : Render(renderFirstPage),
+                                                   folder ? folder : Folder(accountFolder));
+}
+
+PdfFirstPageCache::PdfFirstPageCache(Fetch fetch, Render render, Folder folder)
+    : m_fetch(std::move(fetch))
+    , m_render(std::move(render))
+    , m_folder(std::move(folder)) {}
+
+PdfFirstPageCache::~PdfFirstPageCache() = default;
+
+QString PdfFirstPageCache::keyOf(const DocFile& file) {
+    QString text;
+    if (file.mediaId) {
+        text = QStringLiteral("media:") + QString::number(*file.mediaId);
+    } else if (QUrl url(file.url, QUrl::StrictMode); url.isValid()) {
+        // An empty query, not none: the text keeps its "?".
+        url.setQuery(QStringLiteral(""));
+        text = url.toString(QUrl::FullyEncoded);
+    } else {
+        text = file.url;
+    }
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+QCoro::Task<std::optional<QByteArray>> PdfFirstPageCache::of(DocFile file) {
+    const QString key = keyOf(file);
+    std::shared_ptr<Entry> entry;
+    if (const auto found = m_memory.find(key); found != m_memory.end()) {
+        entry = found->second;
+    } else {
+        entry = std::make_shared<Entry>();
+        m_memory.emplace(key, entry);
+        load(entry, key, std::move(file));
+    }
+    co_await entry->done.wait();
+    // A copy: the task's promise moves from what it is handed.
+    std::optional<QByteArray> png = entry->png;
+    co_return png;
+}
+
+QCoro::Task<void> PdfFirstPageCache::load(std::shared_ptr<Entry> entry, QString key, DocFile file) {
+    entry->png = co_await produce(std::move(key), std::move(file));
+    entry->done.complete();
+}
+
+QCoro::Task<std::optional<QByteArray>> PdfFirstPageCache::produce(QString key, DocFile file) {
+    QString path;
+    if (const QString folder = m_folder(); !folder.isEmpty()) {
+        path = folder + u'/' + key + QStringLiteral(".png");
+        if (std::optional<QByteArray> kept = readKept(path))
+            co_return kept;
+    }
+    co_await takeSlot();
+    std::optional<QByteArray> png;
+    try {
+        const QUrl url(file.url, QUrl::StrictMode);
+        std::optional<QByteArray> pdf;
+        if (url.isValid())
+            pdf = co_await m_fetch(url);
+        if (pdf && !pdf->isEmpty() && pdf->size() <= kMaxPdfBytes)
+            png = co_await m_render(std::move(*pdf));
+    } catch (...) {
+        png.reset();
+    }
+    if (png && !path.isEmpty())
+        keep(path, *png);
+    releaseSlot();
+    co_return png;
+}
+
+QCoro::Task<void> PdfFirstPageCache::takeSlot() {
+    if (m_running >= kSlots) {
+        auto woken = std::make_shared<SharedCompletion>();
+        m_waiting.push_back(woken);
+        co_await woken->wait();
+    }
+    ++m_running;
+}
+
+void PdfFirstPageCache::releaseSlot() {
+    --m_running;
+    if (!m_waiting.empty()) {
+        const std::shared_ptr<SharedCompletion> next = m_waiting.front();
+        m_waiting.pop_front();
+        next->complete();
+    }
+}
+
+QCoro::Task<std::optional<QByteArray>> fetchPdf(QUrl url) {
+    if (!UrlLauncher::isAllowed(url))
+        co_return std::nullopt;
+    static QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(
+        int(std::chrono::milliseconds(PdfFirstPageCache::kDownloadLimit).count()));
+    std::unique_ptr<QNetworkReply, LaterDelete> reply(network.get(request));
+    QNetworkReply* pending = reply.get();
+    QObject::connect(pending, &QNetworkReply::downloadProgress, pending,
+                     [pending](qint64 received, qint64) {
+                         if (received > PdfFirstPageCache::kMaxPdfBytes)
+                             pending->abort();
+                     });
+    co_await pending;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status != 200)
+        co_return std::nullopt;
+    QByteArray body = reply->readAll();
+    if (body.isEmpty() || body.size() > PdfFirstPageCache::kMaxPdfBytes)
+        co_return std::nullopt;
+    co_return body;
+}
+
+std::optional<QByteArray> renderFirstPageNow(const QByteArray& pdf) {
+    // The document reads a file at once; from a device it would wait for
+    // an event loop this thread does not run.
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(pdf) != pdf.size() || !copy.flush())
+        return std::nullopt;
+    QPdfDocument document;
+    if (document.load(copy.fileName()) != QPdfDocument::Error::None || document.pageCount() < 1)
+        return std::nullopt;
+    const QSizeF points = document.pagePointSize(0);
+    if (points.isEmpty())
+        return std::nullopt;
+    const QSize size(kRenderWidth, qMax(1, int(kRenderWidth * points.height() / points.width())));
+    QImage page = document.render(0, size);
+    if (page.isNull())
+        return std::nullopt;
+    QImage flat(page.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    {
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, page);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!flat.save(&buffer, "PNG"))
+        return std::nullopt;
+    return png;
+}
+
+QCoro::Task<std::optional<QByteArray>> renderFirstPage(QByteArray pdf) {
+    QFuture<std::optional<QByteArray>> future =
+        QtConcurrent::run([bytes = std::move(pdf)] { return renderFirstPageNow(bytes); });
+    try {
+        co_return co_await withTimeout(
+            [](QFuture<std::optional<QByteArray>> f) -> QCoro::Task<std::optional<QByteArray>> {
+                co_return co_await f;
+            }(future),
+            std::chrono::milliseconds(PdfFirstPageCache::kRenderLimit));
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+} // namespace zivazivu

@@ -1,0 +1,167 @@
+// The add flow against a scripted app server: what one save uploads and
+// creates, the progress it reports, and how its failures read.
+#include "features/documents/document_add_flow.h"
+#include "features/documents/pdf_first_page_cache.h"
+#include "l10n/t.h"
+#include "services/app_server_fixture.h"
+#include "standin/media_library.h"
+#include "support/sync_wait.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace zivazivu::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray photo(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+class DocumentAddFlowTest : public AppServerTest {
+protected:
+    std::optional<MedicalDocumentEntry> save(AddSource source, DocumentFormResult form,
+                                             std::optional<qint64> eventId = std::nullopt) {
+        DocumentAddFlow flow(
+            DocumentAddFlow::server(), [this](const QString& text) { busy.append(text); },
+            [this](const QString& text) { messages.append(text); }, eventId);
+        return syncWait(flow.save(std::move(source), std::move(form)));
+    }
+
+    const standin::FormPart& part(const std::vector<standin::FormPart>& parts,
+                                  QByteArrayView name) {
+        for (const standin::FormPart& p : parts)
+            if (p.name == name)
+                return p;
+        throw std::runtime_error("no such part");
+    }
+
+    QStringList busy;
+    QStringList messages;
+};
+
+TEST_F(DocumentAddFlowTest, APickedFileIsUploadedAsItIsAndCreatedWithOnlyWhatIsSet) {
+    const AddSource source = DocumentAddFlow::fromFile(
+        {QByteArray("%PDF-1.4 buletin"), u"Buletin_analize-2024.pdf"_s, u"application/pdf"_s});
+    EXPECT_EQ(source.title, u"Buletin analize 2024"_s);
+    EXPECT_EQ(source.guessedKind(), DocKind::lab);
+    EXPECT_EQ(source.heading, T()->dsFisierulAles());
+
+    answer("POST", u"/media/upload"_s,
+           R"({"id":77,"url":"http://127.0.0.1/m/77","mime":"application/pdf","size":16})", 201);
+    answer("POST", u"/history/documents"_s,
+           R"({"id":501,"title":"Buletin analize 2024","attachments":[77]})", 201);
+    const std::optional<MedicalDocumentEntry> created =
+        save(source, {u"Buletin analize 2024"_s, DocKind::lab, std::nullopt, std::nullopt, {}});
+
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->id, 501);
+    ASSERT_EQ(server.requests().size(), 2u);
+    const RecordedRequest& upload = server.requests()[0];
+    EXPECT_EQ(upload.rawPath, "/media/upload");
+    const std::vector<standin::FormPart> parts = standin::formParts(upload);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(part(parts, "file").fileName, u"Buletin_analize-2024.pdf"_s);
+    EXPECT_EQ(part(parts, "file").contentType, "application/pdf");
+    EXPECT_EQ(part(parts, "file").data, "%PDF-1.4 buletin");
+    EXPECT_EQ(part(parts, "purpose").data, "document");
+    expectSent(
+        server.requests()[1], "POST", "/history/documents", "",
+        R"({"title":"Buletin analize 2024","document_type":"lab_report","attachments":[77]})");
+    EXPECT_EQ(busy, (QStringList{T()->dsSeIncarca(), T()->dsSeIncarcaFisierul(), QString()}));
+    EXPECT_EQ(messages, QStringList{T()->dsDocumentSalvat()});
+}
+
+TEST_F(DocumentAddFlowTest, TwoPhotosBecomeOnePdfNamedAfterTheTime) {
+    const AddSource source =
+        DocumentAddFlow::fromGallery({{photo(600, 900), u"a.jpg"_s, u"image/jpeg"_s},
+                                      {photo(900, 600), u"b.jpg"_s, u"image/jpeg"_s}});
+    EXPECT_EQ(source.heading, T()->plPhotosChosen(2));
+    EXPECT_EQ(source.title, QString());
+
+    answer("POST", u"/media/upload"_s, R"({"id":78})", 201);
+    answer("POST", u"/history/documents"_s, R"({"id":502,"title":"Rețetă"})", 201);
+    ASSERT_TRUE(save(
+        source,
+        {u"Rețetă"_s, DocKind::prescription, QDate(2025, 3, 5), u"de la control"_s, {1020, 1024}},
+        12));
+
+    const std::vector<standin::FormPart> parts = standin::formParts(server.requests()[0]);
+    const standin::FormPart& file = part(parts, "file");
+    EXPECT_TRUE(QRegularExpression(u"^scanare-\\d{8}-\\d{4}\\.pdf$"_s)
+                    .match(file.fileName.value_or(QString()))
+                    .hasMatch())
+        << file.fileName.value_or(QString()).toStdString();
+    EXPECT_EQ(file.contentType, "application/pdf");
+    EXPECT_TRUE(file.data.startsWith("%PDF"));
+    EXPECT_TRUE(renderFirstPageNow(file.data)) << "the upload is a PDF QtPdf reads";
+    expectSent(
+        server.requests()[1], "POST", "/history/documents", "",
+        R"({"title":"Rețetă","document_type":"prescription","document_date":"2025-03-05",)"
+        R"("note":"de la control","attachments":[78],"condition_ids":[1020,1024],"event_id":12})");
+    EXPECT_EQ(busy,
+              (QStringList{T()->dsSePregatestePdfUl(), T()->dsSeIncarcaFisierul(), QString()}));
+}
+
+TEST_F(DocumentAddFlowTest, OneGalleryPhotoIsSentAsTheImageItself) {
+    const AddSource source =
+        DocumentAddFlow::fromGallery({{photo(300, 400), u"poza.jpg"_s, u"image/jpeg"_s}});
+    EXPECT_EQ(source.heading, T()->dsPozaAleasa());
+    answer("POST", u"/media/upload"_s, R"({"id":79})", 201);
+    answer("POST", u"/history/documents"_s, R"({"id":503,"title":"Poză"})", 201);
+    ASSERT_TRUE(save(source, {u"Poză"_s, DocKind::other, std::nullopt, std::nullopt, {}}));
+    const std::vector<standin::FormPart> parts = standin::formParts(server.requests()[0]);
+    const standin::FormPart& file = part(parts, "file");
+    EXPECT_EQ(file.fileName, u"poza.jpg"_s);
+    EXPECT_EQ(file.contentType, "image/jpeg");
+}
+
+TEST_F(DocumentAddFlowTest, AFileNameWithQuotesBreaksOrSeparatorsIsSentAsOneSafeName) {
+    const AddSource source = DocumentAddFlow::fromFile(
+        {QByteArray("%PDF-1.4"), u"../\"rețetă\"\r\nmai.pdf"_s, u"application/pdf"_s});
+    answer("POST", u"/media/upload"_s, R"({"id":80})", 201);
+    answer("POST", u"/history/documents"_s, R"({"id":504,"title":"r"})", 201);
+    ASSERT_TRUE(save(source, {u"r"_s, DocKind::prescription, std::nullopt, std::nullopt, {}}));
+    EXPECT_EQ(part(standin::formParts(server.requests()[0]), "file").fileName,
+              u"..__rețetă___mai.pdf"_s);
+}
+
+TEST_F(DocumentAddFlowTest, ATooLargeFileSaysSoAndCreatesNothing) {
+    answer("POST", u"/media/upload"_s, R"({"detail":"file_too_large"})", 413);
+    const std::optional<MedicalDocumentEntry> created =
+        save(DocumentAddFlow::fromFile({QByteArray(64, 'x'), u"mare.pdf"_s, u"application/pdf"_s}),
+             {u"Mare"_s, DocKind::other, std::nullopt, std::nullopt, {}});
+    EXPECT_FALSE(created);
+    EXPECT_EQ(messages, QStringList{T()->dsFisierulEPreaMareMax()});
+    EXPECT_EQ(busy.last(), QString());
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(DocumentAddFlowTest, AFailedCreationOrAnUndecodablePageFailsTheSave) {
+    answer("POST", u"/media/upload"_s, R"({"id":81})", 201);
+    answer("POST", u"/history/documents"_s, R"({"detail":"boom"})", 500);
+    EXPECT_FALSE(save(DocumentAddFlow::fromFile({"%PDF", u"a.pdf"_s, u"application/pdf"_s}),
+                      {u"A"_s, DocKind::other, std::nullopt, std::nullopt, {}}));
+    EXPECT_EQ(messages.last(), T()->dsNuAmPututSalvaDocumentul());
+
+    server.reset();
+    EXPECT_FALSE(save(DocumentAddFlow::fromGallery({{photo(10, 10), u"a.jpg"_s, u"image/jpeg"_s},
+                                                    {"broken", u"b.jpg"_s, u"image/jpeg"_s}}),
+                      {u"B"_s, DocKind::other, std::nullopt, std::nullopt, {}}));
+    EXPECT_EQ(messages.last(), T()->dsNuAmPututSalvaDocumentul());
+    EXPECT_EQ(busy.last(), QString());
+    EXPECT_TRUE(server.requests().empty()) << "nothing is uploaded";
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+// The documents screen in a real window against the stand-in's demo family:
+// the grid with the files' real pictures and first pages, the detail of a
+// document of three photos, and the cards of filters that leave nothing.
+#include "features/documents/documents_screen_state.h"
+#include "features/documents/pdf_first_page_cache.h"
+#include "features/documents/pdf_first_page_images.h"
+#include "features/symptoms/symptom_photo_images.h"
+
+#include "core/theme/bundled_fonts.h"
+#include "l10n/current_locale.h"
+#include "qml_plugins.h"
+#include "services/standin_round_trip_fixture.h"
+#include "support/manual_animation_driver.h"
+#include "support/memory_preferences_store.h"
+#include "support/qml_warning_catcher.h"
+#include "support/scene_items.h"
+#include "support/window_screenshot.h"
+#include "theme/m_tokens.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::QmlWarningCatcher;
+using zivazivu::testing::shootWindow;
+
+namespace {
+
+const QByteArray kScreen = R"(
+import QtQuick
+import Zivazivu.Features.Documents
+import Zivazivu.Theme
+Rectangle {
+    color: MTokens.background
+    DocumentsScreen { anchors.fill: parent }
+}
+)";
+
+// Every Image of the scene that has a source, and how far it got.
+std::vector<QQuickItem*> images(QQuickItem* root) {
+    std::vector<QQuickItem*> found;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->inherits("QQuickImage") && !item->property("source").toUrl().isEmpty())
+            found.push_back(item);
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    return found;
+}
+
+// The demo holds a broken PDF and two files whose addresses are not whole:
+// their pictures fail, as they should, and the image reports it.
+QStringList unexpected(const QStringList& warnings) {
+    QStringList left = warnings;
+    left.removeIf([](const QString& line) {
+        return line.contains(u"QQuickImage: no first page"_s) ||
+               line.contains(u"QQuickImage: address not allowed"_s);
+    });
+    return left;
+}
+
+class DocumentsWindow : public zivazivu::testing::StandinRoundTrip {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    DocumentsWindow() {
+        zivazivu::testing::MemoryPreferencesStore::installFresh();
+        PdfFirstPageCache::setForTesting({}, {}, [] { return QString(); });
+        CurrentLocale::set(QLocale(u"en"_s));
+        loadBundledFonts();
+        engine.addImportPath(u"qrc:/"_s);
+        installSymptomPhotoImages(engine);
+        installDocumentImages(engine);
+    }
+    ~DocumentsWindow() override {
+        if (MTokens* theme = tokens())
+            theme->setDark(false);
+        CurrentLocale::set(QLocale(u"ro"_s));
+        PdfFirstPageCache::setForTesting({}, {}, {});
+    }
+
+    // Each window's scene warns of nothing but the pictures meant to fail.
+    void TearDown() override {
+        EXPECT_TRUE(unexpected(catcher.warnings()).isEmpty())
+            << unexpected(catcher.warnings()).join(u'\n').toStdString();
+    }
+
+    MTokens* tokens() {
+        return engine.singletonInstance<MTokens*>(qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
+    }
+
+    void open() {
+        view = std::make_unique<QQuickView>(&engine, nullptr);
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(1180, 980);
+        auto* component = new QQmlComponent(&engine, view.get());
+        component->setData(kScreen, QUrl(u"qrc:/documents_test.qml"_s));
+        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
+        view->setContent(QUrl(), component, component->create());
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        state = view->rootObject()->findChild<DocumentsScreenState*>();
+        ASSERT_TRUE(state);
+    }
+
+    [[nodiscard]] bool settleUntil(const std::function<bool()>& done) {
+        return QTest::qWaitFor(
+            [&] {
+                animations.advanceBy(100ms);
+                return done();
+            },
+            20000);
+    }
+
+    void shootBothThemes(const QString& name) {
+        animations.advanceBy(1s);
+        shootWindow(*view, name + u"_light"_s);
+        tokens()->setDark(true);
+        animations.advanceBy(1s);
+        shootWindow(*view, name + u"_dark"_s);
+        tokens()->setDark(false);
+        animations.advanceBy(1s);
+    }
+
+    QQmlEngine engine;
+    QmlWarningCatcher catcher{engine};
+    ManualAnimationDriver animations;
+    std::unique_ptr<QQuickView> view;
+    DocumentsScreenState* state = nullptr;
+};
+
+TEST_F(DocumentsWindow, TheGridShowsThePhotosAndFirstPagesOfTheFiles) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(settleUntil([&] { return state->body() == u"list"; }));
+    const QVariantList cards = state->cards();
+    ASSERT_EQ(cards.size(), 6);
+    EXPECT_EQ(state->kindChips().at(0).toMap().value(u"text"_s), u"All · 6"_s);
+    // Every file known; the letter a photo, the lab results a PDF.
+    ASSERT_TRUE(settleUntil([&] {
+        for (const QVariant& card : state->cards())
+            if (card.toMap().value(u"thumb"_s).toMap().value(u"state"_s).toString() == u"pending")
+                return false;
+        return true;
+    }));
+    QHash<qint64, QString> kinds;
+    for (const QVariant& card : state->cards())
+        kinds.insert(card.toMap().value(u"id"_s).toLongLong(),
+                     card.toMap().value(u"thumb"_s).toMap().value(u"state"_s).toString());
+    EXPECT_EQ(kinds.value(1013), u"image"_s);
+    EXPECT_EQ(kinds.value(1011), u"file"_s);
+    EXPECT_EQ(kinds.value(1012), u"image"_s);
+
+    // The letter, the lab results' first page and the photographed letter
+    // load; the broken PDF and the incomplete addresses stay placeholders.
+    ASSERT_TRUE(settleUntil([&] {
+        int ready = 0;
+        for (QQuickItem* image : images(view->contentItem())) {
+            const int status = image->property("status").toInt();
+            if (status == 2) // Loading
+                return false;
+            ready += status == 1;
+        }
+        return ready >= 3;
+    }));
+    shootBothThemes(u"documents_grid"_s);
+}
+
+TEST_F(DocumentsWindow, ADocumentOfThreePhotosShowsThemPageByPage) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(settleUntil([&] { return state->body() == u"list"; }));
+    state->openDocument(1012);
+    ASSERT_TRUE(settleUntil([&] { return state->detail().value(u"filesKnown"_s).toBool(); }));
+    const QVariantMap detail = state->detail();
+    EXPECT_EQ(detail.value(u"preview"_s), u"pages"_s);
+    EXPECT_TRUE(detail.value(u"filesText"_s).toString().startsWith(u"3 files · "_s))
+        << detail.value(u"filesText"_s).toString().toStdString();
+    EXPECT_TRUE(detail.value(u"hasAttachments"_s).toBool());
+    shootBothThemes(u"documents_detail_photos"_s);
+}
+
+TEST_F(DocumentsWindow, LabResultsOpenTheirReportWithTheDocumentsActions) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(settleUntil([&] { return state->body() == u"list"; }));
+    ASSERT_TRUE(settleUntil([&] { return state->labReports().contains(1011); }));
+    state->openDocument(1011);
+    ASSERT_TRUE(settleUntil([&] { return state->detail().value(u"filesKnown"_s).toBool(); }));
+    EXPECT_EQ(state->detail().value(u"preview"_s), u"pdf"_s);
+    EXPECT_FALSE(state->labValues().isEmpty()) << "the lab results open their report";
+    EXPECT_TRUE(state->detail().value(u"filesText"_s).toString().startsWith(u"PDF · "_s));
+    shootBothThemes(u"documents_lab_report"_s);
+}
+
+TEST_F(DocumentsWindow, FiltersThatLeaveNothingOfferTheWayBack) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(settleUntil([&] { return state->body() == u"list"; }));
+    state->chooseKind(int(DocKind::prescription));
+    EXPECT_EQ(state->body(), u"kindEmpty"_s);
+    shootBothThemes(u"documents_kind_empty"_s);
+    state->chooseKind(int(DocKind::lab));
+    state->choose(u"period"_s, DocPeriod::ofYear(1999).key());
+    EXPECT_EQ(state->body(), u"noMatch"_s);
+    shootBothThemes(u"documents_no_match"_s);
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// Photos as one PDF, read back by poppler's own tools, and the first page
+// of a PDF rendered by QtPdf.
+#include "features/documents/pdf_first_page_cache.h"
+#include "features/documents/pdf_from_images.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.write(image);
+    return bytes;
+}
+
+QImage filled(int w, int h, QColor color) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// A JPEG whose EXIF says to turn it a quarter: a viewer shows it tall.
+QByteArray quarterTurnedJpeg(int w, int h) {
+    QByteArray jpeg = encoded(filled(w, h, Qt::darkGreen), "JPEG");
+    // An APP1 segment with a little-endian TIFF header and one IFD entry:
+    // Orientation (0x0112), SHORT, 1 value, 6 (rotate 90° clockwise).
+    const QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray("\x01\0", 2) +
+                            QByteArray("\x12\x01\x03\0\x01\0\0\0\x06\0\0\0", 12) +
+                            QByteArray(4, '\0');
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    const int length = int(payload.size()) + 2;
+    segment += char(length >> 8);
+    segment += char(length & 0xFF);
+    segment += payload;
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString saved(const QTemporaryDir& dir, const QByteArray& pdf) {
+    const QString path = dir.filePath(u"pagini.pdf"_s);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pdf);
+    return path;
+}
+
+TEST(PdfFromImages, EachImageIsOneA4PageWithTheDocumentsInformation) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray pdf = buildPdfFromImages(
+        {encoded(filled(600, 1200, Qt::red), "PNG"), encoded(filled(1500, 500, Qt::blue), "JPEG"),
+         quarterTurnedJpeg(800, 400)},
+        u"Analize iunie – Synevo"_s, QDateTime(QDate(2025, 6, 3), QTime(9, 7), Qt::UTC));
+    const QString path = saved(dir, pdf);
+
+    const QString info = run(u"pdfinfo"_s, {u"-isodates"_s, path});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Title:\\s+Analize iunie – Synevo\\n"_s)))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Author:\\s+Zivazivu\\n"_s)))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(u"CreationDate:\\s+2025-06-03T\\d\\d:07"_s)))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+3\\n"_s))) << info.toStdString();
+    EXPECT_TRUE(info.contains(
+        QRegularExpression(u"Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"_s)))
+        << info.toStdString();
+
+    // page, num, type, width, height, ...: each page holds its one image,
+    // the third turned upright.
+    const QStringList images = run(u"pdfimages"_s, {u"-list"_s, path}).split(u'\n').mid(2);
+    std::vector<std::tuple<int, int, int>> seen;
+    for (const QString& line : images) {
+        const QStringList cells = line.simplified().split(u' ');
+        if (cells.size() > 5 && cells[2] == u"image")
+            seen.emplace_back(cells[0].toInt(), cells[3].toInt(), cells[4].toInt());
+    }
+    EXPECT_EQ(seen, (std::vector<std::tuple<int, int, int>>{
+                        {1, 600, 1200}, {2, 1500, 500}, {3, 400, 800}}));
+}
+
+TEST(PdfFromImages, NoImagesOrAnUndecodableOneFail) {
+    EXPECT_THROW(buildPdfFromImages({}, u"x"_s), PdfPagesFailure);
+    EXPECT_THROW(
+        buildPdfFromImages({encoded(filled(10, 10, Qt::red), "PNG"), "not an image"}, u"x"_s),
+        PdfPagesFailure);
+}
+
+TEST(PdfFirstPageRender, TheFirstPageBecomesAWhiteBackedPng) {
+    const QByteArray pdf = buildPdfFromImages(
+        {encoded(filled(400, 800, Qt::red), "PNG"), encoded(filled(400, 800, Qt::blue), "PNG")},
+        u"două pagini"_s);
+    const std::optional<QByteArray> png = renderFirstPageNow(pdf);
+    ASSERT_TRUE(png);
+    const QImage page = QImage::fromData(*png, "PNG");
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(double(page.height()) / page.width(), 841.89 / 595.28, 0.01);
+    EXPECT_EQ(page.pixelColor(2, 2), QColor(Qt::white)) << "the margin";
+    const QColor middle = page.pixelColor(page.width() / 2, page.height() / 2);
+    EXPECT_GT(middle.red(), 200);
+    EXPECT_LT(middle.blue(), 60) << "the first page, not the second";
+}
+
+TEST(PdfFirstPageRender, WhatIsNotARenderablePdfGivesNone) {
+    const QByteArray cases[] = {
+        QByteArray(),
+        QByteArray("%PDF-1.4\n1 0 obj\n<< /Type /Catalog"),
+        QByteArray("<!doctype html><html><body>Not found</body></html>"),
+    };
+    for (const QByteArray& bytes : cases)
+        EXPECT_EQ(renderFirstPageNow(bytes), std::nullopt) << bytes.left(20).toStdString();
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+// The demo's document files: real bytes behind each document at start, the
+// platform's copies of them, the Word file, and the AI server's scan with
+// its quota.
+#include "standin_fixture.h"
+
+#include "standin/demo_documents.h"
+#include "standin/scan_route.h"
+#include "support/fake_deployment.h"
+
+#include <boost/json.hpp>
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using zivazivu::testing::FakeDeployment;
+using zivazivu::testing::StandinTest;
+
+namespace {
+
+class DocumentFilesTest : public StandinTest {
+protected:
+    DocumentFilesTest() {
+        authorization = "Bearer " + FakeDeployment::idToken("u1", "demo@zivazivu.test").toLatin1();
+        profile = "101";
+    }
+
+    boost::json::object document(qint64 id) {
+        const boost::json::value list =
+            call(standin.app(), "GET", QStringLiteral("/history/documents")).json();
+        for (const boost::json::value& d : list.as_array())
+            if (d.at("id").as_int64() == id)
+                return d.as_object();
+        ADD_FAILURE() << "no document " << id;
+        return {};
+    }
+
+    // The record of the document's attachment at that position, and its bytes.
+    std::pair<boost::json::object, QByteArray> file(qint64 documentId, std::size_t at = 0) {
+        const qint64 media = document(documentId).at("attachments").as_array().at(at).as_int64();
+        const boost::json::object record =
+            call(standin.app(), "GET", QStringLiteral("/media/%1").arg(media)).json().as_object();
+        const QUrl url(QString::fromUtf8(record.at("url").as_string().c_str()));
+        EXPECT_EQ(url.host(), QStringLiteral("127.0.0.1"));
+        return {record, call(standin.app(), "GET", url.path()).body};
+    }
+};
+
+QString pdfText(const QByteArray& pdf) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("f.pdf")));
+    file.open(QIODevice::WriteOnly);
+    file.write(pdf);
+    file.close();
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {file.fileName(), QStringLiteral("-")});
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(DocumentFilesTest, EachDemoDocumentHasRealFilesOfItsKind) {
+    const auto [lab, labBytes] = file(1011);
+    EXPECT_EQ(lab.at("mime").as_string(), "application/pdf");
+    const QString text = pdfText(labBytes);
+    EXPECT_TRUE(text.contains(QStringLiteral("TSH 2,32 mUI/L"))) << text.toStdString();
+    EXPECT_EQ(text.count(u'\f'), 3) << "three pages";
+
+    const auto [letter, letterBytes] = file(1013);
+    EXPECT_EQ(letter.at("mime").as_string(), "image/jpeg");
+    EXPECT_FALSE(QImage::fromData(letterBytes).isNull());
+
+    EXPECT_EQ(document(1012).at("attachments").as_array().size(), 3u);
+    for (std::size_t page = 0; page < 3; ++page)
+        EXPECT_FALSE(QImage::fromData(file(1012, page).second).isNull()) << page;
+
+    const auto [broken, brokenBytes] = file(1010);
+    EXPECT_EQ(broken.at("mime").as_string(), "application/pdf");
+    EXPECT_TRUE(pdfText(brokenBytes).trimmed().isEmpty());
+}
+
+TEST_F(DocumentFilesTest, TheSchoolNoteIsAWordFile) {
+    profile = "102";
+    const auto [note, bytes] = file(1111);
+    EXPECT_EQ(note.at("mime").as_string(),
+              "application/vnd.openxmlformats-officedocument.wordprocessingml.document");
+    EXPECT_TRUE(bytes.startsWith("PK\x03\x04"));
+    QTemporaryDir dir;
+    QFile docx(dir.filePath(QStringLiteral("a.docx")));
+    docx.open(QIODevice::WriteOnly);
+    docx.write(bytes);
+    docx.close();
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"),
+                {QStringLiteral("-p"), docx.fileName(), QStringLiteral("word/document.xml")});
+    ASSERT_TRUE(unzip.waitForFinished(10000));
+    EXPECT_EQ(unzip.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(unzip.readAllStandardOutput()).contains(QStringLiteral("Ioana")));
+}
+
+TEST_F(DocumentFilesTest, AScanReadsTheLabValuesUntilTheQuotaIsUsed) {
+    const qint64 media = document(1011).at("attachments").as_array().at(0).as_int64();
+    const QByteArray body =
+        "{\"media_ids\":[" + QByteArray::number(media) + "],\"profile_id\":101}";
+    const auto first = call(standin.ai(), "POST", QStringLiteral("/ai/scan"), body);
+    ASSERT_EQ(first.status, 200) << first.body.toStdString();
+    const boost::json::array labs = first.json().at("labs").as_array();
+    ASSERT_FALSE(labs.empty());
+    EXPECT_EQ(labs.at(0).at("marker").as_string(), "TSH");
+    EXPECT_DOUBLE_EQ(labs.at(0).at("value").as_double(), 2.32);
+    EXPECT_EQ(first.json().at("document_type").as_string(), "lab_report");
+    for (int n = 1; n < standin::kScanQuota; ++n)
+        ASSERT_EQ(call(standin.ai(), "POST", QStringLiteral("/ai/scan"), body).status, 200) << n;
+    EXPECT_EQ(call(standin.ai(), "POST", QStringLiteral("/ai/scan"), body).status, 429);
+}
+
+TEST(DemoScan, LabLinesReadAsValues) {
+    const boost::json::array labs =
+        standin::labValuesIn(QStringLiteral("Profil tiroidian\nTSH 2,32 mUI/L (0,4 - 4)\n"
+                                            "  FT4 1.13 ng/dL\nObservatii fara valori"));
+    ASSERT_EQ(labs.size(), 2u);
+    EXPECT_EQ(labs[1].at("marker").as_string(), "FT4");
+    EXPECT_EQ(labs[1].at("unit").as_string(), "ng/dL");
+}
+
+} // namespace

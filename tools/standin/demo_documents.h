@@ -1,0 +1,17 @@
+// The files of the demo's documents. Uploads live in memory only, so at
+// each start the account holder's documents whose files are gone get real
+// ones drawn anew: a three-page lab PDF, a scanned letter, three photographed
+// pages, a broken PDF and, for her son's school note, a Word file.
+#pragma once
+
+#include "standin/json_store.h"
+#include "standin/media_library.h"
+
+namespace zivazivu::standin {
+
+void addDemoDocuments(JsonStore& store, MediaLibrary& media);
+
+// A Word document (.docx) whose body is these paragraphs.
+QByteArray wordDocument(const QStringList& paragraphs);
+
+} // namespace zivazivu::standin
