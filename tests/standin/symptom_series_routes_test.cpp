@@ -8,6 +8,7 @@
 
 using namespace zivazivu;
 using zivazivu::testing::FakeDeployment;
+using zivazivu::testing::Answer;
 using zivazivu::testing::StandinTest;
 namespace json = boost::json;
 
@@ -26,7 +27,7 @@ protected:
 
     json::object seriesNamed(std::string_view name) {
         for (const json::value& series : allSeries())
-            if (series.at("name") == name)
+            if (series.at("name").is_string() && series.at("name").get_string() == name)
                 return series.as_object();
         ADD_FAILURE() << "no series " << name;
         return {};

@@ -223,7 +223,7 @@ Rectangle {
                                 width: 3
                                 height: 3
                                 radius: 1.5
-                                color: index / 4 <= zoomSlider.visualPosition ? Qt.alpha("white", 0.7) : root.colors.muted
+                                color: index / 4 <= zoomSlider.visualPosition ? Qt.alpha(root.colors.thumb, 0.7) : root.colors.muted
                             }
                         }
                     }
@@ -234,9 +234,9 @@ Rectangle {
                         width: 16
                         height: 16
                         radius: 8
-                        color: "white"
+                        color: root.colors.thumb
                         border.width: zoomSlider.visualFocus ? 2 : 1
-                        border.color: zoomSlider.visualFocus ? root.colors.blue : Qt.alpha("black", zoomSlider.pressed ? 0.3 : 0.15)
+                        border.color: zoomSlider.visualFocus ? root.colors.blue : Qt.alpha(root.colors.shadow, zoomSlider.pressed ? 0.3 : 0.15)
                     }
                 }
 

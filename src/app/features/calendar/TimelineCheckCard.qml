@@ -20,9 +20,9 @@ Rectangle {
 
     implicitHeight: layout.implicitHeight + 24
     radius: 12
-    color: Qt.alpha(root.colors.amber ?? "orange", MTokens.dark ? 0.16 : 0.10)
+    color: Qt.alpha(root.colors.amber ?? MTokens.accent, MTokens.dark ? 0.16 : 0.10)
     border.width: 1
-    border.color: Qt.alpha(root.colors.amber ?? "orange", 0.35)
+    border.color: Qt.alpha(root.colors.amber ?? MTokens.accent, 0.35)
 
     GridLayout {
         id: layout
@@ -40,7 +40,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.family: Glyphs.family
             font.pixelSize: 22
-            color: root.colors.amberIcon ?? "orange"
+            color: root.colors.amberIcon ?? MTokens.accent
         }
 
         Column {

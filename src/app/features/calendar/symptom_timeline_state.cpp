@@ -335,6 +335,8 @@ QVariantMap SymptomTimelineState::colors(bool dark) const {
         {QStringLiteral("amberIcon"), QColor(0xD97706)},
         {QStringLiteral("green"), QColor(0x059669)},
         {QStringLiteral("red"), QColor(0xEF4444)},
+        {QStringLiteral("thumb"), QColor(Qt::white)},
+        {QStringLiteral("shadow"), QColor(Qt::black)},
         {QStringLiteral("scale"), scale},
     };
 }
