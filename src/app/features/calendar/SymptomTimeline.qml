@@ -188,7 +188,9 @@ Rectangle {
                     id: zoomSlider
 
                     anchors.verticalCenter: parent.verticalCenter
-                    width: root.compact ? 120 : 150
+                    implicitWidth: root.compact ? 120 : 150
+                    width: implicitWidth
+                    implicitHeight: 32
                     from: 0
                     to: 4
                     stepSize: 1

@@ -409,7 +409,9 @@ void Scene::capsules(const MedicationSpan& span, QRectF area) {
         p.fillRect(QRectF(body.left(), body.top(), w / 2, h), colour);
         p.fillRect(QRectF(0, body.top(), w / 2, h), faded(colour, 0.35));
         p.setClipping(false);
-        p.setPen(QPen(colour, 1.2));
+        // A white pill on the light card would vanish: its outline takes the
+        // muted colour instead.
+        p.setPen(QPen(colour.lightnessF() > 0.9 && !palette.dark ? palette.muted : colour, 1.2));
         p.setBrush(Qt::NoBrush);
         p.drawPath(capsule);
         p.restore();
