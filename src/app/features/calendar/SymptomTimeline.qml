@@ -448,6 +448,9 @@ Rectangle {
 
             property bool seriesOpen: true
 
+            // Back to the grid, whose chosen row the keys left there.
+            onClosed: canvas.forceActiveFocus()
+
             MenuItem {
                 height: 48
                 text: menu.seriesOpen ? L10n.t.tlMenuClose : L10n.t.tlMenuReopen

@@ -59,8 +59,9 @@ void TimelineCanvas::relayout() {
 void TimelineCanvas::paint(QPainter* painter) {
     if (!m_state)
         return;
+    // The chosen row is kept while a menu has the focus, ringed only with it.
     const TimelineScene scene{*m_state, TimelinePalette::of(m_dark), m_compact, width(),
-                              m_chosenRow};
+                              hasActiveFocus() ? m_chosenRow : -1};
     m_rowTops = paintTimeline(*painter, scene, m_spots);
 }
 
@@ -142,13 +143,14 @@ void TimelineCanvas::keyPressEvent(QKeyEvent* event) {
     event->ignore();
 }
 
+void TimelineCanvas::focusInEvent(QFocusEvent* event) {
+    QQuickPaintedItem::focusInEvent(event);
+    update();
+}
+
 void TimelineCanvas::focusOutEvent(QFocusEvent* event) {
     QQuickPaintedItem::focusOutEvent(event);
-    if (m_chosenRow < 0)
-        return;
-    m_chosenRow = -1;
     update();
-    Q_EMIT looksChanged();
 }
 
 } // namespace zivazivu
