@@ -7,8 +7,8 @@
 #include <map>
 
 using namespace zivazivu;
-using zivazivu::testing::FakeDeployment;
 using zivazivu::testing::Answer;
+using zivazivu::testing::FakeDeployment;
 using zivazivu::testing::StandinTest;
 namespace json = boost::json;
 
