@@ -106,9 +106,11 @@ Rectangle {
                 }
             }
 
+            // Back and Forward keep the grid's left-to-right order.
             Row {
                 id: buttons
 
+                LayoutMirroring.enabled: false
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
 
