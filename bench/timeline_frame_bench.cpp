@@ -4,9 +4,9 @@
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_timeline_frame_bench
 #include "core/theme/bundled_fonts.h"
 #include "features/calendar/symptom_timeline_state.h"
+#include "frame_times.h"
 #include "qml_plugins.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -18,6 +18,8 @@
 #include <vector>
 
 using namespace zivazivu;
+using zivazivu::bench::frameTimes;
+using zivazivu::bench::median;
 
 namespace {
 
@@ -64,29 +66,13 @@ TimelineData crowded(QDate today) {
     return data;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-// Frame times in ms while every frame moves the window one step, forward
-// and back in turn.
+// Every frame moves the window one step, forward and back in turn.
 std::vector<double> movingFrames(QQuickView& view, SymptomTimelineState& timeline, int frames) {
-    std::vector<double> times;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    const auto connection = QObject::connect(&view, &QQuickWindow::frameSwapped, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        times.push_back(double(now - last) / 1e6);
-        last = now;
-        times.size() % 2 ? timeline.forward() : timeline.back();
+    bool ahead = false;
+    return frameTimes(view, frames, [&] {
+        ahead = !ahead;
+        ahead ? timeline.forward() : timeline.back();
     });
-    timeline.forward();
-    if (!QTest::qWaitFor([&] { return int(times.size()) >= frames; }, 60'000))
-        std::fprintf(stderr, "only %zu frames came\n", times.size());
-    QObject::disconnect(connection);
-    return times;
 }
 
 double measure(const TimelineData& data) {
