@@ -9,10 +9,10 @@
 #include "core/network/dio_client.h"
 #include "core/theme/bundled_fonts.h"
 #include "features/immunity/immunity_screen_state.h"
-#include "frame_times.h"
 #include "qml_plugins.h"
 #include "standin/standin.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -25,8 +25,6 @@
 #include <vector>
 
 using namespace zivazivu;
-using zivazivu::bench::frameTimes;
-using zivazivu::bench::median;
 
 namespace {
 
@@ -35,6 +33,30 @@ import QtQuick
 import Zivazivu.Features.Immunity
 ImmunityScreen {}
 )";
+
+// Frame times in ms over `frames` frames, each frame asked for at once.
+std::vector<double> frameTimes(QQuickView& view, int frames) {
+    std::vector<double> times;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    const auto connection = QObject::connect(&view, &QQuickWindow::frameSwapped, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        times.push_back(double(now - last) / 1e6);
+        last = now;
+        view.update();
+    });
+    view.update();
+    if (!QTest::qWaitFor([&] { return int(times.size()) >= frames; }, 60'000))
+        std::fprintf(stderr, "only %zu frames came\n", times.size());
+    QObject::disconnect(connection);
+    return times;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
 
 void stopAnimations(QQuickItem* item) {
     if (item->property("running").isValid() &&
@@ -87,9 +109,9 @@ int main(int argc, char** argv) {
     }
     // Every panel starts open; the grow-ins end within 2 s.
     QTest::qWait(2500);
-    const std::vector<double> running = frameTimes(view, 300, [&] { view.update(); });
+    const std::vector<double> running = frameTimes(view, 300);
     stopAnimations(view.rootObject());
-    const std::vector<double> stopped = frameTimes(view, 300, [&] { view.update(); });
+    const std::vector<double> stopped = frameTimes(view, 300);
     const double ratio = median(running) / std::max(0.001, median(stopped));
     std::printf("immunity screen, 1280 px, every panel open: running %.2f ms, stopped %.2f ms, "
                 "ratio %.2f\n",
