@@ -3,14 +3,12 @@
 // as a ratio. The screen reads the demo family's state from an in-process
 // stand-in. Run under Xvfb with OpenGL:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_immunity_frame_bench
-#include "core/auth/mac_os_rest_auth.h"
-#include "core/deployment_settings.h"
-#include "core/network/active_profile_source.h"
-#include "core/network/dio_client.h"
+#include "demo_standin.h"
+#include "frame_stats.h"
+
 #include "core/theme/bundled_fonts.h"
 #include "features/immunity/immunity_screen_state.h"
 #include "qml_plugins.h"
-#include "standin/standin.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -25,6 +23,7 @@
 #include <vector>
 
 using namespace zivazivu;
+using zivazivu::bench::median;
 
 namespace {
 
@@ -53,11 +52,6 @@ std::vector<double> frameTimes(QQuickView& view, int frames) {
     return times;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 void stopAnimations(QQuickItem* item) {
     if (item->property("running").isValid() &&
         QByteArray(item->metaObject()->className()).startsWith("ImmunityCycle"))
@@ -71,24 +65,7 @@ void stopAnimations(QQuickItem* item) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     loadBundledFonts();
-    standin::StandinSettings settings;
-    settings.takeFreePorts();
-    settings.seedDir = QStringLiteral(ZIVAZIVU_STANDIN_SEED_DIR);
-    standin::Standin standin(
-        settings, [](const QByteArray&) {}, [] { return QDateTime::currentDateTimeUtc(); });
-    standin.start();
-    DeploymentSettings deployment = DeploymentSettings::instance();
-    deployment.appServer = standin.app().baseUrl();
-    DeploymentSettings::setInstance(deployment);
-    DioClient::reset();
-    const auto part = [](const QByteArray& json) {
-        return json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    };
-    MacOsRestAuth::store(
-        3600,
-        QString::fromLatin1(part(R"({"alg":"none"})") + '.' +
-                            part(R"({"user_id":"u-demo","email":"demo@zivazivu.test"})") + '.'));
-    ActiveProfileSource::set([] { return std::optional<qint64>(101); });
+    const bench::DemoStandin standin;
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));

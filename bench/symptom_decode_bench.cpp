@@ -1,6 +1,8 @@
 // Decodes a list of 10,000 symptom notes, as a page read or a cached answer
 // holds them, into models, next to a bare parse of the same bytes: the ratio
-// is what the model readers add on top of the JSON parser.
+// is what the client's parse (into an arena) and its model readers take
+// against the JSON parser alone.
+#include "core/network/json_body.h"
 #include "models/symptom_entry.h"
 #include "services/rest_request.h"
 
@@ -49,7 +51,8 @@ const std::string& symptomList() {
 }
 
 std::vector<zivazivu::SymptomEntry> decode(const std::string& bytes) {
-    return zivazivu::rest::readList<zivazivu::SymptomEntry>(boost::json::parse(bytes));
+    boost::system::error_code error;
+    return zivazivu::rest::readList<zivazivu::SymptomEntry>(zivazivu::parseJsonBody(bytes, error));
 }
 
 void BM_SymptomListParseOnly(benchmark::State& state) {

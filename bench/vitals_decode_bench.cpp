@@ -1,5 +1,6 @@
 // A 10,000-reading vitals answer: parsed with Boost.JSON alone, and parsed
 // and read into VitalsEntry models as the vitals client reads it.
+#include "core/network/json_body.h"
 #include "models/model_list.h"
 #include "models/vitals_entry.h"
 #include "services/limited_request.h"
@@ -34,7 +35,8 @@ const std::string& vitalsList() {
 }
 
 std::vector<zivazivu::VitalsEntry> decode(const std::string& bytes) {
-    const boost::json::value body = boost::json::parse(bytes);
+    boost::system::error_code error;
+    const boost::json::value body = zivazivu::parseJsonBody(bytes, error);
     return zivazivu::json::modelsOf(zivazivu::rest::listItems(body),
                                     &zivazivu::VitalsEntry::fromMap);
 }

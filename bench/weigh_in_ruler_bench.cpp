@@ -3,6 +3,8 @@
 // flung across content of the same size, in one run, as a ratio. Run under
 // Xvfb with OpenGL:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_weigh_in_ruler_bench
+#include "frame_stats.h"
+
 #include "core/theme/bundled_fonts.h"
 #include "qml_plugins.h"
 
@@ -17,6 +19,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+using zivazivu::bench::median;
 
 namespace {
 
@@ -92,11 +96,6 @@ std::vector<double> flungFrames(QQuickView& view, QQuickItem* flickable, int fra
         std::fprintf(stderr, "only %zu frames came\n", times.size());
     QObject::disconnect(connection);
     return times;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 double measure(const QByteArray& qml) {

@@ -42,3 +42,6 @@ find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
   add_link_options(-fuse-ld=mold)
 endif()
+# Every test program links the whole application library with its debug
+# information: compressed, the build takes half the disk.
+add_link_options(-Wl,--compress-debug-sections=zlib)

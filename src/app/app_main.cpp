@@ -22,8 +22,10 @@
 #include "features/connections/connections_pages.h"
 #include "features/immunity/immunity_pages.h"
 #include "features/impact/impact_pages.h"
+#include "features/medications/medications_pages.h"
 #include "features/mindfulness/mindfulness_pages.h"
 #include "features/shell/dictation.h"
+#include "features/sleep/sleep_pages.h"
 #include "features/symptoms/symptom_photo_images.h"
 #include "features/vitals/vitals_pages.h"
 #include "features/weighin/weighin_pages.h"
@@ -139,7 +141,9 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerWeighInPages();
     registerVitalsPages();
     registerActivityPages();
+    registerSleepPages();
     registerMindfulnessPages();
+    registerMedicationsPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

@@ -4,6 +4,8 @@
 #include "app_view_controller.h"
 #include "host_defaults.h"
 
+#include "core/local_zone.h"
+
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQuickItem>
@@ -13,6 +15,7 @@ Q_LOGGING_CATEGORY(lcStartup, "zivazivu.host.startup", QtWarningMsg)
 }
 
 int main(int argc, char* argv[]) {
+    zivazivu::LocalZone::pin();
     QGuiApplication::setApplicationName(QStringLiteral("Zivazivu Tamsel"));
     QGuiApplication::setOrganizationName(QStringLiteral("Zivazivu"));
     QGuiApplication::setOrganizationDomain(QStringLiteral("zivazivu.com"));
@@ -22,6 +25,11 @@ int main(int argc, char* argv[]) {
     // logging configuration file) turns them on.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     QGuiApplication::setQuitOnLastWindowClosed(true);
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app,
+                     [](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationActive)
+                             zivazivu::LocalZone::refresh();
+                     });
 
     const auto defaults = zivazivu::host::openHostDefaults();
     zivazivu::host::MainWindow window(*defaults);

@@ -5,27 +5,21 @@
 #include "features/connections/connections_screen_state.h"
 #include "features/connections/emergency_card_screen_state.h"
 
-#include "core/theme/bundled_fonts.h"
 #include "l10n/current_locale.h"
 #include "qml_plugins.h"
 #include "services/standin_round_trip_fixture.h"
 #include "state/active_profile_state.h"
-#include "support/manual_animation_driver.h"
 #include "support/memory_preferences_store.h"
-#include "support/qml_warning_catcher.h"
 #include "support/scene_items.h"
+#include "support/scene_window.h"
 #include "support/sync_wait.h"
 #include "support/window_screenshot.h"
-#include "theme/m_tokens.h"
 
 #include <ZXing/ReadBarcode.h>
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,7 +31,6 @@ using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::QmlWarningCatcher;
 using zivazivu::testing::shootWindow;
 
 namespace {
@@ -74,51 +67,22 @@ protected:
     ConnectionsWindow() {
         zivazivu::testing::MemoryPreferencesStore::installFresh();
         CurrentLocale::set(QLocale(u"en"_s));
-        loadBundledFonts();
-        engine.addImportPath(u"qrc:/"_s);
         DeploymentSettings settings = DeploymentSettings::instance();
         settings.platformServer = standin().platform().baseUrl();
         DeploymentSettings::setInstance(settings);
     }
-    ~ConnectionsWindow() override {
-        if (MTokens* theme = tokens())
-            theme->setDark(false);
-        CurrentLocale::set(QLocale(u"ro"_s));
-    }
-
-    MTokens* tokens() {
-        return engine.singletonInstance<MTokens*>(qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
-    }
+    ~ConnectionsWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
 
     void open(const QByteArray& qml, int width) {
-        view = std::make_unique<QQuickView>(&engine, nullptr);
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->resize(width, 1000);
-        auto* component = new QQmlComponent(&engine, view.get());
-        component->setData(qml, QUrl(u"qrc:/connections_test.qml"_s));
-        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
-        view->setContent(QUrl(), component, component->create());
-        view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-    }
-
-    [[nodiscard]] bool settleUntil(const std::function<bool()>& done) {
-        return QTest::qWaitFor(
-            [&] {
-                animations.advanceBy(100ms);
-                return done();
-            },
-            10000);
+        ASSERT_NO_FATAL_FAILURE(scene.open(qml, {width, 1000}));
     }
 
     void shootBothThemes(const char* name) {
-        animations.advanceBy(1s);
-        shootWindow(*view, QString::fromLatin1(name) + u"_light"_s);
-        tokens()->setDark(true);
-        animations.advanceBy(1s);
-        shootWindow(*view, QString::fromLatin1(name) + u"_dark"_s);
-        tokens()->setDark(false);
-        animations.advanceBy(1s);
+        scene.settle();
+        shootWindow(scene.view(), QString::fromLatin1(name) + u"_light"_s);
+        scene.setDark(true);
+        shootWindow(scene.view(), QString::fromLatin1(name) + u"_dark"_s);
+        scene.setDark(false);
     }
 
     // GET of a public page: its status and body.
@@ -131,17 +95,14 @@ protected:
                 reply->readAll()};
     }
 
-    QQmlEngine engine;
-    QmlWarningCatcher catcher{engine};
-    ManualAnimationDriver animations;
-    std::unique_ptr<QQuickView> view;
+    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(ConnectionsWindow, TheFamilysRecordsWithTheirGrants) {
     ASSERT_NO_FATAL_FAILURE(open(kConnections, 1100));
-    auto* state = view->rootObject()->findChild<ConnectionsScreenState*>();
+    auto* state = scene.root()->findChild<ConnectionsScreenState*>();
     ASSERT_TRUE(state);
-    ASSERT_TRUE(settleUntil([&] { return state->content() == u"shown"; }));
+    ASSERT_TRUE(scene.settleUntil([&] { return state->content() == u"shown"; }));
     const QVariantList records = state->records();
     ASSERT_EQ(records.size(), 3);
     EXPECT_EQ(records.at(0).toMap().value(u"heading"_s).toString(), u"Record: Ana Popescu"_s);
@@ -153,28 +114,28 @@ TEST_F(ConnectionsWindow, TheFamilysRecordsWithTheirGrants) {
     EXPECT_EQ(grants.at(2).toMap().value(u"statusLabel"_s).toString(), u"Revoked"_s);
     for (const QVariant& record : records)
         EXPECT_FALSE(record.toMap().value(u"own"_s).isNull());
-    QQuickItem* list = zivazivu::testing::findSceneItem(view->contentItem(), u"cx-list"_s);
+    QQuickItem* list = zivazivu::testing::findSceneItem(scene.view().contentItem(), u"cx-list"_s);
     ASSERT_TRUE(list);
-    animations.advanceBy(1s);
+    scene.animations.advanceBy(1s);
     EXPECT_GT(list->width(), 1000) << list->width();
     EXPECT_GT(list->height(), 1000) << list->height();
     shootBothThemes("connections");
-    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+    EXPECT_EQ(scene.warnings(), "");
 }
 
 TEST_F(ConnectionsWindow, TheActivityIsABottomSheetBelow700PixelsAndADialogFrom700) {
     for (const auto& [width, wide] : {std::pair{699, false}, std::pair{700, true}}) {
         SCOPED_TRACE(width);
         ASSERT_NO_FATAL_FAILURE(open(kConnections, width));
-        auto* state = view->rootObject()->findChild<ConnectionsScreenState*>();
+        auto* state = scene.root()->findChild<ConnectionsScreenState*>();
         ASSERT_TRUE(state);
-        ASSERT_TRUE(settleUntil([&] { return state->content() == u"shown"; }));
-        QObject* screen = view->rootObject()->findChild<QQuickItem*>();
+        ASSERT_TRUE(scene.settleUntil([&] { return state->content() == u"shown"; }));
+        QObject* screen = scene.root()->findChild<QQuickItem*>();
         ASSERT_TRUE(screen);
         const QVariant clinic = state->records().at(0).toMap().value(u"grants"_s).toList().at(0);
         ASSERT_TRUE(QMetaObject::invokeMethod(screen, "openActivity", Q_ARG(QVariant, clinic)));
         ActivityLogState* log = nullptr;
-        ASSERT_TRUE(settleUntil([&] {
+        ASSERT_TRUE(scene.settleUntil([&] {
             log = screen->findChild<ActivityLogState*>();
             return log && log->status() == u"rows";
         }));
@@ -184,9 +145,9 @@ TEST_F(ConnectionsWindow, TheActivityIsABottomSheetBelow700PixelsAndADialogFrom7
         EXPECT_EQ(sheet->property("wide").toBool(), wide);
         EXPECT_EQ(sheet->property("width").toDouble(), wide ? 520.0 : double(width));
         EXPECT_EQ(sheet->property("height").toDouble(), wide ? 560.0 : 700.0);
-        shootWindow(*view, u"connections_activity_"_s + QString::number(width));
+        shootWindow(scene.view(), u"connections_activity_"_s + QString::number(width));
     }
-    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+    EXPECT_EQ(scene.warnings(), "");
 }
 
 TEST_F(ConnectionsWindow, TheCardsCodeOpensWhatItsSwitchesAllowUntilTheLinkChanges) {
@@ -197,18 +158,31 @@ TEST_F(ConnectionsWindow, TheCardsCodeOpensWhatItsSwitchesAllowUntilTheLinkChang
     ActiveProfileState::instance().setProfilesForTesting(
         {person(101, "Ana Popescu"), person(102, "Ioana Popescu")}, person(102, "Ioana Popescu"));
     ASSERT_NO_FATAL_FAILURE(open(kEmergency, 760));
-    auto* state = view->rootObject()->findChild<EmergencyCardScreenState*>();
+    auto* state = scene.root()->findChild<EmergencyCardScreenState*>();
     ASSERT_TRUE(state);
-    ASSERT_TRUE(settleUntil([&] { return !state->card().value(u"link"_s).toString().isEmpty(); }));
-    state->toggle(u"show_allergies"_s, false);
-    ASSERT_TRUE(settleUntil([&] { return !state->busy(); }));
-    ASSERT_TRUE(settleUntil([&] {
+    ASSERT_TRUE(
+        scene.settleUntil([&] { return !state->card().value(u"link"_s).toString().isEmpty(); }));
+    // The allergies leave the card from the keyboard.
+    QQuickItem* allergies =
+        zivazivu::testing::findSceneItem(scene.view().contentItem(), u"ec-switch-show_allergies"_s);
+    ASSERT_TRUE(allergies);
+    ASSERT_TRUE(allergies->property("checked").toBool());
+    allergies->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&scene.view(), Qt::Key_Return);
+    ASSERT_TRUE(scene.settleUntil([&] { return !state->busy(); }));
+    // The answer's card makes the rows anew.
+    ASSERT_TRUE(scene.settleUntil([&] {
+        const QQuickItem* row = zivazivu::testing::findSceneItem(scene.view().contentItem(),
+                                                                 u"ec-switch-show_allergies"_s);
+        return row && !row->property("checked").toBool();
+    }));
+    ASSERT_TRUE(scene.settleUntil([&] {
         return state->card().value(u"caption"_s).toString().endsWith(u"Not opened yet."_s);
     }));
     shootBothThemes("emergency_card");
 
     const QString link = state->card().value(u"link"_s).toString();
-    const QImage screen = zivazivu::testing::captureWindow(*view);
+    const QImage screen = zivazivu::testing::captureWindow(scene.view());
     ASSERT_EQ(QString::fromStdString(decodeQr(screen)), link);
     const auto [status, page] = fetch(link);
     EXPECT_EQ(status, 200);
@@ -217,20 +191,22 @@ TEST_F(ConnectionsWindow, TheCardsCodeOpensWhatItsSwitchesAllowUntilTheLinkChang
     EXPECT_TRUE(page.contains("Tratamente"));
 
     state->load();
-    ASSERT_TRUE(settleUntil(
+    ASSERT_TRUE(scene.settleUntil(
         [&] { return state->card().value(u"caption"_s).toString().endsWith(u"Opened once."_s); }));
-    QMetaObject::invokeMethod(view->rootObject(), "showBig");
-    animations.advanceBy(1s);
-    shootWindow(*view, u"emergency_card_big_qr"_s);
-    EXPECT_EQ(QString::fromStdString(decodeQr(zivazivu::testing::captureWindow(*view))), link);
+    QMetaObject::invokeMethod(scene.root(), "showBig");
+    scene.animations.advanceBy(1s);
+    shootWindow(scene.view(), u"emergency_card_big_qr"_s);
+    EXPECT_EQ(QString::fromStdString(decodeQr(zivazivu::testing::captureWindow(scene.view()))),
+              link);
     state->rotate();
-    ASSERT_TRUE(settleUntil([&] { return state->card().value(u"link"_s).toString() != link; }));
+    ASSERT_TRUE(
+        scene.settleUntil([&] { return state->card().value(u"link"_s).toString() != link; }));
     EXPECT_EQ(fetch(link).first, 404);
     EXPECT_EQ(fetch(state->card().value(u"link"_s).toString()).first, 200);
     // The first read of the child's card is answered 404, which the client logs.
-    for (const QString& warning : catcher.warnings())
+    for (const QString& warning : scene.catcher.warnings())
         EXPECT_TRUE(warning.contains(u"GET /emergency-card → 404"_s)) << warning.toStdString();
-    view.reset();
+    scene.close();
     zivazivu::testing::syncWait(ActiveProfileState::instance().clear());
 }
 

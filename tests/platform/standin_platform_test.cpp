@@ -182,9 +182,12 @@ TEST_F(StandinPlatformTest, TheReadersReadEveryPlatformAnswerOfTheDemoFamily) {
 TEST_F(StandinPlatformTest, TheOwnEntriesKeepTheirIdsAndFilesOnThePlatform) {
     const auto medications = syncWait(PlatformReads::medications(102));
     ASSERT_TRUE(medications);
-    ASSERT_EQ(medications->size(), 2u);
-    EXPECT_EQ(medications->front().name, u"Fluticazonă inhalator"_s);
-    EXPECT_EQ(medications->front().strength, u"50 mcg/doză"_s);
+    ASSERT_EQ(medications->size(), 3u);
+    const auto inhaler = std::find_if(medications->begin(), medications->end(),
+                                      [](const MedicationEntry& m) { return m.id == 1101; });
+    ASSERT_NE(inhaler, medications->end());
+    EXPECT_EQ(inhaler->name, u"Fluticazonă inhalator"_s);
+    EXPECT_EQ(inhaler->strength, u"50 mcg/doză"_s);
     const auto labs = syncWait(PlatformReads::labs());
     ASSERT_TRUE(labs);
     EXPECT_EQ(labs->front().sourceRef, u"document-1011-1511"_s);

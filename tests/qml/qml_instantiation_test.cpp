@@ -10,6 +10,12 @@
 #include "features/home_layout/ai/ai_links_card_state.h"
 #include "features/home_layout/ai/ai_question_card_state.h"
 #include "features/immunity/immunity_views.h"
+#include "features/medications/med_views.h"
+#include "features/medications/medication_add_sheet_state.h"
+#include "features/medications/medications_home_model.h"
+#include "features/medications/medications_screen_state.h"
+#include "features/sleep/sleep_checkin_card_state.h"
+#include "features/sleep/sleep_views.h"
 #include "features/symptoms/symptom_views.h"
 #include "features/vitals/vitals_history.h"
 #include "features/vitals/vitals_views.h"
@@ -317,6 +323,38 @@ zivazivu::AiLearnedCardState* aiLearnedState(QObject* parent) {
                                             parent);
 }
 
+// The medications views, given a scheduled box with one dose taken.
+QVariantMap medicationsProperties(const QString& file, QObject* control) {
+    const auto medication = zivazivu::MedicationEntry::fromJson(boost::json::parse(R"({
+        "id": 1103, "name": "Paracetamol sirop", "dose_value": 5, "dose_unit": "ml",
+        "frequency": "3x/zi", "strength": "120 mg/5 ml", "purpose": "febră",
+        "color_primary": "#F59E0B"})")
+                                                                    .as_object());
+    zivazivu::MedicationIntakeEntry intake;
+    intake.id = 7;
+    intake.medicationId = 1103;
+    intake.doseNumber = 1;
+    const QVariantMap program = zivazivu::programView(medication, {intake}, {});
+    auto* screen = new zivazivu::MedicationsScreenState(control);
+    auto* sheet = new zivazivu::MedicationAddSheetState(control);
+    const QVariant screenValue = QVariant::fromValue(screen);
+    const QHash<QString, QVariantMap> given{
+        {QStringLiteral("MedRow.qml"), {{QStringLiteral("med"), program}}},
+        {QStringLiteral("ProgramCard.qml"),
+         {{QStringLiteral("med"), program}, {QStringLiteral("screen"), screenValue}}},
+        {QStringLiteral("MedTabs.qml"), {{QStringLiteral("screen"), screenValue}}},
+        {QStringLiteral("ProfileStrip.qml"), {{QStringLiteral("screen"), screenValue}}},
+        {QStringLiteral("ProgramList.qml"), {{QStringLiteral("screen"), screenValue}}},
+        {QStringLiteral("TodaySummary.qml"), {{QStringLiteral("screen"), screenValue}}},
+        {QStringLiteral("ScheduleEditor.qml"),
+         {{QStringLiteral("draft"), QVariant::fromValue(sheet->draft())}}},
+        {QStringLiteral("MedicationsHomePanel.qml"),
+         {{QStringLiteral("home"),
+           QVariant::fromValue(new zivazivu::MedicationsHomeModel(control))}}},
+    };
+    return given.value(file);
+}
+
 // The vitals cards, given the views of a small bundle.
 QVariantMap vitalsProperties(const QString& file) {
     zivazivu::VitalsData data;
@@ -389,6 +427,35 @@ QVariantMap activityProperties(const QString& file) {
          {{QStringLiteral("steps"), view.value(QStringLiteral("steps"))}}},
         {QStringLiteral("WorkoutsCard.qml"),
          {{QStringLiteral("workouts"), view.value(QStringLiteral("workouts"))}}},
+    };
+    return given.value(file);
+}
+
+// The sleep cards, given the views of a small bundle, and one answer tile.
+QVariantMap sleepProperties(const QString& file) {
+    zivazivu::SleepData data;
+    zivazivu::SleepEntry entry;
+    entry.start = QDateTime(QDate(2026, 3, 8), QTime(23, 10));
+    entry.end = QDateTime(QDate(2026, 3, 9), QTime(6, 40));
+    entry.durationMin = 450;
+    entry.stagesJson = QStringLiteral(R"({"Core":250,"DEEP":80,"rem":100,"awake":20})");
+    entry.source = QStringLiteral("apple_watch");
+    zivazivu::SleepEntry shortNight = entry;
+    shortNight.start = entry.start.addDays(-1);
+    shortNight.end = entry.end.addDays(-1).addSecs(-3 * 3600);
+    shortNight.durationMin = 270;
+    shortNight.stagesJson.reset();
+    data.entries = {entry, shortNight};
+    const QVariantMap view = zivazivu::sleepView(data, *zivazivu::T(), QStringLiteral("ro"));
+    zivazivu::SleepCheckinCardState card;
+    const QHash<QString, QVariantMap> given{
+        {QStringLiteral("LastNightCard.qml"),
+         {{QStringLiteral("night"), view.value(QStringLiteral("lastNight"))}}},
+        {QStringLiteral("NightsCard.qml"),
+         {{QStringLiteral("nights"), view.value(QStringLiteral("nights"))}}},
+        {QStringLiteral("SleepEntriesCard.qml"),
+         {{QStringLiteral("entries"), view.value(QStringLiteral("entries"))}}},
+        {QStringLiteral("AnswerTile.qml"), {{QStringLiteral("tile"), card.tiles().value(0)}}},
     };
     return given.value(file);
 }
@@ -558,8 +625,13 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         return symptom;
     if (const QVariantMap activity = activityProperties(file); !activity.isEmpty())
         return activity;
+    if (const QVariantMap sleep = sleepProperties(file); !sleep.isEmpty())
+        return sleep;
     if (const QVariantMap vitals = vitalsProperties(file); !vitals.isEmpty())
         return vitals;
+    if (const QVariantMap medications = medicationsProperties(file, control);
+        !medications.isEmpty())
+        return medications;
     return immunityProperties(file);
 }
 

@@ -160,6 +160,17 @@ TEST_F(HistoryApiTest, ListsSkipNonObjectsButTodaysIntakesRefuseThem) {
     EXPECT_THROW(syncWait(HistoryApi::listDiseases()), TypeFailure);
 }
 
+TEST_F(HistoryApiTest, TodaysIntakesOfANamedPersonNameItInTheHeaderOnly) {
+    answer("GET", u"/history/medications/intakes/today"_s, "[]");
+    syncWait(HistoryApi::getTodayIntakes(102));
+    expectSent(last(), "GET", "/history/medications/intakes/today", "tz_offset_min=180", "");
+    EXPECT_EQ(last().header("X-Profile-Id"), QByteArray("102"));
+
+    answer("GET", u"/history/medications/intakes/today"_s, "[]");
+    syncWait(HistoryApi::getTodayIntakes());
+    EXPECT_EQ(last().header("X-Profile-Id"), std::nullopt);
+}
+
 TEST_F(HistoryApiTest, AFailedStatusReachesTheCallerUnchanged) {
     answer("GET", u"/history/diseases"_s, R"({"detail": "nu"})", 403);
     EXPECT_THROW(syncWait(HistoryApi::listDiseases()), HttpFailure);

@@ -9,11 +9,12 @@
 namespace zivazivu::testing {
 namespace {
 
-standin::StandinSettings standinSettings() {
+standin::StandinSettings standinSettings(QDate seedDay = {}) {
     standin::StandinSettings settings;
     settings.takeFreePorts();
     settings.seedDir = QDir(qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR"))
                            .filePath(QStringLiteral("tools/standin/seed"));
+    settings.seedDay = seedDay;
     return settings;
 }
 
@@ -29,15 +30,21 @@ QString demoToken(const char* email) {
 } // namespace
 
 StandinRoundTrip::StandinRoundTrip()
+    : StandinRoundTrip(standinSettings(), [] { return QDateTime::currentDateTimeUtc(); }) {}
+
+StandinRoundTrip::StandinRoundTrip(const QDateTime& now)
+    : StandinRoundTrip(standinSettings(now.toLocalTime().date()), [now] { return now.toUTC(); }) {}
+
+StandinRoundTrip::StandinRoundTrip(const standin::StandinSettings& settings,
+                                   standin::LiveSyncDocuments::Clock clock)
     : m_saved(DeploymentSettings::instance())
     , m_standin(
-          standinSettings(), [](const QByteArray&) {},
-          [] { return QDateTime::currentDateTimeUtc(); }) {
+          settings, [](const QByteArray&) {}, std::move(clock)) {
     m_standin.start();
-    DeploymentSettings settings = m_saved;
-    settings.appServer = m_standin.app().baseUrl();
-    settings.aiServer = m_standin.ai().baseUrl();
-    DeploymentSettings::setInstance(settings);
+    DeploymentSettings deployment = m_saved;
+    deployment.appServer = m_standin.app().baseUrl();
+    deployment.aiServer = m_standin.ai().baseUrl();
+    DeploymentSettings::setInstance(deployment);
     DioClient::reset();
     signInAs("demo@zivazivu.test");
     actAs(101);

@@ -13,6 +13,9 @@ namespace zivazivu::testing {
 class StandinRoundTrip : public ::testing::Test {
 protected:
     StandinRoundTrip();
+    // The stand-in's seed and clock set at `now`, for pictures that stay the
+    // same from day to day; the app's clock is the test's to set.
+    explicit StandinRoundTrip(const QDateTime& now);
     ~StandinRoundTrip() override;
 
     // The active person every later request carries.
@@ -22,6 +25,9 @@ protected:
     standin::Standin& standin() { return m_standin; }
 
 private:
+    StandinRoundTrip(const standin::StandinSettings& settings,
+                     standin::LiveSyncDocuments::Clock clock);
+
     DeploymentSettings m_saved;
     standin::Standin m_standin;
 };

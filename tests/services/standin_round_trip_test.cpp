@@ -23,7 +23,7 @@ using zivazivu::testing::StandinRoundTrip;
 
 TEST_F(StandinRoundTrip, ReadsTheDemoFamilysRecord) {
     const auto medications = syncWait(HistoryApi::listMedications());
-    ASSERT_EQ(medications.size(), 5u);
+    ASSERT_EQ(medications.size(), 8u);
     EXPECT_EQ(medications[0].name, "Levotiroxină");
     EXPECT_TRUE(medications[0].isActive());
     EXPECT_EQ(syncWait(HistoryApi::listMedications(103)).size(), 3u);

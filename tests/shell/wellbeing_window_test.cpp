@@ -112,6 +112,23 @@ TEST_F(WellbeingWindow, TheCardOpensTheCheckInGrowingFromItself) {
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
+TEST_F(WellbeingWindow, RightToLeftTheCheckInIsMirroredToo) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.rootObject()->setProperty("rtl", true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    WellbeingRequests::instance().open();
+    settle();
+    QQuickItem* switcher = nullptr;
+    for (QQuickItem* item : view.contentItem()->findChildren<QQuickItem*>())
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"DimensionSwitch"))
+            switcher = item;
+    ASSERT_TRUE(switcher);
+    QQuickItem* thumb = switcher->childItems().front();
+    EXPECT_GT(thumb->x(), switcher->width() / 2) << "the first dimension stands at the right";
+    shoot("wellbeing_overlay_rtl");
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
 TEST_F(WellbeingWindow, ShowOpensTheCornerCardForTheStreakWhichWaitsWhileHovered) {
     ASSERT_EQ(view.status(), QQuickView::Ready);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+
 #include <set>
 
 using namespace zivazivu;
@@ -109,6 +111,55 @@ TEST_F(HealthRoutesTest, TheMonthHasSessionsFromTheWatchAndByHandThatEnd) {
                   json::value_to<std::string>(session.at("start_at")));
     }
     EXPECT_EQ(sources, (std::set<std::string>{"apple_watch", "manual"}));
+}
+
+TEST_F(HealthRoutesTest, SleepListsTheNightsMeetingTheWindowInTheZoneNamedByTz) {
+    const json::array all = list(QStringLiteral("/sleep?limit=400&offset=0"));
+    ASSERT_GT(all.size(), 300u);
+    const auto utcOf = [](const json::value& entry, const char* key) {
+        QDateTime at = QDateTime::fromString(
+            QString::fromStdString(json::value_to<std::string>(entry.at(key))), Qt::ISODate);
+        at.setTimeSpec(Qt::UTC);
+        return at;
+    };
+    const QDateTime newestEnd = utcOf(all.front(), "end_at");
+    const QTimeZone tokyo("Asia/Tokyo");
+    // Wall times of Tokyo around the newest night's end, with no zone.
+    const auto window = [&](int fromMinutes, const char* tz) {
+        const QDateTime from = newestEnd.toTimeZone(tokyo).addSecs(fromMinutes * 60);
+        const QString wall = from.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        const QString to = from.addDays(1).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        return list(QStringLiteral("/sleep?limit=400&offset=0&tz=") + QString::fromLatin1(tz) +
+                    QStringLiteral("&from=") + wall + QStringLiteral("&to=") + to);
+    };
+    const json::array before = window(-1, "JST");
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(before.front(), all.front());
+    EXPECT_TRUE(window(1, "JST").empty());
+    // Read as UTC, the same wall times lie nine hours later: no night meets them.
+    EXPECT_TRUE(window(-1, "UTC").empty());
+}
+
+TEST_F(HealthRoutesTest, TheLastWeekOfSleepHasShortNightsAndStagesInSeveralSpellings) {
+    const json::array all = list(QStringLiteral("/sleep?limit=8&offset=0"));
+    ASSERT_EQ(all.size(), 8u);
+    int shortNights = 0;
+    int unreadable = 0;
+    QString spellings;
+    for (const json::value& entry : all) {
+        shortNights += entry.at("duration_min").to_number<qint64>() < 360;
+        const json::value& stages = entry.at("stages_json");
+        ASSERT_TRUE(stages.is_string());
+        const std::string text = json::value_to<std::string>(stages);
+        boost::system::error_code failure;
+        const json::value parsed = json::parse(text, failure);
+        unreadable += failure ? 1 : 0;
+        spellings += QString::fromStdString(text);
+    }
+    EXPECT_EQ(shortNights, 2);
+    EXPECT_EQ(unreadable, 1);
+    for (const char* name : {"Core", "DEEP", "sleep_deep", "rem", "inBed"})
+        EXPECT_TRUE(spellings.contains(QLatin1String(name))) << name;
 }
 
 TEST_F(HealthRoutesTest, RecordsAreNewestFirstAndAddedOnesCanBeDeleted) {

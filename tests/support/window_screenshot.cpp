@@ -1,5 +1,7 @@
 #include "support/window_screenshot.h"
 
+#include "support/reference_image.h"
+
 #include <QDir>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -36,6 +38,14 @@ void shootWindow(QQuickWindow& window, const QString& name) {
     const QImage image = captureWindow(window);
     ASSERT_FALSE(image.isNull());
     EXPECT_FALSE(saveScreenshot(image, name).isEmpty());
+}
+
+void shootAndCompare(QQuickWindow& window, const QString& name, const QString& referenceDir) {
+    const QImage image = captureWindow(window);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_FALSE(saveScreenshot(image, name).isEmpty());
+    expectLooksLikeReference(image,
+                             referenceDir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 } // namespace zivazivu::testing

@@ -25,4 +25,8 @@ QString saveScreenshot(const QImage& image, const QString& name);
 // either step fails.
 void shootWindow(QQuickWindow& window, const QString& name);
 
+// Captures and saves the window as shootWindow does, then compares it with
+// the kept reference <referenceDir>/<name>.png of the source tree.
+void shootAndCompare(QQuickWindow& window, const QString& name, const QString& referenceDir);
+
 } // namespace zivazivu::testing

@@ -146,6 +146,13 @@ constexpr const char* kPressScale = "PressScale { objectName: 'wrapper'; width: 
 constexpr const char* kListRow = "KitListRow { objectName: 'wrapper'; width: 300; title: 'Ziua'; "
                                  "actionable: true; onTapped: root.taps++; "
                                  "Component.onCompleted: children[0].objectName = 'target' }";
+// A switch counts a toggle to "on" once; one to "off" would count 100.
+constexpr const char* kSwitch = "KitSwitch { objectName: 'target'; width: 300; text: 'Confirmat'; "
+                                "onToggled: root.taps += checked ? 1 : 100 }";
+// A choice counts the option it moved to.
+constexpr const char* kComboBox = "KitComboBox { objectName: 'target'; width: 200; "
+                                  "model: ['lei', 'EUR', 'USD']; "
+                                  "onActivated: index => root.taps += index }";
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, KeyActivation,
@@ -154,7 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{kTapButton, Qt::Key_Return, 1}, KeyCase{kTapButton, Qt::Key_Space, 1},
                       KeyCase{kPressScale, Qt::Key_Enter, 1},
                       KeyCase{kPressScale, Qt::Key_Escape, 0}, KeyCase{kListRow, Qt::Key_Return, 1},
-                      KeyCase{kListRow, Qt::Key_Enter, 1}, KeyCase{kListRow, Qt::Key_Space, 1}));
+                      KeyCase{kListRow, Qt::Key_Enter, 1}, KeyCase{kListRow, Qt::Key_Space, 1},
+                      KeyCase{kSwitch, Qt::Key_Space, 1}, KeyCase{kSwitch, Qt::Key_Return, 1},
+                      KeyCase{kSwitch, Qt::Key_Enter, 1}, KeyCase{kSwitch, Qt::Key_Escape, 0},
+                      KeyCase{kComboBox, Qt::Key_Down, 1}, KeyCase{kComboBox, Qt::Key_Up, 0}));
 
 // Ten fields of 60 px in a 300 px view: tabbing to the last one scrolls it into
 // view, and tabbing back to the first scrolls back.
@@ -190,6 +200,27 @@ TEST(FocusFollower, KeepsTheFocusedFieldInView) {
             QTest::keyClick(&window, Qt::Key_Backtab);
         ASSERT_TRUE(first->hasActiveFocus());
         EXPECT_TRUE(shown(*first));
+    });
+}
+
+// A row that acts is a stop of the Tab chain between the controls around
+// it; one that does not act is passed over.
+TEST(KitListRowFocus, TabStopsOnAnActionableRowOnly) {
+    const QByteArray body = "Column { width: 300\n"
+                            "  AppButton { objectName: 'first'; text: 'A' }\n"
+                            "  KitListRow { width: 300; title: 'Static' }\n"
+                            "  KitListRow { width: 300; title: 'Ziua'; actionable: true; "
+                            "Component.onCompleted: children[0].objectName = 'target' }\n"
+                            "  AppButton { objectName: 'last'; text: 'B' } }";
+    tapsAfter(body, [](QQuickWindow& window, QQuickItem& target) {
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QQuickItem* column = target.parentItem()->parentItem();
+        QQuickItem* first = column->findChild<QQuickItem*>(u"first"_qs);
+        ASSERT_TRUE(first);
+        first->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window, Qt::Key_Tab);
+        EXPECT_TRUE(target.hasActiveFocus());
     });
 }
 

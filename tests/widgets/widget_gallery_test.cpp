@@ -92,8 +92,9 @@ TEST_P(WidgetGallery, LooksLikeItsReference) {
 
 INSTANTIATE_TEST_SUITE_P(Sheets, WidgetGallery, ::testing::ValuesIn([] {
                              std::vector<Sheet> sheets;
-                             for (const char* page : {"KitSheet", "CardsSheet", "HealthSheet",
-                                                      "FolderSheet", "RecordKitSheet"})
+                             for (const char* page :
+                                  {"KitSheet", "CardsSheet", "HealthSheet", "FolderSheet",
+                                   "RecordKitSheet", "MedicationsSheet"})
                                  for (bool dark : {false, true})
                                      for (bool rtl : {false, true})
                                          sheets.push_back({page, dark, rtl});

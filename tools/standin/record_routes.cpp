@@ -9,6 +9,7 @@
 #include <QImageReader>
 
 #include <QDateTime>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -139,10 +140,20 @@ void addCrud(Router& router, JsonStore& store, const QString& path, std::string_
                });
 }
 
-bool isToday(const value& takenAt) {
-    const QString text = fromJson(takenAt.as_string());
-    return QDateTime::fromString(text.left(19), Qt::ISODate).date() ==
-           QDateTime::currentDateTimeUtc().date();
+// Taken on the caller's day: the client names its offset from UTC
+// ("tz_offset_min"; else the stand-in's own), and the times are UTC, whose
+// date is another around the caller's midnight.
+qint64 callerOffsetMinutes(const http::Request& request) {
+    bool given = false;
+    const qint64 minutes = queryValue(request, QStringLiteral("tz_offset_min")).toLongLong(&given);
+    return given ? minutes : QDateTime::currentDateTime().offsetFromUtc() / 60;
+}
+
+bool isToday(const value& takenAt, qint64 offsetMinutes) {
+    QDateTime taken = QDateTime::fromString(fromJson(takenAt.as_string()).left(19), Qt::ISODate);
+    taken.setTimeZone(QTimeZone::utc());
+    return taken.addSecs(offsetMinutes * 60).date() ==
+           QDateTime::currentDateTimeUtc().addSecs(offsetMinutes * 60).date();
 }
 
 void addMedicationRoutes(Router& router, JsonStore& store) {
@@ -151,11 +162,12 @@ void addMedicationRoutes(Router& router, JsonStore& store) {
         const PersonScope scope = personScope(store, ex.request());
         array medications = listOf(store, scope.personId, "medications");
         const array& intakes = listOf(store, scope.personId, "intakes");
+        const qint64 offset = callerOffsetMinutes(ex.request());
         for (value& medication : medications) {
             array today;
             for (const value& intake : intakes)
                 if (intake.at("medication_id") == medication.at("id") &&
-                    isToday(intake.at("taken_at")))
+                    isToday(intake.at("taken_at"), offset))
                     today.push_back(intake.at("id"));
             medication.as_object()["today_intakes"] = std::move(today);
             medication.as_object()["profile_id"] = scope.personId;
@@ -166,8 +178,9 @@ void addMedicationRoutes(Router& router, JsonStore& store) {
     router.add("GET", base + QStringLiteral("/intakes/today"),
                [&store](http::Exchange& ex, const PathParams&) {
                    array today;
+                   const qint64 offset = callerOffsetMinutes(ex.request());
                    for (const value& intake : scopedList(store, ex.request(), "intakes"))
-                       if (isToday(intake.at("taken_at")))
+                       if (isToday(intake.at("taken_at"), offset))
                            today.push_back(intake);
                    respondJson(ex, 200, today);
                });

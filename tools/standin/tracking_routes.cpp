@@ -3,7 +3,9 @@
 #include "standin/json_io.h"
 #include "standin/person_scope.h"
 
+#include <QHash>
 #include <QSet>
+#include <QTimeZone>
 
 #include <cmath>
 #include <optional>
@@ -126,6 +128,54 @@ bool inActivityWindow(const boost::json::object& entry, const http::Request& req
     return (!from.isValid() || dayStart.addDays(1) > from) && (!to.isValid() || dayStart < to);
 }
 
+// The zone the caller names by its abbreviation ("EET", "EEST") at `at`:
+// the stand-in's own zone when it goes by that name then, else the first
+// zone that does; UTC for "UTC", "GMT" or a name no zone has.
+QTimeZone zoneNamed(const QString& abbreviation, const QDateTime& at) {
+    if (abbreviation.isEmpty() || abbreviation == u"UTC" || abbreviation == u"GMT")
+        return QTimeZone::utc();
+    const QTimeZone own = QTimeZone::systemTimeZone();
+    if (own.abbreviation(at) == abbreviation)
+        return own;
+    static QHash<QString, QByteArray> known;
+    if (const auto found = known.constFind(abbreviation); found != known.constEnd())
+        return QTimeZone(*found);
+    for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
+        const QTimeZone zone(id);
+        if (zone.abbreviation(at) == abbreviation) {
+            known.insert(abbreviation, id);
+            return zone;
+        }
+    }
+    return QTimeZone::utc();
+}
+
+// A night that meets the asked window: "from" and "to" are wall times of the
+// zone named by "tz" without a zone, the entry's times UTC.
+bool inSleepWindow(const boost::json::object& entry, const http::Request& request,
+                   PersonRecords& records) {
+    const auto utc = [](const QString& text) {
+        QDateTime at = QDateTime::fromString(text.left(19), Qt::ISODate);
+        at.setTimeSpec(Qt::UTC);
+        return at;
+    };
+    const QTimeZone zone =
+        zoneNamed(queryValue(request, QStringLiteral("tz")), records.now().toUTC());
+    const auto wall = [&](const QString& key) {
+        QDateTime at = QDateTime::fromString(queryValue(request, key).left(19), Qt::ISODate);
+        if (at.isValid())
+            at.setTimeZone(zone);
+        return at;
+    };
+    const QDateTime from = wall(QStringLiteral("from"));
+    const QDateTime to = wall(QStringLiteral("to"));
+    const QDateTime start = utc(textOf(entry, "start_at"));
+    const QDateTime end = utc(textOf(entry, "end_at"));
+    if (!start.isValid() || !end.isValid())
+        return false;
+    return (!from.isValid() || end > from) && (!to.isValid() || start < to);
+}
+
 // An event of the asked window (naive UTC texts compare as times) and
 // category.
 bool inWindow(const boost::json::object& event, const http::Request& request, PersonRecords&) {
@@ -176,18 +226,23 @@ void addTrackingRoutes(Router& router, PersonRecords& records) {
                                  entry["measured_at"] = toJson(r.nowText());
                              defaultSource(entry);
                          }});
-    addCollectionRoutes(
-        router, records,
-        {"sleep", QStringLiteral("/sleep"), false, [](boost::json::object& entry, PersonRecords&) {
-             const QDateTime start =
-                 QDateTime::fromString(textOf(entry, "start_at"), Qt::ISODateWithMs);
-             const QDateTime end =
-                 QDateTime::fromString(textOf(entry, "end_at"), Qt::ISODateWithMs);
-             if (!start.isValid() || !end.isValid() || end <= start)
-                 throw HttpError(422, {{"error", "invalid_period"}});
-             entry["duration_min"] = start.secsTo(end) / 60;
-             defaultSource(entry);
-         }});
+    addCollectionRoutes(router, records,
+                        {"sleep",
+                         QStringLiteral("/sleep"),
+                         false,
+                         [](boost::json::object& entry, PersonRecords&) {
+                             const QDateTime start = QDateTime::fromString(
+                                 textOf(entry, "start_at"), Qt::ISODateWithMs);
+                             const QDateTime end =
+                                 QDateTime::fromString(textOf(entry, "end_at"), Qt::ISODateWithMs);
+                             if (!start.isValid() || !end.isValid() || end <= start)
+                                 throw HttpError(422, {{"error", "invalid_period"}});
+                             entry["duration_min"] = start.secsTo(end) / 60;
+                             defaultSource(entry);
+                         },
+                         {},
+                         inSleepWindow,
+                         true});
     addCollectionRoutes(router, records,
                         {"activity",
                          QStringLiteral("/activity"),

@@ -75,7 +75,9 @@ public:
     static QCoro::Task<MedicationIntakeEntry> markMedicationTaken(qint64 medicationId,
                                                                   qint64 doseNumber);
     static QCoro::Task<void> unmarkMedicationTaken(qint64 intakeId);
-    static QCoro::Task<std::vector<MedicationIntakeEntry>> getTodayIntakes();
+    // Of the named person when one is given, else of the active one.
+    static QCoro::Task<std::vector<MedicationIntakeEntry>>
+    getTodayIntakes(std::optional<qint64> profileId = std::nullopt);
     static QCoro::Task<std::vector<MedicationIntakeEntry>> intakesBetween(QDate firstDay,
                                                                           QDate lastDay);
 

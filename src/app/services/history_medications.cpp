@@ -84,9 +84,12 @@ QCoro::Task<void> HistoryApi::unmarkMedicationTaken(qint64 intakeId) {
     co_await rest::remove(kMedications + u"/intakes/"_s + rest::segment(intakeId));
 }
 
-QCoro::Task<std::vector<MedicationIntakeEntry>> HistoryApi::getTodayIntakes() {
+QCoro::Task<std::vector<MedicationIntakeEntry>>
+HistoryApi::getTodayIntakes(std::optional<qint64> profileId) {
     RestRequest request("GET", kMedications + u"/intakes/today"_s,
                         {{"tz_offset_min", tzOffsetMinutes()}});
+    if (profileId)
+        request.headers.append({"X-Profile-Id", QByteArray::number(*profileId)});
     const RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::readList<MedicationIntakeEntry>(answer.body, json::NonObjects::Fail);
 }

@@ -13,6 +13,7 @@ QCoro::Task<RestAnswer> send(RestRequest request) {
     http.query = std::move(request.query);
     if (request.body)
         http.body = boost::json::value(std::move(*request.body));
+    http.options.headers = std::move(request.headers);
     http.options.abort = std::move(request.abort);
     HttpResponse response = co_await DioClient::instance().send(std::move(http));
     co_return RestAnswer{response.status, std::move(response.body)};

@@ -2,6 +2,7 @@
 // shapes the clients read answers in.
 #pragma once
 
+#include "core/network/http_request.h"
 #include "models/json_fields.h"
 #include "models/model_list.h"
 
@@ -37,6 +38,9 @@ struct RestRequest {
     QueryItems query;
     // Sent as its compact JSON text, members in insertion order.
     std::optional<boost::json::object> body;
+    // Added to the shared client's own; a request that names its person in
+    // "X-Profile-Id" keeps it.
+    RequestHeaders headers;
     // Stops the request when aborted (a caller that stopped waiting).
     std::shared_ptr<AbortSignal> abort;
 };

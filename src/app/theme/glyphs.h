@@ -17,6 +17,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString ban MEMBER ban CONSTANT)
     Q_PROPERTY(QString bandage MEMBER bandage CONSTANT)
     Q_PROPERTY(QString barChart MEMBER barChart CONSTANT)
+    Q_PROPERTY(QString bed MEMBER bed CONSTANT)
     Q_PROPERTY(QString bell MEMBER bell CONSTANT)
     Q_PROPERTY(QString brain MEMBER brain CONSTANT)
     Q_PROPERTY(QString briefcaseMedical MEMBER briefcaseMedical CONSTANT)
@@ -63,6 +64,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString inbox MEMBER inbox CONSTANT)
     Q_PROPERTY(QString landmark MEMBER landmark CONSTANT)
     Q_PROPERTY(QString languages MEMBER languages CONSTANT)
+    Q_PROPERTY(QString laugh MEMBER laugh CONSTANT)
     Q_PROPERTY(QString layoutDashboard MEMBER layoutDashboard CONSTANT)
     Q_PROPERTY(QString link MEMBER link CONSTANT)
     Q_PROPERTY(QString mail MEMBER mail CONSTANT)
@@ -70,6 +72,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString lock MEMBER lock CONSTANT)
     Q_PROPERTY(QString logOut MEMBER logOut CONSTANT)
     Q_PROPERTY(QString mars MEMBER mars CONSTANT)
+    Q_PROPERTY(QString meh MEMBER meh CONSTANT)
     Q_PROPERTY(QString minus MEMBER minus CONSTANT)
     Q_PROPERTY(QString moon MEMBER moon CONSTANT)
     Q_PROPERTY(QString moveHorizontal MEMBER moveHorizontal CONSTANT)
@@ -88,10 +91,12 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString shieldCheck MEMBER shieldCheck CONSTANT)
     Q_PROPERTY(QString slidersHorizontal MEMBER slidersHorizontal CONSTANT)
     Q_PROPERTY(QString smartphone MEMBER smartphone CONSTANT)
+    Q_PROPERTY(QString smile MEMBER smile CONSTANT)
     Q_PROPERTY(QString sparkles MEMBER sparkles CONSTANT)
     Q_PROPERTY(QString stethoscope MEMBER stethoscope CONSTANT)
     Q_PROPERTY(QString star MEMBER star CONSTANT)
     Q_PROPERTY(QString sun MEMBER sun CONSTANT)
+    Q_PROPERTY(QString sunrise MEMBER sunrise CONSTANT)
     Q_PROPERTY(QString tabletSmartphone MEMBER tabletSmartphone CONSTANT)
     Q_PROPERTY(QString trash MEMBER trash CONSTANT)
     Q_PROPERTY(QString unlink MEMBER unlink CONSTANT)
@@ -113,6 +118,7 @@ public:
     const QString ban = QStringLiteral("\ue051");
     const QString bandage = QStringLiteral("\ue61d");
     const QString barChart = QStringLiteral("\ue2a3");
+    const QString bed = QStringLiteral("\ue2c1");
     const QString bell = QStringLiteral("\ue059");
     const QString brain = QStringLiteral("\ue3c6");
     const QString briefcaseMedical = QStringLiteral("\ue5d6");
@@ -159,6 +165,7 @@ public:
     const QString inbox = QStringLiteral("\ue0f7");
     const QString landmark = QStringLiteral("\ue23a");
     const QString languages = QStringLiteral("\ue0fe");
+    const QString laugh = QStringLiteral("\ue300");
     const QString layoutDashboard = QStringLiteral("\ue1c1");
     const QString link = QStringLiteral("\ue102");
     const QString mail = QStringLiteral("\ue10f");
@@ -166,6 +173,7 @@ public:
     const QString lock = QStringLiteral("\ue10b");
     const QString logOut = QStringLiteral("\ue10e");
     const QString mars = QStringLiteral("\ue641");
+    const QString meh = QStringLiteral("\ue114");
     const QString minus = QStringLiteral("\ue11c");
     const QString moon = QStringLiteral("\ue11e");
     const QString moveHorizontal = QStringLiteral("\ue1c6");
@@ -184,10 +192,12 @@ public:
     const QString shieldCheck = QStringLiteral("\ue1ff");
     const QString slidersHorizontal = QStringLiteral("\ue29a");
     const QString smartphone = QStringLiteral("\ue163");
+    const QString smile = QStringLiteral("\ue164");
     const QString sparkles = QStringLiteral("\ue412");
     const QString stethoscope = QStringLiteral("\ue2f1");
     const QString star = QStringLiteral("\ue176");
     const QString sun = QStringLiteral("\ue178");
+    const QString sunrise = QStringLiteral("\ue179");
     const QString tabletSmartphone = QStringLiteral("\ue50a");
     const QString trash = QStringLiteral("\ue18e");
     const QString unlink = QStringLiteral("\ue19c");

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The kit's date picker: a bottom sheet with a day, month and year wheel
 // between `first` and `last`, starting on `initial` (each a date or a
@@ -16,6 +17,8 @@ Popup {
     property var first: new Date(1900, 0, 1)
     property var last: new Date()
     property var initial: root.last
+    // A locale tag ("ro-RO") that names the months whatever the language.
+    property string localeTag: ""
 
     signal chosen(date date)
 
@@ -24,7 +27,7 @@ Popup {
     readonly property int firstYear: root.firstDay.getFullYear()
     readonly property int lastYear: root.lastDay.getFullYear()
     readonly property int shownMonthDays: new Date(root.firstYear + years.currentIndex, months.currentIndex + 1, 0).getDate()
-    readonly property var monthLabels: Array.from({ length: 12 }, (_, i) => L10n.format.date(new Date(2001, i, 1), "LLL"))
+    readonly property var monthLabels: Array.from({ length: 12 }, (_, i) => root.localeTag !== "" ? Format.datePatternIn(new Date(2001, i, 1), "LLL", root.localeTag) : L10n.format.date(new Date(2001, i, 1), "LLL"))
     readonly property var yearLabels: Array.from({ length: root.lastYear - root.firstYear + 1 }, (_, i) => String(root.firstYear + i))
 
     // A "yyyy-MM-dd" text is read as that local day, not as UTC midnight.

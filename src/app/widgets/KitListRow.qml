@@ -30,6 +30,8 @@ Item {
         anchors.right: parent.right
         height: row.implicitHeight + 24
         enabled: root.actionable
+        // A delegate takes no Tab focus of its own; a row that acts does.
+        focusPolicy: Qt.StrongFocus
         onClicked: root.tapped()
         Keys.onEnterPressed: root.tapped()
         Keys.onReturnPressed: root.tapped()

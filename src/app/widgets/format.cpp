@@ -41,6 +41,11 @@ QString Format::fmtMinutes(int minutes) {
     return zivazivu::fmtMinutes(minutes);
 }
 
+QString Format::datePatternIn(const QDateTime& time, const QString& pattern,
+                              const QString& localeTag) {
+    return formatPattern(time.toLocalTime(), pattern, localeTag);
+}
+
 QString Format::capitalizeFirst(const QString& text) {
     return zivazivu::capitalizeFirst(text);
 }

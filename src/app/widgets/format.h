@@ -22,6 +22,9 @@ public:
     Q_INVOKABLE static QString dayLabelRo(const QDateTime& day);
     Q_INVOKABLE static QString bpClass(int systolic, int diastolic);
     Q_INVOKABLE static QString fmtMinutes(int minutes);
+    // An ICU date pattern in the given locale rather than the current one.
+    Q_INVOKABLE static QString datePatternIn(const QDateTime& time, const QString& pattern,
+                                             const QString& localeTag);
     Q_INVOKABLE static QString capitalizeFirst(const QString& text);
     Q_INVOKABLE static QString initials(const QString& name);
     Q_INVOKABLE static double ringOuterInset(double size, bool ringShown);

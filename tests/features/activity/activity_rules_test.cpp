@@ -10,6 +10,7 @@
 #include "features/activity/workout_label.h"
 #include "l10n/t.h"
 #include "mobile/pending_add.h"
+#include "support/held_loads.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
@@ -267,29 +268,7 @@ TEST(ActivityLoad, TheListsFailTheLoadTheDeviceOnlyItsFlag) {
 
 namespace {
 
-// A load that waits until the test answers it.
-struct HeldLoads {
-    std::vector<std::shared_ptr<QObject>> gates;
-    std::vector<std::optional<ActivityData>> answers;
-
-    ActivityScreenState::Loader loader() {
-        return [this](PeriodRange) -> QCoro::Task<ActivityData> {
-            auto gate = std::make_shared<QObject>();
-            gates.push_back(gate);
-            answers.emplace_back();
-            const std::size_t index = answers.size() - 1;
-            co_await qCoro(gate.get(), &QObject::objectNameChanged);
-            if (!answers[index])
-                throw std::runtime_error("refused");
-            co_return *answers[index];
-        };
-    }
-
-    void answer(std::size_t index, std::optional<ActivityData> data) {
-        answers[index] = std::move(data);
-        gates[index]->setObjectName(u"answered"_s);
-    }
-};
+using ActivityLoads = HeldLoads<ActivityData>;
 
 ActivityData withSteps(qint64 steps) {
     ActivityData data;
@@ -308,7 +287,7 @@ qint64 heldSteps(const ActivityScreenState& screen) {
 TEST(ActivityScreen, OnlyTheLatestLoadStoresItsBundle) {
     ManualClock clock(local(2026, 3, 26, 10).toUTC());
     clock.install();
-    HeldLoads loads;
+    ActivityLoads loads;
     ActivityScreenState screen(loads.loader());
     screen.start();
     EXPECT_TRUE(screen.loading());
@@ -332,7 +311,7 @@ TEST(ActivityScreen, OnlyTheLatestLoadStoresItsBundle) {
 TEST(ActivityScreen, AFailedFirstLoadShowsTheEmptyBundle) {
     ManualClock clock(local(2026, 3, 26, 10).toUTC());
     clock.install();
-    HeldLoads loads;
+    ActivityLoads loads;
     ActivityScreenState screen(loads.loader());
     screen.start();
     loads.answer(0, std::nullopt);
@@ -345,7 +324,7 @@ TEST(ActivityScreen, AFailedFirstLoadShowsTheEmptyBundle) {
 TEST(ActivityScreen, APendingAddOpensTheSheetOnceAfterTheFirstLoad) {
     ManualClock clock(local(2026, 3, 26, 10).toUTC());
     clock.install();
-    HeldLoads loads;
+    ActivityLoads loads;
     ActivityScreenState screen(loads.loader());
     PendingAdd::instance().set(u"/vitals"_s);
     PendingAdd::instance().set(u"/activity"_s);

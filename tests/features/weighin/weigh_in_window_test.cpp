@@ -1,40 +1,33 @@
 // The weigh-in page in a real window against the stand-in's demo family:
 // the adult in kilograms and pounds and the child with her growth bands,
-// light and dark, with screenshots to look at; the ruler from the keyboard.
+// light and dark, against kept pictures; the ruler from the keyboard.
 #include "features/weighin/weigh_in_page_state.h"
 
-#include "core/theme/bundled_fonts.h"
 #include "l10n/current_locale.h"
 #include "services/settings_api.h"
 #include "state/active_profile_state.h"
 #include "theme/m_tokens.h"
 
 #include "services/standin_round_trip_fixture.h"
-#include "support/manual_animation_driver.h"
+#include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
-#include "support/qml_warning_catcher.h"
 #include "support/scene_items.h"
+#include "support/scene_window.h"
 #include "support/sync_wait.h"
-#include "support/window_screenshot.h"
 
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <memory>
 
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 using zivazivu::testing::findSceneItem;
 using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::QmlWarningCatcher;
-using zivazivu::testing::shootWindow;
 
 namespace {
 
@@ -45,24 +38,22 @@ import Zivazivu.Features.WeighIn
 WeighInPage {}
 )";
 
+// A fixed evening, so that the weigh-ins and the child's age, and with them
+// the pictures, stay the same from day to day.
+const QDateTime kNow(QDate(2026, 12, 10), QTime(17, 30), Qt::UTC);
+
 class WeighInWindow : public zivazivu::testing::StandinRoundTrip {
 protected:
     static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
 
-    WeighInWindow() {
+    WeighInWindow()
+        : StandinRoundTrip(kNow) {
         zivazivu::testing::MemoryPreferencesStore::installFresh();
+        clock.install();
         CurrentLocale::set(QLocale(u"en"_s));
-        loadBundledFonts();
-        engine.addImportPath(u"qrc:/"_s);
     }
     ~WeighInWindow() override {
-        if (MTokens* theme = tokens())
-            theme->setDark(false);
         ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);
-    }
-
-    MTokens* tokens() {
-        return engine.singletonInstance<MTokens*>(qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
     }
 
     static void show(qint64 id, const char* relation, bool primary, std::optional<qint64> age) {
@@ -78,34 +69,16 @@ protected:
         actAs(id);
     }
 
-    void open() {
-        view.reset();
-        view = std::make_unique<QQuickView>(&engine, nullptr);
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->resize(1400, 1000);
-        auto* component = new QQmlComponent(&engine, view.get());
-        component->setData(kScreen, QUrl(u"qrc:/weigh_in_test.qml"_s));
-        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
-        view->setContent(QUrl(), component, component->create());
-        view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-    }
+    void open() { ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {1400, 1000})); }
 
-    WeighInPageState* page() { return view->rootObject()->findChild<WeighInPageState*>(); }
+    WeighInPageState* page() { return scene.root()->findChild<WeighInPageState*>(); }
 
     [[nodiscard]] bool loaded() {
-        return QTest::qWaitFor(
-            [&] {
-                animations.advanceBy(100ms);
-                return page() && !page()->loading();
-            },
-            10000);
+        return scene.settleUntil([&] { return page() && !page()->loading(); });
     }
 
-    QQmlEngine engine;
-    QmlWarningCatcher catcher{engine};
-    ManualAnimationDriver animations;
-    std::unique_ptr<QQuickView> view;
+    zivazivu::testing::ManualClock clock{kNow};
+    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(WeighInWindow, TheAdultInKilogramsAndPoundsAndTheChildWithHerBands) {
@@ -132,15 +105,16 @@ TEST_F(WeighInWindow, TheAdultInKilogramsAndPoundsAndTheChildWithHerBands) {
         signInAs(c.account);
         show(c.person, c.relation, c.primary, c.age);
         open();
-        tokens()->setDark(c.dark);
+        scene.tokens()->setDark(c.dark);
         ASSERT_TRUE(loaded());
         EXPECT_EQ(page()->unitText(), QString::fromLatin1(c.unit));
         EXPECT_EQ(page()->bands()->rowCount(), c.bands);
         EXPECT_GE(page()->entryCount(), 2);
-        animations.advanceBy(2s);
-        shootWindow(*view, QString::fromLatin1(c.screenshot));
+        scene.animations.advanceBy(2s);
+        scene.shootAndCompare(QString::fromLatin1(c.screenshot),
+                              u"tests/features/weighin/reference"_s);
     }
-    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+    EXPECT_EQ(scene.warnings(), "");
 }
 
 TEST_F(WeighInWindow, TheRulerStepsWithTheArrowKeys) {
@@ -149,18 +123,18 @@ TEST_F(WeighInWindow, TheRulerStepsWithTheArrowKeys) {
     ASSERT_TRUE(loaded());
     const double start = page()->value();
     QQuickItem* ruler = nullptr;
-    for (QQuickItem* item : view->rootObject()->findChildren<QQuickItem*>()) {
+    for (QQuickItem* item : scene.root()->findChildren<QQuickItem*>()) {
         if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"WeightRuler"))
             ruler = item;
     }
     ASSERT_TRUE(ruler);
     ruler->forceActiveFocus();
-    QTest::keyClick(view.get(), Qt::Key_Right);
-    QTest::keyClick(view.get(), Qt::Key_Right);
+    QTest::keyClick(&scene.view(), Qt::Key_Right);
+    QTest::keyClick(&scene.view(), Qt::Key_Right);
     EXPECT_NEAR(page()->value(), start + 0.2, 1e-9);
-    QTest::keyClick(view.get(), Qt::Key_Left);
+    QTest::keyClick(&scene.view(), Qt::Key_Left);
     EXPECT_NEAR(page()->value(), start + 0.1, 1e-9);
-    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+    EXPECT_EQ(scene.warnings(), "");
 }
 
 TEST_F(WeighInWindow, ADraggedTapeComesToRestOnAGridValueUnderTheNeedle) {
@@ -169,35 +143,35 @@ TEST_F(WeighInWindow, ADraggedTapeComesToRestOnAGridValueUnderTheNeedle) {
     ASSERT_TRUE(loaded());
     const double start = page()->value();
     QQuickItem* ruler = nullptr;
-    for (QQuickItem* item : view->rootObject()->findChildren<QQuickItem*>()) {
+    for (QQuickItem* item : scene.root()->findChildren<QQuickItem*>()) {
         if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"WeightRuler"))
             ruler = item;
     }
     ASSERT_TRUE(ruler);
     const QPoint from = ruler->mapToScene(QPointF(ruler->width() / 2, 60)).toPoint();
-    QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
+    QTest::mousePress(&scene.view(), Qt::LeftButton, {}, from);
     for (int step = 1; step <= 12; ++step) {
-        QTest::mouseMove(view.get(), from - QPoint(step * 5, 0), 40);
-        animations.advanceBy(40ms);
+        QTest::mouseMove(&scene.view(), from - QPoint(step * 5, 0), 40);
+        scene.animations.advanceBy(40ms);
     }
-    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, from - QPoint(63, 0), 400);
+    QTest::mouseRelease(&scene.view(), Qt::LeftButton, {}, from - QPoint(63, 0), 400);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            animations.advanceBy(100ms);
+            scene.animations.advanceBy(100ms);
             return std::abs(ruler->property("offset").toDouble() -
                             (page()->value() - ruler->property("from").toDouble()) / 0.1 * 8) < 0.5;
         },
         5000));
     EXPECT_GT(page()->value(), start) << "dragged to the left: a heavier weight";
     EXPECT_NEAR(page()->value() * 10, std::round(page()->value() * 10), 1e-6) << "on the grid";
-    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+    EXPECT_EQ(scene.warnings(), "");
 }
 
 TEST_F(WeighInWindow, TheHeightDialogTakesTheKeyboardAndKeepsOnlyRealHeights) {
     show(101, "self", true, 38);
     open();
     ASSERT_TRUE(loaded());
-    QQuickItem* row = findSceneItem(view->contentItem(), u"heightRow"_s);
+    QQuickItem* row = findSceneItem(scene.view().contentItem(), u"heightRow"_s);
     ASSERT_TRUE(row);
     QQuickItem* change = nullptr;
     for (QQuickItem* item : row->findChildren<QQuickItem*>()) {
@@ -207,13 +181,13 @@ TEST_F(WeighInWindow, TheHeightDialogTakesTheKeyboardAndKeepsOnlyRealHeights) {
     ASSERT_TRUE(change);
     const auto type = [&](const QString& text, Qt::Key end) {
         const QPointF centre = change->mapToScene(QPointF(change->width() / 2, 8));
-        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
-        animations.advanceBy(1s);
-        QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::mouseClick(&scene.view(), Qt::LeftButton, {}, centre.toPoint());
+        scene.animations.advanceBy(1s);
+        QTest::keyClick(&scene.view(), Qt::Key_A, Qt::ControlModifier);
         for (const QChar ch : text)
-            QTest::keyClick(view.get(), ch.toLatin1());
-        QTest::keyClick(view.get(), end);
-        animations.advanceBy(1s);
+            QTest::keyClick(&scene.view(), ch.toLatin1());
+        QTest::keyClick(&scene.view(), end);
+        scene.animations.advanceBy(1s);
     };
     type(u"abc"_s, Qt::Key_Return);
     EXPECT_EQ(page()->height(), 168);
@@ -224,7 +198,7 @@ TEST_F(WeighInWindow, TheHeightDialogTakesTheKeyboardAndKeepsOnlyRealHeights) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return page()->settings().heightCm == 175.5; }, 5000));
     EXPECT_EQ(zivazivu::testing::syncWait(SettingsApi::me()).heightCm, 175.5);
     EXPECT_EQ(page()->heightText(), "176 cm");
-    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+    EXPECT_EQ(scene.warnings(), "");
 }
 
 } // namespace

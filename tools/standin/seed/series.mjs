@@ -133,17 +133,38 @@ function vitalsOfMihai() {
   });
 }
 
+// The watch's stages of a night of `minutes`, in the spellings the phones
+// use: Apple's, Health Connect's and plain names, one with its time in bed.
+function stagesOf(offset, minutes) {
+  const deep = round(minutes * 0.17, 1);
+  const rem = round(minutes * 0.22);
+  const awake = round(minutes * 0.05);
+  const light = minutes - Math.floor(deep) - rem - awake;
+  const spellings = [
+    { Core: light, DEEP: deep, REM: rem, Awake: awake },
+    { sleep_light: light, sleep_deep: deep, sleep_rem: rem, sleep_awake: awake },
+    { light, deep, rem, inBed: minutes + awake },
+    { asleep: light, Deep: deep, rem },
+  ];
+  return JSON.stringify(spellings[-offset % spellings.length]);
+}
+
 function sleepOfAna() {
   const random = sequence(1101);
   return daily(-365, 0, (offset) => {
     if (random() < 0.08) return null;
     const weekend = [5, 6].includes(day(offset - 1).getUTCDay());
     const start = time(offset - 1, 20 * 60 + 30 + Math.floor(random() * 70) + (weekend ? 50 : 0));
-    const minutes = round(400 + random() * 80 + (weekend ? 40 : 0));
+    // Two short nights in the last week, under six hours.
+    const short = { [-2]: 335, [-5]: 290 }[offset];
+    const minutes = short ?? round(400 + random() * 80 + (weekend ? 40 : 0));
+    if (short) random();
     const end = new Date(Date.parse(start + "Z") + minutes * 60000).toISOString().slice(0, 19);
+    // The last month with stages; one night's upload broke off mid-way.
+    const stages = offset === -3 ? '{"deep": 62, "rem": ' : offset >= -30 ? stagesOf(offset, minutes) : null;
     return {
       id: id(), start_at: start, end_at: end, duration_min: minutes,
-      quality_score: round(55 + random() * 40), stages_json: null,
+      quality_score: round(55 + random() * 40), stages_json: stages,
       source: "device", device_id: "ceas-1", created_at: end,
     };
   });
@@ -267,7 +288,7 @@ const kidney = [["Creatinină", "2160-0", "mg/dL", 0.92, 0.98, 0.05, 2, 0.5, 1.1
 // reference, not by a document id), and a CRP typed in at the pneumonia,
 // without a range.
 // Ana's doses taken when needed, with ids of their own so that the drawn
-// series keep theirs: sumatriptan on the headache evenings, paracetamol for
+// series keep theirs: sumatriptan on the headache evenings, algocalmin for
 // the cold (twice on its worst day) and for her back, and the omeprazol she
 // took for a week against heartburn and then stopped.
 const handIntakesOfAna = [

@@ -2,12 +2,11 @@
 
 #include "core/clock.h"
 #include "core/network/abort_signal.h"
+#include "core/network/json_body.h"
 #include "zivazivu_sdk/src/sender_wait.h"
 
 #include <QNetworkReply>
 #include <QPointer>
-
-#include <boost/json/parse.hpp>
 
 #include <array>
 #include <memory>
@@ -128,9 +127,9 @@ boost::json::value decodeBody(const HttpResponse& response) {
         return nullptr;
     boost::system::error_code error;
     boost::json::value parsed =
-        boost::json::parse(std::string_view(response.rawBody.constData(),
-                                            static_cast<std::size_t>(response.rawBody.size())),
-                           error);
+        parseJsonBody(std::string_view(response.rawBody.constData(),
+                                       static_cast<std::size_t>(response.rawBody.size())),
+                      error);
     if (!error)
         return parsed;
     const bool saysJson = response.header("Content-Type").value_or(QByteArray()).contains("json");

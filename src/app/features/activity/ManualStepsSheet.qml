@@ -99,10 +99,12 @@ Popup {
         }
     }
 
+    // Always in Romanian, whatever the language of the rest.
     KitDatePicker {
         id: picker
 
         title: L10n.t.hdAddSteps
+        localeTag: "ro-RO"
         first: sheet.firstDay
         last: sheet.lastDay
         initial: sheet.day

@@ -7,8 +7,6 @@
 #include "widgets/format.h"
 #include "widgets/text_format.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 namespace zivazivu {
@@ -37,11 +35,11 @@ QString ManualStepsSheetState::dayLabel() const {
 }
 
 void ManualStepsSheetState::save(const QString& steps) {
-    if (m_saving)
+    if (m_save.saving)
         return;
     const std::optional<qint64> number = parseSteps(steps);
     if (!number) {
-        m_error = T()->asPasi1200000();
+        m_save.error = T()->asPasi1200000();
         Q_EMIT changed();
         return;
     }
@@ -50,28 +48,9 @@ void ManualStepsSheetState::save(const QString& steps) {
     entry.steps = number;
     entry.source = QStringLiteral("manual");
     entry.createdAt = Clock::instance().now();
-    send(std::move(entry));
-}
-
-QCoro::Task<void> ManualStepsSheetState::send(ActivityEntry entry) {
-    QPointer<ManualStepsSheetState> self(this);
-    m_saving = true;
-    m_error.clear();
-    Q_EMIT changed();
-    bool stored = false;
-    try {
-        co_await m_create(std::move(entry));
-        stored = true;
-    } catch (...) {
-    }
-    if (!self)
-        co_return;
-    m_saving = false;
-    if (!stored)
-        m_error = T()->msNuSAPututSalva();
-    Q_EMIT changed();
-    if (stored)
-        Q_EMIT saved();
+    runSheetSave(
+        this, m_save, m_create, std::move(entry), [this] { Q_EMIT changed(); },
+        [this] { Q_EMIT saved(); });
 }
 
 } // namespace zivazivu

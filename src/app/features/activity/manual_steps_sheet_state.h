@@ -3,6 +3,7 @@
 // its message, the typed number and the chosen day.
 #pragma once
 
+#include "features/vitals/sheet_save.h"
 #include "models/activity_entry.h"
 
 #include <QCoroTask>
@@ -33,8 +34,8 @@ public:
     explicit ManualStepsSheetState(QObject* parent = nullptr);
     explicit ManualStepsSheetState(Create create, QObject* parent = nullptr);
 
-    bool saving() const { return m_saving; }
-    QString error() const { return m_error; }
+    bool saving() const { return m_save.saving; }
+    QString error() const { return m_save.error; }
     QDate day() const { return m_day; }
     QString dayText() const { return m_day.toString(Qt::ISODate); }
     QString dayLabel() const;
@@ -53,13 +54,10 @@ Q_SIGNALS:
     void saved();
 
 private:
-    QCoro::Task<void> send(ActivityEntry entry);
-
     Create m_create;
     QDate m_today;
     QDate m_day;
-    bool m_saving = false;
-    QString m_error;
+    SheetSave m_save;
 };
 
 } // namespace zivazivu

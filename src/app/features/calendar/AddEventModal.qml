@@ -273,9 +273,12 @@ Popup {
 
                         width: parent.width
 
-                        SwitchDelegate {
+                        KitSwitch {
                             width: parent.width
                             height: 52
+                            leftPadding: 14
+                            rightPadding: 14
+                            glyph: Glyphs.circleCheck
                             text: L10n.t.aemMarcatCaConfirmat
                             checked: form.confirmed
                             onToggled: form.confirmed = checked

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // A row of the editor's groups, 52 high: icon, label, value, then a chevron
 // or, with `clearable`, a clear button.
@@ -19,6 +20,11 @@ ItemDelegate {
     leftPadding: 14
     rightPadding: 8
     Accessible.name: root.label + " " + root.value
+
+    // The group's surface shows through; a pointer over the row tints it.
+    background: Rectangle {
+        color: root.down || root.hovered ? MTokens.hoverTint : "transparent"
+    }
 
     TextMetrics {
         id: metrics

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Zivazivu.Features.Calendar
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The appointment details of the editor: doctor with suggestions, specialty,
 // place with suggestions, address, the care team switch, price and payment.
@@ -71,8 +72,9 @@ Column {
         onEdited: text => root.form.address = text
     }
 
-    Switch {
+    KitSwitch {
         objectName: "saveCareSwitch"
+        width: root.width
         visible: root.form.showSaveCare
         text: L10n.t.aemSalveazaInMediciiMei
         checked: root.form.saveCare
@@ -91,6 +93,8 @@ Column {
         spacing: 8
 
         EditorField {
+            id: price
+
             objectName: "priceField"
             width: root.width - 118
             placeholderText: L10n.t.exAmount
@@ -99,8 +103,9 @@ Column {
             onEdited: text => root.form.price = text
         }
 
-        ComboBox {
+        KitComboBox {
             width: 110
+            height: price.height
             model: root.form.currencies
             textRole: "label"
             valueRole: "value"
@@ -110,7 +115,8 @@ Column {
         }
     }
 
-    Switch {
+    KitSwitch {
+        width: root.width
         visible: root.form.price.trim() !== ""
         text: L10n.t.asPlatita
         checked: root.form.paid

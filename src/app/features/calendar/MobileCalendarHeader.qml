@@ -2,6 +2,7 @@ import QtQuick
 import Zivazivu.Features.Calendar
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The phone header: week buttons around the week's range, which opens the
 // month grid below it, and the filter button with its dot.

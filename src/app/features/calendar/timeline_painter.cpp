@@ -392,7 +392,7 @@ void Scene::symptomLines(const TimelineRow& row, QRectF area) {
 }
 
 void Scene::capsules(const MedicationSpan& span, QRectF area) {
-    const QColor colour = MedPalette::of(span.medication).first;
+    const QColor colour = MedPalette::of(span.medication).primary;
     const double w = 1.7 * thickness;
     const double h = 0.85 * thickness;
     for (const auto& [day, doses] : span.dosesByDay) {
@@ -409,9 +409,7 @@ void Scene::capsules(const MedicationSpan& span, QRectF area) {
         p.fillRect(QRectF(body.left(), body.top(), w / 2, h), colour);
         p.fillRect(QRectF(0, body.top(), w / 2, h), faded(colour, 0.35));
         p.setClipping(false);
-        // A white pill on the light card would vanish: its outline takes the
-        // muted colour instead.
-        p.setPen(QPen(colour.lightnessF() > 0.9 && !palette.dark ? palette.muted : colour, 1.2));
+        p.setPen(QPen(colour, 1.2));
         p.setBrush(Qt::NoBrush);
         p.drawPath(capsule);
         p.restore();

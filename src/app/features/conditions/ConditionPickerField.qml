@@ -8,7 +8,9 @@ import Zivazivu.Widgets
 
 // The chips with which an editor attaches what it saves to conditions. The
 // editor owns the chosen ids and takes each new set from `selectionChanged`;
-// without conditions to offer the field takes no space.
+// without conditions to offer the field takes no space and draws nothing,
+// also where its user binds `visible`: a Column does not place an item of no
+// height, which would then draw over the column's first item.
 Item {
     id: root
 
@@ -20,9 +22,10 @@ Item {
     signal selectionChanged(var ids)
 
     readonly property real inset: root.compact ? 0 : 16
+    readonly property bool offered: picker.chips.length > 0
 
-    implicitHeight: picker.chips.length > 0 ? content.implicitHeight + 2 * root.inset : 0
-    visible: picker.chips.length > 0
+    implicitHeight: root.offered ? content.implicitHeight + 2 * root.inset : 0
+    visible: root.offered
 
     ConditionPickerState {
         id: picker
@@ -35,12 +38,13 @@ Item {
     // it is bare.
     MCard {
         anchors.fill: parent
-        visible: !root.compact
+        visible: !root.compact && root.offered
     }
 
     Column {
         id: content
 
+        visible: root.offered
         x: root.inset
         y: root.inset
         width: root.width - 2 * root.inset

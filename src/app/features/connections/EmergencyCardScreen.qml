@@ -235,7 +235,7 @@ Item {
                     Repeater {
                         model: root.card.switches ?? []
 
-                        Switch {
+                        KitSwitch {
                             id: row
 
                             required property var modelData
@@ -249,17 +249,6 @@ Item {
                             onToggled: {
                                 row.checked = Qt.binding(() => row.modelData.on);
                                 emergency.toggle(row.modelData.key, !row.modelData.on);
-                            }
-                            Keys.onReturnPressed: emergency.toggle(row.modelData.key, !row.modelData.on)
-                            Keys.onEnterPressed: emergency.toggle(row.modelData.key, !row.modelData.on)
-
-                            contentItem: Text {
-                                leftPadding: row.indicator.width + row.spacing
-                                text: row.text
-                                textFormat: Text.PlainText
-                                color: MTokens.textPrimary
-                                font: MText.body
-                                verticalAlignment: Text.AlignVCenter
                             }
                         }
                     }

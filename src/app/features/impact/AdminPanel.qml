@@ -110,7 +110,7 @@ Column {
         busy: admin.busy
         onSubmit: admin.addEntry(entryEditor.kind, entryEditor.category, entryEditor.organization, amount.text, vendor.text, description.text, proof.text)
 
-        ComboBox {
+        KitComboBox {
             width: parent.width
             textRole: "label"
             valueRole: "key"
@@ -123,7 +123,7 @@ Column {
             }
         }
 
-        ComboBox {
+        KitComboBox {
             width: parent.width
             visible: admin.isCostKind(entryEditor.kind)
             textRole: "label"
@@ -134,7 +134,7 @@ Column {
             onActivated: entryEditor.category = currentValue
         }
 
-        ComboBox {
+        KitComboBox {
             width: parent.width
             visible: entryEditor.transfer
             textRole: "label"
@@ -193,7 +193,7 @@ Column {
             placeholderText: L10n.t.name
         }
 
-        ComboBox {
+        KitComboBox {
             width: parent.width
             textRole: "label"
             valueRole: "key"

@@ -136,7 +136,7 @@ Popup {
                     }
                 }
 
-                Switch {
+                KitSwitch {
                     width: parent.width
                     checked: sheet.showPublicly
                     text: L10n.t.ipAfiseazaMaInListaPublica

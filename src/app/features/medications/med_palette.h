@@ -1,32 +1,39 @@
-// A medication's two colours: the ones it was saved with, else a pair
-// chosen from its name, so that one medication keeps its colours
-// everywhere it is drawn.
+// The two colours a medicine box is drawn in: read from the stored texts,
+// else one of eight fixed pairs chosen by the name.
 #pragma once
 
-#include "models/medication_entry.h"
-
 #include <QColor>
-#include <QHashFunctions>
+#include <QString>
 
-#include <utility>
+#include <array>
+#include <optional>
 
 namespace zivazivu {
 
+struct MedicationEntry;
+
 struct MedPalette {
-    static std::pair<QColor, QColor> of(const MedicationEntry& medication) {
-        static const std::pair<QRgb, QRgb> kFallbacks[] = {
-            {0x3B82F6, 0xBFDBFE}, {0x10B981, 0xA7F3D0}, {0xF59E0B, 0xFDE68A}, {0xEC4899, 0xFBCFE8},
-            {0x8B5CF6, 0xDDD6FE}, {0x14B8A6, 0x99F6E4}, {0xEF4444, 0xFECACA}, {0x6366F1, 0xC7D2FE},
-        };
-        const auto& fallback =
-            kFallbacks[qHash(medication.name.trimmed().toLower()) % std::size(kFallbacks)];
-        const auto read = [](const std::optional<QString>& text, QRgb otherwise) {
-            const QColor colour = text ? QColor::fromString(*text) : QColor();
-            return colour.isValid() ? colour : QColor(otherwise);
-        };
-        return {read(medication.colorPrimary, fallback.first),
-                read(medication.colorSecondary, fallback.second)};
-    }
+    QColor primary;
+    QColor secondary;
+
+    // Text on light surfaces in the medication's colour.
+    QColor ink() const;
+    // The purpose tag's background.
+    QColor tint() const;
+
+    bool operator==(const MedPalette&) const = default;
+
+    static const std::array<MedPalette, 8>& fixed();
+    static MedPalette of(const MedicationEntry& medication);
+    static MedPalette resolve(const QString& name, const std::optional<QString>& primary,
+                              const std::optional<QString>& secondary);
+    static MedPalette fallbackFor(const QString& name);
+    static std::optional<QColor> parseHex(const std::optional<QString>& text);
+    static QString toHex(const QColor& color);
+    static QColor lighten(const QColor& color, double amount = 0.22);
+    static QColor darken(const QColor& color, double amount);
+    // Pale colours and white vanish on the white box.
+    static bool usable(const QColor& color);
 };
 
 } // namespace zivazivu

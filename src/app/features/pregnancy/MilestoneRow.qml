@@ -93,6 +93,7 @@ MCard {
             GlyphButton {
                 id: check
 
+                flat: true
                 glyph: root.view.done ? Glyphs.circleCheck : PregnancyLook.unticked
                 color: root.view.done ? PregnancyLook.green : MTokens.textTertiary
                 glyphSize: 24

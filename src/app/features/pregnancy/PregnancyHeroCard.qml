@@ -73,7 +73,9 @@ Item {
                 id: record
 
                 anchors.verticalCenter: parent.verticalCenter
+                flat: true
                 glyph: PregnancyLook.record
+                glyphSize: 20
                 color: KitPalette.onBrand
                 tip: L10n.t.pgOpenRecord
                 onClicked: root.openRecord()

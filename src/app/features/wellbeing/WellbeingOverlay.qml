@@ -73,13 +73,21 @@ Popup {
     Item {
         anchors.fill: parent
 
+        // Blurred at half the window's size and drawn twice as large: a blur
+        // this wide looks the same, and each frame of the opening costs a
+        // quarter of a full-size one.
         BackdropBlur {
             id: blur
 
-            anchors.fill: parent
+            width: parent.width / 2
+            height: parent.height / 2
+            scale: 2
+            transformOrigin: Item.TopLeft
+            layer.enabled: true
+            layer.smooth: true
             visible: root.progress >= 0.01
             source: root.backdrop
-            sigma: 18 * root.progress + 0.01
+            sigma: (18 * root.progress + 0.01) / 2
         }
 
         Rectangle {

@@ -1,35 +1,20 @@
 // The assistant's three home cards in a real window, light, dark and right
 // to left, with screenshots to look at.
-#include "core/theme/bundled_fonts.h"
 #include "features/home_layout/ai/ai_learned_card_state.h"
 #include "features/home_layout/ai/ai_links_card_state.h"
 #include "features/home_layout/ai/ai_question_card_state.h"
 #include "l10n/current_locale.h"
 #include "qml_plugins.h"
-#include "support/manual_animation_driver.h"
 #include "support/memory_preferences_store.h"
-#include "support/qml_warning_catcher.h"
-#include "support/reference_image.h"
-#include "support/window_screenshot.h"
-#include "theme/m_tokens.h"
+#include "support/scene_window.h"
 
 #include <boost/json/parse.hpp>
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickView>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
-using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::captureWindow;
-using zivazivu::testing::expectLooksLikeReference;
 using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::QmlWarningCatcher;
-using zivazivu::testing::saveScreenshot;
 
 namespace {
 
@@ -67,33 +52,20 @@ protected:
         CurrentLocale::set(QLocale(u"en"_s));
     }
 
-    AiCardsWindow() {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        loadBundledFonts();
-        engine.addImportPath(u"qrc:/"_s);
-    }
-    ~AiCardsWindow() override { tokens()->setDark(false); }
-
-    MTokens* tokens() {
-        return engine.singletonInstance<MTokens*>(qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
-    }
+    AiCardsWindow() { zivazivu::testing::MemoryPreferencesStore::installFresh(); }
 
     void open(bool rtl) {
-        view = std::make_unique<QQuickView>(&engine, nullptr);
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->resize(448, 660);
-        auto* component = new QQmlComponent(&engine, view.get());
-        component->setData(kCards, QUrl(u"qrc:/ai_cards_test.qml"_s));
-        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
-        view->setContent(
-            QUrl(), component,
-            component->createWithInitialProperties({{u"question"_s, QVariant::fromValue(&question)},
-                                                    {u"links"_s, QVariant::fromValue(&links)},
-                                                    {u"learned"_s, QVariant::fromValue(&learned)},
-                                                    {u"rtl"_s, rtl}}));
-        view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-        animations.advanceBy(1s);
+        ASSERT_NO_FATAL_FAILURE(scene.open(kCards, {448, 660},
+                                           {{u"question"_s, QVariant::fromValue(&question)},
+                                            {u"links"_s, QVariant::fromValue(&links)},
+                                            {u"learned"_s, QVariant::fromValue(&learned)},
+                                            {u"rtl"_s, rtl}}));
+        scene.settle();
+    }
+
+    void shoot(const char* name) {
+        scene.shootAndCompare(QString::fromLatin1(name),
+                              u"tests/features/home_layout/ai/reference"_s);
     }
 
     AiQuestionCardState question{
@@ -125,43 +97,29 @@ protected:
             "this_week":2,"facts":[{"kind":"med_effect","params":{"medication":"Levotiroxină",
             "symptom":"Oboseală","answer":"little"},"new":true},
             {"kind":"symptom_gone","params":{"name":"Genunchi umflat"}}]})"))};
-    QQmlEngine engine;
-    QmlWarningCatcher catcher{engine};
-    ManualAnimationDriver animations;
-    std::unique_ptr<QQuickView> view;
+    zivazivu::testing::SceneWindow scene;
 };
-
-// Saves the window's look and compares it with the kept reference.
-void shootAndCompare(QQuickWindow& window, const QString& name) {
-    const QImage image = captureWindow(window);
-    saveScreenshot(image, name);
-    expectLooksLikeReference(image,
-                             u"tests/features/home_layout/ai/reference/"_s + name + u".png"_s);
-}
 
 TEST_F(AiCardsWindow, LightDarkAndRightToLeft) {
     ASSERT_NO_FATAL_FAILURE(open(false));
-    shootAndCompare(*view, u"ai_cards_light"_s);
-    tokens()->setDark(true);
-    animations.advanceBy(1s);
-    shootAndCompare(*view, u"ai_cards_dark"_s);
-    tokens()->setDark(false);
+    shoot("ai_cards_light");
+    scene.setDark(true);
+    shoot("ai_cards_dark");
+    scene.setDark(false);
     ASSERT_NO_FATAL_FAILURE(open(true));
-    shootAndCompare(*view, u"ai_cards_rtl"_s);
-    EXPECT_TRUE(catcher.warnings().isEmpty())
-        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+    shoot("ai_cards_rtl");
+    EXPECT_EQ(scene.warnings(), "");
 }
 
 TEST_F(AiCardsWindow, AnAnswerAndALinkDecisionRedrawTheCards) {
     ASSERT_NO_FATAL_FAILURE(open(false));
     question.answer(u"gone"_s);
     links.decide(true);
-    animations.advanceBy(1s);
+    scene.settle();
     EXPECT_TRUE(question.answered());
     EXPECT_EQ(links.counter(), u"2/3"_s);
-    shootAndCompare(*view, u"ai_cards_after"_s);
-    EXPECT_TRUE(catcher.warnings().isEmpty())
-        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+    shoot("ai_cards_after");
+    EXPECT_EQ(scene.warnings(), "");
 }
 
 } // namespace

@@ -1,23 +1,28 @@
 import QtQuick
 import Zivazivu.Theme
-import Zivazivu.Widgets
 
 // A round button showing one icon of the outline font, outlined or `flat`.
-// The icon says nothing to a screen reader: give it an Accessible.name.
+// `tip` is its tooltip and spoken name; without one, give it an Accessible.name.
 TapButton {
     id: root
 
     property string glyph: ""
     property bool flat: false
+    property color color: MTokens.textPrimary
+    property real glyphSize: 16
+    property string tip: ""
 
-    text: root.glyph
+    implicitWidth: 40
+    implicitHeight: 40
+    text: root.tip
+    Accessible.name: root.tip
 
     contentItem: Text {
         text: root.glyph
         textFormat: Text.PlainText
         font.family: Glyphs.family
-        font.pixelSize: 16
-        color: MTokens.textPrimary
+        font.pixelSize: root.glyphSize
+        color: root.color
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
@@ -31,6 +36,11 @@ TapButton {
         }
         border.width: root.flat ? 0 : 1
         border.color: MTokens.hairline
+    }
+
+    AppToolTip {
+        visible: (root.hovered || root.visualFocus) && root.tip !== ""
+        text: root.tip
     }
 
     FocusRing {

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Features.Medications
+import Zivazivu.L10n
+
+// The dose, its unit, how many a day and for how many days.
+Flow {
+    id: root
+
+    required property ScheduleDraftModel draft
+
+    spacing: 8
+
+    MedTextField {
+        width: 76
+        text: root.draft.doseText
+        placeholderText: L10n.t.mdsDoza
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        onTextEdited: root.draft.doseText = text
+    }
+
+    MedComboBox {
+        width: 96
+        model: root.draft.units
+        currentIndex: root.draft.unitIndex
+        displayText: currentIndex >= 0 ? currentText : root.draft.doseUnit
+        Accessible.name: L10n.t.mdsDoza
+        onActivated: index => root.draft.chooseUnit(index)
+    }
+
+    MedComboBox {
+        width: 150
+        model: root.draft.frequencies
+        currentIndex: root.draft.frequencyIndex
+        displayText: currentIndex >= 0 ? currentText : root.draft.frequencyLabel
+        Accessible.name: L10n.t.mdsFrecventa
+        onActivated: index => root.draft.chooseFrequency(index)
+    }
+
+    MedTextField {
+        width: 84
+        text: root.draft.daysText
+        placeholderText: L10n.t.hsbZile
+        inputMethodHints: Qt.ImhDigitsOnly
+        validator: IntValidator {}
+        onTextEdited: root.draft.daysText = text
+    }
+}

@@ -1,0 +1,80 @@
+#include "features/medications/medications_home_model.h"
+
+#include "core/error_text.h"
+#include "features/medications/med_views.h"
+#include "l10n/t.h"
+#include "services/history_api.h"
+#include "services/settled.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+namespace zivazivu {
+
+namespace {
+Q_LOGGING_CATEGORY(lcHome, "zivazivu.medications.home")
+} // namespace
+
+MedicationsHomeModel::MedicationsHomeModel(QObject* parent)
+    : QObject(parent) {}
+
+QVariantList MedicationsHomeModel::cells() const {
+    QVariantList views;
+    if (!m_data)
+        return views;
+    for (const MedicationEntry& m : m_data->items)
+        views.append(medicationView(m, int(m.todayIntakes.size())));
+    return views;
+}
+
+QString MedicationsHomeModel::doseLine() const {
+    if (!m_data || m_data->total == 0)
+        return {};
+    if (m_data->taken < m_data->total)
+        return T()->mhcDozeLuateAziN(QString::number(m_data->taken),
+                                     QString::number(m_data->total));
+    return T()->mhcToateDozeleDeAziSunt();
+}
+
+void MedicationsHomeModel::setMedications(
+    const std::optional<std::vector<MedicationEntry>>& medications) {
+    if (medications)
+        m_data = MedicationsHomeData::from(*medications, 4);
+    else
+        m_data.reset();
+    Q_EMIT changed();
+}
+
+void MedicationsHomeModel::load() {
+    run(++m_latest);
+}
+
+QCoro::Task<void> MedicationsHomeModel::run(quint64 request) {
+    QPointer<MedicationsHomeModel> self(this);
+    auto listed = settle(HistoryApi::listMedications());
+    auto today = settle(HistoryApi::getTodayIntakes());
+    Outcome<std::vector<MedicationEntry>> medications = co_await std::move(listed);
+    Outcome<std::vector<MedicationIntakeEntry>> intakes = co_await std::move(today);
+    if (!self || request != m_latest)
+        co_return;
+    if (medications.failure) {
+        qCWarning(lcHome).noquote()
+            << "the home medications could not be loaded:" << errorText(medications.failure);
+        setMedications(std::vector<MedicationEntry>{});
+        co_return;
+    }
+    // A list read from the platform carries no intakes: today's own read
+    // tells what was taken.
+    if (intakes.value)
+        for (MedicationEntry& m : *medications.value) {
+            m.todayIntakes.clear();
+            for (const MedicationIntakeEntry& intake : *intakes.value)
+                if (intake.medicationId == m.id)
+                    m.todayIntakes.push_back(intake.id);
+        }
+    setMedications(*medications.value);
+}
+
+} // namespace zivazivu
+
+#include "moc_medications_home_model.cpp"

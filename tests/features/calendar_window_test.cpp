@@ -1,0 +1,101 @@
+// The medical calendar in a real window against the stand-in's demo family
+// on a fixed day, so that its pictures can be kept: the phone, tablet and
+// desktop layouts, light and dark, and the event editor.
+#include "features/calendar/calendar_page_state.h"
+
+#include "l10n/current_locale.h"
+#include "services/standin_round_trip_fixture.h"
+#include "support/manual_clock.h"
+#include "support/memory_preferences_store.h"
+#include "support/scene_window.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::ManualClock;
+
+namespace {
+
+const QByteArray kScreen = R"(
+import QtQuick
+import Zivazivu.Features.Calendar
+import Zivazivu.Theme
+
+Rectangle {
+    color: MTokens.background
+    CalendarPage { anchors.fill: parent }
+}
+)";
+
+// A Thursday morning in Bucharest (the tests' time zone).
+const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
+
+class CalendarWindow : public zivazivu::testing::StandinRoundTrip {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    CalendarWindow()
+        : StandinRoundTrip(kNow) {
+        zivazivu::testing::MemoryPreferencesStore::installFresh();
+        clock.install();
+        CurrentLocale::set(QLocale(u"en"_s));
+    }
+    ~CalendarWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+
+    void open(int width) {
+        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {width, 1000}));
+        ASSERT_TRUE(scene.settleUntil([&] {
+            const CalendarPageState* state = page();
+            return state && !state->initialLoading() && !state->loading();
+        }));
+        scene.settle(2s);
+    }
+
+    CalendarPageState* page() { return scene.root()->findChild<CalendarPageState*>(); }
+
+    void shoot(const QString& name) {
+        scene.shootAndCompare(name, u"tests/features/calendar/reference"_s);
+    }
+
+    ManualClock clock{kNow};
+    zivazivu::testing::SceneWindow scene;
+};
+
+TEST_F(CalendarWindow, PhoneTabletAndDesktopLightAndDark) {
+    for (const int width : {767, 1000, 1400}) {
+        SCOPED_TRACE(width);
+        ASSERT_NO_FATAL_FAILURE(open(width));
+        EXPECT_EQ(page()->errorText(), QString());
+        EXPECT_FALSE(page()->upcoming().isEmpty()) << "the family's coming appointments";
+        shoot(u"calendar_%1"_s.arg(width));
+        scene.setDark(true);
+        shoot(u"calendar_%1_dark"_s.arg(width));
+        scene.setDark(false);
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(CalendarWindow, TheEventEditorForANewEvent) {
+    ASSERT_NO_FATAL_FAILURE(open(1400));
+    QQuickItem* calendar = scene.root()->childItems().front();
+    ASSERT_TRUE(QMetaObject::invokeMethod(
+        calendar, "add", Q_ARG(QVariant, QDateTime(QDate(2026, 12, 14), QTime(10, 0)))));
+    // The condition chips come with the person's conditions.
+    ASSERT_TRUE(scene.settleUntil([&] {
+        for (QQuickItem* item : scene.root()->findChildren<QQuickItem*>())
+            if (QString::fromLatin1(item->metaObject()->className())
+                    .startsWith(u"ConditionPickerField"))
+                return item->property("offered").toBool();
+        return false;
+    }));
+    scene.settle();
+    shoot(u"calendar_editor"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+} // namespace

@@ -1,0 +1,313 @@
+// The medications' rules: which boxes are current and in what order, the
+// doses of the day, the palette, the wording and the schedule draft.
+#include "features/medications/med_palette.h"
+#include "features/medications/med_schedule.h"
+#include "features/medications/med_wording.h"
+#include "features/medications/medication_lists.h"
+#include "features/medications/medications_home_data.h"
+#include "features/medications/medications_home_model.h"
+#include "l10n/current_locale.h"
+
+#include "support/manual_clock.h"
+#include "support/scoped_time_zone.h"
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::ManualClock;
+using zivazivu::testing::ScopedTimeZone;
+
+namespace {
+
+MedicationEntry med(const char* json) {
+    return MedicationEntry::fromJson(boost::json::parse(json).as_object());
+}
+
+std::vector<qint64> idsOf(const std::vector<MedicationEntry>& list) {
+    std::vector<qint64> ids;
+    for (const MedicationEntry& m : list)
+        ids.push_back(m.id);
+    return ids;
+}
+
+MedicationIntakeEntry intake(qint64 id, qint64 medicationId, qint64 dose) {
+    MedicationIntakeEntry i;
+    i.id = id;
+    i.medicationId = medicationId;
+    i.doseNumber = dose;
+    return i;
+}
+
+class MedicationRulesTest : public ::testing::Test {
+protected:
+    MedicationRulesTest() {
+        CurrentLocale::set(QLocale(u"en"_s));
+        clock.install();
+    }
+    ~MedicationRulesTest() override { CurrentLocale::set(QLocale(u"en"_s)); }
+
+    ScopedTimeZone zone{"Europe/Bucharest"};
+    // 13:00 in Bucharest, the first day of summer time.
+    ManualClock clock{QDateTime(QDate(2026, 3, 29), QTime(10, 0), Qt::UTC)};
+};
+
+} // namespace
+
+TEST_F(MedicationRulesTest, AnEndDateOfTodayIsCurrentAndOfYesterdayEndedAcrossTheSpringChange) {
+    struct Case {
+        QDateTime now;
+        const char* endDate;
+        bool current;
+    } cases[] = {
+        {QDateTime(QDate(2026, 3, 29), QTime(10, 0), Qt::UTC), "2026-03-29", true},
+        {QDateTime(QDate(2026, 3, 29), QTime(10, 0), Qt::UTC), "2026-03-28", false},
+        // 01:30 of 30 March in Bucharest: the 29th is yesterday.
+        {QDateTime(QDate(2026, 3, 29), QTime(22, 30), Qt::UTC), "2026-03-29", false},
+        {QDateTime(QDate(2026, 3, 29), QTime(22, 30), Qt::UTC), "2026-03-30", true},
+        // 02:30 of 29 March, before the clocks go forward.
+        {QDateTime(QDate(2026, 3, 29), QTime(0, 30), Qt::UTC), "2026-03-28", false},
+        {QDateTime(QDate(2026, 3, 29), QTime(0, 30), Qt::UTC), "2026-03-29", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now.toString(Qt::ISODate).toStdString() + " " + c.endDate);
+        ManualClock at(c.now);
+        at.install();
+        const MedicationEntry m =
+            med(QByteArray(R"({"id":1,"name":"A","end_date":")") + c.endDate + "\"}");
+        EXPECT_EQ(currentMedications({m}).size(), c.current ? 1u : 0u);
+        EXPECT_EQ(endedMedications({m}).size(), c.current ? 0u : 1u);
+    }
+}
+
+TEST_F(MedicationRulesTest, AStoppedMedicationWithoutEndDateIsOnlyEnded) {
+    const std::vector<MedicationEntry> all{med(R"({"id":1,"name":"Ibuprofen","status":"stopped"})"),
+                                           med(R"({"id":2,"name":"Euthyrox","status":"active"})")};
+    EXPECT_EQ(idsOf(currentMedications(all)), (std::vector<qint64>{2}));
+    EXPECT_EQ(idsOf(endedMedications(all)), (std::vector<qint64>{1}));
+}
+
+TEST_F(MedicationRulesTest, CurrentBoxesPutTheScheduleFirstThenNamesInLowerCase) {
+    const std::vector<MedicationEntry> all{
+        med(R"({"id":1,"name":"paracetamol"})"),
+        med(R"({"id":2,"name":"Nurofen"})"),
+        med(R"({"id":3,"name":"zinc","frequency":"1x/zi"})"),
+        med(R"({"id":4,"name":"Aspirin","dose_value":1})"),
+        med(R"({"id":5,"name":"ALGOCALMIN"})"),
+    };
+    EXPECT_EQ(idsOf(currentMedications(all)), (std::vector<qint64>{4, 3, 5, 2, 1}));
+}
+
+TEST_F(MedicationRulesTest, EndedBoxesAreNewestFirstByEndThenCreationAndUndatedLast) {
+    const std::vector<MedicationEntry> all{
+        med(R"({"id":1,"name":"A","status":"stopped"})"),
+        med(R"({"id":2,"name":"B","status":"stopped","created_at":"2025-01-05T08:00:00"})"),
+        med(R"({"id":3,"name":"C","end_date":"2025-06-01"})"),
+        med(R"({"id":4,"name":"D","end_date":"2024-02-01","created_at":"2025-12-01T08:00:00"})"),
+    };
+    EXPECT_EQ(idsOf(endedMedications(all)), (std::vector<qint64>{3, 2, 4, 1}));
+}
+
+TEST_F(MedicationRulesTest, TakenCountsStopAtTheDaysDosesButTheRowCountsEveryIntake) {
+    const MedicationEntry twice = med(R"({"id":1,"name":"Metformin","frequency":"2x/zi"})");
+    const MedicationEntry doseOnly = med(R"({"id":2,"name":"Zinc","dose_value":1})");
+    const std::vector<MedicationIntakeEntry> today{
+        intake(10, 1, 1), intake(11, 1, 2), intake(12, 1, 3), intake(13, 2, 1), intake(14, 2, 1)};
+    EXPECT_EQ(countDoses({twice, doseOnly}, today), (DoseCount{.total = 3, .taken = 3}));
+    EXPECT_EQ(takenToday(twice, today), 3);
+    EXPECT_EQ(dosesDue(doseOnly), 1);
+    EXPECT_EQ(countDoses({}, today), (DoseCount{}));
+}
+
+TEST_F(MedicationRulesTest, TheHomeDataShowsFourOfFiveAndCountsOwnIntakes) {
+    const std::vector<MedicationEntry> all{
+        med(R"({"id":1,"name":"e","today_intakes":[]})"),
+        med(R"({"id":2,"name":"Metformin","frequency":"2x/zi","today_intakes":[7,8,9]})"),
+        med(R"({"id":3,"name":"b"})"),
+        med(R"({"id":4,"name":"Zinc","dose_value":1,"today_intakes":[]})"),
+        med(R"({"id":5,"name":"a"})"),
+        med(R"({"id":6,"name":"old","status":"stopped","frequency":"3x/zi"})"),
+    };
+    const MedicationsHomeData data = MedicationsHomeData::from(all, 4);
+    EXPECT_EQ(idsOf(data.items), (std::vector<qint64>{2, 4, 5, 3}));
+    EXPECT_EQ(data.total, 3);
+    EXPECT_EQ(data.taken, 2);
+
+    const MedicationsHomeData unscheduled = MedicationsHomeData::from({all[0], all[2]});
+    EXPECT_EQ(unscheduled.total, 0);
+    EXPECT_EQ(MedicationsHomeData::from({all[5]}).items.size(), 0u);
+}
+
+TEST_F(MedicationRulesTest, TheHomePanelWaitsForItsListAndCountsTheDaysDoses) {
+    MedicationsHomeModel home;
+    home.setMedications(std::nullopt);
+    EXPECT_FALSE(home.loaded());
+    home.setMedications(std::vector<MedicationEntry>{
+        med(R"({"id":2,"name":"Metformin","frequency":"2x/zi","today_intakes":[7]})"),
+        med(R"({"id":4,"name":"Zinc","dose_value":1,"today_intakes":[]})"),
+        med(R"({"id":5,"name":"a"})")});
+    EXPECT_TRUE(home.loaded());
+    EXPECT_EQ(home.cells().size(), 3);
+    EXPECT_EQ(home.doseLine(), u"1 of 3 doses taken today."_s);
+    home.setMedications(std::vector<MedicationEntry>{
+        med(R"({"id":2,"name":"Metformin","frequency":"2x/zi","today_intakes":[7,8,9]})")});
+    EXPECT_EQ(home.doseLine(), u"All of today's doses are taken."_s);
+    home.setMedications(std::vector<MedicationEntry>{med(R"({"id":5,"name":"a"})")});
+    EXPECT_EQ(home.doseLine(), QString());
+}
+
+TEST_F(MedicationRulesTest, DosesPerDayReadTheNumberBeforeAnX) {
+    const struct {
+        std::optional<QString> text;
+        int doses;
+    } cases[] = {
+        {u"2x/zi"_s, 2}, {u"  3 X pe zi"_s, 3},  {u"15x/zi"_s, 12},     {u"99999999999x"_s, 12},
+        {u"0x"_s, 0},    {u"o dată pe zi"_s, 1}, {u"1/zi"_s, 1},        {u"zilnic"_s, 0},
+        {u""_s, 0},      {std::nullopt, 0},      {u"de două ori"_s, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.value_or(u"none"_s).toStdString());
+        EXPECT_EQ(dosesPerDay(c.text), c.doses);
+    }
+}
+
+TEST_F(MedicationRulesTest, PaletteParsingAndResolving) {
+    EXPECT_EQ(MedPalette::parseHex(u" #2563eb "_s), MedPalette::parseHex(u"2563EB"_s));
+    for (const QString& bad : {u"#FFF"_s, u"#FF2563EB"_s, u"#GGHHII"_s})
+        EXPECT_EQ(MedPalette::parseHex(bad), std::nullopt) << bad.toStdString();
+    EXPECT_EQ(MedPalette::toHex(*MedPalette::parseHex(u"#2563eb"_s)), u"#2563EB"_s);
+
+    const QColor blue(0x25, 0x63, 0xEB);
+    const MedPalette whiteOnBlue = MedPalette::resolve(u"X"_s, u"#FFFFFF"_s, u"#2563EB"_s);
+    EXPECT_EQ(whiteOnBlue.primary, blue);
+    EXPECT_EQ(whiteOnBlue.secondary, MedPalette::lighten(blue));
+    EXPECT_GT(whiteOnBlue.secondary.toHsl().lightnessF(), blue.toHsl().lightnessF());
+    EXPECT_EQ(MedPalette::resolve(u"Paracetamol"_s, u"#FFFFFF"_s, std::nullopt),
+              MedPalette::fallbackFor(u"Paracetamol"_s));
+    EXPECT_EQ(MedPalette::resolve(u"X"_s, u"#2563EB"_s, u"#2563eb"_s).secondary,
+              MedPalette::lighten(blue));
+    EXPECT_EQ(MedPalette::resolve(u"abc"_s, std::nullopt, std::nullopt), MedPalette::fixed()[2]);
+}
+
+TEST_F(MedicationRulesTest, TheFallbackPaletteFollowsTheNameWhateverItsCaseAndSpaces) {
+    const struct {
+        QString name;
+        std::size_t row;
+    } cases[] = {
+        {u"?"_s, 7}, {u"a"_s, 1}, {u"abc"_s, 2}, {u"Paracetamol"_s, 3}, {u"  PARACETAMOL "_s, 3},
+        {u""_s, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MedPalette::fallbackFor(c.name), MedPalette::fixed()[c.row])
+            << c.name.toStdString();
+    for (const MedPalette& p : MedPalette::fixed()) {
+        EXPECT_TRUE(MedPalette::usable(p.primary));
+        EXPECT_TRUE(MedPalette::usable(p.secondary));
+    }
+    EXPECT_FALSE(MedPalette::usable(Qt::white));
+}
+
+TEST_F(MedicationRulesTest, DoseTextsNameTheUnitByFormAndNumber) {
+    const struct {
+        const char* json;
+        QString text;
+    } cases[] = {
+        {R"({"dose_value":1,"form":"capsule"})", u"1 capsule"_s},
+        {R"({"dose_value":2,"dose_unit":"cp","form":"Capsule moi"})", u"2 capsule"_s},
+        {R"({"dose_value":2.5,"dose_unit":"ML"})", u"2,5 ml"_s},
+        {R"({"dose_value":0.25,"dose_unit":"mg"})", u"0,25 mg"_s},
+        {R"({"dose_value":1,"dose_unit":"pic"})", u"1 drop"_s},
+        {R"({"dose_value":3,"dose_unit":"pic"})", u"3 drops"_s},
+        {R"({"dose_value":3,"dose_unit":"ui"})", u"3 UI"_s},
+        {R"({"dose_value":2,"dose_unit":"puf"})", u"2 puf"_s},
+        {R"({"dose_value":2,"form":"plic"})", u"2 plicuri"_s},
+        {R"({"dose_value":1})", u"1 comprimat"_s},
+        {R"({"frequency":"2x/zi"})", u"1 dose"_s},
+        {R"({})", u""_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(doseText(med(c.json)), c.text) << c.json;
+}
+
+TEST_F(MedicationRulesTest, ScheduleLinesAndShortNames) {
+    EXPECT_EQ(scheduleLine(med(R"({"dose_value":1,"dose_unit":"cp","frequency":"2x/zi"})")),
+              u"1 comprimat · 2 times a day"_s);
+    EXPECT_EQ(scheduleLine(med(R"({"dose_value":5,"dose_unit":"ml","frequency":"3x/zi"})")),
+              u"5 ml · 3 times a day"_s);
+    EXPECT_EQ(scheduleLine(med(R"({"dose_value":1,"status":"stopped"})")),
+              u"Ended · 1 comprimat"_s);
+    EXPECT_EQ(scheduleLine(med(R"({})")), u"In stock · no schedule"_s);
+    EXPECT_EQ(scheduleLine(med(R"({"status":"stopped"})")), u"Ended"_s);
+    EXPECT_EQ(frequencyText(u"o dată pe zi, dimineața"_s), u"once a day"_s);
+    EXPECT_EQ(frequencyText(u" la nevoie "_s), u"la nevoie"_s);
+
+    const struct {
+        const char* name;
+        const char* strength;
+        QString shortName;
+    } names[] = {
+        {"Paracetamol 500 mg", "500 mg", u"Paracetamol"_s},
+        {"Nurofen 200mg", "200 mg", u"Nurofen"_s},
+        {"Aspirin", "500 mg", u"Aspirin"_s},
+        {"500 mg", "500 mg", u"500 mg"_s},
+        {"Levotiroxină 75 mcg", "", u"Levotiroxină 75 mcg"_s},
+        {"X", "  ,  ", u"X"_s},
+    };
+    for (const auto& n : names) {
+        const MedicationEntry m =
+            med((QByteArray(R"({"name":")") + n.name + R"(","strength":")" + n.strength + "\"}")
+                    .constData());
+        EXPECT_EQ(shortName(m), n.shortName) << n.name;
+    }
+}
+
+TEST_F(MedicationRulesTest, TheDraftSendsOnlyWhatDiffers) {
+    const MedicationEntry stored = med(R"({"id":1,"name":"Euthyrox","dose_value":2,
+        "dose_unit":"cp","frequency":"de două ori pe zi","purpose":"tiroidă",
+        "color_primary":"#2563eb","color_secondary":"#60a5fa","start_date":"2025-01-01"})");
+    ScheduleDraft draft = ScheduleDraft::from(stored);
+    EXPECT_EQ(draft.doseText, u"2"_s);
+    EXPECT_EQ(draft.frequency, std::nullopt);
+    EXPECT_FALSE(draft.isDirty(stored));
+
+    draft.doseText = u"2,5"_s;
+    EXPECT_EQ(boost::json::serialize(draft.changes(stored)), R"({"dose_value":2.5E0})");
+    draft.doseText = u"2"_s;
+    EXPECT_FALSE(draft.isDirty(stored));
+
+    draft.doseText = u"o jumătate"_s;
+    EXPECT_EQ(boost::json::serialize(draft.changes(stored)),
+              R"({"dose_value":null,"dose_unit":null})");
+
+    ScheduleDraft colours = ScheduleDraft::from(stored);
+    colours.paletteOverride = MedPalette::fixed()[0];
+    EXPECT_FALSE(colours.isDirty(stored));
+
+    // Opened in colours the stored texts do not spell out in full.
+    for (const char* pale : {R"({"id":3,"name":"Sumatriptan","color_primary":"#F29CB7"})",
+                             R"({"id":4,"name":"Levotiroxină","color_primary":"#FFFFFF"})"}) {
+        const MedicationEntry m = med(pale);
+        ScheduleDraft opened = ScheduleDraft::from(m);
+        EXPECT_TRUE(opened.paletteOverride) << pale;
+        EXPECT_FALSE(opened.isDirty(m)) << pale;
+        opened.paletteOverride = MedPalette::fixed()[5];
+        EXPECT_EQ(boost::json::serialize(opened.changes(m)),
+                  R"({"color_primary":"#0D9488","color_secondary":"#2DD4BF"})");
+    }
+
+    ScheduleDraft days = ScheduleDraft::from(stored);
+    for (const QString& text : {u"0"_s, u"-3"_s, u"zece"_s}) {
+        days.daysText = text;
+        EXPECT_FALSE(days.isDirty(stored)) << text.toStdString();
+    }
+    days.daysText = u"10"_s;
+    EXPECT_EQ(boost::json::serialize(days.changes(stored)), R"({"end_date":"2026-04-08"})");
+
+    const MedicationEntry undated = med(R"({"id":2,"name":"Zinc"})");
+    ScheduleDraft purpose = ScheduleDraft::from(undated);
+    purpose.purposeText = u" imunitate "_s;
+    EXPECT_EQ(boost::json::serialize(purpose.changes(undated)), R"({"purpose":"imunitate"})");
+    purpose.frequency = frequencyForm(2);
+    EXPECT_EQ(boost::json::serialize(purpose.changes(undated)),
+              R"({"frequency":"2x/zi","purpose":"imunitate","start_date":"2026-03-29"})");
+}

@@ -1,0 +1,135 @@
+// The vitals dashboard in a real window against the stand-in's demo family
+// on a fixed day, so that its pictures can be kept: today and 30 days, light,
+// dark and in Arabic, the period chosen from the keyboard.
+#include "features/vitals/vitals_screen_state.h"
+
+#include "l10n/current_locale.h"
+#include "services/standin_round_trip_fixture.h"
+#include "support/manual_clock.h"
+#include "support/memory_preferences_store.h"
+#include "support/scene_window.h"
+#include "widgets/health_period.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::ManualClock;
+
+namespace {
+
+const QByteArray kScreen = R"(
+import QtQuick
+import Zivazivu.Features.Vitals
+import Zivazivu.Theme
+
+Rectangle {
+    property bool rtl: false
+    color: MTokens.background
+    LayoutMirroring.enabled: rtl
+    LayoutMirroring.childrenInherit: true
+    VitalsScreen { anchors.fill: parent }
+}
+)";
+
+// A Thursday morning in Bucharest (the tests' time zone), the watch last
+// synced 18 minutes before.
+const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
+
+class VitalsWindow : public zivazivu::testing::StandinRoundTrip {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    VitalsWindow()
+        : StandinRoundTrip(kNow) {
+        zivazivu::testing::MemoryPreferencesStore::installFresh();
+        clock.install();
+    }
+    ~VitalsWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+
+    void open(const char* language, bool rtl) {
+        CurrentLocale::set(QLocale(QString::fromLatin1(language)));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {1280, 1500}, {{u"rtl"_s, rtl}}));
+        ASSERT_TRUE(
+            settled([&] { return screen() && screen()->bundle() && !screen()->loading(); }));
+    }
+
+    VitalsScreenState* screen() { return scene.root()->findChild<VitalsScreenState*>(); }
+
+    [[nodiscard]] bool settled(const std::function<bool()>& done) {
+        const bool ended = scene.settleUntil(done);
+        scene.settle(2s);
+        return ended;
+    }
+
+    // A chosen period changes the screen at once, then again when its
+    // bundle lands.
+    [[nodiscard]] bool periodLoaded(const QSignalSpy& changed) {
+        return settled([&] { return changed.count() >= 2; });
+    }
+
+    // The focusable button of each period pill, in their order.
+    std::vector<QQuickItem*> periodButtons() {
+        std::vector<QQuickItem*> buttons;
+        for (QQuickItem* item : scene.root()->findChildren<QQuickItem*>())
+            if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"PeriodSegment"))
+                buttons.push_back(item->childItems().front());
+        return buttons;
+    }
+
+    void shoot(const char* name) {
+        scene.shootAndCompare(QString::fromLatin1(name), u"tests/features/vitals/reference"_s);
+    }
+
+    ManualClock clock{kNow};
+    zivazivu::testing::SceneWindow scene;
+};
+
+TEST_F(VitalsWindow, TodayAndThirtyDaysChosenFromTheKeyboard) {
+    ASSERT_NO_FATAL_FAILURE(open("en", false));
+    const std::vector<QQuickItem*> buttons = periodButtons();
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(screen()->period(), HealthPeriod::Week);
+
+    buttons[0]->forceActiveFocus();
+    QSignalSpy today(screen(), &VitalsScreenState::changed);
+    QTest::keyClick(&scene.view(), Qt::Key_Space);
+    EXPECT_EQ(screen()->period(), HealthPeriod::Today);
+    ASSERT_TRUE(periodLoaded(today));
+    shoot("vitals_today");
+
+    QTest::keyClick(&scene.view(), Qt::Key_Tab);
+    QTest::keyClick(&scene.view(), Qt::Key_Tab);
+    ASSERT_TRUE(buttons[2]->hasActiveFocus()) << "Tab walks the pills in order";
+    QSignalSpy month(screen(), &VitalsScreenState::changed);
+    QTest::keyClick(&scene.view(), Qt::Key_Return);
+    EXPECT_EQ(screen()->period(), HealthPeriod::Month);
+    ASSERT_TRUE(periodLoaded(month));
+    shoot("vitals_month");
+    scene.setDark(true);
+    shoot("vitals_month_dark");
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(VitalsWindow, ThirtyDaysInArabicRightToLeft) {
+    ASSERT_NO_FATAL_FAILURE(open("ar", true));
+    const std::vector<QQuickItem*> buttons = periodButtons();
+    ASSERT_EQ(buttons.size(), 3u);
+    buttons[2]->forceActiveFocus();
+    QSignalSpy month(screen(), &VitalsScreenState::changed);
+    QTest::keyClick(&scene.view(), Qt::Key_Enter);
+    EXPECT_EQ(screen()->period(), HealthPeriod::Month);
+    ASSERT_TRUE(periodLoaded(month));
+    shoot("vitals_month_ar");
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "support/scene_window.h"
+
+#include "core/theme/bundled_fonts.h"
+#include "support/window_screenshot.h"
+#include "theme/m_tokens.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zivazivu::testing {
+
+SceneWindow::SceneWindow() {
+    loadBundledFonts();
+    engine.addImportPath(QStringLiteral("qrc:/"));
+}
+
+SceneWindow::~SceneWindow() {
+    if (MTokens* theme = tokens())
+        theme->setDark(false);
+}
+
+void SceneWindow::open(const QByteArray& qml, QSize size, const QVariantMap& properties) {
+    m_view.reset();
+    m_view = std::make_unique<QQuickView>(&engine, nullptr);
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->resize(size);
+    auto* component = new QQmlComponent(&engine, m_view.get());
+    component->setData(qml, QUrl(QStringLiteral("qrc:/scene_window_test.qml")));
+    ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
+    QObject* scene = component->createWithInitialProperties(properties);
+    ASSERT_TRUE(scene) << component->errorString().toStdString();
+    m_view->setContent(QUrl(), component, scene);
+    m_view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+}
+
+QQuickItem* SceneWindow::root() const {
+    return m_view ? m_view->rootObject() : nullptr;
+}
+
+MTokens* SceneWindow::tokens() {
+    return engine.singletonInstance<MTokens*>(qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
+}
+
+void SceneWindow::setDark(bool dark) {
+    tokens()->setDark(dark);
+    settle();
+}
+
+bool SceneWindow::settleUntil(const std::function<bool()>& done) {
+    return QTest::qWaitFor(
+        [&] {
+            animations.advanceBy(std::chrono::milliseconds(100));
+            return done();
+        },
+        10000);
+}
+
+void SceneWindow::shootAndCompare(const QString& name, const QString& referenceDir) {
+    zivazivu::testing::shootAndCompare(*m_view, name, referenceDir);
+}
+
+std::string SceneWindow::warnings() const {
+    return catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace zivazivu::testing
