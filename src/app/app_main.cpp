@@ -1,5 +1,6 @@
 #include "app_main.h"
 
+#include "ai/chat/chat_pages.h"
 #include "ai/services/ai_chat_api.h"
 #include "ai/services/dictation_controller.h"
 #include "ai/services/microphone_recorder.h"
@@ -30,6 +31,7 @@
 #include "features/vitals/vitals_pages.h"
 #include "features/weighin/weighin_pages.h"
 #include "pages/account_pages.h"
+#include "pages/medical_history/medical_history_pages.h"
 #include "qml_plugins.h"
 #include "state/live_sync.h"
 #include "state/platform_directory.h"
@@ -144,6 +146,8 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerSleepPages();
     registerMindfulnessPages();
     registerMedicationsPages();
+    registerChatPages();
+    registerMedicalHistoryPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

@@ -4,6 +4,9 @@
 #include "core/network/active_profile_source.h"
 #include "core/network/dio_client.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 namespace zivazivu::testing {
 
 AiServerTest::AiServerTest()
@@ -48,6 +51,20 @@ void AiServerTest::actAs(std::optional<qint64> personId) {
         ActiveProfileSource::set([id = *personId] { return std::optional(id); });
     else
         ActiveProfileSource::set({});
+}
+
+void waitUntil(const std::function<bool()>& done) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(2);
+    QTimer::singleShot(std::chrono::seconds(5), &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    ASSERT_TRUE(done());
 }
 
 QByteArray block(const char* event, const char* data) {

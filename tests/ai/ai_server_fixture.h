@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zivazivu::testing {
 
 class AiServerTest : public ::testing::Test {
@@ -27,6 +29,10 @@ protected:
 private:
     DeploymentSettings m_saved;
 };
+
+// Runs the event loop until `done` holds, for at most five seconds; fails
+// the test when it never does.
+void waitUntil(const std::function<bool()>& done);
 
 // One event block as the server writes it.
 QByteArray block(const char* event, const char* data = "{}");

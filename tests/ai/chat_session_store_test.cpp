@@ -35,20 +35,6 @@ protected:
         server.enqueueReply("POST", kStream, std::move(reply));
     }
 
-    static void waitUntil(const std::function<bool()>& done) {
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (done())
-                loop.quit();
-        });
-        poll.start(2);
-        QTimer::singleShot(std::chrono::seconds(5), &loop, &QEventLoop::quit);
-        if (!done())
-            loop.exec();
-        ASSERT_TRUE(done());
-    }
-
     std::size_t historyRequests() const { return server.requestsTo("GET", kHistory).size(); }
 
     ChatSessionStore store;

@@ -3,6 +3,8 @@
 #include "qml_files.h"
 #include "qml_plugins.h"
 
+#include "ai/chat/ai_chat_screen_state.h"
+#include "ai/chat/chat_views.h"
 #include "features/activity/activity_views.h"
 #include "features/calendar/event_views.h"
 #include "features/connections/emergency_card_screen_state.h"
@@ -16,6 +18,7 @@
 #include "features/medications/medications_screen_state.h"
 #include "features/sleep/sleep_checkin_card_state.h"
 #include "features/sleep/sleep_views.h"
+#include "features/shell/person_switcher_state.h"
 #include "features/symptoms/symptom_views.h"
 #include "features/vitals/vitals_history.h"
 #include "features/vitals/vitals_views.h"
@@ -460,6 +463,50 @@ QVariantMap sleepProperties(const QString& file) {
     return given.value(file);
 }
 
+// The assistant's chat parts over one answer with a source and a proposal
+// of each kind of card.
+QVariantMap assistantProperties(const QString& file, QObject* control) {
+    const auto t = zivazivu::T();
+    const QString tag = zivazivu::appLocaleTag();
+    const auto answer = zivazivu::ChatMessage::fromJson(boost::json::parse(R"({
+        "role":"assistant","text":"Iei <b>Euthyrox</b>.","created_at":"2026-12-14T08:00:00Z",
+        "citations":[{"n":1,"reference":"Prospect","title":"Euthyrox","page":2,"url":"https://example.org/p"}],
+        "proposals":[
+          {"id":1,"kind":"measurement","title":"Tensiune","payload":{"bp_sys":130,"bp_dia":85}},
+          {"id":2,"kind":"symptom_update","title":"Tuse","payload":{"timing":"now","options":["better","calmer"]}},
+          {"id":3,"kind":"memory_fact","title":"Alergie","payload":{"text":"Alergic la polen","questions":[{"id":"since","question":"De când?"}]}}]})")
+                                                            .as_object());
+    const QVariantMap view = zivazivu::messageView(answer, false, *t, tag);
+    const QVariant screen = QVariant::fromValue(new zivazivu::AiChatScreenState(control));
+    const QVariant people = QVariant::fromValue(new zivazivu::PersonSwitcherState(control));
+    const QHash<QString, QVariantMap> given{
+        {QStringLiteral("ChatComposer.qml"), {{QStringLiteral("screen"), screen}}},
+        {QStringLiteral("ChatProfilePill.qml"), {{QStringLiteral("people"), people}}},
+        {QStringLiteral("CitationChips.qml"),
+         {{QStringLiteral("citations"), view.value(QStringLiteral("citations"))}}},
+        {QStringLiteral("ConversationList.qml"),
+         {{QStringLiteral("conversations"),
+           QVariantList{QVariantMap{{QStringLiteral("id"), QStringLiteral("c1")},
+                                    {QStringLiteral("title"), QStringLiteral("Doza <i>mea</i>")},
+                                    {QStringLiteral("lastMessage"), QString()}}}},
+          {QStringLiteral("currentId"), QStringLiteral("c1")}}},
+        {QStringLiteral("ConversationSheet.qml"), {{QStringLiteral("screen"), screen}}},
+        {QStringLiteral("MemoryProposalCard.qml"),
+         {{QStringLiteral("proposal"),
+           view.value(QStringLiteral("memoryCards")).toList().value(0)}}},
+        {QStringLiteral("MessageBubble.qml"),
+         {{QStringLiteral("view"), view}, {QStringLiteral("maxWidth"), 440}}},
+        {QStringLiteral("PersonPickerSheet.qml"), {{QStringLiteral("people"), people}}},
+        {QStringLiteral("ProposalCard.qml"),
+         {{QStringLiteral("proposal"),
+           view.value(QStringLiteral("otherCards")).toList().value(0)}}},
+        {QStringLiteral("SymptomUpdateCard.qml"),
+         {{QStringLiteral("proposal"),
+           view.value(QStringLiteral("symptomCards")).toList().value(0)}}},
+    };
+    return given.value(file);
+}
+
 // What a view gives the components that declare required properties, as
 // their delegates or their users pass it.
 QVariantMap initialProperties(const QString& file, QObject* control, QObject* flickable,
@@ -632,6 +679,8 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
     if (const QVariantMap medications = medicationsProperties(file, control);
         !medications.isEmpty())
         return medications;
+    if (const QVariantMap assistant = assistantProperties(file, control); !assistant.isEmpty())
+        return assistant;
     return immunityProperties(file);
 }
 

@@ -104,8 +104,9 @@ TEST_F(AiRoutesTest, TheRulesAnswerFromTheRecordInTheQuestionsLanguage) {
         EXPECT_TRUE(reply.text.contains(QString::fromUtf8(c.says))) << reply.text.toStdString();
         EXPECT_EQ(reply.topic, QString::fromUtf8(c.topic));
     }
+    // A leaflet for each of Ana's four current medicines.
     const AssistantReply medications = ask("Ce medicamente iau?");
-    ASSERT_EQ(medications.citations.size(), 2u);
+    ASSERT_EQ(medications.citations.size(), 4u);
     EXPECT_EQ(medications.citations[0].at("url"),
               "http://127.0.0.1:1/sources/leaflets/Levotiroxin%C4%83?page=2");
     const AssistantReply labs = ask("Ce analize am?");
@@ -140,10 +141,36 @@ TEST_F(AiRoutesTest, StatementsBecomeTheProposalOfTheirKind) {
     const AssistantReply dose = ask("Am luat Sumatriptan acum");
     EXPECT_EQ(dose.proposals[1].at("payload").at("timing"), "later");
     EXPECT_EQ(dose.proposals[1].at("payload").at("condition_name"), "Migrenă");
+    EXPECT_EQ(dose.proposals[0].at("payload").at("action"), "dose");
+    const boost::json::array& options = dose.proposals[1].at("payload").at("options").as_array();
+    EXPECT_EQ(options.size(), 4u) << "the usual answers and one of the server's own";
+    EXPECT_EQ(options[3], "somnolență");
     const AssistantReply vague = ask("Ține minte asta");
     EXPECT_TRUE(vague.proposals[0].at("payload").as_object().contains("questions"));
     EXPECT_EQ(ask("Sunt alergică la ibuprofen").proposals[0].at("payload").at("substance"),
               "ibuprofen");
+}
+
+TEST_F(AiRoutesTest, APersonTakenOutOfTheAccountIsRefused) {
+    signIn();
+    const QString list = QStringLiteral("/rag/chat/conversations/?profile_id=102");
+    ASSERT_EQ(call(standin.ai(), "GET", list).status, 200);
+    EXPECT_EQ(call(standin.ai(), "POST", QStringLiteral("/_standin/ai/leave"),
+                   R"({"email":"demo@zivazivu.test","person_id":102})")
+                  .status,
+              204);
+    const auto refused = call(standin.ai(), "GET", list);
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_EQ(refused.json().at("detail").at("code"), "profile_not_owned");
+    EXPECT_EQ(call(standin.ai(), "POST", QStringLiteral("/_standin/ai/leave"),
+                   R"({"email":"demo@zivazivu.test","person_id":102})")
+                  .status,
+              404)
+        << "already out";
+    EXPECT_EQ(call(standin.ai(), "POST", QStringLiteral("/_standin/ai/leave"),
+                   R"({"email":"nobody@zivazivu.test","person_id":101})")
+                  .status,
+              422);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // so that presses go through the scene.
 #include "qml_plugins.h"
 
+#include "l10n/current_locale.h"
 #include "support/qml_warning_catcher.h"
 #include "widgets/page_stack.h"
 
@@ -304,6 +305,29 @@ protected:
     std::unique_ptr<QObject> object;
     QQuickItem* root = nullptr;
 };
+
+// A picker may name the months in a language of its own, as the onset of an
+// older disease is picked in Romanian whatever the application's language.
+TEST_F(KitDatePickerTest, NamesTheMonthsInTheLanguageItIsGiven) {
+    const QLocale saved = zivazivu::CurrentLocale::get();
+    zivazivu::CurrentLocale::set(QLocale(QStringLiteral("en")));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Zivazivu.Widgets\nItem {\n"
+                      "  KitDatePicker { objectName: 'ro'; localeTag: 'ro-RO' }\n"
+                      "  KitDatePicker { objectName: 'app' }\n}",
+                      QUrl(QStringLiteral("qrc:/picker.qml")));
+    object.reset(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    const QStringList romanian =
+        object->findChild<QObject*>(QStringLiteral("ro"))->property("monthLabels").toStringList();
+    const QStringList english =
+        object->findChild<QObject*>(QStringLiteral("app"))->property("monthLabels").toStringList();
+    zivazivu::CurrentLocale::set(saved);
+    ASSERT_EQ(romanian.size(), 12);
+    EXPECT_TRUE(romanian.first().startsWith(QStringLiteral("ian")))
+        << romanian.first().toStdString();
+    EXPECT_TRUE(english.first().startsWith(QStringLiteral("Jan"))) << english.first().toStdString();
+}
 
 // Arabic locales count in Arabic-Indic digits by default; the date picker
 // writes its days and years in ASCII digits, as the texts around them are.

@@ -200,6 +200,27 @@ void AiRoutes::addRoutes(Router& router) {
                    m_nextFault = fault;
                    exchange.respond(204);
                });
+    // Takes a person out of an account, as another device would, so the
+    // next question about them is refused: {"email": …, "person_id": …}.
+    router.add("POST", QStringLiteral("/_standin/ai/leave"),
+               [this](http::Exchange& exchange, const PathParams&) {
+                   const object body = requestObject(exchange.request());
+                   const std::string email = textOf(body, "email").toStdString();
+                   const value* person = body.if_contains("person_id");
+                   object& family = m_store["family"].as_object();
+                   value* account = family.if_contains(email);
+                   if (!account || !person || !person->is_int64())
+                       throw HttpError(422, {{"detail", "unknown_person"}});
+                   array& profiles = account->as_object()["profiles"].as_array();
+                   const auto found =
+                       std::find_if(profiles.begin(), profiles.end(), [&](const value& id) {
+                           return id.to_number<qint64>() == person->as_int64();
+                       });
+                   if (found == profiles.end())
+                       throw HttpError(404, {{"detail", "not_found"}});
+                   profiles.erase(found);
+                   exchange.respond(204);
+               });
     router.add("POST", QStringLiteral("/_standin/ai/quota/reset"),
                [this](http::Exchange& exchange, const PathParams&) {
                    assistant()["quota_used"] = object();
@@ -357,8 +378,13 @@ void AiRoutes::decide(http::Exchange& exchange, qint64 id, bool accept) {
         } else {
             AssistantRecord record(m_store, m_records, personId);
             const value written = applyProposal(proposal, chosen, record);
-            if (written.is_object())
-                proposal["result"] = written;
+            if (written.is_object()) {
+                object result = written.as_object();
+                // A check-in's result says which answer was recorded.
+                if (const value* answer = chosen.if_contains("status"))
+                    result["status"] = *answer;
+                proposal["result"] = std::move(result);
+            }
         }
         proposal["status"] = "accepted";
     } else {

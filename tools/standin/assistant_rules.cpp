@@ -368,11 +368,16 @@ bool proposeFromStatement(const QString& question, AssistantRecord& record, cons
                 continue;
             reply.proposals.push_back(
                 proposal("medication", w.pick("Doză luată: %1", "Dose taken: %1").arg(medName),
-                         {{"medication_id", med.at("id")},
+                         {{"action", "dose"},
+                          {"medication_id", med.at("id")},
                           {"name", toJson(medName)},
                           {"dose_value", med.at("dose_value")},
                           {"dose_unit", med.at("dose_unit")}}));
-            object later{{"timing", "later"}, {"symptom", toJson(text(med, "purpose"))}};
+            // The last answer is the server's own, beside the usual ones.
+            object later{{"timing", "later"},
+                         {"symptom", toJson(text(med, "purpose"))},
+                         {"options", array{"better", "same", "worse",
+                                           toJson(w.pick("somnolență", "drowsy"))}}};
             addCondition(later, conditionOf(med, record));
             reply.proposals.push_back(
                 proposal("symptom_update",

@@ -3,6 +3,8 @@
 #include "standin/json_io.h"
 #include "standin/person_scope.h"
 
+#include <algorithm>
+
 namespace zivazivu::standin {
 
 namespace {
@@ -31,17 +33,46 @@ boost::json::array& linksOf(PersonRecords& records, const http::Request& request
     return records.entries("family_links", records.accountOf(request));
 }
 
+// The account's people that no link names as the person's parents yet get
+// the account's "parent" people suggested, as the server does from the
+// relations the account holder chose.
+boost::json::object suggestions(PersonRecords& records, const http::Request& request) {
+    const PersonScope scope = personScope(records.store(), request);
+    const boost::json::array& links = linksOf(records, request);
+    boost::json::array parents;
+    std::vector<qint64> people;
+    for (const boost::json::value& id : scope.account->at("profiles").as_array()) {
+        people.push_back(id.to_number<qint64>());
+        const boost::json::object* entry = person(records.store(), people.back());
+        if (entry && textOf(*entry, "relation") == u"parent")
+            parents.push_back(people.back());
+    }
+    boost::json::object suggested;
+    for (qint64 child : people) {
+        const bool linked = std::any_of(links.begin(), links.end(), [child](const auto& link) {
+            return link.as_object().at("child_profile_id").template to_number<qint64>() == child;
+        });
+        const boost::json::object* entry = person(records.store(), child);
+        if (!linked && entry && entry->if_contains("is_primary") &&
+            entry->at("is_primary") == true && !parents.empty())
+            suggested[std::to_string(child)] = parents;
+    }
+    return suggested;
+}
+
 void familyLinks(http::Exchange& exchange, PersonRecords& records) {
-    respondJson(
-        exchange, 200,
-        {{"links", linksOf(records, exchange.request())}, {"suggested", boost::json::object()}});
+    respondJson(exchange, 200,
+                {{"links", linksOf(records, exchange.request())},
+                 {"suggested", suggestions(records, exchange.request())}});
 }
 
 void setParents(http::Exchange& exchange, const PathParams& params, PersonRecords& records) {
     const http::Request& request = exchange.request();
     bool ok = false;
     const qint64 child = params.value(QStringLiteral("id")).toLongLong(&ok);
-    const boost::json::value* parents = requestObject(request).if_contains("parents");
+    // Kept by name: the parents point into it.
+    const boost::json::object body = requestObject(request);
+    const boost::json::value* parents = body.if_contains("parents");
     if (!ok || !parents || !parents->is_array())
         throw HttpError(422, {{"error", "invalid_parents"}});
     boost::json::array& links = linksOf(records, request);
@@ -63,22 +94,51 @@ void setParents(http::Exchange& exchange, const PathParams& params, PersonRecord
     familyLinks(exchange, records);
 }
 
-// The linked parents of the person, with the conditions of their record.
-void familyHistory(http::Exchange& exchange, PersonRecords& records) {
-    const http::Request& request = exchange.request();
-    const qint64 person = records.personOf(request);
-    boost::json::array relatives;
+// A relative's conditions as the family history lists them: by name, code
+// and year only, from the relative's own record.
+boost::json::array conditionsOf(JsonStore& store, qint64 relative) {
+    boost::json::array conditions;
+    const boost::json::value* lists =
+        store["record"].as_object().if_contains(std::to_string(relative));
+    const boost::json::value* diseases =
+        lists && lists->is_object() ? lists->as_object().if_contains("diseases") : nullptr;
+    if (!diseases || !diseases->is_array())
+        return conditions;
+    for (const boost::json::value& disease : diseases->as_array()) {
+        const boost::json::object& d = disease.as_object();
+        const QString onset = textOf(d, "onset_date");
+        bool dated = false;
+        const int year = onset.left(4).toInt(&dated);
+        const boost::json::value* code = d.if_contains("icd10_code");
+        conditions.push_back({{"name", toJson(textOf(d, "name"))},
+                              {"icd10_code", code ? *code : boost::json::value(nullptr)},
+                              {"onset_year", dated ? boost::json::value(year) : nullptr}});
+    }
+    return conditions;
+}
+
+void addParentsOf(PersonRecords& records, const http::Request& request, qint64 child, bool grand,
+                  boost::json::array& relatives) {
     for (const boost::json::value& link : linksOf(records, request)) {
         const boost::json::object& l = link.as_object();
-        if (l.at("child_profile_id").to_number<qint64>() != person)
+        if (l.at("child_profile_id").to_number<qint64>() != child)
             continue;
         const qint64 parent = l.at("parent_profile_id").to_number<qint64>();
-        relatives.push_back(
-            {{"profile_id", parent},
-             {"name", toJson(nameOf(records, parent))},
-             {"relation", l.at("role")},
-             {"conditions", records.entries("family_conditions", QString::number(parent))}});
+        relatives.push_back({{"profile_id", parent},
+                             {"name", toJson(nameOf(records, parent))},
+                             {"relation", grand ? boost::json::value("grandparent") : l.at("role")},
+                             {"conditions", conditionsOf(records.store(), parent)}});
+        if (!grand)
+            addParentsOf(records, request, parent, true, relatives);
     }
+}
+
+// The linked parents of the person and theirs, with the conditions of
+// their records.
+void familyHistory(http::Exchange& exchange, PersonRecords& records) {
+    const http::Request& request = exchange.request();
+    boost::json::array relatives;
+    addParentsOf(records, request, records.personOf(request), false, relatives);
     const bool hasLinks = !relatives.empty();
     respondJson(exchange, 200, {{"has_links", hasLinks}, {"relatives", std::move(relatives)}});
 }

@@ -24,8 +24,8 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString building MEMBER building CONSTANT)
     Q_PROPERTY(QString cake MEMBER cake CONSTANT)
     Q_PROPERTY(QString calendar MEMBER calendar CONSTANT)
-    Q_PROPERTY(QString calendarSync MEMBER calendarSync CONSTANT)
     Q_PROPERTY(QString calendarCheck MEMBER calendarCheck CONSTANT)
+    Q_PROPERTY(QString calendarSync MEMBER calendarSync CONSTANT)
     Q_PROPERTY(QString camera MEMBER camera CONSTANT)
     Q_PROPERTY(QString check MEMBER check CONSTANT)
     Q_PROPERTY(QString chevronDown MEMBER chevronDown CONSTANT)
@@ -40,10 +40,10 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString compass MEMBER compass CONSTANT)
     Q_PROPERTY(QString copy MEMBER copy CONSTANT)
     Q_PROPERTY(QString cross MEMBER cross CONSTANT)
+    Q_PROPERTY(QString droplet MEMBER droplet CONSTANT)
     Q_PROPERTY(QString ellipsisVertical MEMBER ellipsisVertical CONSTANT)
     Q_PROPERTY(QString externalLink MEMBER externalLink CONSTANT)
     Q_PROPERTY(QString eye MEMBER eye CONSTANT)
-    Q_PROPERTY(QString droplet MEMBER droplet CONSTANT)
     Q_PROPERTY(QString family MEMBER family CONSTANT)
     Q_PROPERTY(QString fileHeart MEMBER fileHeart CONSTANT)
     Q_PROPERTY(QString fileText MEMBER fileText CONSTANT)
@@ -54,29 +54,32 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString folderBookmark MEMBER folderBookmark CONSTANT)
     Q_PROPERTY(QString folderHeart MEMBER folderHeart CONSTANT)
     Q_PROPERTY(QString frown MEMBER frown CONSTANT)
-    Q_PROPERTY(QString handHeart MEMBER handHeart CONSTANT)
     Q_PROPERTY(QString globe MEMBER globe CONSTANT)
+    Q_PROPERTY(QString handHeart MEMBER handHeart CONSTANT)
     Q_PROPERTY(QString handHelping MEMBER handHelping CONSTANT)
     Q_PROPERTY(QString heart MEMBER heart CONSTANT)
-    Q_PROPERTY(QString hospital MEMBER hospital CONSTANT)
     Q_PROPERTY(QString history MEMBER history CONSTANT)
+    Q_PROPERTY(QString hospital MEMBER hospital CONSTANT)
     Q_PROPERTY(QString house MEMBER house CONSTANT)
+    Q_PROPERTY(QString image MEMBER image CONSTANT)
     Q_PROPERTY(QString inbox MEMBER inbox CONSTANT)
     Q_PROPERTY(QString landmark MEMBER landmark CONSTANT)
     Q_PROPERTY(QString languages MEMBER languages CONSTANT)
     Q_PROPERTY(QString laugh MEMBER laugh CONSTANT)
     Q_PROPERTY(QString layoutDashboard MEMBER layoutDashboard CONSTANT)
     Q_PROPERTY(QString link MEMBER link CONSTANT)
-    Q_PROPERTY(QString mail MEMBER mail CONSTANT)
-    Q_PROPERTY(QString mapPin MEMBER mapPin CONSTANT)
     Q_PROPERTY(QString lock MEMBER lock CONSTANT)
     Q_PROPERTY(QString logOut MEMBER logOut CONSTANT)
+    Q_PROPERTY(QString mail MEMBER mail CONSTANT)
+    Q_PROPERTY(QString mapPin MEMBER mapPin CONSTANT)
     Q_PROPERTY(QString mars MEMBER mars CONSTANT)
     Q_PROPERTY(QString meh MEMBER meh CONSTANT)
+    Q_PROPERTY(QString messageCircle MEMBER messageCircle CONSTANT)
     Q_PROPERTY(QString minus MEMBER minus CONSTANT)
     Q_PROPERTY(QString moon MEMBER moon CONSTANT)
     Q_PROPERTY(QString moveHorizontal MEMBER moveHorizontal CONSTANT)
     Q_PROPERTY(QString navigation MEMBER navigation CONSTANT)
+    Q_PROPERTY(QString paperclip MEMBER paperclip CONSTANT)
     Q_PROPERTY(QString pencil MEMBER pencil CONSTANT)
     Q_PROPERTY(QString percent MEMBER percent CONSTANT)
     Q_PROPERTY(QString phone MEMBER phone CONSTANT)
@@ -93,19 +96,23 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString smartphone MEMBER smartphone CONSTANT)
     Q_PROPERTY(QString smile MEMBER smile CONSTANT)
     Q_PROPERTY(QString sparkles MEMBER sparkles CONSTANT)
-    Q_PROPERTY(QString stethoscope MEMBER stethoscope CONSTANT)
     Q_PROPERTY(QString star MEMBER star CONSTANT)
+    Q_PROPERTY(QString stethoscope MEMBER stethoscope CONSTANT)
     Q_PROPERTY(QString sun MEMBER sun CONSTANT)
     Q_PROPERTY(QString sunrise MEMBER sunrise CONSTANT)
+    Q_PROPERTY(QString syringe MEMBER syringe CONSTANT)
     Q_PROPERTY(QString tabletSmartphone MEMBER tabletSmartphone CONSTANT)
     Q_PROPERTY(QString trash MEMBER trash CONSTANT)
+    Q_PROPERTY(QString triangleAlert MEMBER triangleAlert CONSTANT)
     Q_PROPERTY(QString unlink MEMBER unlink CONSTANT)
     Q_PROPERTY(QString user MEMBER user CONSTANT)
     Q_PROPERTY(QString userPlus MEMBER userPlus CONSTANT)
     Q_PROPERTY(QString users MEMBER users CONSTANT)
     Q_PROPERTY(QString userSearch MEMBER userSearch CONSTANT)
+    Q_PROPERTY(QString utensilsCrossed MEMBER utensilsCrossed CONSTANT)
     Q_PROPERTY(QString venus MEMBER venus CONSTANT)
     Q_PROPERTY(QString watch MEMBER watch CONSTANT)
+    Q_PROPERTY(QString x MEMBER x CONSTANT)
     Q_PROPERTY(QString zoomIn MEMBER zoomIn CONSTANT)
     Q_PROPERTY(QString zoomOut MEMBER zoomOut CONSTANT)
 
@@ -162,6 +169,7 @@ public:
     const QString hospital = QStringLiteral("\ue5d8");
     const QString history = QStringLiteral("\ue1f5");
     const QString house = QStringLiteral("\ue0f5");
+    const QString image = QStringLiteral("\ue0f6");
     const QString inbox = QStringLiteral("\ue0f7");
     const QString landmark = QStringLiteral("\ue23a");
     const QString languages = QStringLiteral("\ue0fe");
@@ -174,10 +182,12 @@ public:
     const QString logOut = QStringLiteral("\ue10e");
     const QString mars = QStringLiteral("\ue641");
     const QString meh = QStringLiteral("\ue114");
+    const QString messageCircle = QStringLiteral("\ue116");
     const QString minus = QStringLiteral("\ue11c");
     const QString moon = QStringLiteral("\ue11e");
     const QString moveHorizontal = QStringLiteral("\ue1c6");
     const QString navigation = QStringLiteral("\ue124");
+    const QString paperclip = QStringLiteral("\ue12d");
     const QString pencil = QStringLiteral("\ue1f9");
     const QString percent = QStringLiteral("\ue132");
     const QString phone = QStringLiteral("\ue133");
@@ -198,15 +208,19 @@ public:
     const QString star = QStringLiteral("\ue176");
     const QString sun = QStringLiteral("\ue178");
     const QString sunrise = QStringLiteral("\ue179");
+    const QString syringe = QStringLiteral("\ue2f2");
     const QString tabletSmartphone = QStringLiteral("\ue50a");
     const QString trash = QStringLiteral("\ue18e");
+    const QString triangleAlert = QStringLiteral("\ue193");
     const QString unlink = QStringLiteral("\ue19c");
     const QString user = QStringLiteral("\ue19f");
     const QString userPlus = QStringLiteral("\ue1a2");
     const QString users = QStringLiteral("\ue1a4");
     const QString userSearch = QStringLiteral("\ue579");
+    const QString utensilsCrossed = QStringLiteral("\ue2f7");
     const QString venus = QStringLiteral("\ue645");
     const QString watch = QStringLiteral("\ue1ad");
+    const QString x = QStringLiteral("\ue1b2");
     const QString zoomIn = QStringLiteral("\ue1b6");
     const QString zoomOut = QStringLiteral("\ue1b7");
 };

@@ -25,6 +25,9 @@ class Motion : public QObject {
     Q_PROPERTY(double entranceRise MEMBER entranceRise CONSTANT)
     Q_PROPERTY(QVariantList entranceCurve MEMBER entranceCurve CONSTANT)
     Q_PROPERTY(QVariantList statCurve MEMBER statCurve CONSTANT)
+    Q_PROPERTY(QVariantList easeInOut MEMBER easeInOut CONSTANT)
+    Q_PROPERTY(QVariantList easeInOutCubic MEMBER easeInOutCubic CONSTANT)
+    Q_PROPERTY(QVariantList easeOutCubic MEMBER easeOutCubic CONSTANT)
 
 public:
     using QObject::QObject;
@@ -38,6 +41,13 @@ public:
     // (the end point 1,1 closes each list).
     const QVariantList entranceCurve{0.22, 0.68, 0.32, 1.0, 1.0, 1.0};
     const QVariantList statCurve{0.3, 0.7, 0.4, 1.0, 1.0, 1.0};
+    const QVariantList easeInOut{0.42, 0.0, 0.58, 1.0, 1.0, 1.0};
+    const QVariantList easeInOutCubic{0.645, 0.045, 0.355, 1.0, 1.0, 1.0};
+    const QVariantList easeOutCubic{0.215, 0.61, 0.355, 1.0, 1.0, 1.0};
+
+    // The eased value of `progress` (0 to 1) on one of the curves above,
+    // for drawings that follow a curve frame by frame.
+    Q_INVOKABLE static double eased(const QVariantList& curve, double progress);
 
     Q_INVOKABLE static int staggerFor(int index) {
         return static_cast<int>(zivazivu::staggerFor(index).count());

@@ -1,176 +1,151 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Zivazivu.Features.Allergies
+import Zivazivu.Features.MedicalHistory
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
-// The active person's allergies, opened as a page of its own: what they
-// react to, a field to add one, and deleting one after asking.
-Item {
+// The active person's allergies and intolerances, with what the assistant
+// remembered from chats to confirm; adding and editing go through the
+// editors' sheet, deleting and dismissing ask first.
+RecordScaffold {
     id: root
 
-    property var deleting: null
-    readonly property bool failed: allergies.content === "error"
+    // The fact the open add sheet confirms, or -1.
+    property int sheetFact: -1
+    // The allergy the open sheet edits, or -1.
+    property int sheetEntry: -1
 
+    function addNew(factId: int): void {
+        root.sheetFact = factId;
+        root.sheetEntry = -1;
+        sheet.open({
+            title: L10n.t.recAllergyNew,
+            editing: false,
+            initial: factId >= 0 ? allergies.formForFact(factId) : allergies.emptyForm()
+        });
+    }
+
+    function editEntry(id: int): void {
+        root.sheetFact = -1;
+        root.sheetEntry = id;
+        sheet.open({
+            title: L10n.t.recAllergyEdit,
+            editing: true,
+            initial: allergies.formFor(id)
+        });
+    }
+
+    function sheetClosed(result: var): void {
+        root.forceActiveFocus();
+        if (!result)
+            return;
+        if (root.sheetEntry >= 0)
+            allergies.update(root.sheetEntry, result);
+        else
+            allergies.create(result, root.sheetFact);
+    }
+
+    kind: SectionKind.Allergies
+    addLabel: L10n.t.recAllergyAdd
+    addable: !allergies.busy
+    busy: allergies.busy
     focus: true
     Keys.onEscapePressed: PageStack.maybePop(root)
-    Component.onCompleted: allergies.load()
+    Component.onCompleted: {
+        root.forceActiveFocus();
+        allergies.start();
+    }
+    onRefresh: allergies.load()
+    onAdd: root.addNew(-1)
 
     AllergiesPageState {
         id: allergies
 
-        onAdded: newAllergy.clear()
+        onAddRequested: root.addNew(-1)
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: MTokens.background
-    }
+    OnDemandPopup {
+        id: sheet
 
-    Dialog {
-        id: confirm
-
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(468, (confirm.parent ? confirm.parent.width : 516) - 48)
-        modal: true
-        title: L10n.t.recAllergyDeleteTitle
-        onAccepted: allergies.remove(root.deleting.id)
-
-        Label {
-            width: Math.min(420, (confirm.parent ? confirm.parent.width : 516) - 96)
-            text: root.deleting ? L10n.t.recAllergyDeleteBody(root.deleting.substance) : ""
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-        }
-
-        footer: DialogButtonBox {
-            AppButton {
-                text: L10n.t.cancel
-                flat: true
-                onClicked: confirm.reject()
-            }
-
-            AppButton {
-                text: L10n.t.delete
-                highlighted: true
-                danger: true
-                onClicked: confirm.accept()
-            }
+        parentItem: root
+        popup: AllergySheet {
+            onFinished: result => root.sheetClosed(result)
         }
     }
 
-    ColumnLayout {
-        x: Math.max(16, (root.width - width) / 2)
-        y: 16
-        width: Math.min(560, root.width - 32)
-        spacing: 14
+    RecordAsk {
+        id: ask
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
+        parentItem: root
+    }
 
-            CircleBackButton {}
+    Column {
+        x: 16
+        width: parent.width - 32
+        topPadding: 12
+        spacing: 12
 
-            Text {
-                Layout.fillWidth: true
-                text: L10n.t.rsAlergii
-                textFormat: Text.PlainText
-                color: MTokens.textPrimary
-                font: MText.adjust(MText.body, 22, 800)
+        Repeater {
+            model: allergies.loaded ? 0 : 3
+
+            delegate: MSkeleton {
+                width: parent.width
+                height: 82
+                radius: 20
             }
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 10
-
-            TextField {
-                id: newAllergy
-
-                objectName: "allergy-new"
-                Layout.fillWidth: true
-                placeholderText: L10n.t.recAllergySubstance
-                onAccepted: allergies.add(newAllergy.text)
-            }
-
-            AppButton {
-                objectName: "allergy-add"
-                text: L10n.t.commonAdd
-                highlighted: true
-                enabled: !allergies.saving && newAllergy.text.trim() !== ""
-                onClicked: allergies.add(newAllergy.text)
-            }
-        }
-
-        BusyIndicator {
-            Layout.alignment: Qt.AlignHCenter
-            visible: allergies.content === "loading"
-            running: visible
-        }
-
-        Text {
-            Layout.fillWidth: true
-            visible: allergies.content === "empty" || allergies.content === "error"
-            text: root.failed ? L10n.t.btSaveError : L10n.t.recAllergiesEmptyHint
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            color: MTokens.textSecondary
-            font: MText.body
+        RecordSectionLabel {
+            visible: allergies.pending.length > 0
+            text: L10n.t.recAllergyFromChatTitle
         }
 
         Repeater {
-            model: allergies.allergies
+            model: allergies.pending
 
-            MCard {
-                id: row
-
+            delegate: AllergyFactCard {
                 required property var modelData
 
-                Layout.fillWidth: true
+                objectName: modelData.key
+                width: parent.width
+                fact: modelData
+                busy: allergies.busy
+                onConfirm: root.addNew(modelData.id)
+                onDismiss: ask.ask(L10n.t.recAllergyForgetTitle, L10n.t.recAllergyForgetBody(modelData.text), L10n.t.recAllergyForget, () => allergies.forget(modelData.id))
+            }
+        }
 
-                RowLayout {
-                    width: parent.width
-                    spacing: 12
+        Item {
+            visible: allergies.pending.length > 0
+            width: 1
+            height: 6
+        }
 
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 2
+        RecordEmptyCard {
+            visible: allergies.loaded && allergies.items.length === 0 && allergies.pending.length === 0
+            width: parent.width
+            icon: Glyphs.shieldCheck
+            title: L10n.t.recAllergiesEmpty
+            bodyText: L10n.t.recAllergiesEmptyHint
+            actionLabel: L10n.t.recAllergyAdd
+            actionable: true
+            onAction: root.addNew(-1)
+        }
 
-                        Text {
-                            Layout.fillWidth: true
-                            text: row.modelData.substance
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            color: MTokens.textPrimary
-                            font: MText.adjust(MText.body, 16, 600)
-                        }
+        Repeater {
+            model: allergies.items
 
-                        Text {
-                            Layout.fillWidth: true
-                            visible: row.modelData.detail !== ""
-                            text: row.modelData.detail
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            color: MTokens.textSecondary
-                            font: MText.small
-                        }
-                    }
+            delegate: AllergyCard {
+                required property var modelData
 
-                    AppButton {
-                        flat: true
-                        danger: true
-                        text: L10n.t.delete
-                        onClicked: {
-                            root.deleting = row.modelData;
-                            confirm.open();
-                        }
-                    }
-                }
+                objectName: modelData.key
+                width: parent.width
+                card: modelData
+                onEdit: root.editEntry(modelData.id)
+                onRemove: ask.ask(L10n.t.recAllergyDeleteTitle, L10n.t.recAllergyDeleteBody(modelData.substance), L10n.t.delete, () => allergies.remove(modelData.id))
             }
         }
     }

@@ -1,12 +1,18 @@
 #include "features/allergies/allergies_page_state.h"
 
-#include "core/error_text.h"
-#include "core/log.h"
+#include "features/allergies/allergy_facts.h"
+#include "features/allergies/allergy_form.h"
+#include "features/medical_history/editor_failure.h"
+#include "features/medical_history/editor_requests.h"
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
+#include "mobile/pending_add.h"
 #include "services/records_api.h"
 #include "state/app_notice.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace zivazivu {
 
@@ -15,93 +21,167 @@ using namespace Qt::StringLiterals;
 AllergiesPageState::AllergiesPageState(QObject* parent)
     : QObject(parent) {}
 
-void AllergiesPageState::load() {
-    fetch(++m_issued);
+void AllergiesPageState::start() {
+    m_addWaiting = PendingAdd::instance().take(u"allergies"_s);
+    load();
 }
 
-QCoro::Task<void> AllergiesPageState::fetch(quint64 request) {
+void AllergiesPageState::load() {
+    fetch();
+}
+
+QCoro::Task<void> AllergiesPageState::fetch() {
     QPointer<AllergiesPageState> self(this);
-    std::optional<std::vector<AllergyEntry>> entries;
+    std::vector<AllergyEntry> entries;
     try {
         entries = co_await RecordsApi::listAllergies();
     } catch (...) {
-        qCWarning(lcApp).noquote() << "AllergiesPage: " << errorText(std::current_exception());
-    }
-    if (!self || request < m_applied)
+        const std::exception_ptr failure = std::current_exception();
+        if (!self)
+            co_return;
+        reportEditorFailure(failure, T()->recLoadError());
+        if (!m_items)
+            m_items.emplace();
+        Q_EMIT changed();
         co_return;
-    m_applied = request;
-    m_error = !entries;
-    if (entries)
-        m_entries = std::move(entries);
-    Q_EMIT changed();
-}
-
-void AllergiesPageState::add(const QString& substance) {
-    if (!substance.trimmed().isEmpty() && !m_saving)
-        create(substance.trimmed());
-}
-
-QCoro::Task<void> AllergiesPageState::create(QString substance) {
-    QPointer<AllergiesPageState> self(this);
-    m_saving = true;
-    Q_EMIT changed();
-    bool saved = false;
-    // Named before the co_await: g++ 12 frees a braced temporary there twice.
-    AllergyInput input{substance};
+    }
+    std::vector<MemoryFact> facts;
     try {
-        co_await RecordsApi::createAllergy(std::move(input));
-        saved = true;
+        facts = co_await AiChatApi::listMemory();
     } catch (...) {
-        qCWarning(lcApp).noquote() << "AllergiesPage.add: " << errorText(std::current_exception());
+        // Without the assistant's memory the allergies still show.
+        facts.clear();
     }
     if (!self)
         co_return;
-    m_saving = false;
-    AppNotice::instance().show(saved ? T()->recAllergySaved() : T()->btSaveError(),
-                               saved ? AppNotice::Tone::Neutral : AppNotice::Tone::Error);
+    m_pending = unconfirmedFacts(facts, entries);
+    m_items = std::move(entries);
     Q_EMIT changed();
-    if (saved) {
-        Q_EMIT added();
-        load();
+    if (std::exchange(m_addWaiting, false))
+        Q_EMIT addRequested(emptyForm());
+}
+
+QVariantMap AllergiesPageState::emptyForm() const {
+    return AllergyForm().toSheet();
+}
+
+QVariantMap AllergiesPageState::formFor(qint64 id) const {
+    if (m_items)
+        for (const AllergyEntry& entry : *m_items)
+            if (entry.id == id)
+                return AllergyForm::fromEntry(entry).toSheet();
+    return emptyForm();
+}
+
+QVariantMap AllergiesPageState::formForFact(qint64 factId) const {
+    const MemoryFact* found = fact(factId);
+    return found ? AllergyForm::fromFact(*found).toSheet() : emptyForm();
+}
+
+const MemoryFact* AllergiesPageState::fact(qint64 id) const {
+    const auto found = std::find_if(m_pending.begin(), m_pending.end(),
+                                    [id](const MemoryFact& f) { return f.id == id; });
+    return found == m_pending.end() ? nullptr : &*found;
+}
+
+void AllergiesPageState::create(const QVariantMap& sheet, qint64 factId) {
+    if (m_busy)
+        return;
+    std::optional<MemoryFact> from;
+    if (const MemoryFact* found = fact(factId))
+        from = *found;
+    createFrom(sheet, std::move(from));
+}
+
+QCoro::Task<void> AllergiesPageState::createFrom(QVariantMap sheet,
+                                                 std::optional<MemoryFact> fact) {
+    QPointer<AllergiesPageState> self(this);
+    const std::optional<AllergyForm> form = AllergyForm::fromSheet(sheet);
+    if (!form)
+        co_return;
+    m_busy = true;
+    Q_EMIT changed();
+    AllergyInput input = form->createInput(fact ? std::optional(fact->id) : std::nullopt);
+    try {
+        AllergyEntry created = co_await RecordsApi::createAllergy(std::move(input));
+        if (!self)
+            co_return;
+        if (!m_items)
+            m_items.emplace();
+        m_items->insert(m_items->begin(), std::move(created));
+        if (fact)
+            eraseById(m_pending, fact->id);
+        AppNotice::instance().show(fact ? T()->recAllergyConfirmed() : T()->recAllergySaved());
+    } catch (...) {
+        if (self)
+            reportEditorFailure(std::current_exception(), T()->recSaveError());
     }
+    if (!self)
+        co_return;
+    m_busy = false;
+    Q_EMIT changed();
+}
+
+void AllergiesPageState::update(qint64 id, const QVariantMap& sheet) {
+    const std::optional<AllergyForm> form = AllergyForm::fromSheet(sheet);
+    if (!form)
+        return;
+    editorRequest(
+        this, RecordsApi::updateAllergy(id, form->updateBody()),
+        [this, id](AllergyEntry updated) {
+            if (m_items)
+                replaceById(*m_items, id, updated);
+            Q_EMIT changed();
+        },
+        T()->recSaveError());
 }
 
 void AllergiesPageState::remove(qint64 id) {
-    drop(id);
+    editorRequest(
+        this, RecordsApi::deleteAllergy(id),
+        [this, id] {
+            if (m_items)
+                eraseById(*m_items, id);
+            Q_EMIT changed();
+        },
+        T()->recDeleteError());
 }
 
-QCoro::Task<void> AllergiesPageState::drop(qint64 id) {
+void AllergiesPageState::forget(qint64 factId) {
+    dropFact(factId);
+}
+
+QCoro::Task<void> AllergiesPageState::dropFact(qint64 factId) {
     QPointer<AllergiesPageState> self(this);
     try {
-        co_await RecordsApi::deleteAllergy(id);
+        co_await AiChatApi::forgetMemory(factId);
+        if (!self)
+            co_return;
+        eraseById(m_pending, factId);
+        Q_EMIT changed();
     } catch (...) {
-        qCWarning(lcApp).noquote()
-            << "AllergiesPage.delete: " << errorText(std::current_exception());
+        // Forgetting never signs out: the assistant's refusal is only a failed delete.
         if (self)
-            AppNotice::instance().show(T()->btSaveError(), AppNotice::Tone::Error);
-        co_return;
+            AppNotice::instance().show(T()->recDeleteError(), AppNotice::Tone::Error);
     }
-    if (self)
-        load();
 }
 
-QString AllergiesPageState::content() const {
-    if (m_error && !m_entries)
-        return u"error"_s;
-    if (!m_entries)
-        return u"loading"_s;
-    return m_entries->empty() ? u"empty"_s : u"shown"_s;
+QVariantList AllergiesPageState::items() const {
+    QVariantList cards;
+    if (!m_items)
+        return cards;
+    const LocaleFormat format = LocaleFormat::current();
+    for (const AllergyEntry& entry : *m_items)
+        cards.append(allergyCard(entry, format));
+    return cards;
 }
 
-QVariantList AllergiesPageState::allergies() const {
-    QVariantList views;
-    if (!m_entries)
-        return views;
-    for (const AllergyEntry& entry : *m_entries)
-        views.append(QVariantMap{{u"id"_s, entry.id},
-                                 {u"substance"_s, entry.substance},
-                                 {u"detail"_s, entry.reaction.value_or(QString())}});
-    return views;
+QVariantList AllergiesPageState::pending() const {
+    QVariantList cards;
+    for (const MemoryFact& fact : m_pending)
+        cards.append(QVariantMap{
+            {u"key"_s, u"fact-%1"_s.arg(fact.id)}, {u"id"_s, fact.id}, {u"text"_s, fact.text}});
+    return cards;
 }
 
 } // namespace zivazivu

@@ -42,6 +42,13 @@ void QuickCaptureState::setText(const QString& text) {
     Q_EMIT textChanged();
 }
 
+void QuickCaptureState::setAttachments(QList<PendingAttachment> attachments) {
+    if (m_attachments == attachments)
+        return;
+    m_attachments = std::move(attachments);
+    Q_EMIT attachmentsChanged();
+}
+
 QVariantList QuickCaptureState::attachmentViews() const {
     QVariantList views;
     for (const PendingAttachment& attachment : m_attachments) {

@@ -41,6 +41,7 @@ public:
     QString text() const { return m_text; }
     void setText(const QString& text);
     const QList<PendingAttachment>& attachmentList() const { return m_attachments; }
+    void setAttachments(QList<PendingAttachment> attachments);
     QVariantList attachmentViews() const;
     bool recording() const;
     bool transcribing() const;

@@ -1,12 +1,18 @@
 import QtQuick
 
 // A Gaussian blur of `source` (an item) with the given sigma, drawn in two
-// passes; nothing is drawn while the sigma is zero.
+// passes; nothing is drawn while the sigma is zero. The shaders are
+// resolved here, since the blur is placed from other modules too.
 Item {
     id: root
 
     property Item source: null
     property real sigma: 0
+    // The part of the source behind the blur, in the source's coordinates;
+    // empty for the whole source.
+    property rect sourceRect: Qt.rect(0, 0, 0, 0)
+    // Follows the source frame by frame instead of on refresh().
+    property bool live: false
 
     // Takes a new picture of the source for the next frame.
     function refresh(): void {
@@ -19,7 +25,8 @@ Item {
         anchors.fill: parent
         visible: false
         sourceItem: root.source
-        live: false
+        sourceRect: root.sourceRect
+        live: root.live
     }
 
     ShaderEffect {
@@ -31,7 +38,7 @@ Item {
         property var source: snapshot
         property size direction: Qt.size(1 / Math.max(1, root.width), 0)
         property real sigma: root.sigma
-        fragmentShader: "shaders/directional_blur.frag.qsb"
+        fragmentShader: Qt.resolvedUrl("shaders/directional_blur.frag.qsb")
     }
 
     ShaderEffect {
@@ -40,6 +47,6 @@ Item {
         property var source: across
         property size direction: Qt.size(0, 1 / Math.max(1, root.height))
         property real sigma: root.sigma
-        fragmentShader: "shaders/directional_blur.frag.qsb"
+        fragmentShader: Qt.resolvedUrl("shaders/directional_blur.frag.qsb")
     }
 }

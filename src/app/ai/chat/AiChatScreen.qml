@@ -1,0 +1,326 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zivazivu.Ai
+import Zivazivu.Features.Shell
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The route "/chat": one conversation with the assistant about the record
+// of one person, streamed in as it is written; from 900 wide the person's
+// conversations stay at the side.
+Item {
+    id: root
+
+    readonly property bool wide: root.windowWidth >= 900
+    readonly property bool rightToLeft: root.LayoutMirroring.enabled
+    readonly property real windowWidth: root.Window.window ? root.Window.window.width : root.width
+
+    function scrollToEnd(): void {
+        if (!list.visible)
+            return;
+        scroll.stop();
+        // Rows added since the last frame count in the height.
+        list.forceLayout();
+        scroll.to = Math.max(list.originY, list.originY + list.contentHeight - list.height);
+        scroll.start();
+    }
+
+    Component.onCompleted: firstFrame.start()
+    onVisibleChanged: {
+        if (root.visible)
+            chat.takePrompt();
+    }
+
+    AiChatScreenState {
+        id: chat
+
+        // After the next frame, once the list has laid the change out.
+        onScrollToEnd: scrollLater.restart()
+        onSwitchAsked: question => switchSheet.open({ question: question })
+    }
+
+    PersonSwitcherState {
+        id: switcher
+    }
+
+    Timer {
+        id: scrollLater
+
+        interval: 0
+        onTriggered: root.scrollToEnd()
+    }
+
+    // Once the screen is laid out.
+    Timer {
+        id: firstFrame
+
+        interval: 0
+        onTriggered: chat.start()
+    }
+
+    AiGlassBackground {
+        id: sky
+
+        anchors.fill: parent
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 12
+
+        GlassCard {
+            Layout.preferredWidth: 300
+            Layout.fillHeight: true
+            visible: root.wide
+            radius: 26
+            padding: 16
+            tintOpacity: 0.10
+            backdrop: sky
+
+            ConversationList {
+                anchors.fill: parent
+                conversations: chat.conversations
+                currentId: chat.conversationId
+                onStarted: chat.newConversation()
+                onOpened: id => chat.openConversation(id)
+                onDeleted: id => chat.deleteConversation(id)
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 8
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+
+                ChatProfilePill {
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                    people: switcher
+                    onPickRequested: picker.open({})
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                GlassIconButton {
+                    id: menuButton
+
+                    glyph: Glyphs.ellipsisVertical
+                    tooltip: L10n.t.acsMaiMulte
+                    onClicked: menu.popup(menuButton, 0, menuButton.height + 4)
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                EmptyState {
+                    anchors.fill: parent
+                    visible: chat.empty && !chat.failedTurn
+                    body: chat.emptyText
+                }
+
+                ListView {
+                    id: list
+
+                    anchors.fill: parent
+                    visible: !(chat.empty && !chat.failedTurn)
+                    clip: true
+                    spacing: 12
+                    model: chat.messages
+                    reuseItems: false
+                    boundsBehavior: Flickable.StopAtBounds
+                    activeFocusOnTab: true
+                    ScrollBar.vertical: ScrollBar {}
+
+                    NumberAnimation {
+                        id: scroll
+
+                        target: list
+                        property: "contentY"
+                        duration: 250
+                        easing.type: Easing.BezierSpline
+                        easing.bezierCurve: Motion.easeOutCubic
+                    }
+
+                    // A message, the failed question's card or the due check-in;
+                    // only the one the row holds is made.
+                    delegate: Item {
+                        id: entry
+
+                        required property var view
+
+                        width: ListView.view.width
+                        height: childrenRect.height
+
+                        Repeater {
+                            model: entry.view.kind === "message" ? 1 : 0
+
+                            delegate: MessageBubble {
+                                width: Math.min(entry.width, 820)
+                                x: (entry.width - width) / 2
+                                view: entry.view
+                                maxWidth: chat.bubbleWidthFor(root.windowWidth, entry.view.isUser)
+                                backdrop: sky
+                                backdropShift: list.contentY
+                            }
+                        }
+
+                        Repeater {
+                            model: entry.view.kind === "failed" ? 1 : 0
+
+                            delegate: FailedTurnCard {
+                                width: Math.min(chat.bubbleWidthFor(root.windowWidth, false), entry.width)
+                                x: root.rightToLeft ? entry.width - width : 0
+                                sending: entry.view.sending
+                                backdrop: sky
+                                backdropShift: list.contentY
+                                onRetried: chat.retry()
+                            }
+                        }
+
+                        Repeater {
+                            model: entry.view.kind === "checkin" ? 1 : 0
+
+                            delegate: SymptomUpdateCard {
+                                width: Math.min(chat.bubbleWidthFor(root.windowWidth, false), entry.width)
+                                x: root.rightToLeft ? entry.width - width : 0
+                                proposal: entry.view.proposal
+                                backdrop: sky
+                                backdropShift: list.contentY
+                            }
+                        }
+                    }
+                }
+            }
+
+            Text {
+                Layout.fillWidth: true
+                visible: chat.quotaText !== ""
+                text: chat.quotaText
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                font.pixelSize: 12
+                color: chat.quotaExhausted ? AiPalette.error : AiPalette.secondary
+            }
+
+            ChatComposer {
+                Layout.fillWidth: true
+                Layout.maximumWidth: 820
+                Layout.alignment: Qt.AlignHCenter
+                screen: chat
+                allowed: !chat.quotaExhausted
+            }
+        }
+    }
+
+    Menu {
+        id: menu
+
+        background: Rectangle {
+            implicitWidth: 240
+            radius: 16
+            color: AiPalette.menu
+            border.width: 1
+            border.color: MTokens.at(AiPalette.white, 0.16)
+        }
+
+        MenuRow {
+            glyph: Glyphs.plus
+            text: L10n.t.acsConversatieNoua
+            onTriggered: chat.newConversation()
+        }
+
+        MenuRow {
+            glyph: Glyphs.history
+            text: L10n.t.acsConversatiile
+            onTriggered: conversationSheet.open({})
+        }
+
+        MenuRow {
+            glyph: AiGlyphs.bookmark
+            text: L10n.t.acsCeAmRetinut
+            onTriggered: memorySheet.open({})
+        }
+    }
+
+    component MenuRow: MenuItem {
+        id: row
+
+        property string glyph: ""
+
+        implicitHeight: 48
+
+        contentItem: RowLayout {
+            spacing: 12
+
+            Text {
+                text: row.glyph
+                textFormat: Text.PlainText
+                font.family: Glyphs.family
+                font.pixelSize: 18
+                color: AiPalette.text
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: row.text
+                textFormat: Text.PlainText
+                font.pixelSize: 15
+                color: AiPalette.text
+            }
+        }
+
+        background: Rectangle {
+            radius: 10
+            color: row.highlighted ? MTokens.at(AiPalette.white, 0.10) : "transparent"
+        }
+    }
+
+    // The sheets are made when first asked for.
+    OnDemandPopup {
+        id: conversationSheet
+
+        parentItem: root
+        popup: ConversationSheet {
+            screen: chat
+        }
+    }
+
+    OnDemandPopup {
+        id: memorySheet
+
+        parentItem: root
+        popup: MemorySheet {}
+    }
+
+    OnDemandPopup {
+        id: picker
+
+        parentItem: root
+        popup: PersonPickerSheet {
+            people: switcher
+        }
+    }
+
+    OnDemandPopup {
+        id: switchSheet
+
+        parentItem: root
+        popup: PersonSwitchSheet {
+            onAnswered: choice => chat.answerSwitch(choice)
+        }
+    }
+}

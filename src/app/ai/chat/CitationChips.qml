@@ -1,0 +1,142 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zivazivu.Ai
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The numbered sources of an answer as small chips; a chip opens the
+// source's details, and an address the launcher allows can be opened.
+Flow {
+    id: root
+
+    required property var citations
+    property color foreground: AiPalette.secondary
+    property color background: MTokens.at(AiPalette.white, 0.12)
+
+    spacing: 6
+    topPadding: root.citations.length > 0 ? 8 : 0
+    visible: root.citations.length > 0
+
+    Repeater {
+        model: root.citations
+
+        delegate: AbstractButton {
+            id: chip
+
+            required property var modelData
+
+            focusPolicy: Qt.StrongFocus
+            leftPadding: 6
+            rightPadding: 6
+            topPadding: 4
+            bottomPadding: 4
+            Accessible.name: chip.modelData.label
+            onClicked: details.open({ citation: chip.modelData })
+
+            background: Rectangle {
+                radius: 8
+                color: root.background
+                border.width: 0.8
+                border.color: MTokens.at(root.foreground, 0.35)
+            }
+
+            contentItem: Row {
+                spacing: 4
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: AiGlyphs.bookOpen
+                    textFormat: Text.PlainText
+                    font.family: Glyphs.family
+                    font.pixelSize: 14
+                    color: root.foreground
+                }
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: chip.modelData.label
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    color: root.foreground
+                }
+            }
+
+            FocusRing {
+                control: chip
+            }
+        }
+    }
+
+    OnDemandPopup {
+        id: details
+
+        parentItem: root
+        popup: Dialog {
+            id: dialog
+
+            property var citation: ({})
+
+            parent: Overlay.overlay
+            anchors.centerIn: parent
+            width: Math.min(440, (dialog.parent ? dialog.parent.width : 480) - 48)
+            modal: true
+            title: dialog.citation.title ?? ""
+            palette.window: AiPalette.surface
+            palette.windowText: AiPalette.text
+            palette.text: AiPalette.text
+            palette.buttonText: AiPalette.primary
+
+            ColumnLayout {
+                width: parent.width
+                spacing: 6
+
+                Label {
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: dialog.citation.organization ?? ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: AiPalette.text
+                }
+
+                Label {
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: dialog.citation.section ?? ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 13
+                    color: AiPalette.secondary
+                }
+
+                Label {
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: dialog.citation.page ?? ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: AiPalette.secondary
+                }
+            }
+
+            footer: DialogButtonBox {
+                AppButton {
+                    visible: (dialog.citation.url ?? "") !== ""
+                    flat: true
+                    text: L10n.t.ccDeschideSursa
+                    onClicked: CitationOpener.open(dialog.citation.url)
+                }
+
+                AppButton {
+                    flat: true
+                    text: L10n.t.trClose
+                    onClicked: dialog.close()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,155 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zivazivu.Ai
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// A fact worth remembering, with a field for each question the assistant
+// asks first; typed answers stay in their fields when a decision fails.
+GlassCard {
+    id: root
+
+    required property var proposal
+
+    readonly property bool open: root.proposal.open
+    readonly property var memory: root.proposal.memory
+    // Typed answers by question id, kept while the card lives.
+    property var answers: ({})
+
+    radius: 18
+    tintOpacity: root.open ? 0.16 : 0.08
+    leftPadding: 14
+    rightPadding: 12
+    topPadding: 12
+    bottomPadding: 12
+
+    ProposalDecision {
+        id: decision
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            Text {
+                text: root.open ? AiGlyphs.bookmarkPlus : AiGlyphs.bookmark
+                textFormat: Text.PlainText
+                font.family: Glyphs.family
+                font.pixelSize: 18
+                color: root.open ? AiPalette.primary : AiPalette.dim
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: root.open ? L10n.t.mpcRetinAsta : L10n.t.mpcDeRetinut
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 12
+                font.weight: 600
+                color: AiPalette.dim
+            }
+
+            Text {
+                visible: !root.open
+                text: root.memory.outcome
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                font.weight: 600
+                color: AiPalette.secondary
+            }
+        }
+
+        Text {
+            Layout.topMargin: 6
+            Layout.fillWidth: true
+            text: root.memory.fact
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            lineHeight: 1.3
+            font.pixelSize: 15
+            font.weight: 600
+            color: AiPalette.text
+        }
+
+        Repeater {
+            model: root.open ? root.memory.questions : []
+
+            delegate: TextField {
+                id: field
+
+                required property var modelData
+
+                Layout.topMargin: 10
+                Layout.fillWidth: true
+                placeholderText: field.modelData.question
+                placeholderTextColor: AiPalette.dim
+                color: AiPalette.text
+                font.pixelSize: 14
+                leftPadding: 12
+                rightPadding: 12
+                topPadding: 10
+                bottomPadding: 10
+                text: root.answers[field.modelData.id] ?? ""
+                onTextEdited: {
+                    const kept = root.answers;
+                    kept[field.modelData.id] = field.text;
+                    root.answers = kept;
+                }
+                onAccepted: field.focus = false
+                background: Rectangle {
+                    radius: 12
+                    color: MTokens.at(AiPalette.white, 0.08)
+                    border.width: 1
+                    border.color: field.activeFocus ? AiPalette.primary : MTokens.at(AiPalette.white, 0.16)
+                }
+            }
+        }
+
+        Text {
+            Layout.topMargin: 6
+            Layout.fillWidth: true
+            visible: decision.error !== ""
+            text: decision.error
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: 12
+            color: AiPalette.error
+        }
+
+        RowLayout {
+            Layout.topMargin: 10
+            Layout.alignment: Qt.AlignRight
+            visible: root.open
+            spacing: 4
+
+            BusyIndicator {
+                visible: decision.busy
+                running: visible
+                implicitWidth: 18
+                implicitHeight: 18
+            }
+
+            AppButton {
+                visible: !decision.busy
+                flat: true
+                text: L10n.t.commonCancel
+                tone: AiPalette.secondary
+                onClicked: decision.dismiss(root.proposal.id, false)
+            }
+
+            AppButton {
+                visible: !decision.busy
+                text: L10n.t.mpcDaRetine
+                onClicked: decision.accept(root.proposal.id, root.answers, "", "")
+            }
+        }
+    }
+}

@@ -1,0 +1,203 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zivazivu.Ai
+import Zivazivu.Features.Shell
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// One message: the person's on the end side, the assistant's on the start
+// side, each on glass, with its files, text, sources and, under an answer,
+// the cards of what the assistant proposes.
+Item {
+    id: root
+
+    required property var view
+    // The widest the bubble may be (the window's share, clamped).
+    required property real maxWidth
+    property Item backdrop: null
+    property real backdropShift: 0
+
+    readonly property bool user: root.view.isUser
+
+    implicitHeight: column.implicitHeight
+
+    ColumnLayout {
+        id: column
+
+        width: Math.min(root.maxWidth, root.width)
+        anchors.right: root.user ? parent.right : undefined
+        anchors.left: root.user ? undefined : parent.left
+        spacing: 0
+
+        GlassCard {
+            Layout.alignment: root.user ? Qt.AlignRight : Qt.AlignLeft
+            Layout.maximumWidth: column.width
+            Layout.preferredWidth: Math.min(column.width, implicitWidth)
+            radius: 22
+            padding: 14
+            backdrop: root.backdrop
+            backdropShift: root.backdropShift
+            tint: root.user ? AiPalette.accent : AiPalette.white
+            tintOpacity: root.user ? 0.3 : 0.13
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 6
+
+                RowLayout {
+                    spacing: 6
+
+                    Text {
+                        visible: !root.user
+                        text: Glyphs.sparkles
+                        textFormat: Text.PlainText
+                        font.family: Glyphs.family
+                        font.pixelSize: 13
+                        color: AiPalette.primary
+                    }
+
+                    Text {
+                        text: root.view.author
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        font.weight: 600
+                        color: AiPalette.secondary
+                    }
+
+                    Text {
+                        text: root.view.time
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: AiPalette.dim
+                    }
+
+                    Text {
+                        visible: root.view.interrupted
+                        text: L10n.t.acsRaspunsIntrerupt
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: AiPalette.error
+                    }
+                }
+
+                Flow {
+                    Layout.fillWidth: true
+                    visible: root.view.media.length > 0
+                    spacing: 6
+
+                    Repeater {
+                        model: root.view.media
+
+                        delegate: Rectangle {
+                            id: chip
+
+                            required property var modelData
+
+                            width: chipRow.implicitWidth + 16
+                            height: chipRow.implicitHeight + 8
+                            radius: 8
+                            color: MTokens.at(AiPalette.white, 0.14)
+
+                            Row {
+                                id: chipRow
+
+                                anchors.centerIn: parent
+                                spacing: 4
+
+                                Text {
+                                    text: chip.modelData.isImage ? ShellGlyphs.image : Glyphs.fileText
+                                    textFormat: Text.PlainText
+                                    font.family: Glyphs.family
+                                    font.pixelSize: 13
+                                    color: AiPalette.text
+                                }
+
+                                Text {
+                                    text: chip.modelData.label
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 12
+                                    color: AiPalette.text
+                                }
+                            }
+                        }
+                    }
+                }
+
+                TextEdit {
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: column.width - 28
+                    visible: root.view.text !== "" || !root.view.streaming
+                    text: root.view.text
+                    textFormat: TextEdit.PlainText
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.Wrap
+                    color: AiPalette.text
+                    selectionColor: AiPalette.accent
+                    font.pixelSize: 16
+                    activeFocusOnPress: false
+                }
+
+                ThinkingIndicator {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 180
+                    visible: root.view.text === "" && root.view.streaming
+                    label: L10n.t.acsMaGandesc
+                }
+
+                CitationChips {
+                    Layout.fillWidth: true
+                    citations: root.view.citations
+                }
+            }
+        }
+
+        Repeater {
+            model: root.view.symptomCards
+
+            delegate: SymptomUpdateCard {
+                required property var modelData
+
+                Layout.topMargin: 8
+                Layout.fillWidth: true
+                proposal: modelData
+                backdrop: root.backdrop
+            }
+        }
+
+        Repeater {
+            model: root.view.memoryCards
+
+            delegate: MemoryProposalCard {
+                required property var modelData
+
+                Layout.topMargin: 8
+                Layout.fillWidth: true
+                proposal: modelData
+                backdrop: root.backdrop
+            }
+        }
+
+        ColumnLayout {
+            Layout.topMargin: 8
+            Layout.fillWidth: true
+            visible: root.view.otherCards.length > 0
+            spacing: 6
+
+            Repeater {
+                model: root.view.otherCards
+
+                delegate: ProposalCard {
+                    required property var modelData
+
+                    Layout.fillWidth: true
+                    proposal: modelData
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,3 @@
+#include "ai/widgets/ai_glyphs.h"
+
+#include "moc_ai_glyphs.cpp"

@@ -1,0 +1,3 @@
+#include "ai/widgets/ai_palette.h"
+
+#include "moc_ai_palette.cpp"

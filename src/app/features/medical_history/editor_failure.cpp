@@ -1,0 +1,33 @@
+#include "features/medical_history/editor_failure.h"
+
+#include "core/error_text.h"
+#include "core/log.h"
+#include "core/network/http_failure.h"
+#include "l10n/t.h"
+#include "state/app_notice.h"
+#include "state/auth_service.h"
+
+namespace zivazivu {
+
+std::optional<QString> editorFailureNotice(std::exception_ptr failure, const QString& otherText) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const HttpFailure& http) {
+        if (http.status() == 401)
+            return std::nullopt;
+        return T()->recLoadError();
+    } catch (...) {
+        return otherText;
+    }
+}
+
+void reportEditorFailure(std::exception_ptr failure, const QString& otherText) {
+    qCWarning(lcApp).noquote() << "record editor: " << errorText(failure);
+    const std::optional<QString> notice = editorFailureNotice(failure, otherText);
+    if (notice)
+        AppNotice::instance().show(*notice, AppNotice::Tone::Error);
+    else
+        AuthService::instance().handleUnauthorized();
+}
+
+} // namespace zivazivu

@@ -1,0 +1,19 @@
+// The one failure routine of the allergies and vaccinations editors: a
+// refused sign-in signs out and says nothing; any other failure of the HTTP
+// client reads "Could not load", whatever the operation; anything else reads
+// the operation's own text.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+namespace zivazivu {
+
+// The notice for `failure`, or none when it is a 401 (the sign-out speaks).
+std::optional<QString> editorFailureNotice(std::exception_ptr failure, const QString& otherText);
+// Signs out on a 401 (not awaited), otherwise shows the notice.
+void reportEditorFailure(std::exception_ptr failure, const QString& otherText);
+
+} // namespace zivazivu

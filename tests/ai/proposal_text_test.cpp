@@ -1,0 +1,89 @@
+#include "ai/chat/proposal_text.h"
+#include "l10n/app_localizations.h"
+#include "l10n/t.h"
+
+#include <boost/json/parse.hpp>
+
+#include <gtest/gtest.h>
+
+namespace zivazivu {
+namespace {
+
+ChatProposal proposal(const char* kind, const char* payload, const char* status = "proposed") {
+    ChatProposal value;
+    value.id = 9;
+    value.kind = QString::fromUtf8(kind);
+    value.title = QStringLiteral("Titlu");
+    value.payload = boost::json::parse(payload).as_object();
+    value.status = QString::fromUtf8(status);
+    return value;
+}
+
+std::optional<QString> subtitle(const char* kind, const char* payload) {
+    return proposalSubtitle(proposal(kind, payload),
+                            *localizationsFor(QLocale(QStringLiteral("ro"))),
+                            QStringLiteral("ro_RO"));
+}
+
+struct SubtitleCase {
+    const char* kind;
+    const char* payload;
+    std::optional<const char*> line;
+};
+
+class ProposalSubtitle : public ::testing::TestWithParam<SubtitleCase> {};
+
+TEST_P(ProposalSubtitle, SummarisesTheValues) {
+    const std::optional<QString> line = subtitle(GetParam().kind, GetParam().payload);
+    ASSERT_EQ(line.has_value(), GetParam().line.has_value()) << GetParam().payload;
+    if (line) {
+        EXPECT_EQ(*line, QString::fromUtf8(*GetParam().line)) << GetParam().payload;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProposalSubtitle,
+    ::testing::Values(
+        SubtitleCase{
+            "measurement",
+            R"({"bp_sys":120,"bp_dia":80,"pulse":72.0,"spo2":97.5,"measured_at":"2026-12-14T08:05:00"})",
+            "120/80 mmHg · 72 bpm · SpO₂ 97,5 % · 14 dec. · 08:05"},
+        SubtitleCase{"measurement", R"({"bp_sys":130,"temperature":37.26})", "37,3 °C"},
+        SubtitleCase{"measurement", R"({"bp_sys":130})", std::nullopt},
+        SubtitleCase{"medication", R"({"dose_value":500,"frequency":"de 2 ori pe zi"})",
+                     "500 · de 2 ori pe zi"},
+        SubtitleCase{"medication", R"({"dose_value":500,"dose_unit":"mg","note":null})", "500 mg"},
+        SubtitleCase{"symptom", R"({"severity":6,"note":"după masă"})",
+                     "intensitate 6/10 · după masă"},
+        SubtitleCase{"calendar_event", R"({"start_time":"mâine la 9"})", std::nullopt},
+        SubtitleCase{"calendar_event", R"({"start_time":"2026-12-16T09:30:00Z"})",
+                     "miercuri, 16 decembrie · 09:30"},
+        SubtitleCase{"allergy", R"({"reaction":"urticarie","severity":"moderată"})",
+                     "urticarie · moderată"},
+        SubtitleCase{"immunization", R"({"date":"2026-10-02","dose_number":2})",
+                     "2 octombrie 2026 · doza 2"}));
+
+TEST(ProposalNumber, WholeNumbersLoseTheirDecimalsOthersKeepOneWithAComma) {
+    EXPECT_EQ(proposalNumber(boost::json::parse("36.0")), u"36");
+    EXPECT_EQ(proposalNumber(boost::json::parse("37.26")), u"37,3");
+    EXPECT_EQ(proposalNumber(boost::json::parse("97.5")), u"97,5");
+    EXPECT_EQ(proposalNumber(boost::json::parse("120")), u"120");
+    EXPECT_EQ(proposalNumber(boost::json::parse("\"120\"")), u"120");
+}
+
+TEST(ProposalActionLine, NamesTheConditionOnlyWhileTheLinkIsKept) {
+    const auto t = localizationsFor(QLocale(QStringLiteral("en")));
+    const ChatProposal symptom =
+        proposal("symptom", R"({"condition_name":"Asthma","condition_id":4})");
+    EXPECT_EQ(proposalActionLine(symptom, true, *t), t->pcNotezSimptomulSiIlLeg(u"Asthma"_qs));
+    EXPECT_EQ(proposalActionLine(symptom, false, *t), u"Log the symptom?");
+    const ChatProposal decided = proposal("symptom", R"({"condition_name":"Asthma"})", "accepted");
+    EXPECT_EQ(proposalActionLine(decided, true, *t), u"Log the symptom?");
+    EXPECT_EQ(proposalActionLine(proposal("medication", R"({"action":"dose"})"), true, *t),
+              u"Log the dose?");
+    EXPECT_EQ(proposalConfirmation(proposal("medication", R"({"action":"dose"})"), *t),
+              u"Dose logged");
+}
+
+} // namespace
+} // namespace zivazivu

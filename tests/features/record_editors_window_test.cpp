@@ -1,0 +1,149 @@
+// The allergies editor in a real window against a scripted app and AI
+// server: the remembered fact's card, and the sheet worked from the
+// keyboard, with screenshots to look at.
+#include "features/allergies/allergies_page_state.h"
+
+#include "core/theme/bundled_fonts.h"
+#include "qml_plugins.h"
+#include "services/app_server_fixture.h"
+#include "support/manual_animation_driver.h"
+#include "support/memory_preferences_store.h"
+#include "support/qml_warning_catcher.h"
+#include "support/window_screenshot.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using namespace zivazivu;
+using namespace zivazivu::testing;
+
+namespace {
+
+class AllergiesWindow : public AppServerTest {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    AllergiesWindow() {
+        MemoryPreferencesStore::installFresh();
+        loadBundledFonts();
+        DeploymentSettings settings = DeploymentSettings::instance();
+        settings.aiServer = server.baseUrl();
+        DeploymentSettings::setInstance(settings);
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+    }
+
+    void open() {
+        server.setReply(
+            "GET", "/history/allergies",
+            jsonReply(200, R"([{"id":1,"substance":"Polen de ambrozie","category":"environment",)"
+                           R"("severity":"severe","reaction":"strănut"},)"
+                           R"({"id":2,"substance":"Lactoză","kind":"intolerance",)"
+                           R"("external":true,"external_source":"Clinica Sfânta Elena"}])"));
+        server.setReply(
+            "GET", "/ai/memory",
+            jsonReply(200, R"([{"id":21,"kind":"allergy",)"
+                           R"("text":"Sunt alergică la ibuprofen.","details":{"since":"2019"}}])"));
+        view.resize(900, 900);
+        view.setSource(QUrl(u"qrc:/Zivazivu/Features/Allergies/AllergiesPage.qml"_s));
+        ASSERT_TRUE(view.rootObject());
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        page = view.rootObject()->findChild<AllergiesPageState*>();
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->loaded(); }, 5000));
+    }
+
+    // Popups hang in the item tree only, under the window's overlay.
+    QQuickItem* item(const QString& name) {
+        QQuickItem* found = nullptr;
+        std::function<void(QQuickItem*)> search = [&](QQuickItem* at) {
+            if (at->objectName() == name && at->isVisible() && !found)
+                found = at;
+            for (QQuickItem* child : at->childItems())
+                search(child);
+        };
+        search(view.contentItem());
+        return found;
+    }
+
+    void type(const char* text) {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(&view, *c);
+    }
+
+    void shoot(const char* name) {
+        animations.advanceBy(1s);
+        const QImage image = captureWindow(view);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_FALSE(saveScreenshot(image, QString::fromLatin1(name)).isEmpty());
+    }
+
+    QQuickView view;
+    QmlWarningCatcher catcher{*view.engine()};
+    ManualAnimationDriver animations;
+    AllergiesPageState* page = nullptr;
+};
+
+TEST_F(AllergiesWindow, TheFactCardAndTheCardsOfTheRecordAreShown) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_TRUE(item(u"fact-21"_s));
+    EXPECT_TRUE(item(u"allergy-1"_s));
+    QQuickItem* external = item(u"allergy-2"_s);
+    ASSERT_TRUE(external);
+    // An external allergy offers no delete.
+    std::function<bool(QQuickItem*)> hasDelete = [&](QQuickItem* at) {
+        if (at->objectName() == u"delete" && at->isVisible())
+            return true;
+        for (QQuickItem* child : at->childItems())
+            if (hasDelete(child))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(hasDelete(external));
+    EXPECT_TRUE(hasDelete(item(u"allergy-1"_s)));
+    shoot("allergies_fact_card");
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(AllergiesWindow, TheSheetSavesWithReturnAndEscapeLeavesItUnsaved) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    QMetaObject::invokeMethod(view.rootObject(), "addNew", Q_ARG(int, -1));
+    animations.advanceBy(1s);
+    QQuickItem* substance = item(u"substance"_s);
+    ASSERT_TRUE(substance);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return substance->hasActiveFocus(); }, 2000));
+    type("Praf");
+    QTest::keyClick(&view, Qt::Key_Escape);
+    animations.advanceBy(1s);
+    EXPECT_TRUE(server.requestsTo("POST", "/history/allergies").empty());
+
+    server.setReply("POST", "/history/allergies", jsonReply(201, R"({"id":9,"substance":"Praf"})"));
+    QMetaObject::invokeMethod(view.rootObject(), "addNew", Q_ARG(int, -1));
+    animations.advanceBy(1s);
+    substance = item(u"substance"_s);
+    ASSERT_TRUE(substance);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return substance->hasActiveFocus(); }, 2000));
+    EXPECT_EQ(substance->property("text").toString(), QString());
+    type("Praf ");
+    shoot("allergy_sheet");
+    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->items().size() == 3; }, 5000));
+    const auto sent = server.requestsTo("POST", "/history/allergies");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].body.startsWith(R"({"substance":"Praf","category":"other")"))
+        << sent[0].body.toStdString();
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
