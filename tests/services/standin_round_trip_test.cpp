@@ -23,7 +23,7 @@ using zivazivu::testing::StandinRoundTrip;
 
 TEST_F(StandinRoundTrip, ReadsTheDemoFamilysRecord) {
     const auto medications = syncWait(HistoryApi::listMedications());
-    ASSERT_EQ(medications.size(), 6u);
+    ASSERT_EQ(medications.size(), 8u);
     EXPECT_EQ(medications[0].name, "Levotiroxină");
     EXPECT_TRUE(medications[0].isActive());
     EXPECT_EQ(syncWait(HistoryApi::listMedications(103)).size(), 3u);
@@ -38,7 +38,9 @@ TEST_F(StandinRoundTrip, ReadsTheDemoFamilysRecord) {
     EXPECT_EQ(notes[0].normalization->primary()->code, "R51");
     const auto series = syncWait(SymptomSeriesApi::list(QDateTime::currentDateTime().addDays(-60),
                                                         QDateTime::currentDateTime().addDays(1)));
-    EXPECT_LE(series.size(), 1u);
+    // This week's headache, the dizziness, the tiredness, the heartburn, the
+    // back pain of November and the blocked nose.
+    EXPECT_EQ(series.size(), 6u);
 
     actAs(102);
     EXPECT_EQ(syncWait(SymptomsApi::codes(u"tus"_s))[0].label, "Tuse");

@@ -84,6 +84,21 @@ QString queryValue(const http::Request& request, const QString& key) {
     return {};
 }
 
+// A note given its series continues it: the series lists the note and was
+// last noted at its time, which also answers a pending check.
+void joinSeries(JsonStore& store, const http::Request& request, const value& seriesId,
+                const object& note) {
+    if (!seriesId.is_int64() && !seriesId.is_uint64())
+        throw HttpError(422, {{"detail", "invalid_series_id"}});
+    object& series = ownedEntry(store, request, "symptom_series", seriesId.to_number<qint64>());
+    if (!series["notes"].is_array())
+        series["notes"] = array();
+    series["notes"].as_array().push_back(object{
+        {"id", note.at("id")}, {"at", note.at("created_at")}, {"severity", note.at("severity")}});
+    series["last_at"] = note.at("created_at");
+    series["needs_check"] = false;
+}
+
 object created(JsonStore& store, object body) {
     object entry{{"id", nextId(store)}};
     for (auto& [key, member] : body)
@@ -290,7 +305,6 @@ void addSymptomRoutes(Router& router, JsonStore& store, const MediaLibrary& medi
                    const value* name = body.if_contains("name");
                    if (!name || !name->is_string() || name->as_string().empty())
                        throw HttpError(422, {{"detail", "name_required"}});
-                   array& notes = scopedList(store, ex.request(), "symptoms");
                    object note = created(store, {});
                    for (const char* key : {"name", "severity", "note", "source"})
                        note[key] = body.contains(key) ? body.at(key) : value(nullptr);
@@ -300,8 +314,11 @@ void addSymptomRoutes(Router& router, JsonStore& store, const MediaLibrary& medi
                        codedReading(store, textOf(body, "name"), textOf(body, "note"));
                    if (const value* conditions = body.if_contains("condition_ids"))
                        note["condition_ids"] = *conditions;
-                   if (const value* series = body.if_contains("series_id"))
+                   if (const value* series = body.if_contains("series_id")) {
+                       joinSeries(store, ex.request(), *series, note);
                        note["series_id"] = *series;
+                   }
+                   array& notes = scopedList(store, ex.request(), "symptoms");
                    notes.push_back(std::move(note));
                    respondJson(ex, 201, notes.back());
                });

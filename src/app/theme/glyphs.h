@@ -34,6 +34,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString chevronUp MEMBER chevronUp CONSTANT)
     Q_PROPERTY(QString circleAlert MEMBER circleAlert CONSTANT)
     Q_PROPERTY(QString circleCheck MEMBER circleCheck CONSTANT)
+    Q_PROPERTY(QString circleHelp MEMBER circleHelp CONSTANT)
     Q_PROPERTY(QString clock MEMBER clock CONSTANT)
     Q_PROPERTY(QString cloudOff MEMBER cloudOff CONSTANT)
     Q_PROPERTY(QString compass MEMBER compass CONSTANT)
@@ -46,6 +47,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString family MEMBER family CONSTANT)
     Q_PROPERTY(QString fileHeart MEMBER fileHeart CONSTANT)
     Q_PROPERTY(QString fileText MEMBER fileText CONSTANT)
+    Q_PROPERTY(QString ganttChart MEMBER ganttChart CONSTANT)
     Q_PROPERTY(QString flame MEMBER flame CONSTANT)
     Q_PROPERTY(QString flask MEMBER flask CONSTANT)
     Q_PROPERTY(QString folder MEMBER folder CONSTANT)
@@ -111,6 +113,8 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString venus MEMBER venus CONSTANT)
     Q_PROPERTY(QString watch MEMBER watch CONSTANT)
     Q_PROPERTY(QString x MEMBER x CONSTANT)
+    Q_PROPERTY(QString zoomIn MEMBER zoomIn CONSTANT)
+    Q_PROPERTY(QString zoomOut MEMBER zoomOut CONSTANT)
 
 public:
     using QObject::QObject;
@@ -138,6 +142,7 @@ public:
     const QString chevronUp = QStringLiteral("\ue070");
     const QString circleAlert = QStringLiteral("\ue077");
     const QString circleCheck = QStringLiteral("\ue226");
+    const QString circleHelp = QStringLiteral("\ue082");
     const QString clock = QStringLiteral("\ue087");
     const QString cloudOff = QStringLiteral("\ue08d");
     const QString compass = QStringLiteral("\ue09b");
@@ -150,6 +155,7 @@ public:
     const QString family = QStringLiteral("lucide");
     const QString fileHeart = QStringLiteral("\ue31b");
     const QString fileText = QStringLiteral("\ue0cc");
+    const QString ganttChart = QStringLiteral("\ue4c4");
     const QString flame = QStringLiteral("\ue0d2");
     const QString flask = QStringLiteral("\ue0d5");
     const QString folder = QStringLiteral("\ue0d7");
@@ -215,6 +221,8 @@ public:
     const QString venus = QStringLiteral("\ue645");
     const QString watch = QStringLiteral("\ue1ad");
     const QString x = QStringLiteral("\ue1b2");
+    const QString zoomIn = QStringLiteral("\ue1b6");
+    const QString zoomOut = QStringLiteral("\ue1b7");
 };
 
 } // namespace zivazivu

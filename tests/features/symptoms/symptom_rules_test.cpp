@@ -278,6 +278,19 @@ TEST(SymptomCardView, ACardWithoutNotePhotosOrReadingCannotOpen) {
     EXPECT_TRUE(view.value(u"subtitle"_s).toString().endsWith(u" · 3 photos"_s));
 }
 
+TEST(SymptomCardView, TheHeadingIconFollowsTheSymptomsName) {
+    // The brain of the head symptoms, the breath of the nose, else the pulse.
+    const std::pair<QString, QString> cases[] = {{u"Durere de cap"_s, u"\ue3c6"_s},
+                                                 {u"Nas înfundat"_s, u"\ue1b0"_s},
+                                                 {u"Headache"_s, u"\ue038"_s}};
+    for (const auto& [name, glyph] : cases)
+        EXPECT_EQ(symptomCardView(*english(), u"en"_s, note(name, kNow.addSecs(-60), 4), kNow)
+                      .value(u"icon"_s)
+                      .toString(),
+                  glyph)
+            << name.toStdString();
+}
+
 TEST(PhotoTypes, AnImageIsTypedByItsLastExtension) {
     const struct {
         const char* name;

@@ -287,6 +287,20 @@ const kidney = [["Creatinină", "2160-0", "mg/dL", 0.92, 0.98, 0.05, 2, 0.5, 1.1
 // Ana's blood count of March, read from the lab's file (so linked by its
 // reference, not by a document id), and a CRP typed in at the pneumonia,
 // without a range.
+// Ana's doses taken when needed, with ids of their own so that the drawn
+// series keep theirs: sumatriptan on the headache evenings, algocalmin for
+// the cold (twice on its worst day) and for her back, and the omeprazol she
+// took for a week against heartburn and then stopped.
+const handIntakesOfAna = [
+  [1002, -3, 17 * 60 + 30], [1002, -1, 15 * 60 + 40],
+  [1466, -34, 7 * 60], [1466, -11, 8 * 60 + 10], [1466, -10, 6 * 60 + 30],
+  [1466, -10, 16 * 60 + 45], [1466, -9, 7 * 60 + 20],
+  ...[-21, -20, -19, -18, -17, -16, -15, -14].map((offset) => [1467, offset, 5 * 60 + 45]),
+].map(([medication, offset, minutes], index) => ({
+  id: 1470 + index, medication_id: medication, taken_at: time(offset, minutes) + ".000000",
+  dose_number: 1, entered_by_user_id: 1001,
+}));
+
 const handLabsOfAna = [
   ["Hemoglobină", "hemoglobina", "g/dL", 13.4, 12, 15.5, 1080],
   ["Leucocite", "leucocite", "mii/µL", 6.8, 4, 10, 1081],
@@ -320,7 +334,7 @@ const series = {
   record: {
     101: {
       // Levothyroxine at 06:30 local, before breakfast.
-      intakes: intakes(2101, 60, [[1001, 1, 4 * 60 + 30]]),
+      intakes: [...intakes(2101, 60, [[1001, 1, 4 * 60 + 30]]), ...handIntakesOfAna],
       // Every three months the thyroid, every six the lipids too; the two
       // newest panels came with the lab's PDF reports.
       labs: [

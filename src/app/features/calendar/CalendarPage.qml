@@ -239,12 +239,14 @@ Item {
             height: body.height
             readonly property real column: Math.max(300, Math.min(440, (width - 32) * 0.27))
 
-            TimelineSlot {
+            SymptomTimeline {
                 x: 16
                 y: 16
                 width: desktopLayout.width - desktopLayout.column - 48
                 height: desktopLayout.height - 32
+                fillHeight: true
                 reloadToken: page.refreshCounter
+                onChanged: page.afterChange(true)
             }
 
             Column {
@@ -307,9 +309,10 @@ Item {
                 width: tabletLayout.width - 32
                 spacing: 16
 
-                TimelineSlot {
+                SymptomTimeline {
                     width: tabletColumn.width
                     reloadToken: page.refreshCounter
+                    onChanged: page.afterChange(true)
                 }
 
                 Row {

@@ -9,6 +9,8 @@ Dialog {
     id: root
 
     property string text: ""
+    property string confirmLabel: L10n.t.delete
+    property string cancelLabel: L10n.t.commonAnuleaza
 
     signal confirmed
 
@@ -33,7 +35,7 @@ Dialog {
         AppButton {
             id: yes
 
-            text: L10n.t.delete
+            text: root.confirmLabel
             onClicked: root.accept()
 
             background: Rectangle {
@@ -56,7 +58,7 @@ Dialog {
 
         AppButton {
             flat: true
-            text: L10n.t.commonAnuleaza
+            text: root.cancelLabel
             onClicked: root.reject()
         }
     }

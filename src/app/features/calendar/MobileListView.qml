@@ -147,7 +147,7 @@ Flickable {
             width: days.width
             height: slot.implicitHeight + 12
 
-            TimelineSlot {
+            SymptomTimeline {
                 id: slot
 
                 x: 12
@@ -155,6 +155,7 @@ Flickable {
                 width: parent.width - 24
                 compact: true
                 reloadToken: root.page.refreshCounter
+                onChanged: root.page.afterChange(true)
             }
         }
     }

@@ -103,7 +103,7 @@ Item {
 
                             Text {
                                 anchors.centerIn: parent
-                                text: Glyphs.frown
+                                text: root.view.icon ?? Glyphs.frown
                                 textFormat: Text.PlainText
                                 color: SeverityPalette.onAccent
                                 font.family: Glyphs.family

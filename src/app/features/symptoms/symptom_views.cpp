@@ -1,9 +1,11 @@
 #include "features/symptoms/symptom_views.h"
 
 #include "features/symptoms/assertion_note.h"
+#include "features/symptoms/name_icons.h"
 #include "features/symptoms/severity_palette.h"
 #include "features/symptoms/symptom_photo_images.h"
 #include "features/symptoms/symptom_time.h"
+#include "theme/design_glyphs.h"
 #include "widgets/text_format.h"
 #include "widgets/when_text.h"
 
@@ -139,6 +141,7 @@ QVariantMap symptomCardView(const AppLocalizations& texts, const QString& locale
     QVariantMap view{
         {QStringLiteral("id"), entry.id},
         {QStringLiteral("name"), entry.name},
+        {QStringLiteral("icon"), designGlyph(symptomIcon(entry.name))},
         {QStringLiteral("subtitle"), subtitle.join(QStringLiteral(" · "))},
         {QStringLiteral("when"), symptomViewerTime(texts, localeTag, entry.createdAt, now)},
         {QStringLiteral("severity"), severityValue(entry.severity)},

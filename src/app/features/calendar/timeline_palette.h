@@ -1,0 +1,51 @@
+// The symptom timeline's two colour sets, its severity scale, the geometry
+// shared by its grid and rows, and the forms of its date header.
+#pragma once
+
+#include "features/calendar/timeline_window.h"
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace zivazivu {
+
+struct TimelinePalette {
+    bool dark = false;
+    QColor card;
+    QColor border;
+    QColor text;
+    QColor secondary;
+    QColor muted;
+    QColor control;
+    QColor appointmentsRow;
+    QColor dayLine;
+    QColor weekend;
+    QColor monthLine;
+
+    static TimelinePalette of(bool dark);
+};
+
+// Green for 1 through red to dark red for 10; #F26B5B for none.
+QColor timelineSeverityColor(std::optional<double> severity);
+
+inline constexpr double kTimelineHeaderHeight = 38;
+// The label column: 196, or in the phone layout 0.36 of the width within
+// 104 … 150.
+double timelineLabelWidth(double width, bool compact);
+
+struct HeaderLabel {
+    enum class Kind { monthName, weekday, dayNumber, weekLabel, todayChip };
+    Kind kind;
+    int column = 0;
+    QString text;
+    bool bold = false;
+    bool today = false;
+};
+
+// What the header shows above each column at the day width.
+std::vector<HeaderLabel> timelineHeader(const TimelineWindow& window, double dayWidth, QDate today);
+
+} // namespace zivazivu

@@ -1,0 +1,114 @@
+#include "features/calendar/timeline_tips.h"
+
+#include "l10n/current_locale.h"
+#include "support/scoped_time_zone.h"
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace zivazivu::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Tuesday 15 December 2026.
+const QDate kToday(2026, 12, 15);
+
+QDateTime at(QDate day, int hour = 12) {
+    return QDateTime(day, QTime(hour, 0), Qt::LocalTime);
+}
+
+class TimelineTips : public ::testing::Test {
+protected:
+    TimelineTips() { CurrentLocale::set(u"en"_s, u"US"_s); }
+    ~TimelineTips() override { CurrentLocale::set(u"ro"_s, u"RO"_s); }
+
+    static SymptomSeriesEntry series(QString status, std::optional<QString> closedBy) {
+        SymptomSeriesEntry s;
+        s.name = u"Tuse"_s;
+        s.status = std::move(status);
+        s.closedBy = std::move(closedBy);
+        s.startedAt = at(QDate(2026, 12, 12), 9);
+        s.lastAt = at(QDate(2026, 12, 13), 20);
+        s.notes = {{at(QDate(2026, 12, 12)), 3},
+                   {at(QDate(2026, 12, 13)), 7},
+                   {at(QDate(2026, 12, 13), 21), std::nullopt}};
+        return s;
+    }
+
+    static ConditionEntry condition(QString status, std::optional<QDate> end = std::nullopt) {
+        ConditionEntry c;
+        c.name = u"Migrenă"_s;
+        c.status = std::move(status);
+        c.onsetDate = at(QDate(2012, 3, 1), 0);
+        c.isActive = !end;
+        if (end)
+            c.endDate = at(*end, 0);
+        return c;
+    }
+
+    ScopedTimeZone zone{"Europe/Bucharest"};
+};
+
+} // namespace
+
+TEST_F(TimelineTips, ASeriesTellsItsDaysEntriesWorstAndWhoClosedIt) {
+    const std::optional<ConditionEntry> migraine = condition(u"chronic"_s);
+    EXPECT_EQ(seriesTip(SeriesSpan(series(u"open"_s, std::nullopt), kToday), migraine),
+              u"Tuse · 12 Dec – today (ongoing)\n3 entries · worst 7/10 · Migrenă"_s);
+    EXPECT_EQ(seriesTip(SeriesSpan(series(u"closed"_s, u"user"_s), kToday), std::nullopt),
+              u"Tuse · 12 Dec – 13 Dec\n3 entries · worst 7/10\nClosed by you"_s);
+    SymptomSeriesEntry unrated = series(u"closed"_s, u"system"_s);
+    unrated.notes = {{at(QDate(2026, 12, 13)), std::nullopt}};
+    EXPECT_EQ(seriesTip(SeriesSpan(unrated, kToday), std::nullopt),
+              u"Tuse · 12 Dec – 13 Dec\n1 entry"_s);
+}
+
+TEST_F(TimelineTips, ConditionsTellTheirPeriod) {
+    EXPECT_EQ(conditionTip(condition(u"chronic"_s), kToday), u"Migrenă · chronic since Mar 2012"_s);
+    EXPECT_EQ(conditionTip(condition(u"active"_s), kToday),
+              u"Migrenă · since 1 Mar 2012 · ongoing"_s);
+    ConditionEntry ended = condition(u"resolved"_s, QDate(2026, 11, 20));
+    ended.onsetDate = at(QDate(2026, 11, 3), 0);
+    EXPECT_EQ(conditionTip(ended, kToday), u"Migrenă · 3 Nov – 20 Nov · resolved"_s);
+}
+
+TEST_F(TimelineTips, MedicationsTellTheirPeriodAndDoses) {
+    MedicationEntry paracetamol;
+    paracetamol.id = 5;
+    paracetamol.name = u"Paracetamol"_s;
+    paracetamol.strength = u"500 mg"_s;
+    std::vector<MedicationIntakeEntry> intakes(3);
+    for (MedicationIntakeEntry& intake : intakes)
+        intake.medicationId = 5;
+    intakes[0].takenAt = QDateTime(QDate(2026, 12, 10), QTime(6, 0), Qt::UTC);
+    intakes[1].takenAt = QDateTime(QDate(2026, 12, 10), QTime(16, 0), Qt::UTC);
+    intakes[2].takenAt = QDateTime(QDate(2026, 12, 12), QTime(6, 0), Qt::UTC);
+    const MedicationSpan asNeeded(paracetamol, intakes, kToday);
+    EXPECT_EQ(medicationTip(asNeeded), u"Paracetamol 500 mg · taken as needed · 3 doses logged"_s);
+    EXPECT_EQ(capsuleTip(asNeeded, QDate(2026, 12, 10)),
+              u"Paracetamol 500 mg · taken as needed · 3 doses logged\n10 Dec · 2 doses logged"_s);
+    EXPECT_EQ(capsuleTip(asNeeded, QDate(2026, 12, 12)),
+              u"Paracetamol 500 mg · taken as needed · 3 doses logged\n12 Dec"_s);
+
+    MedicationEntry levothyroxine;
+    levothyroxine.name = u"Levotiroxină"_s;
+    levothyroxine.status = u"active"_s;
+    levothyroxine.startDate = at(QDate(2021, 5, 20), 0);
+    EXPECT_EQ(medicationTip(MedicationSpan(levothyroxine, {}, kToday)),
+              u"Levotiroxină · since 20 May · ongoing"_s);
+    levothyroxine.status = u"stopped"_s;
+    levothyroxine.endDate = at(QDate(2026, 6, 1), 0);
+    EXPECT_EQ(medicationTip(MedicationSpan(levothyroxine, {}, kToday)),
+              u"Levotiroxină · 20 May – 1 Jun"_s);
+}
+
+TEST_F(TimelineTips, AnAppointmentIsComingUpUntilItsStart) {
+    CalendarScheduledEvent visit;
+    visit.title = u"Control"_s;
+    visit.startTime = QDateTime(kToday, QTime(17, 0), Qt::LocalTime);
+    EXPECT_EQ(appointmentTip(visit, QDateTime(kToday, QTime(16, 59), Qt::LocalTime)),
+              u"Control · 15 Dec · coming up"_s);
+    EXPECT_EQ(appointmentTip(visit, QDateTime(kToday, QTime(17, 0), Qt::LocalTime)),
+              u"Control · 15 Dec · took place"_s);
+}
