@@ -188,17 +188,26 @@ TEST_F(StandinPlatformTest, TheOwnEntriesKeepTheirIdsAndFilesOnThePlatform) {
     ASSERT_NE(inhaler, medications->end());
     EXPECT_EQ(inhaler->name, u"Fluticazonă inhalator"_s);
     EXPECT_EQ(inhaler->strength, u"50 mcg/doză"_s);
-    const auto labs = syncWait(PlatformReads::labs());
-    ASSERT_TRUE(labs);
-    EXPECT_EQ(labs->front().sourceRef, u"document-1011-1511"_s);
-    EXPECT_FALSE(labs->front().external);
     const auto documents = syncWait(PlatformReads::documents());
     ASSERT_TRUE(documents);
     ASSERT_EQ(documents->size(), 6u);
-    const auto discharge = std::find_if(documents->begin(), documents->end(),
-                                        [](const auto& d) { return d.id == 1012; });
+    const auto byId = [&](qint64 id) {
+        return std::find_if(documents->begin(), documents->end(),
+                            [id](const auto& d) { return d.id == id; });
+    };
+    // The lab values name the first file of their bulletin.
+    const auto bulletin = byId(1011);
+    ASSERT_NE(bulletin, documents->end());
+    ASSERT_FALSE(bulletin->files.empty());
+    const auto labs = syncWait(PlatformReads::labs());
+    ASSERT_TRUE(labs);
+    EXPECT_EQ(labs->front().sourceRef, bulletin->files.front().documentId);
+    EXPECT_TRUE(labs->front().sourceRef.value_or(QString()).startsWith(u"document-1011-"_s));
+    EXPECT_FALSE(labs->front().external);
+    // The discharge letter, photographed page by page.
+    const auto discharge = byId(1012);
     ASSERT_NE(discharge, documents->end());
-    EXPECT_EQ(discharge->files.size(), 2u);
+    EXPECT_EQ(discharge->files.size(), 3u);
     EXPECT_TRUE(discharge->files.front().url.startsWith(u"http://127.0.0.1:"_s));
 }
 

@@ -222,7 +222,7 @@ Rectangle {
                             delegate: Rectangle {
                                 required property int index
 
-                                x: parent.width * index / 4 - 1.5
+                                x: zoomSlider.availableWidth * index / 4 - 1.5
                                 y: 0.5
                                 width: 3
                                 height: 3
