@@ -119,10 +119,10 @@ protected:
 
     void shootBothThemes(const QString& name) {
         animations.advanceBy(1s);
-        shootWindow(window, name + u"_light"_s);
+        shootAndCompare(window, name + u"_light"_s, u"tests/features/sleep/reference"_s);
         tokens()->setDark(true);
         animations.advanceBy(1s);
-        shootWindow(window, name + u"_dark"_s);
+        shootAndCompare(window, name + u"_dark"_s, u"tests/features/sleep/reference"_s);
         tokens()->setDark(false);
     }
 
@@ -230,10 +230,10 @@ TEST_F(SleepScreenWindow, ShowsTheNightsAndKeepsThemWhenAReloadFails) {
     EXPECT_TRUE(showsText(root, u"7 h 30"_s)) << "last night's length";
     EXPECT_TRUE(showsText(root, u"Apple Watch · 23:10 → 06:40"_s));
     animations.advanceBy(1s);
-    shootWindow(window, u"sleep_screen_light"_s);
+    shootAndCompare(window, u"sleep_screen_light"_s, u"tests/features/sleep/reference"_s);
     tokens()->setDark(true);
     animations.advanceBy(1s);
-    shootWindow(window, u"sleep_screen_dark"_s);
+    shootAndCompare(window, u"sleep_screen_dark"_s, u"tests/features/sleep/reference"_s);
     tokens()->setDark(false);
 
     answer("GET", u"/sleep"_s, R"({"error":"boom"})", 500);
