@@ -116,6 +116,35 @@ TEST_F(SymptomsPageStateTest, AFailedUploadKeepsTheFormAndTheRetrySendsOnlyWhatI
     EXPECT_TRUE(state.saveError().isEmpty());
 }
 
+TEST_F(SymptomsPageStateTest, TheRoutesPickedImagesBecomeThePhotos) {
+    const auto files = [](std::initializer_list<PickedPayload> payloads) {
+        QVariantList list;
+        for (const PickedPayload& payload : payloads)
+            list.append(QVariant::fromValue(payload));
+        return QVariant(list);
+    };
+    PickedPayload pdf = photo("trimitere.pdf");
+    pdf.mimeType = u"application/pdf"_s;
+    const struct {
+        const char* name;
+        QVariant arguments;
+        int photos;
+    } cases[] = {
+        {"four images: the first three",
+         files({photo("a.png"), photo("b.png"), photo("c.png"), photo("d.png")}), 3},
+        {"a PDF and two images: the images", files({pdf, photo("a.png"), photo("b.png")}), 2},
+        {"a number: nothing", QVariant(7), 0},
+        {"a list that is not of files: nothing", QVariant(QVariantList{photo("a.png").name}), 0},
+        {"none: nothing", QVariant(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SymptomsPageState fresh;
+        fresh.takeArguments(c.arguments);
+        EXPECT_EQ(fresh.photos().size(), c.photos);
+    }
+}
+
 TEST_F(SymptomsPageStateTest, ARemovedPhotoIsNotSentAfterAFailedSave) {
     state.setName(u"Eczemă"_s);
     state.addPhotos({photo("a.png"), photo("b.png")});

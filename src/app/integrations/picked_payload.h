@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QString>
 
 namespace zivazivu {
@@ -17,3 +18,6 @@ struct PickedPayload {
 };
 
 } // namespace zivazivu
+
+// A route's arguments carry picked files as QVariants.
+Q_DECLARE_METATYPE(zivazivu::PickedPayload)

@@ -19,6 +19,9 @@ Item {
     property color accent: SeverityPalette.color(page.intensity)
     // The note whose delete is being asked.
     property var asked: null
+    // What the route was opened with: picked files become the new note's
+    // photos, read once.
+    property var arguments: null
 
     Behavior on accent {
         ColorAnimation {
@@ -28,7 +31,10 @@ Item {
         }
     }
 
-    Component.onCompleted: page.load()
+    Component.onCompleted: {
+        page.takeArguments(root.arguments);
+        page.load();
+    }
 
     SymptomsPageState {
         id: page

@@ -295,6 +295,18 @@ void SymptomsPageState::addPhotos(const QList<PickedPayload>& picked) {
         Q_EMIT formChanged();
 }
 
+void SymptomsPageState::takeArguments(const QVariant& arguments) {
+    if (arguments.metaType() != QMetaType::fromType<QVariantList>())
+        return;
+    QList<PickedPayload> picked;
+    for (const QVariant& item : arguments.toList()) {
+        if (item.metaType() != QMetaType::fromType<PickedPayload>())
+            return;
+        picked.append(item.value<PickedPayload>());
+    }
+    addPhotos(picked);
+}
+
 void SymptomsPageState::removePhoto(int index) {
     if (m_saving || index < 0 || std::size_t(index) >= m_photos.size())
         return;

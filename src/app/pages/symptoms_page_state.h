@@ -88,8 +88,11 @@ public:
     Q_INVOKABLE void load();
     Q_INVOKABLE void save();
     Q_INVOKABLE void addPhoto();
-    // The picked images of a route's arguments, up to the limit.
+    // Picked images, up to the limit; other files are left out.
     void addPhotos(const QList<PickedPayload>& picked);
+    // The route's arguments: when they are a list of picked files, its images
+    // become the new note's photos; anything else is ignored.
+    Q_INVOKABLE void takeArguments(const QVariant& arguments);
     Q_INVOKABLE void removePhoto(int index);
     Q_INVOKABLE void toggle(qint64 id);
     // After the user confirmed; `deleted` or a notice follows.
