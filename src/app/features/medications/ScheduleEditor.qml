@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.Medications
 import Zivazivu.L10n
+import Zivazivu.Widgets
 
 // The dose, its unit, how many a day and for how many days.
 Flow {
@@ -19,7 +20,7 @@ Flow {
         onTextEdited: root.draft.doseText = text
     }
 
-    MedComboBox {
+    KitComboBox {
         width: 96
         model: root.draft.units
         currentIndex: root.draft.unitIndex
@@ -28,7 +29,7 @@ Flow {
         onActivated: index => root.draft.chooseUnit(index)
     }
 
-    MedComboBox {
+    KitComboBox {
         width: 150
         model: root.draft.frequencies
         currentIndex: root.draft.frequencyIndex
