@@ -1,5 +1,6 @@
 #include "features/medical_history/history_loader.h"
 #include "features/medical_history/history_snapshot.h"
+#include "features/medical_history/record_snapshot_ref.h"
 #include "record_builders.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,20 @@ TEST(HistorySnapshot, CopyWithReplacesTheLabsOnly) {
     EXPECT_EQ(copy.failed, s.failed);
     EXPECT_EQ(copy.loadedAt, s.loadedAt);
     EXPECT_EQ(copy.documents.size(), 1u);
+}
+
+TEST(HistorySnapshot, QmlCarriesOneSharedRecordAndNothingElse) {
+    HistorySnapshot s;
+    s.labs = {lab(1, QStringLiteral("tsh"), 2, at(2026, 1, 1))};
+    const QVariant value = recordSnapshotValue(std::move(s));
+    const QVariant copy = value;
+    const HistorySnapshot* carried = recordSnapshotOf(value);
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried, recordSnapshotOf(copy));
+    EXPECT_EQ(carried->labs.size(), 1u);
+    EXPECT_EQ(recordSnapshotOf(QVariant()), nullptr);
+    EXPECT_EQ(recordSnapshotOf(QVariant(7)), nullptr);
+    EXPECT_EQ(recordSnapshotOf(QVariant::fromValue(RecordSnapshotRef{})), nullptr);
 }
 
 TEST(HistoryLoader, ListsAreAskedFromTheSameDayFiveYearsBack) {
