@@ -13,26 +13,12 @@ ActivityScreenState::ActivityScreenState(QObject* parent)
           parent) {}
 
 ActivityScreenState::ActivityScreenState(Loader loader, QObject* parent)
-    : QObject(parent)
-    , m_loads(
-          this, QStringLiteral("/activity"), std::move(loader), [this] { Q_EMIT changed(); },
-          [this] { Q_EMIT addRequested(); }) {}
-
-void ActivityScreenState::start() {
-    m_loads.start();
-}
+    : PeriodScreenState(parent)
+    , m_loads(makeLoads<ActivityData>(QStringLiteral("/activity"), std::move(loader))) {}
 
 QVariantMap ActivityScreenState::view() const {
     return activityView(m_loads.bundle().value_or(ActivityData{}), m_loads.period(),
                         Clock::instance().now().toLocalTime(), *T(), Format::localeTag());
-}
-
-void ActivityScreenState::load() {
-    m_loads.load();
-}
-
-void ActivityScreenState::setPeriod(int period) {
-    m_loads.setPeriod(period);
 }
 
 } // namespace zivazivu

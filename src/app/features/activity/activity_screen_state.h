@@ -3,7 +3,7 @@
 #pragma once
 
 #include "features/activity/activity_data.h"
-#include "features/vitals/period_loads.h"
+#include "features/vitals/period_screen_state.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -13,13 +13,9 @@
 
 namespace zivazivu {
 
-class ActivityScreenState : public QObject {
+class ActivityScreenState : public zivazivu::PeriodScreenState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int period READ period NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    // The card views of the held bundle (see activityView).
-    Q_PROPERTY(QVariantMap view READ view NOTIFY changed)
 
 public:
     using Loader = PeriodLoads<ActivityData>::Loader;
@@ -27,23 +23,14 @@ public:
     explicit ActivityScreenState(QObject* parent = nullptr);
     explicit ActivityScreenState(Loader loader, QObject* parent = nullptr);
 
-    int period() const { return m_loads.period(); }
-    bool loading() const { return m_loads.loading(); }
-    QVariantMap view() const;
+    // The card views of the held bundle (see activityView).
+    QVariantMap view() const override;
     const std::optional<ActivityData>& bundle() const { return m_loads.bundle(); }
 
-    // The first load; a pending add request for the screen opens the sheet
-    // after it.
-    Q_INVOKABLE void start();
-    Q_INVOKABLE void load();
-    // A period already chosen starts nothing.
-    Q_INVOKABLE void setPeriod(int period);
-
-Q_SIGNALS:
-    void changed();
-    void addRequested();
-
 private:
+    PeriodControl& control() override { return m_loads; }
+    const PeriodControl& control() const override { return m_loads; }
+
     PeriodLoads<ActivityData> m_loads;
 };
 

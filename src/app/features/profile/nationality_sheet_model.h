@@ -11,7 +11,7 @@
 
 namespace zivazivu {
 
-class NationalitySheetModel : public SearchSheetModel {
+class NationalitySheetModel : public zivazivu::SearchSheetModel {
     Q_OBJECT
     QML_ELEMENT
 public:

@@ -11,25 +11,11 @@ SleepScreenState::SleepScreenState(QObject* parent)
                        parent) {}
 
 SleepScreenState::SleepScreenState(Loader loader, QObject* parent)
-    : QObject(parent)
-    , m_loads(
-          this, QStringLiteral("/sleep"), std::move(loader), [this] { Q_EMIT changed(); },
-          [this] { Q_EMIT addRequested(); }) {}
-
-void SleepScreenState::start() {
-    m_loads.start();
-}
+    : PeriodScreenState(parent)
+    , m_loads(makeLoads<SleepData>(QStringLiteral("/sleep"), std::move(loader))) {}
 
 QVariantMap SleepScreenState::view() const {
     return sleepView(m_loads.bundle().value_or(SleepData{}), *T(), Format::localeTag());
-}
-
-void SleepScreenState::load() {
-    m_loads.load();
-}
-
-void SleepScreenState::setPeriod(int period) {
-    m_loads.setPeriod(period);
 }
 
 } // namespace zivazivu

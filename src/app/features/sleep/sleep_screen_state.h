@@ -3,7 +3,7 @@
 #pragma once
 
 #include "features/sleep/sleep_data.h"
-#include "features/vitals/period_loads.h"
+#include "features/vitals/period_screen_state.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -13,13 +13,9 @@
 
 namespace zivazivu {
 
-class SleepScreenState : public QObject {
+class SleepScreenState : public zivazivu::PeriodScreenState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int period READ period NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    // The card views of the held bundle (see sleepView).
-    Q_PROPERTY(QVariantMap view READ view NOTIFY changed)
 
 public:
     using Loader = PeriodLoads<SleepData>::Loader;
@@ -27,23 +23,14 @@ public:
     explicit SleepScreenState(QObject* parent = nullptr);
     explicit SleepScreenState(Loader loader, QObject* parent = nullptr);
 
-    int period() const { return m_loads.period(); }
-    bool loading() const { return m_loads.loading(); }
-    QVariantMap view() const;
+    // The card views of the held bundle (see sleepView).
+    QVariantMap view() const override;
     const std::optional<SleepData>& bundle() const { return m_loads.bundle(); }
 
-    // The first load; a pending add request for the screen opens the sheet
-    // after it.
-    Q_INVOKABLE void start();
-    Q_INVOKABLE void load();
-    // A period already chosen starts nothing.
-    Q_INVOKABLE void setPeriod(int period);
-
-Q_SIGNALS:
-    void changed();
-    void addRequested();
-
 private:
+    PeriodControl& control() override { return m_loads; }
+    const PeriodControl& control() const override { return m_loads; }
+
     PeriodLoads<SleepData> m_loads;
 };
 

@@ -18,7 +18,18 @@
 
 namespace zivazivu {
 
-template <class Data> class PeriodLoads {
+// What a screen's state forwards to its loads, whatever their bundle.
+class PeriodControl {
+public:
+    virtual ~PeriodControl() = default;
+    virtual HealthPeriod::Value period() const = 0;
+    virtual bool loading() const = 0;
+    virtual void start() = 0;
+    virtual void load() = 0;
+    virtual void setPeriod(int period) = 0;
+};
+
+template <class Data> class PeriodLoads final : public PeriodControl {
 public:
     using Loader = std::function<QCoro::Task<Data>(PeriodRange)>;
 
@@ -38,21 +49,21 @@ public:
     PeriodLoads(const PeriodLoads&) = delete;
     PeriodLoads& operator=(const PeriodLoads&) = delete;
 
-    HealthPeriod::Value period() const { return m_period; }
-    bool loading() const { return m_loading; }
+    HealthPeriod::Value period() const override { return m_period; }
+    bool loading() const override { return m_loading; }
     const std::optional<Data>& bundle() const { return m_bundle; }
     PeriodRange window() const {
         return healthPeriodRange(m_period, Clock::instance().now().toLocalTime());
     }
 
     // The first load; a pending add request is answered after it.
-    void start() {
+    void start() override {
         takePendingAdd();
         load();
     }
-    void load() { run(++m_latest, m_period); }
+    void load() override { run(++m_latest, m_period); }
     // A period already chosen starts nothing.
-    void setPeriod(int period) {
+    void setPeriod(int period) override {
         const auto chosen = HealthPeriod::Value(period);
         if (chosen == m_period || chosen < HealthPeriod::Today || chosen > HealthPeriod::Month)
             return;

@@ -18,15 +18,9 @@ VitalsScreenState::VitalsScreenState(QObject* parent)
           [](qint64 id) { return VitalsApi::delete_(id); }, parent) {}
 
 VitalsScreenState::VitalsScreenState(Loader loader, Remove remove, QObject* parent)
-    : QObject(parent)
-    , m_loads(
-          this, QStringLiteral("/vitals"), std::move(loader), [this] { Q_EMIT changed(); },
-          [this] { Q_EMIT addRequested(); })
+    : PeriodScreenState(parent)
+    , m_loads(makeLoads<VitalsData>(QStringLiteral("/vitals"), std::move(loader)))
     , m_remove(std::move(remove)) {}
-
-void VitalsScreenState::start() {
-    m_loads.start();
-}
 
 QDateTime VitalsScreenState::from() const {
     return m_loads.window().from;
@@ -40,14 +34,6 @@ QVariantList VitalsScreenState::history() const {
     const std::vector<VitalsEntry> none;
     return historyView(m_loads.bundle() ? m_loads.bundle()->entries : none,
                        Clock::instance().now().toLocalTime().date(), *T(), LocaleFormat::current());
-}
-
-void VitalsScreenState::load() {
-    m_loads.load();
-}
-
-void VitalsScreenState::setPeriod(int period) {
-    m_loads.setPeriod(period);
 }
 
 void VitalsScreenState::deleteEntry(const QVariant& id) {
