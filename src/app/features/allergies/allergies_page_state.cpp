@@ -85,41 +85,24 @@ const MemoryFact* AllergiesPageState::fact(qint64 id) const {
 }
 
 void AllergiesPageState::create(const QVariantMap& sheet, qint64 factId) {
-    if (m_busy)
+    const std::optional<AllergyForm> form = AllergyForm::fromSheet(sheet);
+    if (m_busy || !form)
         return;
     std::optional<MemoryFact> from;
     if (const MemoryFact* found = fact(factId))
         from = *found;
-    createFrom(sheet, std::move(from));
-}
-
-QCoro::Task<void> AllergiesPageState::createFrom(QVariantMap sheet,
-                                                 std::optional<MemoryFact> fact) {
-    QPointer<AllergiesPageState> self(this);
-    const std::optional<AllergyForm> form = AllergyForm::fromSheet(sheet);
-    if (!form)
-        co_return;
-    m_busy = true;
-    Q_EMIT changed();
-    AllergyInput input = form->createInput(fact ? std::optional(fact->id) : std::nullopt);
-    try {
-        AllergyEntry created = co_await RecordsApi::createAllergy(std::move(input));
-        if (!self)
-            co_return;
-        if (!m_items)
-            m_items.emplace();
-        m_items->insert(m_items->begin(), std::move(created));
-        if (fact)
-            eraseById(m_pending, fact->id);
-        AppNotice::instance().show(fact ? T()->recAllergyConfirmed() : T()->recAllergySaved());
-    } catch (...) {
-        if (self)
-            reportEditorFailure(std::current_exception(), T()->recSaveError());
-    }
-    if (!self)
-        co_return;
-    m_busy = false;
-    Q_EMIT changed();
+    busyEditorRequest(
+        this, &AllergiesPageState::m_busy,
+        RecordsApi::createAllergy(form->createInput(from ? std::optional(from->id) : std::nullopt)),
+        [this, from](AllergyEntry created) {
+            if (!m_items)
+                m_items.emplace();
+            m_items->insert(m_items->begin(), std::move(created));
+            if (from)
+                eraseById(m_pending, from->id);
+            AppNotice::instance().show(from ? T()->recAllergyConfirmed() : T()->recAllergySaved());
+        },
+        T()->recSaveError());
 }
 
 void AllergiesPageState::update(qint64 id, const QVariantMap& sheet) {

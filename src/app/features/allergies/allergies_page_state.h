@@ -57,7 +57,6 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<void> fetch();
-    QCoro::Task<void> createFrom(QVariantMap sheet, std::optional<MemoryFact> fact);
     QCoro::Task<void> dropFact(qint64 factId);
     const MemoryFact* fact(qint64 id) const;
 

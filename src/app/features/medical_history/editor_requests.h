@@ -44,4 +44,19 @@ QCoro::Task<void> editorRequest(Owner* owner, QCoro::Task<T> request, Apply appl
     }
 }
 
+// As editorRequest, with the owner's `busy` flag raised while the request
+// runs; `changed` is emitted at both ends.
+template <class Owner, class T, class Apply>
+QCoro::Task<void> busyEditorRequest(Owner* owner, bool Owner::*busy, QCoro::Task<T> request,
+                                    Apply apply, QString otherText) {
+    QPointer<Owner> self(owner);
+    owner->*busy = true;
+    Q_EMIT owner->changed();
+    co_await editorRequest(owner, std::move(request), std::move(apply), std::move(otherText));
+    if (!self)
+        co_return;
+    self->*busy = false;
+    Q_EMIT self->changed();
+}
+
 } // namespace zivazivu

@@ -64,35 +64,19 @@ QVariantMap ImmunizationsPageState::formFor(qint64 id) const {
 }
 
 void ImmunizationsPageState::create(const QVariantMap& sheet) {
-    if (!m_busy)
-        createFrom(sheet);
-}
-
-QCoro::Task<void> ImmunizationsPageState::createFrom(QVariantMap sheet) {
-    QPointer<ImmunizationsPageState> self(this);
     const std::optional<ImmunizationForm> form = ImmunizationForm::fromSheet(sheet);
-    if (!form)
-        co_return;
-    m_busy = true;
-    Q_EMIT changed();
-    ImmunizationInput input = form->createInput();
-    try {
-        ImmunizationEntry created = co_await RecordsApi::createImmunization(std::move(input));
-        if (!self)
-            co_return;
-        if (!m_items)
-            m_items.emplace();
-        m_items->push_back(std::move(created));
-        sortNewestFirst(*m_items);
-        AppNotice::instance().show(T()->recImmunizationSaved());
-    } catch (...) {
-        if (self)
-            reportEditorFailure(std::current_exception(), T()->recSaveError());
-    }
-    if (!self)
-        co_return;
-    m_busy = false;
-    Q_EMIT changed();
+    if (m_busy || !form)
+        return;
+    busyEditorRequest(
+        this, &ImmunizationsPageState::m_busy, RecordsApi::createImmunization(form->createInput()),
+        [this](ImmunizationEntry created) {
+            if (!m_items)
+                m_items.emplace();
+            m_items->push_back(std::move(created));
+            sortNewestFirst(*m_items);
+            AppNotice::instance().show(T()->recImmunizationSaved());
+        },
+        T()->recSaveError());
 }
 
 void ImmunizationsPageState::update(qint64 id, const QVariantMap& sheet) {

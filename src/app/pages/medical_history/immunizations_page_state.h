@@ -48,7 +48,6 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<void> fetch();
-    QCoro::Task<void> createFrom(QVariantMap sheet);
 
     std::optional<std::vector<ImmunizationEntry>> m_items;
     bool m_busy = false;
