@@ -10,6 +10,7 @@
 #include "state/active_profile_state.h"
 #include "state/live_sync.h"
 #include "state/person_sheet_requests.h"
+#include "state/profile_colors.h"
 #include "theme/m_tokens.h"
 
 #include "support/manual_animation_driver.h"
@@ -260,6 +261,15 @@ TEST_F(ShellWindow, TheSidebarWorksFromTheKeyboard) {
     QTest::keyClick(&view, Qt::Key_Space);
     EXPECT_EQ(currentRoute(), "/settings");
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+// The account holder's avatar is drawn on the brand's gradient, not on
+// nothing.
+TEST_F(ShellWindow, TheSidebarAvatarIsDrawnInTheShownPersonsColours) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    QQuickItem* avatar = find(QStringLiteral("personSwitcherAvatar"));
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(avatar->property("colors").value<QList<QColor>>(), profilePalette().first().colors);
 }
 
 TEST_F(ShellWindow, ThePersonMenuOpensWithEnterAndClosesWithEscape) {

@@ -74,6 +74,7 @@ PressScale {
             spacing: 0
 
             MAvatar {
+                objectName: "personSwitcherAvatar"
                 size: 32
                 name: people.name
                 photoUrl: people.photo

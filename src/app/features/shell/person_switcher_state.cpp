@@ -52,9 +52,9 @@ QString PersonSwitcherState::name() const {
     return person ? person->displayName : m_accountName;
 }
 
-QVariantList PersonSwitcherState::colors() const {
+QList<QColor> PersonSwitcherState::colors() const {
     const PatientProfile* person = shownPerson();
-    return colorList(person ? profileColorFor(*person).colors : accountProfileColor().colors);
+    return person ? profileColorFor(*person).colors : accountProfileColor().colors;
 }
 
 QString PersonSwitcherState::photo() const {

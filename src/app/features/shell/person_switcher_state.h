@@ -2,6 +2,8 @@
 // choices of the menu (another person, the people page).
 #pragma once
 
+#include <QColor>
+#include <QList>
 #include <QObject>
 #include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -18,8 +20,9 @@ class PersonSwitcherState : public QObject {
     Q_PROPERTY(bool hasPerson READ hasPerson NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString photo READ photo NOTIFY changed)
-    // The shown person's colours, as the person chooser draws them.
-    Q_PROPERTY(QVariantList colors READ colors NOTIFY changed)
+    // The shown person's colours, as the person chooser draws them; a list of
+    // colours, since QML reads a variant list into list<color> as empty.
+    Q_PROPERTY(QList<QColor> colors READ colors NOTIFY changed)
     // Up to three of the other people: {id, name, photo, colors}.
     Q_PROPERTY(QVariantList others READ others NOTIFY changed)
     // Every person for the menu: {id, name, photo, colors, relation, active,
@@ -33,7 +36,7 @@ public:
     bool hasPerson() const;
     QString name() const;
     QString photo() const;
-    QVariantList colors() const;
+    QList<QColor> colors() const;
     QVariantList others() const;
     QVariantList people() const;
 
