@@ -1,35 +1,51 @@
 import QtQuick
+import QtQuick.Controls
 import Zivazivu.Pages
 import Zivazivu.State
 import Zivazivu.Theme
 
-// The application-wide notice at the bottom of the window.
-Rectangle {
+// The application-wide notice at the bottom of the window. A popup above
+// every dialog, so that what a dialog's action says is read over the dialog,
+// not hidden under its dimmer; it takes neither the keys nor a tap outside.
+Popup {
     id: root
 
     property string text: ""
+    property color fill: KitPalette.noticeFill
 
-    objectName: "snackBar"
-    implicitWidth: 560
-    height: label.implicitHeight + 28
-    radius: 10
-    visible: hideTimer.running
-    color: KitPalette.noticeFill
+    x: (parent.width - width) / 2
+    y: parent.height - height - 24
+    z: 1000
+    width: Math.min(560, parent.width - 32)
+    padding: 0
+    modal: false
+    dim: false
+    focus: false
+    closePolicy: Popup.NoAutoClose
 
-    Text {
-        id: label
+    background: Rectangle {
+        objectName: "snackBar"
+        radius: 10
+        color: root.fill
+    }
 
-        anchors.centerIn: parent
-        width: parent.width - 32
+    contentItem: Text {
+        topPadding: 14
+        bottomPadding: 14
+        leftPadding: 16
+        rightPadding: 16
         text: root.text
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
         color: KitPalette.onBrand
         font.pixelSize: 14
     }
 
     Timer {
         id: hideTimer
+
+        onTriggered: root.close()
     }
 
     Connections {
@@ -37,9 +53,10 @@ Rectangle {
 
         function onShown(text: string, tone: int, durationMs: int) {
             root.text = text;
-            root.color = tone === AppNotice.Warning ? KitPalette.noticeWarning : tone === AppNotice.Error ? KitPalette.noticeError : KitPalette.noticeFill;
+            root.fill = tone === AppNotice.Warning ? KitPalette.noticeWarning : tone === AppNotice.Error ? KitPalette.noticeError : KitPalette.noticeFill;
             hideTimer.interval = durationMs;
             hideTimer.restart();
+            root.open();
         }
     }
 }

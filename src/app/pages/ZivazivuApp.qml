@@ -178,10 +178,5 @@ Item {
 
     FileDialogHost {}
 
-    AppSnackBar {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
-        width: Math.min(implicitWidth, root.width - 32)
-    }
+    AppSnackBar {}
 }
