@@ -102,7 +102,9 @@ Column {
                 Text {
                     id: end
 
-                    width: 48
+                    objectName: "toolRowEnd"
+                    // Long pauses between contractions read "1440:00".
+                    width: Math.max(48, implicitWidth)
                     horizontalAlignment: Text.AlignRight
                     text: row.modelData.end
                     textFormat: Text.PlainText
