@@ -1,0 +1,139 @@
+// The medications screen in a real window against the stand-in's demo family
+// on a fixed morning, so that its pictures can be kept: the three tabs light
+// and dark, a narrow window, and the detail, add menu and add sheets.
+#include "features/medications/medications_screen_state.h"
+
+#include "l10n/current_locale.h"
+#include "services/standin_round_trip_fixture.h"
+#include "support/manual_clock.h"
+#include "support/memory_preferences_store.h"
+#include "support/scene_window.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::ManualClock;
+
+namespace {
+
+const QByteArray kScreen = R"(
+import QtQuick
+import Zivazivu.Features.Medications
+import Zivazivu.Theme
+
+Rectangle {
+    color: MTokens.background
+    MedicationsScreen { objectName: "screen"; anchors.fill: parent }
+}
+)";
+
+// A Thursday, 10:00 in Bucharest: the morning doses are due, the evening's
+// still to come.
+const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
+
+class MedicationsWindow : public zivazivu::testing::StandinRoundTrip {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    MedicationsWindow()
+        : StandinRoundTrip(kNow) {
+        zivazivu::testing::MemoryPreferencesStore::installFresh();
+        clock.install();
+        CurrentLocale::set(QLocale(u"ro"_s));
+    }
+
+    void open(QSize size) {
+        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, size));
+        ASSERT_TRUE(settled([&] { return meds() && meds()->loaded() && !meds()->loading(); }));
+    }
+
+    MedicationsScreenState* meds() { return scene.root()->findChild<MedicationsScreenState*>(); }
+    QQuickItem* screen() { return scene.root()->findChild<QQuickItem*>(u"screen"_s); }
+
+    [[nodiscard]] bool settled(const std::function<bool()>& done) {
+        const bool ended = scene.settleUntil(done);
+        scene.settle(2s);
+        return ended;
+    }
+
+    // The sheet made from the QML type `type`, once it has been opened.
+    QObject* sheet(const char* type) {
+        for (QObject* object : scene.root()->findChildren<QObject*>())
+            if (QString::fromLatin1(object->metaObject()->className())
+                    .startsWith(QLatin1String(type)))
+                return object;
+        return nullptr;
+    }
+
+    // Escape, as a person presses it in the active window.
+    void escape() {
+        scene.view().requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&scene.view()));
+        QTest::keyClick(&scene.view(), Qt::Key_Escape);
+        scene.settle(2s);
+    }
+
+    void shoot(const QString& name) {
+        scene.shootAndCompare(name, u"tests/features/medications/reference"_s);
+    }
+
+    ManualClock clock{kNow};
+    zivazivu::testing::SceneWindow scene;
+};
+
+TEST_F(MedicationsWindow, TheThreeTabsLightAndDark) {
+    ASSERT_NO_FATAL_FAILURE(open({1280, 1100}));
+    ASSERT_FALSE(meds()->current().isEmpty()) << "the demo person takes medicines";
+    const QString tabs[] = {u"boxes"_s, u"programme"_s, u"history"_s};
+    for (const bool dark : {false, true}) {
+        scene.setDark(dark);
+        for (int tab = 0; tab < 3; ++tab) {
+            meds()->setTab(tab);
+            scene.settle(1s);
+            shoot(u"medications_%1%2"_s.arg(tabs[tab], dark ? u"_dark"_s : QString()));
+        }
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(MedicationsWindow, ANarrowWindowStacksTheSidePanels) {
+    ASSERT_NO_FATAL_FAILURE(open({720, 1400}));
+    shoot(u"medications_narrow"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(MedicationsWindow, TheDetailAddMenuAndAddSheets) {
+    ASSERT_NO_FATAL_FAILURE(open({1280, 1000}));
+    const QVariantMap first = meds()->current().constFirst().toMap();
+    ASSERT_TRUE(QMetaObject::invokeMethod(screen(), "openDetail",
+                                          Q_ARG(int, first.value(u"id"_s).toInt())));
+    scene.settle(2s);
+    shoot(u"medications_detail"_s);
+    ASSERT_TRUE(sheet("MedicationDetailSheet"));
+    escape();
+    EXPECT_FALSE(sheet("MedicationDetailSheet")->property("visible").toBool());
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(screen(), "openAddMenu"));
+    scene.settle(2s);
+    shoot(u"medications_add_menu"_s);
+    escape();
+    EXPECT_FALSE(sheet("MedAddMenu")->property("visible").toBool());
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(screen(), "choose", Q_ARG(QString, u"manual"_s)));
+    // The person's conditions arrive after the sheet opens.
+    ASSERT_TRUE(settled([&] {
+        const QObject* field = sheet("ConditionPickerField");
+        return field && field->property("offered").toBool();
+    }));
+    shoot(u"medications_add"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+} // namespace
