@@ -107,7 +107,9 @@ TEST_F(StandinRoundTrip, SharesAPersonWithAnotherAccount) {
     actAs(102);
     EXPECT_EQ(syncWait(SymptomsApi::listAll()).size(), 3u);
     syncWait(ProfilesApi::unlink(102));
-    EXPECT_EQ(syncWait(ProfilesApi::list()).size(), 1u);
+    const auto left = syncWait(ProfilesApi::list());
+    ASSERT_EQ(left.size(), 2u) << "Mihai keeps his own person and Elena, shared by Ana";
+    EXPECT_EQ(left[1].id, 103);
 }
 
 TEST_F(StandinRoundTrip, GivesANewAccountARecordOfItsOwn) {

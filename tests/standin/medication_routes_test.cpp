@@ -24,9 +24,10 @@ protected:
         profile = "101";
     }
 
-    // Records an intake of Ana's first medication `minutesAgo` before now.
+    // Records an intake of Ana's first medication `minutesAgo` before the
+    // stand-in's now.
     void taken(qint64 id, int minutesAgo) {
-        const QString at = QDateTime::currentDateTimeUtc()
+        const QString at = now.toUTC()
                                .addSecs(-60 * minutesAgo)
                                .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000"));
         standin.store()["record"].at("101").at("intakes").as_array().push_back(
@@ -48,7 +49,7 @@ protected:
 
 TEST_F(MedicationRoutesTest, TodaysIntakesAreThoseOfTheCallersDay) {
     // The offset at which the caller's clock now reads half past midnight.
-    const QTime utc = QDateTime::currentDateTimeUtc().time();
+    const QTime utc = now.toUTC().time();
     int offset = 30 - (utc.hour() * 60 + utc.minute());
     if (offset < -720)
         offset += 24 * 60;

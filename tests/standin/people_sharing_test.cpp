@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace zivazivu;
 using zivazivu::testing::Answer;
 using zivazivu::testing::FakeDeployment;
@@ -68,15 +70,27 @@ TEST_F(PeopleSharingTest, TheSecondAccountJoinsAPersonByCodeAndBothSeeTheSharing
     EXPECT_EQ(ioana.at("accounts").as_array().at(0).at("home"), true);
 }
 
+TEST_F(PeopleSharingTest, ElenaIsSharedWithMihaiFromTheStart) {
+    asMihai();
+    const boost::json::array people =
+        call(standin.app(), "GET", QStringLiteral("/profiles/")).json().as_array();
+    ASSERT_EQ(people.size(), 2u);
+    const boost::json::object& elena = people.at(1).as_object();
+    EXPECT_EQ(elena.at("id").to_number<int>(), 103);
+    EXPECT_EQ(elena.at("access"), "linked");
+    EXPECT_EQ(elena.at("shared_with"), "Ana Popescu");
+    EXPECT_EQ(refusalOf(join(inviteFor(103))), "already_in_account");
+}
+
 TEST_F(PeopleSharingTest, RefusesSpentUnknownRepeatedAndFullCodesByName) {
-    const std::string code = inviteFor(103);
+    const std::string code = inviteFor(102);
     ASSERT_EQ(join(code).status, 200);
     EXPECT_EQ(refusalOf(join(code)), "invite_used");
     EXPECT_EQ(refusalOf(join("ZZZZZZZZ")), "invite_invalid");
-    EXPECT_EQ(refusalOf(join(inviteFor(103))), "already_in_account");
+    EXPECT_EQ(refusalOf(join(inviteFor(102))), "already_in_account");
 
     as("u-third", "third@zivazivu.test");
-    const std::string again = inviteFor(103);
+    const std::string again = inviteFor(102);
     as("u-third", "third@zivazivu.test");
     const Answer full =
         call(standin.app(), "POST", QStringLiteral("/profiles/join"),
@@ -90,7 +104,9 @@ TEST_F(PeopleSharingTest, EitherSideEndsTheSharing) {
     EXPECT_EQ(call(standin.app(), "DELETE", QStringLiteral("/profiles/102/link")).status, 204);
     const boost::json::array people =
         call(standin.app(), "GET", QStringLiteral("/profiles/")).json().as_array();
-    EXPECT_EQ(people.size(), 1u);
+    EXPECT_TRUE(std::none_of(people.begin(), people.end(), [](const boost::json::value& p) {
+        return p.at("id").to_number<int>() == 102;
+    }));
     asAna();
     const boost::json::array own =
         call(standin.app(), "GET", QStringLiteral("/profiles/")).json().as_array();

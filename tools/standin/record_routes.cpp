@@ -143,31 +143,32 @@ void addCrud(Router& router, JsonStore& store, const QString& path, std::string_
 // Taken on the caller's day: the client names its offset from UTC
 // ("tz_offset_min"; else the stand-in's own), and the times are UTC, whose
 // date is another around the caller's midnight.
-qint64 callerOffsetMinutes(const http::Request& request) {
+qint64 callerOffsetMinutes(const http::Request& request, const QDateTime& now) {
     bool given = false;
     const qint64 minutes = queryValue(request, QStringLiteral("tz_offset_min")).toLongLong(&given);
-    return given ? minutes : QDateTime::currentDateTime().offsetFromUtc() / 60;
+    return given ? minutes : now.toLocalTime().offsetFromUtc() / 60;
 }
 
-bool isToday(const value& takenAt, qint64 offsetMinutes) {
+bool isToday(const value& takenAt, qint64 offsetMinutes, const QDateTime& now) {
     QDateTime taken = QDateTime::fromString(fromJson(takenAt.as_string()).left(19), Qt::ISODate);
     taken.setTimeZone(QTimeZone::utc());
     return taken.addSecs(offsetMinutes * 60).date() ==
-           QDateTime::currentDateTimeUtc().addSecs(offsetMinutes * 60).date();
+           now.toUTC().addSecs(offsetMinutes * 60).date();
 }
 
-void addMedicationRoutes(Router& router, JsonStore& store) {
+void addMedicationRoutes(Router& router, JsonStore& store, const Now& now) {
     const QString base = QStringLiteral("/history/medications");
-    router.add("GET", base, [&store](http::Exchange& ex, const PathParams&) {
+    router.add("GET", base, [&store, now](http::Exchange& ex, const PathParams&) {
         const PersonScope scope = personScope(store, ex.request());
         array medications = listOf(store, scope.personId, "medications");
         const array& intakes = listOf(store, scope.personId, "intakes");
-        const qint64 offset = callerOffsetMinutes(ex.request());
+        const QDateTime at = now();
+        const qint64 offset = callerOffsetMinutes(ex.request(), at);
         for (value& medication : medications) {
             array today;
             for (const value& intake : intakes)
                 if (intake.at("medication_id") == medication.at("id") &&
-                    isToday(intake.at("taken_at"), offset))
+                    isToday(intake.at("taken_at"), offset, at))
                     today.push_back(intake.at("id"));
             medication.as_object()["today_intakes"] = std::move(today);
             medication.as_object()["profile_id"] = scope.personId;
@@ -176,11 +177,12 @@ void addMedicationRoutes(Router& router, JsonStore& store) {
     });
     addCrud(router, store, base, "medications", {.list = false});
     router.add("GET", base + QStringLiteral("/intakes/today"),
-               [&store](http::Exchange& ex, const PathParams&) {
+               [&store, now](http::Exchange& ex, const PathParams&) {
                    array today;
-                   const qint64 offset = callerOffsetMinutes(ex.request());
+                   const QDateTime at = now();
+                   const qint64 offset = callerOffsetMinutes(ex.request(), at);
                    for (const value& intake : scopedList(store, ex.request(), "intakes"))
-                       if (isToday(intake.at("taken_at"), offset))
+                       if (isToday(intake.at("taken_at"), offset, at))
                            today.push_back(intake);
                    respondJson(ex, 200, today);
                });
@@ -427,9 +429,9 @@ void addLabRoutes(Router& router, JsonStore& store) {
 
 } // namespace
 
-void addRecordRoutes(Router& router, JsonStore& store, const MediaLibrary& media) {
+void addRecordRoutes(Router& router, JsonStore& store, const MediaLibrary& media, Now now) {
     prepareCollections(store);
-    addMedicationRoutes(router, store);
+    addMedicationRoutes(router, store, now);
     addDocumentRoutes(router, store);
     addCrud(router, store, QStringLiteral("/history/allergies"), "allergies");
     addCrud(router, store, QStringLiteral("/history/immunizations"), "immunizations");

@@ -4,13 +4,15 @@
 #pragma once
 
 #include "standin/json_store.h"
+#include "standin/person_records.h"
 #include "standin/router.h"
 
 namespace zivazivu::standin {
 
 class MediaLibrary;
 
-// A new symptom note keeps its uploaded photos from `media`.
-void addRecordRoutes(Router& router, JsonStore& store, const MediaLibrary& media);
+// A new symptom note keeps its uploaded photos from `media`; "today" is the
+// caller's day at `now`.
+void addRecordRoutes(Router& router, JsonStore& store, const MediaLibrary& media, Now now);
 
 } // namespace zivazivu::standin

@@ -65,7 +65,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     m_onboarding.addRoutes(m_app.router());
     m_googleAuthorization.addRoutes(m_google.router());
     addPeopleRoutes(m_app.router(), m_store);
-    addRecordRoutes(m_app.router(), m_store, m_media);
+    addRecordRoutes(m_app.router(), m_store, m_media, [this] { return m_records.now(); });
     addTrackingRoutes(m_app.router(), m_records);
     addHealthRoutes(m_app.router(), m_records);
     addConditionRoutes(m_app.router(), m_records);

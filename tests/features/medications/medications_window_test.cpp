@@ -103,6 +103,27 @@ TEST_F(MedicationsWindow, TheThreeTabsLightAndDark) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
+// Elena is looked after by Ana and Mihai: the dose he gave this morning
+// carries his name.
+TEST_F(MedicationsWindow, ADoseTheOtherCarerGaveNamesHim) {
+    ASSERT_NO_FATAL_FAILURE(open({1280, 1100}));
+    meds()->selectProfile(103);
+    ASSERT_TRUE(settled([&] {
+        const QVariantList current = meds()->current();
+        return !meds()->loading() && !current.isEmpty() &&
+               current.constFirst().toMap().value(u"name"_s) != u"Levotiroxină"_s;
+    }));
+    QStringList labels;
+    for (const QVariant& medication : meds()->scheduled())
+        for (const QVariant& dose : medication.toMap().value(u"doses"_s).toList())
+            labels.append(dose.toMap().value(u"label"_s).toString());
+    EXPECT_TRUE(labels.contains(u"Luat azi · Mihai"_s)) << labels.join(u", "_s).toStdString();
+    meds()->setTab(1);
+    scene.settle(1s);
+    shoot(u"medications_programme_elena"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
 TEST_F(MedicationsWindow, ANarrowWindowStacksTheSidePanels) {
     ASSERT_NO_FATAL_FAILURE(open({720, 1400}));
     shoot(u"medications_narrow"_s);

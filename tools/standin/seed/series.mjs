@@ -301,6 +301,13 @@ const handIntakesOfAna = [
   dose_number: 1, entered_by_user_id: 1001,
 }));
 
+// Elena's morning amlodipine of today, given by Mihai, who looks after her
+// too: the dose a carer sees marked with the other carer's name.
+const morningDoseByMihai = {
+  id: 1490, medication_id: 1202, taken_at: time(0, 4 * 60 + 10) + ".000000",
+  dose_number: 1, entered_by_user_id: 1002,
+};
+
 const handLabsOfAna = [
   ["Hemoglobină", "hemoglobina", "g/dL", 13.4, 12, 15.5, 1080],
   ["Leucocite", "leucocite", "mii/µL", 6.8, 4, 10, 1081],
@@ -349,9 +356,12 @@ const series = {
     },
     103: {
       // Metformin twice daily, amlodipine in the morning, atorvastatin at night.
-      intakes: intakes(2103, 60, [
-        [1201, 1, 6 * 60], [1202, 1, 6 * 60], [1201, 2, 16 * 60 + 30], [1203, 1, 19 * 60],
-      ]),
+      intakes: [
+        morningDoseByMihai,
+        ...intakes(2103, 60, [
+          [1201, 1, 6 * 60], [1202, 1, 6 * 60], [1201, 2, 16 * 60 + 30], [1203, 1, 19 * 60],
+        ]),
+      ],
       labs: [
         ...panels(3103, -728, 91, diabetes, { [-728 + 7 * 91]: 1210 }),
         ...panels(3104, -728, 182, [...lipids, ...kidney]),

@@ -91,10 +91,9 @@ QVariantList MedicationsScreenState::ended() const {
 }
 
 QVariantList MedicationsScreenState::scheduled() const {
-    const DoseOwners owners{ActiveProfileState::instance().profiles(),
-                            ActiveProfileState::instance().active()
-                                ? std::optional(ActiveProfileState::instance().active()->id)
-                                : std::nullopt};
+    // The shown person, who may not be the active one, owns what the list
+    // holds without an owner.
+    const DoseOwners owners{QList<PatientProfile>(m_people.begin(), m_people.end()), m_profileId};
     return programViews(
         scheduledOf(currentMedications(m_medications.value_or(std::vector<MedicationEntry>{})),
                     true),
