@@ -1,6 +1,7 @@
 // The medications screen in a real window against the stand-in's demo family
 // on a fixed morning, so that its pictures can be kept: the three tabs light
-// and dark, a narrow window, and the detail, add menu and add sheets.
+// and dark, in Arabic, a narrow window, and the detail, add menu and add
+// sheets.
 #include "features/medications/medications_screen_state.h"
 
 #include "l10n/current_locale.h"
@@ -29,7 +30,10 @@ import Zivazivu.Features.Medications
 import Zivazivu.Theme
 
 Rectangle {
+    property bool rtl: false
     color: MTokens.background
+    LayoutMirroring.enabled: rtl
+    LayoutMirroring.childrenInherit: true
     MedicationsScreen { objectName: "screen"; anchors.fill: parent }
 }
 )";
@@ -49,8 +53,10 @@ protected:
         CurrentLocale::set(QLocale(u"ro"_s));
     }
 
-    void open(QSize size) {
-        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, size));
+    ~MedicationsWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+
+    void open(QSize size, bool rtl = false) {
+        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, size, {{u"rtl"_s, rtl}}));
         ASSERT_TRUE(settled([&] { return meds() && meds()->loaded() && !meds()->loading(); }));
     }
 
@@ -121,6 +127,16 @@ TEST_F(MedicationsWindow, ADoseTheOtherCarerGaveNamesHim) {
     meds()->setTab(1);
     scene.settle(1s);
     shoot(u"medications_programme_elena"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(MedicationsWindow, InArabicTheScreenIsMirrored) {
+    CurrentLocale::set(QLocale(u"ar"_s));
+    ASSERT_NO_FATAL_FAILURE(open({1280, 1100}, true));
+    shoot(u"medications_boxes_ar"_s);
+    meds()->setTab(1);
+    scene.settle(1s);
+    shoot(u"medications_programme_ar"_s);
     EXPECT_EQ(scene.warnings(), "");
 }
 

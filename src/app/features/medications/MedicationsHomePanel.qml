@@ -67,6 +67,7 @@ KitPanel {
                     MedBox {
                         id: box
 
+                        anchors.left: parent.left
                         size: 96
                         name: cell.modelData.shortName
                         strength: cell.modelData.strength

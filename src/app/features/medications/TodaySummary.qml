@@ -30,6 +30,7 @@ MCard {
             Text {
                 id: title
 
+                anchors.left: parent.left
                 text: L10n.t.today
                 textFormat: Text.PlainText
                 color: MTokens.textPrimary
