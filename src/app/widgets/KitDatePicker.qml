@@ -113,80 +113,76 @@ Popup {
             }
         }
 
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            height: 216
+        Item {
+            width: parent.width
+            height: wheels.height
 
-            Tumbler {
-                id: daysWheel
-
-                height: parent.height
-                width: 80
-                // Always 31, so that turning the month keeps the day; a day the
-                // month lacks reads as its last.
-                model: 31
-                delegate: wheelText
-                activeFocusOnTab: true
-                Keys.onUpPressed: root.stepped(daysWheel, -1)
-                Keys.onDownPressed: root.stepped(daysWheel, 1)
-
-                FocusRing {
-                    control: daysWheel
-                }
+            WheelBand {
+                anchors.centerIn: parent
+                width: wheels.width + 24
+                rowHeight: wheels.height / daysWheel.visibleItemCount
             }
 
-            Tumbler {
-                id: months
+            Row {
+                id: wheels
 
-                height: parent.height
-                width: 100
-                model: root.monthLabels
-                delegate: Text {
-                    required property string modelData
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 216
 
-                    text: modelData
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: MTokens.textPrimary
-                    font.pixelSize: 18
+                Tumbler {
+                    id: daysWheel
+
+                    height: parent.height
+                    width: 80
+                    // Always 31, so that turning the month keeps the day; a day the
+                    // month lacks reads as its last.
+                    model: 31
+                    delegate: wheelText
+                    activeFocusOnTab: true
+                    Keys.onUpPressed: root.stepped(daysWheel, -1)
+                    Keys.onDownPressed: root.stepped(daysWheel, 1)
+
+                    FocusRing {
+                        control: daysWheel
+                    }
                 }
-                activeFocusOnTab: true
-                Keys.onUpPressed: root.stepped(months, -1)
-                Keys.onDownPressed: root.stepped(months, 1)
 
-                FocusRing {
-                    control: months
+                Tumbler {
+                    id: months
+
+                    height: parent.height
+                    width: 100
+                    model: root.monthLabels
+                    delegate: wheelLabel
+                    activeFocusOnTab: true
+                    Keys.onUpPressed: root.stepped(months, -1)
+                    Keys.onDownPressed: root.stepped(months, 1)
+
+                    FocusRing {
+                        control: months
+                    }
                 }
-            }
 
-            Tumbler {
-                id: years
+                Tumbler {
+                    id: years
 
-                height: parent.height
-                width: 100
-                model: root.yearLabels
-                delegate: Text {
-                    required property string modelData
+                    height: parent.height
+                    width: 100
+                    model: root.yearLabels
+                    delegate: wheelLabel
+                    activeFocusOnTab: true
+                    Keys.onUpPressed: root.stepped(years, -1)
+                    Keys.onDownPressed: root.stepped(years, 1)
 
-                    text: modelData
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: MTokens.textPrimary
-                    font.pixelSize: 18
-                }
-                activeFocusOnTab: true
-                Keys.onUpPressed: root.stepped(years, -1)
-                Keys.onDownPressed: root.stepped(years, 1)
-
-                FocusRing {
-                    control: years
+                    FocusRing {
+                        control: years
+                    }
                 }
             }
         }
     }
 
+    // Rows fade away from the band.
     Component {
         id: wheelText
 
@@ -199,6 +195,24 @@ Popup {
             verticalAlignment: Text.AlignVCenter
             color: MTokens.textPrimary
             font.pixelSize: 18
+            opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
+        }
+    }
+
+    Component {
+        id: wheelLabel
+
+        Text {
+            required property int index
+            required property string modelData
+
+            text: modelData
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: MTokens.textPrimary
+            font.pixelSize: 18
+            opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
         }
     }
 }

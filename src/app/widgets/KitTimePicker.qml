@@ -31,47 +31,61 @@ Dialog {
     Column {
         spacing: 16
 
-        Row {
+        Item {
+            width: wheels.width + 24
+            height: wheels.height
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
 
-            Tumbler {
-                id: hours
+            WheelBand {
+                anchors.centerIn: parent
+                width: parent.width
+                rowHeight: wheels.height / hours.visibleItemCount
+            }
 
-                model: 24
-                visibleItemCount: 5
-                activeFocusOnTab: true
-                Accessible.name: L10n.t.time
-                delegate: wheelText
-                Keys.onUpPressed: hours.currentIndex = (hours.currentIndex + 23) % 24
-                Keys.onDownPressed: hours.currentIndex = (hours.currentIndex + 1) % 24
+            Row {
+                id: wheels
 
-                FocusRing {
-                    control: hours
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+
+                Tumbler {
+                    id: hours
+
+                    model: 24
+                    visibleItemCount: 5
+                    activeFocusOnTab: true
+                    Accessible.name: L10n.t.time
+                    delegate: wheelText
+                    Keys.onUpPressed: hours.currentIndex = (hours.currentIndex + 23) % 24
+                    Keys.onDownPressed: hours.currentIndex = (hours.currentIndex + 1) % 24
+
+                    FocusRing {
+                        control: hours
+                    }
                 }
-            }
 
-            Text {
-                textFormat: Text.PlainText
-                anchors.verticalCenter: parent.verticalCenter
-                text: ":"
-                color: MTokens.textPrimary
-                font: MText.title
-            }
+                Text {
+                    textFormat: Text.PlainText
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: ":"
+                    color: MTokens.textPrimary
+                    font: MText.title
+                }
 
-            Tumbler {
-                id: minutes
+                Tumbler {
+                    id: minutes
 
-                model: 60
-                visibleItemCount: 5
-                activeFocusOnTab: true
-                Accessible.name: L10n.t.time
-                delegate: wheelText
-                Keys.onUpPressed: minutes.currentIndex = (minutes.currentIndex + 59) % 60
-                Keys.onDownPressed: minutes.currentIndex = (minutes.currentIndex + 1) % 60
+                    model: 60
+                    visibleItemCount: 5
+                    activeFocusOnTab: true
+                    Accessible.name: L10n.t.time
+                    delegate: wheelText
+                    Keys.onUpPressed: minutes.currentIndex = (minutes.currentIndex + 59) % 60
+                    Keys.onDownPressed: minutes.currentIndex = (minutes.currentIndex + 1) % 60
 
-                FocusRing {
-                    control: minutes
+                    FocusRing {
+                        control: minutes
+                    }
                 }
             }
         }
