@@ -31,6 +31,7 @@ Item {
 
         Rectangle {
             objectName: "afterBar"
+            anchors.left: parent.left
             width: parent.width * (root.fill.after ?? 0)
             height: parent.height
             color: MTokens.at(NutritionLook.amber, 0.45)
@@ -38,6 +39,7 @@ Item {
 
         Rectangle {
             objectName: "eatenBar"
+            anchors.left: parent.left
             width: parent.width * (root.fill.eaten ?? 0)
             height: parent.height
             color: NutritionLook.amber

@@ -86,11 +86,12 @@ Popup {
             height: 14
         }
 
-        Button {
+        AppButton {
             id: deleteButton
 
             objectName: "deleteMeal"
             flat: true
+            danger: true
             text: L10n.t.nuDeleteMeal
             onClicked: {
                 root.close();

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // An ending of the reading other than a result: not food, the day's quota
 // used up, or a failure that can be retried.
@@ -60,7 +61,7 @@ Column {
         font: MText.body
     }
 
-    Button {
+    AppButton {
         id: outcomeRetryButton
 
         objectName: "outcomeRetry"

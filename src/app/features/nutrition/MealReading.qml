@@ -4,6 +4,7 @@ import Zivazivu.Features.HomeLayout.Ai
 import Zivazivu.Features.Nutrition
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The photo while the server reads it: a white line with a glow sweeps up
 // and down over it; the cancel button closes the page.
@@ -109,7 +110,7 @@ Column {
         font: MText.body
     }
 
-    Button {
+    AppButton {
         id: readingCancelButton
 
         objectName: "readingCancel"

@@ -91,46 +91,51 @@ Column {
     MCard {
         width: parent.width
 
-        EnergyBalance {
-            visible: root.result.detailed ?? false
+        // A Column, so that the view not shown takes no room.
+        Column {
             width: parent.width
-            proteinG: root.result.proteinG ?? 0
-            carbsG: root.result.carbsG ?? 0
-            fatG: root.result.fatG ?? 0
-            value: root.result.kcal ?? ""
-            caption: NutritionLook.kcal
-            ranges: root.result.ranges ?? []
-        }
 
-        Row {
-            visible: !(root.result.detailed ?? false)
-            spacing: 10
-
-            Text {
-                objectName: "simpleKcal"
-                anchors.baseline: unit.baseline
-                text: "\u2248 " + (root.result.kcal ?? "")
-                textFormat: Text.PlainText
-                color: MTokens.textPrimary
-                font: MText.adjust(MText.display, 34, Font.Bold)
+            EnergyBalance {
+                visible: root.result.detailed ?? false
+                width: parent.width
+                proteinG: root.result.proteinG ?? 0
+                carbsG: root.result.carbsG ?? 0
+                fatG: root.result.fatG ?? 0
+                value: root.result.kcal ?? ""
+                caption: NutritionLook.kcal
+                ranges: root.result.ranges ?? []
             }
 
-            Text {
-                id: unit
+            Row {
+                visible: !(root.result.detailed ?? false)
+                spacing: 10
 
-                anchors.verticalCenter: parent.verticalCenter
-                text: NutritionLook.kcal
-                textFormat: Text.PlainText
-                color: MTokens.textSecondary
-                font: MText.body
-            }
+                Text {
+                    objectName: "simpleKcal"
+                    anchors.baseline: unit.baseline
+                    text: "\u2248 " + (root.result.kcal ?? "")
+                    textFormat: Text.PlainText
+                    color: MTokens.textPrimary
+                    font: MText.adjust(MText.display, 34, Font.Bold)
+                }
 
-            Tag {
-                objectName: "heaviness"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: (root.result.heaviness ?? "") !== ""
-                text: root.result.heaviness ?? ""
-                color: NutritionLook.amberDeep
+                Text {
+                    id: unit
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: NutritionLook.kcal
+                    textFormat: Text.PlainText
+                    color: MTokens.textSecondary
+                    font: MText.body
+                }
+
+                Tag {
+                    objectName: "heaviness"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: (root.result.heaviness ?? "") !== ""
+                    text: root.result.heaviness ?? ""
+                    color: NutritionLook.amberDeep
+                }
             }
         }
     }
@@ -149,6 +154,7 @@ Column {
                 Text {
                     id: portionTitle
 
+                    anchors.left: parent.left
                     text: L10n.t.nuPortion
                     textFormat: Text.PlainText
                     color: MTokens.textPrimary
@@ -174,6 +180,7 @@ Column {
                 snapMode: Slider.SnapAlways
                 value: root.portion
                 palette.dark: NutritionLook.amber
+                palette.highlight: NutritionLook.amber
                 Accessible.name: L10n.t.nuPortion
                 onMoved: root.portionMoved(value)
             }
@@ -185,6 +192,7 @@ Column {
                 Text {
                     id: less
 
+                    anchors.left: parent.left
                     text: L10n.t.nuLess
                     textFormat: Text.PlainText
                     color: MTokens.textTertiary
@@ -236,12 +244,14 @@ Column {
         targetKcal: root.result.targetKcal ?? 0
     }
 
-    Button {
+    AppButton {
         id: addMealButton
 
         objectName: "addMeal"
         width: parent.width
         height: 48
+        highlighted: true
+        tone: NutritionLook.amberDeep
         enabled: !root.saving
         text: root.saving ? "" : (root.result.addLabel ?? "")
         onClicked: root.added()

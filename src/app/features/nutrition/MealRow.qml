@@ -28,12 +28,14 @@ PressScale {
         MealPhotoThumb {
             id: leading
 
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             visible: root.meal.mediaId > 0
             mediaId: root.meal.mediaId
         }
 
         MIconBadge {
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             visible: root.meal.mediaId <= 0
             size: 44
