@@ -13,6 +13,7 @@
 #include "support/drawn_pictures.h"
 #include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
+#include "support/scene_items.h"
 #include "support/scene_window.h"
 #include "support/sync_wait.h"
 
@@ -137,8 +138,9 @@ protected:
         return ended;
     }
 
+    // Through the visual tree: delegates and popups are no object children.
     QQuickItem* named(const char* name) {
-        return scene.root()->findChild<QQuickItem*>(QString::fromLatin1(name));
+        return zivazivu::testing::findSceneItem(scene.view(), QString::fromLatin1(name));
     }
 
     static void fault(int status, int delayMs = 0) {
@@ -167,6 +169,35 @@ TEST_F(NutritionWindow, TheDayTheWeekAndTheMeals) {
     shoot("nutrition_screen");
     scene.setDark(true);
     shoot("nutrition_screen_dark");
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(NutritionWindow, AMealEnteredByHandIsDeletedFromItsDetailsByKeyboard) {
+    ASSERT_NO_FATAL_FAILURE(openScreen("en", false));
+    auto* state = scene.root()->findChild<NutritionScreenState*>();
+    const QVariantMap first = state->meals().front().toMap();
+    ASSERT_TRUE(first.value(u"manual"_s).toBool());
+    QQuickItem* row = named("mealRow");
+    ASSERT_TRUE(row);
+    // The row's button, under its press feedback.
+    row->childItems().front()->forceActiveFocus();
+    QTest::keyClick(&scene.view(), Qt::Key_Return);
+    ASSERT_TRUE(settled([&] {
+        QQuickItem* remove = named("deleteMeal");
+        return remove && remove->hasActiveFocus();
+    }));
+    QTest::keyClick(&scene.view(), Qt::Key_Return);
+    ASSERT_TRUE(settled([&] {
+        for (const QVariant& meal : state->meals())
+            if (meal.toMap().value(u"id"_s) == first.value(u"id"_s))
+                return false;
+        return !state->loading();
+    }));
+    const std::vector<HealthRecord> left =
+        syncWait(HealthApi::records(kNow.addDays(-1), {u"meal"_s}, kNow.addSecs(300)));
+    EXPECT_TRUE(std::none_of(left.begin(), left.end(), [&](const HealthRecord& meal) {
+        return meal.id == first.value(u"id"_s).toLongLong();
+    }));
     EXPECT_EQ(scene.warnings(), "");
 }
 

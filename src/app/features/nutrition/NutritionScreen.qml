@@ -170,6 +170,7 @@ Item {
                             delegate: MealRow {
                                 required property var modelData
 
+                                objectName: "mealRow"
                                 width: parent.width
                                 meal: modelData
                                 onOpened: meal => details.open({
