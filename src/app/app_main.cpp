@@ -28,6 +28,7 @@
 #include "features/impact/impact_pages.h"
 #include "features/medications/medications_pages.h"
 #include "features/mindfulness/mindfulness_pages.h"
+#include "features/nutrition/nutrition_pages.h"
 #include "features/shell/dictation.h"
 #include "features/sleep/sleep_pages.h"
 #include "features/symptoms/symptom_photo_images.h"
@@ -150,6 +151,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerActivityPages();
     registerSleepPages();
     registerMindfulnessPages();
+    registerNutritionPages();
     registerMedicationsPages();
     registerChatPages();
     registerMedicalHistoryPages();

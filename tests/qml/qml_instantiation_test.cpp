@@ -18,9 +18,11 @@
 #include "features/medications/medication_add_sheet_state.h"
 #include "features/medications/medications_home_model.h"
 #include "features/medications/medications_screen_state.h"
+#include "features/nutrition/nutrition_views.h"
 #include "features/shell/person_switcher_state.h"
 #include "features/sleep/sleep_checkin_card_state.h"
 #include "features/sleep/sleep_views.h"
+#include "features/symptoms/symptom_photo_images.h"
 #include "features/symptoms/symptom_views.h"
 #include "features/vitals/vitals_history.h"
 #include "features/vitals/vitals_views.h"
@@ -34,10 +36,12 @@
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -466,6 +470,39 @@ QVariantMap sleepProperties(const QString& file) {
     return given.value(file);
 }
 
+// The meal photo page over a small photo, and one meal row of each kind.
+QVariantMap nutritionProperties(const QString& file) {
+    QVariantMap row{{QStringLiteral("id"), 5},
+                    {QStringLiteral("name"), QStringLiteral("Ciorbă de legume")},
+                    {QStringLiteral("mediaId"), 0},
+                    {QStringLiteral("manual"), true},
+                    {QStringLiteral("hasMacros"), true},
+                    {QStringLiteral("protein"), 12.5},
+                    {QStringLiteral("carbs"), 30.0},
+                    {QStringLiteral("fat"), 8.0},
+                    {QStringLiteral("kcal"), QStringLiteral("320 kcal")},
+                    {QStringLiteral("time"), QStringLiteral("13:05")},
+                    {QStringLiteral("title"), QStringLiteral("320 kcal · azi, 13:05")},
+                    {QStringLiteral("items"), QVariantList{}}};
+    QImage plate(8, 8, QImage::Format_RGB32);
+    plate.fill(QColor(0xE9, 0x8B, 0x2E));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    plate.save(&buffer, "PNG");
+    const zivazivu::PickedPayload photo{bytes, QStringLiteral("supa.png"),
+                                        QStringLiteral("image/png")};
+    const QHash<QString, QVariantMap> given{
+        {QStringLiteral("MealPhotoPage.qml"),
+         {{QStringLiteral("photo"), QVariant::fromValue(photo)},
+          {QStringLiteral("targets"), zivazivu::nutritionTargetsView({})},
+          {QStringLiteral("eatenTodayKcal"), 1500.0}}},
+        {QStringLiteral("MealPhotoThumb.qml"), {{QStringLiteral("mediaId"), 0}}},
+        {QStringLiteral("MealRow.qml"), {{QStringLiteral("meal"), row}}},
+    };
+    return given.value(file);
+}
+
 // The assistant's chat parts over one answer with a source and a proposal
 // of each kind of card.
 QVariantMap assistantProperties(const QString& file, QObject* control) {
@@ -768,6 +805,8 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         return sleep;
     if (const QVariantMap vitals = vitalsProperties(file); !vitals.isEmpty())
         return vitals;
+    if (const QVariantMap nutrition = nutritionProperties(file); !nutrition.isEmpty())
+        return nutrition;
     if (const QVariantMap medications = medicationsProperties(file, control);
         !medications.isEmpty())
         return medications;
@@ -831,6 +870,8 @@ TEST_P(QmlFile, InstantiatesWithoutWarningsAndShowsPlainText) {
     MemoryPreferencesStore::installFresh();
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // The photo providers the application installs.
+    zivazivu::installSymptomPhotoImages(engine);
     QmlWarningCatcher catcher(engine);
     QQmlComponent controlComponent(&engine);
     controlComponent.setData("import QtQuick.Controls\nControl {}", QUrl());

@@ -82,7 +82,8 @@ public:
     }
 
     void record(const char* kind, const QDateTime& start, boost::json::value value,
-                const char* unit, boost::json::object data = {}) {
+                const char* unit, boost::json::object data = {},
+                const char* source = "apple_watch") {
         if (start > m_now)
             return;
         m_records.push_back({{"id", m_id++},
@@ -92,7 +93,7 @@ public:
                              {"value", std::move(value)},
                              {"unit", unit},
                              {"data", std::move(data)},
-                             {"source", "apple_watch"}});
+                             {"source", source}});
     }
 
     // A meditation or breathing session, from the watch or entered by hand.
@@ -121,6 +122,8 @@ private:
 
 HealthUploads anaUploads(const QDateTime& now) {
     Sequence random;
+    // The food log draws from its own sequence: the rest of the story stays.
+    Sequence food;
     Uploads uploads(now);
     const QDate today = now.toLocalTime().date();
     const QDate first = today.addDays(-(kDays - 1));
@@ -188,6 +191,19 @@ HealthUploads anaUploads(const QDateTime& now) {
                       "kcal");
         uploads.total("total_energy", midnight, std::round(random.between(1700, 1950) * share),
                       "kcal");
+        // The phone's food log: its day totals on every other earlier day,
+        // and an afternoon snack it records.
+        if (back % 2 == 1) {
+            uploads.total("dietary_energy", midnight, std::round(food.between(300, 450)), "kcal");
+            uploads.total("protein", midnight, rounded(food.between(10, 18), 1), "g");
+            uploads.total("carbs", midnight, rounded(food.between(35, 55), 1), "g");
+            uploads.total("fat", midnight, rounded(food.between(8, 16), 1), "g");
+        }
+        if (back < 7) {
+            uploads.record("meal", midnight.addSecs(16 * 3600 + 30 * 60),
+                           std::round(food.between(180, 260)), "kcal",
+                           {{"name", "Iaurt cu fructe"}, {"meal_type", "SNACK"}}, "apple_health");
+        }
         uploads.total("exercise_min", midnight, std::round(random.between(12, 55) * share), "min");
         uploads.total("flights", midnight, std::round(random.between(3, 14) * share), "count");
         uploads.total("distance", midnight, std::round(random.between(3200, 7400) * share), "m");

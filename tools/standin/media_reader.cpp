@@ -16,6 +16,11 @@ QString run(const QString& tool, const QStringList& arguments) {
     process.setProgram(program);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
+    // Tesseract's OpenMP threads spin against each other on a busy machine:
+    // one page reads in a fraction of a second on one thread, seconds on many.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
     process.start();
     if (!process.waitForFinished(int(std::chrono::milliseconds(kReadLimit).count()))) {
         process.kill();

@@ -2,6 +2,7 @@
 
 #include "standin/demo_documents.h"
 #include "standin/demo_photos.h"
+#include "standin/demo_plates.h"
 #include "standin/scan_route.h"
 
 #include "standin/care_routes.h"
@@ -13,6 +14,7 @@
 #include "standin/home_routes.h"
 #include "standin/immunity_routes.h"
 #include "standin/notice_share_routes.h"
+#include "standin/nutrition_routes.h"
 #include "standin/people_routes.h"
 #include "standin/platform_routes.h"
 #include "standin/record_routes.h"
@@ -68,6 +70,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addRecordRoutes(m_app.router(), m_store, m_media, [this] { return m_records.now(); });
     addTrackingRoutes(m_app.router(), m_records);
     addHealthRoutes(m_app.router(), m_records);
+    addNutritionRoutes(m_app.router(), m_records, m_media);
     addConditionRoutes(m_app.router(), m_records);
     addImmunityRoutes(m_app.router(), m_records);
     addCareRoutes(m_app.router(), m_records);
@@ -112,6 +115,7 @@ void Standin::start() {
     // The photos' addresses name the app server's port.
     addDemoPhotos(m_store, m_media);
     addDemoDocuments(m_store, m_media);
+    addDemoMeals(m_records, m_media);
 }
 
 QByteArray Standin::readyLine() const {

@@ -15,6 +15,7 @@ QCoro::Task<RestAnswer> send(RestRequest request) {
         http.body = boost::json::value(std::move(*request.body));
     http.options.headers = std::move(request.headers);
     http.options.abort = std::move(request.abort);
+    http.options.failsFromStatus = request.failsFromStatus;
     HttpResponse response = co_await DioClient::instance().send(std::move(http));
     co_return RestAnswer{response.status, std::move(response.body)};
 }

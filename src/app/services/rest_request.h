@@ -43,6 +43,8 @@ struct RestRequest {
     RequestHeaders headers;
     // Stops the request when aborted (a caller that stopped waiting).
     std::shared_ptr<AbortSignal> abort;
+    // See RequestOptions: a call that reads every status raises this.
+    int failsFromStatus = 400;
 };
 
 struct RestAnswer {

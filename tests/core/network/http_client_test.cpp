@@ -311,6 +311,36 @@ TEST_F(HttpClientTest, A401OfASkipAuthRequestOrWithoutANewTokenGoesStraightToThe
     EXPECT_EQ(server.requests().size(), 2u);
 }
 
+TEST_F(HttpClientTest, ARequestThatReadsEveryStatusGetsItsAnswersWithoutARefresh) {
+    struct Case {
+        int status;
+        int failsFrom;
+        bool answered;
+    };
+    const Case cases[] = {{401, 600, true}, {503, 600, true},  {599, 600, true},
+                          {429, 430, true}, {430, 430, false}, {500, 400, false}};
+    HttpClient client = makeClient();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.status << " failing from " << c.failsFrom);
+        server.setReply("POST", "/read", jsonReply(c.status, R"({"detail":{}})"));
+        RequestOptions options;
+        options.failsFromStatus = c.failsFrom;
+        if (c.answered) {
+            const HttpResponse response =
+                syncWait(client.post(QStringLiteral("/read"), {}, {}, options));
+            EXPECT_EQ(response.status, c.status);
+            EXPECT_TRUE(response.body.at("detail").is_object());
+        } else {
+            EXPECT_EQ(failureOf([&] {
+                          syncWait(client.post(QStringLiteral("/read"), {}, {}, options));
+                      }).status(),
+                      c.status);
+        }
+    }
+    EXPECT_EQ(identity.forcedRefreshes, 0);
+    EXPECT_EQ(server.requestsTo("POST", "/read").size(), std::size(cases));
+}
+
 TEST_F(HttpClientTest, ConcurrentRequestsEachRecoverFromTheir401) {
     server.enqueueReply("GET", "/a", jsonReply(401, "{}"));
     server.enqueueReply("GET", "/b", jsonReply(401, "{}"));

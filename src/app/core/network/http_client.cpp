@@ -104,7 +104,7 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
             const TransferLimits limits{m_options.connectTimeout, m_options.sendTimeout,
                                         m_options.receiveTimeout, m_options.maxRedirects};
             HttpResponse response = co_await transfer(m_network, std::move(outgoing), limits);
-            if (response.status < 400) {
+            if (response.status < request.options.failsFromStatus) {
                 qCDebug(lcNet).noquote() << "✅" << name << request.method
                                          << withoutSecrets(request.path) << "→" << response.status;
                 co_return response;

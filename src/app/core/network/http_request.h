@@ -37,6 +37,9 @@ struct RequestOptions {
     RequestHeaders headers;
     // When set and aborted, the request stops with a Cancel failure.
     std::shared_ptr<AbortSignal> abort{};
+    // Statuses from here on fail the request (and a 401 among them refreshes
+    // the token once); the ones below are answers for the caller to read.
+    int failsFromStatus = 400;
 };
 
 struct HttpRequest {

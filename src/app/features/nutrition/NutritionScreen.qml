@@ -1,0 +1,197 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Features.Nutrition
+import Zivazivu.Features.Symptoms
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The route "/nutrition": today's energy against the targets, the week's
+// energy, today's meals, and a meal photo read into a meal.
+Item {
+    id: root
+
+    // What the meal photo page is opened with, kept from the moment of the
+    // photo.
+    property var pickedPhoto: null
+    property var pickedTargets: ({})
+    property real pickedEaten: 0
+    // The state's maps, read member by member below.
+    readonly property var today: nutrition.today
+    readonly property var week: nutrition.week
+    readonly property var targets: nutrition.targets
+
+    function openMealPage(photo: var): void {
+        root.pickedPhoto = photo;
+        root.pickedTargets = root.targets;
+        root.pickedEaten = root.today.eatenKcal ?? 0;
+        PageStack.pushHosted(root, L10n.t.hdNutritionTitle, mealPage, true);
+    }
+
+    Component.onCompleted: nutrition.load()
+
+    NutritionScreenState {
+        id: nutrition
+
+        onPhotoPicked: photo => root.openMealPage(photo)
+    }
+
+    Component {
+        id: mealPage
+
+        MealPhotoPage {
+            photo: root.pickedPhoto
+            targets: root.pickedTargets
+            eatenTodayKcal: root.pickedEaten
+            onClosed: saved => {
+                if (saved)
+                    nutrition.load();
+            }
+        }
+    }
+
+    OnDemandPopup {
+        id: sourceSheet
+
+        parentItem: root
+        popup: PhotoSourceSheet {
+            onFileChosen: nutrition.pickPhoto()
+        }
+    }
+
+    OnDemandPopup {
+        id: details
+
+        parentItem: root
+        popup: MealDetailsSheet {
+            onDeleteRequested: id => nutrition.deleteMeal(id)
+        }
+    }
+
+    HealthScreenScaffold {
+        anchors.fill: parent
+        title: L10n.t.hdNutritionTitle
+        refreshable: true
+        onRefresh: nutrition.load()
+        floatingButton: SnapMealButton {
+            objectName: "snapMeal"
+            label: L10n.t.nuSnap
+            onTapped: sourceSheet.open({})
+        }
+
+        Column {
+            spacing: 12
+            bottomPadding: 12
+
+            ProgressBar {
+                objectName: "loadingBar"
+                width: parent.width
+                height: 2
+                visible: nutrition.loading
+                indeterminate: true
+            }
+
+            ConnectBanner {
+                width: parent.width
+                connected: nutrition.connected
+            }
+        }
+
+        HealthColumns {
+            leftItems: [
+                MCard {
+                    padding: 16
+                    radius: 20
+
+                    Column {
+                        width: parent.width
+                        spacing: 10
+
+                        EnergyBalance {
+                            objectName: "dayEnergy"
+                            width: parent.width
+                            proteinG: root.today.proteinG ?? 0
+                            carbsG: root.today.carbsG ?? 0
+                            fatG: root.today.fatG ?? 0
+                            value: root.today.kcal ?? ""
+                            caption: root.today.caption ?? ""
+                            ranges: root.targets.ranges ?? []
+                        }
+
+                        Text {
+                            width: parent.width
+                            visible: root.targets.isDefault ?? true
+                            wrapMode: Text.Wrap
+                            text: L10n.t.nuTargetDefault
+                            textFormat: Text.PlainText
+                            color: MTokens.textTertiary
+                            font: MText.adjust(MText.caption, 11.5, Font.Normal)
+                        }
+                    }
+                },
+                MCard {
+                    Column {
+                        width: parent.width
+                        spacing: 12
+
+                        CardTitle {
+                            width: parent.width
+                            title: L10n.t.nuWeek
+                            trailing: root.week.subtitle ?? ""
+                        }
+
+                        WeekBars {
+                            objectName: "weekBars"
+                            width: parent.width
+                            days: root.week.days ?? []
+                            values: root.week.values ?? []
+                            target: root.week.target ?? 0
+                        }
+                    }
+                }
+            ]
+            rightItems: [
+                MCard {
+                    Column {
+                        width: parent.width
+                        spacing: 10
+
+                        CardTitle {
+                            width: parent.width
+                            title: L10n.t.nuTodayMeals
+                            trailing: nutrition.meals.length > 0 ? String(nutrition.meals.length) : ""
+                        }
+
+                        Repeater {
+                            model: nutrition.meals
+
+                            delegate: MealRow {
+                                required property var modelData
+
+                                objectName: "mealRow"
+                                width: parent.width
+                                meal: modelData
+                                onOpened: meal => details.open({
+                                        meal: meal
+                                    })
+                            }
+                        }
+
+                        Text {
+                            objectName: "noMeals"
+                            width: parent.width
+                            visible: nutrition.meals.length === 0
+                            wrapMode: Text.Wrap
+                            text: L10n.t.nuNoMealsToday
+                            textFormat: Text.PlainText
+                            color: MTokens.textSecondary
+                            font: MText.body
+                        }
+                    }
+                }
+            ]
+        }
+    }
+}
