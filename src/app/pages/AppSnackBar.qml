@@ -13,10 +13,10 @@ Popup {
     property string text: ""
     property color fill: KitPalette.noticeFill
 
-    x: (parent.width - width) / 2
-    y: parent.height - height - 24
+    x: root.parent ? (root.parent.width - width) / 2 : 0
+    y: root.parent ? root.parent.height - height - 24 : 0
     z: 1000
-    width: Math.min(560, parent.width - 32)
+    width: root.parent ? Math.min(560, root.parent.width - 32) : 560
     padding: 0
     modal: false
     dim: false
