@@ -133,8 +133,10 @@ QCoro::Task<QByteArray> ReportExporter::buildBytes(ReportRecord record, ReportFo
 QCoro::Task<ReportExportResult> ReportExporter::export_(ReportRecord record, ReportFormat format) {
     const QByteArray bytes = co_await buildBytes(record, format);
     const QString name = fileNameFor(record, format);
-    co_return ReportExportResult{
-        co_await saveBytes(name, bytes, ReportFormatInfo::mimeType(format))};
+    // Named before it is wrapped: g++ 12 frees a braced temporary holding a
+    // co_await twice.
+    FileSaveResult saved = co_await saveBytes(name, bytes, ReportFormatInfo::mimeType(format));
+    co_return ReportExportResult{std::move(saved)};
 }
 
 } // namespace zivazivu

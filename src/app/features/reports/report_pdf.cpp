@@ -115,6 +115,18 @@ void paintBackground(QPainter& painter, const QRectF& page) {
     painter.restore();
 }
 
+// Two lines meeting at the box's middle: the first above, the second below.
+void drawStacked(QPainter& p, const QRectF& box, const QString& upper, const QFont& upperFont,
+                 const QColor& upperColor, const QString& lower, const QFont& lowerFont,
+                 const QColor& lowerColor) {
+    p.setFont(upperFont);
+    p.setPen(upperColor);
+    p.drawText(box.adjusted(0, 0, 0, -box.height() / 2), Qt::AlignLeft | Qt::AlignBottom, upper);
+    p.setFont(lowerFont);
+    p.setPen(lowerColor);
+    p.drawText(box.adjusted(0, box.height() / 2 + 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, lower);
+}
+
 // A unit of a fixed height.
 PdfUnit fixed(qreal height, std::function<void(QPainter&, const QRectF&)> paint) {
     return {[height](qreal, QPaintDevice*) { return height; }, std::move(paint), {}};
@@ -237,14 +249,8 @@ void addPerson(PdfFlow& flow, const PdfPerson& person, const Styles& styles) {
 
         const QRectF names(avatar.right() + 10, inner.top(), badge.left() - avatar.right() - 20,
                            inner.height());
-        p.setFont(styles.font(Face::heavy, 12.5));
-        p.setPen(kInk);
-        p.drawText(names.adjusted(0, 0, 0, -names.height() / 2), Qt::AlignLeft | Qt::AlignBottom,
-                   person.name);
-        p.setFont(styles.font(Face::reg, 8.5));
-        p.setPen(kSlate);
-        p.drawText(names.adjusted(0, names.height() / 2 + 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                   person.meta);
+        drawStacked(p, names, person.name, styles.font(Face::heavy, 12.5), kInk, person.meta,
+                    styles.font(Face::reg, 8.5), kSlate);
     }));
     flow.gap(10);
 }
@@ -295,14 +301,8 @@ void addSummaryGrid(PdfFlow& flow, const ReportPdfContent& content, const Styles
         const qreal countWidth = count.isEmpty() ? 0 : textWidth(count, number, p.device()) + 4;
         const QRectF text(inner.left() + 38, inner.top(), inner.width() - 38 - countWidth,
                           inner.height());
-        p.setFont(styles.font(Face::semi, 10));
-        p.setPen(kInk);
-        p.drawText(text.adjusted(0, 0, 0, -text.height() / 2), Qt::AlignLeft | Qt::AlignBottom,
-                   s.tileTitle);
-        p.setFont(styles.font(Face::reg, 7.8));
-        p.setPen(kMuted);
-        p.drawText(text.adjusted(0, text.height() / 2 + 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                   s.summary);
+        drawStacked(p, text, s.tileTitle, styles.font(Face::semi, 10), kInk, s.summary,
+                    styles.font(Face::reg, 7.8), kMuted);
         if (!count.isEmpty()) {
             p.setFont(number);
             p.setPen(kAccent);

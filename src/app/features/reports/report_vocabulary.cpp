@@ -41,16 +41,35 @@ QString ReportIncludeKeys::labelOf(const QString& key) {
     return labels().value(key, key);
 }
 
+namespace {
+
+struct FormatRow {
+    const char* key;
+    const char* extension;
+    const char* mimeType;
+};
+
+// In the order of ReportFormat.
+constexpr FormatRow kFormatRows[] = {{"pdf", "pdf", "application/pdf"},
+                                     {"text", "txt", "text/plain;charset=utf-8"},
+                                     {"archive", "zip", "application/zip"}};
+
+const FormatRow& rowOf(ReportFormat format) {
+    return kFormatRows[std::size_t(format)];
+}
+
+} // namespace
+
 QString ReportFormatInfo::key(ReportFormat format) {
-    switch (format) {
-    case ReportFormat::pdf:
-        return QStringLiteral("pdf");
-    case ReportFormat::text:
-        break;
-    case ReportFormat::archive:
-        return QStringLiteral("archive");
-    }
-    return QStringLiteral("text");
+    return QString::fromLatin1(rowOf(format).key);
+}
+
+QString ReportFormatInfo::extension(ReportFormat format) {
+    return QString::fromLatin1(rowOf(format).extension);
+}
+
+QString ReportFormatInfo::mimeType(ReportFormat format) {
+    return QString::fromLatin1(rowOf(format).mimeType);
 }
 
 QString ReportFormatInfo::label(ReportFormat format) {
@@ -76,30 +95,6 @@ QString ReportFormatInfo::description(ReportFormat format) {
         return t->rePdfTextDateJsonIntr();
     }
     return t->reFisierTxtSimpluUsorDe();
-}
-
-QString ReportFormatInfo::extension(ReportFormat format) {
-    switch (format) {
-    case ReportFormat::pdf:
-        return QStringLiteral("pdf");
-    case ReportFormat::text:
-        break;
-    case ReportFormat::archive:
-        return QStringLiteral("zip");
-    }
-    return QStringLiteral("txt");
-}
-
-QString ReportFormatInfo::mimeType(ReportFormat format) {
-    switch (format) {
-    case ReportFormat::pdf:
-        return QStringLiteral("application/pdf");
-    case ReportFormat::text:
-        break;
-    case ReportFormat::archive:
-        return QStringLiteral("application/zip");
-    }
-    return QStringLiteral("text/plain;charset=utf-8");
 }
 
 ReportFormat ReportFormatInfo::fromKey(const QString& key) {
