@@ -71,7 +71,7 @@ TEST_F(ReportsPage, AllowsGeneratingOnlyWithSectionsAndAFullRange) {
     EXPECT_EQ(picker.count(), 1);
     EXPECT_FALSE(page.canGenerate());
     EXPECT_EQ(page.periodSummary(), u"interval neales");
-    page.setRange(u"2026-12-10"_s, u"2026-12-01"_s);
+    page.setRange(QDate(2026, 12, 10).startOfDay(), QDate(2026, 12, 1).startOfDay());
     EXPECT_TRUE(page.canGenerate());
     EXPECT_EQ(page.periodSummary(), u"1 dec. 2026 – 10 dec. 2026");
 

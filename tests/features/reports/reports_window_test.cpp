@@ -10,7 +10,9 @@
 #include "support/manual_animation_driver.h"
 #include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
+#include "support/scene_items.h"
 #include "support/scene_window.h"
+#include "support/sync_wait.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -70,7 +72,7 @@ protected:
     ReportsPageState* page() { return scene.root()->findChild<ReportsPageState*>(); }
 
     QQuickItem* named(const char* name) {
-        return scene.root()->findChild<QQuickItem*>(QString::fromLatin1(name));
+        return zivazivu::testing::findSceneItem(scene.view(), QString::fromLatin1(name));
     }
 
     [[nodiscard]] bool settled(const std::function<bool()>& done) {
@@ -96,9 +98,11 @@ TEST_F(ReportsWindow, GeneratesFromTheKeyboardAndShowsTheHistory) {
 
     QQuickItem* generate = named("report-generate");
     ASSERT_TRUE(generate);
-    generate->forceActiveFocus();
+    // The kit's button takes focus on the button inside it.
+    generate->childItems().front()->forceActiveFocus();
     QTest::keyClick(&scene.view(), Qt::Key_Space);
-    ASSERT_TRUE(settled([&] { return page()->history().size() == 1 && !page()->generating(); }));
+    ASSERT_TRUE(settled([&] { return page()->history().size() == 1 && !page()->generating(); }))
+        << "generating " << page()->generating() << ", kept " << page()->history().size();
     ASSERT_EQ(prompt.requests.size(), 1);
     EXPECT_TRUE(prompt.requests[0].saveAs.toLocalFile().endsWith(u".pdf"_s));
     const QString text = syncWait(ReportsLocalStore::list()).front().content;

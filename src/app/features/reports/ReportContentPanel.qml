@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.Features.Reports
 import Zivazivu.L10n
 import Zivazivu.Theme

@@ -5,12 +5,11 @@ import QtQuick.Controls
 import Zivazivu.Features.Reports
 import Zivazivu.L10n
 import Zivazivu.Theme
-import Zivazivu.Widgets
 
 // One kept report: an illustrated cover with the period and the person, the
 // sections with their item counts, and the format, the time and an arrow.
-// A press anywhere opens the report's menu.
-AbstractButton {
+// A press anywhere (or Space or Enter on it) opens the report's menu.
+FocusScope {
     id: root
 
     required property var card
@@ -18,11 +17,11 @@ AbstractButton {
     readonly property color titleColor: root.dark ? ReportPalette.inkDark : ReportPalette.ink
     readonly property color mutedColor: root.dark ? ReportPalette.mutedDark : ReportPalette.muted
 
-    implicitHeight: frame.implicitHeight
-    focusPolicy: Qt.StrongFocus
-    Accessible.name: root.card.title + ", " + root.card.formatLabel + ", " + root.card.subtitle
+    signal clicked
 
-    scale: root.pressed ? 0.98 : 1
+    implicitHeight: frame.implicitHeight
+    activeFocusOnTab: true
+    scale: press.pressed ? 0.98 : 1
 
     Behavior on scale {
         NumberAnimation {
@@ -30,16 +29,15 @@ AbstractButton {
         }
     }
 
-    background: Item {}
-
-    contentItem: Rectangle {
+    Rectangle {
         id: frame
 
+        width: parent.width
         implicitHeight: column.implicitHeight
         radius: 22
         color: root.dark ? ReportPalette.cardDark : ReportPalette.card
-        border.width: root.visualFocus ? 2 : 1
-        border.color: root.visualFocus ? ReportPalette.accent : root.dark ? ReportPalette.borderDark : ReportPalette.border
+        border.width: press.visualFocus || press.activeFocus ? 2 : 1
+        border.color: press.activeFocus ? ReportPalette.accent : root.dark ? ReportPalette.borderDark : ReportPalette.border
         clip: true
 
         Column {
@@ -339,5 +337,18 @@ AbstractButton {
                 }
             }
         }
+    }
+
+    AbstractButton {
+        id: press
+
+        anchors.fill: parent
+        focus: true
+        Accessible.name: root.card.title + ", " + root.card.formatLabel + ", " + root.card.subtitle
+        background: null
+        contentItem: null
+        onClicked: root.clicked()
+        Keys.onReturnPressed: root.clicked()
+        Keys.onEnterPressed: root.clicked()
     }
 }

@@ -236,7 +236,7 @@ Popup {
                         wrapMode: TextEdit.Wrap
                         color: ReportPalette.glassInk
                         font.family: "monospace"
-                        font.pixelSize: 12.5
+                        font.pixelSize: 13
                     }
                 }
             }
@@ -260,8 +260,8 @@ Popup {
                         glyph: root.glyphOf(modelData.format)
                         primary: modelData.primary
                         onClicked: {
-                            root.close();
                             root.saveChosen(modelData.format);
+                            root.close();
                         }
                     }
                 }
@@ -271,8 +271,8 @@ Popup {
                     label: L10n.t.esCopiaza
                     glyph: Glyphs.copy
                     onClicked: {
-                        root.close();
                         root.copyChosen();
+                        root.close();
                     }
                 }
 
@@ -282,8 +282,8 @@ Popup {
                     glyph: Glyphs.trash
                     destructive: true
                     onClicked: {
-                        root.close();
                         root.deleteChosen();
+                        root.close();
                     }
                 }
             }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.Features.Reports
 import Zivazivu.L10n
 import Zivazivu.Theme
@@ -17,12 +16,17 @@ KitPanel {
 
     Column {
         width: parent.width
-        spacing: 12
+        spacing: 0
 
         ReportStepTitle {
             width: parent.width
             step: 1
             title: L10n.t.rpPerioada2
+        }
+
+        Item {
+            width: 1
+            height: 4
         }
 
         Text {
@@ -32,6 +36,11 @@ KitPanel {
             wrapMode: Text.WordWrap
             color: ReportPalette.glassMuted
             font: MText.adjust(MText.small, 12, 400)
+        }
+
+        Item {
+            width: 1
+            height: 12
         }
 
         Flow {
@@ -55,6 +64,7 @@ KitPanel {
         Row {
             width: parent.width
             visible: root.reports.custom
+            topPadding: 12
             spacing: 8
 
             Text {
@@ -68,7 +78,7 @@ KitPanel {
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 24 - change.width - 8
+                width: Math.max(0, parent.width - 24 - change.width - 8)
                 text: root.reports.rangeText
                 textFormat: Text.PlainText
                 elide: Text.ElideRight

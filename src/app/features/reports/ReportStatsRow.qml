@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets

@@ -19,19 +19,14 @@ Item {
     readonly property real margin: root.width < 600 ? 16 : 34
     readonly property real contentWidth: Math.min(1040, root.width - 2 * root.margin)
     // The first day a range starts on, while its last day is picked.
-    property string rangeFirst: ""
+    property date rangeFirst
 
     function pickRange(): void {
-        const bounds = reports.rangePicker();
         rangeStartPicker.open({
-            first: bounds.first,
-            last: bounds.last,
-            initial: bounds.start
+            first: reports.pickerFirst,
+            last: reports.pickerLast,
+            initial: reports.pickerStart
         });
-    }
-
-    function isoDay(date: date): string {
-        return date.getFullYear() + "-" + String(date.getMonth() + 1).padStart(2, "0") + "-" + String(date.getDate()).padStart(2, "0");
     }
 
     Component.onCompleted: reports.start()
@@ -51,7 +46,7 @@ Item {
 
     PendingAddReceiver {
         key: "/reports"
-        onReceived: Qt.callLater(() => reports.generate())
+        onReceived: reports.generate()
     }
 
     OnDemandPopup {
@@ -62,12 +57,11 @@ Item {
             title: L10n.t.rpAlegeIntervalul
             localeTag: L10n.localeTag
             onChosen: date => {
-                root.rangeFirst = root.isoDay(date);
-                const bounds = reports.rangePicker();
+                root.rangeFirst = date;
                 rangeEndPicker.open({
-                    first: root.rangeFirst,
-                    last: bounds.last,
-                    initial: bounds.end < root.rangeFirst ? root.rangeFirst : bounds.end
+                    first: date,
+                    last: reports.pickerLast,
+                    initial: reports.endProposal(date)
                 });
             }
         }
@@ -80,7 +74,7 @@ Item {
         popup: KitDatePicker {
             title: L10n.t.rpAlegeIntervalul
             localeTag: L10n.localeTag
-            onChosen: date => reports.setRange(root.rangeFirst, root.isoDay(date))
+            onChosen: date => reports.setRange(root.rangeFirst, date)
         }
     }
 
@@ -92,10 +86,7 @@ Item {
             onSaveChosen: format => reports.saveOpen(format)
             onCopyChosen: reports.copyOpen()
             onDeleteChosen: reports.deleteOpen()
-            onClosed: Qt.callLater(() => {
-                if (reports.menu.name !== undefined)
-                    reports.closeMenu();
-            })
+            onClosed: reports.closeMenu()
         }
     }
 

@@ -6,15 +6,12 @@
 #include "features/reports/report_pdf_content.h"
 #include "features/reports/report_pdf_paint.h"
 
-#include <QCoroFuture>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QtConcurrent/QtConcurrentRun>
 
-#include <memory>
 #include <stdexcept>
 
 namespace zivazivu {
@@ -442,13 +439,10 @@ QByteArray ReportPdf::buildNow(const ReportRecord& record) {
     return render(content, stylesFor(content), loadIllustrations());
 }
 
+// Drawn on this thread: text laid out on a worker while the window draws
+// its own corrupts the heap with the font system of Qt 6.4.
 QCoro::Task<QByteArray> ReportPdf::build(ReportRecord record) {
-    // Texts, fonts and pictures on this thread; the pages on a worker.
-    auto content = std::make_shared<const ReportPdfContent>(contentOf(record));
-    auto styles = std::make_shared<const Styles>(stylesFor(*content));
-    auto images = std::make_shared<const Illustrations>(loadIllustrations());
-    co_return co_await QtConcurrent::run(
-        [content, styles, images] { return render(*content, *styles, *images); });
+    co_return buildNow(record);
 }
 
 } // namespace zivazivu

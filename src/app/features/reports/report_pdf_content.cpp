@@ -213,7 +213,7 @@ ReportPdfContent ReportPdf::contentOf(const ReportRecord& record) {
         {t->rpDatePrivindSanatateaArt9(),
          t->rpDupaExportPastrareaSiTransmiterea() + t->rpPoateControlaCorectaSauSterge()},
         {t->rpDrepturileTale(), t->rpPotiCereOricandAccesulCorectarea() +
-                                    t->rpRaportValabilLaDataGenerarii(when, record.id)},
+                                    t->rpRaportValabilLaDataGenerarii(record.id, when)},
     };
     content.productLine = u"Zivazivu · "_s + DeploymentSettings::instance().webSite.host();
     content.pageOf = t->rpdfPaginaDin(u"%1"_s, u"%2"_s);

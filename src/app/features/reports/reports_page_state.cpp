@@ -12,6 +12,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
+
 namespace zivazivu {
 
 namespace {
@@ -240,17 +242,32 @@ void ReportsPageState::choosePeriod(int period) {
         Q_EMIT rangePickerRequested();
 }
 
-QVariantMap ReportsPageState::rangePicker() const {
+QString ReportsPageState::pickerFirst() const {
     const QDate today = Clock::instance().now().toLocalTime().date();
-    return {{u"first"_s, QDate(today.year() - 5, 1, 1).toString(Qt::ISODate)},
-            {u"last"_s, today.toString(Qt::ISODate)},
-            {u"start"_s, m_rangeStart.value_or(today.addDays(-7)).toString(Qt::ISODate)},
-            {u"end"_s, m_rangeEnd.value_or(today).toString(Qt::ISODate)}};
+    return QDate(today.year() - 5, 1, 1).toString(Qt::ISODate);
 }
 
-void ReportsPageState::setRange(const QString& first, const QString& last) {
-    QDate start = QDate::fromString(first, Qt::ISODate);
-    QDate end = QDate::fromString(last, Qt::ISODate);
+QString ReportsPageState::pickerLast() const {
+    return Clock::instance().now().toLocalTime().date().toString(Qt::ISODate);
+}
+
+QString ReportsPageState::pickerStart() const {
+    const QDate today = Clock::instance().now().toLocalTime().date();
+    return m_rangeStart.value_or(today.addDays(-7)).toString(Qt::ISODate);
+}
+
+QString ReportsPageState::pickerEnd() const {
+    return m_rangeEnd.value_or(Clock::instance().now().toLocalTime().date()).toString(Qt::ISODate);
+}
+
+QString ReportsPageState::endProposal(const QDateTime& first) const {
+    const QDate end = m_rangeEnd.value_or(Clock::instance().now().toLocalTime().date());
+    return std::max(end, first.toLocalTime().date()).toString(Qt::ISODate);
+}
+
+void ReportsPageState::setRange(const QDateTime& first, const QDateTime& last) {
+    QDate start = first.toLocalTime().date();
+    QDate end = last.toLocalTime().date();
     if (!start.isValid() || !end.isValid())
         return;
     if (end < start)

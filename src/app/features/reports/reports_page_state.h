@@ -37,6 +37,12 @@ class ReportsPageState : public QObject {
     // {format, label, description, selected}.
     Q_PROPERTY(QVariantList formatOptions READ formatOptions NOTIFY changed)
     Q_PROPERTY(QString rangeText READ rangeText NOTIFY changed)
+    // The range picker's bounds and first proposal, as "yyyy-MM-dd": from
+    // 1 January five years back to today, proposing the last seven days.
+    Q_PROPERTY(QString pickerFirst READ pickerFirst NOTIFY changed)
+    Q_PROPERTY(QString pickerLast READ pickerLast NOTIFY changed)
+    Q_PROPERTY(QString pickerStart READ pickerStart NOTIFY changed)
+    Q_PROPERTY(QString pickerEnd READ pickerEnd NOTIFY changed)
     Q_PROPERTY(QString periodSummary READ periodSummary NOTIFY changed)
     Q_PROPERTY(QString contentSummary READ contentSummary NOTIFY changed)
     Q_PROPERTY(QString formatLabel READ formatLabel NOTIFY changed)
@@ -66,6 +72,10 @@ public:
     QVariantList contentPills() const;
     QVariantList formatOptions() const;
     QString rangeText() const;
+    QString pickerFirst() const;
+    QString pickerLast() const;
+    QString pickerStart() const;
+    QString pickerEnd() const;
     QString periodSummary() const;
     QString contentSummary() const;
     QString formatLabel() const { return ReportFormatInfo::label(m_format); }
@@ -79,10 +89,10 @@ public:
     Q_INVOKABLE void start();
     // Custom without a full range asks for the range picker.
     Q_INVOKABLE void choosePeriod(int period);
-    // The picker's bounds and first proposal, as "yyyy-MM-dd".
-    Q_INVOKABLE QVariantMap rangePicker() const;
-    // Two "yyyy-MM-dd" days; the earlier one becomes the start.
-    Q_INVOKABLE void setRange(const QString& first, const QString& last);
+    // The picked first and last days; the earlier one becomes the start.
+    Q_INVOKABLE void setRange(const QDateTime& first, const QDateTime& last);
+    // The last day first proposed once the range starts on `first`.
+    Q_INVOKABLE QString endProposal(const QDateTime& first) const;
     Q_INVOKABLE void toggleKey(const QString& key);
     Q_INVOKABLE void toggleAll();
     Q_INVOKABLE void chooseFormat(int format);
