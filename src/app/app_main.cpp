@@ -29,6 +29,7 @@
 #include "features/medications/medications_pages.h"
 #include "features/mindfulness/mindfulness_pages.h"
 #include "features/nutrition/nutrition_pages.h"
+#include "features/reports/reports_pages.h"
 #include "features/shell/dictation.h"
 #include "features/sleep/sleep_pages.h"
 #include "features/symptoms/symptom_photo_images.h"
@@ -156,6 +157,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerChatPages();
     registerMedicalHistoryPages();
     registerDocumentsPages();
+    registerReportsPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

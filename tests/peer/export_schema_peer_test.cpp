@@ -1,6 +1,6 @@
 // The summary the stand-in exports, saved as the export screen saves it,
 // passes the published FHIR R4 JSON schema.
-#include "features/export/json_indent.h"
+#include "models/json_indent.h"
 #include "services/export_api.h"
 #include "services/standin_round_trip_fixture.h"
 #include "support/sync_wait.h"

@@ -19,6 +19,7 @@
 #include "features/medications/medications_home_model.h"
 #include "features/medications/medications_screen_state.h"
 #include "features/nutrition/nutrition_views.h"
+#include "features/reports/reports_page_state.h"
 #include "features/shell/person_switcher_state.h"
 #include "features/sleep/sleep_checkin_card_state.h"
 #include "features/sleep/sleep_views.h"
@@ -547,6 +548,43 @@ QVariantMap assistantProperties(const QString& file, QObject* control) {
     return given.value(file);
 }
 
+// The reports page's panels over one state, and a kept report's card.
+QVariantMap reportsProperties(const QString& file, QObject* control) {
+    static const QStringList panels{
+        QStringLiteral("ReportContentPanel.qml"), QStringLiteral("ReportFormatPanel.qml"),
+        QStringLiteral("ReportHistoryPanel.qml"), QStringLiteral("ReportPeriodPanel.qml"),
+        QStringLiteral("ReportSummaryPanel.qml")};
+    if (panels.contains(file))
+        return {{QStringLiteral("reports"),
+                 QVariant::fromValue(new zivazivu::ReportsPageState(control))}};
+    const QVariantMap section{{QStringLiteral("key"), QStringLiteral("simptome")},
+                              {QStringLiteral("icon"), QString()},
+                              {QStringLiteral("label"), QStringLiteral("Simptome")},
+                              {QStringLiteral("count"), 3}};
+    const QVariantMap card{
+        {QStringLiteral("title"), QStringLiteral("30 zile")},
+        {QStringLiteral("formatLabel"), QStringLiteral("PDF")},
+        {QStringLiteral("subtitle"), QStringLiteral("Generat 13 dec. 2026, 21:30")},
+        {QStringLiteral("person"),
+         QVariantMap{{QStringLiteral("name"), QStringLiteral("Ana Popescu")},
+                     {QStringLiteral("initials"), QStringLiteral("AP")},
+                     {QStringLiteral("colors"),
+                      QVariantList{QColor(0x3B, 0x5B, 0xDB), QColor(0x2F, 0x46, 0x77)}}}},
+        {QStringLiteral("sections"), QVariantList{section}}};
+    const QHash<QString, QVariantMap> given{
+        {QStringLiteral("ReportHistoryCard.qml"), {{QStringLiteral("card"), card}}},
+        {QStringLiteral("ReportSectionMark.qml"), {{QStringLiteral("section"), section}}},
+        {QStringLiteral("ReportStatsRow.qml"),
+         {{QStringLiteral("stats"),
+           QVariantMap{{QStringLiteral("count"), QStringLiteral("2")},
+                       {QStringLiteral("latestValue"), QStringLiteral("13 dec.")},
+                       {QStringLiteral("latestCaption"), QStringLiteral("21:30 · 30 zile · PDF")},
+                       {QStringLiteral("selectionValue"), QStringLiteral("7/7")},
+                       {QStringLiteral("selectionCaption"), QStringLiteral("secțiuni")}}}}},
+    };
+    return given.value(file);
+}
+
 // The stats band's age card of the demo account holder.
 QVariantMap ageStatCard() {
     zivazivu::HomeStatsData data;
@@ -812,6 +850,8 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         return medications;
     if (const QVariantMap assistant = assistantProperties(file, control); !assistant.isEmpty())
         return assistant;
+    if (const QVariantMap reports = reportsProperties(file, control); !reports.isEmpty())
+        return reports;
     return immunityProperties(file);
 }
 
@@ -924,8 +964,10 @@ TEST_P(QmlFile, ShowsNoBareTextLiteral) {
     static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
     static const QRegularExpression catalogueKey(QStringLiteral("L10n\\.t\\[\"[^\"]*\"\\]"));
     static const QRegularExpression letters(QStringLiteral("\\p{L}.*\\p{L}"));
+    // The report's "medical" and "Format" are fixed words in every language.
     static const QStringList sameEverywhere{QStringLiteral("Zivazivu"), QStringLiteral("ABCD-EFGH"),
-                                            QStringLiteral("AI")};
+                                            QStringLiteral("AI"), QStringLiteral("medical"),
+                                            QStringLiteral("Format")};
     const QString url = QString::fromUtf16(GetParam());
     QFile file(QLatin1Char(':') + QUrl(url).path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << url.toStdString();

@@ -34,7 +34,7 @@ Item {
     Connections {
         target: FilePromptHost
 
-        function onRequested(patterns: list<string>, multiple: bool, saveAs: url): void {
+        function onRequested(patterns: list<string>, multiple: bool, saveAs: url, title: string): void {
             const missing = root.missingModules();
             if (missing !== "") {
                 FilePromptHost.refuse("the file dialog cannot be loaded: " + missing);
@@ -47,6 +47,7 @@ Item {
                 return;
             }
             dialog.nameFilters = [patterns.join(" ")];
+            dialog.title = title;
             const saving = saveAs.toString() !== "";
             dialog.fileMode = saving ? FileDialog.SaveFile : multiple ? FileDialog.OpenFiles : FileDialog.OpenFile;
             if (saving)

@@ -47,7 +47,7 @@ QCoro::Task<QList<QUrl>> FilePromptHost::ask(FileRequest request) {
     if (m_waiting)
         co_return QList<QUrl>{};
     m_waiting = true;
-    Q_EMIT requested(request.patterns, request.multiple, request.saveAs);
+    Q_EMIT requested(request.patterns, request.multiple, request.saveAs, request.title);
     const QList<QUrl> files = co_await qCoro(this, &FilePromptHost::answered);
     m_waiting = false;
     if (!m_refusal.isEmpty())

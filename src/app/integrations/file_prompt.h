@@ -23,6 +23,8 @@ struct FileRequest {
     bool multiple = false;
     // Set: a save dialog proposing this file.
     QUrl saveAs;
+    // The dialog's title; empty keeps the platform's own.
+    QString title;
 };
 
 class FilePrompt {
@@ -57,7 +59,8 @@ public:
     Q_INVOKABLE void refuse(const QString& reason);
 
 Q_SIGNALS:
-    void requested(const QStringList& patterns, bool multiple, const QUrl& saveAs);
+    void requested(const QStringList& patterns, bool multiple, const QUrl& saveAs,
+                   const QString& title);
     void answered(const QList<QUrl>& files);
 
 private:

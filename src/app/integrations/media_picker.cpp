@@ -76,18 +76,18 @@ QCoro::Task<PickOutcome> pickOne(FileRequest request, Kind kind, QString failure
 namespace MediaPicker {
 
 QCoro::Task<PickOutcome> pickDocument(std::optional<qint64> maxBytes) {
-    return pickOne({kDocumentPatterns, false, {}},
+    return pickOne({kDocumentPatterns, false, {}, {}},
                    {media_types::kOctetStream, QStringLiteral("dat")}, T()->mpNuSAPututSelecta(),
                    maxBytes);
 }
 
 QCoro::Task<PickOutcome> pickFromGallery(std::optional<qint64> maxBytes) {
-    return pickOne({kImagePatterns, false, {}}, {media_types::kJpeg, QStringLiteral("jpg")},
+    return pickOne({kImagePatterns, false, {}, {}}, {media_types::kJpeg, QStringLiteral("jpg")},
                    T()->mpNuSAPututDeschide(), maxBytes);
 }
 
 QCoro::Task<PickOutcome> pickImageFile(std::optional<qint64> maxBytes) {
-    return pickOne({kPhotoPatterns, false, {}},
+    return pickOne({kPhotoPatterns, false, {}, {}},
                    {media_types::kJpeg, QStringLiteral("jpg"), /*photo=*/true},
                    T()->spNuSAPututAlege(), maxBytes);
 }
@@ -95,7 +95,7 @@ QCoro::Task<PickOutcome> pickImageFile(std::optional<qint64> maxBytes) {
 QCoro::Task<QList<PickedPayload>> pickImagesFromGallery() {
     try {
         // Named before the co_await: g++ 12 frees a braced temporary there twice.
-        FileRequest request{kImagePatterns, true, {}};
+        FileRequest request{kImagePatterns, true, {}, {}};
         const QList<QUrl> files = co_await FilePrompt::instance().ask(std::move(request));
         QList<PickedPayload> picked;
         for (const QUrl& url : files) {

@@ -3,7 +3,9 @@
 // fully, so that the next account inherits nothing.
 #include "pages/personal_info_page_state.h"
 
+#include "core/auth/firebase_auth_service.h"
 #include "core/error_text.h"
+#include "features/reports/reports_local_store.h"
 #include "integrations/picked_payload.h"
 #include "l10n/t.h"
 #include "pages/failure_reason.h"
@@ -128,6 +130,7 @@ QCoro::Task<void> PersonalInfoPageState::deleteAccountNow() {
     QPointer<PersonalInfoPageState> self(this);
     m_deleting = true;
     announce();
+    const std::optional<QString> account = FirebaseAuthService::instance().currentUid();
     try {
         co_await zivazivu::deleteAccount();
     } catch (...) {
@@ -140,8 +143,10 @@ QCoro::Task<void> PersonalInfoPageState::deleteAccountNow() {
         }
         co_return;
     }
-    // The account is gone on the server: whatever the sign-out meets, the
-    // user leaves with the notice.
+    // The account is gone on the server: so are its kept reports, and
+    // whatever the sign-out meets, the user leaves with the notice.
+    if (account)
+        ReportsLocalStore::forgetAccount(*account);
     try {
         co_await m_signOut();
     } catch (...) {

@@ -1,6 +1,6 @@
 #include "services/export_api.h"
 
-#include "features/export/json_indent.h"
+#include "models/json_indent.h"
 #include "models/read_failure.h"
 #include "services/app_server_fixture.h"
 

@@ -2,9 +2,9 @@
 
 #include "features/export/failure_kind.h"
 #include "features/export/ips_pdf.h"
-#include "features/export/json_indent.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
+#include "models/json_indent.h"
 #include "services/shares_api.h"
 #include "state/app_notice.h"
 

@@ -2,15 +2,9 @@
 
 #include "features/export/ips_sections.h"
 #include "features/reports/pdf_flow.h"
+#include "features/reports/pdf_fonts.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QFontDatabase>
-#include <QHash>
-
-#include <stdexcept>
 
 namespace zivazivu {
 
@@ -19,20 +13,6 @@ namespace {
 const QColor kMuted(0x61, 0x61, 0x61);
 const QColor kRule(0xBD, 0xBD, 0xBD);
 const QColor kSectionTitle(0x4b, 0x3f, 0xa8);
-
-// The family a font's bytes add, each set of bytes added once.
-QString familyOf(const QByteArray& bytes, const QString& assetPath) {
-    static QHash<QByteArray, QString> added;
-    if (const auto found = added.constFind(bytes); found != added.cend())
-        return *found;
-    const int id = bytes.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(bytes);
-    const QStringList families =
-        id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty())
-        throw std::runtime_error("font " + assetPath.toStdString() + " cannot be read");
-    added.insert(bytes, families.front());
-    return families.front();
-}
 
 // The Inter face first; Noto draws the scripts Inter lacks. Inter's
 // contextual forms (a raised colon between digits, case-fitted dashes) are
@@ -48,16 +28,6 @@ QFont face(const QString& family, QFont::Weight weight, qreal points) {
 }
 
 } // namespace
-
-QByteArray bundledFont(const QString& assetPath) {
-    const QString name = QFileInfo(assetPath).completeBaseName();
-    for (const char* suffix : {".ttf", ".otf"}) {
-        QFile file(QStringLiteral(":/fonts/") + name + QLatin1StringView(suffix));
-        if (file.open(QIODevice::ReadOnly))
-            return file.readAll();
-    }
-    return {};
-}
 
 QByteArray buildIpsPdf(const boost::json::object& bundle, std::optional<QDateTime> printed,
                        FontSource fonts) {

@@ -2,6 +2,8 @@
 // the patient, one table per Composition section, and a numbered footer.
 #pragma once
 
+#include "features/reports/pdf_fonts.h"
+
 #include <boost/json.hpp>
 
 #include <QByteArray>
@@ -12,12 +14,6 @@
 #include <optional>
 
 namespace zivazivu {
-
-// The bytes of a font for an asset path such as "assets/fonts/Inter-Bold.ttf".
-using FontSource = std::function<QByteArray(const QString& assetPath)>;
-
-// The application's own copy of the font, empty when it has none.
-QByteArray bundledFont(const QString& assetPath);
 
 // Fails on a bundle with wrongly typed elements (TypeFailure) and on a font
 // that cannot be read.

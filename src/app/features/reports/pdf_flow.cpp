@@ -4,12 +4,17 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <stdexcept>
 
 namespace zivazivu {
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 constexpr qreal kCellInset = 4;
 const QColor kHeaderFill(0xF3, 0xF4, 0xF6);
@@ -56,6 +61,7 @@ public:
     }
 
     bool atPageTop() const { return m_y <= m_body.top(); }
+    qreal pageHeight() const { return m_body.height(); }
     bool fits(qreal height) const { return m_y + height <= m_body.bottom(); }
     void skip(qreal points) { m_y = std::min(m_y + points, m_body.bottom()); }
     int page() const { return m_page; }
@@ -73,6 +79,83 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text,
     painter.setFont(style.font);
     painter.setPen(style.color);
     painter.drawText(box, Qt::TextWordWrap | style.alignment, text);
+}
+
+// A unit that fits goes whole onto one page; a taller one starts a page and
+// is cut into page-high slices, each drawn clipped to its own part.
+void placeUnit(Layout& layout, const PdfUnit& unit, QPaintDevice* device,
+               std::vector<Placed>& placed) {
+    const qreal height = unit.height(layout.width(), device);
+    if (height <= layout.pageHeight()) {
+        const QRectF box = layout.place(height);
+        placed.push_back({layout.page(), box, unit.paint});
+        return;
+    }
+    const std::vector<qreal> cuts =
+        unit.breaks ? unit.breaks(layout.width(), device) : std::vector<qreal>{};
+    layout.breakPage();
+    for (qreal top = 0; top < height;) {
+        const qreal limit = top + layout.pageHeight();
+        qreal end = std::min(limit, height);
+        if (limit < height) {
+            const auto fit = std::find_if(cuts.rbegin(), cuts.rend(),
+                                          [&](qreal cut) { return cut > top && cut <= limit; });
+            if (fit != cuts.rend())
+                end = *fit;
+        }
+        const QRectF slice = layout.place(end - top);
+        placed.push_back(
+            {layout.page(), slice, [paint = unit.paint, top, height](QPainter& p, const QRectF& b) {
+                 p.save();
+                 p.setClipRect(b);
+                 p.translate(0, -top);
+                 paint(p, QRectF(b.left(), b.top(), b.width(), height));
+                 p.restore();
+             }});
+        top = end;
+        if (top < height)
+            layout.breakPage();
+    }
+}
+
+// The document information with the author added, as an incremental update
+// of the file: the writer of this Qt version cannot name one.
+QByteArray withAuthor(const QByteArray& pdf, const QString& author) {
+    static const QRegularExpression trailer(
+        uR"(trailer\s*<<(.*?)>>\s*startxref\s*(\d+)\s*%%EOF\s*$)"_s,
+        QRegularExpression::DotMatchesEverythingOption);
+    const QString tail = QString::fromLatin1(pdf.right(400));
+    const QRegularExpressionMatch found = trailer.match(tail);
+    const auto number = [&](const QString& name) {
+        static const QString pattern = uR"(/%1\s+(\d+))"_s;
+        return QRegularExpression(pattern.arg(name)).match(found.captured(1)).captured(1);
+    };
+    const QString info = number(u"Info"_s);
+    const QString root = number(u"Root"_s);
+    const QString size = number(u"Size"_s);
+    const qsizetype start = pdf.lastIndexOf("\n" + info.toLatin1() + " 0 obj");
+    const qsizetype open = start < 0 ? -1 : pdf.indexOf("<<", start);
+    const qsizetype end = open < 0 ? -1 : pdf.indexOf("endobj", open);
+    const qsizetype close = end < 0 ? -1 : pdf.lastIndexOf(">>", end);
+    if (!found.hasMatch() || info.isEmpty() || root.isEmpty() || size.isEmpty() || close < 0)
+        throw std::runtime_error("the PDF's document information cannot be completed");
+    QByteArray name = "<FEFF";
+    for (const QChar c : author)
+        name += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    name += '>';
+    QByteArray update = pdf;
+    if (!update.endsWith('\n'))
+        update += '\n';
+    const qsizetype offset = update.size();
+    update += info.toLatin1() + " 0 obj\n<<" + pdf.mid(open + 2, close - open - 2) + "/Author " +
+              name + "\n>>\nendobj\n";
+    const qsizetype xref = update.size();
+    update += "xref\n" + info.toLatin1() + " 1\n" +
+              QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    update += "trailer\n<< /Size " + size.toLatin1() + " /Info " + info.toLatin1() + " 0 R /Root " +
+              root.toLatin1() + " 0 R /Prev " + found.captured(2).toLatin1() + " >>\nstartxref\n" +
+              QByteArray::number(xref) + "\n%%EOF\n";
+    return update;
 }
 
 } // namespace
@@ -98,13 +181,28 @@ void PdfFlow::table(QStringList headers, std::vector<QStringList> rows, QList<qr
                                 std::move(header), std::move(cell)});
 }
 
+void PdfFlow::unit(PdfUnit unit) {
+    m_blocks.emplace_back(std::move(unit));
+}
+
 void PdfFlow::footer(std::function<QString(int, int)> text, PdfTextStyle style, qreal gap) {
-    m_footer = std::move(text);
-    m_footerStyle = std::move(style);
+    footer([text = std::move(text), style = std::move(style)](
+               QPainter& painter, const QRectF& strip, int page,
+               int pages) { drawText(painter, strip, text(page, pages), style); },
+           gap);
+}
+
+void PdfFlow::footer(std::function<void(QPainter&, const QRectF&, int, int)> paint, qreal gap) {
+    m_footer = std::move(paint);
     m_footerGap = gap;
 }
 
-QByteArray PdfFlow::render(const QString& title, const QString& creator) const {
+void PdfFlow::background(std::function<void(QPainter&, const QRectF&)> paint) {
+    m_background = std::move(paint);
+}
+
+QByteArray PdfFlow::render(const QString& title, const QString& creator,
+                           const QString& author) const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -182,6 +280,8 @@ QByteArray PdfFlow::render(const QString& title, const QString& creator) const {
                 }
                 placeRow(table->rows[i], table->cell, false);
             }
+        } else if (const auto* unit = std::get_if<PdfUnit>(&block)) {
+            placeUnit(layout, *unit, &writer, placed);
         }
     }
 
@@ -192,18 +292,19 @@ QByteArray PdfFlow::render(const QString& title, const QString& creator) const {
     for (int current = 0; current < pages; ++current) {
         if (current > 0)
             writer.newPage();
+        if (m_background)
+            m_background(painter, QRectF(QPointF(0, 0), page));
         for (const Placed& item : placed)
             if (item.page == current)
                 item.paint(painter, item.box);
         if (m_footer) {
-            const QString text = m_footer(current + 1, pages);
             const qreal top = body.bottom() + m_footerGap;
-            drawText(painter, QRectF(body.left(), top, body.width(), page.height() - top), text,
-                     m_footerStyle);
+            m_footer(painter, QRectF(body.left(), top, body.width(), page.height() - top),
+                     current + 1, pages);
         }
     }
     painter.end();
-    return bytes;
+    return author.isEmpty() ? bytes : withAuthor(bytes, author);
 }
 
 } // namespace zivazivu

@@ -1,6 +1,7 @@
 // A document that flows over as many A4 pages as it needs: text blocks,
-// gaps, rules and tables whose rows break between pages under a repeated
-// header, and a footer that knows the page number and count.
+// gaps, rules, tables whose rows break between pages under a repeated
+// header, drawn units kept whole, a page background and a footer that knows
+// the page number and count (laid out first, drawn second).
 #pragma once
 
 #include <QByteArray>
@@ -8,6 +9,7 @@
 #include <QFont>
 #include <QList>
 #include <QMarginsF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +17,20 @@
 #include <variant>
 #include <vector>
 
+class QPainter;
+class QPaintDevice;
+
 namespace zivazivu {
+
+// A drawn block whose height follows from the width it gets. It is kept
+// whole on one page; one taller than a page is cut across pages, at the
+// last of its break offsets that fits (or at the page's foot without any).
+struct PdfUnit {
+    std::function<qreal(qreal width, QPaintDevice* device)> height;
+    std::function<void(QPainter& painter, const QRectF& box)> paint;
+    // Offsets from the unit's top where it may be cut, ascending.
+    std::function<std::vector<qreal>(qreal width, QPaintDevice* device)> breaks;
+};
 
 struct PdfTextStyle {
     QFont font;
@@ -34,10 +49,18 @@ public:
     // Columns share the width in the given proportions.
     void table(QStringList headers, std::vector<QStringList> rows, QList<qreal> proportions,
                PdfTextStyle header, PdfTextStyle cell);
+    void unit(PdfUnit unit);
     // The text of page n of m, drawn gap points below the body.
     void footer(std::function<QString(int, int)> text, PdfTextStyle style, qreal gap);
+    // Page n of m drawn in the strip from gap points below the body to the
+    // page's foot.
+    void footer(std::function<void(QPainter&, const QRectF&, int, int)> paint, qreal gap);
+    // Drawn first on every page, over the whole page.
+    void background(std::function<void(QPainter&, const QRectF&)> paint);
 
-    QByteArray render(const QString& title, const QString& creator) const;
+    // `author` goes into the document information beside the title.
+    QByteArray render(const QString& title, const QString& creator,
+                      const QString& author = {}) const;
 
 private:
     struct Text {
@@ -58,12 +81,12 @@ private:
         PdfTextStyle header;
         PdfTextStyle cell;
     };
-    using Block = std::variant<Text, Gap, Rule, Table>;
+    using Block = std::variant<Text, Gap, Rule, Table, PdfUnit>;
 
     QMarginsF m_margins;
     std::vector<Block> m_blocks;
-    std::function<QString(int, int)> m_footer;
-    PdfTextStyle m_footerStyle;
+    std::function<void(QPainter&, const QRectF&, int, int)> m_footer;
+    std::function<void(QPainter&, const QRectF&)> m_background;
     qreal m_footerGap = 0;
 };
 

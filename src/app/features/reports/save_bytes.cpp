@@ -1,6 +1,7 @@
 #include "features/reports/save_bytes.h"
 
 #include "integrations/file_prompt.h"
+#include "l10n/t.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,8 +26,11 @@ QString proposedFolder() {
 QCoro::Task<FileSaveResult> saveBytes(QString fileName, QByteArray bytes, QString mimeType) {
     Q_UNUSED(mimeType); // the desktop dialog filters by extension
     FileRequest request;
-    request.patterns = {QStringLiteral("*.") + QFileInfo(fileName).suffix()};
+    // The part after the last dot, or the whole name without one.
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    request.patterns = {QStringLiteral("*.") + (dot < 0 ? fileName : fileName.mid(dot + 1))};
     request.saveAs = QUrl::fromLocalFile(QDir(proposedFolder()).filePath(fileName));
+    request.title = T()->fssSalveazaRaportul();
     const QList<QUrl> chosen = co_await FilePrompt::instance().ask(std::move(request));
     if (chosen.isEmpty() || !chosen.front().isLocalFile())
         co_return FileSaveResult{std::nullopt, true};

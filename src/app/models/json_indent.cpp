@@ -1,4 +1,4 @@
-#include "features/export/json_indent.h"
+#include "models/json_indent.h"
 
 namespace zivazivu {
 

@@ -1,0 +1,107 @@
+#include "features/reports/report_vocabulary.h"
+
+#include "l10n/t.h"
+
+namespace zivazivu {
+
+QString ReportPeriodLabel::label(ReportPeriod period) {
+    const auto t = T();
+    switch (period) {
+    case ReportPeriod::today:
+        return t->today();
+    case ReportPeriod::days30:
+        return t->hdPeriod30();
+    case ReportPeriod::days90:
+        return t->es90Zile();
+    case ReportPeriod::allTime:
+        return t->rgTotIstoricul();
+    case ReportPeriod::custom:
+        break;
+    }
+    return t->rgPersonalizat();
+}
+
+const QStringList& ReportIncludeKeys::keys() {
+    static const QStringList keys{QStringLiteral("documente"),   QStringLiteral("simptome"),
+                                  QStringLiteral("parametri"),   QStringLiteral("medicamente"),
+                                  QStringLiteral("conversatii"), QStringLiteral("antecedente"),
+                                  QStringLiteral("medici")};
+    return keys;
+}
+
+QMap<QString, QString> ReportIncludeKeys::labels() {
+    const auto t = T();
+    const QStringList& k = keys();
+    return {{k[0], t->commonDocuments()}, {k[1], t->imRingSymptoms()}, {k[2], t->rgParametri()},
+            {k[3], t->fpMedications()},   {k[4], t->acsConversatii()}, {k[5], t->rsAntecedente()},
+            {k[6], t->rsMedici()}};
+}
+
+QString ReportIncludeKeys::labelOf(const QString& key) {
+    return labels().value(key, key);
+}
+
+namespace {
+
+struct FormatRow {
+    const char* key;
+    const char* extension;
+    const char* mimeType;
+};
+
+// In the order of ReportFormat.
+constexpr FormatRow kFormatRows[] = {{"pdf", "pdf", "application/pdf"},
+                                     {"text", "txt", "text/plain;charset=utf-8"},
+                                     {"archive", "zip", "application/zip"}};
+
+const FormatRow& rowOf(ReportFormat format) {
+    return kFormatRows[std::size_t(format)];
+}
+
+} // namespace
+
+QString ReportFormatInfo::key(ReportFormat format) {
+    return QString::fromLatin1(rowOf(format).key);
+}
+
+QString ReportFormatInfo::extension(ReportFormat format) {
+    return QString::fromLatin1(rowOf(format).extension);
+}
+
+QString ReportFormatInfo::mimeType(ReportFormat format) {
+    return QString::fromLatin1(rowOf(format).mimeType);
+}
+
+QString ReportFormatInfo::label(ReportFormat format) {
+    switch (format) {
+    case ReportFormat::pdf:
+        return QStringLiteral("PDF");
+    case ReportFormat::text:
+        break;
+    case ReportFormat::archive:
+        return T()->reArhivaZip();
+    }
+    return QStringLiteral("Text");
+}
+
+QString ReportFormatInfo::description(ReportFormat format) {
+    const auto t = T();
+    switch (format) {
+    case ReportFormat::pdf:
+        return t->reDocumentPaginatGataDeTiparit();
+    case ReportFormat::text:
+        break;
+    case ReportFormat::archive:
+        return t->rePdfTextDateJsonIntr();
+    }
+    return t->reFisierTxtSimpluUsorDe();
+}
+
+ReportFormat ReportFormatInfo::fromKey(const QString& key) {
+    for (ReportFormat format : kReportFormats)
+        if (ReportFormatInfo::key(format) == key)
+            return format;
+    return ReportFormat::text;
+}
+
+} // namespace zivazivu

@@ -1,0 +1,226 @@
+// The report text, line by line, and its structured twin.
+#include "features/reports/report_generator.h"
+#include "features/reports/report_test_data.h"
+#include "l10n/current_locale.h"
+#include "support/scoped_time_zone.h"
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace zivazivu::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ReportText : public ::testing::Test {
+protected:
+    ReportText() {
+        clock.install();
+        CurrentLocale::set(u"ro"_s, u"RO"_s);
+    }
+    ~ReportText() override { CurrentLocale::set(u"ro"_s, u"RO"_s); }
+
+    ScopedTimeZone zone{"Europe/Bucharest"};
+    ManualClock clock{localAt(2025, 1, 12, 9, 30).toUTC()};
+    ReportRecordData record;
+};
+
+const QStringList kAll = ReportIncludeKeys::keys();
+
+QString header(const QString& period, const QString& include) {
+    return u"RAPORT ZIVAZIVU\nGenerat: 12 ianuarie 2025, 09:30\nPerioadă: "_s + period +
+           u"\nInclude: "_s + include + u"\n============================================\n"_s;
+}
+
+TEST_F(ReportText, WritesTheRomanianExampleByteForByte) {
+    record.documents = {document(u"Hemoleucogramă"_s, u"lab"_s, localAt(2025, 1, 5))};
+    record.symptoms = {
+        symptom(u"durere de cap"_s, 6, u"  după-amiaza "_s, localAt(2025, 1, 8, 16))};
+    const GeneratedReport report =
+        generate(record, ReportPeriod::days30, {u"documente"_s, u"simptome"_s, u"medici"_s});
+
+    const QString expected = header(u"30 zile"_s, u"Documente, Simptome, Medici"_s) +
+                             u"\nDOCUMENTE\n- Hemoleucogramă (Analize) — 5 ian. 2025\n"
+                             u"\nSIMPTOME\n- 8 ian. 2025: durere de cap · intensitate 6/10 — "
+                             u"după-amiaza\n"
+                             u"\nMEDICI\nNiciun medic trecut.\n"_s;
+    EXPECT_EQ(report.text.toUtf8(), expected.toUtf8());
+
+    ASSERT_EQ(report.data.sections.size(), 3u);
+    const ReportSection& symptoms = report.data.sections[1];
+    EXPECT_EQ(symptoms.key, u"simptome");
+    EXPECT_EQ(symptoms.title, u"Simptome");
+    ASSERT_EQ(symptoms.items.size(), 1u);
+    EXPECT_EQ(symptoms.items[0].note, u"după-amiaza"_s);
+    EXPECT_EQ(symptoms.items[0].severity, 6);
+    EXPECT_EQ(report.data.sections[0].items[0].tag, u"Analize"_s);
+    EXPECT_EQ(report.data.sections[2].emptyText, u"Niciun medic trecut."_s);
+}
+
+TEST_F(ReportText, ReadsBackThroughTheTextReader) {
+    record.documents = {document(u"Hemoleucogramă"_s, u"lab"_s, localAt(2025, 1, 5))};
+    record.symptoms = {symptom(u"durere de cap"_s, 6, u"după-amiaza"_s, localAt(2025, 1, 8))};
+    const GeneratedReport report = generate(record, ReportPeriod::days30, kAll);
+
+    const ReportData read = ReportData::fromText(report.text);
+    ASSERT_EQ(read.sections.size(), 7u);
+    for (std::size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(read.sections[i].items.size(), report.data.sections[i].items.size()) << i;
+    EXPECT_EQ(read.sections[0].key, u"documente");
+    EXPECT_EQ(read.sections[0].items[0].date, u"5 ian. 2025"_s);
+    const ReportItem& symptom = read.sections[1].items[0];
+    EXPECT_EQ(symptom.title, u"durere de cap");
+    EXPECT_EQ(symptom.date, u"8 ian. 2025"_s);
+    EXPECT_EQ(symptom.severity, 6);
+    EXPECT_EQ(symptom.note, u"după-amiaza"_s);
+    EXPECT_EQ(read.sections[4].key, u"conversatii");
+    EXPECT_EQ(read.sections[6].emptyText, u"Niciun medic trecut."_s);
+}
+
+struct Case {
+    const char* name;
+    ReportPeriod period;
+    QStringList keys;
+    std::function<void(ReportRecordData&)> arrange;
+    QString body; // every line after the header
+    QString include;
+    std::optional<QDateTime> start = {};
+    std::optional<QDateTime> end = {};
+};
+
+class ReportTextCases : public ReportText, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(ReportTextCases, WritesTheLines) {
+    const Case& c = GetParam();
+    if (c.arrange)
+        c.arrange(record);
+    const GeneratedReport report = generate(record, c.period, c.keys, c.start, c.end);
+    EXPECT_EQ(report.text, header(ReportPeriodLabel::label(c.period), c.include) + c.body);
+    QStringList known;
+    for (const ReportSection& section : report.data.sections)
+        known.append(section.key);
+    QStringList expected;
+    for (const QString& key : kAll)
+        if (c.keys.contains(key))
+            expected.append(key);
+    EXPECT_EQ(known, expected);
+}
+
+const SymptomEntry kLastDayEvening =
+    symptom(u"tuse"_s, std::nullopt, u"  "_s, localAt(2025, 1, 10, 23, 59));
+
+INSTANTIATE_TEST_SUITE_P(
+    Generator, ReportTextCases,
+    ::testing::Values(
+        Case{"NoKeys", ReportPeriod::days30, {}, {}, {}, {}},
+        Case{"UnknownKeysOnlyInTheHeader",
+             ReportPeriod::days30,
+             {u"altceva"_s},
+             {},
+             {},
+             u"altceva"_s},
+        Case{"DoctorsFirstKeepTheSectionOrder",
+             ReportPeriod::today,
+             {u"medici"_s, u"documente"_s},
+             [](ReportRecordData& r) {
+                 CareContact contact;
+                 contact.kind = u"family_doctor"_s;
+                 contact.name = u"Dr. Ileana Vârlan"_s;
+                 contact.specialty = u"Medicină de familie"_s;
+                 contact.phone = u"+40 721 000 111"_s;
+                 CareContact bare;
+                 bare.kind = u"unheard_of"_s;
+                 bare.name = u"Clinica Sănătatea"_s;
+                 r.careTeam = {contact, bare};
+             },
+             u"\nDOCUMENTE\nNiciun document în această perioadă.\n"
+             u"\nMEDICI\n- Dr. Ileana Vârlan — Medic de familie · Medicină de familie · "
+             u"+40 721 000 111\n- Clinica Sănătatea — Altul\n"_s,
+             u"Medici, Documente"_s},
+        Case{"AllTimeLeavesOutTheFutureAndTheUndated",
+             ReportPeriod::allTime,
+             {u"documente"_s},
+             [](ReportRecordData& r) {
+                 r.documents = {
+                     document(u"RMN genunchi"_s, u"imaging"_s, localAt(2019, 3, 2)),
+                     document(u"Programare"_s, u"lab_report"_s, localAt(2025, 1, 19)),
+                     document(u"Fără dată"_s, std::nullopt, std::nullopt),
+                     document(u"Bilet de externare"_s, u"discharge_note"_s, localAt(2024, 6, 1)),
+                     document(u"Analize sânge"_s, u"lab_report"_s, localAt(2024, 12, 1))};
+             },
+             u"\nDOCUMENTE\n- RMN genunchi (Investigație) — 2 mar. 2019\n"
+             u"- Bilet de externare (Scrisoare medicală) — 1 iun. 2024\n"
+             u"- Analize sânge (Analize) — 1 dec. 2024\n"_s,
+             u"Documente"_s},
+        Case{"AFailingServiceWritesItsLineAndTheOthersGoOn",
+             ReportPeriod::days90,
+             {u"simptome"_s, u"medicamente"_s},
+             [](ReportRecordData& r) {
+                 r.failing = {u"simptome"_s};
+                 MedicationEntry ended;
+                 ended.name = u"Amoxicilină"_s;
+                 ended.doseValue = 500;
+                 ended.doseUnit = u"mg"_s;
+                 ended.frequency = u"de 3 ori pe zi"_s;
+                 ended.status = u"stopped"_s;
+                 MedicationEntry active;
+                 active.name = u"Vitamina D"_s;
+                 active.doseValue = 0.25;
+                 r.medications = {ended, active};
+             },
+             u"\nSIMPTOME\nNu s-au putut încărca simptomele.\n"
+             u"\nMEDICAMENTE\n- Amoxicilină 500.0mg · de 3 ori pe zi (încheiat)\n"
+             u"- Vitamina D 0.25 (activ)\n"_s,
+             u"Simptome, Medicamente"_s},
+        Case{"ACustomRangeHoldsItsLastDay",
+             ReportPeriod::custom,
+             {u"simptome"_s},
+             [](ReportRecordData& r) {
+                 r.symptoms = {
+                     symptom(u"febră"_s, 7, std::nullopt, localAt(2025, 1, 10, 0, 0)),
+                     kLastDayEvening,
+                     symptom(u"frisoane"_s, 3, std::nullopt, localAt(2025, 1, 11, 0, 0)),
+                     symptom(u"oboseală"_s, 2, std::nullopt, localAt(2025, 1, 9, 23, 59))};
+             },
+             u"\nSIMPTOME\n- 10 ian. 2025: febră · intensitate 7/10\n- 10 ian. 2025: tuse\n"_s,
+             u"Simptome"_s,
+             localAt(2025, 1, 10, 0, 0),
+             localAt(2025, 1, 10, 0, 0)}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST_F(ReportText, KeepsTheFixedRomanianWordsInEnglish) {
+    CurrentLocale::set(QLocale(u"en"_s));
+    VitalsEntry reading;
+    reading.pulse = 72;
+    reading.systolic = 120;
+    reading.diastolic = 80;
+    reading.temperature = 36.66;
+    reading.spo2 = 97.6;
+    reading.measuredAt = localAt(2025, 1, 11, 8);
+    record.vitals = {reading};
+    chat::Conversation conversation;
+    conversation.title = u"Sleep questions"_s;
+    conversation.createdAt = localAt(2024, 12, 1);
+    conversation.updatedAt = localAt(2025, 1, 2);
+    record.conversations = {conversation};
+    record.familyHistory.relatives = {{u"Maria"_s, u"mother"_s, {{u"Diabetes"_s, u"E11"_s, {}}}}};
+
+    const GeneratedReport report = generate(record, ReportPeriod::days30,
+                                            {u"parametri"_s, u"conversatii"_s, u"antecedente"_s});
+    EXPECT_EQ(report.text,
+              u"RAPORT ZIVAZIVU\nGenerat: 12 January 2025, 09:30\nPeriod: 30 days\n"
+              u"Include: Vitals, Conversations, Family history\n"
+              u"============================================\n"
+              u"\nPARAMETRI VITALI\n- 11 Jan 2025: puls 72 bpm · TA 120/80 · temp 36.7°C · "
+              u"SpO2 98%\n"
+              u"\nCONVERSATIONS WITH THE ASSISTANT\n- Sleep questions — 2 Jan 2025\n"
+              u"\nFAMILY HISTORY\n- Diabetes — mother\n"_s);
+    const ReportItem& vitals = report.data.sections[0].items[0];
+    ASSERT_EQ(vitals.metrics.size(), 4u);
+    EXPECT_EQ(vitals.metrics[2].value, u"36.7 °C"_s);
+    EXPECT_EQ(vitals.metrics[3].label, u"SpO2"_s);
+    EXPECT_EQ(report.data.sections[2].items[0].tag, u"E11"_s);
+    EXPECT_EQ(report.data.sections[1].title, u"Conversations with the assistant"_s);
+}
+
+} // namespace

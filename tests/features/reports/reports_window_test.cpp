@@ -1,0 +1,155 @@
+// The reports page in a real window against the stand-in's demo family on a
+// fixed day: a report generated from the keyboard, the history card at three
+// widths, the report menu, light and dark.
+#include "features/reports/reports_local_store.h"
+#include "features/reports/reports_page_state.h"
+#include "l10n/current_locale.h"
+#include "services/standin_round_trip_fixture.h"
+#include "shell/fake_file_prompt.h"
+#include "state/active_profile_state.h"
+#include "support/manual_animation_driver.h"
+#include "support/manual_clock.h"
+#include "support/memory_preferences_store.h"
+#include "support/scene_items.h"
+#include "support/scene_window.h"
+#include "support/sync_wait.h"
+
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::syncWait;
+
+namespace {
+
+const QByteArray kScreen = R"(
+import QtQuick
+import Zivazivu.Features.Reports
+import Zivazivu.Theme
+
+Rectangle {
+    color: MTokens.background
+    ReportsPage { anchors.fill: parent }
+}
+)";
+
+const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 30), Qt::UTC);
+
+PatientProfile ana() {
+    PatientProfile person;
+    person.id = 101;
+    person.displayName = u"Ana Popescu"_s;
+    person.isPrimary = true;
+    person.isActive = true;
+    person.age = 38;
+    person.bloodType = u"A+"_s;
+    return person;
+}
+
+class ReportsWindow : public zivazivu::testing::StandinRoundTrip {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    ReportsWindow()
+        : StandinRoundTrip(kNow) {
+        zivazivu::testing::MemoryPreferencesStore::installFresh();
+        clock.install();
+        CurrentLocale::set(u"ro"_s, u"RO"_s);
+        ActiveProfileState::instance().setProfilesForTesting({ana()}, ana());
+        ReportsLocalStore::setPlace(folder.path(), [] { return std::optional(u"uid-ana"_s); });
+    }
+    ~ReportsWindow() override {
+        ReportsLocalStore::setPlace({}, {});
+        ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);
+    }
+
+    ReportsPageState* page() { return scene.root()->findChild<ReportsPageState*>(); }
+
+    QQuickItem* named(const char* name) {
+        return zivazivu::testing::findSceneItem(scene.view(), QString::fromLatin1(name));
+    }
+
+    [[nodiscard]] bool settled(const std::function<bool()>& done) {
+        const bool ended = scene.settleUntil(done);
+        scene.settle(2s);
+        return ended;
+    }
+
+    void shoot(const QString& name) {
+        scene.shootAndCompare(name, u"tests/features/reports/reference"_s);
+    }
+
+    zivazivu::testing::ManualClock clock{kNow};
+    QTemporaryDir folder;
+    zivazivu::testing::FakeFilePrompt prompt;
+    zivazivu::testing::SceneWindow scene;
+};
+
+TEST_F(ReportsWindow, GeneratesFromTheKeyboardAndShowsTheHistory) {
+    ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {1100, 1900}));
+    ASSERT_TRUE(settled([&] { return page() && page()->historyLoaded(); }));
+    EXPECT_EQ(page()->history().size(), 0);
+
+    QQuickItem* generate = named("report-generate");
+    ASSERT_TRUE(generate);
+    // The kit's button takes focus on the button inside it.
+    generate->childItems().front()->forceActiveFocus();
+    QTest::keyClick(&scene.view(), Qt::Key_Space);
+    ASSERT_TRUE(settled([&] { return page()->history().size() == 1 && !page()->generating(); }))
+        << "generating " << page()->generating() << ", kept " << page()->history().size();
+    ASSERT_EQ(prompt.requests.size(), 1);
+    EXPECT_TRUE(prompt.requests[0].saveAs.toLocalFile().endsWith(u".pdf"_s));
+    const QString text = syncWait(ReportsLocalStore::list()).front().content;
+    EXPECT_TRUE(text.contains(u"\nSIMPTOME\n- "_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"\nMEDICAMENTE\n- "_s)) << text.toStdString();
+
+    for (int width : {1100, 820, 599}) {
+        scene.view().resize(width, 1900);
+        scene.settle(2s);
+        shoot(u"reports_page_%1"_s.arg(width));
+    }
+    scene.setDark(true);
+    scene.settle(2s);
+    shoot(u"reports_page_599_dark"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(ReportsWindow, OpensTheMenuOfAKeptReport) {
+    ReportRecord record;
+    record.id = u"1797197400000"_s;
+    record.generatedAt = QDateTime(QDate(2026, 12, 13), QTime(21, 30));
+    record.periodLabel = u"30 zile"_s;
+    record.includedLabels = {u"Documente"_s, u"Simptome"_s, u"Medici"_s};
+    record.content = u"RAPORT ZIVAZIVU\nGenerat: 13 decembrie 2026, 21:30\nPerioadă: 30 zile\n"
+                     u"Include: Documente, Simptome, Medici\n"
+                     u"============================================\n\n"
+                     u"SIMPTOME\n- 8 dec. 2026: durere de cap · intensitate 6/10 — după-amiaza\n"_s;
+    record.format = u"text"_s;
+    record.profileId = 101;
+    syncWait(ReportsLocalStore::add(record));
+
+    ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {1100, 1300}));
+    ASSERT_TRUE(settled([&] { return page() && page()->history().size() == 1; }));
+    QQuickItem* card = named("report-card-0");
+    ASSERT_TRUE(card);
+    card->forceActiveFocus();
+    QTest::keyClick(&scene.view(), Qt::Key_Return);
+    ASSERT_TRUE(settled([&] { return !page()->menu().isEmpty(); }));
+    shoot(u"reports_menu"_s);
+    scene.setDark(true);
+    scene.settle(2s);
+    shoot(u"reports_menu_dark"_s);
+
+    QTest::keyClick(&scene.view(), Qt::Key_Escape);
+    ASSERT_TRUE(settled([&] { return page()->menu().isEmpty(); }));
+    EXPECT_EQ(page()->history().size(), 1) << "closing does nothing else";
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+} // namespace
