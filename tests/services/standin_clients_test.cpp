@@ -115,8 +115,8 @@ TEST_F(StandinClients, TheCalendarCareTeamAndFiguresRead) {
         run(CalendarEventsApi::getEvents(today, today.addDays(14), EventCategory::appointment));
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].details.priceLabel(), QStringLiteral("0 lei"));
-    EXPECT_EQ(run(FamilyCareApi::careTeam()).size(), 9u);
-    EXPECT_EQ(run(FamilyCareApi::careTeam(true)).size(), 4u);
+    EXPECT_EQ(run(FamilyCareApi::careTeam()).size(), 10u);
+    EXPECT_EQ(run(FamilyCareApi::careTeam(true)).size(), 5u);
     actAs(102);
     const FamilyHistory history = run(FamilyCareApi::familyHistory());
     ASSERT_EQ(history.relatives.size(), 1u);
