@@ -20,7 +20,7 @@ PressScale {
     signal clicked
 
     implicitHeight: 48
-    implicitWidth: row.implicitWidth + 32
+    implicitWidth: label.implicitWidth + (root.icon !== "" ? 26 : 0) + 32
     focusRadius: 16
     Accessible.role: Accessible.Button
     Accessible.name: root.label
@@ -48,7 +48,6 @@ PressScale {
         id: row
 
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, root.width - 24)
         visible: !root.loading
         spacing: 8
 
@@ -63,8 +62,10 @@ PressScale {
         }
 
         Text {
+            id: label
+
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, row.width - (root.icon !== "" ? 26 : 0))
+            width: Math.min(label.implicitWidth, root.width - 24 - (root.icon !== "" ? 26 : 0))
             text: root.label
             textFormat: Text.PlainText
             elide: Text.ElideRight

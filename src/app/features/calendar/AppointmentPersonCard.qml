@@ -55,16 +55,25 @@ MCard {
         }
 
         Flow {
-            width: Math.min(parent.width, implicitWidth)
-            anchors.horizontalCenter: parent.horizontalCenter
+            id: pills
+
+            // Centred while it fits on one line.
+            x: Math.max(0, (parent.width - pills.lineWidth) / 2)
+            width: parent.width - pills.x
             spacing: 6
 
+            readonly property real lineWidth: status.implicitWidth + (price.visible ? price.implicitWidth + 6 : 0) + (owner.visible ? owner.implicitWidth + 6 : 0)
+
             AppointmentPill {
+                id: status
+
                 text: root.screen.fromClinic ? L10n.t.asFacutaDeClinica : root.screen.confirmed ? L10n.t.asConfirmata : L10n.t.asDeConfirmat
                 tint: root.screen.fromClinic ? root.screen.accent : root.screen.confirmed ? root.screen.green : root.screen.amber
             }
 
             AppointmentPill {
+                id: price
+
                 visible: root.screen.priceLabel !== ""
                 text: root.screen.priceLabel
                 icon: Glyphs.receipt
@@ -72,6 +81,8 @@ MCard {
             }
 
             OwnerChip {
+                id: owner
+
                 owner: root.screen.own ? "" : root.screen.profileName
             }
         }

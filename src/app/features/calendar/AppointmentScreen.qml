@@ -298,20 +298,20 @@ Popup {
 
                             width: (sections.width - 12) / 2
                             implicitHeight: 72
-                            padding: 14
+                            padding: 12
 
                             MIconBadge {
                                 id: slotBadge
 
                                 anchors.verticalCenter: parent.verticalCenter
-                                size: 36
+                                size: 32
                                 icon: slot.modelData.icon
                                 color: root.accent
                             }
 
                             Column {
                                 anchors.left: slotBadge.right
-                                anchors.leftMargin: 10
+                                anchors.leftMargin: 8
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
 
@@ -320,7 +320,7 @@ Popup {
                                     text: slot.modelData.top
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
-                                    font: MText.adjust(MText.body, 15, 700)
+                                    font: MText.adjust(MText.body, 14, 700)
                                     color: MTokens.textPrimary
                                 }
 
