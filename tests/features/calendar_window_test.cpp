@@ -1,6 +1,7 @@
 // The medical calendar in a real window against the stand-in's demo family
 // on a fixed day, so that its pictures can be kept: the phone, tablet and
 // desktop layouts, light and dark, and the event editor.
+#include "features/calendar/appointment_screen_state.h"
 #include "features/calendar/calendar_page_state.h"
 
 #include "l10n/current_locale.h"
@@ -95,6 +96,24 @@ TEST_F(CalendarWindow, TheEventEditorForANewEvent) {
     }));
     scene.settle();
     shoot(u"calendar_editor"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(CalendarWindow, AnUpcomingAppointmentOpensItsScreen) {
+    ASSERT_NO_FATAL_FAILURE(open(1400));
+    QString key;
+    for (const QVariant& entry : page()->upcoming())
+        if (entry.toMap().value(u"title"_s) == u"Control cardiologic"_s)
+            key = entry.toMap().value(u"key"_s).toString();
+    ASSERT_FALSE(key.isEmpty());
+    page()->open(key);
+    AppointmentScreenState* screen = nullptr;
+    ASSERT_TRUE(scene.settleUntil([&] {
+        screen = scene.root()->findChild<AppointmentScreenState*>();
+        return screen && !screen->phone().isEmpty();
+    }));
+    EXPECT_EQ(screen->eventTitle(), u"Control cardiologic"_s);
+    EXPECT_EQ(screen->personName(), u"Dr. Sorin Matei"_s);
     EXPECT_EQ(scene.warnings(), "");
 }
 

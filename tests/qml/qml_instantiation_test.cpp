@@ -630,6 +630,20 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         return {{QStringLiteral("page"), QVariant::fromValue(made(engine, "CalendarPageState"))}};
     if (file == u"EventDetailsBlock.qml")
         return {{QStringLiteral("form"), QVariant::fromValue(made(engine, "EventEditorState"))}};
+    static const QStringList appointmentDocumentParts{QStringLiteral("AppointmentDocuments.qml"),
+                                                      QStringLiteral("AppointmentPeriodSheet.qml"),
+                                                      QStringLiteral("AppointmentPickSheet.qml")};
+    if (appointmentDocumentParts.contains(file))
+        return {{QStringLiteral("docs"),
+                 QVariant::fromValue(made(engine, "AppointmentDocumentsState"))}};
+    static const QStringList appointmentCards{QStringLiteral("AppointmentLocationCard.qml"),
+                                              QStringLiteral("AppointmentPaymentCard.qml"),
+                                              QStringLiteral("AppointmentPersonCard.qml")};
+    if (appointmentCards.contains(file))
+        return {
+            {QStringLiteral("screen"), QVariant::fromValue(made(engine, "AppointmentScreenState"))},
+            {QStringLiteral("green"), QColor(0x10, 0xB9, 0x81)},
+            {QStringLiteral("amber"), QColor(0xF5, 0x9E, 0x0B)}};
     const QVariantMap choice{{QStringLiteral("key"), QStringLiteral("child")},
                              {QStringLiteral("label"), QStringLiteral("Copil")}};
     const QVariantMap delegate{{QStringLiteral("modelData"), person()},
@@ -783,6 +797,18 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
                        {QStringLiteral("dots"), QVariantList{QColor(0x9575CD)}}}}}},
         {QStringLiteral("EventCard.qml"), {{QStringLiteral("entry"), calendarEntry()}}},
         {QStringLiteral("EventCardCompact.qml"), {{QStringLiteral("entry"), calendarEntry()}}},
+        {QStringLiteral("AppointmentDocRow.qml"),
+         {{QStringLiteral("row"),
+           QVariantMap{{QStringLiteral("id"), 5},
+                       {QStringLiteral("title"), QStringLiteral("EKG")},
+                       {QStringLiteral("date"), QStringLiteral("2 nov 2026")},
+                       {QStringLiteral("report"), false},
+                       {QStringLiteral("kind"), 3},
+                       {QStringLiteral("color"), QColor(0x25, 0x63, 0xEB)}}}}},
+        {QStringLiteral("AppointmentPill.qml"),
+         {{QStringLiteral("text"), QStringLiteral("150 lei")}}},
+        {QStringLiteral("AppointmentSection.qml"),
+         {{QStringLiteral("title"), QStringLiteral("Plată")}}},
         {QStringLiteral("OwnerChip.qml"), {{QStringLiteral("owner"), QStringLiteral("Ioana")}}},
         {QStringLiteral("PhoneHintCard.qml"),
          {{QStringLiteral("text"), QStringLiteral("Telefon")}}},

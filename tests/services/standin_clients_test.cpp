@@ -108,15 +108,16 @@ TEST_F(StandinClients, APersonOfAnotherAccountIsRefused) {
 }
 
 TEST_F(StandinClients, TheCalendarCareTeamAndFiguresRead) {
-    // The family doctor, the dentist and the ultrasound the clinic booked
-    // ahead, whatever the day.
+    // The family doctor, the dentist, the ultrasound the clinic booked, and
+    // the cardiology visit with its ECG at the same hour, ahead whatever the
+    // day.
     const QDateTime today(QDate::currentDate(), QTime(0, 0), Qt::LocalTime);
     const auto events =
         run(CalendarEventsApi::getEvents(today, today.addDays(14), EventCategory::appointment));
-    ASSERT_EQ(events.size(), 3u);
+    ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].details.priceLabel(), QStringLiteral("0 lei"));
-    EXPECT_EQ(run(FamilyCareApi::careTeam()).size(), 9u);
-    EXPECT_EQ(run(FamilyCareApi::careTeam(true)).size(), 4u);
+    EXPECT_EQ(run(FamilyCareApi::careTeam()).size(), 10u);
+    EXPECT_EQ(run(FamilyCareApi::careTeam(true)).size(), 5u);
     actAs(102);
     const FamilyHistory history = run(FamilyCareApi::familyHistory());
     ASSERT_EQ(history.relatives.size(), 1u);

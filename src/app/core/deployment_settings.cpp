@@ -76,6 +76,7 @@ DeploymentSettings DeploymentSettings::read(const QProcessEnvironment& environme
     s.liveSync = source.url("ZIVAZIVU_LIVE_SYNC_URL", QStringLiteral("http://127.0.0.1:8473"));
     s.liveSyncProject = source.text("ZIVAZIVU_LIVE_SYNC_PROJECT", QStringLiteral("demo-zivazivu"));
     s.webSite = source.url("ZIVAZIVU_WEB_SITE_URL", QStringLiteral("http://127.0.0.1:8476"));
+    s.mapsWeb = source.url("ZIVAZIVU_MAPS_URL", QStringLiteral("https://maps.apple.com"));
     const QString identity =
         source.text("ZIVAZIVU_IDENTITY_URL", QStringLiteral("http://127.0.0.1:9099"));
     s.identityToolkit = source.url("ZIVAZIVU_IDENTITY_TOOLKIT_URL",

@@ -23,6 +23,7 @@ struct DeploymentSettings {
     QUrl appServer;           // ZIVAZIVU_APP_SERVER_URL
     QUrl aiServer;            // ZIVAZIVU_AI_SERVER_URL
     QUrl webSite;             // ZIVAZIVU_WEB_SITE_URL
+    QUrl mapsWeb;             // ZIVAZIVU_MAPS_URL: the public maps search, queried with "q"
     QUrl platformServer;      // ZIVAZIVU_PLATFORM_SERVER_URL: the default platform server
     QString platformClientId; // ZIVAZIVU_PLATFORM_CLIENT_ID: the platform's public client id
     // ZIVAZIVU_PLATFORM_CANONICAL_URL: the makers' origin in extension urls

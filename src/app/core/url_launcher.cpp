@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QHostAddress>
 
+#include <algorithm>
+
 namespace zivazivu::UrlLauncher {
 namespace {
 
@@ -12,6 +14,15 @@ std::function<bool(const QUrl&)>& opener() {
     static std::function<bool(const QUrl&)> current;
     return current;
 }
+
+// A number the client built: digits and "+" only, so no parameter or other
+// text rides along to the dialler.
+bool isDialable(const QString& number) {
+    return !number.isEmpty() && std::all_of(number.begin(), number.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u'+';
+    });
+}
+
 } // namespace
 
 bool isAllowed(const QUrl& url) {
@@ -39,7 +50,10 @@ bool open(const QUrl& url) {
 
 bool openContact(const QUrl& url) {
     const bool contactScheme = url.scheme() == u"tel" || url.scheme() == u"mailto";
-    if (!url.isValid() || !contactScheme || !url.host().isEmpty() || url.path().isEmpty()) {
+    const bool badNumber =
+        url.scheme() == u"tel" && (url.hasQuery() || url.hasFragment() || !isDialable(url.path()));
+    if (!url.isValid() || !contactScheme || !url.host().isEmpty() || url.path().isEmpty() ||
+        badNumber) {
         qCWarning(lcLauncher).noquote()
             << "refused to open a contact address of scheme" << url.scheme();
         return false;

@@ -17,8 +17,9 @@ bool isAllowedBase(const QUrl& url);
 // False when the address is not allowed or the system could not open it.
 bool open(const QUrl& url);
 // A "tel:" or "mailto:" address built on the device (telUri, mailtoUri),
-// handed to the system's dialler or mail program; any other scheme, or one
-// that carries a host, is refused.
+// handed to the system's dialler or mail program; any other scheme, one
+// that carries a host, or a "tel:" with anything but digits and "+", is
+// refused.
 bool openContact(const QUrl& url);
 
 // Test seam: null puts the system browser back.

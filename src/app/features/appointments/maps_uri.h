@@ -1,4 +1,5 @@
-// The web maps search for a place or an address.
+// The web maps search for a place or an address, at the maps address of
+// the deployment settings.
 #pragma once
 
 #include <QString>

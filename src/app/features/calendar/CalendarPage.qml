@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.Calendar
-import Zivazivu.Features.Shell
 import Zivazivu.Features.Symptoms
 import Zivazivu.L10n
 import Zivazivu.Mobile
@@ -36,6 +35,10 @@ Item {
         root.openEditor().openNew(start);
     }
 
+    function openAppointment(event: var): void {
+        (appointment.made() as AppointmentScreen).openFor(event);
+    }
+
     function shows(widthClass: string): bool {
         return root.widthClass === widthClass && !page.initialLoading && page.errorText === "";
     }
@@ -54,7 +57,7 @@ Item {
         id: page
 
         onEditRequested: event => root.openEditor().openEdit(event)
-        onAppointmentRequested: title => appointment.openFor(title)
+        onAppointmentRequested: event => root.openAppointment(event)
         onSymptomRequested: (note, notes) => symptom.show(note, notes)
         onNotice: (text, actionLabel, route) => notice.show(text, actionLabel, route)
         onConfirmationRequested: (key, title, text) => {
@@ -101,9 +104,16 @@ Item {
         onChanged: page.afterChange(true)
     }
 
-    // The appointment screen is not part of this build.
-    FlowPlaceholderDialog {
+    // Made when first opened; the lists reload after each of its changes.
+    OnDemandPopup {
         id: appointment
+
+        parentItem: root
+        popup: Component {
+            AppointmentScreen {
+                onChanged: page.afterChange(false)
+            }
+        }
     }
 
     NoticeWithAction {

@@ -283,7 +283,7 @@ void CalendarPageState::open(const QString& key) {
         return;
     const auto t = T();
     if (entry->isAppointmentLike())
-        Q_EMIT appointmentRequested(entry->title);
+        Q_EMIT appointmentRequested(QVariant::fromValue(*entry));
     else if (entry->isWeightMirror())
         Q_EMIT notice(t->cpCantaririleSeNoteazaInEcranul(), t->cpDeschide(),
                       QStringLiteral("/bmi"));

@@ -104,7 +104,8 @@ Q_SIGNALS:
     void confirmationRequested(const QString& key, const QString& title, const QString& text);
     // The editor on the entry (a CalendarScheduledEvent).
     void editRequested(const QVariant& event);
-    void appointmentRequested(const QString& title);
+    // The appointment screen on the entry (a CalendarScheduledEvent).
+    void appointmentRequested(const QVariant& event);
     // The viewer on a symptom note (a SymptomEntry) among the notes held
     // (SymptomEntry values).
     void symptomRequested(const QVariant& note, const QVariantList& notes);

@@ -1,0 +1,221 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Features.Calendar
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The appointment's documents and reports: its list, then either the busy
+// line or the report and add buttons, side by side from 420 px.
+MCard {
+    id: root
+
+    required property AppointmentDocumentsState docs
+    property color accent: MTokens.accent
+    readonly property bool wide: root.width >= 420
+
+    implicitHeight: column.implicitHeight + root.topPadding + root.bottomPadding
+
+    Connections {
+        target: root.docs
+
+        function onPickOffered(): void {
+            pickSheet.open({});
+        }
+
+        function onPeriodRequested(): void {
+            periodSheet.open({});
+        }
+    }
+
+    OnDemandPopup {
+        id: addSheet
+
+        parentItem: root
+        popup: Component {
+            Popup {
+                id: sheet
+
+                parent: Overlay.overlay
+                width: Math.min(520, parent ? parent.width : 520)
+                x: parent ? (parent.width - width) / 2 : 0
+                y: parent ? parent.height - height : 0
+                modal: true
+                focus: true
+                padding: 24
+                closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+                onOpened: existing.forceActiveFocus()
+
+                background: Rectangle {
+                    radius: 24
+                    color: MTokens.surface
+                    border.width: 0.5
+                    border.color: MTokens.hairline
+                }
+
+                Column {
+                    width: parent.width
+                    spacing: 8
+
+                    Text {
+                        text: L10n.t.apdAddDocument
+                        textFormat: Text.PlainText
+                        font: MText.adjust(MText.body, 17, 600)
+                        color: MTokens.textPrimary
+                    }
+
+                    KitListRow {
+                        id: existing
+
+                        width: parent.width
+                        icon: Glyphs.folder
+                        actionable: true
+                        title: L10n.t.apdFromExisting
+                        subtitle: L10n.t.apdFromExistingHint
+                        onTapped: {
+                            sheet.close();
+                            root.docs.pickExisting();
+                        }
+                    }
+
+                    KitListRow {
+                        width: parent.width
+                        icon: Glyphs.plus
+                        actionable: true
+                        title: L10n.t.apdNew
+                        subtitle: L10n.t.apdNewHint
+                        onTapped: {
+                            sheet.close();
+                            root.docs.addNew();
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    OnDemandPopup {
+        id: pickSheet
+
+        parentItem: root
+        popup: Component {
+            AppointmentPickSheet {
+                docs: root.docs
+            }
+        }
+    }
+
+    OnDemandPopup {
+        id: periodSheet
+
+        parentItem: root
+        popup: Component {
+            AppointmentPeriodSheet {
+                docs: root.docs
+                accent: root.accent
+            }
+        }
+    }
+
+    Column {
+        id: column
+
+        width: root.width - root.leftPadding - root.rightPadding
+        spacing: 12
+
+        MSkeleton {
+            visible: root.docs.loading
+            width: parent.width
+            height: 44
+        }
+
+        Text {
+            visible: !root.docs.loading && root.docs.rows.length === 0
+            width: parent.width
+            text: L10n.t.apdEmpty
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font: MText.body
+            color: MTokens.textSecondary
+        }
+
+        Column {
+            width: parent.width
+
+            Repeater {
+                model: root.docs.rows
+
+                delegate: Column {
+                    id: entry
+
+                    required property var modelData
+                    required property int index
+
+                    width: column.width
+
+                    Rectangle {
+                        visible: entry.index > 0
+                        width: parent.width
+                        height: 0.5
+                        color: MTokens.hairline
+                    }
+
+                    AppointmentDocRow {
+                        width: parent.width
+                        row: entry.modelData
+                        unlinkable: true
+                        onTapped: root.docs.open(entry.modelData.id)
+                        onUnlinkTapped: root.docs.unlink(entry.modelData.id)
+                    }
+                }
+            }
+        }
+
+        Row {
+            visible: root.docs.busyText !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+
+            BusyIndicator {
+                width: 16
+                height: 16
+                running: parent.visible
+                anchors.verticalCenter: parent.verticalCenter
+            }
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.docs.busyText
+                textFormat: Text.PlainText
+                font: MText.body
+                color: MTokens.textSecondary
+            }
+        }
+
+        Grid {
+            visible: root.docs.busyText === ""
+            width: parent.width
+            columns: root.wide ? 2 : 1
+            spacing: 10
+
+            AppointmentButton {
+                width: root.wide ? (column.width - 10) / 2 : column.width
+                solid: true
+                color: root.accent
+                icon: Glyphs.fileText
+                label: L10n.t.apdReport
+                onClicked: root.docs.report()
+            }
+
+            AppointmentButton {
+                width: root.wide ? (column.width - 10) / 2 : column.width
+                color: root.accent
+                icon: Glyphs.paperclip
+                label: L10n.t.apdAddDocument
+                onClicked: addSheet.open({})
+            }
+        }
+    }
+}

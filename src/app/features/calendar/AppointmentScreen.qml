@@ -1,0 +1,454 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Features.Calendar
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// One appointment or scheduled analysis, as a dialog over the calendar:
+// who and where, when, the documents, the price; confirm, pay, edit and
+// delete. `changed` tells the opener to reload its lists.
+Popup {
+    id: root
+
+    readonly property color accent: screen.accent
+
+    signal changed
+
+    function openFor(event: var): void {
+        screen.event = event;
+        if (screen.editable)
+            docs.event = event;
+        root.open();
+    }
+
+    parent: Overlay.overlay
+    width: Math.min(440, parent ? parent.width - 48 : 440)
+    height: Math.min(header.height + body.contentHeight + 24, parent ? parent.height * 0.92 : 720, parent ? parent.height - 48 : 720)
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    modal: true
+    focus: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onOpened: closeButton.forceActiveFocus()
+    onClosed: {
+        screen.dismissed();
+        docs.dismissed();
+    }
+
+    Overlay.modal: Rectangle {
+        color: MTokens.at(KitPalette.shadow, 0.35)
+    }
+
+    background: Rectangle {
+        radius: 28
+        color: MTokens.background
+        border.width: 0.5
+        border.color: MTokens.hairline
+    }
+
+    AppointmentScreenState {
+        id: screen
+
+        onChanged: root.changed()
+        onDeleted: root.close()
+    }
+
+    AppointmentDocumentsState {
+        id: docs
+    }
+
+    OnDemandPopup {
+        id: editor
+
+        parentItem: root.contentItem
+        popup: Component {
+            AddEventModal {
+                onSaved: (event, category) => screen.edited(event)
+            }
+        }
+    }
+
+    OnDemandPopup {
+        id: deleteQuestion
+
+        parentItem: root.contentItem
+        popup: Component {
+            DeleteConfirmDialog {
+                cancelLabel: L10n.t.commonCancel
+                onConfirmed: screen.remove()
+            }
+        }
+    }
+
+    OnDemandPopup {
+        id: paySheet
+
+        parentItem: root.contentItem
+        popup: Component {
+            Popup {
+                id: sheet
+
+                parent: Overlay.overlay
+                width: Math.min(520, parent ? parent.width : 520)
+                x: parent ? (parent.width - width) / 2 : 0
+                y: parent ? parent.height - height : 0
+                modal: true
+                focus: true
+                padding: 24
+                closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+                onOpened: gotIt.forceActiveFocus()
+
+                background: Rectangle {
+                    radius: 24
+                    color: MTokens.surface
+
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 8
+                        width: 40
+                        height: 4
+                        radius: 2
+                        color: MTokens.hairline
+                    }
+                }
+
+                Column {
+                    width: parent.width
+                    spacing: 14
+
+                    MIconBadge {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        size: 64
+                        icon: Glyphs.receipt
+                        color: root.accent
+                    }
+
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: L10n.t.asPlataInAplicatieVineIn
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font: MText.adjust(MText.body, 18, 700)
+                        color: MTokens.textPrimary
+                    }
+
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: L10n.t.asPanaAtunciPlatestiLaClinica
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font: MText.body
+                        color: MTokens.textSecondary
+                    }
+
+                    AppointmentButton {
+                        id: gotIt
+
+                        width: parent.width
+                        solid: true
+                        color: root.accent
+                        label: L10n.t.asAmInteles
+                        onClicked: sheet.close()
+                    }
+                }
+            }
+        }
+    }
+
+    function edit(): void {
+        (editor.made() as AddEventModal).openEdit(screen.event);
+    }
+
+    function askDelete(): void {
+        (deleteQuestion.made() as DeleteConfirmDialog).ask(screen.analysis ? L10n.t.asStergiAnalizeleProgramate : L10n.t.asStergiProgramarea, L10n.t.asP1DispareDinCalendarDaca(screen.eventTitle));
+    }
+
+    Item {
+        id: header
+
+        width: root.width
+        height: 68
+
+        GlyphButton {
+            id: closeButton
+
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 44
+            height: 44
+            glyph: Glyphs.x
+            tip: L10n.t.trClose
+            onClicked: root.close()
+
+            AppToolTip {
+                visible: closeButton.hovered || closeButton.visualFocus
+                text: L10n.t.trClose
+            }
+        }
+
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - 140
+            horizontalAlignment: Text.AlignHCenter
+            text: screen.title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font: MText.adjust(MText.body, 19, 700)
+            color: MTokens.textPrimary
+        }
+
+        GlyphButton {
+            id: more
+
+            visible: screen.editable
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 44
+            height: 44
+            glyph: Glyphs.ellipsisVertical
+            tip: L10n.t.acsMaiMulte
+            onClicked: menu.popup(more, 0, more.height)
+
+            AppToolTip {
+                visible: more.hovered || more.visualFocus
+                text: L10n.t.acsMaiMulte
+            }
+        }
+
+        Menu {
+            id: menu
+
+            MenuItem {
+                text: L10n.t.edit
+                onTriggered: root.edit()
+            }
+
+            MenuItem {
+                text: L10n.t.delete
+                onTriggered: root.askDelete()
+            }
+        }
+    }
+
+    Flickable {
+        id: body
+
+        y: header.height
+        width: root.width
+        height: root.height - header.height
+        contentHeight: sections.implicitHeight + 24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: sections
+
+            x: 20
+            width: body.width - 40
+            spacing: 18
+
+            AppointmentPersonCard {
+                width: parent.width
+                screen: screen
+            }
+
+            AppointmentButton {
+                visible: screen.phone !== ""
+                width: parent.width
+                color: root.accent
+                icon: Glyphs.phone
+                label: L10n.t.asSunaP1(screen.phone)
+                onClicked: screen.call()
+            }
+
+            AppointmentSection {
+                width: parent.width
+                title: L10n.t.mpProgram
+
+                Row {
+                    width: parent.width
+                    spacing: 12
+
+                    Repeater {
+                        model: [
+                            {
+                                icon: Glyphs.calendar,
+                                top: screen.dateLine,
+                                bottom: screen.weekdayLine
+                            },
+                            {
+                                icon: Glyphs.clock,
+                                top: screen.timeLine,
+                                bottom: screen.durationLine
+                            }
+                        ]
+
+                        delegate: MCard {
+                            id: slot
+
+                            required property var modelData
+
+                            width: (sections.width - 12) / 2
+                            implicitHeight: 72
+                            padding: 12
+
+                            MIconBadge {
+                                id: slotBadge
+
+                                anchors.verticalCenter: parent.verticalCenter
+                                size: 32
+                                icon: slot.modelData.icon
+                                color: root.accent
+                            }
+
+                            Column {
+                                anchors.left: slotBadge.right
+                                anchors.leftMargin: 8
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+
+                                Text {
+                                    width: parent.width
+                                    text: slot.modelData.top
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font: MText.adjust(MText.body, 14, 700)
+                                    color: MTokens.textPrimary
+                                }
+
+                                Text {
+                                    width: parent.width
+                                    text: slot.modelData.bottom
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font: MText.caption
+                                    color: MTokens.textSecondary
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            AppointmentSection {
+                width: parent.width
+                title: L10n.t.asLocatie
+
+                AppointmentLocationCard {
+                    width: parent.width
+                    screen: screen
+                    onEditTapped: root.edit()
+                }
+            }
+
+            AppointmentSection {
+                visible: screen.notes !== ""
+                width: parent.width
+                title: L10n.t.cdNote
+
+                MCard {
+                    width: parent.width
+
+                    Text {
+                        width: parent.width
+                        text: screen.notes
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font: MText.body
+                        color: MTokens.textPrimary
+                    }
+                }
+            }
+
+            AppointmentSection {
+                visible: screen.editable
+                width: parent.width
+                title: L10n.t.apdSection
+
+                AppointmentDocuments {
+                    width: parent.width
+                    docs: docs
+                    accent: root.accent
+                }
+            }
+
+            AppointmentSection {
+                visible: screen.priceLabel !== ""
+                width: parent.width
+                title: L10n.t.asPlata
+
+                AppointmentPaymentCard {
+                    width: parent.width
+                    screen: screen
+                    onPayTapped: paySheet.open({})
+                }
+            }
+
+            Rectangle {
+                visible: screen.fromClinic
+                width: parent.width
+                height: note.implicitHeight + 28
+                radius: 16
+                color: MTokens.at(root.accent, 0.08)
+
+                Text {
+                    id: noteIcon
+
+                    x: 14
+                    y: 14
+                    text: Glyphs.shieldCheck
+                    textFormat: Text.PlainText
+                    font.family: Glyphs.family
+                    font.pixelSize: 18
+                    color: root.accent
+                }
+
+                Text {
+                    id: note
+
+                    x: 44
+                    y: 14
+                    width: parent.width - 58
+                    text: screen.clinicNote
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font: MText.body
+                    color: MTokens.textPrimary
+                }
+            }
+
+            Row {
+                visible: !screen.fromClinic && !screen.mirror
+                width: parent.width
+                spacing: 10
+
+                AppointmentButton {
+                    width: (parent.width - 10) * 2 / 5
+                    color: root.accent
+                    icon: Glyphs.pencil
+                    label: L10n.t.edit
+                    onClicked: root.edit()
+                }
+
+                AppointmentButton {
+                    width: (parent.width - 10) * 3 / 5
+                    solid: true
+                    color: screen.confirmed ? screen.green : root.accent
+                    icon: screen.confirmed ? Glyphs.check : ""
+                    label: screen.confirmed ? L10n.t.asConfirmata : screen.analysis ? L10n.t.asConfirmaAnalizele : L10n.t.asConfirmaProgramarea
+                    loading: screen.busy
+                    actionable: !screen.confirmed
+                    onClicked: screen.confirm()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,125 @@
+// The appointment screen in a real window against the stand-in's demo
+// family on a fixed day: the coming cardiology visit, a scheduled analysis
+// and a visit the clinic made, light and dark, wide and narrow.
+#include "features/calendar/appointment_documents_state.h"
+#include "features/calendar/appointment_screen_state.h"
+#include "l10n/current_locale.h"
+#include "services/calendar_events_api.h"
+#include "services/standin_round_trip_fixture.h"
+#include "support/manual_clock.h"
+#include "support/memory_preferences_store.h"
+#include "support/scene_window.h"
+#include "support/sync_wait.h"
+#include "support/window_screenshot.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::ManualClock;
+
+namespace {
+
+const QByteArray kScreen = R"(
+import QtQuick
+import Zivazivu.Features.Calendar
+import Zivazivu.Theme
+
+Rectangle {
+    color: MTokens.background
+    function show(event: var): void { screen.openFor(event) }
+    AppointmentScreen { id: screen }
+}
+)";
+
+const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
+
+class AppointmentWindow : public zivazivu::testing::StandinRoundTrip {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    AppointmentWindow()
+        : StandinRoundTrip(kNow) {
+        zivazivu::testing::MemoryPreferencesStore::installFresh();
+        clock.install();
+        CurrentLocale::set(QLocale(u"en"_s));
+    }
+    ~AppointmentWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+
+    CalendarScheduledEvent titled(const QString& title) {
+        const std::vector<CalendarScheduledEvent> events =
+            zivazivu::testing::syncWait(CalendarEventsApi::getEvents(
+                kNow, kNow.addDays(40), std::nullopt, EventScope::account));
+        for (const CalendarScheduledEvent& event : events)
+            if (event.title == title)
+                return event;
+        ADD_FAILURE() << "no event " << title.toStdString();
+        return {};
+    }
+
+    // Opens the screen on the event; true once its reads have settled.
+    bool show(const CalendarScheduledEvent& event, int width) {
+        scene.open(kScreen, {width, 1000});
+        QMetaObject::invokeMethod(scene.root(), "show",
+                                  Q_ARG(QVariant, QVariant::fromValue(event)));
+        auto* screen = scene.root()->findChild<AppointmentScreenState*>();
+        auto* docs = scene.root()->findChild<AppointmentDocumentsState*>();
+        const bool settled = screen && docs && scene.settleUntil([&] {
+            return !event.details.careContactId || !screen->phone().isEmpty();
+        }) && scene.settleUntil([&] { return !screen->editable() || !docs->loading(); });
+        scene.settle(2s);
+        return settled;
+    }
+
+    void shootBoth(const QString& name) {
+        zivazivu::testing::shootWindow(scene.view(), name);
+        scene.setDark(true);
+        scene.settle();
+        zivazivu::testing::shootWindow(scene.view(), name + u"_dark"_s);
+        scene.setDark(false);
+    }
+
+    ManualClock clock{kNow};
+    zivazivu::testing::SceneWindow scene;
+};
+
+TEST_F(AppointmentWindow, TheCardiologyVisitWithItsDoctorsPhone) {
+    const CalendarScheduledEvent visit = titled(u"Control cardiologic"_s);
+    for (const int width : {1000, 400}) {
+        SCOPED_TRACE(width);
+        ASSERT_TRUE(show(visit, width));
+        auto* screen = scene.root()->findChild<AppointmentScreenState*>();
+        EXPECT_EQ(screen->phone(), u"+40 (21) 555-0142"_s);
+        EXPECT_TRUE(screen->editable());
+        EXPECT_FALSE(screen->confirmed());
+        EXPECT_EQ(screen->priceLabel(), u"350 lei"_s);
+        shootBoth(u"appointment_%1"_s.arg(width));
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(AppointmentWindow, AScheduledAnalysisAndAClinicMadeVisit) {
+    const struct {
+        QString title;
+        QString name;
+        bool editable;
+    } cases[] = {{u"Analize: TSH și FT4"_s, u"analysis"_s, true},
+                 {u"Ecografie tiroidiană"_s, u"clinic"_s, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const CalendarScheduledEvent event = titled(c.title);
+        for (const int width : {1000, 400}) {
+            ASSERT_TRUE(show(event, width));
+            auto* screen = scene.root()->findChild<AppointmentScreenState*>();
+            EXPECT_EQ(screen->editable(), c.editable);
+            shootBoth(u"appointment_%1_%2"_s.arg(c.name).arg(width));
+        }
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+} // namespace
