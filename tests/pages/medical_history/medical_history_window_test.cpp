@@ -121,7 +121,7 @@ TEST_F(MedicalHistoryWindow, ALabCardOpensItsReportAndTheEntryOpensOverThePage) 
     auto* report = scene.root()->findChild<LabReportView*>();
     EXPECT_FALSE(report->groups().isEmpty()) << "the report shows its values by group";
     shoot(u"medical_history_lab_report"_s);
-    QMetaObject::invokeMethod(report->parent(), "close");
+    QMetaObject::invokeMethod(page()->findChild<QObject*>(u"labReport"_s), "close");
     scene.settle(1s);
 
     QMetaObject::invokeMethod(page(), "addLabs");

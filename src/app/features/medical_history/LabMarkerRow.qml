@@ -30,8 +30,8 @@ Rectangle {
                 return;
             markerField.text = marker;
             unitField.text = unit;
-            root.form.setField(root.index, "unit", unit);
             root.suggestions = [];
+            markerField.forceActiveFocus();
         }
     }
 
@@ -56,10 +56,6 @@ Rectangle {
                 onTextEdited: {
                     root.form.setField(root.index, "marker", text);
                     root.suggestions = root.form.suggestions(root.index);
-                }
-                onActiveFocusChanged: {
-                    if (!activeFocus)
-                        root.suggestions = [];
                 }
                 Keys.onDownPressed: list.forceActiveFocus()
                 Keys.onEscapePressed: event => {
@@ -129,7 +125,7 @@ Rectangle {
         x: 12
         y: 12 + markerField.height + 4
         z: 10
-        visible: root.suggestions.length > 0
+        visible: root.suggestions.length > 0 && (markerField.activeFocus || list.activeFocus)
         width: Math.min(360, markerField.width)
         height: Math.min(220, list.contentHeight + 8)
         radius: 12
@@ -146,6 +142,8 @@ Rectangle {
             model: root.suggestions
             keyNavigationEnabled: true
             Keys.onEscapePressed: markerField.forceActiveFocus()
+            Keys.onReturnPressed: root.form.choose(root.index, list.currentIndex)
+            Keys.onEnterPressed: root.form.choose(root.index, list.currentIndex)
 
             delegate: ItemDelegate {
                 id: suggestion
@@ -154,9 +152,11 @@ Rectangle {
                 required property int index
 
                 width: ListView.view.width
+                // A click leaves the focus in the marker field, so the list
+                // stays until the choice is made.
+                focusPolicy: Qt.NoFocus
                 highlighted: ListView.isCurrentItem && list.activeFocus
                 onClicked: root.form.choose(root.index, suggestion.index)
-                Keys.onReturnPressed: root.form.choose(root.index, suggestion.index)
 
                 contentItem: Item {
                     implicitHeight: 22

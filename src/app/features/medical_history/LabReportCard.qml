@@ -83,15 +83,28 @@ Item {
                         radius: 11
                         color: MTokens.at(KitPalette.onBrand, 0.16)
 
-                        Text {
+                        Row {
                             id: pagesText
 
                             anchors.centerIn: parent
-                            text: Glyphs.fileText + " " + root.card.pages
-                            textFormat: Text.PlainText
-                            font.family: Glyphs.family
-                            font.pixelSize: 11
-                            color: KitPalette.onBrand
+                            spacing: 4
+
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: Glyphs.fileText
+                                textFormat: Text.PlainText
+                                font.family: Glyphs.family
+                                font.pixelSize: 11
+                                color: KitPalette.onBrand
+                            }
+
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: String(root.card.pages)
+                                textFormat: Text.PlainText
+                                font: MText.adjust(MText.small, 11, Font.DemiBold)
+                                color: KitPalette.onBrand
+                            }
                         }
                     }
                 }

@@ -38,9 +38,10 @@ Item {
     }
 
     function addLabs(): void {
-        const dialog = labEntry.createObject(root);
+        const dialog = labEntry.createObject(root) as LabEntryDialog;
         dialog.saved.connect(created => record.appendLabs(created));
-        dialog.closed.connect(() => dialog.destroy());
+        // Each entry starts from an empty form.
+        dialog.closed.connect(dialog.destroy);
         dialog.open();
     }
 
@@ -102,6 +103,7 @@ Item {
 
         parentItem: root
         popup: LabReportScreen {
+            objectName: "labReport"
             files: reportFiles.files
             onPageChosen: index => reportFiles.open(index)
         }
