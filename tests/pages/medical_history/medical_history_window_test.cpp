@@ -89,6 +89,16 @@ TEST_F(MedicalHistoryWindow, TheWholeRecordWideAndNarrowLightAndDark) {
     scene.view().resize(899, 1000);
     scene.settle(1s);
     EXPECT_FALSE(item(u"index-documents"_s)->isVisible()) << "the chip row below 900 px";
+    QQuickItem* chips = item(u"chips"_s);
+    ASSERT_NE(chips, nullptr);
+    chips->setProperty("currentIndex", int(RecordSectionId::visits));
+    EXPECT_EQ(state()->active(), int(RecordSectionId::visits)) << "a chip jumps to its section";
+    state()->jumpTo(int(RecordSectionId::labs));
+    EXPECT_EQ(chips->property("currentIndex").toInt(), int(RecordSectionId::labs))
+        << "the row follows the page after a chip was chosen";
+    scene.settle(1s);
+    state()->jumpTo(int(RecordSectionId::summary));
+    scene.settle(1s);
     shoot(u"medical_history_narrow"_s);
     scene.setDark(true);
     shoot(u"medical_history_narrow_dark"_s);

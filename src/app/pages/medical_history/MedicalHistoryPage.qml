@@ -79,6 +79,17 @@ Item {
         onScrollRequested: section => root.scrollTo(section)
     }
 
+    // A tap on a chip sets the row's choice itself, so the highlight follows
+    // the page by assignment rather than by a binding.
+    Connections {
+        target: record
+
+        function onActiveChanged(): void {
+            chips.selectedIndex = record.active;
+            chips.positionViewAtIndex(record.active, ListView.Contain);
+        }
+    }
+
     PendingAddReceiver {
         key: "/medical-history"
         onReceived: record.requestAdd()
@@ -125,6 +136,8 @@ Item {
     RecordChips {
         id: chips
 
+        objectName: "chips"
+
         anchors.top: banner.bottom
         anchors.topMargin: 8
         x: 16
@@ -132,7 +145,7 @@ Item {
         visible: !root.wide && !record.loading
         height: visible ? implicitHeight : 0
         labels: root.sections.map(section => section.label)
-        selectedIndex: record.active
+        selectedIndex: 0
         onChosen: index => {
             if (index >= 0 && index !== record.active)
                 record.jumpTo(index);
