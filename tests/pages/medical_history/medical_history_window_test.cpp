@@ -4,6 +4,7 @@
 // and the hand entry of lab results.
 #include "features/documents/pdf_first_page_images.h"
 #include "features/medical_history/lab_report_views.h"
+#include "features/notifications/new_data_notice.h"
 #include "pages/medical_history/medical_history_page_state.h"
 #include "pages/medical_history/record_section_id.h"
 
@@ -20,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace zivazivu;
 using namespace std::chrono_literals;
@@ -81,6 +84,17 @@ TEST_F(MedicalHistoryWindow, TheWholeRecordWideAndNarrowLightAndDark) {
     for (int i = 0; i < kRecordSectionCount; ++i)
         EXPECT_NE(item(u"section-"_s + recordSectionName(RecordSectionId(i))), nullptr) << i;
     EXPECT_GT(state()->sections()[int(RecordSectionId::labs)].toMap().value(u"count"_s).toInt(), 0);
+    ASSERT_NE(item(u"newDataNotice"_s), nullptr);
+    auto* notice = item(u"newDataNotice"_s)->findChild<NewDataNoticeState*>();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(scene.settleUntil([&] { return !notice->shown().empty(); }));
+    std::set<QString> sections;
+    for (const AppNotification& unread : notice->shown())
+        sections.insert(sectionForResourceType(unread.mainResourceType()));
+    EXPECT_EQ(sections,
+              (std::set<QString>{u"allergies"_s, u"conditions"_s, u"documents"_s,
+                                 u"immunizations"_s, u"labs"_s, u"medications"_s, u"visits"_s}))
+        << "the demo's notices lead to each section a record type names";
     shoot(u"medical_history_wide"_s);
     scene.setDark(true);
     shoot(u"medical_history_wide_dark"_s);

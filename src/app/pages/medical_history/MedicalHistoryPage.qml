@@ -228,6 +228,7 @@ Item {
                 }
 
                 NewDataNotice {
+                    objectName: "newDataNotice"
                     width: parent.width
                     onOpenSection: section => record.jumpToName(section)
                 }
