@@ -14,6 +14,8 @@
 #include "features/home_layout/sunweave_card_state.h"
 #include "features/home_stats/home_stat_cards.h"
 #include "features/immunity/immunity_views.h"
+#include "features/medical_history/lab_entry_form.h"
+#include "features/medical_history/lab_report_views.h"
 #include "features/medications/med_views.h"
 #include "features/medications/medication_add_sheet_state.h"
 #include "features/medications/medications_home_model.h"
@@ -332,6 +334,36 @@ zivazivu::AiLearnedCardState* aiLearnedState(QObject* parent) {
         R"({"percent":57,"total":4,"this_week":2,"facts":[{"kind":"symptom_gone","params":{"name":"Genunchi umflat"},"new":true}]})");
     return new zivazivu::AiLearnedCardState(zivazivu::AiLearnedData::fromJson(json.as_object()),
                                             parent);
+}
+
+// The lab report views, given one value above its range in a typed-in report.
+QVariantMap labProperties(const QString& file, QObject* control) {
+    zivazivu::LabResult result;
+    result.id = 1;
+    result.marker = QStringLiteral("Glicemie");
+    result.code = QStringLiteral("glucose");
+    result.value = 112;
+    result.unit = QStringLiteral("mg/dL");
+    result.refLow = 70;
+    result.refHigh = 100;
+    result.measuredAt = QDateTime(QDate(2026, 12, 1), QTime(8, 0));
+    const zivazivu::LabReport report(std::nullopt, result.measuredAt, {result});
+    const QVariantMap card = zivazivu::labReportCard(report);
+    const QHash<QString, QVariantMap> given{
+        {QStringLiteral("LabValueRow.qml"),
+         {{QStringLiteral("row"), zivazivu::labValueRow(result)}}},
+        {QStringLiteral("LabReportCard.qml"), {{QStringLiteral("card"), card}}},
+        {QStringLiteral("LabGroupTile.qml"),
+         {{QStringLiteral("tile"), card.value(QStringLiteral("groups")).toList().value(0)}}},
+        {QStringLiteral("LabMarkerRow.qml"),
+         {{QStringLiteral("form"), QVariant::fromValue(new zivazivu::LabEntryForm(control))},
+          {QStringLiteral("index"), 0}}},
+        {QStringLiteral("LabPageThumb.qml"),
+         {{QStringLiteral("file"), QVariantMap{{QStringLiteral("source"), QString()},
+                                               {QStringLiteral("isImage"), false},
+                                               {QStringLiteral("isPdf"), true}}}}},
+    };
+    return given.value(file);
 }
 
 // The medications views, given a scheduled box with one dose taken.
@@ -871,6 +903,8 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         return vitals;
     if (const QVariantMap nutrition = nutritionProperties(file); !nutrition.isEmpty())
         return nutrition;
+    if (const QVariantMap lab = labProperties(file, control); !lab.isEmpty())
+        return lab;
     if (const QVariantMap medications = medicationsProperties(file, control);
         !medications.isEmpty())
         return medications;

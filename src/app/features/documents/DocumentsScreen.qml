@@ -90,17 +90,18 @@ Item {
         popup: LabReportScreen {
             id: report
 
-            title: root.openDocument.title ?? ""
-            subtitle: root.openDocument.meta ?? ""
-            values: documents.labValues
+            report: documents.labReport
+            files: root.openDocument.files ?? null
+            onPageChosen: index => documents.openFileAt(index)
+            onFinished: action => {
+                if (action !== "")
+                    documents.act(action);
+            }
 
             DocumentActionsBar {
                 width: parent.width
                 hasAttachments: root.openDocument.hasAttachments === true
-                onChosen: action => {
-                    report.close();
-                    documents.act(action);
-                }
+                onChosen: action => report.finish(action)
             }
         }
     }

@@ -46,6 +46,8 @@ class DocumentsScreenState : public QObject {
     // The values of the open document's lab report: {marker, value, range,
     // outside}; empty when it belongs to none.
     Q_PROPERTY(QVariantList labValues READ labValues NOTIFY changed)
+    // The open document's lab report for its screen; null without one.
+    Q_PROPERTY(QVariant labReport READ labReport NOTIFY changed)
 
 public:
     struct Services {
@@ -79,6 +81,7 @@ public:
     QVariantList cards() const;
     QVariantMap detail() const;
     QVariantList labValues() const;
+    QVariant labReport() const;
     const std::optional<std::vector<MedicalDocumentEntry>>& documents() const {
         return m_documents;
     }

@@ -4,7 +4,7 @@
 #include "features/conditions/condition_visuals.h"
 #include "features/documents/doc_format.h"
 #include "features/documents/pdf_first_page_images.h"
-#include "features/symptoms/symptom_photo_images.h"
+#include "features/medical_history/lab_report_views.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "state/active_profile_state.h"
@@ -39,11 +39,6 @@ QColor deep(const QList<QColor>& colors) {
             darkest = c;
     return QColor::fromRgbF(darkest.redF() * 0.85f, darkest.greenF() * 0.85f,
                             darkest.blueF() * 0.85f);
-}
-
-QString fileSource(const DocFile& file) {
-    return file.isImage() ? storedPhotoSource(file.url)
-                          : (file.isPdf() ? pdfFirstPageSource(file) : QString());
 }
 
 } // namespace
@@ -184,7 +179,7 @@ QVariantMap DocumentsScreenState::thumbOf(const MedicalDocumentEntry& entry) con
         return {{u"state"_s, u"none"_s}};
     const DocFile& first = files.front();
     return {{u"state"_s, first.isImage() ? u"image"_s : u"file"_s},
-            {u"source"_s, fileSource(first)},
+            {u"source"_s, docFileThumbSource(first)},
             {u"mark"_s, u"PDF"_s},
             {u"count"_s, int(files.size())}};
 }
@@ -237,7 +232,7 @@ QVariantMap DocumentsScreenState::detail() const {
     for (const DocFile& file : files) {
         total += file.size.value_or(0);
         allImages = allImages && file.isImage();
-        list.append(QVariantMap{{u"source"_s, fileSource(file)},
+        list.append(QVariantMap{{u"source"_s, docFileThumbSource(file)},
                                 {u"isImage"_s, file.isImage()},
                                 {u"isPdf"_s, file.isPdf()}});
     }
@@ -256,6 +251,11 @@ QVariantMap DocumentsScreenState::detail() const {
         filesText += u" · "_s + size;
     detail[u"filesText"_s] = filesText;
     return detail;
+}
+
+QVariant DocumentsScreenState::labReport() const {
+    const auto report = m_open ? m_labReports.find(*m_open) : m_labReports.end();
+    return report == m_labReports.end() ? QVariant() : labReportValue(report->second);
 }
 
 QVariantList DocumentsScreenState::labValues() const {

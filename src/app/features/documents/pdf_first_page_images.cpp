@@ -89,6 +89,11 @@ QString pdfFirstPageSource(const DocFile& file) {
         .arg(QLatin1String(kProvider), QString::fromLatin1(text.toUtf8().toBase64(kIdEncoding)));
 }
 
+QString docFileThumbSource(const DocFile& file) {
+    return file.isImage() ? storedPhotoSource(file.url)
+                          : (file.isPdf() ? pdfFirstPageSource(file) : QString());
+}
+
 void installDocumentImages(QQmlEngine& engine) {
     engine.addImageProvider(QLatin1String(kProvider), new PdfFirstPageImages);
 }

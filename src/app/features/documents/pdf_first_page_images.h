@@ -19,6 +19,9 @@ public:
 
 // The Image source for a file's first page.
 QString pdfFirstPageSource(const DocFile& file);
+// The Image source of a file's thumbnail: the photo itself, the PDF's first
+// page, or none for any other file.
+QString docFileThumbSource(const DocFile& file);
 
 void installDocumentImages(QQmlEngine& engine);
 

@@ -8,16 +8,16 @@ Rectangle {
     id: root
 
     property string initial: ""
-    property bool onDark: false
+    property bool inverse: false
     property real size: 30
-    readonly property color ink: root.onDark ? KitPalette.onBrand : RecordPalette.accent(MTokens.dark)
+    readonly property color ink: root.inverse ? KitPalette.onBrand : RecordPalette.accent(MTokens.dark)
 
     implicitWidth: root.size
     implicitHeight: root.size
     radius: 0.3 * root.size
-    color: MTokens.at(root.ink, root.onDark ? 0.16 : 0.08)
+    color: MTokens.at(root.ink, root.inverse ? 0.16 : 0.08)
     border.width: 1
-    border.color: MTokens.at(root.ink, root.onDark ? 0.30 : 0.16)
+    border.color: MTokens.at(root.ink, root.inverse ? 0.30 : 0.16)
 
     Text {
         anchors.centerIn: parent

@@ -2,108 +2,223 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import Zivazivu.Features.MedicalHistory
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
-// A lab report's values, one row each, those out of range marked; the
-// caller's actions (`actions`) come last.
+// One lab report: its name and day, the pages of its document, the values
+// to watch and every value by group, each against its range. It opens at
+// `focusGroup` (a LabGroup, -1 for the top). The opener gives the pages
+// (`files`: [{source, isImage, isPdf}], null for none) and hears
+// `pageChosen`; its `actions` come last, and `finish` closes the screen with
+// the chosen action (`finished`, "" when closed without one).
 Popup {
     id: root
 
-    property string title: ""
-    property string subtitle: ""
-    // {marker, value, range, outside}
-    property var values: []
+    property var report: null
+    property int focusGroup: -1
+    property var files: null
     default property alias actions: actionsHolder.data
+
+    readonly property bool wide: flick.width >= 760
+    readonly property var groups: view.groups
+    readonly property color alert: RecordPalette.alert(MTokens.dark)
+    property string chosenAction: ""
+
+    signal pageChosen(int index)
+    signal finished(string action)
+
+    function finish(action: string): void {
+        root.chosenAction = action;
+        root.close();
+    }
+
+    function scrollToFocus(): void {
+        const index = view.groupIndex(root.focusGroup);
+        if (root.focusGroup < 0 || index < 0)
+            return;
+        const card = cards.itemAt(index);
+        if (!card)
+            return;
+        const y = card.mapToItem(content, 0, 0).y - 0.04 * flick.height;
+        scroll.to = Math.max(0, Math.min(y, flick.contentHeight - flick.height));
+        scroll.restart();
+    }
 
     parent: Overlay.overlay
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
-    width: Math.min(560, parent ? parent.width - 48 : 560)
-    height: Math.min(content.implicitHeight + 48, parent ? parent.height - 48 : 760)
+    width: Math.min(1040, parent ? parent.width - 48 : 1040)
+    height: parent ? parent.height - 48 : 760
     modal: true
     focus: true
-    padding: 24
+    padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onAboutToShow: root.chosenAction = ""
+    onOpened: focusAfterLayout.restart()
+    onClosed: root.finished(root.chosenAction)
 
     background: Rectangle {
         radius: 24
-        color: MTokens.surface
+        color: MTokens.background
         border.width: 0.5
         border.color: MTokens.hairline
     }
 
-    ScrollView {
+    LabReportView {
+        id: view
+
+        report: root.report
+    }
+
+    // The cards are laid out once the screen has been shown.
+    Timer {
+        id: focusAfterLayout
+
+        interval: 0
+        onTriggered: root.scrollToFocus()
+    }
+
+    Flickable {
+        id: flick
+
         anchors.fill: parent
-        contentWidth: availableWidth
+        clip: true
+        contentHeight: content.implicitHeight + 48
+        boundsBehavior: Flickable.StopAtBounds
+
+        ScrollBar.vertical: ScrollBar {}
+
+        NumberAnimation {
+            id: scroll
+
+            target: flick
+            property: "contentY"
+            duration: 350
+            easing.type: Easing.OutCubic
+        }
 
         Column {
             id: content
 
-            width: parent.width
-            spacing: 12
+            x: root.wide ? 32 : 18
+            y: 18
+            width: flick.width - 2 * x
+            spacing: 16
 
-            Text {
-                width: parent.width
-                text: root.title
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font: MText.adjust(MText.body, 19, 600)
-                color: MTokens.textPrimary
+            CircleBackButton {
+                colors: [RecordPalette.labStart, RecordPalette.labMiddle, RecordPalette.labEnd]
+                size: 38
+                popsByDefault: false
+                onTapped: root.close()
             }
 
-            Text {
+            Row {
                 width: parent.width
-                visible: root.subtitle !== ""
-                text: root.subtitle
-                textFormat: Text.PlainText
-                font: MText.small
-                color: MTokens.textSecondary
-            }
+                spacing: 14
 
-            Repeater {
-                model: root.values
+                LabReportMark {
+                    initial: view.initial
+                    size: 48
+                }
 
-                Rectangle {
-                    id: row
-
-                    required property var modelData
-
-                    width: content.width
-                    height: 52
-                    radius: 14
-                    color: MTokens.surfaceMuted
-
-                    Column {
-                        anchors.left: parent.left
-                        anchors.leftMargin: 14
-                        anchors.verticalCenter: parent.verticalCenter
-
-                        Text {
-                            text: row.modelData.marker
-                            textFormat: Text.PlainText
-                            font: MText.adjust(MText.body, 14, 600)
-                            color: MTokens.textPrimary
-                        }
-
-                        Text {
-                            visible: row.modelData.range !== ""
-                            text: row.modelData.range
-                            textFormat: Text.PlainText
-                            font: MText.adjust(MText.small, 12, 400)
-                            color: MTokens.textSecondary
-                        }
-                    }
+                Column {
+                    width: parent.width - 62
+                    spacing: 2
 
                     Text {
-                        anchors.right: parent.right
-                        anchors.rightMargin: 14
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: row.modelData.value
+                        width: parent.width
+                        text: view.name
                         textFormat: Text.PlainText
-                        font: MText.adjust(MText.body, 15, 700)
-                        color: row.modelData.outside ? KitPalette.danger : MTokens.textPrimary
+                        wrapMode: Text.Wrap
+                        font: MText.adjust(MText.body, 22, Font.Medium)
+                        color: MTokens.textPrimary
+                    }
+
+                    RecordText {
+                        width: parent.width
+                        role: RecordText.Secondary
+                        text: view.subtitle
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+
+            Column {
+                width: parent.width
+                visible: pages.count > 0
+                spacing: 8
+
+                Flow {
+                    width: parent.width
+                    spacing: 10
+
+                    Repeater {
+                        id: pages
+
+                        model: root.files ?? []
+
+                        LabPageThumb {
+                            id: thumb
+
+                            required property var modelData
+                            required property int index
+
+                            file: thumb.modelData
+                            onTapped: root.pageChosen(thumb.index)
+                        }
+                    }
+                }
+
+                RecordText {
+                    role: RecordText.Faint
+                    text: L10n.t.lrOpenPageHint
+                }
+            }
+
+            LabValuesCard {
+                width: parent.width
+                visible: view.outside.length > 0
+                title: L10n.t.lrToWatchTitle(view.outside.length)
+                titleColor: root.alert
+                borderColor: MTokens.at(root.alert, 0.25)
+                rows: view.outside
+            }
+
+            Row {
+                width: parent.width
+                spacing: 14
+
+                Repeater {
+                    id: columns
+
+                    model: root.wide ? 2 : 1
+
+                    Column {
+                        id: groupColumn
+
+                        required property int index
+
+                        width: root.wide ? (content.width - 14) / 2 : content.width
+                        spacing: 14
+
+                        Repeater {
+                            model: root.groups.filter((_, i) => !root.wide || i % 2 === groupColumn.index)
+
+                            LabValuesCard {
+                                id: groupCard
+
+                                required property var modelData
+
+                                objectName: "groupCard"
+                                width: groupColumn.width
+                                title: groupCard.modelData.label.toUpperCase()
+                                group: groupCard.modelData.group
+                                count: groupCard.modelData.count
+                                rows: groupCard.modelData.rows
+                            }
+                        }
                     }
                 }
             }
@@ -114,6 +229,28 @@ Popup {
                 width: parent.width
                 height: childrenRect.height
             }
+        }
+    }
+
+    // The group cards in group order, whichever column holds them.
+    QtObject {
+        id: cards
+
+        function itemAt(index: int): Item {
+            const column = columns.itemAt(root.wide ? index % 2 : 0);
+            if (!column)
+                return null;
+            const inColumn = root.wide ? Math.floor(index / 2) : index;
+            let seen = 0;
+            for (let i = 0; i < column.children.length; ++i) {
+                const child = column.children[i];
+                if (child.objectName === "groupCard") {
+                    if (seen === inColumn)
+                        return child;
+                    ++seen;
+                }
+            }
+            return null;
         }
     }
 }

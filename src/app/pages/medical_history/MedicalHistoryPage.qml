@@ -2,22 +2,122 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import Zivazivu.Features.CareTeam
 import Zivazivu.Features.Export
 import Zivazivu.Features.FamilyHistory
+import Zivazivu.Features.MedicalHistory
+import Zivazivu.Features.Notifications
 import Zivazivu.Pages.MedicalHistory
 import Zivazivu.L10n
+import Zivazivu.Mobile
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
-// The record's page: the editors of allergies, vaccinations and older
-// diseases, each opened as a page of its own, the family history and the
-// way to export the record.
+// The route "/medical-history": the active person's whole record in thirteen
+// sections, with a side index (a chip row in narrow windows) that follows
+// the scroll and jumps. Editors open as pages of their own and reload the
+// record when they close; typed-in lab results join it at once.
 Item {
     id: root
 
-    // The editors with a section banner bring their own way back.
-    function open(title: string, page: Component, bare: bool): void {
-        PageStack.pushHosted(root, title, page, bare);
+    readonly property bool wide: root.width >= 900
+    readonly property real contentWidth: Math.min(940, flick.width - 40)
+    readonly property var sections: record.sections
+    // The sections' frames in display order, once the record is shown.
+    property var frames: []
+
+    // An editor's page; closing it reloads the record.
+    function openManaged(title: string, page: Component, bare: bool): void {
+        const hosted = PageStack.pushHosted(root, title, page, bare) as HostedPage;
+        if (hosted)
+            hosted.closed.connect(() => record.load());
+    }
+
+    function go(route: string): void {
+        root.DesktopNavigation.navigateToRoute(route);
+    }
+
+    function addLabs(): void {
+        const dialog = labEntry.createObject(root) as LabEntryDialog;
+        dialog.saved.connect(created => record.appendLabs(created));
+        // Each entry starts from an empty form.
+        dialog.closed.connect(dialog.destroy);
+        dialog.open();
+    }
+
+    function openReport(report: var, group: int): void {
+        reportFiles.report = report;
+        labReport.open({
+            report: report,
+            focusGroup: group
+        });
+    }
+
+    // Each section's top relative to the top of the view.
+    function sectionTops(): var {
+        const shown = content.itemAt(0);
+        if (!shown)
+            return [];
+        return root.frames.map(frame => frame.y + shown.y - flick.contentY);
+    }
+
+    function scrollTo(section: int): void {
+        const shown = content.itemAt(0);
+        if (!shown || section >= root.frames.length)
+            return;
+        const top = root.frames[section].y + shown.y;
+        jump.to = Math.max(0, Math.min(top, flick.contentHeight - flick.height));
+        jump.restart();
+    }
+
+    Component.onCompleted: record.start()
+
+    MedicalHistoryPageState {
+        id: record
+
+        onAddRequested: root.addLabs()
+        onScrollRequested: section => root.scrollTo(section)
+    }
+
+    // A tap on a chip sets the row's choice itself, so the highlight follows
+    // the page by assignment rather than by a binding.
+    Connections {
+        target: record
+
+        function onActiveChanged(): void {
+            chips.selectedIndex = record.active;
+            chips.positionViewAtIndex(record.active, ListView.Contain);
+        }
+    }
+
+    PendingAddReceiver {
+        key: "/medical-history"
+        onReceived: record.requestAdd()
+    }
+
+    MedicalHistoryPages {
+        id: pages
+    }
+
+    LabReportFiles {
+        id: reportFiles
+    }
+
+    Component {
+        id: labEntry
+
+        LabEntryDialog {}
+    }
+
+    OnDemandPopup {
+        id: labReport
+
+        parentItem: root
+        popup: LabReportScreen {
+            objectName: "labReport"
+            files: reportFiles.files
+            onPageChosen: index => reportFiles.open(index)
+        }
     }
 
     Rectangle {
@@ -25,67 +125,315 @@ Item {
         color: MTokens.background
     }
 
-    MedicalHistoryPages {
-        id: pages
+    SectionBanner {
+        id: banner
+
+        width: parent.width
+        kind: SectionKind.MedicalHistory
+        compact: true
+    }
+
+    RecordChips {
+        id: chips
+
+        objectName: "chips"
+
+        anchors.top: banner.bottom
+        anchors.topMargin: 8
+        x: 16
+        width: parent.width - 32
+        visible: !root.wide && !record.loading
+        height: visible ? implicitHeight : 0
+        labels: root.sections.map(section => section.label)
+        selectedIndex: 0
+        onChosen: index => {
+            if (index >= 0 && index !== record.active)
+                record.jumpTo(index);
+        }
+    }
+
+    RecordSideNav {
+        id: sideNav
+
+        anchors.top: chips.bottom
+        anchors.topMargin: 16
+        x: 8
+        width: 196
+        visible: root.wide && !record.loading
+        sections: record.sections
+        active: record.active
+        onChosen: section => record.jumpTo(section)
     }
 
     Flickable {
-        anchors.fill: parent
-        contentHeight: column.implicitHeight + 48
+        id: flick
+
+        anchors.top: chips.bottom
+        anchors.topMargin: 8
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.leftMargin: root.wide ? 204 : 0
+        anchors.right: parent.right
+        clip: true
+        contentHeight: (content.count > 0 ? content.itemAt(0).y + content.itemAt(0).implicitHeight : skeleton.y + skeleton.implicitHeight) + (root.wide ? 40 : 120)
         boundsBehavior: Flickable.StopAtBounds
+        onContentYChanged: record.trackScroll(root.sectionTops(), flick.contentY, Math.max(0, flick.contentHeight - flick.height))
 
         ScrollBar.vertical: ScrollBar {}
 
-        Column {
-            id: column
+        NumberAnimation {
+            id: jump
 
-            x: Math.max(16, (parent.width - width) / 2)
-            y: 16
-            width: Math.min(640, root.width - 32)
-            spacing: 12
+            target: flick
+            property: "contentY"
+            duration: 320
+            easing.type: Easing.OutCubic
+        }
 
-            RecordEditorRow {
-                objectName: "allergies"
-                width: parent.width
-                icon: SectionKinds.glyph(SectionKind.Allergies)
-                tint: SectionKinds.accent(SectionKind.Allergies)
-                title: L10n.t.rsAlergii
-                subtitle: L10n.t.recAllergiesTitle
-                onTapped: root.open(L10n.t.rsAlergii, pages.allergies, true)
-            }
+        RecordSkeleton {
+            id: skeleton
 
-            RecordEditorRow {
-                objectName: "immunizations"
-                width: parent.width
-                icon: SectionKinds.glyph(SectionKind.Immunizations)
-                tint: SectionKinds.accent(SectionKind.Immunizations)
-                title: L10n.t.mhpVaccinuri
-                subtitle: L10n.t.mhpDozeSiRapeluri
-                onTapped: root.open(L10n.t.mhpVaccinuri, pages.immunizations, true)
-            }
+            x: 20
+            y: 8
+            width: root.contentWidth
+            visible: record.loading
+        }
 
-            RecordEditorRow {
-                objectName: "diseases"
-                width: parent.width
-                icon: Glyphs.history
-                tint: SectionKinds.accent(SectionKind.MedicalHistory)
-                title: L10n.t.cdTitle
-                subtitle: L10n.t.cdSubtitle
-                onTapped: root.open(L10n.t.cdTitle, pages.diseases, false)
-            }
+        // Made when the first record arrives, so that the sections' entrance
+        // plays then and not behind the skeleton.
+        Repeater {
+            id: content
 
-            Item {
-                width: 1
-                height: 8
-            }
+            model: record.loading ? 0 : 1
 
-            FamilyHistorySection {
-                width: parent.width
-            }
+            Column {
 
-            ExportRecordCard {
-                width: parent.width
-                onClicked: root.open(L10n.t.mhpExportaDosarul, pages.exportScreen, false)
+                readonly property var frames: [summaryFrame, conditionsFrame, familyHistoryFrame, allergiesFrame, immunizationsFrame, medicationsFrame, labsFrame, measurementsFrame, symptomsFrame, visitsFrame, doctorsFrame, documentsFrame, timelineFrame]
+
+                x: 20
+                y: 8
+                width: root.contentWidth
+                Component.onCompleted: root.frames = [summaryFrame, conditionsFrame, familyHistoryFrame, allergiesFrame, immunizationsFrame, medicationsFrame, labsFrame, measurementsFrame, symptomsFrame, visitsFrame, doctorsFrame, documentsFrame, timelineFrame]
+
+                RecordFailedNotice {
+                    width: parent.width
+                    visible: record.failedText !== ""
+                    text: record.failedText
+                    onRetry: record.load()
+                }
+
+                Item {
+                    width: 1
+                    height: record.failedText !== "" ? 14 : 0
+                }
+
+                NewDataNotice {
+                    objectName: "newDataNotice"
+                    width: parent.width
+                    onOpenSection: section => record.jumpToName(section)
+                }
+
+                EntranceFade {
+                    id: summaryFrame
+
+                    objectName: "section-summary"
+                    width: parent.width
+                    height: implicitHeight + 26
+                    delay: 0
+
+                    SummaryHero {
+                        width: parent.width
+                        snapshot: record.snapshot
+                    }
+                }
+
+                EntranceFade {
+                    id: conditionsFrame
+
+                    objectName: "section-conditions"
+                    width: parent.width
+                    height: implicitHeight + 26
+                    delay: 30
+
+                    ConditionsSection {
+                        width: parent.width
+                        snapshot: record.snapshot
+                        onManage: root.openManaged(L10n.t.cdTitle, pages.diseases, false)
+                    }
+                }
+
+                EntranceFade {
+                    id: familyHistoryFrame
+
+                    objectName: "section-familyHistory"
+                    width: parent.width
+                    height: implicitHeight + 26
+                    delay: 60
+
+                    FamilyHistorySection {
+                        width: parent.width
+                    }
+                }
+
+                EntranceFade {
+                    id: allergiesFrame
+
+                    objectName: "section-allergies"
+                    width: parent.width
+                    height: implicitHeight + 26
+                    delay: 90
+
+                    AllergiesSection {
+                        width: parent.width
+                        snapshot: record.snapshot
+                        onManage: root.openManaged(L10n.t.recAllergiesTitle, pages.allergies, true)
+                    }
+                }
+
+                EntranceFade {
+                    id: immunizationsFrame
+
+                    objectName: "section-immunizations"
+                    width: parent.width
+                    height: implicitHeight + 26
+                    delay: 120
+
+                    ImmunizationsSection {
+                        width: parent.width
+                        snapshot: record.snapshot
+                        onManage: root.openManaged(L10n.t.recImmunizationsTitle, pages.immunizations, true)
+                    }
+                }
+
+                EntranceFade {
+                    id: medicationsFrame
+
+                    objectName: "section-medications"
+                    width: parent.width
+                    height: implicitHeight + 26
+                    delay: 150
+
+                    MedicationsSection {
+                        width: parent.width
+                        snapshot: record.snapshot
+                        onManage: root.openManaged(L10n.t.fpMedications, pages.medications, false)
+                    }
+                }
+
+                EntranceFade {
+                    id: labsFrame
+
+                    objectName: "section-labs"
+                    width: parent.width
+                    height: implicitHeight + 26
+                    delay: 180
+
+                    LabsSection {
+                        width: parent.width
+                        snapshot: record.snapshot
+                        onAdd: root.addLabs()
+                        onOpenReport: (report, group) => root.openReport(report, group)
+                    }
+                }
+
+                EntranceFade {
+                    id: measurementsFrame
+
+                    objectName: "section-measurements"
+                    width: parent.width
+                    height: implicitHeight + 26
+                    delay: 210
+
+                    MeasurementsSection {
+                        width: parent.width
+                        snapshot: record.snapshot
+                        onOpenVitals: root.go("/vitals")
+                        onOpenBmi: root.go("/bmi")
+                    }
+                }
+
+                EntranceFade {
+                    id: symptomsFrame
+
+                    objectName: "section-symptoms"
+                    width: parent.width
+                    height: implicitHeight + 26
+                    delay: 240
+
+                    SymptomsSection {
+                        width: parent.width
+                        snapshot: record.snapshot
+                        onOpen: root.go("/symptoms")
+                    }
+                }
+
+                EntranceFade {
+                    id: visitsFrame
+
+                    objectName: "section-visits"
+                    width: parent.width
+                    height: implicitHeight + 26
+                    delay: 270
+
+                    VisitsSection {
+                        width: parent.width
+                        snapshot: record.snapshot
+                        onOpen: root.go("/calendar")
+                    }
+                }
+
+                EntranceFade {
+                    id: doctorsFrame
+
+                    objectName: "section-doctors"
+                    width: parent.width
+                    height: implicitHeight + 26
+                    delay: 300
+
+                    MyDoctorsSection {
+                        width: parent.width
+                        onOpenAll: root.openManaged(L10n.t.ctsMediciiFamiliei, pages.careTeam, false)
+                    }
+                }
+
+                EntranceFade {
+                    id: documentsFrame
+
+                    objectName: "section-documents"
+                    width: parent.width
+                    height: implicitHeight + 26
+                    delay: 330
+
+                    DocumentsSection {
+                        width: parent.width
+                        snapshot: record.snapshot
+                        onOpen: root.go("/documents")
+                    }
+                }
+
+                EntranceFade {
+                    id: timelineFrame
+
+                    objectName: "section-timeline"
+                    width: parent.width
+                    height: implicitHeight
+                    delay: 360
+
+                    TimelineSection {
+                        width: parent.width
+                        snapshot: record.snapshot
+                    }
+                }
+
+                Item {
+                    width: 1
+                    height: 26
+                }
+
+                ExportRecordCard {
+                    width: parent.width
+                    onClicked: root.openManaged(L10n.t.mhpExportaDosarul, pages.exportScreen, false)
+                }
             }
         }
     }

@@ -1,6 +1,8 @@
 import QtQuick
 import Zivazivu.Features.Allergies
+import Zivazivu.Features.CareTeam
 import Zivazivu.Features.Export
+import Zivazivu.Features.Medications
 import Zivazivu.Pages.MedicalHistory
 
 // The editors and the export screen the record page pushes, declared outside
@@ -18,5 +20,11 @@ QtObject {
     }
     readonly property Component exportScreen: Component {
         ExportScreen {}
+    }
+    readonly property Component medications: Component {
+        MedicationsScreen {}
+    }
+    readonly property Component careTeam: Component {
+        CareTeamScreen {}
     }
 }

@@ -1,0 +1,99 @@
+// Where a lab value sits on its range bar and how its row marks it.
+#include "features/medical_history/lab_report_views.h"
+#include "record_builders.h"
+
+#include <gtest/gtest.h>
+
+namespace zivazivu::testing {
+namespace {
+
+LabResult ranged(double value, std::optional<double> low, std::optional<double> high) {
+    LabResult r = lab(1, QStringLiteral("x"), value, at(2026, 1, 1));
+    r.refLow = low;
+    r.refHigh = high;
+    return r;
+}
+
+TEST(LabRangeBar, PlacesTheValueAgainstItsBand) {
+    const struct {
+        const char* name;
+        double value;
+        std::optional<double> low, high;
+        double a, b, t;
+    } cases[] = {
+        {"inside both bounds", 7, 4, 10, 0.25, 0.75, 0.5},
+        {"above the upper bound", 12, 4, 10, 0.25, 0.75, 0.25 + 8.0 / 6 * 0.5},
+        {"below a lone lower bound", 45, 50, std::nullopt, 0.25, 1, 0.175},
+        {"under a lone upper bound", 150, std::nullopt, 200, 0, 0.75, 0.5625},
+        {"far below, clamped", 30, 50, std::nullopt, 0.25, 1, 0.04},
+        {"far above, clamped", 1000, 4, 10, 0.25, 0.75, 0.96},
+        {"equal bounds take a span of 1", 5, 5, 5, 0.25, 0.75, 0.25},
+        {"a lone lower bound of 0", 0.5, 0, std::nullopt, 0.25, 1, 0.25 + 0.5 * 0.75},
+    };
+    for (const auto& c : cases) {
+        const std::optional<RangeBar> bar = labRangeBar(ranged(c.value, c.low, c.high));
+        ASSERT_TRUE(bar) << c.name;
+        EXPECT_DOUBLE_EQ(bar->a, c.a) << c.name;
+        EXPECT_DOUBLE_EQ(bar->b, c.b) << c.name;
+        EXPECT_NEAR(bar->t, c.t, 1e-12) << c.name;
+    }
+    EXPECT_FALSE(labRangeBar(ranged(5, std::nullopt, std::nullopt)));
+}
+
+TEST(LabValueRow, MarksTheSideAValueLeftItsRangeBy) {
+    const struct {
+        const char* name;
+        LabResult result;
+        const char16_t* mark;
+        bool outside;
+    } cases[] = {
+        {"above", ranged(12, 4, 10), u"▲ ", true},
+        {"below", ranged(45, 50, std::nullopt), u"▼ ", true},
+        {"on a bound", ranged(10, 4, 10), u"", false},
+        {"without bounds", ranged(10, std::nullopt, std::nullopt), u"", false},
+    };
+    for (const auto& c : cases) {
+        const QVariantMap row = labValueRow(c.result);
+        EXPECT_EQ(row.value(QStringLiteral("mark")).toString(), QString::fromUtf16(c.mark))
+            << c.name;
+        EXPECT_EQ(row.value(QStringLiteral("outside")).toBool(), c.outside) << c.name;
+    }
+    EXPECT_FALSE(labValueRow(ranged(1, std::nullopt, std::nullopt))
+                     .value(QStringLiteral("hasBar"))
+                     .toBool());
+}
+
+TEST(LabReportCard, CountsValuesInRangeAndToWatchPerGroup) {
+    std::vector<LabResult> values;
+    for (int i = 0; i < 12; ++i) {
+        LabResult r = ranged(i < 3 ? 20 : 14, 12, 16);
+        r.id = i + 1;
+        r.code = QStringLiteral("hgb");
+        r.marker = QStringLiteral("Hemoglobină");
+        values.push_back(r);
+    }
+    const LabReport report(std::nullopt, at(2026, 1, 1), values);
+    const QVariantMap card = labReportCard(report);
+    EXPECT_EQ(card.value(QStringLiteral("inRange")).toInt(), 9);
+    EXPECT_EQ(card.value(QStringLiteral("total")).toInt(), 12);
+    EXPECT_DOUBLE_EQ(card.value(QStringLiteral("fraction")).toDouble(), 0.75);
+    const QVariantList groups = card.value(QStringLiteral("groups")).toList();
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0].toMap().value(QStringLiteral("group")).toInt(), int(LabGroup::blood));
+    EXPECT_EQ(groups[0].toMap().value(QStringLiteral("outside")).toInt(), 3);
+    EXPECT_EQ(card.value(QStringLiteral("pages")).toInt(), 0);
+}
+
+TEST(LabReportView, FindsAGroupOnlyWhenTheReportHasIt) {
+    LabResult blood = ranged(14, 12, 16);
+    blood.code = QStringLiteral("hgb");
+    blood.marker = QStringLiteral("Hemoglobină");
+    LabReportView view;
+    view.setReport(labReportValue(LabReport(std::nullopt, at(2026, 1, 1), {blood})));
+    EXPECT_EQ(view.groupIndex(int(LabGroup::blood)), 0);
+    EXPECT_EQ(view.groupIndex(int(LabGroup::coagulation)), -1);
+    EXPECT_TRUE(view.outside().isEmpty());
+}
+
+} // namespace
+} // namespace zivazivu::testing
