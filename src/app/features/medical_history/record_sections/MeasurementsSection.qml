@@ -41,7 +41,10 @@ ListSectionFrame {
                 width: parent.width
                 labels: measures.metricLabels
                 selectedIndex: measures.metricIndex
-                onChosen: index => measures.chooseMetric(index)
+                onChosen: index => {
+                    if (index !== measures.metricIndex)
+                        measures.chooseMetric(index);
+                }
             }
 
             Item {
@@ -96,7 +99,10 @@ ListSectionFrame {
                     width: card.wide ? Math.min(contentWidth, parent.width / 2) : parent.width
                     labels: measures.periodLabels
                     selectedIndex: measures.periodIndex
-                    onChosen: index => measures.choosePeriod(index)
+                    onChosen: index => {
+                        if (index !== measures.periodIndex)
+                            measures.choosePeriod(index);
+                    }
                 }
             }
 

@@ -11,7 +11,7 @@ Rectangle {
     implicitWidth: row.implicitWidth + 16
     implicitHeight: row.implicitHeight + 8
     radius: 8
-    color: Qt.rgba(1, 1, 1, 0.14)
+    color: MTokens.at(KitPalette.onBrand, 0.14)
 
     Row {
         id: row
@@ -25,7 +25,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.family: Glyphs.family
             font.pixelSize: 13
-            color: "white"
+            color: KitPalette.onBrand
         }
 
         Text {
@@ -34,7 +34,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.family: "Inter"
             font.pixelSize: Math.round(11.5)
-            color: "white"
+            color: KitPalette.onBrand
         }
     }
 }
