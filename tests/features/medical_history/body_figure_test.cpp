@@ -211,6 +211,16 @@ TEST(BodyFigure, ASecondTapOnTheSelectedRegionClearsIt) {
               std::nullopt);
 }
 
+TEST(BodyFigure, KeyboardStepsGoThroughTheViewsRegionsInHitOrder) {
+    EXPECT_EQ(Figure::of(false).regions(),
+              (std::vector<BodyRegion>{BodyRegion::head, BodyRegion::neck, BodyRegion::arms,
+                                       BodyRegion::chest, BodyRegion::abdomen, BodyRegion::pelvis,
+                                       BodyRegion::legs}));
+    EXPECT_EQ(Figure::of(true).regions(),
+              (std::vector<BodyRegion>{BodyRegion::head, BodyRegion::neck, BodyRegion::arms,
+                                       BodyRegion::back, BodyRegion::pelvis, BodyRegion::legs}));
+}
+
 TEST(BodyFigure, RegionNamesRoundTrip) {
     for (BodyRegion region : kBodyRegions)
         EXPECT_EQ(bodyRegionFromName(bodyRegionName(region)), region);

@@ -111,6 +111,15 @@ std::optional<BodyRegion> Figure::hit(QPointF point) const {
     return std::nullopt;
 }
 
+std::vector<BodyRegion> Figure::regions() const {
+    std::vector<BodyRegion> out;
+    for (BodyRegion region : kHitOrder) {
+        if (regionShapes.contains(region))
+            out.push_back(region);
+    }
+    return out;
+}
+
 Fit Fit::of(QSizeF box, const Figure& figure) {
     Fit fit;
     fit.scale = std::min(box.width() / figure.width, box.height() / figure.height);

@@ -30,6 +30,10 @@ public:
     // abdomen, back, pelvis, legs order.
     std::optional<BodyRegion> hit(QPointF point) const;
 
+    // The view's regions in hit-test order, for stepping through them from
+    // the keyboard.
+    std::vector<BodyRegion> regions() const;
+
 private:
     static Figure build(bool back);
 };

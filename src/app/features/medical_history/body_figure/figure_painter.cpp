@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace zivazivu {
 namespace {
 
@@ -68,6 +70,15 @@ QString FigurePainter::tapAt(QPointF point) const {
     const auto region =
         tapResult(figure, Fit::of(size(), figure), point, bodyRegionFromName(selected_));
     return region ? bodyRegionName(*region) : QString();
+}
+
+QString FigurePainter::stepFrom(int step) const {
+    const std::vector<BodyRegion> regions = Figure::of(back_).regions();
+    const auto selected = bodyRegionFromName(selected_);
+    const auto at = std::find(regions.begin(), regions.end(), selected);
+    const int n = int(regions.size());
+    const int from = at == regions.end() ? (step > 0 ? -1 : 0) : int(at - regions.begin());
+    return bodyRegionName(regions[size_t(((from + step) % n + n) % n)]);
 }
 
 } // namespace zivazivu

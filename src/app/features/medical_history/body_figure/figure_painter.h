@@ -28,6 +28,9 @@ public:
     // The region name a tap at `point` (item units) passes on: empty outside
     // every region and on the region already selected.
     Q_INVOKABLE QString tapAt(QPointF point) const;
+    // The region `step` places after the selected one (or from the start),
+    // going round the view's regions: the arrow keys' choice.
+    Q_INVOKABLE QString stepFrom(int step) const;
 
 signals:
     void changed();

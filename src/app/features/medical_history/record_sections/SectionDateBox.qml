@@ -9,7 +9,7 @@ Rectangle {
     property date when
     property bool past: false
 
-    width: 44
+    implicitWidth: 44
     implicitHeight: column.implicitHeight + 10
     radius: 8
     color: "transparent"

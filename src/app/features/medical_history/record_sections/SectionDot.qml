@@ -8,8 +8,8 @@ Rectangle {
 
     property bool active: false
 
-    width: 9
-    height: 9
+    implicitWidth: 9
+    implicitHeight: 9
     radius: 4.5
     border.width: 1.2
     border.color: root.active ? RecordPalette.accent(MTokens.dark) : MTokens.textTertiary

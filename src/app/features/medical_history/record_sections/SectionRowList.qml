@@ -33,49 +33,25 @@ Column {
             subtitle: row.detailText
             muted: row.isMuted
             last: row.isLast
-            leading: row.leadingKind === 1 ? dot : row.leadingKind === 2 ? dateBox : null
-            trailing: row.tagText.length > 0 ? tag : row.endText.length > 0 ? endText : row.amount !== undefined ? severity : null
+            leadingItem: row.leadingKind === 1 ? row.dot : row.leadingKind === 2 ? row.dateBox : null
+            trailingItem: row.tagText.length > 0 ? row.tag : row.endText.length > 0 ? row.end : row.amount !== undefined ? row.severity : null
 
-            Component {
-                id: dot
-
-                SectionDot {
-                    active: row.dotActive
-                }
+            property Item dot: SectionDot {
+                active: row.dotActive
             }
-
-            Component {
-                id: dateBox
-
-                SectionDateBox {
-                    when: row.when
-                    past: row.isPast
-                }
+            property Item dateBox: SectionDateBox {
+                when: row.when
+                past: row.isPast
             }
-
-            Component {
-                id: tag
-
-                RecordTag {
-                    text: row.tagText
-                }
+            property Item tag: RecordTag {
+                text: row.tagText
             }
-
-            Component {
-                id: endText
-
-                RecordText {
-                    role: RecordText.Secondary
-                    text: row.endText
-                }
+            property Item end: RecordText {
+                role: RecordText.Secondary
+                text: row.endText
             }
-
-            Component {
-                id: severity
-
-                SeverityBar {
-                    value: row.amount
-                }
+            property Item severity: SeverityBar {
+                value: row.amount ?? 0
             }
         }
     }
