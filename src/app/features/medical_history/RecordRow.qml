@@ -10,6 +10,21 @@ Column {
     property string subtitle: ""
     property Component leading: null
     property Component trailing: null
+    // Items the caller made itself, shown where leading and trailing go: a
+    // bound file's components cannot be loaded here.
+    property Item leadingItem: null
+    property Item trailingItem: null
+
+    function place(): void {
+        if (root.leadingItem)
+            root.leadingItem.parent = leadingSlot;
+        if (root.trailingItem)
+            root.trailingItem.parent = trailingSlot;
+    }
+
+    onLeadingItemChanged: root.place()
+    onTrailingItemChanged: root.place()
+    Component.onCompleted: root.place()
     property bool last: false
     property bool muted: false
 
@@ -23,15 +38,17 @@ Column {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             sourceComponent: root.leading
+            width: root.leadingItem ? root.leadingItem.implicitWidth : implicitWidth
+            height: root.leadingItem ? root.leadingItem.implicitHeight : implicitHeight
         }
 
         Column {
             id: texts
 
             anchors.left: leadingSlot.right
-            anchors.leftMargin: root.leading ? 12 : 0
+            anchors.leftMargin: root.leading || root.leadingItem ? 12 : 0
             anchors.right: trailingSlot.left
-            anchors.rightMargin: root.trailing ? 12 : 0
+            anchors.rightMargin: root.trailing || root.trailingItem ? 12 : 0
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
 
@@ -60,6 +77,8 @@ Column {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             sourceComponent: root.trailing
+            width: root.trailingItem ? root.trailingItem.implicitWidth : implicitWidth
+            height: root.trailingItem ? root.trailingItem.implicitHeight : implicitHeight
         }
     }
 

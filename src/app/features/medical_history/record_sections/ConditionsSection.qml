@@ -2,8 +2,8 @@ import QtQuick
 import Zivazivu.Features.MedicalHistory
 import Zivazivu.L10n
 
-// The record page's section frame, without content yet.
-RecordSection {
+// The record's conditions, unresolved first, each tagged with its status.
+ListSectionFrame {
     id: root
 
     property var snapshot: null
@@ -11,4 +11,15 @@ RecordSection {
     signal manage
 
     title: L10n.t.cdTitle
+    actionLabel: L10n.t.asGestioneaza
+    model: ConditionsSectionModel {
+        snapshot: root.snapshot
+    }
+    onAction: root.manage()
+
+    SectionRows {
+        visible: root.hasEntries
+        width: root.width
+        rows: root.model.rows
+    }
 }

@@ -2,8 +2,8 @@ import QtQuick
 import Zivazivu.Features.MedicalHistory
 import Zivazivu.L10n
 
-// The record page's section frame, without content yet.
-RecordSection {
+// The next appointments and the last visits.
+ListSectionFrame {
     id: root
 
     property var snapshot: null
@@ -11,4 +11,15 @@ RecordSection {
     signal open
 
     title: L10n.t.vsConsultatii
+    actionLabel: L10n.t.calendar
+    model: VisitsSectionModel {
+        snapshot: root.snapshot
+    }
+    onAction: root.open()
+
+    SectionRows {
+        visible: root.hasEntries
+        width: root.width
+        rows: root.model.rows
+    }
 }

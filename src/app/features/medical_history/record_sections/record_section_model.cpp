@@ -1,0 +1,88 @@
+#include "features/medical_history/record_sections/record_section_model.h"
+
+#include "features/medical_history/record_snapshot_ref.h"
+
+namespace zivazivu {
+
+int SectionRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant SectionRowsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(rows_.size()))
+        return {};
+    const SectionRow& row = rows_[size_t(index.row())];
+    switch (role) {
+    case TitleRole:
+        return row.title;
+    case SubtitleRole:
+        return row.subtitle;
+    case TagRole:
+        return row.tag;
+    case TrailingTextRole:
+        return row.trailingText;
+    case LeadingRole:
+        return int(row.leading);
+    case ActiveRole:
+        return row.active;
+    case DateRole:
+        return row.date;
+    case PastRole:
+        return row.past;
+    case MutedRole:
+        return row.muted;
+    case LastRole:
+        return row.last;
+    case FilesRole:
+        return row.files;
+    case AddedRole:
+        return row.added;
+    case ValueRole:
+        return row.value ? QVariant(*row.value) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> SectionRowsModel::roleNames() const {
+    // Named apart from RecordRow's own properties, so that a row can take
+    // them as required properties.
+    return {{TitleRole, "heading"},       {SubtitleRole, "detailText"},
+            {TagRole, "tagText"},         {TrailingTextRole, "endText"},
+            {LeadingRole, "leadingKind"}, {ActiveRole, "dotActive"},
+            {DateRole, "when"},           {PastRole, "isPast"},
+            {MutedRole, "isMuted"},       {LastRole, "isLast"},
+            {FilesRole, "filesText"},     {AddedRole, "addedText"},
+            {ValueRole, "amount"}};
+}
+
+void SectionRowsModel::reset(std::vector<SectionRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+RecordSectionModel::RecordSectionModel(QObject* parent)
+    : QObject(parent) {}
+
+void RecordSectionModel::setSnapshot(const QVariant& snapshot) {
+    snapshot_ = snapshot;
+    emit snapshotChanged();
+    rebuild();
+}
+
+QVariant RecordSectionModel::count() const {
+    return view_.count > 0 ? QVariant(view_.count) : QVariant();
+}
+
+void RecordSectionModel::rebuild() {
+    static const HistorySnapshot none;
+    const HistorySnapshot* record = recordSnapshotOf(snapshot_);
+    view_ = compose(record ? *record : none);
+    rows_.reset(view_.rows);
+    emit changed();
+}
+
+} // namespace zivazivu
+
+#include "moc_record_section_model.cpp"

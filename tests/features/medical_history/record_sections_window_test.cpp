@@ -1,0 +1,155 @@
+// The record's sections in a real window over the demo record the loader
+// takes from the stand-in on a fixed day: every section light and dark, and
+// the body figure's taps choosing and letting go of a region.
+#include "features/medical_history/history_loader.h"
+#include "features/medical_history/record_sections/symptoms_section_model.h"
+#include "features/medical_history/record_snapshot_ref.h"
+
+#include "l10n/current_locale.h"
+#include "services/standin_round_trip_fixture.h"
+#include "support/manual_clock.h"
+#include "support/scene_window.h"
+#include "support/sync_wait.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::ManualClock;
+using zivazivu::testing::syncWait;
+
+namespace {
+
+const QByteArray kSections = R"(
+import QtQuick
+import Zivazivu.Features.MedicalHistory
+import Zivazivu.Theme
+
+Rectangle {
+    id: root
+
+    property var snapshot: null
+    color: MTokens.background
+
+    Row {
+        x: 24
+        y: 24
+        spacing: 32
+
+        Column {
+            width: 560
+            spacing: 26
+            ConditionsSection { width: parent.width; snapshot: root.snapshot }
+            AllergiesSection { width: parent.width; snapshot: root.snapshot }
+            ImmunizationsSection { width: parent.width; snapshot: root.snapshot }
+            MedicationsSection { width: parent.width; snapshot: root.snapshot }
+            VisitsSection { width: parent.width; snapshot: root.snapshot }
+        }
+
+        Column {
+            width: 720
+            spacing: 26
+            MeasurementsSection { width: parent.width; snapshot: root.snapshot }
+            SymptomsSection { objectName: "symptoms"; width: parent.width; snapshot: root.snapshot }
+            DocumentsSection { width: parent.width; snapshot: root.snapshot }
+            TimelineSection { width: parent.width; snapshot: root.snapshot }
+        }
+    }
+}
+)";
+
+// The seed's own day, late morning in Bucharest.
+const QDateTime kNow(QDate(2026, 12, 14), QTime(9, 0), Qt::UTC);
+
+class RecordSectionsWindow : public zivazivu::testing::StandinRoundTrip {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    RecordSectionsWindow()
+        : StandinRoundTrip(kNow) {
+        clock.install();
+        CurrentLocale::set(QLocale(u"en"_s));
+    }
+    ~RecordSectionsWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+
+    void open() {
+        const QVariant snapshot = recordSnapshotValue(syncWait(HistoryLoader::load(), 10s));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kSections, {1360, 2600}, {{u"snapshot"_s, snapshot}}));
+        scene.settle(2s);
+    }
+
+    SymptomsSectionModel* symptoms() { return scene.root()->findChild<SymptomsSectionModel*>(); }
+
+    QQuickItem* figure() {
+        for (QQuickItem* item : scene.root()->findChildren<QQuickItem*>()) {
+            if (QByteArray(item->metaObject()->className()).startsWith("BodyFigure"))
+                return item;
+        }
+        return nullptr;
+    }
+
+    // A point of the figure, in figure units, in window coordinates.
+    QPoint onFigure(QPointF figurePoint) {
+        QQuickItem* item = figure();
+        const double scale = std::min(item->width() / 147.998, item->height() / 318.455);
+        const QPointF offset((item->width() - 147.998 * scale) / 2,
+                             (item->height() - 318.455 * scale) / 2);
+        return item->mapToScene(offset + figurePoint * scale).toPoint();
+    }
+
+    ManualClock clock{kNow};
+    zivazivu::testing::SceneWindow scene;
+};
+
+TEST_F(RecordSectionsWindow, EverySectionOverTheDemoRecord) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NE(symptoms(), nullptr);
+    EXPECT_FALSE(symptoms()->empty());
+    scene.shootAndCompare(u"record_sections_light"_s,
+                          u"tests/features/medical_history/reference"_s);
+    scene.setDark(true);
+    scene.shootAndCompare(u"record_sections_dark"_s, u"tests/features/medical_history/reference"_s);
+}
+
+TEST_F(RecordSectionsWindow, TappingTheFigureChoosesAndLetsGoOfARegion) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NE(figure(), nullptr);
+    const QPoint head = onFigure({74, 19});
+    QTest::mouseClick(&scene.view(), Qt::LeftButton, {}, head);
+    ASSERT_TRUE(scene.settleUntil([&] { return symptoms()->selectedRegion() == u"head"_s; }));
+    EXPECT_TRUE(symptoms()->regionCaption());
+    scene.settle(1s);
+    scene.shootAndCompare(u"record_sections_head_chosen"_s,
+                          u"tests/features/medical_history/reference"_s);
+    // A second tap on the head lets it go.
+    QTest::mouseClick(&scene.view(), Qt::LeftButton, {}, head);
+    ASSERT_TRUE(scene.settleUntil([&] { return symptoms()->selectedRegion().isEmpty(); }));
+    EXPECT_FALSE(symptoms()->regionCaption());
+    // Off the drawing there is no region either.
+    QTest::mouseClick(&scene.view(), Qt::LeftButton, {}, onFigure({74, 19}));
+    ASSERT_TRUE(scene.settleUntil([&] { return symptoms()->selectedRegion() == u"head"_s; }));
+    QTest::mouseClick(&scene.view(), Qt::LeftButton, {}, onFigure({2, 2}));
+    EXPECT_TRUE(scene.settleUntil([&] { return symptoms()->selectedRegion().isEmpty(); }));
+}
+
+TEST_F(RecordSectionsWindow, TheArrowsStepThroughTheRegionsAndEscapeLetsGo) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NE(figure(), nullptr);
+    figure()->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&scene.view(), Qt::Key_Right);
+    EXPECT_EQ(symptoms()->selectedRegion(), u"head"_s);
+    QTest::keyClick(&scene.view(), Qt::Key_Right);
+    EXPECT_EQ(symptoms()->selectedRegion(), u"neck"_s);
+    QTest::keyClick(&scene.view(), Qt::Key_Left);
+    QTest::keyClick(&scene.view(), Qt::Key_Left);
+    EXPECT_EQ(symptoms()->selectedRegion(), u"legs"_s);
+    QTest::keyClick(&scene.view(), Qt::Key_Escape);
+    EXPECT_EQ(symptoms()->selectedRegion(), QString());
+}
+
+} // namespace
