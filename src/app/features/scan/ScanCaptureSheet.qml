@@ -27,7 +27,13 @@ MedSheet {
 
     closePolicy: sheet.busy ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onAboutToShow: sheet.open()
-    onOpened: (sheet.photoCount === 0 ? hero : tiles.itemAt(0)).forceActiveFocus()
+    onOpened: {
+        const tile = tiles.itemAt(0) as ScanKindTile;
+        if (sheet.photoCount === 0)
+            hero.forceActiveFocus();
+        else if (tile)
+            tile.forceActiveFocus();
+    }
 
     ScanCaptureSheetState {
         id: sheet
@@ -101,6 +107,7 @@ MedSheet {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: Glyphs.camera
                         font.family: Glyphs.family
@@ -179,6 +186,7 @@ MedSheet {
                         spacing: 8
 
                         Text {
+                            textFormat: Text.PlainText
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: Glyphs.plus
                             font.family: Glyphs.family

@@ -33,6 +33,7 @@ AbstractButton {
             color: MTokens.surfaceMuted
 
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 visible: !root.spinning
                 text: root.glyph

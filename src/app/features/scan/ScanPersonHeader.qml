@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // Whom the confirmed entries are for: a pill with the person's badge and
 // name; with more than one person it opens the choice.
@@ -16,12 +17,15 @@ AbstractButton {
 
     enabled: root.switchable
     focusPolicy: root.switchable ? Qt.StrongFocus : Qt.NoFocus
-    implicitWidth: content.implicitWidth + 20
+    implicitWidth: implicitContentWidth + 20
     implicitHeight: 44
     Accessible.name: L10n.t.srpPentru + root.name
-    ToolTip.visible: root.switchable && (root.hovered || root.visualFocus)
-    ToolTip.text: L10n.t.srpSchimbaPersoana
     onClicked: root.picked()
+
+    AppToolTip {
+        visible: root.switchable && (root.hovered || root.visualFocus)
+        text: L10n.t.srpSchimbaPersoana
+    }
 
     background: Rectangle {
         radius: height / 2
@@ -30,10 +34,10 @@ AbstractButton {
         border.color: MTokens.accent
     }
 
-    contentItem: Row {
-        id: content
+    leftPadding: 8
+    rightPadding: 12
 
-        x: 8
+    contentItem: Row {
         spacing: 8
 
         Rectangle {
@@ -71,6 +75,7 @@ AbstractButton {
         }
 
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             visible: root.switchable
             text: Glyphs.moveHorizontal

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Zivazivu.Features.Medications
 import Zivazivu.L10n
 import Zivazivu.Theme
 
@@ -27,12 +28,14 @@ Rectangle {
 
         anchors.fill: parent
         source: root.source
-        sourceSize: Qt.size(192, 240)
+        sourceSize.width: 192
+        sourceSize.height: 240
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
     }
 
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         visible: photo.status === Image.Error
         text: Glyphs.image
@@ -47,12 +50,13 @@ Rectangle {
         width: 22
         height: 22
         radius: 11
-        color: "white"
+        color: MedColors.onScan
 
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: String(root.number)
-            color: MTokens.plainInk
+            color: MedColors.boxInk
             font: MText.adjust(MText.caption, 12, 700)
         }
     }

@@ -175,6 +175,7 @@ Column {
                     readonly property color tone: root.product.noteTone === "corrected" ? MTokens.accent : root.product.noteTone === "matched" ? MedColors.registerFound : MedColors.registerMissing
 
                     Text {
+                        textFormat: Text.PlainText
                         text: root.product.noteTone === "corrected" ? Glyphs.sparkles : root.product.noteTone === "matched" ? Glyphs.shieldCheck : Glyphs.circleAlert
                         font.family: Glyphs.family
                         font.pixelSize: 14

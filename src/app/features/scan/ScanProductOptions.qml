@@ -62,6 +62,7 @@ Rectangle {
                 spacing: 8
 
                 Text {
+                    textFormat: Text.PlainText
                     text: Glyphs.clock
                     font.family: Glyphs.family
                     font.pixelSize: 16
@@ -76,6 +77,7 @@ Rectangle {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     text: Glyphs.plus
                     font.family: Glyphs.family
                     font.pixelSize: 16

@@ -45,7 +45,8 @@ Popup {
         color: MTokens.background
     }
 
-    contentItem: FocusScope {
+    FocusScope {
+        anchors.fill: parent
         focus: true
         Keys.onEscapePressed: {
             if (!review.saving)
@@ -70,9 +71,12 @@ Popup {
                 font.family: Glyphs.family
                 font.pixelSize: 18
                 Accessible.name: L10n.t.cancel
-                ToolTip.visible: hovered || visualFocus
-                ToolTip.text: L10n.t.cancel
                 onClicked: review.discard()
+
+                AppToolTip {
+                    visible: closeButton.hovered || closeButton.visualFocus
+                    text: L10n.t.cancel
+                }
 
                 contentItem: Text {
                     text: closeButton.text
@@ -254,6 +258,7 @@ Popup {
                         spacing: 12
 
                         Text {
+                            textFormat: Text.PlainText
                             text: person.modelData.primary ? Glyphs.user : Glyphs.users
                             font.family: Glyphs.family
                             font.pixelSize: 18
@@ -270,6 +275,7 @@ Popup {
                         }
 
                         Text {
+                            textFormat: Text.PlainText
                             visible: person.modelData.chosen
                             text: Glyphs.check
                             font.family: Glyphs.family

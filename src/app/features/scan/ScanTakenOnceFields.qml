@@ -66,6 +66,7 @@ Column {
                 spacing: 6
 
                 Text {
+                    textFormat: Text.PlainText
                     text: Glyphs.clock
                     font.family: Glyphs.family
                     font.pixelSize: 15
