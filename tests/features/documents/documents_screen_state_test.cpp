@@ -75,7 +75,9 @@ struct Fakes {
         s.scan = [this](std::vector<qint64> ids,
                         std::optional<qint64>) -> QCoro::Task<ScanExtraction> {
             scanned.push_back(ids);
-            co_return ScanExtraction{.id = 40};
+            ScanExtraction extraction;
+            extraction.id = 40;
+            co_return extraction;
         };
         s.media = [](qint64) -> QCoro::Task<std::optional<UploadedMedia>> {
             co_return std::nullopt;

@@ -56,7 +56,9 @@ protected:
                         throw ScanQuotaException(T()->asaAiFolositToateScanarileDin());
                     if (scanStatus != 200)
                         throw HttpFailure(HttpFailure::Kind::BadResponse, u"down"_s);
-                    co_return ScanExtraction{.id = 77};
+                    ScanExtraction extraction;
+                    extraction.id = 77;
+                    co_return extraction;
                 }};
     }
 

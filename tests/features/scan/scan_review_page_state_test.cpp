@@ -233,8 +233,9 @@ TEST_F(ScanReviewTest, ASymptomOfTheActivePersonIsNotSentForAnother) {
     EXPECT_TRUE(review.symptomsForTarget().empty());
     EXPECT_EQ(review.personInitial(), u"Ș"_s);
     review.save();
-    const boost::json::array& products = lastBody().at("products").as_array();
-    EXPECT_EQ(lastBody().at("profile_id"), 102);
+    const boost::json::object body = lastBody();
+    const boost::json::array& products = body.at("products").as_array();
+    EXPECT_EQ(body.at("profile_id"), 102);
     EXPECT_EQ(boost::json::serialize(products[0].at("taken_once")),
               R"({"taken_at":"2026-03-28T21:30:00.000Z"})");
     EXPECT_EQ(

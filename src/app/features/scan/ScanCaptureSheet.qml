@@ -137,36 +137,37 @@ MedSheet {
             }
         }
 
-        ListView {
-            id: strip
-
+        Flickable {
             width: parent.width
             height: 120
             visible: sheet.photoCount > 0
-            orientation: ListView.Horizontal
-            spacing: 8
+            contentWidth: strip.width
+            flickableDirection: Flickable.HorizontalFlick
             clip: true
-            model: sheet.photos
 
-            delegate: ScanPhotoCard {
-                required property var modelData
-                required property int index
+            Row {
+                id: strip
 
-                source: modelData.source
-                number: modelData.number
-                busy: sheet.busy
-                onRemoved: sheet.remove(index)
-            }
+                spacing: 8
 
-            footer: Item {
-                width: 104
-                height: 120
+                Repeater {
+                    model: sheet.photos
+
+                    ScanPhotoCard {
+                        required property var modelData
+                        required property int index
+
+                        source: modelData.source
+                        number: modelData.number
+                        busy: sheet.busy
+                        onRemoved: sheet.remove(index)
+                    }
+                }
 
                 AbstractButton {
                     id: more
 
                     objectName: "scan-add"
-                    x: 8
                     width: 96
                     height: 120
                     enabled: sheet.canAdd
@@ -186,8 +187,8 @@ MedSheet {
                         spacing: 8
 
                         Text {
-                            textFormat: Text.PlainText
                             anchors.horizontalCenter: parent.horizontalCenter
+                            textFormat: Text.PlainText
                             text: Glyphs.plus
                             font.family: Glyphs.family
                             font.pixelSize: 22
@@ -198,8 +199,8 @@ MedSheet {
                             width: more.width - 8
                             anchors.horizontalCenter: parent.horizontalCenter
                             horizontalAlignment: Text.AlignHCenter
-                            text: L10n.t.scsAlegeFisier
                             textFormat: Text.PlainText
+                            text: L10n.t.scsAlegeFisier
                             wrapMode: Text.Wrap
                             color: MTokens.textPrimary
                             font: MText.adjust(MText.caption, 12, 600)

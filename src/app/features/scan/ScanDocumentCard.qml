@@ -125,7 +125,9 @@ Rectangle {
             text: L10n.t.srpDiagnosticeDePeAct
             textFormat: Text.PlainText
             color: MTokens.textTertiary
-            font: MText.adjust(MText.caption, 11, 700)
+            font.family: MText.caption.family
+            font.pixelSize: 11
+            font.weight: 700
             font.letterSpacing: 0.8
         }
 

@@ -26,7 +26,9 @@ Column {
         text: root.product.heading ?? ""
         textFormat: Text.PlainText
         color: MTokens.textTertiary
-        font: MText.adjust(MText.caption, 11.5, 700)
+        font.family: MText.caption.family
+        font.pixelSize: 12
+        font.weight: 700
         font.letterSpacing: 0.9
     }
 
@@ -173,10 +175,11 @@ Column {
                     spacing: 6
 
                     readonly property color tone: root.product.noteTone === "corrected" ? MTokens.accent : root.product.noteTone === "matched" ? MedColors.registerFound : MedColors.registerMissing
+                    readonly property string glyph: root.product.noteTone === "corrected" ? Glyphs.sparkles : root.product.noteTone === "matched" ? Glyphs.shieldCheck : Glyphs.circleAlert
 
                     Text {
                         textFormat: Text.PlainText
-                        text: root.product.noteTone === "corrected" ? Glyphs.sparkles : root.product.noteTone === "matched" ? Glyphs.shieldCheck : Glyphs.circleAlert
+                        text: parent.glyph
                         font.family: Glyphs.family
                         font.pixelSize: 14
                         color: parent.tone

@@ -79,6 +79,7 @@ Popup {
                 }
 
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: closeButton.text
                     font: closeButton.font
                     color: MTokens.accent

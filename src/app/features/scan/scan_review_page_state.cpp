@@ -90,6 +90,7 @@ void ScanReviewPageState::begin(ScanExtraction extraction) {
             ticked.push_back(int(k));
     }
     m_targetProfileId = m_extraction.profileId;
+    Q_EMIT begun();
     Q_EMIT changed();
     loadProfiles();
     loadSymptoms();

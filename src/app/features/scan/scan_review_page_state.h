@@ -26,9 +26,11 @@ class ScanReviewPageState : public QObject {
     Q_PROPERTY(QString failedLine READ failedLine NOTIFY changed)
     // One map per product card, in the order the page shows them.
     Q_PROPERTY(QVariantList products READ products NOTIFY changed)
-    Q_PROPERTY(int productCount READ productCount NOTIFY changed)
+    // The cards' counts change only with a new review, so the cards and
+    // their fields stay while the user edits.
+    Q_PROPERTY(int productCount READ productCount NOTIFY begun)
     Q_PROPERTY(QVariantList documents READ documents NOTIFY changed)
-    Q_PROPERTY(int documentCount READ documentCount NOTIFY changed)
+    Q_PROPERTY(int documentCount READ documentCount NOTIFY begun)
     Q_PROPERTY(QString personName READ personName NOTIFY changed)
     Q_PROPERTY(QString personInitial READ personInitial NOTIFY changed)
     Q_PROPERTY(bool canSwitchProfile READ canSwitchProfile NOTIFY changed)
@@ -99,6 +101,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void begun();
     // True after a confirmation, false after a discard.
     void finished(bool saved);
 
