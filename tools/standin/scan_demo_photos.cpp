@@ -43,7 +43,7 @@ QImage box(const Box& b) {
     painter.fillRect(QRect(front.right() - 220, front.top(), 220, front.height()), b.primary);
     painter.fillRect(QRect(front.right() - 250, front.top(), 30, front.height()), b.secondary);
     painter.setPen(QColor(0x11, 0x11, 0x11));
-    drawLines(painter, b.lines, QPoint(170, 220), 72, 44);
+    drawLines(painter, b.lines, QPoint(170, 220), 54, 40);
     return image;
 }
 
