@@ -22,6 +22,7 @@
 #include "features/medications/medications_screen_state.h"
 #include "features/nutrition/nutrition_views.h"
 #include "features/reports/reports_page_state.h"
+#include "features/scan/scan_review_page_state.h"
 #include "features/shell/person_switcher_state.h"
 #include "features/sleep/sleep_checkin_card_state.h"
 #include "features/sleep/sleep_views.h"
@@ -396,6 +397,41 @@ QVariantMap medicationsProperties(const QString& file, QObject* control) {
            QVariant::fromValue(new zivazivu::MedicationsHomeModel(control))}}},
     };
     return given.value(file);
+}
+
+// The scan review's cards, given a review of one box and one lab report.
+QVariantMap scanProperties(const QString& file, QObject* control) {
+    static const QStringList productParts{QStringLiteral("ScanProductOptions.qml"),
+                                          QStringLiteral("ScanScheduleFields.qml"),
+                                          QStringLiteral("ScanTakenOnceFields.qml")};
+    if (!productParts.contains(file) && file != u"ScanProductCard.qml" &&
+        file != u"ScanDocumentCard.qml")
+        return {};
+    zivazivu::ScanReviewPageState::Services services{
+        []() -> QCoro::Task<std::vector<zivazivu::PatientProfile>> { co_return {}; },
+        [](QDateTime, QDateTime) -> QCoro::Task<std::vector<zivazivu::SymptomEntry>> {
+            co_return {};
+        },
+        {},
+        {}};
+    auto* review = new zivazivu::ScanReviewPageState(std::move(services), control);
+    review->begin(zivazivu::ScanExtraction::fromJson(boost::json::parse(R"({"id": 9,
+        "products": [{"kind": "medication", "name": "Paracetamol", "strength": "500 mg",
+                      "anmdmr": {"matched": true}, "colors": ["#2563EB"]}],
+        "documents": [{"document_type": "lab_report", "media_id": 4,
+                       "lab_report": {"lab_name": "Synevo", "items": [{"marker": "TSH",
+                       "value": 5.8, "unit": "mUI/L", "ref_low": 0.4, "ref_high": 4, "flag": "H"}]},
+                       "diagnoses": [{"name": "Hipotiroidism", "icd10_code": "E03.9"}]}],
+        "summary": {"photos": 2}})")
+                                                         .as_object()));
+    const QVariant reviewValue = QVariant::fromValue(review);
+    if (file == u"ScanDocumentCard.qml")
+        return {{QStringLiteral("review"), reviewValue}, {QStringLiteral("document"), 0}};
+    if (file == u"ScanProductCard.qml")
+        return {{QStringLiteral("review"), reviewValue}, {QStringLiteral("row"), 0}};
+    return {{QStringLiteral("review"), reviewValue},
+            {QStringLiteral("row"), 0},
+            {QStringLiteral("product"), review->products().value(0)}};
 }
 
 // The vitals cards, given the views of a small bundle.
@@ -905,6 +941,8 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         return nutrition;
     if (const QVariantMap lab = labProperties(file, control); !lab.isEmpty())
         return lab;
+    if (const QVariantMap scan = scanProperties(file, control); !scan.isEmpty())
+        return scan;
     if (const QVariantMap medications = medicationsProperties(file, control);
         !medications.isEmpty())
         return medications;

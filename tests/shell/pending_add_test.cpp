@@ -67,6 +67,21 @@ TEST_F(PendingAddTest, APageCreatedOnScreenTakesItsRequestAtOnce) {
     EXPECT_EQ(medications.spy->size(), 1);
 }
 
+TEST_F(PendingAddTest, TheArgumentsSetWithAKeyReachItsPageOnceAndNoOther) {
+    const QVariantList photos{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")};
+    PendingAdd::instance().set(QStringLiteral("/symptoms"), photos);
+    SlottedReceiver medications(QStringLiteral("/medications"), true);
+    EXPECT_EQ(medications.spy->size(), 0);
+    SlottedReceiver symptoms(QStringLiteral("/symptoms"), true);
+    ASSERT_EQ(symptoms.spy->size(), 1);
+    EXPECT_EQ(symptoms.spy->at(0).at(0).toList(), photos);
+    PendingAdd::instance().set(QStringLiteral("/symptoms"));
+    SlottedReceiver again(QStringLiteral("/symptoms"), true);
+    ASSERT_EQ(again.spy->size(), 1);
+    EXPECT_FALSE(again.spy->at(0).at(0).isValid())
+        << "a later request carries none of the earlier's";
+}
+
 TEST_F(PendingAddTest, TheShellOffersTheRequestToThePageItShowsAndDropsItWhenTheUserMovesOn) {
     DesktopShellState shell;
     shell.setBusyProbe([] { return false; });

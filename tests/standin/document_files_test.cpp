@@ -106,12 +106,19 @@ TEST_F(DocumentFilesTest, AScanReadsTheLabValuesUntilTheQuotaIsUsed) {
         "{\"media_ids\":[" + QByteArray::number(media) + "],\"profile_id\":101}";
     const auto first = call(standin.ai(), "POST", QStringLiteral("/ai/scan"), body);
     ASSERT_EQ(first.status, 200) << first.body.toStdString();
-    const boost::json::array labs = first.json().at("labs").as_array();
+    const boost::json::value json = first.json();
+    const boost::json::array& documents = json.at("documents").as_array();
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_EQ(documents.at(0).at("document_type").as_string(), "lab_report");
+    EXPECT_EQ(documents.at(0).at("media_id"), media);
+    const boost::json::array& labs = documents.at(0).at("lab_report").at("items").as_array();
     ASSERT_FALSE(labs.empty());
     EXPECT_EQ(labs.at(0).at("marker").as_string(), "TSH");
     EXPECT_DOUBLE_EQ(labs.at(0).at("value").as_double(), 2.32);
-    EXPECT_EQ(first.json().at("document_type").as_string(), "lab_report");
-    for (int n = 1; n < standin::kScanQuota; ++n)
+    EXPECT_DOUBLE_EQ(labs.at(0).at("ref_high").as_double(), 4);
+    EXPECT_TRUE(labs.at(0).at("flag").is_null());
+    EXPECT_EQ(json.at("summary").at("photos"), 1);
+    for (int n = standin::kScansUsedAtStart + 1; n < standin::kScanQuota; ++n)
         ASSERT_EQ(call(standin.ai(), "POST", QStringLiteral("/ai/scan"), body).status, 200) << n;
     EXPECT_EQ(call(standin.ai(), "POST", QStringLiteral("/ai/scan"), body).status, 429);
 }

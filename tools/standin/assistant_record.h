@@ -22,12 +22,12 @@ public:
     // "documents", "immunizations", "intakes" of the record, and the
     // tracking "vitals" and "calendar_events"; empty when the person has none.
     const boost::json::array& list(std::string_view name);
+    // The same list to change in place.
+    boost::json::array& mutableList(std::string_view name);
     // Appends an entry with a fresh id and the server's time; returns it.
     boost::json::object add(std::string_view name, boost::json::object entry);
 
 private:
-    boost::json::array& mutableList(std::string_view name);
-
     JsonStore& m_store;
     PersonRecords& m_records;
     qint64 m_personId;

@@ -77,7 +77,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addHomeAiRoutes(m_app.router(), m_records);
     addHomeRoutes(m_app.router(), m_records);
     addTranscribeRoute(m_ai.router());
-    addScanRoute(m_ai.router(), m_media);
+    addScanRoutes(m_ai.router(), m_media, m_store, m_records);
     addEmergencyCardRoutes(m_app, m_records);
     addNoticeShareRoutes(m_app.router(), m_records);
     addShareImportRoutes(m_app, m_records);

@@ -14,8 +14,9 @@ PendingAdd* PendingAdd::create(QQmlEngine*, QJSEngine*) {
     return &instance();
 }
 
-void PendingAdd::set(const QString& key) {
+void PendingAdd::set(const QString& key, const QVariant& arguments) {
     m_key = key;
+    m_arguments = arguments;
     m_offered = false;
 }
 
@@ -40,6 +41,7 @@ void PendingAdd::offer() {
 
 void PendingAdd::reset() {
     m_key.reset();
+    m_arguments.clear();
     m_offered = false;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
@@ -23,11 +24,13 @@ public:
     static PendingAdd& instance();
     static PendingAdd* create(QQmlEngine*, QJSEngine*);
 
-    // A later request replaces an earlier one.
-    Q_INVOKABLE void set(const QString& key);
+    // A later request replaces an earlier one. `arguments` go with it to the
+    // receiver (picked photos for "/symptoms").
+    Q_INVOKABLE void set(const QString& key, const QVariant& arguments = {});
     // True exactly when `key` is pending; it is then consumed.
     Q_INVOKABLE bool take(const QString& key);
     const std::optional<QString>& pending() const { return m_key; }
+    const QVariant& arguments() const { return m_arguments; }
 
     // The shell, when the user goes from one page to another: a key offered
     // to the page left behind and not taken is dropped.
@@ -45,6 +48,7 @@ private:
     PendingAdd() = default;
 
     std::optional<QString> m_key;
+    QVariant m_arguments;
     bool m_offered = false;
 };
 

@@ -19,8 +19,9 @@ void PendingAddReceiver::tryTake() {
     // until the shell shows it.
     if (m_key.isEmpty() || !PageSlot::isOnScreenPage(this))
         return;
+    const QVariant arguments = PendingAdd::instance().arguments();
     if (PendingAdd::instance().take(m_key))
-        Q_EMIT received();
+        Q_EMIT received(arguments);
 }
 
 } // namespace zivazivu

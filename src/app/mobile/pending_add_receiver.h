@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
+#include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 namespace zivazivu {
@@ -23,7 +24,8 @@ public:
 
 Q_SIGNALS:
     void keyChanged();
-    void received();
+    // What the writer set with the key; empty when nothing.
+    void received(const QVariant& arguments);
 
 private:
     void tryTake();

@@ -36,6 +36,12 @@ Item {
         page.load();
     }
 
+    // The scan flow's "Symptom" arrives with its photos.
+    PendingAddReceiver {
+        key: "/symptoms"
+        onReceived: photos => page.takeArguments(photos)
+    }
+
     SymptomsPageState {
         id: page
 

@@ -1,9 +1,9 @@
 // The documents screen's state over fake services: which load's answer
 // stands, what an edit sends, the kind chips and the filters' empty cards,
 // and what a read with AI asks for.
+#include "ai/services/ai_scan_api.h"
 #include "core/network/http_failure.h"
 #include "features/documents/documents_screen_state.h"
-#include "features/scanning/ai_scan_api.h"
 #include "l10n/t.h"
 #include "state/shared_completion.h"
 #include "support/sync_wait.h"
@@ -73,9 +73,11 @@ struct Fakes {
         s.conditions = []() -> QCoro::Task<std::vector<ConditionEntry>> { co_return {}; };
         s.labs = [this]() -> QCoro::Task<std::vector<LabResult>> { co_return labs; };
         s.scan = [this](std::vector<qint64> ids,
-                        std::optional<qint64>) -> QCoro::Task<QVariantMap> {
+                        std::optional<qint64>) -> QCoro::Task<ScanExtraction> {
             scanned.push_back(ids);
-            co_return QVariantMap{{u"title"_s, u"Analize"_s}};
+            ScanExtraction extraction;
+            extraction.id = 40;
+            co_return extraction;
         };
         s.media = [](qint64) -> QCoro::Task<std::optional<UploadedMedia>> {
             co_return std::nullopt;
@@ -242,6 +244,7 @@ TEST(DocumentsScreenState, ReadingWithAiSendsTheFirstFiveAttachments) {
     ASSERT_EQ(fakes.scanned.size(), 1u);
     EXPECT_EQ(fakes.scanned[0], (std::vector<qint64>{11, 12, 13, 14, 15}));
     ASSERT_EQ(review.size(), 1);
+    EXPECT_EQ(review[0][0].value<ScanExtraction>().id, 40);
     EXPECT_EQ(screen.busyText(), QString());
 }
 

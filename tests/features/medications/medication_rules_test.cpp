@@ -162,9 +162,20 @@ TEST_F(MedicationRulesTest, DosesPerDayReadTheNumberBeforeAnX) {
         std::optional<QString> text;
         int doses;
     } cases[] = {
-        {u"2x/zi"_s, 2}, {u"  3 X pe zi"_s, 3},  {u"15x/zi"_s, 12},     {u"99999999999x"_s, 12},
-        {u"0x"_s, 0},    {u"o dată pe zi"_s, 1}, {u"1/zi"_s, 1},        {u"zilnic"_s, 0},
-        {u""_s, 0},      {std::nullopt, 0},      {u"de două ori"_s, 0},
+        {u"2x/zi"_s, 2},
+        {u"  3 X pe zi"_s, 3},
+        {u"15x/zi"_s, 12},
+        {u"99999999999x"_s, 12},
+        {u"0x"_s, 0},
+        {u"o dată pe zi"_s, 1},
+        {u"1/zi"_s, 1},
+        {u"zilnic"_s, 0},
+        {u""_s, 0},
+        {std::nullopt, 0},
+        {u"de două ori"_s, 0},
+        {u"123456789012345678901234567890x/zi"_s, 12},
+        {u"0002x/zi"_s, 2},
+        {u"000x"_s, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.value_or(u"none"_s).toStdString());
@@ -252,6 +263,10 @@ TEST_F(MedicationRulesTest, ScheduleLinesAndShortNames) {
         {"500 mg", "500 mg", u"500 mg"_s},
         {"Levotiroxină 75 mcg", "", u"Levotiroxină 75 mcg"_s},
         {"X", "  ,  ", u"X"_s},
+        {"mg", "500 mg", u"mg"_s},
+        {"Paracetamol 500 mg", "500 mg 500 mg 500 mg", u"Paracetamol 500 mg"_s},
+        {"A 5", "5", u"A"_s},
+        {"Vitamina D3 2000 UI", "2000 ui", u"Vitamina D3"_s},
     };
     for (const auto& n : names) {
         const MedicationEntry m =

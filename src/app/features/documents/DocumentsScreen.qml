@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.Documents
 import Zivazivu.Features.MedicalHistory
-import Zivazivu.Features.Scanning
+import Zivazivu.Features.Scan
 import Zivazivu.L10n
 import Zivazivu.Mobile
 import Zivazivu.Theme
@@ -148,7 +148,12 @@ Item {
         id: review
 
         parentItem: root
-        popup: ScanReviewPage {}
+        popup: ScanReviewPage {
+            onDone: saved => {
+                if (saved)
+                    documents.load();
+            }
+        }
     }
 
     ScrollView {

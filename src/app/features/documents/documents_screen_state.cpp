@@ -1,9 +1,9 @@
 #include "features/documents/documents_screen_state.h"
 
+#include "ai/services/ai_scan_api.h"
 #include "core/network/http_failure.h"
 #include "core/url_launcher.h"
 #include "features/medical_history/history_snapshot.h"
-#include "features/scanning/ai_scan_api.h"
 #include "integrations/media_picker.h"
 #include "l10n/t.h"
 #include "services/labs_api.h"
@@ -422,7 +422,7 @@ QCoro::Task<void> DocumentsScreenState::runReadAi(MedicalDocumentEntry entry) {
         entry.attachments.begin() +
             std::min<std::ptrdiff_t>(kScanMediaLimit, std::ssize(entry.attachments)));
     const std::optional<PatientProfile>& person = ActiveProfileState::instance().active();
-    std::optional<QVariantMap> extraction;
+    std::optional<ScanExtraction> extraction;
     std::optional<QString> failure;
     try {
         extraction = co_await m_services.scan(std::move(ids),
@@ -438,7 +438,7 @@ QCoro::Task<void> DocumentsScreenState::runReadAi(MedicalDocumentEntry entry) {
     if (failure)
         snack(*failure, AppNotice::Tone::Error);
     else
-        Q_EMIT reviewRequested(*extraction);
+        Q_EMIT reviewRequested(QVariant::fromValue(*extraction));
 }
 
 void DocumentsScreenState::addFromGallery() {

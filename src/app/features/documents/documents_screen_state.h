@@ -5,6 +5,7 @@
 // load runs is applied again to that load's answer.
 #pragma once
 
+#include "ai/services/scan_extraction.h"
 #include "features/documents/doc_files.h"
 #include "features/documents/doc_kinds.h"
 #include "features/documents/doc_period.h"
@@ -57,8 +58,7 @@ public:
         std::function<QCoro::Task<void>(qint64)> remove;
         std::function<QCoro::Task<std::vector<ConditionEntry>>()> conditions;
         std::function<QCoro::Task<std::vector<LabResult>>()> labs;
-        // The extraction of the scan as JSON text.
-        std::function<QCoro::Task<QVariantMap>(std::vector<qint64>, std::optional<qint64>)> scan;
+        std::function<QCoro::Task<ScanExtraction>(std::vector<qint64>, std::optional<qint64>)> scan;
         DocFilesResolver::Fetch media;
         DocumentAddFlow::Services add;
         std::function<QCoro::Task<QList<PickedPayload>>()> pickPhotos;
@@ -127,7 +127,8 @@ Q_SIGNALS:
     void deleteRequested(const QVariantMap& document);
     // {heading, title, kind, date (ISO day or ""), note, conditionIds}.
     void formRequested(const QVariantMap& form);
-    void reviewRequested(const QVariantMap& extraction);
+    // The ScanExtraction to review.
+    void reviewRequested(const QVariant& extraction);
 
 private:
     struct Change {

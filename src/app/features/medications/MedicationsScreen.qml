@@ -22,9 +22,20 @@ Item {
         (detail.made() as MedicationDetailSheet).openFor(meds, medicationId);
     }
 
+    // The scan flow's module builds on this one, so it is made by name, and
+    // only when asked for; the list is reloaded once the flow is over.
+    function startScanFlow(): void {
+        const flow = Qt.createQmlObject("import Zivazivu.Features.Scan\nScanFlow {}", root);
+        flow.finished.connect(() => {
+            flow.destroy();
+            meds.load();
+        });
+        flow.start();
+    }
+
     function choose(choice: string): void {
         if (choice === "scan")
-            meds.startScanFlow();
+            root.startScanFlow();
         else
             (addSheet.made() as MedicationAddSheet).openFor(meds);
     }

@@ -30,6 +30,9 @@ class MedColors : public QObject {
     Q_PROPERTY(QColor onScan READ onScan CONSTANT)
     Q_PROPERTY(QColor onScanSoft READ onScanSoft CONSTANT)
     Q_PROPERTY(QColor onScanPill READ onScanPill CONSTANT)
+    // The medicines register's notes on a scanned box: found, not found.
+    Q_PROPERTY(QColor registerFound READ registerFound CONSTANT)
+    Q_PROPERTY(QColor registerMissing READ registerMissing CONSTANT)
     // The greyed box of an empty list, as paletteView gives it.
     Q_PROPERTY(QVariantMap examplePalette READ examplePalette CONSTANT)
 public:
@@ -52,6 +55,8 @@ public:
     static QColor onScan() { return QColor(Qt::white); }
     static QColor onScanSoft() { return withAlpha(onScan(), 0.85); }
     static QColor onScanPill() { return withAlpha(onScan(), 0.18); }
+    static QColor registerFound() { return QColor(0x15803D); }
+    static QColor registerMissing() { return QColor(0xB45309); }
     static QVariantMap examplePalette();
 
 private:

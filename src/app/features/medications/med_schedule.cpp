@@ -35,10 +35,12 @@ int dosesPerDay(const std::optional<QString>& frequency) {
     const QString text = frequency->toLower();
     static const QRegularExpression leading(QStringLiteral("^\\s*(\\d+)\\s*x"));
     if (const QRegularExpressionMatch match = leading.match(text); match.hasMatch()) {
-        // A run of digits too long for a number is many doses.
-        const QString digits = match.captured(1);
-        bool ok = false;
-        const int n = digits.size() > 3 ? 13 : digits.toInt(&ok);
+        // A run of digits too long for a number is many doses; leading
+        // zeros add none.
+        QString digits = match.captured(1);
+        while (digits.size() > 1 && digits.front() == u'0')
+            digits.remove(0, 1);
+        const int n = digits.size() > 3 ? 13 : digits.toInt();
         return std::clamp(n, 0, 12);
     }
     if (text.contains(QStringLiteral("o dată")) || text.contains(QStringLiteral("1/zi")))

@@ -292,11 +292,6 @@ QCoro::Task<void> MedicationsScreenState::runToggle(MedicationEntry medication, 
         m_afterDose(medication.name);
 }
 
-void MedicationsScreenState::startScanFlow() {
-    AppNotice::instance().show(T()->mpFunctieIndisponibilaPeAceastaPlatforma());
-    load();
-}
-
 void MedicationsScreenState::selectProfile(qint64 id) {
     if (m_profileId == id)
         return;

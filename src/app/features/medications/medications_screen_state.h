@@ -85,9 +85,6 @@ public:
     Q_INVOKABLE void selectProfile(qint64 id);
     // The person the add-person sheet created becomes the one shown.
     Q_INVOKABLE void adopt(zivazivu::AddPersonSheetState* sheet);
-    // Scanning boxes is not available on this desktop: the screen says so
-    // and reloads, as after any scan.
-    Q_INVOKABLE void startScanFlow();
 
 Q_SIGNALS:
     void changed();
