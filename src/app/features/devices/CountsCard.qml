@@ -1,0 +1,57 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// "Imported data": one row per group with its count and last sync; every
+// row opens the group's list, an empty group's too.
+MCard {
+    id: root
+
+    // The "rows" of device_status_view.h.
+    property var rows: []
+
+    signal opened(string group, string name)
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 4
+
+        CardTitle {
+            Layout.fillWidth: true
+            title: L10n.t.hdImportedListTitle
+        }
+
+        Repeater {
+            model: root.rows
+
+            delegate: TapButton {
+                id: countRow
+
+                required property var modelData
+
+                Layout.fillWidth: true
+                implicitHeight: line.implicitHeight
+                text: countRow.modelData.name
+                Accessible.name: countRow.modelData.name + ", " + countRow.modelData.value
+                onClicked: root.opened(countRow.modelData.group, countRow.modelData.name)
+
+                contentItem: RowLine {
+                    id: line
+
+                    topDivider: true
+                    name: countRow.modelData.name
+                    value: countRow.modelData.value
+                }
+
+                FocusRing {
+                    control: countRow
+                    gap: 0
+                }
+            }
+        }
+    }
+}

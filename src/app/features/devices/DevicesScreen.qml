@@ -1,0 +1,93 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Zivazivu.Features.Devices
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The route "/devices": whether the phone app has linked a health platform,
+// when it last synced and, once linked, what each group holds; a group opens
+// its imported data. Linking and syncing happen in the phone app only.
+Item {
+    id: root
+
+    function openGroup(group: string, name: string): void {
+        pages.group = group;
+        PageStack.pushHosted(root, name, pages.importedList, false);
+    }
+
+    Component.onCompleted: devices.load()
+
+    DevicesScreenState {
+        id: devices
+    }
+
+    DevicesPages {
+        id: pages
+    }
+
+    HealthScreenScaffold {
+        anchors.fill: parent
+        title: L10n.t.hdTitle
+
+        Column {
+            spacing: 12
+
+            MSkeleton {
+                visible: devices.loading
+                height: 120
+                radius: 12
+            }
+
+            MSkeleton {
+                visible: devices.loading
+                height: 200
+                radius: 12
+            }
+
+            StatusCard {
+                width: parent.width
+                visible: !devices.loading
+                view: devices.view
+            }
+
+            MCard {
+                width: parent.width
+                visible: !devices.loading
+                color: MTokens.at(MTokens.accent, 0.08)
+
+                RowLayout {
+                    width: parent.width
+                    spacing: 12
+
+                    Text {
+                        text: Glyphs.smartphone
+                        textFormat: Text.PlainText
+                        color: MTokens.accent
+                        font.family: Glyphs.family
+                        font.pixelSize: 20
+                    }
+
+                    Text {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
+                        text: L10n.t.hdWebHint
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        color: MTokens.textSecondary
+                        font: MText.caption
+                    }
+                }
+            }
+
+            CountsCard {
+                width: parent.width
+                visible: !devices.loading && (devices.view.connected ?? false)
+                rows: devices.view.rows ?? []
+                onOpened: (group, name) => root.openGroup(group, name)
+            }
+        }
+    }
+}
