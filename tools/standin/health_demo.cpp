@@ -176,6 +176,9 @@ boost::json::object countsOf(const HealthUploads& uploads) {
 // What the phone files under the other groups: a spirometer, an insulin
 // pen, a smart scale, the cycle, headaches and the UV index of the day.
 void groupRecords(Uploads& uploads, const QDateTime& midnight, qint64 back, Sequence& random) {
+    // The day's oxygen for the imported list, beside the 4-hour buckets.
+    uploads.bucket("spo2", midnight, "day", rounded(random.between(91, 94), 1),
+                   rounded(random.between(96.5, 97.8), 1), 100, 288, "%");
     if (back % 7 == 2) {
         uploads.record("fev1", midnight.addSecs(8 * 3600), rounded(random.between(3.1, 3.5), 2),
                        "L");

@@ -24,11 +24,11 @@ protected:
     DevicesStandin() { CurrentLocale::set(u"en"_qs, QString()); }
     ~DevicesStandin() override { CurrentLocale::set(u"ro"_qs, u"RO"_qs); }
 
-    static void failStatus() {
+    static void failStatus(boost::json::object fault = {{"status", 503}}) {
+        fault["method"] = "GET";
+        fault["path"] = "/devices/health/status";
         syncWait(DioClient::instance().put(QStringLiteral("/_standin/faults"),
-                                           boost::json::value{{"method", "GET"},
-                                                              {"path", "/devices/health/status"},
-                                                              {"status", 503}}));
+                                           boost::json::value(std::move(fault))));
     }
 
     // The names of a loaded list's rows.
@@ -40,8 +40,9 @@ protected:
     }
 
     static bool anyStartsWith(const QStringList& names, const char* start) {
-        return std::ranges::any_of(
-            names, [start](const QString& name) { return name.startsWith(QLatin1String(start)); });
+        return std::ranges::any_of(names, [start](const QString& name) {
+            return name.startsWith(QString::fromUtf8(start));
+        });
     }
 };
 
@@ -116,13 +117,23 @@ TEST_F(DevicesStandin, AFailingServerLeavesTheLoadedScreenAsItWas) {
     EXPECT_TRUE(screen.view()[QStringLiteral("connected")].toBool());
 }
 
-TEST_F(DevicesStandin, AFailingServerOnTheFirstLoadShowsNotConnected) {
-    failStatus();
-    DevicesScreenState screen;
-    screen.load();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.loading(); }, 10000));
-    EXPECT_FALSE(screen.view()[QStringLiteral("connected")].toBool());
-    EXPECT_EQ(screen.view()[QStringLiteral("line")], QStringLiteral("No sync yet"));
+TEST_F(DevicesStandin, AFailedOrMistypedFirstStatusShowsNotConnected) {
+    const std::pair<const char*, boost::json::object> cases[] = {
+        {"a refused request", {{"status", 503}}},
+        {"a body that is no object", {{"body", "[1]"}}},
+        {"a count that is text", {{"body", R"({"connected":true,"counts":{"heart":"12"}})"}}},
+        {"a provider that is a number", {{"body", R"({"connected":true,"provider":1})"}}},
+    };
+    for (const auto& [what, fault] : cases) {
+        SCOPED_TRACE(what);
+        failStatus(fault);
+        DevicesScreenState screen;
+        screen.load();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.loading(); }, 10000));
+        EXPECT_FALSE(screen.status().has_value());
+        EXPECT_FALSE(screen.view()[QStringLiteral("connected")].toBool());
+        EXPECT_EQ(screen.view()[QStringLiteral("line")], QStringLiteral("No sync yet"));
+    }
 }
 
 } // namespace

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zivazivu.L10n
-import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // "Imported data": one row per group with its count and last sync; every
@@ -33,15 +32,14 @@ MCard {
 
                 required property var modelData
 
+                objectName: "countRow_" + countRow.modelData.group
                 Layout.fillWidth: true
-                implicitHeight: line.implicitHeight
+                implicitHeight: countRow.contentItem.implicitHeight
                 text: countRow.modelData.name
                 Accessible.name: countRow.modelData.name + ", " + countRow.modelData.value
                 onClicked: root.opened(countRow.modelData.group, countRow.modelData.name)
 
                 contentItem: RowLine {
-                    id: line
-
                     topDivider: true
                     name: countRow.modelData.name
                     value: countRow.modelData.value

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Zivazivu.Features.Devices
@@ -13,9 +11,13 @@ import Zivazivu.Widgets
 Item {
     id: root
 
+    readonly property var shown: devices.view
+
     function openGroup(group: string, name: string): void {
-        pages.group = group;
-        PageStack.pushHosted(root, name, pages.importedList, false);
+        const page = PageStack.pushHosted(root, name, importedList, false) as HostedPage;
+        const list = page ? page.pageItem as ImportedListScreen : null;
+        if (list)
+            list.group = group;
     }
 
     Component.onCompleted: devices.load()
@@ -24,8 +26,12 @@ Item {
         id: devices
     }
 
-    DevicesPages {
-        id: pages
+    // Outside a bound file, so that the page stack can build it in a context
+    // of its own; it is given its group once built.
+    Component {
+        id: importedList
+
+        ImportedListScreen {}
     }
 
     HealthScreenScaffold {
@@ -50,7 +56,7 @@ Item {
             StatusCard {
                 width: parent.width
                 visible: !devices.loading
-                view: devices.view
+                status: root.shown
             }
 
             MCard {
@@ -84,8 +90,8 @@ Item {
 
             CountsCard {
                 width: parent.width
-                visible: !devices.loading && (devices.view.connected ?? false)
-                rows: devices.view.rows ?? []
+                visible: !devices.loading && (root.shown.connected ?? false)
+                rows: root.shown.rows ?? []
                 onOpened: (group, name) => root.openGroup(group, name)
             }
         }

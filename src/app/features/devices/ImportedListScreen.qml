@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Zivazivu.Features.Devices
 import Zivazivu.L10n
 import Zivazivu.Theme
@@ -12,11 +11,12 @@ import Zivazivu.Widgets
 Item {
     id: root
 
+    // A group key ("heart"); the list loads when it is first given.
     property string group: ""
 
     focus: true
     Keys.onEscapePressed: PageStack.maybePop(root)
-    Component.onCompleted: {
+    onGroupChanged: {
         list.group = root.group;
         list.load();
     }

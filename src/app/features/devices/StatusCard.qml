@@ -9,9 +9,9 @@ MCard {
     id: root
 
     // The view of device_status_view.h.
-    property var view: ({})
-    readonly property bool connected: root.view.connected ?? false
-    readonly property color tone: root.connected ? root.view.connectedColor : MTokens.textTertiary
+    property var status: ({})
+    readonly property bool connected: root.status.connected ?? false
+    readonly property color tone: root.connected ? root.status.connectedColor : MTokens.textTertiary
 
     RowLayout {
         width: parent.width
@@ -45,7 +45,7 @@ MCard {
                 Text {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
-                    text: root.view.provider ?? ""
+                    text: root.status.provider ?? ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: MTokens.textPrimary
@@ -61,7 +61,7 @@ MCard {
             Text {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
-                text: root.view.line ?? ""
+                text: root.status.line ?? ""
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 color: MTokens.textSecondary
