@@ -1,6 +1,6 @@
 // The devices screen in a real window against the stand-in's demo family on
-// a fixed day, so that its pictures can be kept: the status and the counts,
-// light and dark, and a group's list opened and left from the keyboard.
+// a fixed day, so that its pictures can be kept: the count rows, and a
+// group's list opened and left from the keyboard, light and dark.
 #include "features/devices/devices_screen_state.h"
 #include "features/devices/imported_list_screen_state.h"
 
@@ -63,8 +63,17 @@ protected:
     DevicesScreenState* screen() { return scene.root()->findChild<DevicesScreenState*>(); }
     QQuickItem* stack() { return scene.root()->findChild<QQuickItem*>(u"stack"_s); }
     int depth() { return stack()->property("depth").toInt(); }
+    // Repeated rows hang in the item tree only, not among QObject children.
+    static QQuickItem* itemNamed(QQuickItem* from, const QString& name) {
+        if (from->objectName() == name)
+            return from;
+        for (QQuickItem* child : from->childItems())
+            if (QQuickItem* found = itemNamed(child, name))
+                return found;
+        return nullptr;
+    }
     QQuickItem* row(const char* group) {
-        return scene.root()->findChild<QQuickItem*>(u"countRow_"_s + QLatin1String(group));
+        return itemNamed(scene.root(), u"countRow_"_s + QLatin1String(group));
     }
     ImportedListScreenState* list() { return scene.root()->findChild<ImportedListScreenState*>(); }
 
@@ -82,14 +91,12 @@ protected:
     zivazivu::testing::SceneWindow scene;
 };
 
-TEST_F(DevicesWindow, TheStatusAndTheCountsLightAndDark) {
+TEST_F(DevicesWindow, EveryGroupButTheProfileHasARow) {
     ASSERT_NO_FATAL_FAILURE(open());
-    ASSERT_NE(row("heart"), nullptr);
-    EXPECT_NE(row("other"), nullptr);
+    for (const char* group : {"heart", "respiratory", "vitals", "body", "sleep", "activity",
+                              "nutrition", "cycle", "other"})
+        EXPECT_NE(row(group), nullptr) << group;
     EXPECT_EQ(row("profile"), nullptr);
-    shoot("devices");
-    scene.setDark(true);
-    shoot("devices_dark");
     EXPECT_EQ(scene.warnings(), "");
 }
 

@@ -15,7 +15,11 @@ MCard {
 
     signal opened(string group, string name)
 
+    implicitHeight: rowsColumn.implicitHeight + 32
+
     ColumnLayout {
+        id: rowsColumn
+
         width: parent.width
         spacing: 4
 

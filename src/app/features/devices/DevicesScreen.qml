@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Zivazivu.Features.Devices
@@ -14,7 +16,7 @@ Item {
     readonly property var shown: devices.view
 
     function openGroup(group: string, name: string): void {
-        const page = PageStack.pushHosted(root, name, importedList, false) as HostedPage;
+        const page = PageStack.pushHosted(root, name, pages.importedList, false) as HostedPage;
         const list = page ? page.pageItem as ImportedListScreen : null;
         if (list)
             list.group = group;
@@ -26,12 +28,8 @@ Item {
         id: devices
     }
 
-    // Outside a bound file, so that the page stack can build it in a context
-    // of its own; it is given its group once built.
-    Component {
-        id: importedList
-
-        ImportedListScreen {}
+    DevicesPages {
+        id: pages
     }
 
     HealthScreenScaffold {
@@ -42,12 +40,14 @@ Item {
             spacing: 12
 
             MSkeleton {
+                width: parent.width
                 visible: devices.loading
                 height: 120
                 radius: 12
             }
 
             MSkeleton {
+                width: parent.width
                 visible: devices.loading
                 height: 200
                 radius: 12
@@ -62,9 +62,12 @@ Item {
             MCard {
                 width: parent.width
                 visible: !devices.loading
+                implicitHeight: hintRow.implicitHeight + 32
                 color: MTokens.at(MTokens.accent, 0.08)
 
                 RowLayout {
+                    id: hintRow
+
                     width: parent.width
                     spacing: 12
 
@@ -77,7 +80,7 @@ Item {
                     }
 
                     Text {
-                        Layout.fillWidth: true
+                        width: parent.width
                         horizontalAlignment: Text.AlignLeft
                         text: L10n.t.hdWebHint
                         textFormat: Text.PlainText

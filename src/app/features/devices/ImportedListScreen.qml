@@ -16,9 +16,12 @@ Item {
 
     focus: true
     Keys.onEscapePressed: PageStack.maybePop(root)
+    // Opened from the keyboard, the page takes the focus so that Escape
+    // leaves it.
     onGroupChanged: {
         list.group = root.group;
         list.load();
+        root.forceActiveFocus();
     }
 
     ImportedListScreenState {
@@ -33,6 +36,7 @@ Item {
             spacing: 12
 
             MSkeleton {
+                width: parent.width
                 visible: !list.loaded
                 height: 120
                 radius: 12

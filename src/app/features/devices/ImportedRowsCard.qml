@@ -11,8 +11,11 @@ MCard {
     property var rows: []
 
     visible: root.rows.length > 0
+    implicitHeight: rowsColumn.implicitHeight + 32
 
     ColumnLayout {
+        id: rowsColumn
+
         width: parent.width
         spacing: 0
 
