@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Zivazivu.Features.Devices
 import Zivazivu.L10n
 import Zivazivu.Theme
@@ -62,32 +61,29 @@ Item {
             MCard {
                 width: parent.width
                 visible: !devices.loading
-                implicitHeight: hintRow.implicitHeight + 32
+                implicitHeight: hintText.implicitHeight + 32
                 color: MTokens.at(MTokens.accent, 0.08)
 
-                RowLayout {
-                    id: hintRow
+                Text {
+                    id: phone
 
-                    width: parent.width
-                    spacing: 12
+                    text: Glyphs.smartphone
+                    textFormat: Text.PlainText
+                    color: MTokens.accent
+                    font.family: Glyphs.family
+                    font.pixelSize: 20
+                }
 
-                    Text {
-                        text: Glyphs.smartphone
-                        textFormat: Text.PlainText
-                        color: MTokens.accent
-                        font.family: Glyphs.family
-                        font.pixelSize: 20
-                    }
+                Text {
+                    id: hintText
 
-                    Text {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignLeft
-                        text: L10n.t.hdWebHint
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        color: MTokens.textSecondary
-                        font: MText.caption
-                    }
+                    x: phone.width + 12
+                    width: parent.width - x
+                    text: L10n.t.hdWebHint
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: MTokens.textSecondary
+                    font: MText.caption
                 }
             }
 
