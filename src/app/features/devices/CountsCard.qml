@@ -31,26 +31,27 @@ MCard {
         Repeater {
             model: root.rows
 
-            delegate: TapButton {
+            delegate: RowLine {
                 id: countRow
 
                 required property var modelData
 
-                objectName: "countRow_" + countRow.modelData.group
                 Layout.fillWidth: true
-                implicitHeight: countRow.contentItem.implicitHeight
-                text: countRow.modelData.name
-                Accessible.name: countRow.modelData.name + ", " + countRow.modelData.value
-                onClicked: root.opened(countRow.modelData.group, countRow.modelData.name)
+                topDivider: true
+                name: countRow.modelData.name
+                value: countRow.modelData.value
 
-                contentItem: RowLine {
-                    topDivider: true
-                    name: countRow.modelData.name
-                    value: countRow.modelData.value
+                TapButton {
+                    id: tap
+
+                    objectName: "countRow_" + countRow.modelData.group
+                    anchors.fill: parent
+                    Accessible.name: countRow.modelData.name + ", " + countRow.modelData.value
+                    onClicked: root.opened(countRow.modelData.group, countRow.modelData.name)
                 }
 
                 FocusRing {
-                    control: countRow
+                    control: tap
                     gap: 0
                 }
             }
