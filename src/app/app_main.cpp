@@ -21,6 +21,7 @@
 #include "features/careteam/care_team_pages.h"
 #include "features/conditions/conditions_pages.h"
 #include "features/connections/connections_pages.h"
+#include "features/devices/devices_pages.h"
 #include "features/documents/documents_pages.h"
 #include "features/documents/pdf_first_page_images.h"
 #include "features/home_layout/home_layout_pages.h"
@@ -153,6 +154,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerSleepPages();
     registerMindfulnessPages();
     registerNutritionPages();
+    registerDevicesPages();
     registerMedicationsPages();
     registerChatPages();
     registerMedicalHistoryPages();

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <string_view>
 
 namespace zivazivu::standin {
 
@@ -120,10 +122,101 @@ private:
     boost::json::array m_records;
 };
 
+// The group the server files each uploaded kind or metric under.
+const char* groupOf(std::string_view key) {
+    static const std::map<std::string_view, const char*> groups{
+        {"heart_rate", "heart"},
+        {"resting_heart_rate", "heart"},
+        {"walking_heart_rate", "heart"},
+        {"hrv_sdnn", "heart"},
+        {"hr_recovery", "heart"},
+        {"ecg", "heart"},
+        {"high_heart_rate_event", "heart"},
+        {"irregular_rhythm_event", "heart"},
+        {"spo2", "respiratory"},
+        {"respiratory_rate", "respiratory"},
+        {"fev1", "respiratory"},
+        {"perfusion_index", "respiratory"},
+        {"breathing_disturbances", "respiratory"},
+        {"vo2_max", "activity"},
+        {"wrist_temperature", "vitals"},
+        {"insulin", "vitals"},
+        {"body_fat", "body"},
+        {"lean_mass", "body"},
+        {"body_water", "body"},
+        {"waist", "body"},
+        {"active_energy", "activity"},
+        {"basal_energy", "activity"},
+        {"total_energy", "activity"},
+        {"exercise_min", "activity"},
+        {"flights", "activity"},
+        {"distance", "activity"},
+        {"workout", "activity"},
+        {"menstruation", "cycle"},
+    };
+    const auto it = groups.find(key);
+    return it != groups.end() ? it->second : "other";
+}
+
+// Data points per group, as the status reports them.
+boost::json::object countsOf(const HealthUploads& uploads) {
+    boost::json::object counts;
+    const auto add = [&counts](const boost::json::array& list, std::string_view field) {
+        for (const boost::json::value& entry : list) {
+            const boost::json::string& key = entry.at(field).as_string();
+            boost::json::value& count = counts[groupOf({key.data(), key.size()})];
+            count = (count.is_int64() ? count.as_int64() : 0) + 1;
+        }
+    };
+    add(uploads.aggregates, "metric");
+    add(uploads.records, "kind");
+    counts["profile"] = 3;
+    return counts;
+}
+
+// What the phone files under the other groups: a spirometer, an insulin
+// pen, a smart scale, the cycle, headaches and the UV index of the day.
+void groupRecords(Uploads& uploads, const QDateTime& midnight, qint64 back, Sequence& random) {
+    // The day's oxygen for the imported list, beside the 4-hour buckets.
+    uploads.bucket("spo2", midnight, "day", rounded(random.between(91, 94), 1),
+                   rounded(random.between(96.5, 97.8), 1), 100, 288, "%");
+    if (back % 7 == 2) {
+        uploads.record("fev1", midnight.addSecs(8 * 3600), rounded(random.between(3.1, 3.5), 2),
+                       "L");
+        uploads.record("perfusion_index", midnight.addSecs(8 * 3600 + 5 * 60),
+                       rounded(random.between(1.2, 4.5), 1), "%");
+        uploads.record("body_fat", midnight.addSecs(7 * 3600), rounded(random.between(24, 25), 1),
+                       "%");
+        uploads.record("lean_mass", midnight.addSecs(7 * 3600), rounded(random.between(46, 47), 1),
+                       "kg");
+        uploads.record("body_water", midnight.addSecs(7 * 3600), rounded(random.between(33, 34), 1),
+                       "kg");
+    }
+    if (back == 9)
+        uploads.record("waist", midnight.addSecs(7 * 3600 + 2 * 60), 74, "cm");
+    if (back % 10 == 3)
+        uploads.record("insulin", midnight.addSecs(12 * 3600 + 40 * 60), 4, "IU",
+                       {{"reason", "bolus"}});
+    if (back >= 18 && back <= 22) {
+        const char* flows[] = {"LIGHT", "MEDIUM", "HEAVY", "MEDIUM", "LIGHT"};
+        uploads.record("menstruation", midnight.addSecs(8 * 3600), nullptr, "",
+                       {{"flow", flows[22 - back]}});
+    }
+    if (back == 6 || back == 13)
+        uploads.record("headache", midnight.addSecs(16 * 3600 + 30 * 60), nullptr, "",
+                       {{"severity", back == 6 ? "moderate" : "mild"}});
+    uploads.record("uv_index", midnight.addSecs(13 * 3600), std::round(random.between(1, 7)),
+                   "index");
+    if (back == 20)
+        uploads.record("audiogram", midnight.addSecs(10 * 3600), nullptr, "");
+}
+
 HealthUploads anaUploads(const QDateTime& now) {
     Sequence random;
     // The food log draws from its own sequence: the rest of the story stays.
     Sequence food;
+    // A sequence of their own, so that the other groups leave the vitals as they were.
+    Sequence others;
     Uploads uploads(now);
     const QDate today = now.toLocalTime().date();
     const QDate first = today.addDays(-(kDays - 1));
@@ -229,9 +322,9 @@ HealthUploads anaUploads(const QDateTime& now) {
         if (back == 16)
             uploads.record("irregular_rhythm_event", midnight.addSecs(3 * 3600 + 47 * 60), nullptr,
                            "");
+        groupRecords(uploads, midnight, back, others);
     }
     uploads.finish();
-    const qint64 points = qint64(uploads.out.aggregates.size() + uploads.out.records.size());
     uploads.out.status = {
         {"connected", true},
         {"provider", "apple_health"},
@@ -239,11 +332,14 @@ HealthUploads anaUploads(const QDateTime& now) {
         {"status", "active"},
         {"last_sync_at", toJson(serverTime(now.addSecs(-18 * 60)))},
         {"groups_enabled", {"heart", "respiratory", "vitals", "sleep", "activity"}},
+        // The body group's time came from an old phone build that wrote it wrongly.
         {"last_sync",
          {{"heart", toJson(serverTime(now.addSecs(-18 * 60)))},
-          {"respiratory", toJson(serverTime(now.addSecs(-18 * 60)))}}},
+          {"respiratory", toJson(serverTime(now.addSecs(-18 * 60)))},
+          {"activity", toJson(serverTime(now.addSecs(-3 * 3600)))},
+          {"body", "azi dimineață"}}},
         {"consent", {{"granted_at", toJson(serverTime(now.addDays(-400)))}}},
-        {"counts", {{"heart", points}, {"profile", 3}}}};
+        {"counts", countsOf(uploads.out)}};
     return uploads.out;
 }
 

@@ -111,9 +111,15 @@ std::optional<HealthGroup> HealthGroupKey::parse(const QString& text) {
 }
 
 std::vector<std::string_view> healthKeys(HealthGroup group, HealthKeep keep) {
+    return healthKeys(group, {keep});
+}
+
+std::vector<std::string_view> healthKeys(HealthGroup group,
+                                         std::initializer_list<HealthKeep> keeps) {
     std::vector<std::string_view> keys;
     for (const HealthTypeSpec& spec : kHealthTypes) {
-        if (spec.group == group && spec.keep == keep &&
+        if (spec.group == group &&
+            std::find(keeps.begin(), keeps.end(), spec.keep) != keeps.end() &&
             std::find(keys.begin(), keys.end(), spec.key) == keys.end())
             keys.push_back(spec.key);
     }

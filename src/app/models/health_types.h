@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -48,5 +49,8 @@ std::optional<HealthGroup> parse(const QString& text);
 
 // The server keys of a group's types kept one way, each once, in catalogue order.
 std::vector<std::string_view> healthKeys(HealthGroup group, HealthKeep keep);
+// The same for the types kept any of the given ways.
+std::vector<std::string_view> healthKeys(HealthGroup group,
+                                         std::initializer_list<HealthKeep> keeps);
 
 } // namespace zivazivu

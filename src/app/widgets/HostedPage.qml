@@ -12,8 +12,10 @@ Page {
     id: root
 
     property bool bare: false
-    // The hosted screen, when it is given as a component (pushHosted).
+    // The hosted screen, when it is given as a component (pushHosted), and
+    // what it made of it.
     property Component page: null
+    readonly property Item pageItem: pageLoader.item as Item
     default property alias body: holder.data
 
     signal closed(var result)
@@ -60,6 +62,8 @@ Page {
         anchors.fill: parent
 
         Loader {
+            id: pageLoader
+
             anchors.fill: parent
             sourceComponent: root.page
         }

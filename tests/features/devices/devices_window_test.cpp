@@ -1,0 +1,133 @@
+// The devices screen in a real window against the stand-in's demo family on
+// a fixed day, so that its pictures can be kept: the count rows, and a
+// group's list opened and left from the keyboard, light and dark.
+#include "features/devices/devices_screen_state.h"
+#include "features/devices/imported_list_screen_state.h"
+
+#include "l10n/current_locale.h"
+#include "services/standin_round_trip_fixture.h"
+#include "support/manual_clock.h"
+#include "support/memory_preferences_store.h"
+#include "support/scene_window.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::ManualClock;
+
+namespace {
+
+const QByteArray kScreen = R"(
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Features.Devices
+import Zivazivu.Theme
+
+Rectangle {
+    color: MTokens.background
+    StackView {
+        objectName: "stack"
+        anchors.fill: parent
+        initialItem: DevicesScreen {}
+    }
+}
+)";
+
+// A Thursday morning in Bucharest (the tests' time zone), the phone last
+// synced 18 minutes before.
+const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
+
+class DevicesWindow : public zivazivu::testing::StandinRoundTrip {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    DevicesWindow()
+        : StandinRoundTrip(kNow) {
+        zivazivu::testing::MemoryPreferencesStore::installFresh();
+        clock.install();
+    }
+    ~DevicesWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+
+    void open() {
+        CurrentLocale::set(QLocale(u"en"_s));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {1280, 1000}));
+        ASSERT_TRUE(settled([&] { return screen() && screen()->status().has_value(); }));
+    }
+
+    DevicesScreenState* screen() { return scene.root()->findChild<DevicesScreenState*>(); }
+    QQuickItem* stack() { return scene.root()->findChild<QQuickItem*>(u"stack"_s); }
+    int depth() { return stack()->property("depth").toInt(); }
+    // Repeated rows hang in the item tree only, not among QObject children.
+    static QQuickItem* itemNamed(QQuickItem* from, const QString& name) {
+        if (from->objectName() == name)
+            return from;
+        for (QQuickItem* child : from->childItems())
+            if (QQuickItem* found = itemNamed(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* row(const char* group) {
+        return itemNamed(scene.root(), u"countRow_"_s + QLatin1String(group));
+    }
+    ImportedListScreenState* list() { return scene.root()->findChild<ImportedListScreenState*>(); }
+
+    [[nodiscard]] bool settled(const std::function<bool()>& done) {
+        const bool ended = scene.settleUntil(done);
+        scene.settle(2s);
+        return ended;
+    }
+
+    void shoot(const char* name) {
+        scene.shootAndCompare(QString::fromLatin1(name), u"tests/features/devices/reference"_s);
+    }
+
+    ManualClock clock{kNow};
+    zivazivu::testing::SceneWindow scene;
+};
+
+TEST_F(DevicesWindow, EveryGroupButTheProfileHasARow) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    for (const char* group : {"heart", "respiratory", "vitals", "body", "sleep", "activity",
+                              "nutrition", "cycle", "other"})
+        EXPECT_NE(row(group), nullptr) << group;
+    EXPECT_EQ(row("profile"), nullptr);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(DevicesWindow, AnEmptyGroupOpensFromTheKeyboardAndEscapeLeavesIt) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    row("heart")->forceActiveFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(&scene.view(), Qt::Key_Tab);
+    ASSERT_TRUE(row("sleep")->hasActiveFocus()) << "Tab walks the rows in order";
+    QTest::keyClick(&scene.view(), Qt::Key_Return);
+    ASSERT_TRUE(settled([&] { return depth() == 2 && list() && list()->loaded(); }));
+    EXPECT_EQ(list()->group(), u"sleep"_s);
+    EXPECT_TRUE(list()->empty());
+    shoot("devices_sleep");
+
+    QTest::keyClick(&scene.view(), Qt::Key_Escape);
+    ASSERT_TRUE(settled([&] { return depth() == 1; }));
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(DevicesWindow, AGroupsRecordsAndDaysOpenWithSpace) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    row("respiratory")->forceActiveFocus();
+    QTest::keyClick(&scene.view(), Qt::Key_Space);
+    ASSERT_TRUE(settled([&] { return depth() == 2 && list() && list()->loaded(); }));
+    EXPECT_FALSE(list()->records().isEmpty());
+    EXPECT_FALSE(list()->aggregates().isEmpty());
+    shoot("devices_respiratory");
+    scene.setDark(true);
+    shoot("devices_respiratory_dark");
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+} // namespace
