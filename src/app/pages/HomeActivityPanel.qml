@@ -1,0 +1,73 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zivazivu.L10n
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// The eight newest entries of five kinds of the person's data.
+KitPanel {
+    id: root
+
+    required property bool loading
+    required property var rows
+
+    readonly property var looks: ({
+            "document": { glyph: Glyphs.fileText, color: "#0EA5E9", label: L10n.t.hcpDocumentLower, pill: "#EC4899" },
+            "symptom": { glyph: Glyphs.bandage, color: "#F97316", label: L10n.t.hcpSimptomLower, pill: "#F59E0B" },
+            "measurement": { glyph: Glyphs.heart, color: "#E11D48", label: L10n.t.hcpMasuratoare, pill: "#10B981" },
+            "conversation": { glyph: Glyphs.messageCircle, color: "#7C3AED", label: L10n.t.hcpConversatie, pill: "#06B6D4" }
+        })
+
+    title: L10n.t.hcpActivitateRecenta
+    trailing: KitPill {
+        label: L10n.t.hcpUltimele8
+        dense: true
+    }
+
+    Column {
+        width: parent ? parent.width : 0
+        spacing: 8
+
+        Repeater {
+            model: root.loading ? 3 : 0
+
+            KitLoadingBlock {
+                width: parent.width
+                height: 52
+                borderRadius: 12
+            }
+        }
+
+        KitEmptyState {
+            width: parent.width
+            visible: !root.loading && root.rows.length === 0
+            icon: Glyphs.history
+            message: L10n.t.hcpNicioActivitateRecenta
+        }
+
+        Repeater {
+            model: root.loading ? [] : root.rows
+
+            EntranceFade {
+                id: line
+
+                required property var modelData
+                required property int index
+
+                width: parent.width
+                delay: 40 * line.index
+
+                KitListRow {
+                    width: parent.width
+                    icon: root.looks[line.modelData.type].glyph
+                    color: root.looks[line.modelData.type].color
+                    title: line.modelData.title
+                    subtitle: line.modelData.subtitle
+                    pillLabel: root.looks[line.modelData.type].label
+                    divider: true
+                }
+            }
+        }
+    }
+}
