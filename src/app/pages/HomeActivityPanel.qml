@@ -1,7 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Zivazivu.Features.HomeLayout
 import Zivazivu.L10n
+import Zivazivu.Pages
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -13,10 +15,10 @@ KitPanel {
     required property var rows
 
     readonly property var looks: ({
-            "document": { glyph: Glyphs.fileText, color: "#0EA5E9", label: L10n.t.hcpDocumentLower, pill: "#EC4899" },
-            "symptom": { glyph: Glyphs.bandage, color: "#F97316", label: L10n.t.hcpSimptomLower, pill: "#F59E0B" },
-            "measurement": { glyph: Glyphs.heart, color: "#E11D48", label: L10n.t.hcpMasuratoare, pill: "#10B981" },
-            "conversation": { glyph: Glyphs.messageCircle, color: "#7C3AED", label: L10n.t.hcpConversatie, pill: "#06B6D4" }
+            "document": { glyph: Glyphs.fileText, color: HomePalette.documentTint, label: L10n.t.hcpDocumentLower, pill: HomePalette.documentPill },
+            "symptom": { glyph: Glyphs.bandage, color: HomePalette.symptomTint, label: L10n.t.hcpSimptomLower, pill: HomePalette.symptomPill },
+            "measurement": { glyph: Glyphs.heart, color: HomePalette.measurementTint, label: L10n.t.hcpMasuratoare, pill: HomePalette.measurementPill },
+            "conversation": { glyph: Glyphs.messageCircle, color: HomePalette.conversationTint, label: L10n.t.hcpConversatie, pill: HomePalette.conversationPill }
         })
 
     title: L10n.t.hcpActivitateRecenta

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.Conditions
 import Zivazivu.Mobile
+import Zivazivu.Pages
 import Zivazivu.Widgets
 
 // The route "/home": the server's layout and the person's data, loaded
@@ -65,7 +66,7 @@ Item {
 
             HomeSlotColumn {
                 width: home.twoColumns ? parent.width - 16 - side.width : parent.width
-                slots: home.mainSlots
+                items: home.mainSlots
                 page: home
                 onNavigate: route => root.navigate(route)
                 onOpenCondition: conditionId => root.openCondition(conditionId)
@@ -77,7 +78,7 @@ Item {
 
                 visible: home.twoColumns
                 width: home.serverDriven ? 380 : 340
-                slots: home.sideSlots
+                items: home.sideSlots
                 page: home
                 onNavigate: route => root.navigate(route)
                 onOpenCondition: conditionId => root.openCondition(conditionId)

@@ -1,7 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Zivazivu.Features.HomeLayout
 import Zivazivu.L10n
+import Zivazivu.Pages
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -20,7 +22,7 @@ KitPanel {
         visible: root.count > 0
         label: root.count
         dense: true
-        tint: "#06B6D4"
+        tint: HomePalette.conversationPill
     }
 
     Column {
@@ -63,7 +65,7 @@ KitPanel {
                 KitListRow {
                     width: parent.width
                     icon: Glyphs.messageCircle
-                    color: "#7C3AED"
+                    color: HomePalette.conversationTint
                     title: line.modelData.title
                     subtitle: line.modelData.subtitle
                     pillLabel: line.modelData.pill

@@ -1,5 +1,6 @@
 import QtQuick
 import Zivazivu.Features.Allergies
+import Zivazivu.Pages
 import Zivazivu.Pages.MedicalHistory
 
 // The pages the explore grid pushes, declared outside its bound components

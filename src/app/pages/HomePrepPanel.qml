@@ -1,5 +1,6 @@
 import QtQuick
 import Zivazivu.L10n
+import Zivazivu.Pages
 import Zivazivu.Theme
 import Zivazivu.Widgets
 

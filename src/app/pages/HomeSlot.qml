@@ -1,18 +1,23 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zivazivu.Features.Conditions
 import Zivazivu.Features.HomeLayout
+import Zivazivu.Features.HomeLayout.Ai
 import Zivazivu.Features.HomeStats
 import Zivazivu.Features.Immunity
 import Zivazivu.Features.Medications
 import Zivazivu.Features.Sleep
 import Zivazivu.L10n
+import Zivazivu.Pages
 import Zivazivu.State
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // One slot of the home page: the card its kind names, made of the page
-// state and, for the layout's cards, of its entry.
-Loader {
+// state and, for the layout's cards, of its entry. Only the card of the
+// slot's kind is made.
+Column {
     id: root
 
     required property var slot
@@ -23,40 +28,11 @@ Loader {
     signal openCondition(real conditionId)
     signal hosted(string page, string title)
 
-    function component(kind: string): Component {
-        switch (kind) {
-        case "hero": return hero;
-        case "stats": return stats;
-        case "focus": return classicFocus;
-        case "assistant": return assistantRowCard;
-        case "assistantRow": return assistantRowCard;
-        case "prep": return prep;
-        case "medications": return medications;
-        case "conditions": return conditions;
-        case "activity": return activity;
-        case "conversations": return conversations;
-        case "immunity": return immunity;
-        case "condition": return condition;
-        case "others": return others;
-        case "treatment": return treatment;
-        case "starter": return starter;
-        case "capture": return capture;
-        case "sunweave": return sunweave;
-        case "today": return today;
-        case "week": return week;
-        case "carousel": return carousel;
-        case "explore": return explore;
-        case "split": return split;
-        }
-        return null;
-    }
-
-    sourceComponent: root.component(root.slot.kind)
-
-    Component {
-        id: hero
+    Repeater {
+        model: root.slot.kind === "hero" ? 1 : 0
 
         Column {
+            width: root.width
             spacing: 16
 
             HomeHeroWidget {
@@ -82,10 +58,11 @@ Loader {
         }
     }
 
-    Component {
-        id: stats
+    Repeater {
+        model: root.slot.kind === "stats" ? 1 : 0
 
         Item {
+            width: root.width
             implicitHeight: root.page.twoColumns ? grid.implicitHeight : strip.implicitHeight
 
             EdgeFadeScrollView {
@@ -119,62 +96,59 @@ Loader {
         }
     }
 
-    Component {
-        id: classicFocus
-
-        Loader {
-            sourceComponent: root.entry.id === "condition" ? condition
-                : root.entry.id === "treatment" ? treatment : null
-        }
-    }
-
-    Component {
-        id: assistantRowCard
+    Repeater {
+        model: root.slot.kind === "assistant" || root.slot.kind === "assistantRow" ? 1 : 0
 
         AssistantRow {
+            width: root.width
             lastTitle: root.page.lastConversationTitle
             onOpen: root.navigate("/chat")
         }
     }
 
-    Component {
-        id: prep
+    Repeater {
+        model: root.slot.kind === "prep" ? 1 : 0
 
         HomePrepPanel {
+            width: root.width
             onGenerate: root.navigate("/reports")
         }
     }
 
-    Component {
-        id: medications
+    Repeater {
+        model: root.slot.kind === "medications" ? 1 : 0
 
         MedicationsHomePanel {
+            width: root.width
             home: root.page.medications
             onOpen: root.navigate("/medications")
         }
     }
 
-    Component {
-        id: conditions
+    Repeater {
+        model: root.slot.kind === "conditions" ? 1 : 0
 
         ConditionsHomePanel {
+            width: root.width
             onSeeAll: root.navigate("/conditions")
         }
     }
 
-    Component {
-        id: activity
+    Repeater {
+        model: root.slot.kind === "activity" ? 1 : 0
 
         HomeActivityPanel {
+            width: root.width
             loading: root.page.activityLoading
             rows: root.page.activity
         }
     }
 
-    Component {
-        id: conversations
+    Repeater {
+        model: root.slot.kind === "conversations" ? 1 : 0
 
         HomeConversationsPanel {
+            width: root.width
             loading: root.page.conversationsLoading
             count: root.page.conversationCount
             rows: root.page.conversationRows
@@ -182,19 +156,21 @@ Loader {
         }
     }
 
-    Component {
-        id: immunity
+    Repeater {
+        model: root.slot.kind === "immunity" ? 1 : 0
 
         ImmunityHomeCard {
+            width: root.width
             data: root.entry.data
             onOpened: root.navigate("/immunity")
         }
     }
 
-    Component {
-        id: condition
+    Repeater {
+        model: root.slot.kind === "condition" || (root.slot.kind === "focus" && root.entry.id === "condition") ? 1 : 0
 
         FocusConditionCard {
+            width: root.width
             view: root.entry
             doses: root.page.doses(root.slot.entry) as DoseChecklistState
             onNavigate: route => root.navigate(route)
@@ -202,10 +178,11 @@ Loader {
         }
     }
 
-    Component {
-        id: others
+    Repeater {
+        model: root.slot.kind === "others" ? 1 : 0
 
         Flow {
+            width: root.width
             spacing: 8
 
             Repeater {
@@ -229,28 +206,41 @@ Loader {
         }
     }
 
-    Component {
-        id: treatment
+    Repeater {
+        model: root.slot.kind === "focus" && root.entry.id !== "condition" ? 1 : 0
+
+        ClassicFocusCard {
+            width: root.width
+            view: root.entry
+            onNavigate: route => root.navigate(route)
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "treatment" ? 1 : 0
 
         FocusTreatmentCard {
+            width: root.width
             doses: root.page.doses(root.slot.entry) as DoseChecklistState
             onNavigate: route => root.navigate(route)
         }
     }
 
-    Component {
-        id: starter
+    Repeater {
+        model: root.slot.kind === "starter" ? 1 : 0
 
         StarterHomeCard {
+            width: root.width
             entryId: root.entry.id
             onOpen: root.navigate(HomeContentPageState.starterRoute(root.entry.id))
         }
     }
 
-    Component {
-        id: capture
+    Repeater {
+        model: root.slot.kind === "capture" ? 1 : 0
 
         HomeCaptureZone {
+            width: root.width
             view: root.entry
             onNavigate: route => root.navigate(route)
             onSent: (text, attachments) => {
@@ -261,10 +251,11 @@ Loader {
         }
     }
 
-    Component {
-        id: sunweave
+    Repeater {
+        model: root.slot.kind === "sunweave" ? 1 : 0
 
         SunweaveCard {
+            width: root.width
             card: root.page.sunweave() as SunweaveCardState
             onAsk: question => {
                 root.page.askInsight(question);
@@ -273,38 +264,42 @@ Loader {
         }
     }
 
-    Component {
-        id: today
+    Repeater {
+        model: root.slot.kind === "today" ? 1 : 0
 
         HomeTodayList {
+            width: root.width
             view: root.entry
             onNavigate: route => root.navigate(route)
             onOpenCalendar: root.navigate("/calendar")
         }
     }
 
-    Component {
-        id: week
+    Repeater {
+        model: root.slot.kind === "week" ? 1 : 0
 
         HomeWeekNumbers {
+            width: root.width
             view: root.entry
             question: root.page.weekQuestion() as AiQuestionCardState
         }
     }
 
-    Component {
-        id: carousel
+    Repeater {
+        model: root.slot.kind === "carousel" ? 1 : 0
 
         HomeDarkCarousel {
+            width: root.width
             cards: root.page.compactStatCards
             delegate: statCard
         }
     }
 
-    Component {
-        id: explore
+    Repeater {
+        model: root.slot.kind === "explore" ? 1 : 0
 
         Column {
+            width: root.width
             spacing: 12
 
             Text {
@@ -318,32 +313,6 @@ Loader {
             ExploreGrid {
                 width: parent.width
                 onNavigate: route => root.navigate(route)
-                onHosted: (page, title) => root.hosted(page, title)
-            }
-        }
-    }
-
-    Component {
-        id: split
-
-        Row {
-            spacing: 24
-
-            HomeSlotColumn {
-                width: (parent.width - 24) * 3 / 5
-                slots: root.slot.start
-                page: root.page
-                onNavigate: route => root.navigate(route)
-                onOpenCondition: conditionId => root.openCondition(conditionId)
-                onHosted: (page, title) => root.hosted(page, title)
-            }
-
-            HomeSlotColumn {
-                width: (parent.width - 24) * 2 / 5
-                slots: root.slot.end
-                page: root.page
-                onNavigate: route => root.navigate(route)
-                onOpenCondition: conditionId => root.openCondition(conditionId)
                 onHosted: (page, title) => root.hosted(page, title)
             }
         }

@@ -48,7 +48,7 @@ class HomeContentPageState : public QObject {
     Q_PROPERTY(QString firstName READ firstName NOTIFY changed)
     Q_PROPERTY(QVariantList statCards READ statCards NOTIFY changed)
     Q_PROPERTY(QVariantList compactStatCards READ compactStatCards NOTIFY changed)
-    Q_PROPERTY(MedicationsHomeModel* medications READ medications CONSTANT)
+    Q_PROPERTY(zivazivu::MedicationsHomeModel* medications READ medications CONSTANT)
     Q_PROPERTY(bool activityLoading READ activityLoading NOTIFY changed)
     Q_PROPERTY(QVariantList activity READ activity NOTIFY changed)
     Q_PROPERTY(bool conversationsLoading READ conversationsLoading NOTIFY changed)

@@ -28,6 +28,7 @@ ItemDelegate {
         spacing: 12
 
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: 40
             horizontalAlignment: Text.AlignHCenter
@@ -61,6 +62,7 @@ ItemDelegate {
         }
 
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: Glyphs.chevronRight
             font.family: Glyphs.family

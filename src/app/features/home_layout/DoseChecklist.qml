@@ -12,11 +12,11 @@ Rectangle {
     id: root
 
     required property DoseChecklistState list
-    property color accent: "#17245F"
+    property color accent: HomePalette.treatmentInk
 
     implicitHeight: column.implicitHeight + 24
     radius: 16
-    color: Qt.rgba(1, 1, 1, 0.13)
+    color: MTokens.at(HomePalette.ink, 0.13)
 
     Column {
         id: column
@@ -31,10 +31,11 @@ Rectangle {
             spacing: 8
 
             Text {
+                textFormat: Text.PlainText
                 text: Glyphs.pill
                 font.family: Glyphs.family
                 font.pixelSize: 14
-                color: "white"
+                color: HomePalette.ink
             }
 
             Text {
@@ -43,7 +44,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: MText.adjust(MText.small, 13, 600)
-                color: "white"
+                color: HomePalette.ink
             }
 
             Text {
@@ -52,7 +53,7 @@ Rectangle {
                 text: root.list.progressText
                 textFormat: Text.PlainText
                 font: MText.adjust(MText.small, 12, 500)
-                color: Qt.rgba(1, 1, 1, 0.85)
+                color: MTokens.at(HomePalette.ink, 0.85)
             }
         }
 
@@ -60,13 +61,13 @@ Rectangle {
             width: parent.width
             height: 4
             radius: 2
-            color: Qt.rgba(1, 1, 1, 0.18)
+            color: MTokens.at(HomePalette.ink, 0.18)
 
             Rectangle {
                 width: parent.width * root.list.progress
                 height: parent.height
                 radius: 2
-                color: "white"
+                color: HomePalette.ink
             }
         }
 
@@ -86,7 +87,7 @@ Rectangle {
                     visible: line.index > 0
                     width: parent.width
                     height: 1
-                    color: Qt.rgba(1, 1, 1, 0.14)
+                    color: MTokens.at(HomePalette.ink, 0.14)
                 }
 
                 AbstractButton {
@@ -103,20 +104,21 @@ Rectangle {
                     Keys.onReturnPressed: root.list.toggle(line.index)
 
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         text: line.modelData.taken ? Glyphs.circleCheck : Glyphs.circleHelp
                         visible: !line.modelData.saving
                         font.family: Glyphs.family
                         font.pixelSize: 20
-                        color: line.modelData.taken ? "white" : Qt.rgba(1, 1, 1, 0.85)
+                        color: line.modelData.taken ? HomePalette.ink : MTokens.at(HomePalette.ink, 0.85)
                     }
 
                     background: Rectangle {
                         radius: 12
                         color: "transparent"
                         border.width: tick.visualFocus ? 2 : 0
-                        border.color: "white"
+                        border.color: HomePalette.ink
                     }
 
                     BusyIndicator {
@@ -142,7 +144,7 @@ Rectangle {
                         font.pixelSize: 14
                         font.weight: Font.DemiBold
                         font.strikeout: line.modelData.taken
-                        color: line.modelData.taken ? Qt.rgba(1, 1, 1, 0.85) : "white"
+                        color: line.modelData.taken ? MTokens.at(HomePalette.ink, 0.85) : HomePalette.ink
                     }
 
                     Text {
@@ -151,7 +153,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font: MText.adjust(MText.small, 12, 400)
-                        color: Qt.rgba(1, 1, 1, 0.75)
+                        color: MTokens.at(HomePalette.ink, 0.75)
                     }
                 }
 
@@ -168,7 +170,7 @@ Rectangle {
 
                     background: Rectangle {
                         radius: 16
-                        color: "white"
+                        color: HomePalette.ink
                         border.width: pill.visualFocus ? 2 : 0
                         border.color: root.accent
                     }

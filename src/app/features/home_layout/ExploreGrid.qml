@@ -50,14 +50,15 @@ Grid {
 
             background: Rectangle {
                 radius: 22
-                color: MTokens.dark ? MTokens.surface : "white"
+                color: MTokens.dark ? MTokens.surface : HomePalette.ink
                 border.width: tile.visualFocus ? 2 : 1
                 border.color: tile.visualFocus ? MTokens.accent
-                    : (MTokens.dark ? Qt.rgba(1, 1, 1, 0.08) : MTokens.hairline)
+                    : (MTokens.dark ? MTokens.at(HomePalette.ink, 0.08) : MTokens.hairline)
             }
 
             contentItem: Item {
                 Text {
+                    textFormat: Text.PlainText
                     text: Glyphs.folderHeart
                     font.family: Glyphs.family
                     font.pixelSize: 30
@@ -65,8 +66,6 @@ Grid {
                 }
 
                 RoundButton {
-                    id: addButton
-
                     anchors.right: parent.right
                     width: 32
                     height: 32

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls
 import Zivazivu.Features.HomeLayout
 import Zivazivu.L10n
 import Zivazivu.Theme
@@ -20,8 +21,8 @@ Rectangle {
     implicitHeight: column.implicitHeight + 40
     radius: 24
     gradient: Gradient {
-        GradientStop { position: 0; color: "#6D3FD9" }
-        GradientStop { position: 1; color: "#3B1F8F" }
+        GradientStop { position: 0; color: HomePalette.conditionStart }
+        GradientStop { position: 1; color: HomePalette.conditionEnd }
     }
 
     TapHandler {
@@ -41,7 +42,7 @@ Rectangle {
             text: L10n.t.h2YourCondition + "  " + Glyphs.chevronRight
             textFormat: Text.PlainText
             font: MText.adjust(MText.small, 12, 600)
-            color: Qt.rgba(1, 1, 1, 0.8)
+            color: MTokens.at(HomePalette.ink, 0.8)
         }
 
         Text {
@@ -52,7 +53,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             elide: Text.ElideRight
             font: MText.adjust(MText.title, 24, 800)
-            color: "white"
+            color: HomePalette.ink
         }
 
         Text {
@@ -60,7 +61,7 @@ Rectangle {
             text: [root.view.phase, root.view.since].filter(part => part !== "").join("  ·  ")
             textFormat: Text.PlainText
             font: MText.adjust(MText.small, 12, 500)
-            color: Qt.rgba(1, 1, 1, 0.85)
+            color: MTokens.at(HomePalette.ink, 0.85)
         }
 
         Row {
@@ -76,7 +77,7 @@ Rectangle {
                     text: root.view.big + (root.view.unit !== "" ? "  " + root.view.unit : "")
                     textFormat: Text.PlainText
                     font: MText.adjust(MText.title, 22, 800)
-                    color: "white"
+                    color: HomePalette.ink
                 }
 
                 Text {
@@ -88,7 +89,7 @@ Rectangle {
                     wrapMode: Text.WordWrap
                     elide: Text.ElideRight
                     font: MText.adjust(MText.small, 12, 400)
-                    color: Qt.rgba(1, 1, 1, 0.85)
+                    color: MTokens.at(HomePalette.ink, 0.85)
                 }
             }
 
@@ -122,8 +123,8 @@ Rectangle {
                                 width: 13
                                 height: day.modelData.height
                                 radius: 5
-                                color: day.modelData.last ? "white"
-                                    : Qt.rgba(1, 1, 1, day.modelData.hasValue ? 0.55 : 0.24)
+                                color: day.modelData.last ? HomePalette.ink
+                                    : MTokens.at(HomePalette.ink, day.modelData.hasValue ? 0.55 : 0.24)
                             }
 
                             Text {
@@ -135,7 +136,7 @@ Rectangle {
                                 textFormat: Text.PlainText
                                 font.pixelSize: 10
                                 font.weight: day.modelData.last ? Font.ExtraBold : Font.Medium
-                                color: Qt.rgba(1, 1, 1, 0.85)
+                                color: MTokens.at(HomePalette.ink, 0.85)
                             }
                         }
                     }
@@ -146,15 +147,18 @@ Rectangle {
                     y: root.view.targetTop ?? 0
                     width: parent.width
                     height: 1.5
-                    color: "#C4B5FD"
+                    color: HomePalette.lavender
                 }
             }
         }
 
-        DoseChecklist {
-            visible: root.doses !== null
-            width: parent.width
-            list: root.doses
+        Repeater {
+            model: root.doses ? 1 : 0
+
+            DoseChecklist {
+                width: parent.width
+                list: root.doses
+            }
         }
 
         AbstractButton {
@@ -171,7 +175,7 @@ Rectangle {
                 radius: 16
                 color: "transparent"
                 border.width: noMeds.visualFocus ? 2 : 1
-                border.color: Qt.rgba(1, 1, 1, noMeds.visualFocus ? 0.9 : 0.35)
+                border.color: MTokens.at(HomePalette.ink, noMeds.visualFocus ? 0.9 : 0.35)
             }
 
             contentItem: Text {
@@ -181,7 +185,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 font: MText.adjust(MText.small, 13, 600)
-                color: "white"
+                color: HomePalette.ink
             }
         }
 

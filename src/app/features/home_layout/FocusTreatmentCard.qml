@@ -14,8 +14,8 @@ Rectangle {
     implicitHeight: column.implicitHeight + 40
     radius: 24
     gradient: Gradient {
-        GradientStop { position: 0; color: "#2F63E8" }
-        GradientStop { position: 1; color: "#1D3FA6" }
+        GradientStop { position: 0; color: HomePalette.treatmentStart }
+        GradientStop { position: 1; color: HomePalette.treatmentEnd }
     }
 
     TapHandler {
@@ -34,7 +34,7 @@ Rectangle {
             text: L10n.t.fcTratamentulTau + "  " + Glyphs.chevronRight
             textFormat: Text.PlainText
             font: MText.adjust(MText.small, 12, 600)
-            color: "#5CE8FF"
+            color: HomePalette.treatmentAccent
         }
 
         Text {
@@ -43,13 +43,13 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font: MText.adjust(MText.title, 24, 800)
-            color: "white"
+            color: HomePalette.ink
         }
 
         DoseChecklist {
             width: parent.width
             list: root.doses
-            accent: "#17245F"
+            accent: HomePalette.treatmentInk
         }
 
         Flow {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Zivazivu.Features.HomeLayout
 import Zivazivu.Theme
 
 // An outlined shortcut on a dark focus card.
@@ -9,30 +10,29 @@ AbstractButton {
     property string glyph: ""
 
     implicitHeight: 34
-    implicitWidth: row.implicitWidth + 24
+    implicitWidth: implicitContentWidth + 24
     Accessible.name: root.text
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
 
     background: Rectangle {
         radius: 17
-        color: root.down ? Qt.rgba(1, 1, 1, 0.16) : "transparent"
+        color: root.down ? MTokens.at(HomePalette.ink, 0.16) : "transparent"
         border.width: root.visualFocus ? 2 : 1
-        border.color: Qt.rgba(1, 1, 1, root.visualFocus ? 0.9 : 0.35)
+        border.color: MTokens.at(HomePalette.ink, root.visualFocus ? 0.9 : 0.35)
     }
 
     contentItem: Row {
-        id: row
-
         spacing: 6
         leftPadding: 12
 
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: root.glyph
             font.family: Glyphs.family
             font.pixelSize: 14
-            color: "white"
+            color: HomePalette.ink
         }
 
         Text {
@@ -40,7 +40,7 @@ AbstractButton {
             text: root.text
             textFormat: Text.PlainText
             font: MText.adjust(MText.small, 13, 600)
-            color: "white"
+            color: HomePalette.ink
         }
     }
 }

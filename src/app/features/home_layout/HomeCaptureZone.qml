@@ -93,6 +93,7 @@ Rectangle {
                                 color: MTokens.surfaceMuted
 
                                 Text {
+                                    textFormat: Text.PlainText
                                     anchors.centerIn: parent
                                     text: tile.modelData.glyph
                                     font.family: Glyphs.family

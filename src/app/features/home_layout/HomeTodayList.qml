@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import Zivazivu.Features.HomeLayout
 import Zivazivu.L10n
 import Zivazivu.Theme
 
@@ -30,8 +31,8 @@ Rectangle {
 
         background: Rectangle {
             radius: 14
-            color: MTokens.dark ? Qt.rgba(1, 1, 1, row.faint ? 0.04 : 0.08)
-                : Qt.rgba(1, 1, 1, row.faint ? 0.55 : 0.9)
+            color: MTokens.dark ? MTokens.at(HomePalette.ink, row.faint ? 0.04 : 0.08)
+                : MTokens.at(HomePalette.ink, row.faint ? 0.55 : 0.9)
             border.width: row.visualFocus ? 2 : 0
             border.color: MTokens.accent
         }
@@ -50,10 +51,11 @@ Rectangle {
                     text: row.modelData.weekday ?? ""
                     textFormat: Text.PlainText
                     font: MText.adjust(MText.small, 10, 700)
-                    color: "#2563EB"
+                    color: HomePalette.link
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: row.modelData.measure ? Glyphs.circleHelp : (row.modelData.day ?? "")
@@ -66,7 +68,7 @@ Rectangle {
 
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: row.availableWidth - 50 - (measureLink.visible ? measureLink.width + 10 : 0)
+                width: row.availableWidth - 50 - (row.modelData.measure === true ? 90 : 0)
 
                 Text {
                     width: parent.width
@@ -91,21 +93,19 @@ Rectangle {
             }
 
             Text {
-                id: measureLink
-
                 anchors.verticalCenter: parent.verticalCenter
                 visible: row.modelData.measure === true
                 text: L10n.t.h2Measure
                 textFormat: Text.PlainText
                 font: MText.adjust(MText.small, 13, 700)
-                color: "#2563EB"
+                color: HomePalette.link
             }
         }
     }
 
     implicitHeight: column.implicitHeight + 32
     radius: 22
-    color: MTokens.dark ? "#16233F" : "#EAF2FF"
+    color: MTokens.dark ? HomePalette.todayDark : HomePalette.todayLight
 
     Column {
         id: column
@@ -131,15 +131,16 @@ Rectangle {
                 width: badge.implicitWidth + 12
                 height: 20
                 radius: 10
-                color: Qt.rgba(0.145, 0.388, 0.922, 0.15)
+                color: MTokens.at(HomePalette.link, 0.15)
 
                 Text {
                     id: badge
 
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: root.view.rows.length
                     font: MText.adjust(MText.small, 11, 700)
-                    color: "#2563EB"
+                    color: HomePalette.link
                 }
             }
 

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.HomeLayout.Ai
+import Zivazivu.Features.HomeLayout
 import Zivazivu.L10n
 import Zivazivu.Theme
 
@@ -57,7 +58,7 @@ AiFrame {
                             Rectangle {
                                 anchors.fill: parent
                                 radius: 29
-                                color: Qt.rgba(1, 1, 1, cell.modelData.zero ? 0.06 : 0.14)
+                                color: MTokens.at(HomePalette.ink, cell.modelData.zero ? 0.06 : 0.14)
                             }
 
                             Rectangle {
@@ -66,7 +67,7 @@ AiFrame {
                                 width: Math.max(22, value.implicitWidth + 10)
                                 height: 22
                                 radius: 11
-                                color: cell.modelData.zero ? "#6B7280" : "#EF4444"
+                                color: cell.modelData.zero ? HomePalette.badgeOff : HomePalette.badgeOn
 
                                 Text {
                                     id: value
@@ -75,7 +76,7 @@ AiFrame {
                                     text: cell.modelData.value
                                     textFormat: Text.PlainText
                                     font: MText.adjust(MText.small, 11, 700)
-                                    color: "white"
+                                    color: HomePalette.ink
                                 }
                             }
                         }
@@ -89,7 +90,7 @@ AiFrame {
                             wrapMode: Text.WordWrap
                             elide: Text.ElideRight
                             font: MText.adjust(MText.small, 11, 500)
-                            color: Qt.rgba(1, 1, 1, 0.85)
+                            color: MTokens.at(HomePalette.ink, 0.85)
                         }
                     }
                 }
@@ -101,7 +102,7 @@ AiFrame {
             width: parent.width
             height: ask.implicitHeight + 24
             radius: 16
-            color: Qt.rgba(1, 1, 1, 0.08)
+            color: MTokens.at(HomePalette.ink, 0.08)
 
             Column {
                 id: ask
@@ -117,7 +118,7 @@ AiFrame {
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font: MText.adjust(MText.body, 14, 600)
-                    color: "white"
+                    color: HomePalette.ink
                 }
 
                 Flow {
@@ -147,7 +148,7 @@ AiFrame {
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font: MText.adjust(MText.small, 13, 500)
-                    color: "#C4B5FD"
+                    color: HomePalette.lavender
                 }
             }
         }

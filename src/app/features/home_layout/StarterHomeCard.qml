@@ -37,6 +37,7 @@ ItemDelegate {
         spacing: 12
 
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: Glyphs.plus
             font.family: Glyphs.family
@@ -68,6 +69,7 @@ ItemDelegate {
         }
 
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: Glyphs.chevronRight
             font.family: Glyphs.family

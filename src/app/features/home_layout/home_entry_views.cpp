@@ -1,6 +1,7 @@
 #include "features/home_layout/home_entry_views.h"
 
 #include "features/home_layout/dose_checklist_state.h"
+#include "features/home_layout/focus_cards.h"
 #include "features/home_layout/home_arrangement.h"
 #include "features/home_layout/home_v2.h"
 #include "l10n/app_localizations.h"
@@ -199,6 +200,33 @@ QVariantMap conditionView(const AppLocalizations& t, const object& data) {
     return view;
 }
 
+// The classic arrangement's treatment and fitness cards.
+QVariantMap classicView(const AppLocalizations& t, const QString& id, const object& data) {
+    if (id == u"treatment") {
+        const std::optional<TreatmentData> treatment = TreatmentData::fromJson(data);
+        if (!treatment)
+            return {};
+        return {{QStringLiteral("caption"), t.fcTratamentulTau()},
+                {QStringLiteral("title"),
+                 QStringLiteral("%1/%2").arg(treatment->dosesTaken).arg(treatment->dosesTotal)},
+                {QStringLiteral("subtitle"), treatmentCaption(t, *treatment)},
+                {QStringLiteral("route"), QStringLiteral("/medications")}};
+    }
+    const std::optional<FitnessData> fitness = FitnessData::fromJson(data);
+    if (!fitness)
+        return {};
+    const QString steps =
+        fitness->stepsToday ? thousands(*fitness->stepsToday) + t.fcPasiAzi() : QString();
+    return {{QStringLiteral("caption"), t.fcFitness()},
+            {QStringLiteral("title"), fitness->hasData() ? steps : t.fcPasiSomnSiPulsDirect()},
+            {QStringLiteral("subtitle"),
+             fitness->hasData()
+                 ? sleepText(fitness->sleepLastMin) + QStringLiteral(" · ") + heartText(*fitness)
+                 : QString()},
+            {QStringLiteral("route"),
+             fitness->connected ? QStringLiteral("/activity") : QStringLiteral("/devices")}};
+}
+
 QVariantMap eventView(const object& event) {
     const std::optional<QDateTime> start = homev2::serverTime(event.if_contains("start"));
     QStringList title;
@@ -328,7 +356,9 @@ QVariantMap homeEntryView(const HomeWidget& widget) {
         view = todayView(t, data);
     } else if (widget.id == u"week") {
         view = weekView(t, data);
-    } else if (widget.id == u"immunity" || widget.id == u"fitness") {
+    } else if (widget.id == u"treatment" || widget.id == u"fitness") {
+        view = classicView(t, widget.id, data);
+    } else if (widget.id == u"immunity") {
         view = {{QStringLiteral("data"), jsonToVariant(data)}};
     }
     view[QStringLiteral("id")] = widget.id;

@@ -1,5 +1,6 @@
 #include "features/home_layout/home_panels.h"
 
+#include "features/home_stats/assistant_home_card.h"
 #include "l10n/app_localizations.h"
 #include "l10n/locale_format.h"
 
@@ -95,10 +96,6 @@ RecencyPill recencyPill(const AppLocalizations& t, const QDateTime& time, const 
         return {t.agoWhen(t.plDays(int(days))), QStringLiteral("#06B6D4")};
     return {LocaleFormat::current().date(time.toLocalTime(), QStringLiteral("d MMM")),
             QStringLiteral("#5C5C62")};
-}
-
-QDateTime conversationActivity(const chat::Conversation& conversation) {
-    return conversation.updatedAt ? *conversation.updatedAt : conversation.createdAt;
 }
 
 QVariantList activityRows(const AppLocalizations& t, const std::vector<ActivityItem>& items,

@@ -52,9 +52,6 @@ struct RecencyPill {
 };
 RecencyPill recencyPill(const AppLocalizations& t, const QDateTime& time, const QDateTime& now);
 
-// The last update, else the creation.
-QDateTime conversationActivity(const chat::Conversation& conversation);
-
 // {type ("document", ...), title, subtitle} for the activity panel.
 QVariantList activityRows(const AppLocalizations& t, const std::vector<ActivityItem>& items,
                           const QDateTime& now);
