@@ -56,7 +56,7 @@ protected:
         return list.doses().at(i).toMap();
     }
 
-    testing::ManualClock clock;
+    zivazivu::testing::ManualClock clock;
     std::vector<std::pair<qint64, qint64>> marked;
     std::vector<qint64> unmarked;
     std::chrono::milliseconds answerAfter{100};
@@ -160,8 +160,9 @@ TEST_F(DoseChecklistTest, TakenOnlyWhenExactlyTrueAndIdsOnlyAsWholeNumbers) {
         list.toggle(0);
         EXPECT_EQ(list.saving(), c.sends);
         EXPECT_EQ(marked.size() + unmarked.size(), c.sends ? 1u : 0u);
-        if (c.medication)
+        if (c.medication) {
             EXPECT_EQ(marked.at(0).first, c.medication);
+        }
         clock.advance(100ms);
         QTRY_VERIFY(!list.saving());
     }

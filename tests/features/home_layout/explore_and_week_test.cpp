@@ -91,7 +91,8 @@ TEST(WeekNumbers, UnknownKeysAreDroppedAndNotedDaysDefaultToSeven) {
 
 std::vector<boost::json::object> days(const char* json) {
     std::vector<boost::json::object> out;
-    for (const auto& v : boost::json::parse(json).as_array())
+    const boost::json::value parsed = boost::json::parse(json);
+    for (const auto& v : parsed.as_array())
         out.push_back(v.as_object());
     return out;
 }
@@ -123,7 +124,8 @@ TEST(WeekBars, Fractions) {
         {"missing value among numbers",
          R"([{"value": 100}, {}, {"value": 200}])",
          std::nullopt,
-         {(100 - 92.0) / (206 - 92.0), std::nullopt, (200 - 92.0) / (206 - 92.0)},
+         // (100 − 92) ÷ 114 lies under the floor.
+         {0.08, std::nullopt, (200 - 92.0) / (206 - 92.0)},
          std::nullopt},
     };
     for (const auto& c : cases) {
@@ -132,13 +134,15 @@ TEST(WeekBars, Fractions) {
         ASSERT_EQ(bars.bars.size(), c.fractions.size());
         for (std::size_t i = 0; i < c.fractions.size(); ++i) {
             ASSERT_EQ(bars.bars[i].fraction.has_value(), c.fractions[i].has_value());
-            if (c.fractions[i])
+            if (c.fractions[i]) {
                 EXPECT_NEAR(*bars.bars[i].fraction, *c.fractions[i], 1e-9);
+            }
         }
         EXPECT_TRUE(bars.bars.back().last);
         ASSERT_EQ(bars.targetFraction.has_value(), c.targetFraction.has_value());
-        if (c.targetFraction)
+        if (c.targetFraction) {
             EXPECT_NEAR(*bars.targetFraction, *c.targetFraction, 1e-9);
+        }
     }
     EXPECT_TRUE(weekBars(days(R"([{}, {"value": "x"}])"), std::nullopt).bars.empty());
 }

@@ -22,7 +22,7 @@ protected:
         return QDateTime(QDate(2026, month, day), QTime(hour, minute, second), Qt::LocalTime);
     }
 
-    testing::ScopedTimeZone zone{"Europe/Bucharest"};
+    zivazivu::testing::ScopedTimeZone zone{"Europe/Bucharest"};
     std::shared_ptr<const AppLocalizations> en = localizationsFor(QLocale(u"en"_s));
 };
 
