@@ -86,7 +86,7 @@ TEST_F(MedicationRoutesTest, TheLayoutsDosesFollowTodaysIntakes) {
         return json::object{};
     };
     ASSERT_EQ(sumatriptan().at("taken"), false);
-    const Answer marked =
+    const zivazivu::testing::Answer marked =
         call(standin.app(), "POST", QStringLiteral("/history/medications/1002/intakes"),
              R"({"dose_number": 1})");
     ASSERT_EQ(marked.status, 201);
