@@ -28,6 +28,8 @@ KitPanel {
     }
 
     Column {
+        id: lines
+
         width: parent ? parent.width : 0
         spacing: 8
 
@@ -35,14 +37,14 @@ KitPanel {
             model: root.loading ? 3 : 0
 
             KitLoadingBlock {
-                width: parent.width
+                width: lines.width
                 height: 52
                 borderRadius: 12
             }
         }
 
         KitEmptyState {
-            width: parent.width
+            width: lines.width
             visible: !root.loading && root.rows.length === 0
             icon: Glyphs.history
             message: L10n.t.hcpNicioActivitateRecenta
@@ -57,11 +59,11 @@ KitPanel {
                 required property var modelData
                 required property int index
 
-                width: parent.width
+                width: lines.width
                 delay: 40 * line.index
 
                 KitListRow {
-                    width: parent.width
+                    width: lines.width
                     icon: root.looks[line.modelData.type].glyph
                     color: root.looks[line.modelData.type].color
                     title: line.modelData.title

@@ -26,6 +26,8 @@ KitPanel {
     }
 
     Column {
+        id: lines
+
         width: parent ? parent.width : 0
         spacing: 8
 
@@ -33,14 +35,14 @@ KitPanel {
             model: root.loading ? 3 : 0
 
             KitLoadingBlock {
-                width: parent.width
+                width: lines.width
                 height: 52
                 borderRadius: 12
             }
         }
 
         KitEmptyState {
-            width: parent.width
+            width: lines.width
             visible: !root.loading && root.rows.length === 0
             dense: true
             icon: Glyphs.messageCircle
@@ -59,11 +61,11 @@ KitPanel {
                 required property var modelData
                 required property int index
 
-                width: parent.width
+                width: lines.width
                 delay: 40 * line.index
 
                 KitListRow {
-                    width: parent.width
+                    width: lines.width
                     icon: Glyphs.messageCircle
                     color: HomePalette.conversationTint
                     title: line.modelData.title

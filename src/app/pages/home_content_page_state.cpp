@@ -23,6 +23,8 @@
 #include "services/vitals_api.h"
 #include "state/active_profile_state.h"
 
+#include <QQmlEngine>
+
 #include <algorithm>
 
 namespace zivazivu {
@@ -232,6 +234,7 @@ QObject* HomeContentPageState::doses(int index) {
         return list;
     }
     auto* list = new DoseChecklistState(*treatment, {}, this);
+    QQmlEngine::setObjectOwnership(list, QQmlEngine::CppOwnership);
     connect(list, &DoseChecklistState::saved, this, &HomeContentPageState::reload);
     kept = list;
     return list;
@@ -244,8 +247,10 @@ QObject* HomeContentPageState::weekQuestion() {
         return nullptr;
     if (m_question && m_questionId == question->id)
         return m_question;
-    delete m_question;
+    if (m_question)
+        m_question->deleteLater();
     m_question = new AiQuestionCardState(*question, {}, this);
+    QQmlEngine::setObjectOwnership(m_question, QQmlEngine::CppOwnership);
     m_questionId = question->id;
     return m_question;
 }
@@ -254,8 +259,14 @@ QObject* HomeContentPageState::sunweave() {
     const HomeWidget* insight = m_layout.byId(QStringLiteral("insight"));
     if (!insight || !insight->data)
         return nullptr;
-    delete m_sunweave;
+    // The card may still be on screen: the old state goes once QML let go.
+    if (m_sunweave && m_sunweaveData == *insight->data)
+        return m_sunweave;
+    if (m_sunweave)
+        m_sunweave->deleteLater();
     m_sunweave = new SunweaveCardState(*insight->data, this);
+    QQmlEngine::setObjectOwnership(m_sunweave, QQmlEngine::CppOwnership);
+    m_sunweaveData = *insight->data;
     return m_sunweave;
 }
 

@@ -191,6 +191,7 @@ private:
     QHash<int, QPointer<QObject>> m_doses;
     QPointer<QObject> m_question;
     QPointer<QObject> m_sunweave;
+    boost::json::object m_sunweaveData;
     qint64 m_questionId = 0;
 };
 

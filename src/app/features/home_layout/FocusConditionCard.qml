@@ -156,7 +156,7 @@ Rectangle {
             model: root.doses ? 1 : 0
 
             DoseChecklist {
-                width: parent.width
+                width: column.width
                 list: root.doses
             }
         }

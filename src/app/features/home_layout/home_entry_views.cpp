@@ -342,7 +342,8 @@ QVariant jsonToVariant(const value& v) {
 }
 
 QVariantMap homeEntryView(const HomeWidget& widget) {
-    const AppLocalizations& t = *T();
+    const std::shared_ptr<const AppLocalizations> localizations = T();
+    const AppLocalizations& t = *localizations;
     const object data = widget.data ? *widget.data : object();
     QVariantMap view;
     if (widget.id == u"capture") {
