@@ -11,6 +11,9 @@
 #include "features/home_layout/ai/ai_learned_card_state.h"
 #include "features/home_layout/ai/ai_links_card_state.h"
 #include "features/home_layout/ai/ai_question_card_state.h"
+#include "features/home_layout/dose_checklist_state.h"
+#include "features/home_layout/home_arrangement.h"
+#include "features/home_layout/home_entry_views.h"
 #include "features/home_layout/sunweave_card_state.h"
 #include "features/home_stats/home_stat_cards.h"
 #include "features/immunity/immunity_views.h"
@@ -36,6 +39,7 @@
 #include "features/wellbeing/wellbeing_picker_state.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
+#include "pages/home_content_page_state.h"
 
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
@@ -688,6 +692,61 @@ QVariantList homeSettingsChoices() {
 
 // What a view gives the components that declare required properties, as
 // their delegates or their users pass it.
+// The home page's cards, each given the entry view of a small layout.
+QVariantMap homeProperties(const QString& file, QObject* control) {
+    using namespace zivazivu;
+    const auto entry = [](const char* id, const char* data) {
+        return homeEntryView({QString::fromLatin1(id), boost::json::parse(data).as_object()});
+    };
+    const auto doses = [control] {
+        return QVariant::fromValue(new DoseChecklistState(
+            boost::json::parse(R"({"doses": [{"medication_id": 1, "name": "Sumatriptan"}]})")
+                .as_object(),
+            {}, control));
+    };
+    auto* page = new HomeContentPageState(control);
+    const QVariantMap slot = homeSlotView({QStringLiteral("hero"), -1, {}, {}});
+    if (file == u"DoseChecklist.qml")
+        return {{QStringLiteral("list"), doses()}};
+    if (file == u"FocusTreatmentCard.qml")
+        return {{QStringLiteral("doses"), doses()}};
+    if (file == u"FocusConditionCard.qml")
+        return {{QStringLiteral("view"),
+                 entry("condition", R"({"id": 4, "name": "Migrenă", "phase": "stable",
+                     "measure": {"kind": "bp", "last": {"value": 121, "extra": 79},
+                     "week": [{"value": 120, "date": "2026-12-13"}, {"value": 118, "date": "2026-12-14"}]}})")}};
+    if (file == u"ClassicFocusCard.qml")
+        return {{QStringLiteral("view"),
+                 entry("fitness", R"({"connected": true, "steps_today": 6400})")}};
+    if (file == u"StarterHomeCard.qml")
+        return {{QStringLiteral("entryId"), QStringLiteral("start_vitals")}};
+    if (file == u"HomeCaptureZone.qml")
+        return {{QStringLiteral("view"), entry("capture", R"({"measure": "weight"})")}};
+    if (file == u"HomeTodayList.qml")
+        return {{QStringLiteral("view"),
+                 entry("today", R"({"measure_due": "bp", "events": [{"title": "Control"}]})")}};
+    if (file == u"HomeWeekNumbers.qml")
+        return {{QStringLiteral("view"),
+                 entry("week", R"({"all": [{"key": "steps_avg", "value": 8456}]})")}};
+    if (file == u"HomeDarkCarousel.qml")
+        return {{QStringLiteral("cards"), QVariantList{}},
+                {QStringLiteral("delegate"), QVariant::fromValue<QObject*>(nullptr)}};
+    if (file == u"HomeActivityPanel.qml")
+        return {{QStringLiteral("loading"), true}, {QStringLiteral("rows"), QVariantList{}}};
+    if (file == u"HomeConversationsPanel.qml")
+        return {{QStringLiteral("loading"), false},
+                {QStringLiteral("count"), 0},
+                {QStringLiteral("rows"), QVariantList{}}};
+    if (file == u"HomeSlot.qml")
+        return {{QStringLiteral("slot"), slot},
+                {QStringLiteral("page"), QVariant::fromValue(page)}};
+    if (file == u"HomeSlotColumn.qml")
+        return {{QStringLiteral("items"), QVariantList{slot}},
+                {QStringLiteral("page"), QVariant::fromValue(page)}};
+    delete page;
+    return {};
+}
+
 QVariantMap initialProperties(const QString& file, QObject* control, QObject* flickable,
                               QObject* personalInfo, QQmlEngine& engine) {
     static const QStringList calendarParts{
@@ -950,6 +1009,8 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         return assistant;
     if (const QVariantMap reports = reportsProperties(file, control); !reports.isEmpty())
         return reports;
+    if (const QVariantMap home = homeProperties(file, control); !home.isEmpty())
+        return home;
     return immunityProperties(file);
 }
 

@@ -73,4 +73,38 @@ TEST_F(MedicationRoutesTest, TodaysIntakesAreThoseOfTheCallersDay) {
     EXPECT_EQ(ids(first->at("today_intakes")), std::vector<qint64>{900002});
 }
 
+// A dose ticked on the home page is taken in the next layout, and taken
+// back once its intake is deleted.
+TEST_F(MedicationRoutesTest, TheLayoutsDosesFollowTodaysIntakes) {
+    const auto sumatriptan = [this] {
+        const json::value layout =
+            call(standin.app(), "GET",
+                 QStringLiteral("/home/layout?today=2026-12-14&layout=2&tz_offset_min=0&lang=ro"))
+                .json();
+        for (const json::value& widget : layout.at("widgets").as_array())
+            if (widget.at("id") == "condition")
+                return widget.at("data").at("treatment").at("doses").at(0).as_object();
+        return json::object{};
+    };
+    ASSERT_EQ(sumatriptan().at("taken"), false);
+    const zivazivu::testing::Answer marked =
+        call(standin.app(), "POST", QStringLiteral("/history/medications/1002/intakes"),
+             R"({"dose_number": 1})");
+    ASSERT_EQ(marked.status, 201);
+    const qint64 intake = marked.json().at("id").to_number<qint64>();
+    const json::object taken = sumatriptan();
+    EXPECT_EQ(taken.at("taken"), true);
+    EXPECT_EQ(taken.at("intake_id").to_number<qint64>(), intake);
+    EXPECT_TRUE(taken.at("taken_at").is_string());
+
+    ASSERT_EQ(
+        call(standin.app(), "DELETE", QStringLiteral("/history/medications/intakes/%1").arg(intake))
+            .status,
+        204);
+    const json::object open = sumatriptan();
+    EXPECT_EQ(open.at("taken"), false);
+    EXPECT_FALSE(open.contains("intake_id"));
+    EXPECT_FALSE(open.contains("taken_at"));
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "standin/home_routes.h"
 
+#include "standin/caller_day.h"
 #include "standin/home_ai_routes.h"
 #include "standin/json_io.h"
 
@@ -47,6 +48,63 @@ QString choiceOf(const object& preferences, std::string_view id) {
     return {};
 }
 
+// Today's intakes of the person, or none when the record has no list.
+const array* intakesOf(PersonRecords& records, const http::Request& request) {
+    const value* record = records.store()["record"].as_object().if_contains(
+        personKey(records, request).toStdString());
+    const value* intakes =
+        record && record->is_object() ? record->as_object().if_contains("intakes") : nullptr;
+    return intakes && intakes->is_array() ? &intakes->as_array() : nullptr;
+}
+
+// A dose is taken when an intake of its medication and dose number was
+// recorded on the caller's today, so that a tick on the home page is seen
+// in the next layout.
+void applyIntakes(object& treatment, const array& intakes, qint64 offset, const QDateTime& now) {
+    value* doses = treatment.if_contains("doses");
+    if (!doses || !doses->is_array())
+        return;
+    for (value& item : doses->as_array()) {
+        if (!item.is_object())
+            continue;
+        object& dose = item.as_object();
+        const value* medication = dose.if_contains("medication_id");
+        const value* number = dose.if_contains("dose_number");
+        const value* taken = nullptr;
+        for (const value& intake : intakes) {
+            const object& i = intake.as_object();
+            const value* intakeNumber = i.if_contains("dose_number");
+            if (medication && i.at("medication_id") == *medication &&
+                (intakeNumber ? *intakeNumber : value(1)) == (number ? *number : value(1)) &&
+                isToday(i.at("taken_at"), offset, now))
+                taken = &intake;
+        }
+        if (taken) {
+            dose["taken"] = true;
+            dose["intake_id"] = taken->as_object().at("id");
+            dose["taken_at"] = taken->as_object().at("taken_at");
+        } else {
+            dose["taken"] = false;
+            dose.erase("intake_id");
+            dose.erase("taken_at");
+        }
+    }
+}
+
+void applyIntakes(array& widgets, const array& intakes, qint64 offset, const QDateTime& now) {
+    for (value& widget : widgets) {
+        object& entry = widget.as_object();
+        value* data = entry.if_contains("data");
+        if (!data || !data->is_object())
+            continue;
+        if (entry.at("id") == "treatment")
+            applyIntakes(data->as_object(), intakes, offset, now);
+        else if (value* treatment = data->as_object().if_contains("treatment");
+                 entry.at("id") == "condition" && treatment && treatment->is_object())
+            applyIntakes(treatment->as_object(), intakes, offset, now);
+    }
+}
+
 object layoutOf(PersonRecords& records, const http::Request& request) {
     const object& preferences = homePreferencesOf(records, request);
     object& layouts = objectAt(records.store()["home_layouts"]);
@@ -73,6 +131,10 @@ object layoutOf(PersonRecords& records, const http::Request& request) {
         }
     }
     withChoices(seed.if_contains("on_request"), true, widgets);
+    if (const array* intakes = intakesOf(records, request)) {
+        const QDateTime now = records.now();
+        applyIntakes(widgets, *intakes, callerOffsetMinutes(request, now), now);
+    }
     object layout{{"widgets", std::move(widgets)},
                   {"focus", seed.contains("focus") ? seed.at("focus") : value(array())},
                   {"source", seed.contains("source") ? seed.at("source") : value("rules")},

@@ -1,5 +1,6 @@
 #include "standin/record_routes.h"
 
+#include "standin/caller_day.h"
 #include "standin/json_io.h"
 #include "standin/media_library.h"
 #include "standin/person_scope.h"
@@ -9,7 +10,6 @@
 #include <QImageReader>
 
 #include <QDateTime>
-#include <QTimeZone>
 
 #include <algorithm>
 
@@ -138,22 +138,6 @@ void addCrud(Router& router, JsonStore& store, const QString& path, std::string_
                    eraseOwned(store, ex.request(), list, pathId(params));
                    ex.respond(204);
                });
-}
-
-// Taken on the caller's day: the client names its offset from UTC
-// ("tz_offset_min"; else the stand-in's own), and the times are UTC, whose
-// date is another around the caller's midnight.
-qint64 callerOffsetMinutes(const http::Request& request, const QDateTime& now) {
-    bool given = false;
-    const qint64 minutes = queryValue(request, QStringLiteral("tz_offset_min")).toLongLong(&given);
-    return given ? minutes : now.toLocalTime().offsetFromUtc() / 60;
-}
-
-bool isToday(const value& takenAt, qint64 offsetMinutes, const QDateTime& now) {
-    QDateTime taken = QDateTime::fromString(fromJson(takenAt.as_string()).left(19), Qt::ISODate);
-    taken.setTimeZone(QTimeZone::utc());
-    return taken.addSecs(offsetMinutes * 60).date() ==
-           now.toUTC().addSecs(offsetMinutes * 60).date();
 }
 
 void addMedicationRoutes(Router& router, JsonStore& store, const Now& now) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "models/ai_home_cards.h"
+#include "services/home_api.h"
 
 #include <boost/json.hpp>
 
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace zivazivu {
-
-// One entry of the home layout.
-struct HomeWidget {
-    QString id;
-    std::optional<boost::json::object> data;
-};
 
 struct AiHomeCard {
     // "aiq-" and the question id for the question card: a new question

@@ -1,0 +1,128 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Features.Shell
+import Zivazivu.L10n
+import Zivazivu.Theme
+
+// One place to note something: the composer for the assistant and, while
+// it is closed, five tiles for the most frequent entries.
+Rectangle {
+    id: root
+
+    // homeEntryView of the "capture" entry.
+    required property var view
+    property bool open: false
+
+    signal navigate(string route)
+    signal sent(string text, var attachments)
+    signal newEvent
+
+    implicitHeight: column.implicitHeight + 32
+    radius: 22
+    color: MTokens.surface
+    border.width: 1
+    border.color: MTokens.hairline
+
+    Column {
+        id: column
+
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 14
+
+        QuickCapture {
+            width: parent.width
+            expanded: root.open
+            onExpandRequested: expand => root.open = expand
+            onSent: (text, attachments) => {
+                root.open = false;
+                root.sent(text, attachments);
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: root.open ? 0 : tiles.implicitHeight
+            clip: true
+
+            Behavior on height {
+                NumberAnimation {
+                    duration: 260
+                    easing.type: Easing.Bezier
+                    easing.bezierCurve: [0.3, 0.7, 0.4, 1.0, 1, 1]
+                }
+            }
+
+            Row {
+                id: tiles
+
+                width: parent.width
+                visible: !root.open
+
+                Repeater {
+                    model: [
+                        { label: L10n.t.cdStatus, glyph: Glyphs.smile, route: "/mood-history" },
+                        { label: L10n.t.qasSimptom, glyph: Glyphs.bandage, route: "/symptoms" },
+                        { label: root.view.measureLabel, glyph: Glyphs.heart, route: root.view.measureRoute },
+                        { label: L10n.t.qasDocument, glyph: Glyphs.fileText, route: "/documents" },
+                        { label: L10n.t.asProgramare, glyph: Glyphs.calendar, route: "" }
+                    ]
+
+                    ItemDelegate {
+                        id: tile
+
+                        required property var modelData
+
+                        width: tiles.width / 5
+                        height: 78
+                        Accessible.name: tile.modelData.label
+                        onClicked: tile.modelData.route === "" ? root.newEvent() : root.navigate(tile.modelData.route)
+                        Keys.onReturnPressed: tile.clicked()
+
+                        contentItem: Column {
+                            spacing: 5
+
+                            Rectangle {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: 50
+                                height: 50
+                                radius: 16
+                                color: MTokens.surfaceMuted
+
+                                Text {
+                                    textFormat: Text.PlainText
+                                    anchors.centerIn: parent
+                                    text: tile.modelData.glyph
+                                    font.family: Glyphs.family
+                                    font.pixelSize: 22
+                                    color: MTokens.accent
+                                }
+                            }
+
+                            Text {
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                text: tile.modelData.label
+                                textFormat: Text.PlainText
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 8
+                                font: MText.adjust(MText.small, 11.5, 400)
+                                color: MTokens.textSecondary
+                            }
+                        }
+
+                        background: Rectangle {
+                            radius: 12
+                            color: "transparent"
+                            border.width: tile.visualFocus ? 2 : 0
+                            border.color: MTokens.accent
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.L10n
+import Zivazivu.Theme
+
+// The invitation to a first entry of one kind.
+ItemDelegate {
+    id: root
+
+    required property string entryId
+
+    signal open
+
+    readonly property var copy: ({
+            "start_symptom": [L10n.t.fcNoteazaUnSimptom, L10n.t.fcPrimulPasCumTeSimti],
+            "start_medication": [L10n.t.fcAdaugaUnMedicament, L10n.t.fcScaneazaOCutieSauScrie],
+            "start_device": [L10n.t.fcConecteazaCeasul, L10n.t.fcPasiSomnSiPulsDirect],
+            "start_document": [L10n.t.fcIncarcaOAnaliza, L10n.t.fcOPozaCuBuletinulDe],
+            "start_condition": [L10n.t.fcDeschideUnDosar, L10n.t.fcOBoalaOSarcinaSau],
+            "start_vitals": [L10n.t.fcMasoaraTensiunea, L10n.t.fcTensiunePulsGlicemieInCateva]
+        })[root.entryId] ?? ["", ""]
+
+    implicitHeight: 76
+    padding: 16
+    Accessible.name: root.copy[0]
+    onClicked: root.open()
+    Keys.onReturnPressed: root.open()
+
+    background: Rectangle {
+        radius: 20
+        color: MTokens.surface
+        border.width: root.visualFocus ? 2 : 1
+        border.color: root.visualFocus ? MTokens.accent : MTokens.hairline
+    }
+
+    contentItem: Row {
+        spacing: 12
+
+        Text {
+            textFormat: Text.PlainText
+            anchors.verticalCenter: parent.verticalCenter
+            text: Glyphs.plus
+            font.family: Glyphs.family
+            font.pixelSize: 22
+            color: MTokens.accent
+        }
+
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.availableWidth - 60
+
+            Text {
+                width: parent.width
+                text: root.copy[0]
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: MText.adjust(MText.body, 15, 600)
+                color: MTokens.textPrimary
+            }
+
+            Text {
+                width: parent.width
+                text: root.copy[1]
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: MText.adjust(MText.small, 12, 400)
+                color: MTokens.textSecondary
+            }
+        }
+
+        Text {
+            textFormat: Text.PlainText
+            anchors.verticalCenter: parent.verticalCenter
+            text: Glyphs.chevronRight
+            font.family: Glyphs.family
+            font.pixelSize: 16
+            color: MTokens.textTertiary
+        }
+    }
+}

@@ -1,0 +1,89 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Features.Conditions
+import Zivazivu.Mobile
+import Zivazivu.Pages
+import Zivazivu.Widgets
+
+// The route "/home": the server's layout and the person's data, loaded
+// when the page is made, laid out in one or two columns by the width.
+Item {
+    id: root
+
+    function navigate(route: string): void {
+        root.DesktopNavigation.navigateToRoute(route);
+    }
+
+    // A loaded condition opens in place; any other id opens the list.
+    function openCondition(conditionId: real): void {
+        const entry = home.condition(conditionId);
+        if (entry === undefined) {
+            root.navigate("/conditions");
+            return;
+        }
+        (detail.made() as ConditionDetailDialog).openFor(entry);
+    }
+
+    function pushHosted(page: string, title: string): void {
+        PageStack.pushHosted(root, title, page === "allergies" ? hostedPages.allergies : hostedPages.immunizations, true);
+    }
+
+    Component.onCompleted: home.start()
+
+    HomeContentPageState {
+        id: home
+
+        width: root.width
+    }
+
+    HomeHostedPages {
+        id: hostedPages
+    }
+
+    OnDemandPopup {
+        id: detail
+
+        parentItem: root
+        popup: ConditionDetailDialog {
+            onChanged: home.loadConditions()
+        }
+    }
+
+    ScrollView {
+        id: scroller
+
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        Row {
+            x: 20
+            y: 20
+            width: scroller.availableWidth - 40
+            spacing: 16
+            bottomPadding: 40
+
+            HomeSlotColumn {
+                width: home.twoColumns ? parent.width - 16 - side.width : parent.width
+                items: home.mainSlots
+                page: home
+                onNavigate: route => root.navigate(route)
+                onOpenCondition: conditionId => root.openCondition(conditionId)
+                onHosted: (page, title) => root.pushHosted(page, title)
+            }
+
+            HomeSlotColumn {
+                id: side
+
+                visible: home.twoColumns
+                width: home.serverDriven ? 380 : 340
+                items: home.sideSlots
+                page: home
+                onNavigate: route => root.navigate(route)
+                onOpenCondition: conditionId => root.openCondition(conditionId)
+                onHosted: (page, title) => root.pushHosted(page, title)
+            }
+        }
+    }
+}

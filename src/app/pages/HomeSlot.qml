@@ -1,0 +1,320 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zivazivu.Features.Conditions
+import Zivazivu.Features.HomeLayout
+import Zivazivu.Features.HomeLayout.Ai
+import Zivazivu.Features.HomeStats
+import Zivazivu.Features.Immunity
+import Zivazivu.Features.Medications
+import Zivazivu.Features.Sleep
+import Zivazivu.L10n
+import Zivazivu.Pages
+import Zivazivu.State
+import Zivazivu.Theme
+import Zivazivu.Widgets
+
+// One slot of the home page: the card its kind names, made of the page
+// state and, for the layout's cards, of its entry. Only the card of the
+// slot's kind is made.
+Column {
+    id: root
+
+    required property var slot
+    required property HomeContentPageState page
+    readonly property var entry: root.slot.entry >= 0 ? root.page.entries[root.slot.entry] : ({})
+
+    signal navigate(string route)
+    signal openCondition(real conditionId)
+    signal hosted(string page, string title)
+
+    Repeater {
+        model: root.slot.kind === "hero" ? 1 : 0
+
+        Column {
+            width: root.width
+            spacing: 16
+
+            HomeHeroWidget {
+                width: parent.width
+                firstName: root.page.firstName
+            }
+
+            SleepCheckinCard {
+                width: parent.width
+                visible: root.page.sleepCheckin
+            }
+        }
+    }
+
+    Component {
+        id: statCard
+
+        HomeStatCard {
+            required property var modelData
+
+            card: modelData
+            onOpen: route => root.navigate(route)
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "stats" ? 1 : 0
+
+        Item {
+            width: root.width
+            implicitHeight: root.page.twoColumns ? grid.implicitHeight : strip.implicitHeight
+
+            EdgeFadeScrollView {
+                id: strip
+
+                visible: !root.page.twoColumns
+                width: parent.width
+
+                Row {
+                    spacing: 16
+
+                    Repeater {
+                        model: root.page.statCards
+                        delegate: statCard
+                    }
+                }
+            }
+
+            Flow {
+                id: grid
+
+                visible: root.page.twoColumns
+                width: parent.width
+                spacing: 12
+
+                Repeater {
+                    model: root.page.twoColumns ? root.page.compactStatCards : []
+                    delegate: statCard
+                }
+            }
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "assistant" || root.slot.kind === "assistantRow" ? 1 : 0
+
+        AssistantRow {
+            width: root.width
+            lastTitle: root.page.lastConversationTitle
+            onOpen: root.navigate("/chat")
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "prep" ? 1 : 0
+
+        HomePrepPanel {
+            width: root.width
+            onGenerate: root.navigate("/reports")
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "medications" ? 1 : 0
+
+        MedicationsHomePanel {
+            width: root.width
+            home: root.page.medications
+            onOpen: root.navigate("/medications")
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "conditions" ? 1 : 0
+
+        ConditionsHomePanel {
+            width: root.width
+            onSeeAll: root.navigate("/conditions")
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "activity" ? 1 : 0
+
+        HomeActivityPanel {
+            width: root.width
+            loading: root.page.activityLoading
+            rows: root.page.activity
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "conversations" ? 1 : 0
+
+        HomeConversationsPanel {
+            width: root.width
+            loading: root.page.conversationsLoading
+            count: root.page.conversationCount
+            rows: root.page.conversationRows
+            onOpenChat: root.navigate("/chat")
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "immunity" ? 1 : 0
+
+        ImmunityHomeCard {
+            width: root.width
+            data: root.entry.data
+            onOpened: root.navigate("/immunity")
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "condition" || (root.slot.kind === "focus" && root.entry.id === "condition") ? 1 : 0
+
+        FocusConditionCard {
+            width: root.width
+            view: root.entry
+            doses: root.page.doses(root.slot.entry) as DoseChecklistState
+            onNavigate: route => root.navigate(route)
+            onOpenCondition: conditionId => root.openCondition(conditionId)
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "others" ? 1 : 0
+
+        Flow {
+            width: root.width
+            spacing: 8
+
+            Repeater {
+                model: root.entry.others
+
+                KitPill {
+                    required property var modelData
+
+                    label: modelData.sub !== "" ? modelData.name + "  " + modelData.sub : modelData.name
+                    onClicked: {
+                        if (modelData.conditionId !== undefined)
+                            root.openCondition(modelData.conditionId);
+                    }
+                }
+            }
+
+            KitPill {
+                label: "+ " + L10n.t.cdQuickAdd
+                onClicked: root.navigate("/conditions")
+            }
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "focus" && root.entry.id !== "condition" ? 1 : 0
+
+        ClassicFocusCard {
+            width: root.width
+            view: root.entry
+            onNavigate: route => root.navigate(route)
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "treatment" ? 1 : 0
+
+        FocusTreatmentCard {
+            width: root.width
+            doses: root.page.doses(root.slot.entry) as DoseChecklistState
+            onNavigate: route => root.navigate(route)
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "starter" ? 1 : 0
+
+        StarterHomeCard {
+            width: root.width
+            entryId: root.entry.id
+            onOpen: root.navigate(HomeContentPageState.starterRoute(root.entry.id))
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "capture" ? 1 : 0
+
+        HomeCaptureZone {
+            width: root.width
+            view: root.entry
+            onNavigate: route => root.navigate(route)
+            onSent: (text, attachments) => {
+                root.page.ask(text, attachments);
+                root.navigate("/chat");
+            }
+            onNewEvent: EventEditorRequests.requestNew()
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "sunweave" ? 1 : 0
+
+        SunweaveCard {
+            width: root.width
+            card: root.page.sunweave() as SunweaveCardState
+            onAsk: question => {
+                root.page.askInsight(question);
+                root.navigate("/chat");
+            }
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "today" ? 1 : 0
+
+        HomeTodayList {
+            width: root.width
+            view: root.entry
+            onNavigate: route => root.navigate(route)
+            onOpenCalendar: root.navigate("/calendar")
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "week" ? 1 : 0
+
+        HomeWeekNumbers {
+            width: root.width
+            view: root.entry
+            question: root.page.weekQuestion() as AiQuestionCardState
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "carousel" ? 1 : 0
+
+        HomeDarkCarousel {
+            width: root.width
+            cards: root.page.compactStatCards
+            delegate: statCard
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "explore" ? 1 : 0
+
+        Column {
+            width: root.width
+            spacing: 12
+
+            Text {
+                leftPadding: 4
+                text: L10n.t.mhpExploreaza
+                textFormat: Text.PlainText
+                font: MText.adjust(MText.body, 16, 600)
+                color: MTokens.textPrimary
+            }
+
+            ExploreGrid {
+                width: parent.width
+                onNavigate: route => root.navigate(route)
+                onHosted: (page, title) => root.hosted(page, title)
+            }
+        }
+    }
+}

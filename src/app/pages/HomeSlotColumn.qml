@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zivazivu.Pages
+
+// Slots one under the other, 16 points apart; a split slot stands as a
+// row of its focus column (3 shares) and its side column (2 shares).
+Column {
+    id: root
+
+    required property var items
+    required property HomeContentPageState page
+
+    signal navigate(string route)
+    signal openCondition(real conditionId)
+    signal hosted(string page, string title)
+
+    component Slot: HomeSlot {
+        page: root.page
+        onNavigate: route => root.navigate(route)
+        onOpenCondition: conditionId => root.openCondition(conditionId)
+        onHosted: (page, title) => root.hosted(page, title)
+    }
+
+    spacing: 16
+
+    Repeater {
+        model: root.items
+
+        Item {
+            id: entry
+
+            required property var modelData
+            readonly property bool split: entry.modelData.kind === "split"
+
+            width: root.width
+            implicitHeight: entry.split ? row.implicitHeight : single.implicitHeight
+
+            Slot {
+                id: single
+
+                width: parent.width
+                visible: !entry.split
+                slot: entry.modelData
+            }
+
+            Row {
+                id: row
+
+                visible: entry.split
+                width: parent.width
+                spacing: 24
+
+                Column {
+                    width: (row.width - 24) * 3 / 5
+                    spacing: 16
+
+                    Repeater {
+                        model: entry.split ? entry.modelData.start : []
+
+                        Slot {
+                            required property var modelData
+
+                            width: parent.width
+                            slot: modelData
+                        }
+                    }
+                }
+
+                Column {
+                    width: (row.width - 24) * 2 / 5
+                    spacing: 16
+
+                    Repeater {
+                        model: entry.split ? entry.modelData.end : []
+
+                        Slot {
+                            required property var modelData
+
+                            width: parent.width
+                            slot: modelData
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

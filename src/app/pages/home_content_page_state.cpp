@@ -1,0 +1,416 @@
+#include "pages/home_content_page_state.h"
+
+#include "core/clock.h"
+#include "features/home_layout/ai/ai_question_card_state.h"
+#include "features/home_layout/dose_checklist_state.h"
+#include "features/home_layout/home_entry_views.h"
+#include "features/home_layout/home_panels.h"
+#include "features/home_layout/sunweave_card_state.h"
+#include "features/home_stats/home_stat_cards.h"
+#include "features/home_stats/home_stats_rules.h"
+#include "features/medications/medications_home_model.h"
+#include "l10n/app_localizations.h"
+#include "l10n/locale_format.h"
+#include "l10n/t.h"
+#include "mobile/assistant_prompt.h"
+#include "services/bmi_api.h"
+#include "services/conditions_api.h"
+#include "services/history_api.h"
+#include "services/media_api.h"
+#include "services/profile_api.h"
+#include "services/sleep_checkin_api.h"
+#include "services/symptoms_api.h"
+#include "services/vitals_api.h"
+#include "state/active_profile_state.h"
+
+#include <QQmlEngine>
+
+#include <algorithm>
+
+namespace zivazivu {
+
+namespace {
+
+constexpr std::chrono::seconds kMediaLookupLimit{15};
+
+HomeWidget entry(const char* id) {
+    return {QString::fromLatin1(id), std::nullopt};
+}
+
+QDateTime effectiveDate(const MedicalDocumentEntry& document) {
+    if (document.documentDate)
+        return *document.documentDate;
+    if (document.createdAt)
+        return *document.createdAt;
+    return QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+}
+
+} // namespace
+
+HomeLayout builtInClassicLayout() {
+    HomeLayout layout;
+    for (const char* id : {"mood", "stats", "upcoming", "medications", "conditions", "assistant",
+                           "plan", "impact", "explore"})
+        layout.entries.push_back(entry(id));
+    layout.source = QStringLiteral("classic");
+    return layout;
+}
+
+void sortDocumentsNewestFirst(std::vector<MedicalDocumentEntry>& documents) {
+    std::stable_sort(documents.begin(), documents.end(),
+                     [](const MedicalDocumentEntry& a, const MedicalDocumentEntry& b) {
+                         return effectiveDate(a) > effectiveDate(b);
+                     });
+}
+
+HomeContentPageState::HomeContentPageState(QObject* parent)
+    : QObject(parent)
+    , m_layout(builtInClassicLayout())
+    , m_medicationsHome(new MedicationsHomeModel(this)) {
+    setServices({});
+    rearrange();
+}
+
+HomeContentPageState::~HomeContentPageState() = default;
+
+void HomeContentPageState::setServices(Services s) {
+    if (!s.layout)
+        s.layout = [] { return HomeApi::layout(); };
+    if (!s.medications)
+        s.medications = [] { return HistoryApi::listMedications(); };
+    if (!s.conditions)
+        s.conditions = [] { return ConditionsApi::list(); };
+    if (!s.symptoms)
+        s.symptoms = [] { return SymptomsApi::listAll(); };
+    if (!s.documents)
+        s.documents = [] { return HistoryApi::listDocuments(); };
+    if (!s.breakdown)
+        s.breakdown = [](std::vector<MedicalDocumentEntry> documents) {
+            return countAttachmentKinds(
+                std::move(documents), [](qint64 id) { return MediaApi::getMedia(id); },
+                kMediaLookupLimit);
+        };
+    if (!s.profile)
+        s.profile = [] { return ProfileApi::getMe(); };
+    if (!s.weighIns)
+        s.weighIns = [] { return BmiApi::list(); };
+    if (!s.vitals)
+        s.vitals = [] { return VitalsApi::list(); };
+    if (!s.conversations)
+        s.conversations = [] { return ChatApi::getConversations(kConversationLimit); };
+    m_services = std::move(s);
+}
+
+void HomeContentPageState::setWidth(double width) {
+    if (qFuzzyCompare(width + 1, m_width + 1))
+        return;
+    m_width = width;
+    Q_EMIT widthChanged();
+    const HomeArrangement before = m_arrangement;
+    m_arrangement = arrangeHome(m_layout, m_width);
+    if (before.form != m_arrangement.form || before.wide != m_arrangement.wide ||
+        before.main != m_arrangement.main || before.side != m_arrangement.side)
+        Q_EMIT arrangementChanged();
+}
+
+bool HomeContentPageState::serverDriven() const {
+    return m_arrangement.form == HomeForm::ServerOneColumn ||
+           m_arrangement.form == HomeForm::ServerTwoColumns;
+}
+
+bool HomeContentPageState::twoColumns() const {
+    return m_arrangement.form == HomeForm::ClassicTwoColumns ||
+           m_arrangement.form == HomeForm::ServerTwoColumns;
+}
+
+QVariantList HomeContentPageState::entries() const {
+    QVariantList views;
+    for (const HomeWidget& widget : m_layout.entries)
+        views.append(homeEntryView(widget));
+    return views;
+}
+
+QString HomeContentPageState::firstName() const {
+    return m_profile ? m_profile->prenume : QString();
+}
+
+QVariantList HomeContentPageState::stats(bool compact) const {
+    HomeStatsData data;
+    data.symptoms = m_symptoms;
+    data.vitals = m_vitals;
+    data.weighIns = m_weighIns;
+    data.conversations = m_conversations;
+    if (m_documents)
+        data.documentCount = int(m_documents->size());
+    data.pdfCount = m_pdfCount;
+    data.photoCount = m_photoCount;
+    data.profileLoaded = m_profileLoaded;
+    if (m_profile && m_profile->dataNasterii) {
+        const QDate birth = QDate::fromString(m_profile->dataNasterii->left(10), Qt::ISODate);
+        if (birth.isValid())
+            data.birthDate = birth;
+    }
+    QVariantList cards;
+    for (const HomeStatCard& card : buildHomeStatCards(*T(), data, compact, Clock::instance().now(),
+                                                       LocaleFormat::current().tag()))
+        cards.append(homeStatCardView(card));
+    return cards;
+}
+
+bool HomeContentPageState::activityLoading() const {
+    return !m_documents || !m_weighIns || !m_vitals || !m_conversations || !m_symptoms;
+}
+
+QVariantList HomeContentPageState::activity() const {
+    if (activityLoading())
+        return {};
+    const ActivitySources sources{&*m_documents, &*m_weighIns, &*m_vitals, &*m_conversations,
+                                  &*m_symptoms};
+    return activityRows(*T(), buildActivityFeed(*T(), sources), Clock::instance().now());
+}
+
+QVariantList HomeContentPageState::conversationRows() const {
+    if (!m_conversations)
+        return {};
+    return zivazivu::conversationRows(*T(), *m_conversations, Clock::instance().now());
+}
+
+QString HomeContentPageState::lastConversationTitle() const {
+    return m_conversations && !m_conversations->empty() ? m_conversations->front().title
+                                                        : QString();
+}
+
+bool HomeContentPageState::sleepCheckin() const {
+    const auto& active = ActiveProfileState::instance().active();
+    const bool child = active && active->relation == u"child";
+    return !child && SleepCheckinApi::isMorning(Clock::instance().now());
+}
+
+bool HomeContentPageState::loading() const {
+    return activityLoading() || !m_medications || !m_conditions || !m_profileLoaded;
+}
+
+void HomeContentPageState::start() {
+    loadLayout(next(kLayout));
+    loadMedications(next(kMedications));
+    loadConditions();
+    loadList(kSymptoms, next(kSymptoms), &HomeContentPageState::m_symptoms, m_services.symptoms);
+    loadDocuments(next(kDocuments));
+    loadProfile(next(kProfile));
+    loadList(kBmi, next(kBmi), &HomeContentPageState::m_weighIns, m_services.weighIns);
+    loadList(kVitals, next(kVitals), &HomeContentPageState::m_vitals, m_services.vitals);
+    loadList(kConversations, next(kConversations), &HomeContentPageState::m_conversations,
+             m_services.conversations);
+}
+
+void HomeContentPageState::reload() {
+    loadLayout(next(kLayout));
+}
+
+void HomeContentPageState::loadConditions() {
+    loadList(kConditions, next(kConditions), &HomeContentPageState::m_conditions,
+             m_services.conditions);
+}
+
+QVariant HomeContentPageState::condition(qint64 id) const {
+    if (!m_conditions)
+        return {};
+    for (const ConditionEntry& c : *m_conditions)
+        if (c.id == id)
+            return QVariant::fromValue(c);
+    return {};
+}
+
+QObject* HomeContentPageState::doses(int index) {
+    if (index < 0 || std::size_t(index) >= m_layout.entries.size())
+        return nullptr;
+    const std::optional<boost::json::object> treatment =
+        homeTreatmentMap(m_layout.entries[std::size_t(index)]);
+    if (!treatment)
+        return nullptr;
+    QPointer<QObject>& kept = m_doses[index];
+    if (auto* list = qobject_cast<DoseChecklistState*>(kept.data())) {
+        list->setTreatment(*treatment);
+        return list;
+    }
+    auto* list = new DoseChecklistState(*treatment, {}, this);
+    QQmlEngine::setObjectOwnership(list, QQmlEngine::CppOwnership);
+    connect(list, &DoseChecklistState::saved, this, &HomeContentPageState::reload);
+    kept = list;
+    return list;
+}
+
+QObject* HomeContentPageState::weekQuestion() {
+    const HomeWidget* today = m_layout.byId(QStringLiteral("today"));
+    const std::optional<AiQuestionData> question = today ? homeWeekQuestion(*today) : std::nullopt;
+    if (!question)
+        return nullptr;
+    if (m_question && m_questionId == question->id)
+        return m_question;
+    if (m_question)
+        m_question->deleteLater();
+    m_question = new AiQuestionCardState(*question, {}, this);
+    QQmlEngine::setObjectOwnership(m_question, QQmlEngine::CppOwnership);
+    m_questionId = question->id;
+    return m_question;
+}
+
+QObject* HomeContentPageState::sunweave() {
+    const HomeWidget* insight = m_layout.byId(QStringLiteral("insight"));
+    if (!insight || !insight->data)
+        return nullptr;
+    // The card may still be on screen: the old state goes once QML let go.
+    if (m_sunweave && m_sunweaveData == *insight->data)
+        return m_sunweave;
+    if (m_sunweave)
+        m_sunweave->deleteLater();
+    m_sunweave = new SunweaveCardState(*insight->data, this);
+    QQmlEngine::setObjectOwnership(m_sunweave, QQmlEngine::CppOwnership);
+    m_sunweaveData = *insight->data;
+    return m_sunweave;
+}
+
+void HomeContentPageState::ask(const QString& text, const QVariant& attachments) {
+    AssistantPrompt::instance().ask(text, attachments.value<QList<PendingAttachment>>());
+}
+
+void HomeContentPageState::askInsight(const QString& question) {
+    const HomeWidget* insight = m_layout.byId(QStringLiteral("insight"));
+    const boost::json::value* key =
+        insight && insight->data ? insight->data->if_contains("key") : nullptr;
+    if (key && key->is_string())
+        AssistantPrompt::instance().askOnce(
+            QString::fromUtf8(key->as_string().data(), qsizetype(key->as_string().size())),
+            question);
+    else
+        AssistantPrompt::instance().ask(question);
+}
+
+QString HomeContentPageState::starterRoute(const QString& id) {
+    static const QHash<QString, QString> routes = {
+        {QStringLiteral("start_symptom"), QStringLiteral("/symptoms")},
+        {QStringLiteral("start_medication"), QStringLiteral("/medications")},
+        {QStringLiteral("start_device"), QStringLiteral("/devices")},
+        {QStringLiteral("start_document"), QStringLiteral("/documents")},
+        {QStringLiteral("start_condition"), QStringLiteral("/conditions")},
+        {QStringLiteral("start_vitals"), QStringLiteral("/vitals")}};
+    return routes.value(id, QStringLiteral("/home"));
+}
+
+void HomeContentPageState::rearrange() {
+    m_arrangement = arrangeHome(m_layout, m_width);
+    Q_EMIT arrangementChanged();
+}
+
+void HomeContentPageState::updated() {
+    Q_EMIT changed();
+    if (!loading())
+        Q_EMIT settled();
+}
+
+QCoro::Task<void> HomeContentPageState::loadLayout(quint64 call) {
+    QPointer<HomeContentPageState> self(this);
+    std::optional<HomeLayout> layout;
+    try {
+        layout = co_await m_services.layout();
+    } catch (...) {
+    }
+    // A failed load keeps the layout on screen; an older answer never
+    // replaces a newer one.
+    if (!self || !layout || !latest(kLayout, call))
+        co_return;
+    m_layout = std::move(*layout);
+    for (auto it = m_doses.begin(); it != m_doses.end(); ++it) {
+        auto* list = qobject_cast<DoseChecklistState*>(it.value().data());
+        if (!list || std::size_t(it.key()) >= m_layout.entries.size())
+            continue;
+        if (std::optional<boost::json::object> treatment =
+                homeTreatmentMap(m_layout.entries[std::size_t(it.key())]))
+            list->setTreatment(std::move(*treatment));
+    }
+    rearrange();
+    updated();
+}
+
+// A list load: its latest call alone writes; a failure writes an empty list.
+template <class T>
+QCoro::Task<void> HomeContentPageState::loadList(Load load, quint64 call,
+                                                 std::optional<T> HomeContentPageState::*field,
+                                                 std::function<QCoro::Task<T>()> service) {
+    QPointer<HomeContentPageState> self(this);
+    T value;
+    try {
+        value = co_await service();
+    } catch (...) {
+        value = T();
+    }
+    if (!self || !latest(load, call))
+        co_return;
+    this->*field = std::move(value);
+    updated();
+}
+
+QCoro::Task<void> HomeContentPageState::loadMedications(quint64 call) {
+    QPointer<HomeContentPageState> self(this);
+    std::vector<MedicationEntry> value;
+    try {
+        value = co_await m_services.medications();
+    } catch (...) {
+        value.clear();
+    }
+    if (!self || !latest(kMedications, call))
+        co_return;
+    m_medications = value;
+    m_medicationsHome->setMedications(m_medications);
+    updated();
+}
+
+QCoro::Task<void> HomeContentPageState::loadDocuments(quint64 call) {
+    QPointer<HomeContentPageState> self(this);
+    std::optional<std::vector<MedicalDocumentEntry>> value;
+    try {
+        value = co_await m_services.documents();
+    } catch (...) {
+    }
+    if (!self || !latest(kDocuments, call))
+        co_return;
+    if (!value) {
+        m_documents.emplace();
+        updated();
+        co_return;
+    }
+    sortDocumentsNewestFirst(*value);
+    m_documents = *value;
+    updated();
+    loadBreakdown(next(kBreakdown), std::move(*value));
+}
+
+QCoro::Task<void> HomeContentPageState::loadBreakdown(quint64 call,
+                                                      std::vector<MedicalDocumentEntry> documents) {
+    QPointer<HomeContentPageState> self(this);
+    const AttachmentCounts counts = co_await m_services.breakdown(std::move(documents));
+    if (!self || !latest(kBreakdown, call))
+        co_return;
+    m_pdfCount = counts.pdf;
+    m_photoCount = counts.photo;
+    updated();
+}
+
+QCoro::Task<void> HomeContentPageState::loadProfile(quint64 call) {
+    QPointer<HomeContentPageState> self(this);
+    std::optional<zivazivu::Profile> value;
+    try {
+        value = co_await m_services.profile();
+    } catch (...) {
+        value.reset();
+    }
+    if (!self || !latest(kProfile, call))
+        co_return;
+    m_profile = std::move(value);
+    m_profileLoaded = true;
+    updated();
+}
+
+} // namespace zivazivu
+
+#include "moc_home_content_page_state.cpp"

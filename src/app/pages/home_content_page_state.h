@@ -1,0 +1,203 @@
+// The home page's state: the server's layout and the eight lists and
+// records of the active person, each loaded by its own request when the
+// page is made, and the arrangement of the cards for the page's width.
+// An absent list is still loading; a failed one is empty.
+#pragma once
+
+#include "ai/chat/chat_api.h"
+#include "features/home_layout/home_arrangement.h"
+#include "models/bmi_entry.h"
+#include "models/condition_entry.h"
+#include "models/medical_document_entry.h"
+#include "models/medication_entry.h"
+#include "models/profile.h"
+#include "models/symptom_entry.h"
+#include "models/vitals_entry.h"
+#include "services/home_api.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zivazivu {
+
+class MedicationsHomeModel;
+struct AttachmentCounts;
+
+class HomeContentPageState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double width READ width WRITE setWidth NOTIFY widthChanged)
+    // "classic" or "server", and the number of columns.
+    Q_PROPERTY(bool serverDriven READ serverDriven NOTIFY arrangementChanged)
+    Q_PROPERTY(bool twoColumns READ twoColumns NOTIFY arrangementChanged)
+    Q_PROPERTY(bool wide READ wide NOTIFY arrangementChanged)
+    // homeSlotView of each slot.
+    Q_PROPERTY(QVariantList mainSlots READ mainSlots NOTIFY arrangementChanged)
+    Q_PROPERTY(QVariantList sideSlots READ sideSlots NOTIFY arrangementChanged)
+    // homeEntryView of each layout entry, by position.
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY arrangementChanged)
+    Q_PROPERTY(QString firstName READ firstName NOTIFY changed)
+    Q_PROPERTY(QVariantList statCards READ statCards NOTIFY changed)
+    Q_PROPERTY(QVariantList compactStatCards READ compactStatCards NOTIFY changed)
+    Q_PROPERTY(zivazivu::MedicationsHomeModel* medications READ medications CONSTANT)
+    Q_PROPERTY(bool activityLoading READ activityLoading NOTIFY changed)
+    Q_PROPERTY(QVariantList activity READ activity NOTIFY changed)
+    Q_PROPERTY(bool conversationsLoading READ conversationsLoading NOTIFY changed)
+    Q_PROPERTY(int conversationCount READ conversationCount NOTIFY changed)
+    Q_PROPERTY(QVariantList conversationRows READ conversationRows NOTIFY changed)
+    // The first conversation's title in the server's order, or empty.
+    Q_PROPERTY(QString lastConversationTitle READ lastConversationTitle NOTIFY changed)
+    Q_PROPERTY(bool sleepCheckin READ sleepCheckin NOTIFY changed)
+public:
+    struct Services {
+        std::function<QCoro::Task<HomeLayout>()> layout;
+        std::function<QCoro::Task<std::vector<MedicationEntry>>()> medications;
+        std::function<QCoro::Task<std::vector<ConditionEntry>>()> conditions;
+        std::function<QCoro::Task<std::vector<SymptomEntry>>()> symptoms;
+        std::function<QCoro::Task<std::vector<MedicalDocumentEntry>>()> documents;
+        std::function<QCoro::Task<AttachmentCounts>(std::vector<MedicalDocumentEntry>)> breakdown;
+        std::function<QCoro::Task<std::optional<Profile>>()> profile;
+        std::function<QCoro::Task<std::vector<BmiEntry>>()> weighIns;
+        std::function<QCoro::Task<std::vector<VitalsEntry>>()> vitals;
+        std::function<QCoro::Task<std::vector<chat::Conversation>>()> conversations;
+    };
+
+    static constexpr int kConversationLimit = 100;
+
+    explicit HomeContentPageState(QObject* parent = nullptr);
+    ~HomeContentPageState() override;
+
+    // Missing services are the real clients'.
+    void setServices(Services services);
+
+    double width() const { return m_width; }
+    void setWidth(double width);
+    bool serverDriven() const;
+    bool twoColumns() const;
+    bool wide() const { return m_arrangement.wide; }
+    QVariantList mainSlots() const { return homeSlotViews(m_arrangement.main); }
+    QVariantList sideSlots() const { return homeSlotViews(m_arrangement.side); }
+    QVariantList entries() const;
+    QString firstName() const;
+    QVariantList statCards() const { return stats(false); }
+    QVariantList compactStatCards() const { return stats(true); }
+    MedicationsHomeModel* medications() const { return m_medicationsHome; }
+    bool activityLoading() const;
+    QVariantList activity() const;
+    bool conversationsLoading() const { return !m_conversations.has_value(); }
+    int conversationCount() const { return m_conversations ? int(m_conversations->size()) : 0; }
+    QVariantList conversationRows() const;
+    QString lastConversationTitle() const;
+    bool sleepCheckin() const;
+
+    const HomeLayout& layout() const { return m_layout; }
+    const HomeArrangement& arrangement() const { return m_arrangement; }
+    const std::optional<std::vector<ConditionEntry>>& conditions() const { return m_conditions; }
+    const std::optional<std::vector<MedicalDocumentEntry>>& documents() const {
+        return m_documents;
+    }
+    const std::optional<Profile>& profile() const { return m_profile; }
+    bool profileLoaded() const { return m_profileLoaded; }
+    int pdfCount() const { return m_pdfCount; }
+    int photoCount() const { return m_photoCount; }
+    bool loading() const;
+
+    // The nine loads, all at once.
+    Q_INVOKABLE void start();
+    // The layout alone: the cards call it after they changed something.
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void loadConditions();
+    // The loaded condition with the id, or undefined (also while loading).
+    Q_INVOKABLE QVariant condition(qint64 id) const;
+    // The dose list of a "treatment" entry, or of a "condition" entry's
+    // treatment; kept across layout reloads by the entry's position.
+    Q_INVOKABLE QObject* doses(int entry);
+    // The question of the day handed to the week card, or null.
+    Q_INVOKABLE QObject* weekQuestion();
+    // The Sunweave card of the first "insight" entry, or null.
+    Q_INVOKABLE QObject* sunweave();
+    // Hands a question (with the capture zone's files) to the assistant;
+    // the chat screen picks it up.
+    Q_INVOKABLE void ask(const QString& text, const QVariant& attachments = {});
+    // The Sunweave card's question: under the insight's key when it has
+    // one, so that asking again reopens the conversation.
+    Q_INVOKABLE void askInsight(const QString& question);
+    // The route a starter card opens.
+    Q_INVOKABLE static QString starterRoute(const QString& id);
+
+Q_SIGNALS:
+    void widthChanged();
+    void arrangementChanged();
+    void changed();
+    // Every load is over (placeholders gone); for measuring the page.
+    void settled();
+
+private:
+    enum Load {
+        kLayout,
+        kMedications,
+        kConditions,
+        kSymptoms,
+        kDocuments,
+        kProfile,
+        kBmi,
+        kVitals,
+        kConversations,
+        kBreakdown,
+        kLoadCount
+    };
+
+    QCoro::Task<void> loadLayout(quint64 call);
+    QCoro::Task<void> loadMedications(quint64 call);
+    template <class T>
+    QCoro::Task<void> loadList(Load load, quint64 call,
+                               std::optional<T> HomeContentPageState::*field,
+                               std::function<QCoro::Task<T>()> service);
+    QCoro::Task<void> loadDocuments(quint64 call);
+    QCoro::Task<void> loadBreakdown(quint64 call, std::vector<MedicalDocumentEntry> documents);
+    QCoro::Task<void> loadProfile(quint64 call);
+    quint64 next(Load load) { return ++m_calls[load]; }
+    bool latest(Load load, quint64 call) const { return m_calls[load] == call; }
+    void rearrange();
+    void updated();
+    QVariantList stats(bool compact) const;
+
+    Services m_services;
+    std::array<quint64, kLoadCount> m_calls{};
+    double m_width = 0;
+    HomeLayout m_layout;
+    HomeArrangement m_arrangement;
+    std::optional<std::vector<MedicationEntry>> m_medications;
+    std::optional<std::vector<ConditionEntry>> m_conditions;
+    std::optional<std::vector<SymptomEntry>> m_symptoms;
+    std::optional<std::vector<MedicalDocumentEntry>> m_documents;
+    int m_pdfCount = 0;
+    int m_photoCount = 0;
+    std::optional<zivazivu::Profile> m_profile;
+    bool m_profileLoaded = false;
+    std::optional<std::vector<BmiEntry>> m_weighIns;
+    std::optional<std::vector<VitalsEntry>> m_vitals;
+    std::optional<std::vector<chat::Conversation>> m_conversations;
+    MedicationsHomeModel* m_medicationsHome = nullptr;
+    QHash<int, QPointer<QObject>> m_doses;
+    QPointer<QObject> m_question;
+    QPointer<QObject> m_sunweave;
+    boost::json::object m_sunweaveData;
+    qint64 m_questionId = 0;
+};
+
+// The built-in classic layout in force until the server's first answer.
+HomeLayout builtInClassicLayout();
+// Newest first by document date, else creation time, else the epoch.
+void sortDocumentsNewestFirst(std::vector<MedicalDocumentEntry>& documents);
+
+} // namespace zivazivu

@@ -1,0 +1,261 @@
+// The home page's nine loads: what each keeps, what a failure leaves, and
+// that only the answer of a load's latest call is applied.
+#include "pages/home_content_page_state.h"
+
+#include "core/network/http_failure.h"
+#include "features/home_stats/home_stats_rules.h"
+#include "l10n/current_locale.h"
+#include "services/app_server_fixture.h"
+#include "support/manual_clock.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zivazivu;
+using namespace zivazivu::testing;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+HomeLayout serverLayout(const char* json) {
+    return HomeLayout::fromJson(boost::json::parse(json).as_object());
+}
+
+template <class T> QCoro::Task<T> after(std::chrono::milliseconds delay, T value) {
+    co_await Clock::instance().sleep(delay);
+    co_return value;
+}
+
+template <class T> QCoro::Task<T> failing() {
+    throw HttpFailure(HttpFailure::Kind::ConnectionError, u"down"_s);
+    co_return T();
+}
+
+// Every load answers at once with an empty list unless a test says more.
+HomeContentPageState::Services quiet() {
+    HomeContentPageState::Services s;
+    s.layout = [] { return failing<HomeLayout>(); };
+    s.medications = [] { return after(0ms, std::vector<MedicationEntry>{}); };
+    s.conditions = [] { return after(0ms, std::vector<ConditionEntry>{}); };
+    s.symptoms = [] { return after(0ms, std::vector<SymptomEntry>{}); };
+    s.documents = [] { return after(0ms, std::vector<MedicalDocumentEntry>{}); };
+    s.breakdown = [](std::vector<MedicalDocumentEntry>) { return after(0ms, AttachmentCounts{}); };
+    s.profile = [] { return after(0ms, std::optional<Profile>{}); };
+    s.weighIns = [] { return after(0ms, std::vector<BmiEntry>{}); };
+    s.vitals = [] { return after(0ms, std::vector<VitalsEntry>{}); };
+    s.conversations = [] { return after(0ms, std::vector<chat::Conversation>{}); };
+    return s;
+}
+
+class HomeContentPageStateTest : public ::testing::Test {
+protected:
+    HomeContentPageStateTest() {
+        CurrentLocale::set(QLocale(u"en"_s));
+        clock.install();
+    }
+
+    ManualClock clock;
+};
+
+TEST_F(HomeContentPageStateTest, AnOlderReloadArrivingLastNeverReplacesANewerOne) {
+    HomeContentPageState state;
+    state.setWidth(800);
+    HomeContentPageState::Services s = quiet();
+    int call = 0;
+    s.layout = [&call] {
+        ++call;
+        // The first reload answers last.
+        return call == 1 ? after(200ms, serverLayout(R"({"widgets": [{"id": "capture"}]})"))
+                         : after(50ms, serverLayout(R"({"source": "classic", "widgets": []})"));
+    };
+    state.setServices(s);
+    state.reload();
+    state.reload();
+    clock.advance(50ms);
+    QTRY_VERIFY(state.layout().source == u"classic");
+    EXPECT_FALSE(state.serverDriven());
+    clock.advance(200ms);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(state.serverDriven());
+    EXPECT_EQ(state.layout().source, u"classic"_s);
+}
+
+TEST_F(HomeContentPageStateTest, AFailedReloadKeepsTheServerLayout) {
+    HomeContentPageState state;
+    state.setWidth(800);
+    HomeContentPageState::Services s = quiet();
+    bool fail = false;
+    s.layout = [&fail] {
+        return fail ? failing<HomeLayout>()
+                    : after(0ms, serverLayout(R"({"widgets": [{"id": "capture"}]})"));
+    };
+    state.setServices(s);
+    state.start();
+    clock.advance(0ms);
+    QTRY_VERIFY(state.serverDriven());
+    fail = true;
+    QSignalSpy rearranged(&state, &HomeContentPageState::arrangementChanged);
+    state.reload();
+    clock.advance(0ms);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(state.serverDriven());
+    EXPECT_EQ(rearranged.count(), 0);
+}
+
+TEST_F(HomeContentPageStateTest, ListsAreAbsentUntilTheirLoadEnds) {
+    HomeContentPageState state;
+    HomeContentPageState::Services s = quiet();
+    s.symptoms = [] { return after(100ms, std::vector<SymptomEntry>{}); };
+    state.setServices(s);
+    QSignalSpy settled(&state, &HomeContentPageState::settled);
+    state.start();
+    clock.advance(0ms);
+    // Everything but the symptoms has arrived: the feed still waits.
+    QTRY_VERIFY(!state.conversationsLoading());
+    EXPECT_TRUE(state.activityLoading());
+    EXPECT_EQ(settled.count(), 0);
+    clock.advance(100ms);
+    QTRY_COMPARE(settled.count(), 1);
+    EXPECT_FALSE(state.activityLoading());
+    EXPECT_TRUE(state.activity().isEmpty());
+}
+
+TEST_F(HomeContentPageStateTest, ResultsAfterThePageIsGoneAreDropped) {
+    auto* state = new HomeContentPageState;
+    HomeContentPageState::Services s = quiet();
+    s.layout = [] { return after(100ms, serverLayout(R"({"widgets": [{"id": "capture"}]})")); };
+    s.profile = [] { return after(100ms, std::optional<Profile>{}); };
+    state->setServices(s);
+    state->start();
+    delete state;
+    clock.advance(100ms);
+    QCoreApplication::processEvents();
+    SUCCEED() << "nothing was written into the disposed state";
+}
+
+TEST_F(HomeContentPageStateTest, ConditionByIdOnlyAmongTheLoadedOnes) {
+    HomeContentPageState state;
+    HomeContentPageState::Services s = quiet();
+    s.conditions = [] {
+        ConditionEntry c;
+        c.id = 1021;
+        return after(100ms, std::vector<ConditionEntry>{c});
+    };
+    state.setServices(s);
+    state.start();
+    EXPECT_FALSE(state.condition(1021).isValid()); // still loading
+    clock.advance(100ms);
+    QTRY_VERIFY(state.conditions().has_value());
+    EXPECT_TRUE(state.condition(1021).isValid());
+    EXPECT_FALSE(state.condition(7).isValid());
+}
+
+TEST(HomeDocuments, NewestFirstWithUndatedLast) {
+    std::vector<MedicalDocumentEntry> documents(3);
+    documents[0].title = u"undated"_s;
+    documents[1].title = u"created"_s;
+    documents[1].createdAt = QDateTime(QDate(2026, 3, 1), QTime(8, 0), Qt::UTC);
+    documents[2].title = u"dated"_s;
+    documents[2].documentDate = QDateTime(QDate(2026, 2, 1), QTime(8, 0), Qt::UTC);
+    documents[2].createdAt = QDateTime(QDate(2026, 3, 20), QTime(8, 0), Qt::UTC);
+    sortDocumentsNewestFirst(documents);
+    EXPECT_EQ(documents[0].title, u"created"_s);
+    EXPECT_EQ(documents[1].title, u"dated"_s);
+    EXPECT_EQ(documents[2].title, u"undated"_s);
+}
+
+TEST(HomeStarters, EachIdOpensItsRoute) {
+    const struct {
+        const char* id;
+        const char* route;
+    } cases[] = {{"start_symptom", "/symptoms"},     {"start_medication", "/medications"},
+                 {"start_device", "/devices"},       {"start_document", "/documents"},
+                 {"start_condition", "/conditions"}, {"start_vitals", "/vitals"},
+                 {"start_garden", "/home"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(HomeContentPageState::starterRoute(QString::fromLatin1(c.id)),
+                  QString::fromLatin1(c.route))
+            << c.id;
+}
+
+// Against the scripted app server, through the real clients.
+class HomeContentPageServerTest : public AppServerTest {
+protected:
+    HomeContentPageServerTest() {
+        CurrentLocale::set(QLocale(u"en"_s));
+        DeploymentSettings settings = DeploymentSettings::instance();
+        settings.aiServer = server.baseUrl();
+        DeploymentSettings::setInstance(settings);
+    }
+
+    void failEverything() {
+        for (const char* path :
+             {"/home/layout", "/history/medications", "/history/diseases", "/symptoms/",
+              "/history/documents", "/profile", "/bmi", "/vitals/", "/rag/chat/conversations/"})
+            server.setReply("GET", QString::fromLatin1(path),
+                            jsonReply(500, R"({"detail": "down"})"));
+    }
+};
+
+TEST_F(HomeContentPageServerTest, AllLoadsFailLeaveTheClassicLayoutAndEmptyPanels) {
+    failEverything();
+    HomeContentPageState state;
+    state.setWidth(999);
+    QSignalSpy settled(&state, &HomeContentPageState::settled);
+    state.start();
+    ASSERT_TRUE(settled.wait(10000));
+    EXPECT_FALSE(state.serverDriven());
+    EXPECT_FALSE(state.twoColumns());
+    EXPECT_EQ(state.layout().source, u"classic"_s);
+    EXPECT_FALSE(state.activityLoading());
+    EXPECT_TRUE(state.activity().isEmpty());
+    EXPECT_FALSE(state.conversationsLoading());
+    EXPECT_TRUE(state.conversationRows().isEmpty());
+    EXPECT_TRUE(state.profileLoaded());
+    EXPECT_TRUE(state.firstName().isEmpty());
+    EXPECT_EQ(state.documents()->size(), 0u);
+    EXPECT_EQ(homeSlotViews(state.arrangement().main).size(), 8);
+}
+
+TEST_F(HomeContentPageServerTest, LayoutFailingFirstThenAnsweringOnReload) {
+    failEverything();
+    HomeContentPageState state;
+    state.setWidth(1300);
+    QSignalSpy settled(&state, &HomeContentPageState::settled);
+    state.start();
+    ASSERT_TRUE(settled.wait(10000));
+    EXPECT_FALSE(state.serverDriven());
+    EXPECT_TRUE(state.twoColumns());
+
+    server.setReply("GET", u"/home/layout"_s,
+                    jsonReply(200, R"({"source": "rules", "widgets": [{"id": "capture"},
+                        {"id": "today", "data": {"measure_due": "bp"}}]})"));
+    QSignalSpy rearranged(&state, &HomeContentPageState::arrangementChanged);
+    state.reload();
+    ASSERT_TRUE(rearranged.wait(10000));
+    EXPECT_TRUE(state.serverDriven());
+    EXPECT_TRUE(state.wide());
+    const RecordedRequest layout = server.requestsTo("GET", u"/home/layout"_s).back();
+    EXPECT_TRUE(layout.rawQuery.contains("layout=2"));
+}
+
+TEST_F(HomeContentPageServerTest, ProfileNotFoundCountsAsLoadedWithoutName) {
+    failEverything();
+    server.setReply("GET", u"/profile"_s, jsonReply(404, R"({"detail": "none"})"));
+    HomeContentPageState state;
+    QSignalSpy changed(&state, &HomeContentPageState::changed);
+    state.start();
+    QTRY_VERIFY_WITH_TIMEOUT(state.profileLoaded(), 10000);
+    EXPECT_FALSE(state.profile().has_value());
+    EXPECT_TRUE(state.firstName().isEmpty());
+
+    server.setReply(
+        "GET", u"/profile"_s,
+        jsonReply(200, R"({"nume": "Pop", "prenume": "Ana", "data_nasterii": "1988-04-02"})"));
+    HomeContentPageState named;
+    named.start();
+    QTRY_COMPARE_WITH_TIMEOUT(named.firstName(), u"Ana"_s, 10000);
+}
+
+} // namespace
