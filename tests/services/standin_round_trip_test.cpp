@@ -27,8 +27,8 @@ TEST_F(StandinRoundTrip, ReadsTheDemoFamilysRecord) {
     EXPECT_EQ(medications[0].name, "Levotiroxină");
     EXPECT_TRUE(medications[0].isActive());
     EXPECT_EQ(syncWait(HistoryApi::listMedications(103)).size(), 3u);
-    EXPECT_EQ(syncWait(RecordsApi::listAllergies()).size(), 1u);
-    EXPECT_EQ(syncWait(RecordsApi::listImmunizations()).size(), 3u);
+    EXPECT_EQ(syncWait(RecordsApi::listAllergies()).size(), 5u);
+    EXPECT_EQ(syncWait(RecordsApi::listImmunizations()).size(), 4u);
     EXPECT_EQ(syncWait(LabsApi::list()).size(), 37u);
     EXPECT_EQ(syncWait(HistoryApi::listDiseases())[0].name, "Hipotiroidism");
     EXPECT_EQ(syncWait(HistoryApi::listDocuments(u"lab_result"_s)).size(), 2u);
@@ -68,7 +68,7 @@ TEST_F(StandinRoundTrip, KeepsWhatIsWrittenInMemory) {
     const AllergyEntry allergy = syncWait(RecordsApi::createAllergy({.substance = u"Arahide"_s}));
     EXPECT_EQ(allergy.status, "active");
     syncWait(RecordsApi::deleteAllergy(allergy.id));
-    EXPECT_EQ(syncWait(RecordsApi::listAllergies()).size(), 1u);
+    EXPECT_EQ(syncWait(RecordsApi::listAllergies()).size(), 5u);
 
     const auto labs = syncWait(LabsApi::createMany({{.marker = u"Feritină"_s,
                                                      .value = 48,

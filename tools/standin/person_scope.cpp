@@ -119,10 +119,12 @@ qint64 nextId(JsonStore& store) {
     return ++store["next_id"].as_int64();
 }
 
+std::string serverTime(const QDateTime& at) {
+    return at.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000")).toStdString();
+}
+
 std::string serverNow() {
-    return QDateTime::currentDateTimeUtc()
-        .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000"))
-        .toStdString();
+    return serverTime(QDateTime::currentDateTimeUtc());
 }
 
 } // namespace zivazivu::standin

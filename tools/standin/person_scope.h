@@ -47,7 +47,9 @@ boost::json::object* person(JsonStore& store, qint64 personId);
 // A fresh id for anything the stand-in creates.
 qint64 nextId(JsonStore& store);
 
-// Now, as the server writes times: naive UTC with microseconds.
+// A time as the server writes times: naive UTC with microseconds.
+std::string serverTime(const QDateTime& at);
+// The wall clock's now, so written.
 std::string serverNow();
 
 } // namespace zivazivu::standin

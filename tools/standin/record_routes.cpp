@@ -184,7 +184,7 @@ void addMedicationRoutes(Router& router, JsonStore& store, const Now& now) {
                });
     router.add(
         "POST", base + QStringLiteral("/{id}/intakes"),
-        [&store](http::Exchange& ex, const PathParams& params) {
+        [&store, now](http::Exchange& ex, const PathParams& params) {
             const PersonScope scope = personScope(store, ex.request());
             const qint64 personId =
                 personHolding(store, ex.request(), pathId(params),
@@ -194,7 +194,7 @@ void addMedicationRoutes(Router& router, JsonStore& store, const Now& now) {
             intakes.push_back(
                 {{"id", nextId(store)},
                  {"medication_id", pathId(params)},
-                 {"taken_at", serverNow()},
+                 {"taken_at", serverTime(now())},
                  {"dose_number", body.contains("dose_number") ? body.at("dose_number") : value(1)},
                  {"entered_by_user_id", scope.account->at("user_id")}});
             respondJson(ex, 201, intakes.back());

@@ -204,7 +204,7 @@ GalleryPage {
 
                         LabReportMark {
                             initial: "É"
-                            onDark: true
+                            inverse: true
                         }
                         LabReportMark {
                             onDark: true

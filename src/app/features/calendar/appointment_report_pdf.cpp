@@ -1,13 +1,30 @@
 #include "features/calendar/appointment_report_pdf.h"
 
-#include <stdexcept>
+#include "core/clock.h"
+#include "features/reports/report_generator.h"
+#include "features/reports/report_pdf.h"
+
+#include <iterator>
 
 namespace zivazivu {
 
-QCoro::Task<QByteArray> appointmentReportPdf(std::vector<ReportSection>, QDateTime, QDateTime) {
-    // The health report's generator and renderer are not in this build.
-    throw std::runtime_error("the health report is not available");
-    co_return {};
+using namespace Qt::StringLiterals;
+
+QCoro::Task<QByteArray> appointmentReportPdf(std::vector<ReportSection> front, QDateTime start,
+                                             QDateTime end) {
+    // What the doctor needs of the period; the assistant's conversations stay private.
+    QStringList included = ReportIncludeKeys::keys();
+    included.removeAll(u"conversatii"_s);
+    GeneratedReport report = co_await ReportGenerator::generateFull(
+        ReportPeriod::custom, start, end, included, ReportGenerator::activePerson());
+    std::vector<ReportSection>& sections = report.data.sections;
+    sections.insert(sections.begin(), std::make_move_iterator(front.begin()),
+                    std::make_move_iterator(front.end()));
+    ReportRecord record =
+        ReportGenerator::recordOf(std::move(report), ReportPeriod::custom, included,
+                                  ReportFormat::pdf, Clock::instance().now());
+    QByteArray pdf = co_await ReportPdf::build(std::move(record));
+    co_return pdf;
 }
 
 } // namespace zivazivu

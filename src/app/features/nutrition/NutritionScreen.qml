@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Zivazivu.Features.Nutrition
 import Zivazivu.Features.Symptoms
 import Zivazivu.L10n
+import Zivazivu.Mobile
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -18,6 +19,7 @@ Item {
     property var pickedPhoto: null
     property var pickedTargets: ({})
     property real pickedEaten: 0
+    property var handedPhoto: null
     // The state's maps, read member by member below.
     readonly property var today: nutrition.today
     readonly property var week: nutrition.week
@@ -30,12 +32,31 @@ Item {
         PageStack.pushHosted(root, L10n.t.hdNutritionTitle, mealPage, true);
     }
 
+    // A photo handed on by the scan's "Food" waits for today's energy and
+    // targets before its meal page opens.
+    function openHandedPhoto(): void {
+        if (root.handedPhoto === null || nutrition.loading)
+            return;
+        const photo = root.handedPhoto;
+        root.handedPhoto = null;
+        root.openMealPage(photo);
+    }
+
     Component.onCompleted: nutrition.load()
 
     NutritionScreenState {
         id: nutrition
 
         onPhotoPicked: photo => root.openMealPage(photo)
+        onChanged: root.openHandedPhoto()
+    }
+
+    PendingAddReceiver {
+        key: "/nutrition"
+        onReceived: photo => {
+            root.handedPhoto = photo;
+            root.openHandedPhoto();
+        }
     }
 
     Component {

@@ -9,6 +9,8 @@
 #include "services/history_api.h"
 #include "services/symptoms_api.h"
 #include "services/vitals_api.h"
+#include "state/active_profile_state.h"
+#include "state/profile_colors.h"
 
 #include <QLocale>
 
@@ -339,6 +341,36 @@ ReportGenerator::generateFull(ReportPeriod period, std::optional<QDateTime> cust
     }
     report.text = lines.join(u'\n') + u'\n';
     co_return report;
+}
+
+std::optional<ReportPerson> ReportGenerator::activePerson() {
+    const std::optional<PatientProfile>& active = ActiveProfileState::instance().active();
+    if (!active)
+        return std::nullopt;
+    ReportPerson person;
+    person.name = active->displayName;
+    person.age = active->age;
+    if (active->bloodType && !active->bloodType->isEmpty())
+        person.bloodType = active->bloodType;
+    person.isPrimary = active->isPrimary;
+    for (const QColor& colour : profileColorFor(*active).colors)
+        person.colors.push_back(qint64(colour.rgba()));
+    return person;
+}
+
+ReportRecord ReportGenerator::recordOf(GeneratedReport report, ReportPeriod period,
+                                       const QStringList& included, ReportFormat format,
+                                       const QDateTime& now) {
+    ReportRecord record;
+    record.id = QString::number(now.toMSecsSinceEpoch());
+    record.generatedAt = now.toLocalTime();
+    record.periodLabel = ReportPeriodLabel::label(period);
+    for (const QString& key : included)
+        record.includedLabels.append(ReportIncludeKeys::labelOf(key));
+    record.content = std::move(report.text);
+    record.format = ReportFormatInfo::key(format);
+    record.data = std::move(report.data);
+    return record;
 }
 
 } // namespace zivazivu

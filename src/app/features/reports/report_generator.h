@@ -65,6 +65,13 @@ QCoro::Task<GeneratedReport> generateFull(ReportPeriod period, std::optional<QDa
                                           std::optional<ReportPerson> person,
                                           ReportSources sources = ReportSources::server());
 
+// The active person as the report's header shows them; none without one.
+std::optional<ReportPerson> activePerson();
+
+// The report as it is kept and drawn, generated at `now`.
+ReportRecord recordOf(GeneratedReport report, ReportPeriod period, const QStringList& included,
+                      ReportFormat format, const QDateTime& now);
+
 } // namespace ReportGenerator
 
 } // namespace zivazivu

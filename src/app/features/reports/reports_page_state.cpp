@@ -62,21 +62,6 @@ QVariantList colorsOf(const std::vector<qint64>& argb) {
     return colours;
 }
 
-std::optional<ReportPerson> personOfActive() {
-    const std::optional<PatientProfile>& active = ActiveProfileState::instance().active();
-    if (!active)
-        return std::nullopt;
-    ReportPerson person;
-    person.name = active->displayName;
-    person.age = active->age;
-    if (active->bloodType && !active->bloodType->isEmpty())
-        person.bloodType = active->bloodType;
-    person.isPrimary = active->isPrimary;
-    for (const QColor& colour : profileColorFor(*active).colors)
-        person.colors.push_back(qint64(colour.rgba()));
-    return person;
-}
-
 } // namespace
 
 ReportsPageState::ReportsPageState(QObject* parent)
@@ -320,17 +305,9 @@ QCoro::Task<void> ReportsPageState::generateNow() {
         const QStringList included = m_included;
         const ReportFormat format = m_format;
         GeneratedReport report = co_await ReportGenerator::generateFull(
-            period, start, end, included, personOfActive(), m_sources);
-        const QDateTime now = Clock::instance().now();
-        ReportRecord record;
-        record.id = QString::number(now.toMSecsSinceEpoch());
-        record.generatedAt = now.toLocalTime();
-        record.periodLabel = ReportPeriodLabel::label(period);
-        for (const QString& key : included)
-            record.includedLabels.append(ReportIncludeKeys::labelOf(key));
-        record.content = std::move(report.text);
-        record.format = ReportFormatInfo::key(format);
-        record.data = std::move(report.data);
+            period, start, end, included, ReportGenerator::activePerson(), m_sources);
+        ReportRecord record = ReportGenerator::recordOf(std::move(report), period, included, format,
+                                                        Clock::instance().now());
         record.profileId = profileId;
         co_await ReportsLocalStore::add(record);
         if (!*alive)

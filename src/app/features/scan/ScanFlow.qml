@@ -4,32 +4,18 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.Scan
 import Zivazivu.Mobile
-import Zivazivu.State
 import Zivazivu.Widgets
 
 // From photos to the record: the capture sheet, then the symptom form, the
-// meal page or the review of what the AI server read. `finished` comes once
+// nutrition screen's meal page or the review of what the AI server read. `finished` comes once
 // the whole flow is over, the page it led to included.
 Item {
     id: root
-
-    // Where the meal page is hosted; the flow's parent when unset.
-    property Item host: root.parent
 
     signal finished
 
     function start(): void {
         capture.open({});
-    }
-
-    function openMeal(photo: var): void {
-        const meal = Qt.createQmlObject("import Zivazivu.Features.Nutrition\nMealPhotoPage {}", root.host);
-        meal.photo = photo;
-        meal.closed.connect(() => {
-            meal.destroy();
-            root.finished();
-        });
-        meal.open();
     }
 
     OnDemandPopup {
@@ -48,12 +34,11 @@ Item {
             }
             onAsMeal: photo => {
                 handedOn = true;
-                try {
-                    root.openMeal(photo);
-                } catch (failure) {
-                    AppNotice.partFailed(String(failure));
-                    root.finished();
-                }
+                // The nutrition screen knows today's energy and targets the
+                // meal page weighs the dish against.
+                PendingAdd.set("/nutrition", photo);
+                root.DesktopNavigation.navigateToRoute("/nutrition");
+                root.finished();
             }
             onScanned: extraction => {
                 handedOn = true;
