@@ -207,7 +207,7 @@ GalleryPage {
                             inverse: true
                         }
                         LabReportMark {
-                            onDark: true
+                            inverse: true
                         }
                     }
                 }
