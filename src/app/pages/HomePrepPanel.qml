@@ -29,7 +29,7 @@ KitPanel {
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font: MText.adjust(MText.body, 16, 600)
-                color: MTokens.textPrimary
+                color: MText.baseColor
             }
 
             Text {
@@ -38,7 +38,7 @@ KitPanel {
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font: MText.adjust(MText.small, 12, 400)
-                color: MTokens.textSecondary
+                color: KitPalette.secondaryText
             }
         }
 

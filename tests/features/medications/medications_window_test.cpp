@@ -1,7 +1,8 @@
 // The medications screen in a real window against the stand-in's demo family
 // on a fixed morning, so that its pictures can be kept: the three tabs light
-// and dark, in Arabic, a narrow window, and the detail, add menu and add
-// sheets.
+// and dark, in Arabic, a narrow window, the detail, add menu and add sheets,
+// and the home page's panel.
+#include "features/medications/medications_home_model.h"
 #include "features/medications/medications_screen_state.h"
 
 #include "l10n/current_locale.h"
@@ -138,6 +139,41 @@ TEST_F(MedicationsWindow, InArabicTheScreenIsMirrored) {
     scene.settle(1s);
     shoot(u"medications_programme_ar"_s);
     EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(MedicationsWindow, TheHomePanelLightDarkAndRightToLeft) {
+    const QByteArray panel = R"(
+import QtQuick
+import Zivazivu.Features.Medications
+import Zivazivu.Theme
+
+Rectangle {
+    property bool rtl: false
+    color: MTokens.background
+    LayoutMirroring.enabled: rtl
+    LayoutMirroring.childrenInherit: true
+    MedicationsHomeModel { id: model; Component.onCompleted: load() }
+    MedicationsHomePanel { x: 20; y: 20; width: parent.width - 40; home: model }
+}
+)";
+    for (const bool rtl : {false, true}) {
+        CurrentLocale::set(QLocale(rtl ? u"ar"_s : u"ro"_s));
+        ASSERT_NO_FATAL_FAILURE(scene.open(panel, {420, 520}, {{u"rtl"_s, rtl}}));
+        auto* model = scene.root()->findChild<MedicationsHomeModel*>();
+        ASSERT_TRUE(model);
+        ASSERT_TRUE(settled([&] { return model->loaded(); }));
+        ASSERT_FALSE(model->cells().isEmpty());
+        if (rtl) {
+            shoot(u"medications_home_panel_ar"_s);
+        } else {
+            shoot(u"medications_home_panel"_s);
+            scene.setDark(true);
+            shoot(u"medications_home_panel_dark"_s);
+            scene.setDark(false);
+        }
+        EXPECT_EQ(scene.warnings(), "");
+        scene.close();
+    }
 }
 
 TEST_F(MedicationsWindow, ANarrowWindowStacksTheSidePanels) {

@@ -87,7 +87,7 @@ KitPanel {
                             width: parent.width
                             text: cell.modelData.shortName
                             textFormat: Text.PlainText
-                            color: MTokens.textPrimary
+                            color: MText.baseColor
                             font: MText.adjust(MText.body, 14, 600)
                             elide: Text.ElideRight
                         }

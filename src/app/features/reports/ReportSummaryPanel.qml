@@ -69,7 +69,7 @@ KitPanel {
                     text: summaryRow.modelData.value
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    color: MTokens.textPrimary
+                    color: MText.baseColor
                     font: MText.adjust(MText.body, 14, 500)
                 }
             }
