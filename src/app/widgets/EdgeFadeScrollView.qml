@@ -34,13 +34,21 @@ Item {
         }
     }
 
+    // A child of the strip's own tree, so that it goes with the strip and
+    // never outlives the window it draws in.
+    ShaderEffectSource {
+        id: stripImage
+
+        anchors.fill: strip
+        sourceItem: strip
+        hideSource: true
+        visible: false
+    }
+
     RoundedMask {
         anchors.fill: strip
         fadeStart: root.mirrored ? root.endStop : root.startStop
         fadeEnd: root.mirrored ? root.startStop : root.endStop
-        source: ShaderEffectSource {
-            sourceItem: strip
-            hideSource: true
-        }
+        source: stripImage
     }
 }

@@ -140,6 +140,17 @@ boost::json::value decodeBody(const HttpResponse& response) {
                                static_cast<std::size_t>(response.rawBody.size()));
 }
 
+// A body shorter than its declared length: the connection closed in the
+// middle of it, which Qt can report as a finished answer.
+bool isCutShort(const HttpResponse& response, const QByteArray& method) {
+    if (method == "HEAD" || response.status == 304 || response.header("Content-Encoding"))
+        return false;
+    const std::optional<QByteArray> length = response.header("Content-Length");
+    bool number = false;
+    const qint64 declared = length ? length->trimmed().toLongLong(&number) : 0;
+    return number && response.rawBody.size() < declared;
+}
+
 bool sameOrigin(const QUrl& a, const QUrl& b) {
     return a.scheme() == b.scheme() && a.host() == b.host() &&
            a.port(a.scheme() == u"https" ? 443 : 80) == b.port(b.scheme() == u"https" ? 443 : 80);
@@ -206,6 +217,10 @@ QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outg
         response.status = status.toInt();
         response.headers = reply->rawHeaderPairs();
         response.rawBody = reply->readAll();
+        if (isCutShort(response, outgoing.method))
+            throw HttpFailure(HttpFailure::Kind::ConnectionError,
+                              QStringLiteral("The connection closed before the whole answer "
+                                             "arrived."));
         response.body = decodeBody(response);
 
         const std::optional<QByteArray> location = response.header("Location");

@@ -146,14 +146,21 @@ Control {
             }
         }
 
+        // In the tree, so that it never outlives the window it draws in.
+        ShaderEffectSource {
+            id: stripImage
+
+            anchors.fill: strip
+            sourceItem: strip
+            hideSource: true
+            visible: false
+        }
+
         RoundedMask {
             anchors.fill: strip
             fadeStart: 0.12
             fadeEnd: 0.12
-            source: ShaderEffectSource {
-                sourceItem: strip
-                hideSource: true
-            }
+            source: stripImage
         }
 
         // The needle lets every press through to the tape.
