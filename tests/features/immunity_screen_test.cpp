@@ -15,6 +15,7 @@
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
 #include "support/scene_items.h"
+#include "support/scene_window.h"
 #include "support/window_screenshot.h"
 
 #include <QQmlEngine>
@@ -37,19 +38,8 @@ using zivazivu::testing::shootWindow;
 
 namespace {
 
-const QByteArray kScreen = R"(
-import QtQuick
-import Zivazivu.Features.Immunity
-import Zivazivu.Theme
-
-Rectangle {
-    property bool rtl: false
-    color: MTokens.background
-    LayoutMirroring.enabled: rtl
-    LayoutMirroring.childrenInherit: true
-    ImmunityScreen { anchors.fill: parent }
-}
-)";
+const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Immunity"}, R"(
+    ImmunityScreen { anchors.fill: parent })");
 
 const QByteArray kHomeCard = R"(
 import QtQuick

@@ -12,6 +12,20 @@
 
 namespace zivazivu::testing {
 
+QByteArray mirroredScene(std::initializer_list<const char*> modules, const char* content) {
+    QByteArray document = "import QtQuick\nimport Zivazivu.Theme\n";
+    for (const char* module : modules)
+        document += QByteArray("import ") + module + '\n';
+    return document + R"(
+Rectangle {
+    property bool rtl: false
+    color: MTokens.background
+    LayoutMirroring.enabled: rtl
+    LayoutMirroring.childrenInherit: true
+)" + content +
+           "\n}\n";
+}
+
 SceneWindow::SceneWindow() {
     loadBundledFonts();
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QQuickItem;
@@ -22,6 +23,11 @@ class MTokens;
 }
 
 namespace zivazivu::testing {
+
+// A document showing `content` on the theme's background, importing QtQuick,
+// the theme and `modules`. While its root's `rtl` is set it mirrors its
+// children, as the application mirrors its window for right-to-left text.
+QByteArray mirroredScene(std::initializer_list<const char*> modules, const char* content);
 
 class SceneWindow {
 public:

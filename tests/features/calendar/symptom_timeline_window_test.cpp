@@ -12,6 +12,7 @@
 #include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
+#include "support/scene_window.h"
 #include "support/scoped_time_zone.h"
 #include "support/window_screenshot.h"
 #include "theme/m_tokens.h"
@@ -31,24 +32,13 @@ using namespace zivazivu::testing;
 
 namespace {
 
-const QByteArray kCard = R"(
-import QtQuick
-import Zivazivu.Features.Calendar
-import Zivazivu.Theme
-
-Rectangle {
-    property bool rtl: false
+const QByteArray kCard = zivazivu::testing::mirroredScene({"Zivazivu.Features.Calendar"}, R"(
     property bool compact: false
-    color: MTokens.background
-    LayoutMirroring.enabled: rtl
-    LayoutMirroring.childrenInherit: true
     SymptomTimeline {
         objectName: "card"
         x: 16; y: 16; width: parent.width - 32
         compact: parent.compact
-    }
-}
-)";
+    })");
 
 // Tuesday 15 December 2026, 12:00 in Bucharest.
 const QDateTime kNow(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC);

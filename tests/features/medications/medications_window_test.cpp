@@ -25,19 +25,8 @@ using zivazivu::testing::ManualClock;
 
 namespace {
 
-const QByteArray kScreen = R"(
-import QtQuick
-import Zivazivu.Features.Medications
-import Zivazivu.Theme
-
-Rectangle {
-    property bool rtl: false
-    color: MTokens.background
-    LayoutMirroring.enabled: rtl
-    LayoutMirroring.childrenInherit: true
-    MedicationsScreen { objectName: "screen"; anchors.fill: parent }
-}
-)";
+const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Medications"}, R"(
+    MedicationsScreen { objectName: "screen"; anchors.fill: parent })");
 
 // A Thursday, 10:00 in Bucharest: the morning doses are due, the evening's
 // still to come.
@@ -142,20 +131,9 @@ TEST_F(MedicationsWindow, InArabicTheScreenIsMirrored) {
 }
 
 TEST_F(MedicationsWindow, TheHomePanelLightDarkAndRightToLeft) {
-    const QByteArray panel = R"(
-import QtQuick
-import Zivazivu.Features.Medications
-import Zivazivu.Theme
-
-Rectangle {
-    property bool rtl: false
-    color: MTokens.background
-    LayoutMirroring.enabled: rtl
-    LayoutMirroring.childrenInherit: true
+    const QByteArray panel = zivazivu::testing::mirroredScene({"Zivazivu.Features.Medications"}, R"(
     MedicationsHomeModel { id: model; Component.onCompleted: load() }
-    MedicationsHomePanel { x: 20; y: 20; width: parent.width - 40; home: model }
-}
-)";
+    MedicationsHomePanel { x: 20; y: 20; width: parent.width - 40; home: model })");
     for (const bool rtl : {false, true}) {
         CurrentLocale::set(QLocale(rtl ? u"ar"_s : u"ro"_s));
         ASSERT_NO_FATAL_FAILURE(scene.open(panel, {420, 520}, {{u"rtl"_s, rtl}}));

@@ -34,38 +34,18 @@ using zivazivu::testing::textPicture;
 
 namespace {
 
-const QByteArray kScreen = R"(
-import QtQuick
-import Zivazivu.Features.Nutrition
-import Zivazivu.Theme
-
-Rectangle {
-    property bool rtl: false
-    color: MTokens.background
-    LayoutMirroring.enabled: rtl
-    LayoutMirroring.childrenInherit: true
-    NutritionScreen { anchors.fill: parent }
-}
-)";
+const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Nutrition"}, R"(
+    NutritionScreen { anchors.fill: parent })");
 
 // The page as the screen opens it: on a stack, given a photo, the targets and
 // the kcal eaten today.
-const QByteArray kPage = R"(
-import QtQuick
-import QtQuick.Controls
-import Zivazivu.Features.Nutrition
-import Zivazivu.Theme
-
-Rectangle {
+const QByteArray kPage =
+    zivazivu::testing::mirroredScene({"QtQuick.Controls", "Zivazivu.Features.Nutrition"}, R"(
     id: root
-    property bool rtl: false
     property var photo
     property var targets
     property int closings: 0
     property bool saved: false
-    color: MTokens.background
-    LayoutMirroring.enabled: rtl
-    LayoutMirroring.childrenInherit: true
     StackView {
         id: stack
         anchors.fill: parent
@@ -80,9 +60,7 @@ Rectangle {
             eatenTodayKcal: 1500
             onClosed: saved => { root.closings += 1; root.saved = saved; }
         }
-    }
-}
-)";
+    })");
 
 // A Tuesday lunchtime in Bucharest.
 const QDateTime kNow(QDate(2026, 12, 8), QTime(11, 0), Qt::UTC);

@@ -26,19 +26,8 @@ using zivazivu::testing::ManualClock;
 
 namespace {
 
-const QByteArray kScreen = R"(
-import QtQuick
-import Zivazivu.Features.Vitals
-import Zivazivu.Theme
-
-Rectangle {
-    property bool rtl: false
-    color: MTokens.background
-    LayoutMirroring.enabled: rtl
-    LayoutMirroring.childrenInherit: true
-    VitalsScreen { anchors.fill: parent }
-}
-)";
+const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Vitals"}, R"(
+    VitalsScreen { anchors.fill: parent })");
 
 // A Thursday morning in Bucharest (the tests' time zone), the watch last
 // synced 18 minutes before.

@@ -18,27 +18,16 @@ using zivazivu::testing::ManualAnimationDriver;
 
 namespace {
 
-const QByteArray kCards = R"(
-import QtQuick
-import Zivazivu.Features.HomeLayout.Ai
-import Zivazivu.Theme
-
-Rectangle {
+const QByteArray kCards = zivazivu::testing::mirroredScene({"Zivazivu.Features.HomeLayout.Ai"}, R"(
     required property AiQuestionCardState question
     required property AiLinksCardState links
     required property AiLearnedCardState learned
-    property bool rtl: false
-    color: MTokens.background
-    LayoutMirroring.enabled: rtl
-    LayoutMirroring.childrenInherit: true
     Column {
         x: 24; y: 24; width: 400; spacing: 16
         AiQuestionCard { width: parent.width; card: question }
         AiLinksCard { width: parent.width; card: links }
         AiLearnedCard { width: parent.width; card: learned }
-    }
-}
-)";
+    })");
 
 boost::json::object parsed(const char* json) {
     return boost::json::parse(json).as_object();
