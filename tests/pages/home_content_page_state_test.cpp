@@ -3,6 +3,7 @@
 #include "pages/home_content_page_state.h"
 
 #include "core/network/http_failure.h"
+#include "features/home_layout/ai/ai_links_card_state.h"
 #include "features/home_stats/home_stats_rules.h"
 #include "l10n/current_locale.h"
 #include "services/app_server_fixture.h"
@@ -101,6 +102,42 @@ TEST_F(HomeContentPageStateTest, AFailedReloadKeepsTheServerLayout) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(state.serverDriven());
     EXPECT_EQ(rearranged.count(), 0);
+}
+
+TEST_F(HomeContentPageStateTest, TheAssistantsCardsComeFromTheLoadsAndOutliveAReload) {
+    HomeContentPageState state;
+    EXPECT_TRUE(state.assistantCard().value(u"rows"_s).toList().isEmpty());
+    HomeContentPageState::Services s = quiet();
+    s.layout = [] {
+        return after(0ms, serverLayout(R"({"widgets": [{"id": "capture"},
+            {"id": "ai_links", "data": {"links": [{"id": 4, "entity": {"type": "symptom",
+                "title": "Tuse"}}]}},
+            {"id": "ai_learned", "data": {"percent": "many"}}]})"));
+    };
+    s.conversations = [] {
+        const QDateTime at = Clock::instance().now();
+        std::vector<chat::Conversation> talks;
+        for (int i = 0; i < 4; ++i)
+            talks.push_back(
+                {QString::number(i), u"Somn"_s, at.addDays(-i), std::nullopt, std::nullopt});
+        return after(0ms, talks);
+    };
+    state.setServices(s);
+    state.start();
+    clock.advance(0ms);
+    QTRY_VERIFY(state.serverDriven() && !state.loading());
+    EXPECT_EQ(state.assistantCard().value(u"rows"_s).toList().size(), 3);
+    EXPECT_EQ(state.compactAssistantCard().value(u"rows"_s).toList().size(), 2);
+    QObject* links = state.aiCard(1);
+    EXPECT_NE(qobject_cast<AiLinksCardState*>(links), nullptr);
+    EXPECT_EQ(state.aiCard(2), nullptr) << "learned data that does not read";
+    EXPECT_EQ(state.aiCard(0), nullptr);
+    EXPECT_EQ(state.aiCard(3), nullptr);
+    QSignalSpy rearranged(&state, &HomeContentPageState::arrangementChanged);
+    state.reload();
+    clock.advance(0ms);
+    QTRY_COMPARE(rearranged.count(), 1);
+    EXPECT_EQ(state.aiCard(1), links);
 }
 
 TEST_F(HomeContentPageStateTest, ListsAreAbsentUntilTheirLoadEnds) {

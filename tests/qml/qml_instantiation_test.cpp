@@ -15,6 +15,7 @@
 #include "features/home_layout/home_arrangement.h"
 #include "features/home_layout/home_entry_views.h"
 #include "features/home_layout/sunweave_card_state.h"
+#include "features/home_stats/assistant_home_card.h"
 #include "features/home_stats/home_stat_cards.h"
 #include "features/immunity/immunity_views.h"
 #include "features/medical_history/lab_entry_form.h"
@@ -667,6 +668,17 @@ QVariantMap ageStatCard() {
         zivazivu::buildHomeStatCards(*zivazivu::T(), data, false, now, QStringLiteral("ro"))[4]);
 }
 
+// The assistant's card with one conversation.
+QVariantMap assistantCard() {
+    const QDateTime at(QDate(2026, 3, 9), QTime(9, 0));
+    return zivazivu::assistantHomeCardView(
+        *zivazivu::T(),
+        std::vector<zivazivu::chat::Conversation>{{QStringLiteral("c1"),
+                                                   QStringLiteral("Despre tensiune"), at,
+                                                   std::nullopt, std::nullopt}},
+        true, at.addSecs(3600));
+}
+
 // The insight card of Ana's layout in the demo family's seed.
 zivazivu::SunweaveCardState* sunweaveState(QObject* parent) {
     QFile file(QDir(qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR"))
@@ -821,7 +833,11 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
     const QHash<QString, QVariantMap> given{
         {QStringLiteral("AiFrame.qml"),
          {{QStringLiteral("title"), QStringLiteral("Linked automatically")}}},
+        {QStringLiteral("AiHomeCard.qml"),
+         {{QStringLiteral("entryId"), QStringLiteral("ai_links")},
+          {QStringLiteral("card"), QVariant::fromValue(aiLinksState(control))}}},
         {QStringLiteral("AiLearnedCard.qml"), aiLearned},
+        {QStringLiteral("AssistantHomeCard.qml"), {{QStringLiteral("view"), assistantCard()}}},
         {QStringLiteral("AiLinkBadge.qml"),
          {{QStringLiteral("type"), QStringLiteral("symptom")},
           {QStringLiteral("kind"), QStringLiteral("illness")}}},

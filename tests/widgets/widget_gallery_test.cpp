@@ -1,29 +1,18 @@
 // Renders every shared element in both token sets and both reading
 // directions and compares each sheet with its reference image, so that a
 // change of look is seen.
-#include "core/theme/bundled_fonts.h"
+#include "gallery_sheet.h"
 #include "qml_plugins.h"
 
 #include "support/manual_animation_driver.h"
-#include "support/qml_warning_catcher.h"
-#include "support/reference_image.h"
-#include "support/window_screenshot.h"
 
 #include <QDir>
 #include <QPainter>
-#include <QQmlEngine>
-#include <QQuickView>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
-using namespace std::chrono_literals;
-using zivazivu::testing::captureWindow;
-using zivazivu::testing::expectLooksLikeReference;
 using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::QmlWarningCatcher;
-using zivazivu::testing::saveScreenshot;
 
 namespace {
 
@@ -60,34 +49,13 @@ protected:
 };
 
 TEST_P(WidgetGallery, LooksLikeItsReference) {
-    zivazivu::loadBundledFonts();
     const Sheet& sheet = GetParam();
     const QTemporaryDir dir;
-    QQuickView view;
-    ManualAnimationDriver animations;
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
-    QmlWarningCatcher catcher(*view.engine());
-    view.setInitialProperties({{QStringLiteral("dark"), sheet.dark},
-                               {QStringLiteral("rtl"), sheet.rtl},
-                               {QStringLiteral("photo"), writePhoto(dir)}});
-    view.setSource(QUrl(QStringLiteral("qrc:/gallery/%1.qml").arg(QLatin1String(sheet.page))));
-    for (const QQmlError& error : view.errors())
-        ADD_FAILURE() << error.toString().toStdString();
-    ASSERT_EQ(view.status(), QQuickView::Ready);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    // The draw-ins and the progress bars end; endless ones stop at a fixed
-    // phase, the same in every run.
-    animations.advanceBy(1500ms);
-    const QImage image = captureWindow(view);
-    ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(catcher.warnings().isEmpty())
-        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
-
-    const std::string name = sheetName(sheet);
-    saveScreenshot(image, QString::fromStdString("gallery_" + name));
-    expectLooksLikeReference(
-        image, QStringLiteral("tests/widgets/reference/%1.png").arg(QString::fromStdString(name)));
+    zivazivu::testing::expectSheetLooksLikeReference(QLatin1String(sheet.page),
+                                                     {{QStringLiteral("dark"), sheet.dark},
+                                                      {QStringLiteral("rtl"), sheet.rtl},
+                                                      {QStringLiteral("photo"), writePhoto(dir)}},
+                                                     QString::fromStdString(sheetName(sheet)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, WidgetGallery, ::testing::ValuesIn([] {

@@ -97,12 +97,39 @@ Column {
     }
 
     Repeater {
-        model: root.slot.kind === "assistant" || root.slot.kind === "assistantRow" ? 1 : 0
+        model: root.slot.kind === "assistant" ? 1 : 0
+
+        AssistantHomeCard {
+            width: root.width
+            large: !root.page.twoColumns
+            view: root.page.twoColumns ? root.page.compactAssistantCard : root.page.assistantCard
+            onOpen: root.navigate("/chat")
+            onAsk: question => {
+                root.page.ask(question);
+                root.navigate("/chat");
+            }
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "assistantRow" ? 1 : 0
 
         AssistantRow {
             width: root.width
             lastTitle: root.page.lastConversationTitle
             onOpen: root.navigate("/chat")
+        }
+    }
+
+    // The assistant's entries: their own slot in the server-driven
+    // arrangement, focus cards in the classic one.
+    Repeater {
+        model: (root.slot.kind === "ai" || (root.slot.kind === "focus" && String(root.entry.id).startsWith("ai_"))) && root.page.aiCard(root.slot.entry) ? 1 : 0
+
+        AiHomeCard {
+            width: root.width
+            entryId: root.entry.id
+            card: root.page.aiCard(root.slot.entry)
         }
     }
 

@@ -6,6 +6,7 @@
 #include "features/home_layout/home_entry_views.h"
 #include "features/home_layout/home_panels.h"
 #include "features/home_layout/sunweave_card_state.h"
+#include "features/home_stats/assistant_home_card.h"
 #include "features/home_stats/home_stat_cards.h"
 #include "features/home_stats/home_stats_rules.h"
 #include "features/medications/medications_home_model.h"
@@ -180,6 +181,10 @@ QString HomeContentPageState::lastConversationTitle() const {
                                                         : QString();
 }
 
+QVariantMap HomeContentPageState::assistant(bool large) const {
+    return assistantHomeCardView(*T(), m_conversations, large, Clock::instance().now());
+}
+
 bool HomeContentPageState::sleepCheckin() const {
     const auto& active = ActiveProfileState::instance().active();
     const bool child = active && active->relation == u"child";
@@ -253,6 +258,12 @@ QObject* HomeContentPageState::weekQuestion() {
     QQmlEngine::setObjectOwnership(m_question, QQmlEngine::CppOwnership);
     m_questionId = question->id;
     return m_question;
+}
+
+QObject* HomeContentPageState::aiCard(int entry) {
+    if (entry < 0 || std::size_t(entry) >= m_layout.entries.size())
+        return nullptr;
+    return m_aiCards.stateFor(m_layout.entries[std::size_t(entry)]);
 }
 
 QObject* HomeContentPageState::sunweave() {

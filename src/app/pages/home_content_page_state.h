@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ai/chat/chat_api.h"
+#include "features/home_layout/ai/ai_home_card_states.h"
 #include "features/home_layout/home_arrangement.h"
 #include "models/bmi_entry.h"
 #include "models/condition_entry.h"
@@ -20,6 +21,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <array>
@@ -56,6 +58,9 @@ class HomeContentPageState : public QObject {
     Q_PROPERTY(QVariantList conversationRows READ conversationRows NOTIFY changed)
     // The first conversation's title in the server's order, or empty.
     Q_PROPERTY(QString lastConversationTitle READ lastConversationTitle NOTIFY changed)
+    // assistantHomeCardView in the large and in the regular form.
+    Q_PROPERTY(QVariantMap assistantCard READ assistantCard NOTIFY changed)
+    Q_PROPERTY(QVariantMap compactAssistantCard READ compactAssistantCard NOTIFY changed)
     Q_PROPERTY(bool sleepCheckin READ sleepCheckin NOTIFY changed)
 public:
     struct Services {
@@ -97,6 +102,8 @@ public:
     int conversationCount() const { return m_conversations ? int(m_conversations->size()) : 0; }
     QVariantList conversationRows() const;
     QString lastConversationTitle() const;
+    QVariantMap assistantCard() const { return assistant(true); }
+    QVariantMap compactAssistantCard() const { return assistant(false); }
     bool sleepCheckin() const;
 
     const HomeLayout& layout() const { return m_layout; }
@@ -123,6 +130,9 @@ public:
     Q_INVOKABLE QObject* doses(int entry);
     // The question of the day handed to the week card, or null.
     Q_INVOKABLE QObject* weekQuestion();
+    // The state of an "ai_question", "ai_links" or "ai_learned" entry's
+    // card, or null when the entry gives none.
+    Q_INVOKABLE QObject* aiCard(int entry);
     // The Sunweave card of the first "insight" entry, or null.
     Q_INVOKABLE QObject* sunweave();
     // Hands a question (with the capture zone's files) to the assistant;
@@ -170,6 +180,7 @@ private:
     void rearrange();
     void updated();
     QVariantList stats(bool compact) const;
+    QVariantMap assistant(bool large) const;
 
     Services m_services;
     std::array<quint64, kLoadCount> m_calls{};
@@ -193,6 +204,7 @@ private:
     QPointer<QObject> m_sunweave;
     boost::json::object m_sunweaveData;
     qint64 m_questionId = 0;
+    AiHomeCardStates m_aiCards{this};
 };
 
 // The built-in classic layout in force until the server's first answer.

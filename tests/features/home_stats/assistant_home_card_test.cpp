@@ -2,6 +2,7 @@
 #include "features/home_stats/assistant_home_card.h"
 
 #include "l10n/t.h"
+#include "widgets/when_text.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,30 @@ TEST(AssistantHomeCard, ABlankTitleReadsConversation) {
     const auto t = T();
     EXPECT_EQ(conversationTitle(*t, talk("a", day(1), {}, "   ")), t->ahcConversatie());
     EXPECT_EQ(conversationTitle(*t, talk("a", day(1), {}, " Somn ")), u"Somn");
+}
+
+TEST(AssistantHomeCard, TheViewListsTitlesWithTheirRelativeTime) {
+    const auto t = T();
+    const QDateTime now = day(9).addSecs(3600);
+    const std::vector<chat::Conversation> three{talk("a", day(1), {}, "  "), talk("b", day(9)),
+                                                talk("c", day(5))};
+    const QVariantMap view = assistantHomeCardView(*t, three, false, now);
+    EXPECT_EQ(view.value(u"suggestions"_qs).toStringList(), assistantSuggestions(*t));
+    const QVariantList rows = view.value(u"rows"_qs).toList();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].toMap().value(u"title"_qs).toString(), u"Despre tensiune");
+    EXPECT_EQ(rows[0].toMap().value(u"when"_qs).toString(), relativeRo(day(9), now));
+    EXPECT_EQ(assistantHomeCardView(*t, three, true, now)
+                  .value(u"rows"_qs)
+                  .toList()[2]
+                  .toMap()
+                  .value(u"title"_qs)
+                  .toString(),
+              t->ahcConversatie());
+    using Loaded = std::optional<std::vector<chat::Conversation>>;
+    for (const Loaded& none : {Loaded{}, Loaded{std::vector<chat::Conversation>{}}})
+        EXPECT_TRUE(
+            assistantHomeCardView(*t, none, true, now).value(u"rows"_qs).toList().isEmpty());
 }
 
 } // namespace

@@ -52,6 +52,18 @@ TEST_F(HomeStatCards, OldSymptomsCountNothingButNameTheLatest) {
     EXPECT_EQ(build(data)[0].emptyText, u"No symptoms");
 }
 
+TEST(StatWeekBars, ScaleToTheBusiestDayAndKeepEmptyDaysLow) {
+    const std::vector<StatWeekBar> bars = statWeekBars({0, 1, 4, 0, 2, 0, 4});
+    ASSERT_EQ(bars.size(), 7u);
+    EXPECT_EQ(bars[0], (StatWeekBar{6, true}));
+    EXPECT_DOUBLE_EQ(bars[1].height, 22 * (0.45 + 0.55 / 4));
+    EXPECT_DOUBLE_EQ(bars[2].height, 22);
+    EXPECT_DOUBLE_EQ(bars[4].height, 22 * (0.45 + 0.55 / 2));
+    EXPECT_FALSE(bars[6].faint);
+    for (const StatWeekBar& bar : statWeekBars(std::vector<int>(7, 0)))
+        EXPECT_EQ(bar, (StatWeekBar{6, true}));
+}
+
 TEST_F(HomeStatCards, PressureSkipsIncompleteReadingsAndTrendsTheNewest) {
     HomeStatsData data;
     VitalsEntry zero;

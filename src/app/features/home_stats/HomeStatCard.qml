@@ -15,6 +15,44 @@ ItemDelegate {
     required property var card
     readonly property bool compact: root.card.compact
 
+    // The value and its unit on one line, shrunk to fit rather than
+    // wrapped.
+    component ValueLine: Item {
+        id: line
+
+        property string value
+        property string unit
+
+        height: row.height * row.scale
+
+        Row {
+            id: row
+
+            anchors.bottom: parent.bottom
+            spacing: 5
+            scale: Math.min(1, line.width / Math.max(1, row.implicitWidth))
+            transformOrigin: line.LayoutMirroring.enabled ? Item.BottomRight : Item.BottomLeft
+
+            Text {
+                id: valueText
+
+                text: line.value
+                textFormat: Text.PlainText
+                color: KitPalette.onBrand
+                font: MText.adjust(MText.value, 26, 600)
+            }
+
+            Text {
+                visible: line.unit !== ""
+                anchors.baseline: valueText.baseline
+                text: line.unit
+                textFormat: Text.PlainText
+                color: MTokens.at(KitPalette.onBrand, 0.6)
+                font: MText.adjust(MText.small, 13, 500)
+            }
+        }
+    }
+
     signal open(string route)
 
     implicitWidth: root.compact ? 188 : 260
@@ -25,18 +63,47 @@ ItemDelegate {
     Keys.onReturnPressed: root.open(root.card.route)
     Keys.onEnterPressed: root.open(root.card.route)
 
-    background: Rectangle {
-        radius: 22
-        color: KitPalette.heroDarkStart
-        border.width: root.visualFocus ? 2 : 0
-        border.color: KitPalette.brandCyan
+    background: Item {
+        // The picture leans out of the bottom-end corner; the rounded
+        // box cuts it.
+        Rectangle {
+            anchors.fill: parent
+            layer.enabled: true
+            layer.effect: RoundedMask {
+                radius: 22
+            }
+            color: KitPalette.heroDarkStart
+
+            Image {
+                readonly property int side: root.compact ? 84 : 112
+
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.rightMargin: -side * 0.18
+                anchors.bottomMargin: -side * 0.16
+                width: side
+                height: side
+                rotation: -12
+                source: root.card.art
+                sourceSize.width: 256
+                sourceSize.height: 256
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 22
+            color: "transparent"
+            border.width: root.visualFocus ? 2 : 0
+            border.color: KitPalette.brandCyan
+        }
     }
 
-    contentItem: ColumnLayout {
-        spacing: 6
-
+    contentItem: Item {
         RowLayout {
-            Layout.fillWidth: true
+            width: parent.width
 
             Text {
                 Layout.fillWidth: true
@@ -77,13 +144,11 @@ ItemDelegate {
             }
         }
 
-        Item {
-            Layout.fillHeight: true
-        }
-
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.rightMargin: root.compact ? 50 : 70
+        // The body stands at the bottom, clear of the picture. A plain
+        // column: wrapped texts take their real height.
+        Column {
+            anchors.bottom: parent.bottom
+            width: parent.width - (root.compact ? 50 : 70)
             spacing: 4
 
             MSkeleton {
@@ -100,11 +165,12 @@ ItemDelegate {
 
             Text {
                 visible: !root.card.loading && root.card.value === ""
-                Layout.fillWidth: true
+                width: parent.width
                 text: root.card.emptyText !== "" ? root.card.emptyText : L10n.t.hscNimicNotat
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
+                elide: Text.ElideRight
                 color: KitPalette.onBrand
                 font: MText.adjust(MText.body, 15, 600)
             }
@@ -117,39 +183,57 @@ ItemDelegate {
                 font: MText.small
             }
 
-            Text {
+            ValueLine {
                 visible: root.card.value !== ""
-                Layout.fillWidth: true
-                text: root.card.value + (root.card.unit !== "" ? " " + root.card.unit : "")
-                textFormat: Text.PlainText
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 12
-                color: KitPalette.onBrand
-                font: MText.adjust(MText.value, 26, 600)
+                width: parent.width
+                value: root.card.value
+                unit: root.card.unit
             }
 
             MProgressBar {
                 visible: root.card.value !== "" && root.card.progress !== undefined
-                Layout.fillWidth: true
+                width: parent.width
                 value: root.card.progress ?? 0
                 color: KitPalette.brandCyan
             }
 
             Sparkline {
                 visible: root.card.value !== "" && root.card.trend.length >= 2
-                Layout.fillWidth: true
-                Layout.preferredHeight: visible ? 22 : 0
+                width: parent.width
+                height: 22
                 values: root.card.trend
                 color: KitPalette.brandCyan
             }
 
+            Row {
+                visible: root.card.value !== "" && root.card.weekBars.length > 0
+                width: parent.width
+                height: 22
+                spacing: 4
+
+                Repeater {
+                    model: root.card.weekBars
+
+                    Rectangle {
+                        required property var modelData
+                        readonly property Row strip: parent as Row
+
+                        y: strip ? strip.height - height : 0
+                        width: strip ? Math.min(11, (strip.width - 6 * strip.spacing) / 7) : 0
+                        height: modelData.height
+                        radius: Math.min(width / 2, 3)
+                        color: MTokens.at(KitPalette.brandCyan, modelData.faint ? 0.3 : 1)
+                    }
+                }
+            }
+
             Text {
                 visible: root.card.value !== "" && root.card.caption !== ""
-                Layout.fillWidth: true
+                width: parent.width
                 text: root.card.caption
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                maximumLineCount: root.card.trend.length >= 2 || root.card.progress !== undefined ? 2 : 4
+                maximumLineCount: root.card.trend.length >= 2 || root.card.progress !== undefined || root.card.weekBars.length > 0 ? 2 : 4
                 elide: Text.ElideRight
                 color: MTokens.at(KitPalette.onBrand, 0.7)
                 font: MText.small

@@ -1,6 +1,9 @@
 #include "features/home_stats/assistant_home_card.h"
 
 #include "l10n/app_localizations.h"
+#include "widgets/when_text.h"
+
+#include <QVariantList>
 
 #include <algorithm>
 
@@ -38,6 +41,21 @@ latestConversation(const std::vector<chat::Conversation>& conversations) {
 QString conversationTitle(const AppLocalizations& t, const chat::Conversation& conversation) {
     const QString title = conversation.title.trimmed();
     return title.isEmpty() ? t.ahcConversatie() : title;
+}
+
+QVariantMap
+assistantHomeCardView(const AppLocalizations& t,
+                      const std::optional<std::vector<chat::Conversation>>& conversations,
+                      bool large, const QDateTime& now) {
+    QVariantList rows;
+    if (conversations) {
+        for (const chat::Conversation& conversation : recentConversations(*conversations, large))
+            rows.append(QVariantMap{
+                {QStringLiteral("title"), conversationTitle(t, conversation)},
+                {QStringLiteral("when"), relativeRo(conversationActivity(conversation), now)}});
+    }
+    return {{QStringLiteral("suggestions"), assistantSuggestions(t)},
+            {QStringLiteral("rows"), rows}};
 }
 
 } // namespace zivazivu

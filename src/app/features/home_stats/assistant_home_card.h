@@ -6,6 +6,7 @@
 #include "ai/chat/chat_api.h"
 
 #include <QStringList>
+#include <QVariantMap>
 
 #include <optional>
 #include <vector>
@@ -26,5 +27,11 @@ std::optional<chat::Conversation>
 latestConversation(const std::vector<chat::Conversation>& conversations);
 // The trimmed title, or "Conversation" when it is blank.
 QString conversationTitle(const AppLocalizations& t, const chat::Conversation& conversation);
+// {suggestions, rows: [{title, when}]} for the card's QML; no rows while
+// the conversations load.
+QVariantMap
+assistantHomeCardView(const AppLocalizations& t,
+                      const std::optional<std::vector<chat::Conversation>>& conversations,
+                      bool large, const QDateTime& now);
 
 } // namespace zivazivu

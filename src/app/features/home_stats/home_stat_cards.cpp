@@ -169,6 +169,18 @@ HomeStatCard chatCard(const AppLocalizations& t, const HomeStatsData& data, bool
 
 } // namespace
 
+std::vector<StatWeekBar> statWeekBars(const std::vector<int>& counts) {
+    const int max = counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
+    std::vector<StatWeekBar> bars;
+    for (const int count : counts) {
+        if (count <= 0)
+            bars.push_back({6, true});
+        else
+            bars.push_back({kStatWeekBarsHeight * (0.45 + 0.55 * count / max), false});
+    }
+    return bars;
+}
+
 QString statArtAsset(StatArt art) {
     static const char* const names[] = {"chat", "weight", "symptoms", "pressure", "files", "age"};
     return QStringLiteral("assets/images/stats/") + QLatin1String(names[int(art)]) +
@@ -188,8 +200,9 @@ QVariantMap homeStatCardView(const HomeStatCard& card) {
     for (const double value : card.trend)
         trend << value;
     QVariantList weekBars;
-    for (const int count : card.weekBars)
-        weekBars << count;
+    for (const StatWeekBar& bar : statWeekBars(card.weekBars))
+        weekBars << QVariantMap{{QStringLiteral("height"), bar.height},
+                                {QStringLiteral("faint"), bar.faint}};
     return {{"art", statArtAsset(card.art)},
             {"label", card.label},
             {"value", card.value.value_or(QString())},

@@ -60,9 +60,23 @@ std::vector<HomeStatCard> buildHomeStatCards(const AppLocalizations& t, const Ho
                                              bool compact, const QDateTime& now,
                                              const QString& localeTag);
 
+struct StatWeekBar {
+    double height = 0;
+    // A day without notes: a low, pale stub.
+    bool faint = false;
+
+    friend bool operator==(const StatWeekBar&, const StatWeekBar&) = default;
+};
+
+inline constexpr double kStatWeekBarsHeight = 22;
+
+// The bars of the seven counts, scaled to the largest.
+std::vector<StatWeekBar> statWeekBars(const std::vector<int>& counts);
+
 // The card as the band's QML reads it: art (asset path), label, value, unit,
 // caption, badge, emptyText (texts, empty when absent), loading, compact,
-// progress (a number, or undefined), trend and weekBars (lists), route.
+// progress (a number, or undefined), trend (a list), weekBars ({height,
+// faint} of statWeekBars), route.
 QVariantMap homeStatCardView(const HomeStatCard& card);
 
 } // namespace zivazivu
