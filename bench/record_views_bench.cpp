@@ -112,9 +112,10 @@ const HistorySnapshot& snapshot() {
 std::size_t deriveViews(const std::string&) {
     using namespace zivazivu;
     const HistorySnapshot& s = snapshot();
+    const std::vector<SymptomStat> stats = symptomStats(s.symptoms);
     std::size_t n = computeWhatChanged(s).size() + std::size_t(localFacts(s).size()) +
-                    deriveMilestones(s).size() + trendMetrics(s).size() +
-                    symptomStats(s.symptoms).size() + regionStats(s.symptoms).size();
+                    deriveMilestones(s).size() + trendMetrics(s).size() + stats.size() +
+                    regionStatsFrom(stats).size();
     for (const LabReport& report : groupLabReports(s.labs, s.documents))
         n += report.byGroup().size();
     return n;

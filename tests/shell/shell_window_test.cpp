@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -379,6 +380,46 @@ TEST_F(ShellWindow, TheTopBarShowsWholeTitlesAndKeepsItsIconsInPlace) {
         bell = at;
     }
     shoot("shell_top_bar_conditions");
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST_F(ShellWindow, TheCardsCornersAreRoundAndItsCornerBandsTakeClicks) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    settle();
+    QQuickItem* card = find(QStringLiteral("pageCard"));
+    ASSERT_TRUE(card);
+    const QRectF box = card->mapRectToScene(card->boundingRect());
+    const QImage image = captureWindow(view);
+    const QColor inside = image.pixelColor(box.center().toPoint());
+    const auto far = [&](QPointF at) {
+        const QColor seen = image.pixelColor(at.toPoint());
+        return std::abs(seen.red() - inside.red()) + std::abs(seen.green() - inside.green()) +
+                   std::abs(seen.blue() - inside.blue()) >
+               12;
+    };
+    // The page under each corner is cut to the card's radius; its straight
+    // edges are not.
+    for (const QPointF corner :
+         {box.topLeft() + QPointF(1, 1), box.topRight() + QPointF(-2, 1),
+          box.bottomLeft() + QPointF(1, -2), box.bottomRight() + QPointF(-2, -2)})
+        EXPECT_TRUE(far(corner)) << corner.x() << "," << corner.y();
+    EXPECT_FALSE(far(QPointF(box.left() + 2, box.center().y())));
+    EXPECT_FALSE(far(QPointF(box.center().x(), box.bottom() - 4)));
+
+    // A click in the top band, which is drawn through the mask, still
+    // reaches the top bar's button there.
+    QQuickItem* assistant = find(QStringLiteral("topBarAssistant"));
+    ASSERT_TRUE(assistant);
+    const QRectF button = assistant->mapRectToScene(assistant->boundingRect());
+    const double radius = card->property("radius").toDouble();
+    ASSERT_LT(button.top(), box.top() + radius);
+    const QPointF inBand(button.center().x(),
+                         (std::max(button.top(), box.top()) + box.top() + radius) / 2);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, inBand.toPoint());
+    settle();
+    EXPECT_EQ(currentRoute(), QStringLiteral("/chat"));
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 

@@ -82,5 +82,7 @@ struct RegionStat {
 std::vector<SymptomStat> symptomStats(const std::vector<SymptomEntry>& symptoms);
 // Per region, in the order of their first symptom in symptomStats.
 std::vector<RegionStat> regionStats(const std::vector<SymptomEntry>& symptoms);
+// The same from the rows symptomStats gave.
+std::vector<RegionStat> regionStatsFrom(const std::vector<SymptomStat>& stats);
 
 } // namespace zivazivu

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace zivazivu {
 
@@ -99,42 +102,86 @@ const std::array<GroupWords, 7> kFragments{{
       "fosfor",  "clor",        "fier",     "ferit",     "transferin"}},
 }};
 
-// The runs of a–z and 0–9: anything else separates, a letter with a
-// diacritic too.
-std::vector<QStringView> tokensOf(const QString& s) {
-    std::vector<QStringView> tokens;
-    qsizetype start = -1;
-    for (qsizetype i = 0; i <= s.size(); ++i) {
-        const char16_t c = i < s.size() ? s.at(i).unicode() : u' ';
-        const bool word = (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
-        if (word && start < 0)
-            start = i;
-        else if (!word && start >= 0) {
-            tokens.push_back(QStringView(s).sliced(start, i - start));
-            start = -1;
+// The lower-cased text as bytes for the ASCII words above: a character
+// outside ASCII becomes a byte no word holds, so it still separates tokens
+// and is never part of a match.
+std::string asciiOf(const QString& s) {
+    std::string bytes(std::size_t(s.size()), '\xff');
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (const char16_t c = s.at(i).unicode(); c < 0x80)
+            bytes[std::size_t(i)] = char(c);
+    }
+    return bytes;
+}
+
+// The words of a table by their first letter, each with its rank in the
+// table's order, so that a text is walked once instead of once per word.
+struct RankedWord {
+    int rank;
+    LabGroup group;
+    std::string_view word;
+};
+
+template <std::size_t N> auto byFirstLetter(const std::array<GroupWords, N>& table) {
+    std::array<std::vector<RankedWord>, 128> index;
+    int rank = 0;
+    for (const GroupWords& entry : table) {
+        for (const char* word : entry.words)
+            index[std::size_t(word[0])].push_back({rank++, entry.group, word});
+    }
+    return index;
+}
+
+bool isWordChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// The earliest word of the table that is a whole token of `s` (a run of a–z
+// and 0–9: anything else separates, a letter with a diacritic too).
+std::optional<LabGroup> firstToken(std::string_view s) {
+    static const auto index = byFirstLetter(kExactTokens);
+    const RankedWord* best = nullptr;
+    for (std::size_t start = 0; start < s.size();) {
+        if (!isWordChar(s[start])) {
+            ++start;
+            continue;
+        }
+        std::size_t end = start;
+        while (end < s.size() && isWordChar(s[end]))
+            ++end;
+        const std::string_view token = s.substr(start, end - start);
+        for (const RankedWord& w : index[std::size_t(token[0])]) {
+            if (w.word == token && (!best || w.rank < best->rank))
+                best = &w;
+        }
+        start = end;
+    }
+    return best ? std::optional(best->group) : std::nullopt;
+}
+
+// The earliest word of the table found anywhere in `s`.
+std::optional<LabGroup> firstFragment(std::string_view s) {
+    static const auto index = byFirstLetter(kFragments);
+    const RankedWord* best = nullptr;
+    for (std::size_t at = 0; at < s.size(); ++at) {
+        const auto c = static_cast<unsigned char>(s[at]);
+        if (c >= index.size())
+            continue;
+        for (const RankedWord& w : index[c]) {
+            if ((!best || w.rank < best->rank) && s.substr(at).starts_with(w.word))
+                best = &w;
         }
     }
-    return tokens;
+    return best ? std::optional(best->group) : std::nullopt;
 }
 
 } // namespace
 
 LabGroup labGroupOf(const LabResult& result) {
-    const QString s = rootLower(result.code + u'_' + result.marker);
-    const std::vector<QStringView> tokens = tokensOf(s);
-    for (const GroupWords& entry : kExactTokens) {
-        for (const char* word : entry.words) {
-            if (std::find(tokens.begin(), tokens.end(), QLatin1StringView(word)) != tokens.end())
-                return entry.group;
-        }
-    }
-    for (const GroupWords& entry : kFragments) {
-        for (const char* word : entry.words) {
-            if (s.contains(QLatin1StringView(word)))
-                return entry.group;
-        }
-    }
-    return LabGroup::other;
+    const std::string s = asciiOf(rootLower(result.code + u'_' + result.marker));
+    if (const auto group = firstToken(s))
+        return *group;
+    return firstFragment(s).value_or(LabGroup::other);
 }
 
 QString LabGroupText::label(LabGroup group) {

@@ -1,5 +1,6 @@
 #include "features/medical_history/history_insights.h"
 
+#include "features/medical_history/instant_compare.h"
 #include "features/medical_history/instant_sort.h"
 #include "features/medical_history/ordered_buckets.h"
 #include "l10n/t.h"
@@ -34,7 +35,11 @@ int markerCount(const std::vector<LabResult>& labs) {
 
 QStringList localFacts(const HistorySnapshot& s) {
     const QDateTime cutoff = s.loadedAt.addSecs(-kRecentSeconds);
-    const auto recent = [&](const QDateTime& at) { return at >= cutoff; };
+    const qint64 bound = cutoff.toMSecsSinceEpoch();
+    // QDateTime's order, whose invalid date-time comes before every other.
+    const auto recent = [&](const QDateTime& at) {
+        return !cutoff.isValid() || (at.isValid() && compareToInstant(at, bound) >= 0);
+    };
     const auto t = T();
     QStringList facts;
     if (!s.symptoms.empty()) {

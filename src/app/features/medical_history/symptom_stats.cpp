@@ -50,8 +50,14 @@ SymptomStat statOf(std::vector<const SymptomEntry*> entries) {
 
 std::vector<SymptomStat> symptomStats(const std::vector<SymptomEntry>& symptoms) {
     OrderedBuckets<QString, const SymptomEntry*> groups;
-    for (const SymptomEntry& symptom : symptoms)
-        groups.add(normalizeSymptomName(symptom.name), &symptom);
+    // A record writes the same few names over and over: each is folded once.
+    QHash<QString, QString> keys;
+    for (const SymptomEntry& symptom : symptoms) {
+        auto key = keys.constFind(symptom.name);
+        if (key == keys.constEnd())
+            key = keys.insert(symptom.name, normalizeSymptomName(symptom.name));
+        groups.add(*key, &symptom);
+    }
     std::vector<SymptomStat> stats;
     stats.reserve(groups.buckets().size());
     for (auto& [key, group] : groups.buckets())
@@ -65,8 +71,12 @@ std::vector<SymptomStat> symptomStats(const std::vector<SymptomEntry>& symptoms)
 }
 
 std::vector<RegionStat> regionStats(const std::vector<SymptomEntry>& symptoms) {
+    return regionStatsFrom(symptomStats(symptoms));
+}
+
+std::vector<RegionStat> regionStatsFrom(const std::vector<SymptomStat>& stats) {
     std::vector<RegionStat> regions;
-    for (const SymptomStat& stat : symptomStats(symptoms)) {
+    for (const SymptomStat& stat : stats) {
         auto it = std::find_if(regions.begin(), regions.end(),
                                [&](const RegionStat& r) { return r.region == stat.region; });
         if (it == regions.end())

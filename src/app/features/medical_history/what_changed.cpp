@@ -1,10 +1,12 @@
 #include "features/medical_history/history_insights.h"
 
+#include "features/medical_history/instant_compare.h"
 #include "l10n/t.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numeric>
 
 namespace zivazivu {
@@ -14,7 +16,8 @@ namespace {
 constexpr qint64 kWindowSeconds = 30 * 24 * 3600;
 
 // Bounds as instants: a comparison of local date-times converts both
-// through the time zone's rules, so each item is converted once.
+// through the time zone's rules, and an item far from every bound is not
+// converted at all.
 struct Windows {
     enum class Side { current, previous, neither };
 
@@ -30,16 +33,12 @@ struct Windows {
     // The current window holds both its ends; the previous one its start
     // but not the current window's start.
     Side sideOf(const QDateTime& t) const {
-        const qint64 ms = t.toMSecsSinceEpoch();
-        if (ms >= start && ms <= now)
-            return Side::current;
-        if (ms >= previousStart && ms < start)
-            return Side::previous;
-        return Side::neither;
+        if (compareToInstant(t, previousStart) < 0 || compareToInstant(t, now) > 0)
+            return Side::neither;
+        return compareToInstant(t, start) < 0 ? Side::previous : Side::current;
     }
     bool current(const QDateTime& t) const { return sideOf(t) == Side::current; }
-    bool previous(const QDateTime& t) const { return sideOf(t) == Side::previous; }
-    bool beforeStart(const QDateTime& t) const { return t.toMSecsSinceEpoch() < start; }
+    bool beforeStart(const QDateTime& t) const { return compareToInstant(t, start) < 0; }
 };
 
 std::optional<double> mean(const std::vector<double>& values) {
@@ -77,18 +76,28 @@ template <class Range, class Keep> int countIf(const Range& range, Keep keep) {
     return int(std::count_if(range.begin(), range.end(), keep));
 }
 
+// The key of QDateTime's order: an invalid date-time before every other.
+qint64 orderKey(const QDateTime& t) {
+    return t.isValid() ? t.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+}
+
 std::optional<ChangeItem> weightChange(const std::vector<BmiEntry>& weighIns, const Windows& w) {
-    std::vector<BmiEntry> sorted = weighIns;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const BmiEntry& a, const BmiEntry& b) {
-        return a.createdAt < b.createdAt;
-    });
+    // The latest of each side in time order, the later entry of equal times.
     const BmiEntry* lastCurrent = nullptr;
     const BmiEntry* lastBefore = nullptr;
-    for (const BmiEntry& entry : sorted) {
-        if (w.current(entry.createdAt))
-            lastCurrent = &entry;
-        else if (w.beforeStart(entry.createdAt))
-            lastBefore = &entry;
+    qint64 currentKey = 0;
+    qint64 beforeKey = 0;
+    for (const BmiEntry& entry : weighIns) {
+        const bool current = w.current(entry.createdAt);
+        if (!current && !w.beforeStart(entry.createdAt))
+            continue;
+        const qint64 key = orderKey(entry.createdAt);
+        const BmiEntry*& last = current ? lastCurrent : lastBefore;
+        qint64& lastKey = current ? currentKey : beforeKey;
+        if (!last || key >= lastKey) {
+            last = &entry;
+            lastKey = key;
+        }
     }
     if (!lastCurrent || !lastBefore)
         return std::nullopt;

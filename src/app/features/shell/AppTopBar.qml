@@ -107,6 +107,7 @@ Item {
         }
 
         TopBarIcon {
+            objectName: "topBarAssistant"
             Layout.leftMargin: 8
             icon: ShellGlyphs.chat
             tip: L10n.t.dsAsistent

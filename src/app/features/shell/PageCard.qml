@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zivazivu.Theme
 import Zivazivu.Widgets
+import Zivazivu.Features.Shell
 
 // The rounded card that holds the top bar and the pages, 10 px inside its
 // place, its content clipped to the corners.
@@ -16,6 +17,7 @@ Item {
     Rectangle {
         id: card
 
+        objectName: "pageCard"
         anchors.fill: parent
         anchors.margins: root.margin
         radius: 18
@@ -31,13 +33,48 @@ Item {
         }
     }
 
+    // The content is drawn straight into the window, clipped to the card's
+    // straight middle; only the two bands that hold the rounded corners go
+    // through a texture. A layer over the whole card was drawn again on
+    // every frame its pages changed, which doubled the cost of each frame
+    // of a page switch.
     Item {
-        id: body
+        id: middle
 
         anchors.fill: card
-        layer.enabled: true
-        layer.effect: RoundedMask {
-            radius: card.radius
+        anchors.topMargin: card.radius
+        anchors.bottomMargin: card.radius
+        clip: true
+        // The clip is for drawing only: the bands still take pointer input.
+        containmentMask: body
+
+        Item {
+            id: body
+
+            y: -card.radius
+            width: card.width
+            height: card.height
         }
+    }
+
+    CardBand {
+        x: card.x
+        y: card.y
+        width: card.width
+        height: card.radius
+        radius: card.radius
+        content: body
+        cardSize: Qt.size(card.width, card.height)
+    }
+
+    CardBand {
+        x: card.x
+        y: card.y + card.height - card.radius
+        width: card.width
+        height: card.radius
+        radius: card.radius
+        content: body
+        cardSize: Qt.size(card.width, card.height)
+        bandY: card.height - card.radius
     }
 }

@@ -1,5 +1,6 @@
 // Keeps the source inside a rounded box of `radius` and fades its left and
-// right edges over the given fractions of the width.
+// right edges over the given fractions of the width. The effect may cover
+// only a band of the box, placed at `boxOrigin` within it.
 #version 440
 
 layout(location = 0) in vec2 qt_TexCoord0;
@@ -9,6 +10,8 @@ layout(std140, binding = 0) uniform buf {
     mat4 qt_Matrix;
     float qt_Opacity;
     vec2 boxSize;
+    vec2 boxOrigin;
+    vec2 areaSize;
     float radius;
     float fadeStart;
     float fadeEnd;
@@ -17,7 +20,7 @@ layout(std140, binding = 0) uniform buf {
 layout(binding = 1) uniform sampler2D source;
 
 void main() {
-    vec2 p = qt_TexCoord0 * boxSize;
+    vec2 p = boxOrigin + qt_TexCoord0 * areaSize;
     vec2 halfSize = boxSize * 0.5;
     vec2 q = abs(p - halfSize) - (halfSize - vec2(radius));
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;

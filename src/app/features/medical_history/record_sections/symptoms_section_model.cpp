@@ -20,7 +20,7 @@ SymptomsView symptomsView(const std::vector<SymptomEntry>& symptoms,
         return view;
 
     const std::vector<SymptomStat> stats = symptomStats(symptoms);
-    const std::vector<RegionStat> regions = regionStats(symptoms);
+    const std::vector<RegionStat> regions = regionStatsFrom(stats);
     int peak = 1;
     for (const RegionStat& r : regions)
         peak = std::max(peak, r.count);

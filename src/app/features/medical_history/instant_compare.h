@@ -1,0 +1,30 @@
+// A date-time against an instant. Converting a local date-time goes through
+// the time zone's rules in the C library; its wall-clock reading differs from
+// its instant by less than a day, which settles any comparison with an
+// instant further away than that without converting.
+#pragma once
+
+#include <QDateTime>
+
+namespace zivazivu {
+
+// -1, 0 or 1 as `at` lies before, at or after the instant `bound` (in
+// milliseconds since the epoch). An invalid date-time stands where
+// QDateTime::toMSecsSinceEpoch puts it.
+inline int compareToInstant(const QDateTime& at, qint64 bound) {
+    if (at.timeSpec() == Qt::LocalTime && at.isValid()) {
+        // Wider than any zone's offset from UTC with its daylight saving.
+        constexpr qint64 kMargin = 2 * 24 * 3600 * 1000LL;
+        constexpr qint64 kEpochDay = 2440588; // the Julian day of 1970-01-01
+        const qint64 wall = (at.date().toJulianDay() - kEpochDay) * 24 * 3600 * 1000LL +
+                            at.time().msecsSinceStartOfDay();
+        if (wall < bound - kMargin)
+            return -1;
+        if (wall > bound + kMargin)
+            return 1;
+    }
+    const qint64 ms = at.toMSecsSinceEpoch();
+    return ms < bound ? -1 : (ms > bound ? 1 : 0);
+}
+
+} // namespace zivazivu
