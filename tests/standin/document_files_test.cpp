@@ -81,6 +81,27 @@ TEST_F(DocumentFilesTest, EachDemoDocumentHasRealFilesOfItsKind) {
     EXPECT_TRUE(pdfText(brokenBytes).trimmed().isEmpty());
 }
 
+// Documents with no file of their own still open: a photographed page for a
+// scan or a discharge note, a PDF titled after the document otherwise, one
+// for each file the document names.
+TEST_F(DocumentFilesTest, EveryOtherDocumentGetsAPaperOfItsKind) {
+    const auto [scan, scanBytes] = file(1014);
+    EXPECT_EQ(scan.at("mime").as_string(), "image/jpeg");
+    EXPECT_FALSE(QImage::fromData(scanBytes).isNull());
+
+    EXPECT_EQ(document(1015).at("attachments").as_array().size(), 2u);
+    for (std::size_t at = 0; at < 2; ++at) {
+        const auto [lab, labBytes] = file(1015, at);
+        EXPECT_EQ(lab.at("mime").as_string(), "application/pdf");
+        EXPECT_TRUE(pdfText(labBytes).contains(QStringLiteral("Laborator Carpati")));
+    }
+
+    profile = "102";
+    const auto [card, cardBytes] = file(1110);
+    EXPECT_EQ(card.at("mime").as_string(), "application/pdf");
+    EXPECT_TRUE(pdfText(cardBytes).contains(QStringLiteral("Fisa de vaccinari")));
+}
+
 TEST_F(DocumentFilesTest, TheSchoolNoteIsAWordFile) {
     profile = "102";
     const auto [note, bytes] = file(1111);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -226,6 +227,44 @@ std::vector<std::function<DemoFile()>> filesFor(qint64 documentId) {
     }
 }
 
+// Latin letters without their marks: the hand-written PDFs' Helvetica has
+// no glyphs beyond ASCII.
+QByteArray plainAscii(const QString& text) {
+    QByteArray plain;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D))
+        if (c.unicode() < 0x80)
+            plain += char(c.unicode());
+    return plain.simplified();
+}
+
+// A document the demo draws nothing particular for gets a paper of its kind
+// for each file it names, so that every file listed opens.
+std::vector<std::function<DemoFile()>> papersFor(const object& document) {
+    const value* type = document.if_contains("document_type");
+    const bool photographed = type && type->is_string() &&
+                              (type->as_string() == "scan" || type->as_string() == "discharge");
+    const value* title = document.if_contains("title");
+    const QByteArray heading =
+        title && title->is_string()
+            ? plainAscii(QString::fromUtf8(title->as_string().data(),
+                                           qsizetype(title->as_string().size())))
+            : QByteArray("Document");
+    const value* attachments = document.if_contains("attachments");
+    const int count = attachments && attachments->is_array()
+                          ? std::max(1, int(attachments->as_array().size()))
+                          : 1;
+    std::vector<std::function<DemoFile()>> papers;
+    for (int page = 1; page <= count; ++page)
+        papers.push_back([=] {
+            if (photographed)
+                return DemoFile{paperImage(12 + 3 * page, page % 2 ? -1.5 : 1.0, "JPEG"),
+                                QStringLiteral("pagina-%1.jpg").arg(page), "image/jpeg"};
+            return DemoFile{textPdf({{heading}}, heading),
+                            QStringLiteral("document-%1.pdf").arg(page), "application/pdf"};
+        });
+    return papers;
+}
+
 } // namespace
 
 QByteArray wordDocument(const QStringList& paragraphs) {
@@ -273,9 +312,9 @@ void addDemoDocuments(JsonStore& store, MediaLibrary& media) {
                     kept = kept && mediaId.is_int64() && media.find(mediaId.as_int64());
             if (kept)
                 continue;
-            const std::vector<std::function<DemoFile()>> made = filesFor(id->as_int64());
+            std::vector<std::function<DemoFile()>> made = filesFor(id->as_int64());
             if (made.empty())
-                continue;
+                made = papersFor(document);
             array ids;
             for (const std::function<DemoFile()>& make : made) {
                 DemoFile file = make();
