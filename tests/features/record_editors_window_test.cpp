@@ -1,6 +1,6 @@
 // The allergies editor in a real window against a scripted app and AI
 // server: the remembered fact's card, and the sheet worked from the
-// keyboard, with screenshots to look at.
+// keyboard, with kept pictures of both in either theme.
 #include "features/allergies/allergies_page_state.h"
 
 #include "core/theme/bundled_fonts.h"
@@ -10,6 +10,7 @@
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
 #include "support/window_screenshot.h"
+#include "theme/m_tokens.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -81,10 +82,12 @@ protected:
     }
 
     void shoot(const char* name) {
-        animations.advanceBy(1s);
-        const QImage image = captureWindow(view);
-        ASSERT_FALSE(image.isNull());
-        EXPECT_FALSE(saveScreenshot(image, QString::fromLatin1(name)).isEmpty());
+        auto* theme = view.engine()->singletonInstance<MTokens*>(
+            qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
+        ASSERT_TRUE(theme);
+        shootBothThemes(
+            view, *theme, [this] { animations.advanceBy(1s); }, QString::fromLatin1(name),
+            u"tests/features/allergies/reference"_s);
     }
 
     QQuickView view;
