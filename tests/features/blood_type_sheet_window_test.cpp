@@ -1,5 +1,6 @@
 // The blood type sheet in a real window: what its closes report, keyboard
-// use, and screenshots to look at.
+// use, and its kept pictures in either theme and with less motion.
+#include "core/reduce_motion.h"
 #include "core/theme/bundled_fonts.h"
 #include "qml_plugins.h"
 #include "services/app_server_fixture.h"
@@ -7,6 +8,7 @@
 #include "support/qml_warning_catcher.h"
 #include "support/scene_items.h"
 #include "support/window_screenshot.h"
+#include "theme/m_tokens.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -22,11 +24,24 @@ using namespace zivazivu::testing;
 
 namespace {
 
+// The platform asking for less motion.
+class StillMotion final : public zivazivu::ReduceMotion {
+public:
+    bool reduced() const override { return true; }
+};
+
 class BloodTypeSheetWindow : public AppServerTest {
 protected:
     static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
 
-    BloodTypeSheetWindow() {
+    BloodTypeSheetWindow()
+        : BloodTypeSheetWindow(false) {}
+
+    // The drop reads the preference once, when the sheet is made.
+    explicit BloodTypeSheetWindow(bool lessMotion)
+        : m_lessMotion(lessMotion) {
+        if (lessMotion)
+            zivazivu::ReduceMotion::install(std::make_unique<StillMotion>());
         zivazivu::loadBundledFonts();
         engine.addImportPath(u"qrc:/"_s);
         QQmlComponent component(&engine);
@@ -47,6 +62,8 @@ protected:
 
     ~BloodTypeSheetWindow() override {
         EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join(u'\n').toStdString();
+        if (m_lessMotion)
+            zivazivu::ReduceMotion::install(nullptr);
     }
 
     QObject* sheet() const { return root->findChild<QObject*>(u"sheet"_s); }
@@ -69,12 +86,37 @@ protected:
 
     QStringList reports() const { return root->property("reports").toStringList(); }
 
+    zivazivu::MTokens* tokens() {
+        return engine.singletonInstance<zivazivu::MTokens*>(
+            qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
+    }
+
+    void shoot(const QString& name) {
+        shootAndCompare(window, name, u"tests/features/blood_type/reference"_s);
+    }
+
+    // The wave's phase of the drop.
+    qreal dropPhase() {
+        const QQuickItem* drop = findSceneItem(window, u"bt-drop"_s, SceneSearch::shownOnly);
+        EXPECT_TRUE(drop);
+        return drop ? drop->property("phase").toReal() : -1;
+    }
+
     QQmlEngine engine;
     QmlWarningCatcher catcher{engine};
     std::unique_ptr<QObject> object;
     QQuickItem* root = nullptr;
     QQuickWindow window;
     ManualAnimationDriver animations;
+
+private:
+    bool m_lessMotion = false;
+};
+
+class BloodTypeSheetWithLessMotion : public BloodTypeSheetWindow {
+protected:
+    BloodTypeSheetWithLessMotion()
+        : BloodTypeSheetWindow(true) {}
 };
 
 TEST_F(BloodTypeSheetWindow, SkipAfterTheSaveStillReportsTheSavedCode) {
@@ -127,18 +169,45 @@ TEST_F(BloodTypeSheetWindow, WhileTheSaveRunsNothingClosesTheSheet) {
     EXPECT_EQ(reports(), QStringList{QString()});
 }
 
+// The sheet as it fills and saves, in either theme.
 TEST_F(BloodTypeSheetWindow, Screenshots) {
+    ASSERT_TRUE(tokens());
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        const QString theme = dark ? u"_dark"_s : u"_light"_s;
+        tokens()->setDark(dark);
+        openWith(QString(), false);
+        shoot(u"blood_type_sheet_empty"_s + theme);
+        tap(u"bt-group-0"_s);
+        animations.advanceBy(1s);
+        shoot(u"blood_type_sheet_group"_s + theme);
+        tap(u"bt-rh--"_s);
+        animations.advanceBy(1s);
+        shoot(u"blood_type_sheet_complete"_s + theme);
+        tap(u"bt-save"_s);
+        animations.advanceBy(300ms);
+        shoot(u"blood_type_sheet_saved"_s + theme);
+        animations.advanceBy(1s);
+        ASSERT_FALSE(sheet()->property("opened").toBool());
+    }
+    tokens()->setDark(false);
+}
+
+TEST_F(BloodTypeSheetWindow, TheDropsWaveMoves) {
     openWith(QString(), false);
-    shootWindow(window, u"blood_type_sheet_empty"_s);
-    tap(u"bt-group-0"_s);
-    animations.advanceBy(1s);
-    shootWindow(window, u"blood_type_sheet_group"_s);
-    tap(u"bt-rh--"_s);
-    animations.advanceBy(1s);
-    shootWindow(window, u"blood_type_sheet_complete"_s);
-    tap(u"bt-save"_s);
-    animations.advanceBy(300ms);
-    shootWindow(window, u"blood_type_sheet_saved"_s);
+    const qreal before = dropPhase();
+    animations.advanceBy(700ms);
+    EXPECT_NE(dropPhase(), before);
+}
+
+TEST_F(BloodTypeSheetWithLessMotion, TheDropsWaveStandsStill) {
+    openWith(QString(), false);
+    tap(u"bt-group-A"_s);
+    tap(u"bt-rh-+"_s);
+    const qreal before = dropPhase();
+    animations.advanceBy(2s);
+    EXPECT_EQ(dropPhase(), before);
+    shoot(u"blood_type_sheet_less_motion"_s);
 }
 
 } // namespace

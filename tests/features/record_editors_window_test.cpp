@@ -1,15 +1,19 @@
-// The allergies editor in a real window against a scripted app and AI
-// server: the remembered fact's card, and the sheet worked from the
-// keyboard, with screenshots to look at.
+// The record editors in a real window against a scripted app and AI
+// server: the allergies' remembered fact's card and sheet worked from the
+// keyboard, and the vaccinations' next dose and sheet on a fixed day, with
+// kept pictures of them in either theme.
 #include "features/allergies/allergies_page_state.h"
+#include "pages/medical_history/immunizations_page_state.h"
 
 #include "core/theme/bundled_fonts.h"
 #include "qml_plugins.h"
 #include "services/app_server_fixture.h"
 #include "support/manual_animation_driver.h"
+#include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
 #include "support/window_screenshot.h"
+#include "theme/m_tokens.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -27,11 +31,11 @@ using namespace zivazivu::testing;
 
 namespace {
 
-class AllergiesWindow : public AppServerTest {
+class EditorWindow : public AppServerTest {
 protected:
     static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
 
-    AllergiesWindow() {
+    EditorWindow() {
         MemoryPreferencesStore::installFresh();
         loadBundledFonts();
         DeploymentSettings settings = DeploymentSettings::instance();
@@ -41,25 +45,12 @@ protected:
         view.setResizeMode(QQuickView::SizeRootObjectToView);
     }
 
-    void open() {
-        server.setReply(
-            "GET", "/history/allergies",
-            jsonReply(200, R"([{"id":1,"substance":"Polen de ambrozie","category":"environment",)"
-                           R"("severity":"severe","reaction":"strănut"},)"
-                           R"({"id":2,"substance":"Lactoză","kind":"intolerance",)"
-                           R"("external":true,"external_source":"Clinica Sfânta Elena"}])"));
-        server.setReply(
-            "GET", "/ai/memory",
-            jsonReply(200, R"([{"id":21,"kind":"allergy",)"
-                           R"("text":"Sunt alergică la ibuprofen.","details":{"since":"2019"}}])"));
+    void show(const QString& page) {
         view.resize(900, 900);
-        view.setSource(QUrl(u"qrc:/Zivazivu/Features/Allergies/AllergiesPage.qml"_s));
+        view.setSource(QUrl(page));
         ASSERT_TRUE(view.rootObject());
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        page = view.rootObject()->findChild<AllergiesPageState*>();
-        ASSERT_TRUE(page);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->loaded(); }, 5000));
     }
 
     // Popups hang in the item tree only, under the window's overlay.
@@ -80,16 +71,43 @@ protected:
             QTest::keyClick(&view, *c);
     }
 
-    void shoot(const char* name) {
-        animations.advanceBy(1s);
-        const QImage image = captureWindow(view);
-        ASSERT_FALSE(image.isNull());
-        EXPECT_FALSE(saveScreenshot(image, QString::fromLatin1(name)).isEmpty());
+    void shoot(const char* name, const QString& referenceDir) {
+        auto* theme = view.engine()->singletonInstance<MTokens*>(
+            qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
+        ASSERT_TRUE(theme);
+        shootBothThemes(
+            view, *theme, [this] { animations.advanceBy(1s); }, QString::fromLatin1(name),
+            referenceDir);
     }
 
     QQuickView view;
     QmlWarningCatcher catcher{*view.engine()};
     ManualAnimationDriver animations;
+};
+
+class AllergiesWindow : public EditorWindow {
+protected:
+    void open() {
+        server.setReply(
+            "GET", "/history/allergies",
+            jsonReply(200, R"([{"id":1,"substance":"Polen de ambrozie","category":"environment",)"
+                           R"("severity":"severe","reaction":"strănut"},)"
+                           R"({"id":2,"substance":"Lactoză","kind":"intolerance",)"
+                           R"("external":true,"external_source":"Clinica Sfânta Elena"}])"));
+        server.setReply(
+            "GET", "/ai/memory",
+            jsonReply(200, R"([{"id":21,"kind":"allergy",)"
+                           R"("text":"Sunt alergică la ibuprofen.","details":{"since":"2019"}}])"));
+        ASSERT_NO_FATAL_FAILURE(show(u"qrc:/Zivazivu/Features/Allergies/AllergiesPage.qml"_s));
+        page = view.rootObject()->findChild<AllergiesPageState*>();
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->loaded(); }, 5000));
+    }
+
+    void shoot(const char* name) {
+        EditorWindow::shoot(name, u"tests/features/allergies/reference"_s);
+    }
+
     AllergiesPageState* page = nullptr;
 };
 
@@ -142,6 +160,54 @@ TEST_F(AllergiesWindow, TheSheetSavesWithReturnAndEscapeLeavesItUnsaved) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(sent[0].body.startsWith(R"({"substance":"Praf","category":"other")"))
         << sent[0].body.toStdString();
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// A Monday morning in Bucharest (the tests' time zone).
+const QDateTime kNow(QDate(2026, 12, 14), QTime(9, 0), Qt::UTC);
+
+class ImmunizationsWindow : public EditorWindow {
+protected:
+    ImmunizationsWindow() { clock.install(); }
+
+    void open() {
+        server.setReply("GET", "/history/immunizations",
+                        jsonReply(200, R"([{"id":1,"name":"Tetanos","date":"2019-05-01",)"
+                                       R"("next_dose_date":"2026-12-21","dose_number":2,)"
+                                       R"("series_doses":3},)"
+                                       R"({"id":2,"name":"Gripal","date":"2025-10-01",)"
+                                       R"("external":true,"external_source":"Școala 12"}])"));
+        ASSERT_NO_FATAL_FAILURE(
+            show(u"qrc:/Zivazivu/Pages/MedicalHistory/ImmunizationsPage.qml"_s));
+        page = view.rootObject()->findChild<ImmunizationsPageState*>();
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->loaded(); }, 5000));
+    }
+
+    void shoot(const char* name) {
+        EditorWindow::shoot(name, u"tests/features/immunizations/reference"_s);
+    }
+
+    ManualClock clock{kNow};
+    ImmunizationsPageState* page = nullptr;
+};
+
+TEST_F(ImmunizationsWindow, TheNextDoseLeadsAndTheSheetOpensOnToday) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_TRUE(page->nextDue().isValid());
+    EXPECT_TRUE(item(u"nextDue"_s));
+    shoot("immunizations_next_dose");
+    QMetaObject::invokeMethod(view.rootObject(), "addNew");
+    animations.advanceBy(1s);
+    QQuickItem* name = item(u"name"_s);
+    ASSERT_TRUE(name);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return name->hasActiveFocus(); }, 2000));
+    type("Hepatita B");
+    shoot("immunization_sheet");
+    QTest::keyClick(&view, Qt::Key_Escape);
+    animations.advanceBy(1s);
+    EXPECT_TRUE(server.requestsTo("POST", "/history/immunizations").empty());
     EXPECT_TRUE(catcher.warnings().isEmpty())
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
 }

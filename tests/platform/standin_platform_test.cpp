@@ -1,14 +1,17 @@
 #include "core/auth/mac_os_rest_auth.h"
 #include "core/deployment_settings.h"
 #include "core/network/dio_client.h"
+#include "core/platform/platform_conventions.h"
 #include "core/platform/platform_reads.h"
 #include "core/platform/platform_session.h"
+#include "fhir_resources.h"
 #include "standin/standin.h"
 #include "state/active_profile_state.h"
 #include "support/memory_preferences_store.h"
 #include "support/sync_wait.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
 #include <set>
@@ -78,13 +81,20 @@ private:
 };
 
 // The records from elsewhere that the readers are meant to drop or convert
-// (a unit, a status, a "no known allergy" code): reading one of them wrongly
+// (a unit, a status, a "no known allergy" code, a statement not of the
+// application, a vaccination dated by words): reading one of them wrongly
 // is another fault, not a refusal this test looks for.
 const std::set<std::string>& deliberatelyOdd() {
     static const std::set<std::string> ids{
-        "vacanta-ioana-temperatura", "pediatrie-ioana-arahide",
-        "pediatrie-ioana-dermatita", "spital-elena-tensiune-externare",
-        "spital-elena-puls",         "spital-elena-fara-alergii-alimentare",
+        "vacanta-ioana-temperatura",
+        "pediatrie-ioana-arahide",
+        "pediatrie-ioana-dermatita",
+        "spital-elena-tensiune-externare",
+        "spital-elena-puls",
+        "spital-elena-fara-alergii-alimentare",
+        "example001",
+        "example003",
+        "historical",
     };
     return ids;
 }
@@ -94,11 +104,12 @@ struct Search {
     std::vector<std::pair<QString, QString>> parameters;
 };
 
-// The resources of one search as the readers make it.
-std::vector<boost::json::object> searched(const PlatformHandle& handle, const Search& search) {
+// The resources of one search as the readers make it, at most `count`.
+std::vector<boost::json::object> searched(const PlatformHandle& handle, const Search& search,
+                                          int count = 200) {
     std::vector<std::pair<QString, QString>> query{{u"patient"_s, handle.patientId}};
     query.insert(query.end(), search.parameters.begin(), search.parameters.end());
-    query.emplace_back(u"_count"_s, u"200"_s);
+    query.emplace_back(u"_count"_s, QString::number(count));
     const boost::json::object bundle = syncWait(handle.client->fhir.search(search.type, query));
     std::vector<boost::json::object> resources;
     for (const json::Object* resource :
@@ -209,6 +220,86 @@ TEST_F(StandinPlatformTest, TheOwnEntriesKeepTheirIdsAndFilesOnThePlatform) {
     ASSERT_NE(discharge, documents->end());
     EXPECT_EQ(discharge->files.size(), 3u);
     EXPECT_TRUE(discharge->files.front().url.startsWith(u"http://127.0.0.1:"_s));
+}
+
+// The searchsets published for the parent by another system, as the shared
+// fixtures hold them: their entries reach her searches unchanged but for the
+// patient, carry no id of the application and read as records from
+// elsewhere; no other person of the family gets them.
+TEST_F(StandinPlatformTest, TheParentsSearchesCarryThePublishedSearchsetsEntries) {
+    const auto handleOf = [](qint64 personId) {
+        ActiveProfileState::instance().setProfilesForTesting(
+            {person(101), person(102), person(103)}, person(personId));
+        return syncWait(PlatformSession::instance().forProfile());
+    };
+    const std::optional<PlatformHandle> parent = handleOf(103);
+    ASSERT_TRUE(parent);
+    const std::optional<PlatformHandle> holder = handleOf(101);
+    ASSERT_TRUE(holder);
+    for (const char* type : {"Observation", "MedicationStatement", "Immunization",
+                             "AllergyIntolerance", "Condition", "DocumentReference"}) {
+        SCOPED_TRACE(type);
+        const boost::json::object published = zivazivu::testing::fixture(
+            (std::string("r4/searchset/searchset-") + type + ".json").c_str());
+        // Of the whole record: the published ones are years older than hers.
+        const auto found = searched(*parent, {QString::fromLatin1(type), {}}, 100000);
+        const auto others = searched(*holder, {QString::fromLatin1(type), {}}, 100000);
+        ASSERT_FALSE(published.at("entry").as_array().empty());
+        for (const boost::json::value& entry : published.at("entry").as_array()) {
+            const boost::json::object& resource = entry.at("resource").as_object();
+            SCOPED_TRACE(std::string(resource.at("id").as_string()));
+            const auto served = std::find_if(found.begin(), found.end(), [&](const auto& r) {
+                return r.at("id") == resource.at("id");
+            });
+            ASSERT_NE(served, found.end());
+            const char* reference = resource.contains("patient") ? "patient" : "subject";
+            EXPECT_EQ(served->at(reference).at("reference"), "Patient/pat-103");
+            for (const char* kept : {"code", "vaccineCode", "medicationCodeableConcept",
+                                     "valueQuantity", "component"}) {
+                if (const boost::json::value* value = resource.if_contains(kept)) {
+                    EXPECT_EQ(served->at(kept), *value) << kept;
+                }
+            }
+            EXPECT_EQ(boost::json::serialize(*served).find("urn:zivazivu:tamsel:"),
+                      std::string::npos);
+            EXPECT_TRUE(std::none_of(others.begin(), others.end(), [&](const auto& r) {
+                return r.at("id") == resource.at("id");
+            }));
+        }
+    }
+
+    ActiveProfileState::instance().setProfilesForTesting({person(101), person(102), person(103)},
+                                                         person(103));
+    const auto allergies = syncWait(PlatformReads::allergies());
+    ASSERT_TRUE(allergies);
+    const auto cashew =
+        std::find_if(allergies->begin(), allergies->end(),
+                     [](const AllergyEntry& a) { return a.substance == u"Cashew nuts"_s; });
+    ASSERT_NE(cashew, allergies->end());
+    EXPECT_TRUE(cashew->external);
+    EXPECT_EQ(cashew->id, platform::externalId(u"AllergyIntolerance"_s, u"example"_s));
+    const auto diseases = syncWait(PlatformReads::diseases());
+    ASSERT_TRUE(diseases);
+    EXPECT_TRUE(std::any_of(diseases->begin(), diseases->end(), [](const DiseaseEntry& d) {
+        return d.external && d.name == u"Asthma"_s;
+    }));
+}
+
+// The demo runs on a clone alone, so the seed keeps its own copies.
+TEST(StandinPlatformSeed, KeepsTheSharedSearchsetsUnchanged) {
+    const QDir seed(
+        QDir(qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR")).filePath(u"tools/standin/seed/fhir"_s));
+    const QDir shared(QStringLiteral(ZIVAZIVU_FIXTURES_DIR "/fhir/r4/searchset"));
+    const QStringList names = shared.entryList({u"searchset-*.json"_s}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QFile copy(seed.filePath(name));
+        QFile original(shared.filePath(name));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), original.readAll());
+    }
 }
 
 TEST_F(StandinPlatformTest, AnotherAccountsPersonGetsNoPlatformHandle) {

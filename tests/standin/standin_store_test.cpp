@@ -76,6 +76,22 @@ TEST(StandinStore, RefusesSeedsItCannotUseWithTheFileAndTheReason) {
          {{"a.json", anchor}, {"b.json", R"({"platform":{"x":{"$include":"../a.json"}}})"}},
          "b.json",
          "is not a file of the seed folder"},
+        {"bundle entries outside a list",
+         {{"a.json", anchor}, {"b.json", R"({"platform":{"x":{"$include_entries":"c.json"}}})"}},
+         "b.json",
+         "platform.x: the entries of a bundle stand only in a list"},
+        {"bundle entries of no bundle",
+         {{"a.json", anchor},
+          {"b.json", R"({"platform":{"x":[{"$include_entries":"c.json"}]}})"},
+          {"c.json", R"({"resourceType":"Patient"})"}},
+         "b.json",
+         "platform.x[0]: the included file is no bundle with entries"},
+        {"bundle entry without a resource",
+         {{"a.json", anchor},
+          {"b.json", R"({"platform":{"x":[{"$include_entries":"c.json"}]}})"},
+          {"c.json", R"({"entry":[{"fullUrl":"urn:x"}]})"}},
+         "b.json",
+         "an entry of the included bundle has no resource"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,9 +122,14 @@ TEST(StandinStore, MergesTheSeedFilesAndMovesTheirDatesToTheDay) {
              R"({"anchor_day":"2026-12-14","record":{"101":{"labs":[{"id":7,"measured_at":"2026-12-10"}]}}})"},
          std::pair{
              "b.json",
-             R"({"record":{"102":{"labs":[]}},"platform":{"p":{"$include":"fhir/r.json","id":"x"}}})"},
+             R"({"record":{"102":{"labs":[]}},"platform":{"p":{"$include":"fhir/r.json","id":"x"},)"
+             R"("q":[{"id":"own"},{"$include_entries":"fhir/s.json","subject":"P"}]}})"},
          std::pair{"fhir/r.json",
-                   R"({"id":"published","effectiveDateTime":"2026-12-14T08:30:00+02:00"})"}}) {
+                   R"({"id":"published","effectiveDateTime":"2026-12-14T08:30:00+02:00"})"},
+         std::pair{
+             "fhir/s.json",
+             R"({"resourceType":"Bundle","entry":[{"fullUrl":"urn:a","resource":)"
+             R"({"id":"a","subject":"X","recordedDate":"2026-12-13"}},{"resource":{"id":"b"}}]})"}}) {
         QDir(dir.path()).mkpath(QStringLiteral("fhir"));
         QFile file(dir.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -122,9 +143,12 @@ TEST(StandinStore, MergesTheSeedFilesAndMovesTheirDatesToTheDay) {
     EXPECT_EQ(json::serialize(*seed.store.find("record")),
               R"({"101":{"labs":[{"id":7,"measured_at":"2026-12-31"}]},"102":{"labs":[]}})");
     EXPECT_EQ(json::serialize(*seed.store.find("platform")),
-              R"({"p":{"id":"x","effectiveDateTime":"2027-01-04T08:30:00+02:00"}})");
+              R"({"p":{"id":"x","effectiveDateTime":"2027-01-04T08:30:00+02:00"},)"
+              R"("q":[{"id":"own"},{"id":"a","subject":"P","recordedDate":"2027-01-03"},)"
+              R"({"id":"b","subject":"P"}]})");
     EXPECT_EQ(seed.store.find("anchor_day"), nullptr);
     EXPECT_TRUE(seed.ids.contains("7") && seed.ids.contains(R"("x")"));
+    EXPECT_TRUE(seed.ids.contains(R"("a")") && seed.ids.contains(R"("b")"));
     EXPECT_EQ(seed.fingerprint.size(), 64);
 }
 

@@ -1,6 +1,7 @@
 #include "support/window_screenshot.h"
 
 #include "support/reference_image.h"
+#include "theme/m_tokens.h"
 
 #include <QDir>
 #include <QQuickWindow>
@@ -46,6 +47,17 @@ void shootAndCompare(QQuickWindow& window, const QString& name, const QString& r
     EXPECT_FALSE(saveScreenshot(image, name).isEmpty());
     expectLooksLikeReference(image,
                              referenceDir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void shootBothThemes(QQuickWindow& window, MTokens& theme, const std::function<void()>& settle,
+                     const QString& name, const QString& referenceDir) {
+    settle();
+    shootAndCompare(window, name + QStringLiteral("_light"), referenceDir);
+    theme.setDark(true);
+    settle();
+    shootAndCompare(window, name + QStringLiteral("_dark"), referenceDir);
+    theme.setDark(false);
+    settle();
 }
 
 } // namespace zivazivu::testing

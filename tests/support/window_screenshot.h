@@ -7,8 +7,13 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 class QQuickWindow;
+
+namespace zivazivu {
+class MTokens;
+}
 
 namespace zivazivu::testing {
 
@@ -28,5 +33,11 @@ void shootWindow(QQuickWindow& window, const QString& name);
 // Captures and saves the window as shootWindow does, then compares it with
 // the kept reference <referenceDir>/<name>.png of the source tree.
 void shootAndCompare(QQuickWindow& window, const QString& name, const QString& referenceDir);
+
+// Compares the window as shootAndCompare does in the light theme
+// (<name>_light) and in the dark (<name>_dark), `settle` letting the
+// colours' animations end after each switch; the light theme stays.
+void shootBothThemes(QQuickWindow& window, MTokens& theme, const std::function<void()>& settle,
+                     const QString& name, const QString& referenceDir);
 
 } // namespace zivazivu::testing

@@ -16,6 +16,7 @@ using boost::json::value;
 
 constexpr std::string_view kAnchor = "anchor_day";
 constexpr std::string_view kInclude = "$include";
+constexpr std::string_view kEntries = "$include_entries";
 
 // The lists of a person's record under "record".
 const std::set<std::string>& recordLists() {
@@ -66,27 +67,28 @@ private:
 
     void include(value& item, const QString& path) {
         if (item.is_array()) {
-            for (std::size_t i = 0; i < item.as_array().size(); ++i)
-                include(item.as_array()[i], path + QStringLiteral("[%1]").arg(i));
+            boost::json::array expanded;
+            for (std::size_t i = 0; i < item.as_array().size(); ++i) {
+                value& element = item.as_array()[i];
+                const QString at = path + QStringLiteral("[%1]").arg(i);
+                if (element.is_object() && element.as_object().contains(kEntries)) {
+                    for (value& resource : entries(element.as_object(), at))
+                        expanded.push_back(std::move(resource));
+                    continue;
+                }
+                include(element, at);
+                expanded.push_back(std::move(element));
+            }
+            item = std::move(expanded);
             return;
         }
         if (!item.is_object())
             return;
         object& members = item.as_object();
-        if (const value* source = members.if_contains(kInclude)) {
-            if (!source->is_string())
-                fail(path + QStringLiteral(": the include is not a file name"));
-            const QString including = m_file;
-            const QString name = fromJson(source->as_string());
-            if (QDir::isAbsolutePath(name) || name.split(u'/').contains(QStringLiteral("..")))
-                fail(path + QStringLiteral(": \"%1\" is not a file of the seed folder").arg(name));
-            object included = parsed(name);
-            m_file = including;
-            for (auto& [key, member] : members) {
-                if (key != kInclude)
-                    included[key] = std::move(member);
-            }
-            members = std::move(included);
+        if (members.contains(kEntries))
+            fail(path + QStringLiteral(": the entries of a bundle stand only in a list"));
+        if (members.contains(kInclude)) {
+            members = overlaid(included(members.at(kInclude), path), members, kInclude);
             return;
         }
         for (auto& [key, member] : members)
@@ -94,6 +96,45 @@ private:
                     path.isEmpty()
                         ? QString::fromUtf8(key.data(), qsizetype(key.size()))
                         : path + u'.' + QString::fromUtf8(key.data(), qsizetype(key.size())));
+    }
+
+    // The object of the file an include names, which must be of the folder.
+    object included(const value& source, const QString& path) {
+        if (!source.is_string())
+            fail(path + QStringLiteral(": the include is not a file name"));
+        const QString including = m_file;
+        const QString name = fromJson(source.as_string());
+        if (QDir::isAbsolutePath(name) || name.split(u'/').contains(QStringLiteral("..")))
+            fail(path + QStringLiteral(": \"%1\" is not a file of the seed folder").arg(name));
+        object contents = parsed(name);
+        m_file = including;
+        return contents;
+    }
+
+    // The resources of the bundle's entries, each with the other members set
+    // over it.
+    boost::json::array entries(const object& members, const QString& path) {
+        const object bundle = included(members.at(kEntries), path);
+        const value* list = bundle.if_contains("entry");
+        if (!list || !list->is_array())
+            fail(path + QStringLiteral(": the included file is no bundle with entries"));
+        boost::json::array resources;
+        for (const value& entry : list->as_array()) {
+            const value* resource =
+                entry.is_object() ? entry.as_object().if_contains("resource") : nullptr;
+            if (!resource || !resource->is_object())
+                fail(path + QStringLiteral(": an entry of the included bundle has no resource"));
+            resources.push_back(overlaid(resource->as_object(), members, kEntries));
+        }
+        return resources;
+    }
+
+    static object overlaid(object base, const object& over, std::string_view skipped) {
+        for (const auto& [key, member] : over) {
+            if (key != skipped)
+                base[key] = member;
+        }
+        return base;
     }
 
     QString m_dir;

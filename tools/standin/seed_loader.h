@@ -5,6 +5,8 @@
 // moves by the days from it to the day asked for. An object
 // {"$include": "fhir/x.json", ...} stands for the object of that file (a
 // published record kept as it was published), with the other members set
+// over it. In a list, {"$include_entries": "fhir/b.json", ...} stands for
+// the resources of that bundle's entries, each with the other members set
 // over it.
 #pragma once
 

@@ -1,6 +1,7 @@
-// The documents screen in a real window against the stand-in's demo family:
-// the grid with the files' real pictures and first pages, the detail of a
-// document of three photos, and the cards of filters that leave nothing.
+// The documents screen in a real window against the stand-in's demo family
+// on a fixed day, so that its pictures can be kept: the grid with the files'
+// real pictures and first pages, the detail of a document of three photos
+// and of lab results, and the cards of filters that leave nothing.
 #include "features/documents/documents_screen_state.h"
 #include "features/documents/pdf_first_page_cache.h"
 #include "features/documents/pdf_first_page_images.h"
@@ -11,6 +12,7 @@
 #include "qml_plugins.h"
 #include "services/standin_round_trip_fixture.h"
 #include "support/manual_animation_driver.h"
+#include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
 #include "support/scene_items.h"
@@ -31,8 +33,8 @@ using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::ManualClock;
 using zivazivu::testing::QmlWarningCatcher;
-using zivazivu::testing::shootWindow;
 
 namespace {
 
@@ -70,12 +72,17 @@ QStringList unexpected(const QStringList& warnings) {
     return left;
 }
 
+// A Monday morning in Bucharest (the tests' time zone).
+const QDateTime kNow(QDate(2026, 12, 14), QTime(9, 0), Qt::UTC);
+
 class DocumentsWindow : public zivazivu::testing::StandinRoundTrip {
 protected:
     static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
 
-    DocumentsWindow() {
+    DocumentsWindow()
+        : StandinRoundTrip(kNow) {
         zivazivu::testing::MemoryPreferencesStore::installFresh();
+        clock.install();
         PdfFirstPageCache::setForTesting({}, {}, [] { return QString(); });
         CurrentLocale::set(QLocale(u"en"_s));
         loadBundledFonts();
@@ -123,16 +130,29 @@ protected:
             20000);
     }
 
-    void shootBothThemes(const QString& name) {
-        animations.advanceBy(1s);
-        shootWindow(*view, name + u"_light"_s);
-        tokens()->setDark(true);
-        animations.advanceBy(1s);
-        shootWindow(*view, name + u"_dark"_s);
-        tokens()->setDark(false);
-        animations.advanceBy(1s);
+    // No picture of the scene loading any more, and at least `ready` shown.
+    [[nodiscard]] bool picturesSettled(int ready) {
+        return settleUntil([&] {
+            int shown = 0;
+            for (QQuickItem* image : images(view->contentItem())) {
+                const int status = image->property("status").toInt();
+                if (status == 2) // Loading
+                    return false;
+                shown += status == 1;
+            }
+            return shown >= ready;
+        });
     }
 
+    void shootBothThemes(const QString& name) {
+        ASSERT_TRUE(picturesSettled(0));
+        ASSERT_TRUE(tokens());
+        zivazivu::testing::shootBothThemes(
+            *view, *tokens(), [this] { animations.advanceBy(1s); }, name,
+            u"tests/features/documents/reference"_s);
+    }
+
+    ManualClock clock{kNow};
     QQmlEngine engine;
     QmlWarningCatcher catcher{engine};
     ManualAnimationDriver animations;
@@ -163,16 +183,7 @@ TEST_F(DocumentsWindow, TheGridShowsThePhotosAndFirstPagesOfTheFiles) {
 
     // The letter, the lab results' first page and the photographed letter
     // load; the broken PDF and the incomplete addresses stay placeholders.
-    ASSERT_TRUE(settleUntil([&] {
-        int ready = 0;
-        for (QQuickItem* image : images(view->contentItem())) {
-            const int status = image->property("status").toInt();
-            if (status == 2) // Loading
-                return false;
-            ready += status == 1;
-        }
-        return ready >= 3;
-    }));
+    ASSERT_TRUE(picturesSettled(3));
     shootBothThemes(u"documents_grid"_s);
 }
 
@@ -186,6 +197,8 @@ TEST_F(DocumentsWindow, ADocumentOfThreePhotosShowsThemPageByPage) {
     EXPECT_TRUE(detail.value(u"filesText"_s).toString().startsWith(u"3 files · "_s))
         << detail.value(u"filesText"_s).toString().toStdString();
     EXPECT_TRUE(detail.value(u"hasAttachments"_s).toBool());
+    // The grid's three pictures and the three photos, page by page.
+    ASSERT_TRUE(picturesSettled(6));
     shootBothThemes(u"documents_detail_photos"_s);
 }
 
@@ -198,6 +211,8 @@ TEST_F(DocumentsWindow, LabResultsOpenTheirReportWithTheDocumentsActions) {
     EXPECT_EQ(state->detail().value(u"preview"_s), u"pdf"_s);
     EXPECT_FALSE(state->labValues().isEmpty()) << "the lab results open their report";
     EXPECT_TRUE(state->detail().value(u"filesText"_s).toString().startsWith(u"PDF · "_s));
+    // The grid's three pictures and the report's first page.
+    ASSERT_TRUE(picturesSettled(4));
     shootBothThemes(u"documents_lab_report"_s);
 }
 

@@ -41,12 +41,15 @@ Item {
         id: body
 
         property real bob: 3 * Math.sin(root.phase)
+        // What the painting reads: the wave stands still where the platform
+        // asks for less motion, and the drop must still fill and recolour.
+        readonly property var painted: [root.level, root.phase, root.blood, MTokens.surfaceMuted]
 
         width: root.dropWidth
         height: root.dropWidth * 1.28
         anchors.horizontalCenter: parent.horizontalCenter
         y: (root.height - height) / 2 - root.dropWidth * 0.1 + bob
-        onBobChanged: requestPaint()
+        onPaintedChanged: requestPaint()
         onPaint: {
             const ctx = getContext("2d");
             const w = width;

@@ -109,6 +109,7 @@ Dialog {
             BloodDrop {
                 id: drop
 
+                objectName: "bt-drop"
                 Layout.alignment: Qt.AlignHCenter
                 level: sheet.fill
                 label: sheet.dropLabel

@@ -137,9 +137,10 @@ Popup {
                             sourceSize.width: 900
                         }
 
+                        // Nothing while the picture loads, so that no page looks broken before it came.
                         Column {
                             anchors.centerIn: parent
-                            visible: picture.status !== Image.Ready
+                            visible: picture.status !== Image.Ready && picture.status !== Image.Loading
                             spacing: 6
 
                             Text {

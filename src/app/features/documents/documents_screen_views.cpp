@@ -1,6 +1,7 @@
 // What the documents screen shows, built from its state at each read.
 #include "features/documents/documents_screen_state.h"
 
+#include "core/clock.h"
 #include "features/conditions/condition_visuals.h"
 #include "features/documents/doc_format.h"
 #include "features/documents/pdf_first_page_images.h"
@@ -50,7 +51,7 @@ QString DocumentsScreenState::body() const {
         return u"loading"_s;
     if (m_documents->empty())
         return u"empty"_s;
-    if (!shown(QDateTime::currentDateTime()).empty())
+    if (!shown(Clock::instance().now()).empty())
         return u"list"_s;
     return (m_condition || m_region || m_period) ? u"noMatch"_s : u"kindEmpty"_s;
 }
@@ -155,7 +156,7 @@ QVariantList DocumentsScreenState::pickerOptions(const QString& filter) const {
         std::vector<QDateTime> dates;
         for (const MedicalDocumentEntry& entry : all)
             dates.push_back(documentWhen(entry));
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = Clock::instance().now();
         for (const DocPeriod& period : DocPeriod::optionsFor(dates)) {
             const auto count = std::count_if(dates.begin(), dates.end(), [&](const QDateTime& d) {
                 return period.contains(d, now);
@@ -202,7 +203,7 @@ QVariantMap DocumentsScreenState::cardOf(const MedicalDocumentEntry& entry) cons
 
 QVariantList DocumentsScreenState::cards() const {
     QVariantList cards;
-    for (const MedicalDocumentEntry& entry : shown(QDateTime::currentDateTime()))
+    for (const MedicalDocumentEntry& entry : shown(Clock::instance().now()))
         cards.append(cardOf(entry));
     return cards;
 }
