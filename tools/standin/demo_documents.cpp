@@ -207,6 +207,11 @@ std::vector<std::function<DemoFile()>> filesFor(qint64 documentId) {
             });
         return pages;
     }
+    case 1016:
+        return {[] {
+            return DemoFile{paperImage(9, 0.8, "JPEG"), QStringLiteral("ecografie-tiroida.jpg"),
+                            "image/jpeg"};
+        }};
     case 1010:
         return {[] {
             return DemoFile{QByteArray("%PDF-1.4\n1 0 obj\n<< /Type /Catalog"),

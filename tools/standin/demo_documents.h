@@ -1,7 +1,8 @@
 // The files of the demo's documents. Uploads live in memory only, so at
 // each start the account holder's documents whose files are gone get real
-// ones drawn anew: a three-page lab PDF, a scanned letter, three photographed
-// pages, a broken PDF and, for her son's school note, a Word file.
+// ones drawn anew: a three-page lab PDF, a scanned letter and ultrasound
+// report, three photographed pages, a broken PDF and, for her son's school
+// note, a Word file.
 #pragma once
 
 #include "standin/json_store.h"
