@@ -6,6 +6,7 @@
 #include "features/documents/pdf_first_page_images.h"
 #include "features/medical_history/lab_report_views.h"
 #include "features/medical_history/record_sections/list_section_models.h"
+#include "features/medical_history/summary_hero_state.h"
 #include "features/notifications/new_data_notice.h"
 #include "pages/medical_history/medical_history_page_state.h"
 #include "pages/medical_history/record_section_id.h"
@@ -178,6 +179,15 @@ TEST_F(MedicalHistoryWindow, TheRecordInArabicRightToLeft) {
     scene.settle(1s);
     shoot(u"medical_history_narrow_ar"_s);
     EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(MedicalHistoryWindow, TheSummaryShowsTheServersTextAndThreeOfItsObservations) {
+    ASSERT_NO_FATAL_FAILURE(open({1440, 1000}));
+    auto* hero = item(u"section-summary"_s)->findChild<SummaryHeroState*>();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(scene.settleUntil([&] { return !hero->observations().isEmpty(); }));
+    EXPECT_EQ(hero->observations().size(), 3) << "the first three of Ana's five";
+    EXPECT_TRUE(hero->text().startsWith(u"Ana, 38 de ani"_s));
 }
 
 TEST_F(MedicalHistoryWindow, F5ReloadsOnlyThePageShown) {
