@@ -201,7 +201,7 @@ TEST_F(StandinPlatformTest, TheOwnEntriesKeepTheirIdsAndFilesOnThePlatform) {
     EXPECT_EQ(inhaler->strength, u"50 mcg/doză"_s);
     const auto documents = syncWait(PlatformReads::documents());
     ASSERT_TRUE(documents);
-    ASSERT_EQ(documents->size(), 6u);
+    ASSERT_EQ(documents->size(), 8u);
     const auto byId = [&](qint64 id) {
         return std::find_if(documents->begin(), documents->end(),
                             [id](const auto& d) { return d.id == id; });

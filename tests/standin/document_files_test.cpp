@@ -79,6 +79,13 @@ TEST_F(DocumentFilesTest, EachDemoDocumentHasRealFilesOfItsKind) {
     const auto [broken, brokenBytes] = file(1010);
     EXPECT_EQ(broken.at("mime").as_string(), "application/pdf");
     EXPECT_TRUE(pdfText(brokenBytes).trimmed().isEmpty());
+
+    const auto [ultrasound, ultrasoundBytes] = file(1016);
+    EXPECT_EQ(ultrasound.at("mime").as_string(), "image/jpeg");
+    EXPECT_FALSE(QImage::fromData(ultrasoundBytes).isNull());
+
+    EXPECT_TRUE(document(1017).at("attachments").as_array().empty())
+        << "the prescription was kept without a file";
 }
 
 // Documents with no file of their own still open: a photographed page for a

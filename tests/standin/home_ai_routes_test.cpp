@@ -135,6 +135,37 @@ TEST_F(HomeAiRoutesTest, InsightsAreObservationsOfTheRecord) {
     }
 }
 
+TEST_F(HomeAiRoutesTest, AnaGetsHerComputedAndWrittenObservations) {
+    const Answer insights = call(standin.app(), "GET", QStringLiteral("/analysis/insights"));
+    ASSERT_EQ(insights.status, 200);
+    const value json = insights.json();
+    const array& list = json.as_array();
+    ASSERT_EQ(list.size(), 5u) << "two from her symptom notes, three from the seed";
+    EXPECT_EQ(list[0].at("kind"), "frequent_symptom");
+    EXPECT_TRUE(list[0].at("title").as_string().starts_with("Durere de cap: 5"))
+        << "of two symptoms noted as often, the first by name";
+    EXPECT_EQ(list[1].at("kind"), "symptom_load");
+    EXPECT_EQ(list[2].at("kind"), "lab_trend");
+    EXPECT_EQ(list[4].at("kind"), "sleep_symptom");
+}
+
+TEST_F(HomeAiRoutesTest, AChildsProfileGetsNoObservationsAndAnEmptySummary) {
+    profile = "102";
+    const Answer insights = call(standin.app(), "GET", QStringLiteral("/analysis/insights"));
+    EXPECT_EQ(insights.status, 403);
+    const Answer summary = call(standin.app(), "GET", QStringLiteral("/history/summary"));
+    ASSERT_EQ(summary.status, 200);
+    EXPECT_EQ(summary.json().at("summary"), "") << "written, but with no text yet";
+
+    profile = "103";
+    EXPECT_EQ(call(standin.app(), "GET", QStringLiteral("/analysis/insights")).status, 200);
+    EXPECT_FALSE(call(standin.app(), "GET", QStringLiteral("/history/summary"))
+                     .json()
+                     .at("summary")
+                     .as_string()
+                     .empty());
+}
+
 QByteArray wavOf(qsizetype samples) {
     QByteArray wav("RIFF____WAVEfmt ", 16);
     const auto put32 = [&](quint32 v) {

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -208,6 +207,11 @@ std::vector<std::function<DemoFile()>> filesFor(qint64 documentId) {
             });
         return pages;
     }
+    case 1016:
+        return {[] {
+            return DemoFile{paperImage(9, 0.8, "JPEG"), QStringLiteral("ecografie-tiroida.jpg"),
+                            "image/jpeg"};
+        }};
     case 1010:
         return {[] {
             return DemoFile{QByteArray("%PDF-1.4\n1 0 obj\n<< /Type /Catalog"),
@@ -238,7 +242,8 @@ QByteArray plainAscii(const QString& text) {
 }
 
 // A document the demo draws nothing particular for gets a paper of its kind
-// for each file it names, so that every file listed opens.
+// for each file it names, so that every file listed opens; one that names
+// none stays without.
 std::vector<std::function<DemoFile()>> papersFor(const object& document) {
     const value* type = document.if_contains("document_type");
     const bool photographed = type && type->is_string() &&
@@ -250,9 +255,8 @@ std::vector<std::function<DemoFile()>> papersFor(const object& document) {
                                            qsizetype(title->as_string().size())))
             : QByteArray("Document");
     const value* attachments = document.if_contains("attachments");
-    const int count = attachments && attachments->is_array()
-                          ? std::max(1, int(attachments->as_array().size()))
-                          : 1;
+    const int count =
+        attachments && attachments->is_array() ? int(attachments->as_array().size()) : 0;
     std::vector<std::function<DemoFile()>> papers;
     for (int page = 1; page <= count; ++page)
         papers.push_back([=] {

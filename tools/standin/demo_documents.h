@@ -1,8 +1,9 @@
 // The files of the demo's documents. Uploads live in memory only, so at
 // each start the account holder's documents whose files are gone get real
-// ones drawn anew: a three-page lab PDF, a scanned letter, three photographed
-// pages, a broken PDF and, for her daughter's school note, a Word file; every
-// other document gets a plain page of its kind for each file it names.
+// ones drawn anew: a three-page lab PDF, a scanned letter and ultrasound
+// report, three photographed pages, a broken PDF and, for her daughter's
+// school note, a Word file; every other document gets a plain page of its
+// kind for each file it names.
 #pragma once
 
 #include "standin/json_store.h"

@@ -311,7 +311,12 @@ array insightsOf(PersonRecords& records, qint64 personId) {
     qint64 id = 1;
     if (total == 0)
         return insights;
-    const auto top = std::max_element(counts.begin(), counts.end());
+    // A hash's order changes from run to run: of equally frequent symptoms
+    // the first by name is named.
+    auto top = counts.constBegin();
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (it.value() > top.value() || (it.value() == top.value() && it.key() < top.key()))
+            top = it;
     insights.push_back(
         {{"id", id++},
          {"kind", "frequent_symptom"},
@@ -330,6 +335,27 @@ array insightsOf(PersonRecords& records, qint64 personId) {
          {"body", nullptr},
          {"confidence", nullptr},
          {"created_at", created}});
+    return insights;
+}
+
+// The observations computed from the symptom notes, then the ones the seed
+// wrote for the person; a person the seed lists as refused gets a 403.
+array observationsOf(PersonRecords& records, qint64 personId) {
+    const object& assistant = objectAt(records.store()["assistant"]);
+    if (const value* refused = assistant.if_contains("insights_refused");
+        refused && refused->is_array()) {
+        for (const value& id : refused->as_array())
+            if (id.is_int64() && id.as_int64() == personId)
+                throw HttpError(403, {{"detail", "insights_refused"}});
+    }
+    array insights = insightsOf(records, personId);
+    const value* seeded = assistant.if_contains("insights");
+    const value* own = seeded && seeded->is_object()
+                           ? seeded->as_object().if_contains(std::to_string(personId))
+                           : nullptr;
+    if (own && own->is_array())
+        for (const value& insight : own->as_array())
+            insights.push_back(insight);
     return insights;
 }
 
@@ -359,7 +385,7 @@ void addHomeAiRoutes(Router& router, PersonRecords& records) {
     router.add("GET", QStringLiteral("/analysis/insights"),
                [&records](http::Exchange& exchange, const PathParams&) {
                    respondJson(exchange, 200,
-                               insightsOf(records, records.personOf(exchange.request())));
+                               observationsOf(records, records.personOf(exchange.request())));
                });
 }
 

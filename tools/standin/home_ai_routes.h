@@ -4,7 +4,9 @@
 // between entries and the condition their title names, and the facts learned
 // from earlier answers. Answers and decisions are kept under
 // "assistant"."home"; an accepted link links the entry in the record.
-// "/analysis/insights" lists observations computed from the same record.
+// "/analysis/insights" lists observations computed from the same record,
+// then those the seed wrote for the person, and refuses (403) a person the
+// seed lists under "insights_refused".
 #pragma once
 
 #include "standin/person_records.h"

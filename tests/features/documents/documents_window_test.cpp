@@ -164,8 +164,8 @@ TEST_F(DocumentsWindow, TheGridShowsThePhotosAndFirstPagesOfTheFiles) {
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(settleUntil([&] { return state->body() == u"list"; }));
     const QVariantList cards = state->cards();
-    ASSERT_EQ(cards.size(), 6);
-    EXPECT_EQ(state->kindChips().at(0).toMap().value(u"text"_s), u"All · 6"_s);
+    ASSERT_EQ(cards.size(), 8);
+    EXPECT_EQ(state->kindChips().at(0).toMap().value(u"text"_s), u"All · 8"_s);
     // Every file known; the letter a photo, the lab results a PDF.
     ASSERT_TRUE(settleUntil([&] {
         for (const QVariant& card : state->cards())
@@ -180,6 +180,7 @@ TEST_F(DocumentsWindow, TheGridShowsThePhotosAndFirstPagesOfTheFiles) {
     EXPECT_EQ(kinds.value(1013), u"image"_s);
     EXPECT_EQ(kinds.value(1011), u"file"_s);
     EXPECT_EQ(kinds.value(1012), u"image"_s);
+    EXPECT_EQ(kinds.value(1016), u"image"_s) << "the scanned ultrasound page";
 
     // The letter, the lab results' first page and the photographed letter
     // load; the broken PDF and the incomplete addresses stay placeholders.

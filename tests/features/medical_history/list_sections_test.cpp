@@ -306,8 +306,10 @@ TEST_F(ListSections, DocumentsNewestSixAsCards) {
     docs[7].documentDate.reset();
     docs[7].documentType.reset();
     docs[7].createdAt.reset();
-    docs[0].files.resize(1);
-    docs[1].files.resize(3);
+    docs[0].attachments = {501};
+    docs[1].attachments = {502, 503, 504};
+    // The platform's file records are no attachments of their own.
+    docs[2].files.resize(2);
     const ListSection s = documentsSection(docs, at(2026, 3, 10, 12));
     EXPECT_EQ(s.count, 8);
     EXPECT_EQ(titles(s), QStringList({u"Doc 7"_s, u"Doc 6"_s, u"Doc 5"_s, u"Doc 4"_s, u"Doc 3"_s,
@@ -315,6 +317,7 @@ TEST_F(ListSections, DocumentsNewestSixAsCards) {
     EXPECT_EQ(s.rows[0].subtitle, u"analize · 7 Jan 2026"_s);
     EXPECT_EQ(s.rows[0].files, u"No file"_s);
     EXPECT_EQ(s.rows[5].files, u"3 files"_s);
+    EXPECT_EQ(s.rows[4].files, u"No file"_s);
     EXPECT_EQ(s.rows[0].added, u"Added yesterday"_s);
 
     const ListSection bare = documentsSection({docs[7], docs[0]}, at(2026, 3, 10, 12));

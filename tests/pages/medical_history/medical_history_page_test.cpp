@@ -104,6 +104,34 @@ TEST(MedicalHistoryPage, OnlyALaterLoadReplacesTheRecordShown) {
     EXPECT_EQ(labIds(page), std::vector<qint64>{4});
 }
 
+TEST(MedicalHistoryPage, AReloadRefreshesTheShownRecordUntilTheNewestArrives) {
+    HeldRecords loads;
+    MedicalHistoryPageState page;
+    QSignalSpy refreshing(&page, &MedicalHistoryPageState::refreshingChanged);
+    page.start();
+    page.load();
+    EXPECT_FALSE(page.refreshing()) << "the first load shows the skeleton instead";
+    EXPECT_EQ(refreshing.count(), 0);
+    loads.answer(0, record({lab(1, u"tsh"_s)}));
+    EXPECT_TRUE(page.refreshing()) << "the second load runs over the record now shown";
+    EXPECT_EQ(refreshing.count(), 1);
+    loads.answer(1, record({lab(2, u"tsh"_s)}));
+    EXPECT_FALSE(page.refreshing());
+    EXPECT_EQ(refreshing.count(), 2);
+
+    page.load();
+    page.load();
+    EXPECT_TRUE(page.refreshing());
+    EXPECT_EQ(refreshing.count(), 3);
+    EXPECT_EQ(labIds(page), std::vector<qint64>{2}) << "the old record stays meanwhile";
+    loads.answer(2, record({lab(3, u"tsh"_s)}));
+    EXPECT_TRUE(page.refreshing()) << "a newer load still runs";
+    loads.answer(3, record({lab(4, u"tsh"_s)}));
+    EXPECT_FALSE(page.refreshing());
+    EXPECT_EQ(refreshing.count(), 4);
+    EXPECT_EQ(labIds(page), std::vector<qint64>{4});
+}
+
 TEST(MedicalHistoryPage, ResultsTypedInDuringALoadSurviveItsAnswer) {
     HeldRecords loads;
     MedicalHistoryPageState page;

@@ -1,23 +1,27 @@
 // The record page in a real window against the stand-in's demo family on a
-// fixed day: the whole record wide and narrow, light and dark; a section
-// reached from the index by the keyboard; a lab report opened from its card
-// and the hand entry of lab results.
+// fixed day, so that its pictures can be kept: the whole record wide and
+// narrow, light, dark and in Arabic; a section reached from the index by the
+// keyboard; a lab report opened from its card and the hand entry of lab
+// results; a reload by F5 and by a pull past the top.
 #include "features/documents/pdf_first_page_images.h"
 #include "features/medical_history/lab_report_views.h"
+#include "features/medical_history/record_sections/list_section_models.h"
+#include "features/medical_history/summary_hero_state.h"
 #include "features/notifications/new_data_notice.h"
 #include "pages/medical_history/medical_history_page_state.h"
 #include "pages/medical_history/record_section_id.h"
 
+#include "l10n/current_locale.h"
 #include "services/standin_round_trip_fixture.h"
 #include "support/manual_animation_driver.h"
 #include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
 #include "support/scene_items.h"
 #include "support/scene_window.h"
-#include "support/window_screenshot.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,7 +42,10 @@ import Zivazivu.Pages.MedicalHistory
 import Zivazivu.Theme
 
 Rectangle {
+    property bool rtl: false
     color: MTokens.background
+    LayoutMirroring.enabled: rtl
+    LayoutMirroring.childrenInherit: true
     MedicalHistoryPage { objectName: "page"; anchors.fill: parent }
 }
 )";
@@ -54,12 +61,32 @@ protected:
         zivazivu::testing::MemoryPreferencesStore::installFresh();
         clock.install();
     }
+    ~MedicalHistoryWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
 
-    void open(QSize size) {
-        ASSERT_NO_FATAL_FAILURE(scene.open(kPage, size));
+    void open(QSize size, const char* language = "ro", bool rtl = false) {
+        CurrentLocale::set(QLocale(QString::fromLatin1(language)));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kPage, size, {{u"rtl"_s, rtl}}));
         installDocumentImages(*scene.view().engine());
         ASSERT_TRUE(scene.settleUntil([&] { return state() && !state()->loading(); }));
+        ASSERT_TRUE(scene.settleUntil([&] { return noticeShown(); }));
         scene.settle(2s);
+    }
+
+    // The new-data notice has its unread notices, so that it stands as
+    // tall in every picture.
+    bool noticeShown() {
+        QQuickItem* notice = item(u"newDataNotice"_s);
+        auto* state = notice ? notice->findChild<NewDataNoticeState*>() : nullptr;
+        return state && !state->shown().empty();
+    }
+
+    // No picture is taken while a photo or a PDF's first page still loads.
+    bool imagesSettled() {
+        for (QQuickItem* each : scene.view().contentItem()->findChildren<QQuickItem*>())
+            if (each->inherits("QQuickImageBase") && each->isVisible() &&
+                each->property("status").toInt() == 2)
+                return false;
+        return true;
     }
 
     MedicalHistoryPageState* state() { return scene.root()->findChild<MedicalHistoryPageState*>(); }
@@ -69,8 +96,11 @@ protected:
     }
 
     void shoot(const QString& name) {
+        // The pointer rests on the banner, where nothing shows a hover.
+        QTest::mouseMove(&scene.view(), {scene.view().width() - 4, 4});
         scene.settle(1s);
-        zivazivu::testing::shootWindow(scene.view(), name);
+        ASSERT_TRUE(scene.settleUntil([&] { return imagesSettled(); }));
+        scene.shootAndCompare(name, u"tests/pages/medical_history/reference"_s);
     }
 
     ManualClock clock{kNow};
@@ -84,10 +114,7 @@ TEST_F(MedicalHistoryWindow, TheWholeRecordWideAndNarrowLightAndDark) {
     for (int i = 0; i < kRecordSectionCount; ++i)
         EXPECT_NE(item(u"section-"_s + recordSectionName(RecordSectionId(i))), nullptr) << i;
     EXPECT_GT(state()->sections()[int(RecordSectionId::labs)].toMap().value(u"count"_s).toInt(), 0);
-    ASSERT_NE(item(u"newDataNotice"_s), nullptr);
     auto* notice = item(u"newDataNotice"_s)->findChild<NewDataNoticeState*>();
-    ASSERT_NE(notice, nullptr);
-    ASSERT_TRUE(scene.settleUntil([&] { return !notice->shown().empty(); }));
     std::set<QString> sections;
     for (const AppNotification& unread : notice->shown())
         sections.insert(sectionForResourceType(unread.mainResourceType()));
@@ -129,7 +156,85 @@ TEST_F(MedicalHistoryWindow, TheIndexJumpsToASectionFromTheKeyboard) {
     scene.settle(1s);
     EXPECT_EQ(state()->active(), int(RecordSectionId::documents))
         << "the sections passed on the way are not";
+    auto* model = item(u"section-documents"_s)->findChild<DocumentsSectionModel*>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->count().toInt(), 8) << "the header counts every document";
+    const std::vector<SectionRow>& cards = model->rows()->rows();
+    ASSERT_EQ(cards.size(), 6u) << "the six newest are shown";
+    EXPECT_EQ(cards.front().title, u"Rețetă sumatriptan"_s)
+        << "a document without a date goes by its creation";
+    EXPECT_EQ(cards.front().subtitle, u"Document medical"_s);
     shoot(u"medical_history_jumped"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(MedicalHistoryWindow, TheRecordInArabicRightToLeft) {
+    ASSERT_NO_FATAL_FAILURE(open({1440, 1000}, "ar", true));
+    QQuickItem* index = item(u"index-summary"_s);
+    ASSERT_NE(index, nullptr);
+    EXPECT_GT(index->mapToScene({}).x(), 1000) << "the side index stands at the right";
+    shoot(u"medical_history_wide_ar"_s);
+
+    scene.view().resize(899, 1000);
+    scene.settle(1s);
+    shoot(u"medical_history_narrow_ar"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(MedicalHistoryWindow, TheSummaryShowsTheServersTextAndThreeOfItsObservations) {
+    ASSERT_NO_FATAL_FAILURE(open({1440, 1000}));
+    auto* hero = item(u"section-summary"_s)->findChild<SummaryHeroState*>();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(scene.settleUntil([&] { return !hero->observations().isEmpty(); }));
+    EXPECT_EQ(hero->observations().size(), 3) << "the first three of Ana's five";
+    EXPECT_TRUE(hero->text().startsWith(u"Ana, 38 de ani"_s));
+}
+
+TEST_F(MedicalHistoryWindow, F5ReloadsOnlyThePageShown) {
+    ASSERT_NO_FATAL_FAILURE(open({1440, 1000}));
+    // A window's shortcuts answer only while it has the focus.
+    scene.view().requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scene.view()));
+    QSignalSpy refreshing(state(), &MedicalHistoryPageState::refreshingChanged);
+    QSignalSpy changed(state(), &MedicalHistoryPageState::changed);
+    QTest::keyClick(&scene.view(), Qt::Key_F5);
+    EXPECT_TRUE(state()->refreshing());
+    ASSERT_TRUE(scene.settleUntil([&] { return !state()->refreshing(); }));
+    EXPECT_EQ(refreshing.count(), 2);
+    EXPECT_EQ(changed.count(), 1) << "the new record replaces the old one";
+
+    // The shell keeps a page alive off screen; its shortcut sleeps there.
+    page()->setVisible(false);
+    QTest::keyClick(&scene.view(), Qt::Key_F5);
+    EXPECT_FALSE(state()->refreshing());
+    EXPECT_EQ(refreshing.count(), 2);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(MedicalHistoryWindow, APullPastTheTopReloads) {
+    ASSERT_NO_FATAL_FAILURE(open({1440, 1000}));
+    QSignalSpy refreshing(state(), &MedicalHistoryPageState::refreshingChanged);
+    QPoint at(800, 300);
+    QTest::mousePress(&scene.view(), Qt::LeftButton, {}, at);
+    for (int step = 0; step < 20; ++step) {
+        at.ry() += 20;
+        QTest::mouseMove(&scene.view(), at, 16);
+    }
+    QTest::mouseRelease(&scene.view(), Qt::LeftButton, {}, at, 16);
+    ASSERT_GE(refreshing.count(), 1) << "the pull asked for a reload";
+    ASSERT_TRUE(scene.settleUntil([&] { return !state()->refreshing(); }));
+
+    // A short pull only bounces back.
+    const qsizetype before = refreshing.count();
+    at = QPoint(800, 300);
+    QTest::mousePress(&scene.view(), Qt::LeftButton, {}, at);
+    for (int step = 0; step < 4; ++step) {
+        at.ry() += 10;
+        QTest::mouseMove(&scene.view(), at, 16);
+    }
+    QTest::mouseRelease(&scene.view(), Qt::LeftButton, {}, at, 16);
+    scene.settle(1s);
+    EXPECT_EQ(refreshing.count(), before);
     EXPECT_EQ(scene.warnings(), "");
 }
 

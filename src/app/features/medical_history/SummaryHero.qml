@@ -40,6 +40,7 @@ Rectangle {
             Text {
                 id: label
 
+                anchors.left: parent.left
                 text: L10n.t.shRezumat
                 textFormat: Text.PlainText
                 font: MText.adjust(MText.small, 11.5, Font.Bold)
@@ -94,6 +95,8 @@ Rectangle {
             visible: hero.text !== ""
             text: hero.text
             textFormat: Text.PlainText
+            // Explicit, so that it follows the page's direction, not the text's.
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             lineHeight: 1.3
             font: MText.adjust(MText.body, 14, Font.Normal)
@@ -137,8 +140,10 @@ Rectangle {
             spacing: 4
 
             Text {
+                width: parent.width
                 text: L10n.t.shObservatiiAutomate
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 font: MText.adjust(MText.small, 11.5, Font.Bold)
                 color: MTokens.at(KitPalette.onBrand, 0.8)
             }
@@ -154,6 +159,7 @@ Rectangle {
                     width: parent.width
                     text: "· " + observation.modelData
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     font: MText.adjust(MText.body, 13.5, Font.Normal)
                     color: KitPalette.onBrand
@@ -165,6 +171,7 @@ Rectangle {
             width: parent.width
             text: hero.footer
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             font: MText.adjust(MText.small, 11.5, Font.Normal)
             color: MTokens.at(KitPalette.onBrand, 0.6)

@@ -42,6 +42,7 @@ Item {
             spacing: 6
 
             Row {
+                width: parent.width
                 spacing: 8
 
                 Text {
@@ -80,12 +81,15 @@ Item {
                         border.color: MTokens.accent
                     }
 
+                    // The chevron's room at the end edge.
                     contentItem: Column {
-                        rightPadding: 24
+                        leftPadding: entry.mirrored ? 24 : 0
+                        rightPadding: entry.mirrored ? 0 : 24
                         spacing: 2
 
                         Text {
                             width: parent.width - 24
+                            horizontalAlignment: Text.AlignLeft
                             text: entry.modelData.text
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
@@ -94,6 +98,8 @@ Item {
                         }
 
                         Text {
+                            width: parent.width - 24
+                            horizontalAlignment: Text.AlignLeft
                             text: entry.modelData.dayText
                             textFormat: Text.PlainText
                             font: MText.adjust(MText.small, 12, Font.Normal)
@@ -107,6 +113,7 @@ Item {
                         anchors.rightMargin: 6
                         anchors.verticalCenter: parent.verticalCenter
                         text: Glyphs.chevronRight
+                        rotation: entry.mirrored ? 180 : 0
                         textFormat: Text.PlainText
                         font.family: Glyphs.family
                         font.pixelSize: 16

@@ -16,12 +16,17 @@ import Zivazivu.Widgets
 // The route "/medical-history": the active person's whole record in thirteen
 // sections, with a side index (a chip row in narrow windows) that follows
 // the scroll and jumps. Editors open as pages of their own and reload the
-// record when they close; typed-in lab results join it at once.
+// record when they close; typed-in lab results join it at once. A pull past
+// the top or F5 reloads the record in place.
 Item {
     id: root
 
     readonly property bool wide: root.width >= 900
+    // How far past the top a pull must go to reload.
+    readonly property real pullDistance: 72
     readonly property real contentWidth: Math.min(940, flick.width - 40)
+    // The content stands at the start edge of the scroll area.
+    readonly property real contentStart: root.LayoutMirroring.enabled ? flick.width - 20 - root.contentWidth : 20
     readonly property var sections: record.sections
     // The sections' frames in display order, once the record is shown.
     property var frames: []
@@ -31,6 +36,11 @@ Item {
         const hosted = PageStack.pushHosted(root, title, page, bare) as HostedPage;
         if (hosted)
             hosted.closed.connect(() => record.load());
+    }
+
+    function refresh(): void {
+        if (!record.loading && !record.refreshing)
+            record.load();
     }
 
     function go(route: string): void {
@@ -88,6 +98,13 @@ Item {
             chips.selectedIndex = record.active;
             chips.positionViewAtIndex(record.active, ListView.Contain);
         }
+    }
+
+    Shortcut {
+        sequence: "F5"
+        // The shell keeps hidden pages alive; only the page shown reloads.
+        enabled: root.enabled && root.visible
+        onActivated: root.refresh()
     }
 
     PendingAddReceiver {
@@ -157,7 +174,8 @@ Item {
 
         anchors.top: chips.bottom
         anchors.topMargin: 16
-        x: 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8
         width: 196
         visible: root.wide && !record.loading
         sections: record.sections
@@ -176,7 +194,11 @@ Item {
         anchors.right: parent.right
         clip: true
         contentHeight: (content.count > 0 ? content.itemAt(0).y + content.itemAt(0).implicitHeight : skeleton.y + skeleton.implicitHeight) + (root.wide ? 40 : 120)
-        boundsBehavior: Flickable.StopAtBounds
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        onDragEnded: {
+            if (flick.contentY < -root.pullDistance)
+                root.refresh();
+        }
         onContentYChanged: record.trackScroll(root.sectionTops(), flick.contentY, Math.max(0, flick.contentHeight - flick.height))
 
         ScrollBar.vertical: ScrollBar {}
@@ -193,7 +215,7 @@ Item {
         RecordSkeleton {
             id: skeleton
 
-            x: 20
+            x: root.contentStart
             y: 8
             width: root.contentWidth
             visible: record.loading
@@ -210,7 +232,7 @@ Item {
 
                 readonly property var frames: [summaryFrame, conditionsFrame, familyHistoryFrame, allergiesFrame, immunizationsFrame, medicationsFrame, labsFrame, measurementsFrame, symptomsFrame, visitsFrame, doctorsFrame, documentsFrame, timelineFrame]
 
-                x: 20
+                x: root.contentStart
                 y: 8
                 width: root.contentWidth
                 Component.onCompleted: root.frames = [summaryFrame, conditionsFrame, familyHistoryFrame, allergiesFrame, immunizationsFrame, medicationsFrame, labsFrame, measurementsFrame, symptomsFrame, visitsFrame, doctorsFrame, documentsFrame, timelineFrame]
@@ -436,5 +458,17 @@ Item {
                 }
             }
         }
+    }
+
+    BusyIndicator {
+        objectName: "refreshing"
+
+        anchors.horizontalCenter: flick.horizontalCenter
+        anchors.top: flick.top
+        anchors.topMargin: 12
+        width: 28
+        height: 28
+        visible: record.refreshing || flick.contentY < -root.pullDistance
+        running: visible
     }
 }

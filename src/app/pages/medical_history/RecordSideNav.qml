@@ -21,8 +21,11 @@ Column {
     spacing: 2
 
     RecordText {
+        width: root.width
         leftPadding: 12
+        rightPadding: 12
         bottomPadding: 8
+        horizontalAlignment: Text.AlignLeft
         role: RecordText.SectionLabel
         text: L10n.t.mhpDosar
     }
@@ -51,7 +54,8 @@ Column {
                 color: row.current ? MTokens.at(root.accent, MTokens.dark ? 0.16 : 0.08) : "transparent"
 
                 Rectangle {
-                    x: 8
+                    anchors.left: parent.left
+                    anchors.leftMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     width: 3
                     height: 16
@@ -60,9 +64,11 @@ Column {
                 }
 
                 Text {
-                    x: 20
+                    anchors.left: parent.left
+                    anchors.leftMargin: 20
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - x - count.width - 16
+                    width: parent.width - 20 - count.width - 16
+                    horizontalAlignment: Text.AlignLeft
                     text: row.modelData.label
                     textFormat: Text.PlainText
                     elide: Text.ElideRight

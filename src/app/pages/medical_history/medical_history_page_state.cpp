@@ -48,7 +48,10 @@ void MedicalHistoryPageState::start() {
 }
 
 void MedicalHistoryPageState::load() {
+    const bool was = refreshing();
     fetch(++m_started);
+    if (refreshing() != was)
+        Q_EMIT refreshingChanged();
 }
 
 QCoro::Task<void> MedicalHistoryPageState::fetch(int generation) {
@@ -60,6 +63,7 @@ QCoro::Task<void> MedicalHistoryPageState::fetch(int generation) {
     if (generation <= m_applied)
         co_return;
     const bool first = !m_snapshot;
+    const bool wasRefreshing = refreshing();
     m_applied = generation;
     std::set<qint64> loaded;
     for (const LabResult& result : snapshot.labs)
@@ -74,6 +78,8 @@ QCoro::Task<void> MedicalHistoryPageState::fetch(int generation) {
     if (labs.size() != snapshot.labs.size())
         snapshot = snapshot.copyWith(std::move(labs));
     show(std::move(snapshot));
+    if (refreshing() != wasRefreshing)
+        Q_EMIT refreshingChanged();
     if (first && std::exchange(m_addWaiting, false))
         Q_EMIT addRequested();
 }

@@ -27,6 +27,8 @@ class MedicalHistoryPageState : public QObject {
     QML_ELEMENT
     // True until the first load has ended; never true again.
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    // True while a reload runs over a record already shown.
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
     // The record as the sections take it; null while loading.
     Q_PROPERTY(QVariant snapshot READ snapshot NOTIFY changed)
     // "Couldn't load: …" naming the failed lists; empty when none failed.
@@ -70,6 +72,7 @@ public:
     Q_INVOKABLE void trackScroll(const QVariantList& tops, double offset, double maxOffset);
 
     bool loading() const { return !m_snapshot; }
+    bool refreshing() const { return m_snapshot && m_started > m_applied; }
     QVariant snapshot() const { return m_value; }
     const HistorySnapshot* shown() const { return m_snapshot.get(); }
     QString failedText() const;
@@ -81,6 +84,7 @@ public:
 Q_SIGNALS:
     void changed();
     void activeChanged();
+    void refreshingChanged();
     void addRequested();
     void scrollRequested(int section);
 

@@ -320,7 +320,8 @@ ListSection documentsSection(const std::vector<MedicalDocumentEntry>& documents,
         const QString subtitle = joined({d.documentType.value_or(QString()),
                                          d.documentDate ? fmtDay(*d.documentDate) : QString()});
         row.subtitle = subtitle.isEmpty() ? QStringLiteral("Document medical") : subtitle;
-        row.files = d.files.empty() ? t->dsFaraFisier() : t->plFiles(int(d.files.size()));
+        row.files =
+            d.attachments.empty() ? t->dsFaraFisier() : t->plFiles(int(d.attachments.size()));
         row.added = d.createdAt ? t->dsAdaugatP1(fmtAgo(d.createdAt->toLocalTime().date(), now))
                                 : t->dsDocumentIncarcat();
         section.rows.push_back(row);
