@@ -68,7 +68,7 @@ Column {
                     palette: root.product.palette ?? MedColors.examplePalette
                 }
 
-                CheckBox {
+                ScanCheck {
                     objectName: "scan-product-check"
                     x: 10
                     y: 10
