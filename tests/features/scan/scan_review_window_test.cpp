@@ -39,8 +39,20 @@ Rectangle {
     property bool rtl: false
     property var extraction: null
     color: MTokens.background
-    LayoutMirroring.enabled: rtl
-    LayoutMirroring.childrenInherit: true
+    // Mirrored from the window's content down, as the application does, so
+    // that the page in the window's overlay follows.
+    Binding {
+        target: scene.Window.contentItem
+        when: scene.Window.contentItem !== null
+        property: "LayoutMirroring.enabled"
+        value: scene.rtl
+    }
+    Binding {
+        target: scene.Window.contentItem
+        when: scene.Window.contentItem !== null
+        property: "LayoutMirroring.childrenInherit"
+        value: true
+    }
     ScanReviewPage {
         objectName: "page"
         extraction: scene.extraction
@@ -120,7 +132,7 @@ TEST_F(ScanReviewWindow, BoxesSupplementAndLabReportLightAndDark) {
                  u"produs-necunoscut.png"_s, u"buletin-analize.png"_s});
     ASSERT_EQ(extraction.products.size(), 3u);
     ASSERT_EQ(extraction.documents.size(), 1u);
-    ASSERT_NO_FATAL_FAILURE(open(extraction, {900, 2600}));
+    ASSERT_NO_FATAL_FAILURE(open(extraction, {900, 2150}));
     shoot("scan_review");
     scene.setDark(true);
     shoot("scan_review_dark");
