@@ -152,13 +152,16 @@ Frames measure(const QByteArray& scene) {
     if (!QTest::qWaitForWindowExposed(&view))
         return {-1, -1};
     int delta = 0;
-    const std::vector<double> times = frameTimes(view, kDeltas, [&] {
-        answer.text += kWords[delta++ % kWords.size()] + QLatin1Char(' ');
-        views.back() = messageView(answer, true, *t, locale);
-        model.replace(views);
-    });
+    const std::vector<double> times = frameTimes(
+        view, kDeltas,
+        [&] {
+            answer.text += kWords[delta++ % kWords.size()] + QLatin1Char(' ');
+            views.back() = messageView(answer, true, *t, locale);
+            model.replace(views);
+        },
+        600'000);
     view.setContent(QUrl(), nullptr, nullptr);
-    if (times.empty())
+    if (int(times.size()) < kDeltas)
         return {-1, -1};
     return {median(times), *std::max_element(times.begin(), times.end())};
 }

@@ -61,10 +61,12 @@ Row {
 }
 )";
 
-// Whether a thumbnail of the strip has been decoded and shown.
-bool thumbnailShown(const QObject& strip) {
-    for (const QQuickItem* item : strip.findChildren<QQuickItem*>())
-        if (item->inherits("QQuickImage") && item->property("status").toInt() == 1)
+// Whether a thumbnail below `item` has been decoded and shown.
+bool thumbnailShown(const QQuickItem& item) {
+    if (item.inherits("QQuickImage") && item.property("status").toInt() == 1)
+        return true;
+    for (const QQuickItem* child : item.childItems())
+        if (thumbnailShown(*child))
             return true;
     return false;
 }
@@ -137,6 +139,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     view.setContent(QUrl(), &component, root);
+    const auto* strip = qobject_cast<QQuickItem*>(root);
     view.show();
     if (!QTest::qWaitForWindowExposed(&view))
         return 1;
@@ -147,7 +150,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < kRuns; ++run) {
         while (capture.photoCount() > 0)
             capture.remove(0);
-        if (!QTest::qWaitFor([&] { return !thumbnailShown(*root); })) {
+        if (!QTest::qWaitFor([&] { return !thumbnailShown(*strip); })) {
             std::fprintf(stderr, "the removed photo stayed\n");
             return 1;
         }
@@ -162,12 +165,13 @@ int main(int argc, char** argv) {
                 frame = double(clock.nsecsElapsed()) / 1e6;
         });
         capture.add();
-        const bool shown = QTest::qWaitFor([&] { return frame && thumbnailShown(*root); }, 30'000);
+        const bool shown = QTest::qWaitFor([&] { return frame && thumbnailShown(*strip); }, 30'000);
         const double thumbnail = double(clock.nsecsElapsed()) / 1e6;
         QObject::disconnect(added);
         QObject::disconnect(swapped);
         if (!shown) {
-            std::fprintf(stderr, "the photo did not show\n");
+            std::fprintf(stderr, "the photo did not show (%d photos, %s)\n", capture.photoCount(),
+                         frame ? "a frame came" : "no frame came");
             return 1;
         }
         toFrame.push_back(*frame);
