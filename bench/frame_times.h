@@ -13,9 +13,10 @@
 
 namespace zivazivu::bench {
 
-// In ms, over `frames` frames; `next` runs once before the first.
+// In ms, over `frames` frames; `next` runs once before the first. Gives up
+// after `timeoutMs`.
 inline std::vector<double> frameTimes(QQuickWindow& window, int frames,
-                                      const std::function<void()>& next) {
+                                      const std::function<void()>& next, int timeoutMs = 60'000) {
     std::vector<double> times;
     QElapsedTimer clock;
     clock.start();
@@ -27,7 +28,7 @@ inline std::vector<double> frameTimes(QQuickWindow& window, int frames,
         next();
     });
     next();
-    if (!QTest::qWaitFor([&] { return int(times.size()) >= frames; }, 60'000))
+    if (!QTest::qWaitFor([&] { return int(times.size()) >= frames; }, timeoutMs))
         std::fprintf(stderr, "only %zu frames came\n", times.size());
     QObject::disconnect(connection);
     return times;

@@ -107,6 +107,10 @@ TEST_F(AiRoutesTest, TheRulesAnswerFromTheRecordInTheQuestionsLanguage) {
     // A leaflet for each of Ana's four current medicines.
     const AssistantReply medications = ask("Ce medicamente iau?");
     ASSERT_EQ(medications.citations.size(), 4u);
+    // The scanned box has neither dose nor frequency, and its name holds its
+    // strength.
+    EXPECT_TRUE(medications.text.endsWith(u"; Paracetamol 500 mg."))
+        << medications.text.toStdString();
     EXPECT_EQ(medications.citations[0].at("url"),
               "http://127.0.0.1:1/sources/leaflets/Levotiroxin%C4%83?page=2");
     const AssistantReply labs = ask("Ce analize am?");

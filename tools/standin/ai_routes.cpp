@@ -192,9 +192,10 @@ void AiRoutes::addRoutes(Router& router) {
                [this](http::Exchange& exchange, const PathParams&) {
                    const QString fault = textOf(requestObject(exchange.request()), "fault");
                    static const QStringList kFaults = {
-                       QStringLiteral("cut"),          QStringLiteral("silence"),
-                       QStringLiteral("unauthorized"), QStringLiteral("quota"),
-                       QStringLiteral("budget"),       QStringLiteral("error")};
+                       QStringLiteral("cut"),   QStringLiteral("silence"),
+                       QStringLiteral("stall"), QStringLiteral("unauthorized"),
+                       QStringLiteral("quota"), QStringLiteral("budget"),
+                       QStringLiteral("error")};
                    if (!kFaults.contains(fault))
                        throw HttpError(422, {{"detail", "unknown_fault"}});
                    m_nextFault = fault;
@@ -321,12 +322,17 @@ void AiRoutes::stream(http::Exchange& exchange) {
         events.push_back({"error", compact(object{{"message", "model_unavailable"}})});
     } else {
         QStringList pieces = words(reply.text);
-        if (fault == u"cut")
+        const bool halfway = fault == u"cut" || fault == u"stall";
+        if (halfway)
             pieces = pieces.mid(0, std::max<qsizetype>(1, pieces.size() / 2));
         for (const QString& piece : pieces)
             events.push_back({"delta", compact(object{{"text", toJson(piece)}})});
-        if (fault == u"cut") {
-            http::play(exchange, eventStreamReply(events, kReadingPace));
+        if (halfway) {
+            http::Reply broken = eventStreamReply(events, kReadingPace);
+            // A stalled answer keeps its connection open, writing nothing more.
+            if (fault == u"stall")
+                broken.chunks.push_back({std::chrono::hours(1), {}});
+            http::play(exchange, std::move(broken));
             return;
         }
         for (const value& c : citations)

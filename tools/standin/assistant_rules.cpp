@@ -148,11 +148,19 @@ void answerFromRecord(const QString& topic, const AssistantTurn& turn, Assistant
             const object& med = m.as_object();
             if (text(med, "status") != u"active")
                 continue;
+            // A scanned box's name already holds its strength, and it may
+            // have no dose or frequency yet.
+            QString item = text(med, "name");
             const QString strength = text(med, "strength");
-            items << text(med, "name") + (strength.isEmpty() ? QString() : u' ' + strength) +
-                         QStringLiteral(", ") + text(med, "dose_value") + u' ' +
-                         text(med, "dose_unit") + QStringLiteral(" (") + text(med, "frequency") +
-                         u')';
+            if (!strength.isEmpty() && !item.endsWith(strength))
+                item += u' ' + strength;
+            const QString dose =
+                (text(med, "dose_value") + u' ' + text(med, "dose_unit")).trimmed();
+            if (!dose.isEmpty())
+                item += QStringLiteral(", ") + dose;
+            if (const QString frequency = text(med, "frequency"); !frequency.isEmpty())
+                item += QStringLiteral(" (") + frequency + u')';
+            items << item;
             reply.citations.push_back(leaflet(turn, med));
         }
         reply.text =

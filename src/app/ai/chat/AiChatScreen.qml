@@ -160,6 +160,9 @@ Item {
                         id: entry
 
                         required property var view
+                        // The centred column the messages and cards share.
+                        readonly property real column: Math.min(entry.width, 820)
+                        readonly property real columnX: (entry.width - entry.column) / 2
 
                         width: ListView.view.width
                         height: childrenRect.height
@@ -168,8 +171,8 @@ Item {
                             model: entry.view.kind === "message" ? 1 : 0
 
                             delegate: MessageBubble {
-                                width: Math.min(entry.width, 820)
-                                x: (entry.width - width) / 2
+                                width: entry.column
+                                x: entry.columnX
                                 view: entry.view
                                 maxWidth: chat.bubbleWidthFor(root.windowWidth, entry.view.isUser)
                                 backdrop: sky
@@ -181,8 +184,8 @@ Item {
                             model: entry.view.kind === "failed" ? 1 : 0
 
                             delegate: FailedTurnCard {
-                                width: Math.min(chat.bubbleWidthFor(root.windowWidth, false), entry.width)
-                                x: root.rightToLeft ? entry.width - width : 0
+                                width: Math.min(chat.bubbleWidthFor(root.windowWidth, false), entry.column)
+                                x: entry.columnX + (root.rightToLeft ? entry.column - width : 0)
                                 sending: entry.view.sending
                                 backdrop: sky
                                 backdropShift: list.contentY
@@ -194,8 +197,8 @@ Item {
                             model: entry.view.kind === "checkin" ? 1 : 0
 
                             delegate: SymptomUpdateCard {
-                                width: Math.min(chat.bubbleWidthFor(root.windowWidth, false), entry.width)
-                                x: root.rightToLeft ? entry.width - width : 0
+                                width: Math.min(chat.bubbleWidthFor(root.windowWidth, false), entry.column)
+                                x: entry.columnX + (root.rightToLeft ? entry.column - width : 0)
                                 proposal: entry.view.proposal
                                 backdrop: sky
                                 backdropShift: list.contentY

@@ -24,8 +24,12 @@ Item {
     Accessible.name: L10n.t.mbCutieNume(root.strength.trim() !== "" ? root.name + " " + root.strength : root.name)
 
     MedBoxPainter {
-        width: root.size
-        height: root.boxHeight
+        id: painter
+
+        x: -painter.bleed * root.size
+        y: -painter.bleed * root.size
+        width: (1 + 2 * painter.bleed) * root.size
+        height: root.boxHeight + 2 * painter.bleed * root.size
         primary: root.palette.primary
         secondary: root.palette.secondary
     }

@@ -1,11 +1,11 @@
 #include "features/medications/med_box_painter.h"
 
 #include "features/medications/med_palette.h"
+#include "widgets/soft_shadow.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 
 namespace zivazivu {
 
@@ -31,7 +31,7 @@ void MedBoxPainter::setSecondary(const QColor& color) {
 }
 
 void MedBoxPainter::paint(QPainter* p) {
-    const double W = width();
+    const double W = width() / (1 + 2 * kBleed);
     const double H = 0.78 * W;
     const double fw = 0.82 * W;
     const double m = 0.02 * W;
@@ -41,19 +41,12 @@ void MedBoxPainter::paint(QPainter* p) {
     const double xb = x1 - 0.14 * fw;
     p->setRenderHint(QPainter::Antialiasing);
     p->setPen(Qt::NoPen);
+    p->translate(kBleed * W, kBleed * W);
 
-    // A soft oval shadow; a radial fade stands in for the blur.
-    const QRectF shadow(QPointF(0.06 * W, 0.88 * H), QPointF(0.96 * W, 1.02 * H));
-    QRadialGradient shade(shadow.center(), shadow.width() / 2);
-    shade.setColorAt(0, QColor(0, 0, 0, 26));
-    shade.setColorAt(1, QColor(0, 0, 0, 0));
-    p->save();
-    p->translate(shadow.center());
-    p->scale(1.0, shadow.height() / shadow.width());
-    p->translate(-shadow.center());
-    p->setBrush(shade);
-    p->drawEllipse(shadow.center(), shadow.width() / 2, shadow.width() / 2);
-    p->restore();
+    QPainterPath shadow;
+    shadow.addEllipse(QRectF(QPointF(0.06 * W, 0.88 * H), QPointF(0.96 * W, 1.02 * H)));
+    paintBlurredShape(*p, shadow, QColor::fromRgbF(0, 0, 0, 0.10f),
+                      0.06 * H * p->transform().m11());
 
     const auto polygon = [p](std::initializer_list<QPointF> points, const QBrush& brush) {
         p->setBrush(brush);

@@ -34,7 +34,7 @@ Rectangle {
             width: parent.width - 32
             spacing: 8
 
-            CheckBox {
+            ScanCheck {
                 id: include
 
                 visible: root.info.labReport ?? false

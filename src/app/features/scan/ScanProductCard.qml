@@ -68,10 +68,11 @@ Column {
                     palette: root.product.palette ?? MedColors.examplePalette
                 }
 
-                CheckBox {
+                ScanCheck {
                     objectName: "scan-product-check"
-                    x: 10
-                    y: 10
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.margins: 10
                     checked: root.ticked
                     Accessible.name: root.product.boxName ?? ""
                     onToggled: root.review.setSelected(root.row, checked)

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Zivazivu.Features.Scan
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // How a ticked product is recorded: taken just once, or kept with an
 // optional schedule.
@@ -51,12 +52,25 @@ Rectangle {
         }
 
         ItemDelegate {
+            id: addSchedule
+
             objectName: "scan-add-schedule"
             width: parent.width - 24
             visible: !root.product.takenOnce && !root.product.scheduleOpen
             text: L10n.t.srpAdaugaSchemaOptional
             Accessible.name: text
             onClicked: root.review.openSchedule(root.row)
+
+            // On the panel's own colour in either theme.
+            background: Rectangle {
+                radius: 10
+                color: addSchedule.down || addSchedule.hovered ? MTokens.hoverTint : "transparent"
+            }
+
+            FocusRing {
+                control: addSchedule
+                controlRadius: 10
+            }
 
             contentItem: Row {
                 spacing: 8

@@ -62,7 +62,8 @@ Popup {
             RoundButton {
                 id: closeButton
 
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: 40
                 height: 40

@@ -1,0 +1,223 @@
+// The assistant's chat in a real window against the stand-in's demo family on
+// a fixed morning, so that its pictures can be kept: the empty chat with and
+// without its orb, a question waiting and streaming, an answer with its
+// sources, the proposal, check-in and memory cards, a failed question, the
+// composer holding files, narrow, wide, in the dark theme and right to left.
+#include "ai/chat/ai_chat_screen_state.h"
+#include "ai/chat/chat_session_store.h"
+
+#include "core/network/dio_client.h"
+#include "features/shell/quick_capture_state.h"
+#include "l10n/current_locale.h"
+#include "services/standin_round_trip_fixture.h"
+#include "support/drawn_pictures.h"
+#include "support/manual_clock.h"
+#include "support/memory_preferences_store.h"
+#include "support/scene_window.h"
+#include "support/sync_wait.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::ManualClock;
+
+namespace {
+
+const QByteArray kScreen = R"(
+import QtQuick
+import Zivazivu.Ai
+import Zivazivu.Theme
+
+Rectangle {
+    property bool rtl: false
+    color: MTokens.background
+    LayoutMirroring.enabled: rtl
+    LayoutMirroring.childrenInherit: true
+    AiChatScreen { anchors.fill: parent }
+}
+)";
+
+// A Tuesday, 10:30 in Bucharest.
+const QDateTime kNow(QDate(2026, 12, 15), QTime(8, 30), Qt::UTC);
+
+const QSize kWide{1280, 820};
+const QSize kNarrow{600, 820};
+
+PendingAttachment file(const char* name, const char* mime, const QByteArray& bytes) {
+    return PendingAttachment{
+        PickedPayload{bytes, QString::fromUtf8(name), QString::fromUtf8(mime)}};
+}
+
+// The stand-in streams an answer in word-sized pieces; a stalled one stops
+// after the first half of them.
+QString firstHalfOfPieces(const QString& text) {
+    const QStringList pieces = text.split(u' ');
+    const qsizetype half = std::max<qsizetype>(1, pieces.size() / 2);
+    QString start;
+    for (qsizetype i = 0; i < half; ++i)
+        start += pieces[i] + (i + 1 < pieces.size() ? u" "_s : QString());
+    return start;
+}
+
+class ChatWindow : public zivazivu::testing::StandinRoundTrip {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    ChatWindow()
+        : StandinRoundTrip(kNow) {
+        zivazivu::testing::MemoryPreferencesStore::installFresh();
+        clock.install();
+        ChatSessionStore::instance().clearForNewConversation();
+        CurrentLocale::set(QLocale(u"ro"_s));
+    }
+    ~ChatWindow() override {
+        scene.close();
+        ChatSessionStore::instance().clearForNewConversation();
+        CurrentLocale::set(QLocale(u"ro"_s));
+    }
+
+    void open(QSize size, bool rtl = false) {
+        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, size, {{u"rtl"_s, rtl}}));
+        ASSERT_TRUE(settled([&] {
+            return chat() && !chat()->conversations().isEmpty() &&
+                   ChatSessionStore::instance().quota().has_value();
+        }));
+    }
+
+    AiChatScreenState* chat() { return scene.root()->findChild<AiChatScreenState*>(); }
+    const std::vector<ChatMessage>& messages() { return ChatSessionStore::instance().messages(); }
+
+    [[nodiscard]] bool settled(const std::function<bool()>& done) {
+        const bool ended = scene.settleUntil(done);
+        scene.settle(2s);
+        return ended;
+    }
+
+    static void setFault(const char* fault) {
+        zivazivu::testing::syncWait(DioClient::aiInstance().post(
+            u"/_standin/ai/fault"_s, boost::json::value{{"fault", fault}}));
+    }
+
+    // Sends the question as the composer's send button does.
+    void ask(const char* question) {
+        chat()->composer()->setText(QString::fromUtf8(question));
+        chat()->send();
+    }
+
+    // Asks and waits for the whole answer.
+    void askAndWait(const char* question) {
+        const std::size_t before = messages().size();
+        ask(question);
+        ASSERT_TRUE(settled([&] {
+            return messages().size() == before + 2 && !chat()->streaming() && !chat()->sending();
+        }));
+        ASSERT_FALSE(messages().back().text.isEmpty());
+    }
+
+    void shoot(const char* name) {
+        scene.shootAndCompare(QString::fromLatin1(name), u"tests/ai/reference"_s);
+    }
+
+    ManualClock clock{kNow};
+    zivazivu::testing::SceneWindow scene;
+};
+
+TEST_F(ChatWindow, TheEmptyChatWithItsOrbAndWithoutWhereItIsLow) {
+    ASSERT_NO_FATAL_FAILURE(open(kWide));
+    EXPECT_TRUE(chat()->empty());
+    shoot("chat_empty_wide");
+    scene.setDark(true);
+    shoot("chat_empty_wide_dark");
+    scene.setDark(false);
+
+    ASSERT_NO_FATAL_FAILURE(open({720, 470}));
+    shoot("chat_empty_low");
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(ChatWindow, AQuestionWaitingThenStreamingThenAnsweredWithItsSources) {
+    ASSERT_NO_FATAL_FAILURE(open(kWide));
+    setFault("silence");
+    ask("Ce medicamente iau?");
+    ASSERT_TRUE(settled([&] { return chat()->streaming() && messages().size() == 2; }));
+    EXPECT_TRUE(messages().back().text.isEmpty());
+    shoot("chat_waiting");
+
+    // A new conversation ends the silent answer.
+    chat()->newConversation();
+    ASSERT_TRUE(settled([&] { return !chat()->streaming() && chat()->empty(); }));
+    askAndWait("Ce medicamente iau?");
+    const QString answer = messages().back().text;
+    EXPECT_FALSE(messages().back().citations.empty());
+    shoot("chat_answer_sources");
+
+    setFault("stall");
+    ask("Ce medicamente iau?");
+    const QString half = firstHalfOfPieces(answer);
+    ASSERT_TRUE(settled([&] {
+        return chat()->streaming() && messages().size() == 4 && messages().back().text == half;
+    }));
+    shoot("chat_streaming");
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(ChatWindow, TheProposalCheckInAndMemoryCardsLightDarkAndNarrow) {
+    ASSERT_NO_FATAL_FAILURE(open(kWide));
+    askAndWait("tensiunea 130/85 azi");
+    ASSERT_EQ(messages().back().proposals.size(), 1u);
+    shoot("chat_proposal");
+
+    askAndWait("Am luat Sumatriptan");
+    ASSERT_EQ(messages().back().proposals.size(), 2u);
+    clock.advance(AiChatScreenState::laterCheckinDelay);
+    ASSERT_TRUE(settled([&] { return chat()->laterCheckin().has_value(); }));
+    shoot("chat_checkin");
+
+    askAndWait("Ține minte: cafea");
+    ASSERT_EQ(messages().back().proposals.size(), 1u);
+    shoot("chat_memory");
+    scene.setDark(true);
+    shoot("chat_memory_dark");
+    scene.setDark(false);
+
+    scene.view().resize(kNarrow);
+    ASSERT_TRUE(settled([&] { return scene.root()->width() == kNarrow.width(); }));
+    shoot("chat_memory_narrow");
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(ChatWindow, AFailedQuestionAndTheComposerHoldingFiles) {
+    ASSERT_NO_FATAL_FAILURE(open(kWide));
+    setFault("error");
+    ask("Ce analize am?");
+    ASSERT_TRUE(settled([&] { return chat()->hasFailedTurn() && !chat()->sending(); }));
+    shoot("chat_failed");
+
+    chat()->newConversation();
+    chat()->composer()->setAttachments(
+        {file("reteta.pdf", "application/pdf", "%PDF-1.4"),
+         file("farfurie.jpg", "image/jpeg", zivazivu::testing::drawnPlate())});
+    chat()->composer()->setText(u"Ce scrie aici?"_s);
+    scene.settle(2s);
+    shoot("chat_composer_files");
+    // The failed question is logged; the views print nothing.
+    EXPECT_EQ(scene.warnings().find(".qml"), std::string::npos) << scene.warnings();
+}
+
+TEST_F(ChatWindow, InArabicTheChatIsMirrored) {
+    CurrentLocale::set(QLocale(u"ar"_s));
+    ASSERT_NO_FATAL_FAILURE(open(kWide, true));
+    askAndWait("Ce medicamente iau?");
+    askAndWait("tensiunea 130/85 azi");
+    shoot("chat_answer_ar");
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+} // namespace

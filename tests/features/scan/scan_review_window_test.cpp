@@ -1,0 +1,151 @@
+// The scan review in a real window against the stand-in, so that its
+// pictures can be kept: what the stand-in's reader made of the demo photos of
+// a paracetamol box, a vitamin D supplement, an unknown product and a lab
+// report, light, dark and right to left.
+#include "ai/services/ai_scan_api.h"
+#include "features/scan/scan_review_page_state.h"
+
+#include "l10n/current_locale.h"
+#include "services/media_api.h"
+#include "services/standin_round_trip_fixture.h"
+#include "standin/scan_demo_photos.h"
+#include "support/manual_clock.h"
+#include "support/memory_preferences_store.h"
+#include "support/scene_window.h"
+#include "support/sync_wait.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::ManualClock;
+
+namespace {
+
+const QByteArray kPage = R"(
+import QtQuick
+import Zivazivu.Features.Scan
+import Zivazivu.Theme
+
+Rectangle {
+    id: scene
+
+    property bool rtl: false
+    property var extraction: null
+    color: MTokens.background
+    // Mirrored from the window's content down, as the application does, so
+    // that the page in the window's overlay follows.
+    Binding {
+        target: scene.Window.contentItem
+        when: scene.Window.contentItem !== null
+        property: "LayoutMirroring.enabled"
+        value: scene.rtl
+    }
+    Binding {
+        target: scene.Window.contentItem
+        when: scene.Window.contentItem !== null
+        property: "LayoutMirroring.childrenInherit"
+        value: true
+    }
+    ScanReviewPage {
+        objectName: "page"
+        extraction: scene.extraction
+    }
+}
+)";
+
+// A Tuesday, 10:30 in Bucharest, the day after the lab report.
+const QDateTime kNow(QDate(2026, 12, 15), QTime(8, 30), Qt::UTC);
+
+class ScanReviewWindow : public zivazivu::testing::StandinRoundTrip {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    ScanReviewWindow()
+        : StandinRoundTrip(kNow) {
+        zivazivu::testing::MemoryPreferencesStore::installFresh();
+        clock.install();
+    }
+    ~ScanReviewWindow() override {
+        scene.close();
+        CurrentLocale::set(QLocale(u"ro"_s));
+    }
+
+    // Uploads the demo photos and reads them as the capture sheet does.
+    ScanExtraction scanned(const QStringList& photos) {
+        const QStringList written = standin::writeScanDemoPhotos(folder.path());
+        std::vector<qint64> ids;
+        for (const QString& name : photos) {
+            const QString path = QDir(folder.path()).filePath(name);
+            EXPECT_TRUE(written.contains(path)) << name.toStdString();
+            QFile photo(path);
+            EXPECT_TRUE(photo.open(QIODevice::ReadOnly));
+            ids.push_back(
+                zivazivu::testing::syncWait(
+                    MediaApi::uploadBytes(photo.readAll(), name, u"image/png"_s, u"scan"_s))
+                    .id);
+        }
+        return zivazivu::testing::syncWait(AiScanApi::scan(std::move(ids), std::nullopt), 60s);
+    }
+
+    void open(const ScanExtraction& extraction, QSize size, bool rtl = false) {
+        ASSERT_NO_FATAL_FAILURE(scene.open(
+            kPage, size, {{u"rtl"_s, rtl}, {u"extraction"_s, QVariant::fromValue(extraction)}}));
+        QObject* page = scene.root()->findChild<QObject*>(u"page"_s);
+        ASSERT_TRUE(page);
+        QMetaObject::invokeMethod(page, "open");
+        const bool shown = settled([&] {
+            const ScanReviewPageState* state = review();
+            return state && !state->products().isEmpty() && !state->personName().isEmpty();
+        });
+        ASSERT_TRUE(shown) << (review() ? review()->products().size() : -1) << " products, person "
+                           << (review() ? review()->personName().toStdString() : "-");
+    }
+
+    ScanReviewPageState* review() { return scene.root()->findChild<ScanReviewPageState*>(); }
+
+    [[nodiscard]] bool settled(const std::function<bool()>& done) {
+        const bool ended = scene.settleUntil(done);
+        scene.settle(2s);
+        return ended;
+    }
+
+    void shoot(const char* name) {
+        scene.shootAndCompare(QString::fromLatin1(name), u"tests/features/scan/reference"_s);
+    }
+
+    QTemporaryDir folder;
+    ManualClock clock{kNow};
+    zivazivu::testing::SceneWindow scene;
+};
+
+TEST_F(ScanReviewWindow, BoxesSupplementAndLabReportLightAndDark) {
+    CurrentLocale::set(QLocale(u"ro"_s));
+    const ScanExtraction extraction =
+        scanned({u"cutie-paracetamol.png"_s, u"supliment-vitamina-d3.png"_s,
+                 u"produs-necunoscut.png"_s, u"buletin-analize.png"_s});
+    ASSERT_EQ(extraction.products.size(), 3u);
+    ASSERT_EQ(extraction.documents.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(open(extraction, {900, 2150}));
+    shoot("scan_review");
+    scene.setDark(true);
+    shoot("scan_review_dark");
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(ScanReviewWindow, InArabicThePageIsMirrored) {
+    CurrentLocale::set(QLocale(u"ar"_s));
+    const ScanExtraction extraction =
+        scanned({u"cutie-paracetamol.png"_s, u"buletin-analize.png"_s});
+    ASSERT_NO_FATAL_FAILURE(open(extraction, {900, 1400}, true));
+    shoot("scan_review_ar");
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+} // namespace
