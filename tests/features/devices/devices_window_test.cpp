@@ -103,10 +103,8 @@ TEST_F(DevicesWindow, EveryGroupButTheProfileHasARow) {
 }
 
 // The cards fill the scaffold's column one under the other, the groups in
-// their order, rather than lying on each other at the column's top. Off while
-// the screen's column is still left unlaid (it fails on that layout); no
-// pictures are kept of it yet.
-TEST_F(DevicesWindow, DISABLED_TheStatusTheHintAndTheGroupsStackDownTheFullColumn) {
+// their order, rather than lying on each other at the column's top.
+TEST_F(DevicesWindow, TheStatusTheHintAndTheGroupsStackDownTheFullColumn) {
     ASSERT_NO_FATAL_FAILURE(open());
     QQuickItem* status = itemNamed(scene.root(), u"statusCard"_s);
     QQuickItem* hint = itemNamed(scene.root(), u"hintCard"_s);
