@@ -66,7 +66,7 @@ Item {
                     // by its parent (width: parent.width all through) has no
                     // width of its own, and the layout would leave it out.
                     Layout.fillWidth: true
-                    implicitWidth: column.width
+                    implicitWidth: fade.parent ? fade.parent.width : 0
                     implicitHeight: fade.item ? fade.item.implicitHeight : 0
                     delay: Motion.staggerFor(Math.min(fade.index, 8))
                     Component.onCompleted: {
