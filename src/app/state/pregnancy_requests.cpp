@@ -14,8 +14,8 @@ PregnancyRequests* PregnancyRequests::create(QQmlEngine*, QJSEngine*) {
     return &instance();
 }
 
-void PregnancyRequests::openPregnancy(const QVariant& entry) {
-    Q_EMIT openRequested(entry);
+void PregnancyRequests::openPregnancy(const QVariant& entry, bool asCard) {
+    Q_EMIT openRequested(entry, asCard);
 }
 
 void PregnancyRequests::notifyChanged() {

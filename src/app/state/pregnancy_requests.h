@@ -20,12 +20,13 @@ public:
     // The QML singleton is the process-wide one; engines do not own it.
     static PregnancyRequests* create(QQmlEngine*, QJSEngine*);
 
-    // A condition as the conditions views hold it.
-    Q_INVOKABLE void openPregnancy(const QVariant& entry);
+    // A condition as the conditions views hold it; as a dialog card over the
+    // asking view, or else as a page of its own.
+    Q_INVOKABLE void openPregnancy(const QVariant& entry, bool asCard = true);
     Q_INVOKABLE void notifyChanged();
 
 Q_SIGNALS:
-    void openRequested(const QVariant& entry);
+    void openRequested(const QVariant& entry, bool asCard);
     void pregnancyChanged();
 
 private:

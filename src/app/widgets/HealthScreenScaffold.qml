@@ -62,7 +62,11 @@ Item {
                     required property Item modelData
                     readonly property Item item: fade.modelData
 
+                    // The list's width whatever the item's own: an item sized
+                    // by its parent (width: parent.width all through) has no
+                    // width of its own, and the layout would leave it out.
                     Layout.fillWidth: true
+                    implicitWidth: fade.parent ? fade.parent.width : 0
                     implicitHeight: fade.item ? fade.item.implicitHeight : 0
                     delay: Motion.staggerFor(Math.min(fade.index, 8))
                     Component.onCompleted: {

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
@@ -97,6 +99,44 @@ TEST_F(DevicesWindow, EveryGroupButTheProfileHasARow) {
                               "nutrition", "cycle", "other"})
         EXPECT_NE(row(group), nullptr) << group;
     EXPECT_EQ(row("profile"), nullptr);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// The cards fill the scaffold's column one under the other, the groups in
+// their order, rather than lying on each other at the column's top.
+TEST_F(DevicesWindow, TheStatusTheHintAndTheGroupsStackDownTheFullColumn) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    QQuickItem* status = itemNamed(scene.root(), u"statusCard"_s);
+    QQuickItem* hint = itemNamed(scene.root(), u"hintCard"_s);
+    QQuickItem* counts = itemNamed(scene.root(), u"countsCard"_s);
+    ASSERT_TRUE(status && hint && counts);
+    ASSERT_TRUE(status->isVisible() && hint->isVisible() && counts->isVisible());
+
+    // The column is the window less its margins, at most 1,180 px.
+    const qreal column = std::min(scene.root()->width() - 68, 1180.0);
+    for (QQuickItem* card : {status, hint, counts}) {
+        EXPECT_DOUBLE_EQ(card->width(), column) << card->objectName().toStdString();
+        EXPECT_GT(card->height(), 40) << card->objectName().toStdString();
+    }
+    const auto top = [](QQuickItem* item) { return item->mapToScene({0, 0}).y(); };
+    const auto bottom = [&](QQuickItem* item) { return top(item) + item->height(); };
+    EXPECT_DOUBLE_EQ(status->mapToScene({0, 0}).x(), (scene.root()->width() - column) / 2);
+    EXPECT_GT(top(status), 0);
+    EXPECT_LE(bottom(status), top(hint));
+    EXPECT_LE(bottom(hint), top(counts));
+
+    qreal previous = top(counts);
+    for (const char* group : {"heart", "respiratory", "vitals", "body", "sleep", "activity",
+                              "nutrition", "cycle", "other"}) {
+        QQuickItem* line = row(group);
+        ASSERT_NE(line, nullptr) << group;
+        EXPECT_GT(top(line), previous) << group;
+        EXPECT_LE(bottom(line), bottom(counts)) << group;
+        previous = top(line);
+    }
+    shoot("devices_screen");
+    scene.setDark(true);
+    shoot("devices_screen_dark");
     EXPECT_EQ(scene.warnings(), "");
 }
 

@@ -24,10 +24,11 @@ Item {
         root.form.openFor(undefined);
     }
 
-    // An ongoing pregnancy opens in the pregnancy companion.
+    // An ongoing pregnancy opens in the pregnancy companion, as a page of its
+    // own from this full list (the home panel opens it as a card).
     function show(view: var): void {
         if (view.opensPregnancy) {
-            PregnancyRequests.openPregnancy(view.entry);
+            PregnancyRequests.openPregnancy(view.entry, false);
             return;
         }
         const entry = view.entry;

@@ -53,12 +53,14 @@ Item {
             }
 
             StatusCard {
+                objectName: "statusCard"
                 width: parent.width
                 visible: !devices.loading
                 status: root.shown
             }
 
             MCard {
+                objectName: "hintCard"
                 width: parent.width
                 visible: !devices.loading
                 implicitHeight: hintText.implicitHeight + 32
@@ -88,6 +90,7 @@ Item {
             }
 
             CountsCard {
+                objectName: "countsCard"
                 width: parent.width
                 visible: !devices.loading && (root.shown.connected ?? false)
                 rows: root.shown.rows ?? []

@@ -15,6 +15,8 @@ Item {
     property color accent: "transparent"
     // See the pregnancy of conditionView; null without a progress.
     property var hero: null
+    // Off where the record is reached another way (a page's top bar).
+    property bool recordButton: true
 
     signal openRecord
 
@@ -60,7 +62,7 @@ Item {
             }
 
             Text {
-                width: parent.width - badge.width - record.width - 24
+                width: parent.width - badge.width - (record.visible ? record.width + 12 : 0) - 12
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.name
                 textFormat: Text.PlainText
@@ -73,6 +75,7 @@ Item {
                 id: record
 
                 anchors.verticalCenter: parent.verticalCenter
+                visible: root.recordButton
                 flat: true
                 glyph: PregnancyLook.record
                 glyphSize: 20
