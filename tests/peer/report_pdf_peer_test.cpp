@@ -175,3 +175,21 @@ TEST_F(ReportPdfPeer, DrawsATextOnlyRecordAndMatchesItsFirstPage) {
 }
 
 } // namespace
+
+namespace {
+
+// The pages are drawn off the calling thread: the task is still running when
+// build returns, and the bytes it hands back are a whole document.
+TEST_F(ReportPdfPeer, DrawsThePagesOnAWorker) {
+    std::vector<ReportItem> symptoms;
+    for (int i = 1; i <= 40; ++i)
+        symptoms.push_back(item(u"tuse "_s + QString::number(i), u"3 dec. 2026"_s));
+    QCoro::Task<QByteArray> drawing =
+        ReportPdf::build(recordWith({section(u"simptome"_s, u"Simptome"_s, symptoms)}));
+    EXPECT_FALSE(drawing.isReady());
+    const QString path = write(syncWait(std::move(drawing), std::chrono::seconds(60)));
+    EXPECT_GE(pages(path), 1);
+    EXPECT_TRUE(run(u"pdftotext"_s, {path, u"-"_s}).contains(u"Tuse 40"_s));
+}
+
+} // namespace

@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
@@ -405,4 +407,77 @@ TEST_F(PanelTest, AFailedReportSaysSoAndLeavesTheListAsItWas) {
     EXPECT_EQ(ids(panel), (QStringList{u"5"_s, u"6"_s}));
     // The PDF failed, so nothing was uploaded or created.
     EXPECT_TRUE(server.requests().empty());
+}
+
+namespace {
+
+// The panel with a picked file whose form it has asked for.
+class NewDocumentTest : public PanelTest {
+protected:
+    QVariantMap formFor(const QString& fileName) {
+        answer("GET", u"/history/documents"_s, "[]");
+        AppointmentDocumentsState::Services services = panelServices("%PDF");
+        services.pickFile = [fileName]() -> QCoro::Task<std::optional<PickedPayload>> {
+            co_return PickedPayload{"%PDF-scan", fileName, u"application/pdf"_s};
+        };
+        panel = std::make_unique<AppointmentDocumentsState>(services);
+        panel->show(parsed(kCardiology));
+        if (!QTest::qWaitFor([&] { return !panel->loading(); }))
+            ADD_FAILURE() << "the list did not load";
+        server.reset();
+        QSignalSpy asked(panel.get(), &AppointmentDocumentsState::formRequested);
+        panel->addNew();
+        if (asked.isEmpty() && !asked.wait())
+            ADD_FAILURE() << "no form was asked for";
+        return asked.isEmpty() ? QVariantMap() : asked[0][0].toMap();
+    }
+
+    std::unique_ptr<AppointmentDocumentsState> panel;
+};
+
+} // namespace
+
+TEST_F(NewDocumentTest, ANewDocumentIsSavedOnlyOnceItsFormIsConfirmed) {
+    const QVariantMap form = formFor(u"scrisoare_medicala-dr-matei.pdf"_s);
+    EXPECT_EQ(form.value(u"title"_s).toString(), u"scrisoare medicala dr matei"_s);
+    EXPECT_EQ(form.value(u"kind"_s).toInt(), int(DocKind::letter));
+    EXPECT_EQ(form.value(u"date"_s).toString(), QString());
+    EXPECT_EQ(form.value(u"conditionIds"_s).toList(), QVariantList{1022});
+    EXPECT_TRUE(server.requests().empty());
+
+    // A blank title keeps the form open and sends nothing.
+    EXPECT_FALSE(panel->submitForm(u"  "_s, int(DocKind::letter), {}, {}, {}));
+    EXPECT_EQ(notices.back()[0].toString(), T()->dfsDaIUnNumeDocumentului());
+    EXPECT_TRUE(server.requests().empty());
+
+    answer("POST", u"/media/upload"_s, R"({"id":94})", 201);
+    answer("POST", u"/history/documents"_s,
+           R"({"id":613,"title":"Scrisoare Dr. Matei","document_type":"letter","event_id":3208})",
+           201);
+    EXPECT_TRUE(panel->submitForm(u" Scrisoare Dr. Matei "_s, int(DocKind::letter), u"2026-12-08"_s,
+                                  u"de dus la control"_s, QVariantList{1022}));
+    QTRY_COMPARE(ids(*panel), QStringList{u"613"_s});
+    ASSERT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(standin::formParts(server.requests()[0])[0].data, "%PDF-scan");
+    expectSent(server.requests()[1], "POST", "/history/documents", "",
+               R"({"title":"Scrisoare Dr. Matei","document_type":"discharge_note",)"
+               R"("document_date":"2026-12-08","note":"de dus la control","attachments":[94],)"
+               R"("condition_ids":[1022],"event_id":3208})");
+}
+
+TEST_F(NewDocumentTest, ACancelledFormSavesNothing) {
+    formFor(u"ekg.pdf"_s);
+    panel->cancelForm();
+    // A confirm arriving after the cancel has no file to save.
+    EXPECT_TRUE(panel->submitForm(u"EKG"_s, int(DocKind::imaging), {}, {}, {}));
+    EXPECT_EQ(panel->busyText(), QString());
+
+    // The next request is the only one the server sees.
+    answer("GET", u"/history/documents"_s, "[]");
+    QSignalSpy offered(panel.get(), &AppointmentDocumentsState::pickOffered);
+    panel->pickExisting();
+    QTRY_COMPARE(offered.count(), 1);
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].method, "GET");
+    EXPECT_TRUE(panel->rows().isEmpty());
 }

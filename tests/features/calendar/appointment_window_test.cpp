@@ -2,17 +2,22 @@
 // family on a fixed day: the coming cardiology visit, a scheduled analysis
 // and a visit the clinic made, light and dark, wide and narrow.
 #include "features/calendar/appointment_documents_state.h"
+#include "features/calendar/appointment_report.h"
+#include "features/calendar/appointment_report_pdf.h"
 #include "features/calendar/appointment_screen_state.h"
 #include "l10n/current_locale.h"
 #include "services/calendar_events_api.h"
+#include "services/conditions_api.h"
 #include "services/standin_round_trip_fixture.h"
 #include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
 #include "support/scene_window.h"
 #include "support/sync_wait.h"
-#include "support/window_screenshot.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +42,7 @@ Rectangle {
 )";
 
 const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
+const QString kReferences = u"tests/features/calendar/reference"_s;
 
 class AppointmentWindow : public zivazivu::testing::StandinRoundTrip {
 protected:
@@ -76,10 +82,10 @@ protected:
     }
 
     void shootBoth(const QString& name) {
-        zivazivu::testing::shootWindow(scene.view(), name);
+        scene.shootAndCompare(name, kReferences);
         scene.setDark(true);
         scene.settle();
-        zivazivu::testing::shootWindow(scene.view(), name + u"_dark"_s);
+        scene.shootAndCompare(name + u"_dark"_s, kReferences);
         scene.setDark(false);
     }
 
@@ -120,6 +126,42 @@ TEST_F(AppointmentWindow, AScheduledAnalysisAndAClinicMadeVisit) {
         }
     }
     EXPECT_EQ(scene.warnings(), "");
+}
+
+// The report for the doctor as the stand-in's record makes it, read back
+// with pdftotext: the appointment's own sections come before the report.
+TEST_F(AppointmentWindow, TheReportForTheDoctorOpensWithTheAppointment) {
+    CurrentLocale::set(u"ro"_s, u"RO"_s);
+    const CalendarScheduledEvent visit = titled(u"Control cardiologic"_s);
+    const std::vector<ConditionEntry> conditions =
+        zivazivu::testing::syncWait(ConditionsApi::list());
+    const QDateTime start = kNow.addDays(-60);
+    const QByteArray pdf = zivazivu::testing::syncWait(
+        appointmentReportPdf(appointmentReportSections(visit, conditions, u"ro"_s), start, kNow),
+        60s);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"raport.pdf"_s);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pdf);
+    }
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, {u"-raw"_s, path, u"-"_s});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    ASSERT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+
+    for (const QString& expected :
+         {u"Programarea"_s, u"Dr. Sorin Matei"_s, u"Cardiologie · Clinica Inima Vie"_s,
+          u"Palpitații seara, de vreo trei săptămâni."_s, u"Afecțiuni legate"_s, u"Sarcină"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
+                                             << text.toStdString();
+    // In detail, the appointment's card is the first, ahead of the record's sections.
+    const qsizetype visitCard = text.indexOf(u"Dr. Sorin Matei"_s);
+    for (const QString& later : {u"Simptome"_s, u"Medicamente"_s})
+        EXPECT_LT(visitCard, text.lastIndexOf(later)) << later.toStdString();
+    EXPECT_FALSE(text.contains(u"Conversații"_s)) << text.toStdString();
 }
 
 } // namespace

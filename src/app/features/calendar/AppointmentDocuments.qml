@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.Calendar
+import Zivazivu.Features.Documents
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -27,6 +28,27 @@ MCard {
 
         function onPeriodRequested(): void {
             periodSheet.open({});
+        }
+
+        function onFormRequested(form: var): void {
+            formDialog.made().begin(form);
+        }
+    }
+
+    OnDemandPopup {
+        id: formDialog
+
+        parentItem: root
+        popup: DocumentFormDialog {
+            id: form
+
+            kinds: root.docs.kindChoices
+            kindGlyphs: [Glyphs.flask, Glyphs.pill, Glyphs.mail, Glyphs.heart, Glyphs.fileText]
+            onSubmitted: (title, kind, date, note, conditionIds) => {
+                if (root.docs.submitForm(title, kind, date, note, conditionIds))
+                    form.accept();
+            }
+            onCancelled: root.docs.cancelForm()
         }
     }
 

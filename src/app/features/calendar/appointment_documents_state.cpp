@@ -92,6 +92,7 @@ void AppointmentDocumentsState::show(CalendarScheduledEvent event) {
     ++m_generation;
     m_event = std::move(event);
     m_documents.reset();
+    m_adding.reset();
     m_busy.clear();
     Q_EMIT eventChanged();
     Q_EMIT changed();
@@ -100,6 +101,7 @@ void AppointmentDocumentsState::show(CalendarScheduledEvent event) {
 
 void AppointmentDocumentsState::dismissed() {
     ++m_generation;
+    m_adding.reset();
     m_busy.clear();
     Q_EMIT changed();
 }
@@ -238,19 +240,37 @@ QCoro::Task<void> AppointmentDocumentsState::runLink(quint64 generation,
 
 void AppointmentDocumentsState::addNew() {
     if (m_busy.isEmpty())
-        runAdd(m_generation);
+        runPickFile(m_generation);
 }
 
-QCoro::Task<void> AppointmentDocumentsState::runAdd(quint64 generation) {
+QCoro::Task<void> AppointmentDocumentsState::runPickFile(quint64 generation) {
     QPointer<AppointmentDocumentsState> self(this);
     std::optional<PickedPayload> file = co_await m_services.pickFile();
     if (!self || !current(generation) || !file)
         co_return;
-    AddSource source = DocumentAddFlow::fromFile(std::move(*file));
-    DocumentFormResult form;
-    form.title = source.title;
-    form.kind = source.guessedKind();
-    form.conditionIds = m_event.conditionIds;
+    m_adding = DocumentAddFlow::fromFile(std::move(*file));
+    Q_EMIT formRequested(documentFormFor(*m_adding, m_event.conditionIds));
+}
+
+bool AppointmentDocumentsState::submitForm(const QString& title, int kind, const QString& date,
+                                           const QString& note, const QVariantList& conditionIds) {
+    std::optional<DocumentFormResult> form = documentFormOf(title, kind, date, note, conditionIds);
+    if (!form) {
+        snack(T()->dfsDaIUnNumeDocumentului(), AppNotice::Tone::Warning);
+        return false;
+    }
+    if (m_adding)
+        runAdd(m_generation, *std::exchange(m_adding, std::nullopt), std::move(*form));
+    return true;
+}
+
+void AppointmentDocumentsState::cancelForm() {
+    m_adding.reset();
+}
+
+QCoro::Task<void> AppointmentDocumentsState::runAdd(quint64 generation, AddSource source,
+                                                    DocumentFormResult form) {
+    QPointer<AppointmentDocumentsState> self(this);
     DocumentAddFlow flow(
         m_services.add,
         [self, generation](const QString& text) {

@@ -46,6 +46,8 @@ class AppointmentDocumentsState : public QObject {
     Q_PROPERTY(QString sheetLine READ sheetLine NOTIFY sheetChanged)
     Q_PROPERTY(QString firstDay READ firstDay NOTIFY sheetChanged)
     Q_PROPERTY(QString lastDay READ lastDay NOTIFY sheetChanged)
+    // {kind, label, color} of every kind, for the document form.
+    Q_PROPERTY(QVariantList kindChoices READ kindChoices CONSTANT)
 public:
     struct Services {
         std::function<QCoro::Task<std::vector<MedicalDocumentEntry>>(qint64)> listOfEvent;
@@ -82,14 +84,20 @@ public:
     QString firstDay() const;
     QString lastDay() const;
     const ReportRange& range() const { return m_range; }
+    QVariantList kindChoices() const { return documentFormKinds(); }
 
     Q_INVOKABLE void open(qint64 id);
     Q_INVOKABLE void unlink(qint64 id);
     // Offers the person's other documents (offeredChanged, then pickOffered).
     Q_INVOKABLE void pickExisting();
     Q_INVOKABLE void link(qint64 id);
-    // A file from the system's picker, saved into the appointment.
+    // A file from the system's picker; formRequested asks what it is
+    // before it is saved into the appointment.
     Q_INVOKABLE void addNew();
+    // False, with the message shown, for a blank title: the form stays.
+    Q_INVOKABLE bool submitForm(const QString& title, int kind, const QString& date,
+                                const QString& note, const QVariantList& conditionIds);
+    Q_INVOKABLE void cancelForm();
     // Proposes the period; periodRequested opens the sheet.
     Q_INVOKABLE void report();
     // Days as "yyyy-MM-dd".
@@ -106,6 +114,7 @@ Q_SIGNALS:
     void sheetChanged();
     void pickOffered();
     void periodRequested();
+    void formRequested(const QVariantMap& form);
 
 private:
     QCoro::Task<void> load(quint64 generation);
@@ -117,7 +126,8 @@ private:
     QCoro::Task<void> runUnlink(quint64 generation, qint64 id);
     QCoro::Task<void> runPickExisting(quint64 generation);
     QCoro::Task<void> runLink(quint64 generation, MedicalDocumentEntry entry);
-    QCoro::Task<void> runAdd(quint64 generation);
+    QCoro::Task<void> runPickFile(quint64 generation);
+    QCoro::Task<void> runAdd(quint64 generation, AddSource source, DocumentFormResult form);
     QCoro::Task<void> runReport(quint64 generation);
     QCoro::Task<void> runGenerate(quint64 generation, ReportRange range);
     void added(MedicalDocumentEntry entry);
@@ -129,6 +139,8 @@ private:
     CalendarScheduledEvent m_event;
     std::optional<std::vector<MedicalDocumentEntry>> m_documents;
     std::vector<MedicalDocumentEntry> m_offered;
+    // The picked file while its form is open.
+    std::optional<AddSource> m_adding;
     QString m_busy;
     AppointmentReportPeriod m_period;
     ReportRange m_range;

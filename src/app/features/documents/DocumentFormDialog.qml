@@ -3,14 +3,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.Conditions
-import Zivazivu.Features.Documents
 import Zivazivu.Features.MedicalHistory
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // The descriptive data of one document: title, kind, date, note and linked
-// conditions. `submit` returns false to keep the form open.
+// conditions. `submitted` hands the values over; `accept` closes the form
+// once they are taken.
 Popup {
     id: root
 
@@ -20,10 +20,13 @@ Popup {
     property var conditionIds: []
     property var kinds: []
     property var kindGlyphs: []
-    // Takes the values and says whether the form may close.
-    property DocumentsScreenState screen: null
-
     signal cancelled
+    signal submitted(string title, int kind, string date, string note, var conditionIds)
+
+    function accept(): void {
+        root.saved = true;
+        root.close();
+    }
 
     function begin(form: var): void {
         root.heading = form.heading;
@@ -172,12 +175,7 @@ Popup {
                 width: parent.width
                 expand: true
                 label: L10n.t.cdSave
-                onClicked: {
-                    if (root.screen && root.screen.submitForm(title.text, root.kind, root.date, note.text, root.conditionIds)) {
-                        root.saved = true;
-                        root.close();
-                    }
-                }
+                onClicked: root.submitted(title.text, root.kind, root.date, note.text, root.conditionIds)
             }
         }
     }

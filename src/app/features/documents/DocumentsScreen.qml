@@ -126,9 +126,14 @@ Item {
 
         parentItem: root
         popup: DocumentFormDialog {
+            id: form
+
             kinds: documents.kindChoices
             kindGlyphs: root.kindGlyphs
-            screen: documents
+            onSubmitted: (title, kind, date, note, conditionIds) => {
+                if (documents.submitForm(title, kind, date, note, conditionIds))
+                    form.accept();
+            }
             onCancelled: documents.cancelForm()
         }
     }

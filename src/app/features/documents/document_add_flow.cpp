@@ -26,6 +26,44 @@ bool tooLarge(const std::exception_ptr& failure) {
 
 } // namespace
 
+QVariantList documentFormKinds() {
+    QVariantList kinds;
+    for (DocKind kind : kDocKinds)
+        kinds.append(QVariantMap{{QStringLiteral("kind"), int(kind)},
+                                 {QStringLiteral("label"), DocKindInfo::label(kind)},
+                                 {QStringLiteral("color"), DocKindInfo::color(kind)}});
+    return kinds;
+}
+
+QVariantMap documentFormFor(const AddSource& source, const std::vector<qint64>& conditionIds) {
+    QVariantList ids;
+    for (qint64 id : conditionIds)
+        ids.append(id);
+    return {{QStringLiteral("heading"), source.heading},
+            {QStringLiteral("title"), source.title},
+            {QStringLiteral("kind"), int(source.guessedKind())},
+            {QStringLiteral("date"), QString()},
+            {QStringLiteral("note"), QString()},
+            {QStringLiteral("conditionIds"), ids}};
+}
+
+std::optional<DocumentFormResult> documentFormOf(const QString& title, int kind,
+                                                 const QString& date, const QString& note,
+                                                 const QVariantList& conditionIds) {
+    DocumentFormResult form;
+    form.title = title.trimmed();
+    if (form.title.isEmpty())
+        return std::nullopt;
+    form.kind = kind >= 0 && kind <= int(DocKind::other) ? DocKind(kind) : DocKind::other;
+    if (const QDate day = QDate::fromString(date, Qt::ISODate); day.isValid())
+        form.date = day;
+    if (const QString trimmed = note.trimmed(); !trimmed.isEmpty())
+        form.note = trimmed;
+    for (const QVariant& id : conditionIds)
+        form.conditionIds.push_back(id.toLongLong());
+    return form;
+}
+
 DocumentAddFlow::Services DocumentAddFlow::server() {
     return {[](QByteArray bytes, QString name, QString mime, QString purpose) {
                 return MediaApi::uploadBytes(std::move(bytes), std::move(name), std::move(mime),

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -40,6 +41,17 @@ struct AddSource {
 
     DocKind guessedKind() const { return guessKind(title); }
 };
+
+// The form's kinds, {kind, label, color} each, in their order.
+QVariantList documentFormKinds();
+// What the form opens with for a new document: the source's heading, title
+// and guessed kind, no date or note, and the given conditions.
+QVariantMap documentFormFor(const AddSource& source, const std::vector<qint64>& conditionIds = {});
+// The form's values as saved ("yyyy-MM-dd" date, trimmed texts); none for
+// a blank title.
+std::optional<DocumentFormResult> documentFormOf(const QString& title, int kind,
+                                                 const QString& date, const QString& note,
+                                                 const QVariantList& conditionIds);
 
 class DocumentAddFlow {
 public:

@@ -458,12 +458,7 @@ QCoro::Task<void> DocumentsScreenState::pickPhotos() {
         co_return;
     m_adding = DocumentAddFlow::fromGallery(std::move(photos));
     m_editing.reset();
-    Q_EMIT formRequested({{u"heading"_s, m_adding->heading},
-                          {u"title"_s, m_adding->title},
-                          {u"kind"_s, int(m_adding->guessedKind())},
-                          {u"date"_s, QString()},
-                          {u"note"_s, QString()},
-                          {u"conditionIds"_s, QVariantList()}});
+    Q_EMIT formRequested(documentFormFor(*m_adding));
 }
 
 QCoro::Task<void> DocumentsScreenState::pickFile() {
@@ -473,33 +468,20 @@ QCoro::Task<void> DocumentsScreenState::pickFile() {
         co_return;
     m_adding = DocumentAddFlow::fromFile(std::move(*file));
     m_editing.reset();
-    Q_EMIT formRequested({{u"heading"_s, m_adding->heading},
-                          {u"title"_s, m_adding->title},
-                          {u"kind"_s, int(m_adding->guessedKind())},
-                          {u"date"_s, QString()},
-                          {u"note"_s, QString()},
-                          {u"conditionIds"_s, QVariantList()}});
+    Q_EMIT formRequested(documentFormFor(*m_adding));
 }
 
 bool DocumentsScreenState::submitForm(const QString& title, int kind, const QString& date,
                                       const QString& note, const QVariantList& conditionIds) {
-    DocumentFormResult form;
-    form.title = title.trimmed();
-    if (form.title.isEmpty()) {
+    std::optional<DocumentFormResult> form = documentFormOf(title, kind, date, note, conditionIds);
+    if (!form) {
         snack(T()->dfsDaIUnNumeDocumentului(), AppNotice::Tone::Warning);
         return false;
     }
-    form.kind = kind >= 0 && kind <= int(DocKind::other) ? DocKind(kind) : DocKind::other;
-    if (const QDate day = QDate::fromString(date, Qt::ISODate); day.isValid())
-        form.date = day;
-    if (const QString trimmed = note.trimmed(); !trimmed.isEmpty())
-        form.note = trimmed;
-    for (const QVariant& id : conditionIds)
-        form.conditionIds.push_back(id.toLongLong());
     if (m_editing)
-        runSaveEdit(*std::exchange(m_editing, std::nullopt), std::move(form));
+        runSaveEdit(*std::exchange(m_editing, std::nullopt), std::move(*form));
     else if (m_adding)
-        runAdd(*std::exchange(m_adding, std::nullopt), std::move(form));
+        runAdd(*std::exchange(m_adding, std::nullopt), std::move(*form));
     return true;
 }
 

@@ -68,12 +68,7 @@ QString DocumentsScreenState::kindFilterLabel() const {
 }
 
 QVariantList DocumentsScreenState::kindChoices() const {
-    QVariantList kinds;
-    for (DocKind kind : kDocKinds)
-        kinds.append(QVariantMap{{u"kind"_s, int(kind)},
-                                 {u"label"_s, DocKindInfo::label(kind)},
-                                 {u"color"_s, DocKindInfo::color(kind)}});
-    return kinds;
+    return documentFormKinds();
 }
 
 QVariantList DocumentsScreenState::kindChips() const {

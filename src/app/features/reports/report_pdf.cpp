@@ -6,11 +6,14 @@
 #include "features/reports/report_pdf_content.h"
 #include "features/reports/report_pdf_paint.h"
 
+#include <QCoroFuture>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QUnhandledException>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <stdexcept>
 
@@ -439,10 +442,25 @@ QByteArray ReportPdf::buildNow(const ReportRecord& record) {
     return render(content, stylesFor(content), loadIllustrations());
 }
 
-// Drawn on this thread: text laid out on a worker while the window draws
-// its own corrupts the heap with the font system of Qt 6.4.
+// The texts, faces and pictures are made here and moved into the worker,
+// which draws the pages and hands back the bytes: nothing is shared with
+// this thread. The future is made as a statement of its own: GCC 12 runs
+// the destructor of a capturing lambda made inside a co_await twice.
 QCoro::Task<QByteArray> ReportPdf::build(ReportRecord record) {
-    co_return buildNow(record);
+    ReportPdfContent content = contentOf(record);
+    Styles styles = stylesFor(content);
+    QFuture<QByteArray> drawn = QtConcurrent::run(
+        [content = std::move(content), styles = std::move(styles), images = loadIllustrations()] {
+            return render(content, styles, images);
+        });
+    try {
+        co_return co_await drawn;
+    } catch (const QUnhandledException& failure) {
+        // The worker's own failure, as it was thrown.
+        if (failure.exception())
+            std::rethrow_exception(failure.exception());
+        throw;
+    }
 }
 
 } // namespace zivazivu

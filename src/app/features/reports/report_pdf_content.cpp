@@ -7,6 +7,7 @@
 #include "widgets/text_format.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace zivazivu {
 
@@ -30,6 +31,15 @@ PdfChip typeTag(const QString& tag) {
     if (tag == t->cdsInvestigatie())
         return {tag, QColor(0xF0, 0xE9, 0xF8), QColor(0x5E, 0x2A, 0x83)};
     return {tag, kLavender, kSlate};
+}
+
+// The texts shown under a title, " · " between them.
+QString underTitle(std::initializer_list<std::optional<QString>> parts) {
+    QStringList under;
+    for (const std::optional<QString>& part : parts)
+        if (part && !part->isEmpty())
+            under.append(*part);
+    return under.join(u" · "_s);
 }
 
 PdfRow rowOf(const QString& key, const ReportItem& item) {
@@ -60,16 +70,19 @@ PdfRow rowOf(const QString& key, const ReportItem& item) {
                                     : PdfChip{T()->rpIncheiat(), kLavender, kMuted};
     } else if (key == k[5] || key == k[6]) {
         row.shape = PdfRow::Shape::titled;
-        QStringList under;
-        for (const auto& part : {item.subtitle, key == k[6] ? item.note : std::nullopt})
-            if (part && !part->isEmpty())
-                under.append(*part);
-        row.note = under.join(u" · "_s);
+        row.note = underTitle({item.subtitle, key == k[6] ? item.note : std::nullopt});
         if (item.tag)
             row.chip = key == k[5] ? PdfChip{*item.tag, kLavender, kSlate}
                                    : PdfChip{*item.tag, kGreenFill, kGreenInk};
     } else {
         row.date = item.date;
+        // A section put in front of the record (the appointment's) keeps
+        // its place and notes under the title.
+        if (key != k[4]) {
+            row.note = underTitle({item.subtitle, item.note});
+            if (!row.note.isEmpty())
+                row.shape = PdfRow::Shape::titled;
+        }
     }
     return row;
 }
