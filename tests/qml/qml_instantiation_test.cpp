@@ -717,7 +717,8 @@ QVariantMap homeProperties(const QString& file, QObject* control) {
             {}, control));
     };
     auto* page = new HomeContentPageState(control);
-    const QVariantMap slot = homeSlotView({QStringLiteral("hero"), -1, {}, {}});
+    QVariantMap slot = homeSlotView({QStringLiteral("hero"), -1, {}, {}});
+    slot.insert(QStringLiteral("view"), QVariantMap());
     if (file == u"DoseChecklist.qml")
         return {{QStringLiteral("list"), doses()}};
     if (file == u"FocusTreatmentCard.qml")
@@ -727,9 +728,35 @@ QVariantMap homeProperties(const QString& file, QObject* control) {
                  entry("condition", R"({"id": 4, "name": "Migrenă", "phase": "stable",
                      "measure": {"kind": "bp", "last": {"value": 121, "extra": 79},
                      "week": [{"value": 120, "date": "2026-12-13"}, {"value": 118, "date": "2026-12-14"}]}})")}};
+    const auto classic = [&entry](const char* id, const char* data) {
+        return entry(id, data).value(QStringLiteral("classic"));
+    };
     if (file == u"ClassicFocusCard.qml")
+        return {{QStringLiteral("title"), QStringLiteral("Fitness")}};
+    if (file == u"ConditionHomeCard.qml")
         return {{QStringLiteral("view"),
-                 entry("fitness", R"({"connected": true, "steps_today": 6400})")}};
+                 classic("condition", R"({"id": 4, "name": "Migrenă", "symptoms_7d": 2,
+                     "last_symptom": {"name": "Greață"}})")}};
+    if (file == u"TreatmentHomeCard.qml")
+        return {
+            {QStringLiteral("view"), classic("treatment", R"({"doses_total": 3, "doses_taken": 1,
+                     "week": [{"date": "2026-12-14T00:00:00", "taken": 2, "total": 3}]})")}};
+    if (file == u"FitnessHomeCard.qml")
+        return {{QStringLiteral("view"),
+                 classic("fitness", R"({"connected": true, "steps_today": 6400})")}};
+    if (file == u"FocusFigure.qml")
+        return {{QStringLiteral("figure"), QStringLiteral("2/3")},
+                {QStringLiteral("label"), QStringLiteral("  doses today")}};
+    if (file == u"GlyphLabel.qml")
+        return {{QStringLiteral("text"), QStringLiteral("Your condition")},
+                {QStringLiteral("glyph"), QString()}};
+    if (file == u"FocusMini.qml")
+        return {{QStringLiteral("glyph"), QString()},
+                {QStringLiteral("text"), QStringLiteral("61 bpm")}};
+    if (file == u"StepsWeekBars.qml")
+        return {{QStringLiteral("bars"),
+                 QVariantList{QVariantMap{{QStringLiteral("fraction"), 0.5},
+                                          {QStringLiteral("reached"), false}}}}};
     if (file == u"StarterHomeCard.qml")
         return {{QStringLiteral("entryId"), QStringLiteral("start_vitals")}};
     if (file == u"HomeCaptureZone.qml")

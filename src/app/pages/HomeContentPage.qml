@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.Conditions
+import Zivazivu.Features.Family
 import Zivazivu.Mobile
 import Zivazivu.Pages
 import Zivazivu.Widgets
@@ -49,6 +50,11 @@ Item {
         popup: ConditionDetailDialog {
             onChanged: home.loadConditions()
         }
+    }
+
+    // Once per newly shared person, over the page the person's day starts on.
+    SharedPersonNotice {
+        anchors.fill: parent
     }
 
     ScrollView {

@@ -22,7 +22,6 @@ Column {
 
     required property var slot
     required property HomeContentPageState page
-    readonly property var entry: root.slot.entry >= 0 ? root.page.entries[root.slot.entry] : ({})
 
     signal navigate(string route)
     signal openCondition(real conditionId)
@@ -124,11 +123,11 @@ Column {
     // The assistant's entries: their own slot in the server-driven
     // arrangement, focus cards in the classic one.
     Repeater {
-        model: (root.slot.kind === "ai" || (root.slot.kind === "focus" && String(root.entry.id).startsWith("ai_"))) && root.page.aiCard(root.slot.entry) ? 1 : 0
+        model: (root.slot.kind === "ai" || (root.slot.kind === "focus" && String(root.slot.view.id).startsWith("ai_"))) && root.page.aiCard(root.slot.entry) ? 1 : 0
 
         AiHomeCard {
             width: root.width
-            entryId: root.entry.id
+            entryId: root.slot.view.id
             card: root.page.aiCard(root.slot.entry)
         }
     }
@@ -188,17 +187,17 @@ Column {
 
         ImmunityHomeCard {
             width: root.width
-            data: root.entry.data
+            data: root.slot.view.data
             onOpened: root.navigate("/immunity")
         }
     }
 
     Repeater {
-        model: root.slot.kind === "condition" || (root.slot.kind === "focus" && root.entry.id === "condition") ? 1 : 0
+        model: root.slot.kind === "condition" ? 1 : 0
 
         FocusConditionCard {
             width: root.width
-            view: root.entry
+            view: root.slot.view
             doses: root.page.doses(root.slot.entry) as DoseChecklistState
             onNavigate: route => root.navigate(route)
             onOpenCondition: conditionId => root.openCondition(conditionId)
@@ -213,7 +212,7 @@ Column {
             spacing: 8
 
             Repeater {
-                model: root.entry.others
+                model: root.slot.view.others
 
                 KitPill {
                     required property var modelData
@@ -234,12 +233,32 @@ Column {
     }
 
     Repeater {
-        model: root.slot.kind === "focus" && root.entry.id !== "condition" ? 1 : 0
+        model: root.slot.kind === "focus" && root.slot.view.id === "condition" && root.slot.view.classic ? 1 : 0
 
-        ClassicFocusCard {
+        ConditionHomeCard {
             width: root.width
-            view: root.entry
-            onNavigate: route => root.navigate(route)
+            view: root.slot.view.classic
+            onTapped: root.openCondition(root.slot.view.classic.conditionId)
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "focus" && root.slot.view.id === "treatment" && root.slot.view.classic ? 1 : 0
+
+        TreatmentHomeCard {
+            width: root.width
+            view: root.slot.view.classic
+            onTapped: root.navigate("/medications")
+        }
+    }
+
+    Repeater {
+        model: root.slot.kind === "focus" && root.slot.view.id === "fitness" && root.slot.view.classic ? 1 : 0
+
+        FitnessHomeCard {
+            width: root.width
+            view: root.slot.view.classic
+            onTapped: root.navigate(root.slot.view.classic.route)
         }
     }
 
@@ -258,8 +277,8 @@ Column {
 
         StarterHomeCard {
             width: root.width
-            entryId: root.entry.id
-            onOpen: root.navigate(HomeContentPageState.starterRoute(root.entry.id))
+            entryId: root.slot.view.id
+            onOpen: root.navigate(HomeContentPageState.starterRoute(root.slot.view.id))
         }
     }
 
@@ -268,7 +287,7 @@ Column {
 
         HomeCaptureZone {
             width: root.width
-            view: root.entry
+            view: root.slot.view
             onNavigate: route => root.navigate(route)
             onSent: (text, attachments) => {
                 root.page.ask(text, attachments);
@@ -296,7 +315,7 @@ Column {
 
         HomeTodayList {
             width: root.width
-            view: root.entry
+            view: root.slot.view
             onNavigate: route => root.navigate(route)
             onOpenCalendar: root.navigate("/calendar")
         }
@@ -307,7 +326,7 @@ Column {
 
         HomeWeekNumbers {
             width: root.width
-            view: root.entry
+            view: root.slot.view
             question: root.page.weekQuestion() as AiQuestionCardState
         }
     }
@@ -319,6 +338,8 @@ Column {
             width: root.width
             cards: root.page.compactStatCards
             delegate: statCard
+            fitness: root.page.carouselFitness
+            onNavigate: route => root.navigate(route)
         }
     }
 

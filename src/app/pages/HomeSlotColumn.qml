@@ -24,13 +24,18 @@ Column {
 
     spacing: 16
 
+    // By position: a slot that keeps its place keeps its card, and a new
+    // arrangement lets go only of the places it no longer has.
     Repeater {
-        model: root.items
+        model: root.items.length
 
         Item {
             id: entry
 
-            required property var modelData
+            required property int index
+            readonly property var modelData: root.items[entry.index] ?? ({
+                    view: {}
+                })
             readonly property bool split: entry.modelData.kind === "split"
 
             width: root.width

@@ -131,6 +131,27 @@ QVariantList HomeContentPageState::entries() const {
     return views;
 }
 
+QVariantList HomeContentPageState::slotViews(const std::vector<HomeSlot>& cards) const {
+    QVariantList views;
+    for (const HomeSlot& slot : cards) {
+        QVariantMap view = homeSlotView(slot);
+        view[QStringLiteral("view")] =
+            slot.entry >= 0 && std::size_t(slot.entry) < m_layout.entries.size()
+                ? homeEntryView(m_layout.entries[std::size_t(slot.entry)])
+                : QVariantMap();
+        view[QStringLiteral("start")] = slotViews(slot.start);
+        view[QStringLiteral("end")] = slotViews(slot.end);
+        views.append(view);
+    }
+    return views;
+}
+
+QVariant HomeContentPageState::carouselFitness() const {
+    const HomeWidget* fitness = m_layout.byId(QStringLiteral("fitness"));
+    return fitness && fitness->data ? homeEntryView(*fitness).value(QStringLiteral("classic"))
+                                    : QVariant();
+}
+
 QString HomeContentPageState::firstName() const {
     return m_profile ? m_profile->prenume : QString();
 }
@@ -328,8 +349,12 @@ QCoro::Task<void> HomeContentPageState::loadLayout(quint64 call) {
     }
     // A failed load keeps the layout on screen; an older answer never
     // replaces a newer one.
-    if (!self || !layout || !latest(kLayout, call))
+    if (!self || !latest(kLayout, call))
         co_return;
+    if (!layout) {
+        Q_EMIT layoutLoadEnded();
+        co_return;
+    }
     m_layout = std::move(*layout);
     for (auto it = m_doses.begin(); it != m_doses.end(); ++it) {
         auto* list = qobject_cast<DoseChecklistState*>(it.value().data());
@@ -339,8 +364,11 @@ QCoro::Task<void> HomeContentPageState::loadLayout(quint64 call) {
                 homeTreatmentMap(m_layout.entries[std::size_t(it.key())]))
             list->setTreatment(std::move(*treatment));
     }
-    rearrange();
+    // The cards of the old arrangement see the news before they are let go:
+    // once released, their bindings have no context left to read.
     updated();
+    rearrange();
+    Q_EMIT layoutLoadEnded();
 }
 
 // A list load: its latest call alone writes; a failure writes an empty list.

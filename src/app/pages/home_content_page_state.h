@@ -42,11 +42,16 @@ class HomeContentPageState : public QObject {
     Q_PROPERTY(bool serverDriven READ serverDriven NOTIFY arrangementChanged)
     Q_PROPERTY(bool twoColumns READ twoColumns NOTIFY arrangementChanged)
     Q_PROPERTY(bool wide READ wide NOTIFY arrangementChanged)
-    // homeSlotView of each slot.
+    // homeSlotView of each slot, with the homeEntryView of its entry under
+    // "view" (empty for the page's own cards), so that a card never meets
+    // the entry of another arrangement.
     Q_PROPERTY(QVariantList mainSlots READ mainSlots NOTIFY arrangementChanged)
     Q_PROPERTY(QVariantList sideSlots READ sideSlots NOTIFY arrangementChanged)
     // homeEntryView of each layout entry, by position.
     Q_PROPERTY(QVariantList entries READ entries NOTIFY arrangementChanged)
+    // What the compact fitness card leading the dark carousel shows of the
+    // first "fitness" entry; undefined without its data.
+    Q_PROPERTY(QVariant carouselFitness READ carouselFitness NOTIFY arrangementChanged)
     Q_PROPERTY(QString firstName READ firstName NOTIFY changed)
     Q_PROPERTY(QVariantList statCards READ statCards NOTIFY changed)
     Q_PROPERTY(QVariantList compactStatCards READ compactStatCards NOTIFY changed)
@@ -89,9 +94,10 @@ public:
     bool serverDriven() const;
     bool twoColumns() const;
     bool wide() const { return m_arrangement.wide; }
-    QVariantList mainSlots() const { return homeSlotViews(m_arrangement.main); }
-    QVariantList sideSlots() const { return homeSlotViews(m_arrangement.side); }
+    QVariantList mainSlots() const { return slotViews(m_arrangement.main); }
+    QVariantList sideSlots() const { return slotViews(m_arrangement.side); }
     QVariantList entries() const;
+    QVariant carouselFitness() const;
     QString firstName() const;
     QVariantList statCards() const { return stats(false); }
     QVariantList compactStatCards() const { return stats(true); }
@@ -150,6 +156,8 @@ Q_SIGNALS:
     void changed();
     // Every load is over (placeholders gone); for measuring the page.
     void settled();
+    // The latest layout load ended, its answer kept or not.
+    void layoutLoadEnded();
 
 private:
     enum Load {
@@ -181,6 +189,7 @@ private:
     void updated();
     QVariantList stats(bool compact) const;
     QVariantMap assistant(bool large) const;
+    QVariantList slotViews(const std::vector<HomeSlot>& cards) const;
 
     Services m_services;
     std::array<quint64, kLoadCount> m_calls{};

@@ -49,7 +49,8 @@ protected:
                     co_await Clock::instance().sleep(answerAfter);
                     if (fail)
                         throw HttpFailure(HttpFailure::Kind::BadResponse, u"refused"_s);
-                }};
+                },
+                [this](const QString& name) { noted.push_back(name); }};
     }
 
     QVariantMap row(const DoseChecklistState& list, int i) const {
@@ -59,6 +60,7 @@ protected:
     zivazivu::testing::ManualClock clock;
     std::vector<std::pair<qint64, qint64>> marked;
     std::vector<qint64> unmarked;
+    std::vector<QString> noted;
     std::chrono::milliseconds answerAfter{100};
     bool fail = false;
     qint64 intakeId = 9001;
@@ -108,6 +110,30 @@ TEST_F(DoseChecklistTest, UnmarkSendsTheIntakeIdAndReopensTheDose) {
     EXPECT_FALSE(list.entries()[0].contains("intake_id"));
     EXPECT_FALSE(list.entries()[0].contains("taken_at"));
     EXPECT_EQ(row(list, 0).value(u"subtitle"_s), u"1 dose"_s);
+}
+
+TEST_F(DoseChecklistTest, OnlyARecordedDoseIsNotedForTheStreak) {
+    DoseChecklistState list(treatment(R"([
+        {"medication_id": 5, "name": "Metformin"},
+        {"medication_id": 6, "name": "Aspirin", "taken": true, "intake_id": 7301}])"),
+                            services());
+    QSignalSpy saved(&list, &DoseChecklistState::saved);
+    list.toggle(1);
+    clock.advance(100ms);
+    QTRY_COMPARE(saved.count(), 1);
+    EXPECT_TRUE(noted.empty()) << "taking a dose back is no note";
+
+    list.toggle(0);
+    EXPECT_TRUE(noted.empty()) << "nothing before the server confirmed";
+    clock.advance(100ms);
+    QTRY_COMPARE(saved.count(), 2);
+    EXPECT_EQ(noted, std::vector<QString>{u"Metformin"_s});
+
+    fail = true;
+    list.toggle(1);
+    clock.advance(100ms);
+    QTRY_VERIFY(!list.saving());
+    EXPECT_EQ(noted.size(), 1u) << "a failed save is no note";
 }
 
 TEST_F(DoseChecklistTest, FailureKeepsTheDoseAndShowsTheNotice) {

@@ -8,9 +8,8 @@ import Zivazivu.Features.Wellbeing
 import Zivazivu.State
 
 // The shell once a person was chosen, with what its pages ask for: the
-// notice of a newly shared person, the condition form, the pregnancy
-// companion, the event editor, the wellbeing check-in and a person's look
-// sheet.
+// condition form, the pregnancy companion, the event editor, the wellbeing
+// check-in and a person's look sheet.
 Item {
     id: root
 
@@ -18,10 +17,6 @@ Item {
         id: shell
 
         objectName: "shell"
-        anchors.fill: parent
-    }
-
-    SharedPersonNotice {
         anchors.fill: parent
     }
 

@@ -175,13 +175,17 @@ Rectangle {
                         border.color: root.accent
                     }
 
-                    contentItem: Text {
-                        text: Glyphs.check + " " + pill.text
-                        textFormat: Text.PlainText
-                        font: MText.adjust(MText.small, 12, 700)
-                        color: root.accent
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
+                    contentItem: Item {
+                        implicitWidth: children[0].implicitWidth
+                        implicitHeight: children[0].implicitHeight
+
+                        GlyphLabel {
+                            anchors.centerIn: parent
+                            text: pill.text
+                            glyph: Glyphs.check
+                            font: MText.adjust(MText.small, 12, 700)
+                            color: root.accent
+                        }
                     }
                 }
             }

@@ -38,9 +38,10 @@ Rectangle {
         width: parent.width - 40
         spacing: 10
 
-        Text {
-            text: L10n.t.h2YourCondition + "  " + Glyphs.chevronRight
-            textFormat: Text.PlainText
+        GlyphLabel {
+            text: L10n.t.h2YourCondition
+            glyph: Glyphs.chevronRight
+            glyphAfter: true
             font: MText.adjust(MText.small, 12, 600)
             color: MTokens.at(HomePalette.ink, 0.8)
         }
@@ -178,14 +179,16 @@ Rectangle {
                 border.color: MTokens.at(HomePalette.ink, noMeds.visualFocus ? 0.9 : 0.35)
             }
 
-            contentItem: Text {
-                leftPadding: 12
-                text: Glyphs.pill + "  " + noMeds.text + "   " + L10n.t.imAdd
-                textFormat: Text.PlainText
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                font: MText.adjust(MText.small, 13, 600)
-                color: HomePalette.ink
+            contentItem: Item {
+                GlyphLabel {
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    maximumWidth: parent.width - 40
+                    text: noMeds.text + "   " + L10n.t.imAdd
+                    glyph: Glyphs.pill
+                    font: MText.adjust(MText.small, 13, 600)
+                    color: HomePalette.ink
+                }
             }
         }
 

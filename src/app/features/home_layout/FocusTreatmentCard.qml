@@ -30,9 +30,10 @@ Rectangle {
         width: parent.width - 40
         spacing: 12
 
-        Text {
-            text: L10n.t.fcTratamentulTau + "  " + Glyphs.chevronRight
-            textFormat: Text.PlainText
+        GlyphLabel {
+            text: L10n.t.fcTratamentulTau
+            glyph: Glyphs.chevronRight
+            glyphAfter: true
             font: MText.adjust(MText.small, 12, 600)
             color: HomePalette.treatmentAccent
         }

@@ -155,6 +155,20 @@ Rectangle {
                 flat: true
                 text: L10n.t.calendar
                 onClicked: root.openCalendar()
+
+                contentItem: Text {
+                    text: calendarLink.text
+                    textFormat: Text.PlainText
+                    font: MText.adjust(MText.small, 13, 600)
+                    color: HomePalette.link
+                }
+
+                background: Rectangle {
+                    radius: 8
+                    color: "transparent"
+                    border.width: calendarLink.visualFocus ? 2 : 0
+                    border.color: HomePalette.link
+                }
             }
         }
 

@@ -136,7 +136,24 @@ AiFrame {
 
                             text: chip.modelData.label
                             enabled: root.question !== null && !root.question.busy
+                            padding: 8
+                            leftPadding: 14
+                            rightPadding: 14
                             onClicked: root.question.answer(chip.modelData.code)
+
+                            background: Rectangle {
+                                radius: height / 2
+                                color: MTokens.at(HomePalette.ink, chip.down ? 0.3 : 0.18)
+                                border.width: chip.visualFocus ? 2 : 0
+                                border.color: HomePalette.ink
+                            }
+
+                            contentItem: Text {
+                                text: chip.text
+                                textFormat: Text.PlainText
+                                font: MText.adjust(MText.small, 13, 600)
+                                color: MTokens.at(HomePalette.ink, chip.enabled ? 1 : 0.6)
+                            }
                         }
                     }
                 }

@@ -5,6 +5,7 @@
 #include "l10n/t.h"
 #include "services/history_api.h"
 #include "state/app_notice.h"
+#include "state/streak_state.h"
 
 #include <QPointer>
 
@@ -68,6 +69,10 @@ DoseChecklistState::DoseChecklistState(boost::json::object treatment, Services s
         };
     if (!m_services.unmark)
         m_services.unmark = [](qint64 intake) { return HistoryApi::unmarkMedicationTaken(intake); };
+    if (!m_services.afterDose)
+        m_services.afterDose = [](const QString& name) {
+            StreakState::instance().afterNote(StreakNote::dose, name);
+        };
 }
 
 int DoseChecklistState::takenCount() const {
@@ -163,8 +168,12 @@ QCoro::Task<void> DoseChecklistState::run(int index, boost::json::object entry) 
         co_return;
     m_saving.reset();
     if (ok) {
+        const bool recorded = isTaken(entry);
+        const QString name = text(entry, "name");
         m_doses[std::size_t(index)] = std::move(entry);
         Q_EMIT changed();
+        if (recorded)
+            m_services.afterDose(name);
         Q_EMIT saved();
         co_return;
     }

@@ -38,9 +38,11 @@ public:
         std::function<QCoro::Task<MedicationIntakeEntry>(qint64 medicationId, qint64 doseNumber)>
             mark;
         std::function<QCoro::Task<void>(qint64 intakeId)> unmark;
+        // After a dose was recorded, with its name: the logging streak.
+        std::function<void(const QString& name)> afterDose;
     };
 
-    // Without services, HistoryApi's intake calls.
+    // Missing services are HistoryApi's intake calls and the streak's note.
     explicit DoseChecklistState(boost::json::object treatment, Services services = {},
                                 QObject* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "features/home_layout/home_entry_views.h"
 
+#include "features/home_layout/classic_focus_views.h"
 #include "features/home_layout/dose_checklist_state.h"
 #include "features/home_layout/focus_cards.h"
 #include "features/home_layout/home_arrangement.h"
@@ -200,31 +201,19 @@ QVariantMap conditionView(const AppLocalizations& t, const object& data) {
     return view;
 }
 
-// The classic arrangement's treatment and fitness cards.
-QVariantMap classicView(const AppLocalizations& t, const QString& id, const object& data) {
+// The classic arrangement's card of the entry, when its data reads as the
+// card's record.
+QVariant classicView(const AppLocalizations& t, const QString& id, const object& data) {
+    if (id == u"condition") {
+        const std::optional<ConditionFocusData> condition = ConditionFocusData::fromJson(data);
+        return condition ? QVariant(conditionFocusView(t, *condition)) : QVariant();
+    }
     if (id == u"treatment") {
         const std::optional<TreatmentData> treatment = TreatmentData::fromJson(data);
-        if (!treatment)
-            return {};
-        return {{QStringLiteral("caption"), t.fcTratamentulTau()},
-                {QStringLiteral("title"),
-                 QStringLiteral("%1/%2").arg(treatment->dosesTaken).arg(treatment->dosesTotal)},
-                {QStringLiteral("subtitle"), treatmentCaption(t, *treatment)},
-                {QStringLiteral("route"), QStringLiteral("/medications")}};
+        return treatment ? QVariant(treatmentFocusView(t, *treatment)) : QVariant();
     }
     const std::optional<FitnessData> fitness = FitnessData::fromJson(data);
-    if (!fitness)
-        return {};
-    const QString steps =
-        fitness->stepsToday ? thousands(*fitness->stepsToday) + t.fcPasiAzi() : QString();
-    return {{QStringLiteral("caption"), t.fcFitness()},
-            {QStringLiteral("title"), fitness->hasData() ? steps : t.fcPasiSomnSiPulsDirect()},
-            {QStringLiteral("subtitle"),
-             fitness->hasData()
-                 ? sleepText(fitness->sleepLastMin) + QStringLiteral(" · ") + heartText(*fitness)
-                 : QString()},
-            {QStringLiteral("route"),
-             fitness->connected ? QStringLiteral("/activity") : QStringLiteral("/devices")}};
+    return fitness ? QVariant(fitnessFocusView(t, *fitness)) : QVariant();
 }
 
 QVariantMap eventView(const object& event) {
@@ -353,12 +342,14 @@ QVariantMap homeEntryView(const HomeWidget& widget) {
                 {QStringLiteral("measureImage"), measureImage(kind)}};
     } else if (widget.id == u"condition") {
         view = conditionView(t, data);
+        if (widget.data)
+            view[QStringLiteral("classic")] = classicView(t, widget.id, data);
     } else if (widget.id == u"today") {
         view = todayView(t, data);
     } else if (widget.id == u"week") {
         view = weekView(t, data);
-    } else if (widget.id == u"treatment" || widget.id == u"fitness") {
-        view = classicView(t, widget.id, data);
+    } else if ((widget.id == u"treatment" || widget.id == u"fitness") && widget.data) {
+        view[QStringLiteral("classic")] = classicView(t, widget.id, data);
     } else if (widget.id == u"immunity") {
         view = {{QStringLiteral("data"), jsonToVariant(data)}};
     }

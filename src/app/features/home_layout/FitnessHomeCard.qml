@@ -1,0 +1,102 @@
+import QtQuick
+import Zivazivu.Features.HomeLayout
+import Zivazivu.Theme
+
+// The focus card of the watch's numbers: steps today against the week, the
+// last night's sleep and the heart rate; before the first sync, what
+// connecting brings. Compact, it opens the home's dark carousel.
+ClassicFocusCard {
+    id: root
+
+    // fitnessFocusView of the entry.
+    required property var view
+
+    title: root.view.title
+    glyph: Glyphs.watch
+
+    Text {
+        width: parent.width
+        visible: !root.view.hasData
+        text: root.view.heading
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: MText.adjust(MText.body, 15, 600)
+        color: HomePalette.ink
+    }
+
+    Text {
+        width: parent.width
+        visible: !root.view.hasData
+        topPadding: 3
+        text: root.view.body
+        textFormat: Text.PlainText
+        maximumLineCount: 2
+        wrapMode: Text.WordWrap
+        elide: Text.ElideRight
+        font: MText.adjust(MText.small, 12, 400)
+        color: HomePalette.lavender
+    }
+
+    FocusFigure {
+        width: parent.width
+        visible: root.view.hasData
+        figure: root.view.steps
+        label: root.view.stepsLabel
+        figureSize: root.compact ? 24 : 26
+        labelSize: root.compact ? 11.5 : 12
+        shrink: root.compact
+    }
+
+    Item {
+        width: 1
+        height: root.compact ? 3 : 4
+        visible: root.view.hasData
+    }
+
+    Row {
+        width: parent.width
+        visible: root.view.hasData && !root.compact
+        spacing: 12
+
+        StepsWeekBars {
+            width: (parent.width - 12) * 5 / 9
+            bars: root.view.bars
+        }
+
+        Column {
+            width: (parent.width - 12) * 4 / 9
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 3
+
+            FocusMini {
+                width: parent.width
+                glyph: Glyphs.moon
+                text: root.view.sleep
+            }
+
+            FocusMini {
+                width: parent.width
+                glyph: Glyphs.heart
+                text: root.view.heart
+            }
+        }
+    }
+
+    StepsWeekBars {
+        width: parent.width
+        visible: root.view.hasData && root.compact
+        bars: root.view.bars
+        barHeight: 22
+    }
+
+    Text {
+        width: parent.width
+        visible: root.view.hasData && root.compact
+        topPadding: 1
+        text: root.view.sleep + " · " + root.view.heart
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: MText.adjust(MText.small, 11.5, 400)
+        color: HomePalette.lavender
+    }
+}
