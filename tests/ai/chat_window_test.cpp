@@ -30,19 +30,8 @@ using zivazivu::testing::ManualClock;
 
 namespace {
 
-const QByteArray kScreen = R"(
-import QtQuick
-import Zivazivu.Ai
-import Zivazivu.Theme
-
-Rectangle {
-    property bool rtl: false
-    color: MTokens.background
-    LayoutMirroring.enabled: rtl
-    LayoutMirroring.childrenInherit: true
-    AiChatScreen { anchors.fill: parent }
-}
-)";
+const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Ai"}, R"(
+    AiChatScreen { anchors.fill: parent })");
 
 // A Tuesday, 10:30 in Bucharest.
 const QDateTime kNow(QDate(2026, 12, 15), QTime(8, 30), Qt::UTC);

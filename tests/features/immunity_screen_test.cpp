@@ -41,22 +41,13 @@ namespace {
 const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Immunity"}, R"(
     ImmunityScreen { anchors.fill: parent })");
 
-const QByteArray kHomeCard = R"(
-import QtQuick
-import Zivazivu.Features.Immunity
-import Zivazivu.Theme
-
-Rectangle {
-    property bool rtl: false
-    color: MTokens.background
+const QByteArray kHomeCard = zivazivu::testing::mirroredScene({"Zivazivu.Features.Immunity"}, R"(
     ImmunityHomeCard {
         x: 24; y: 24; width: 420
         data: ({"level": "vulnerability", "rings": {"labs": {"part": 2, "of": 3},
                 "signals": {"part": 6, "of": 7}, "symptoms": {"part": 3, "of": 7},
                 "states": {"part": 2, "of": 7}, "meds": {"part": 1, "of": 2}}})
-    }
-}
-)";
+    })");
 
 class ImmunityScreenWindow : public zivazivu::testing::StandinRoundTrip {
 protected:

@@ -38,6 +38,9 @@ void ManualAnimationDriver::advanceBy(std::chrono::milliseconds by) {
         m_elapsed += std::min(left, kFrame).count();
         advance();
         QCoreApplication::processEvents();
+        // As a running event loop does between events: items a view let go
+        // of must not linger and see later changes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -16,7 +16,9 @@ import Zivazivu.Widgets
 
 // One slot of the home page: the card its kind names, made of the page
 // state and, for the layout's cards, of its entry. Only the card of the
-// slot's kind is made.
+// slot's kind is made. A card a new arrangement lets go of lives on until
+// it is deleted, its ids gone: what the panels read of the page's loads,
+// which land at any time, is read through `root?.` for that while.
 Column {
     id: root
 
@@ -101,7 +103,10 @@ Column {
         AssistantHomeCard {
             width: root.width
             large: !root.page.twoColumns
-            view: root.page.twoColumns ? root.page.compactAssistantCard : root.page.assistantCard
+            view: (root?.page.twoColumns ? root.page.compactAssistantCard : root?.page.assistantCard) ?? ({
+                    suggestions: [],
+                    rows: []
+                })
             onOpen: root.navigate("/chat")
             onAsk: question => {
                 root.page.ask(question);
@@ -115,7 +120,7 @@ Column {
 
         AssistantRow {
             width: root.width
-            lastTitle: root.page.lastConversationTitle
+            lastTitle: root?.page.lastConversationTitle ?? ""
             onOpen: root.navigate("/chat")
         }
     }
@@ -165,8 +170,8 @@ Column {
 
         HomeActivityPanel {
             width: root.width
-            loading: root.page.activityLoading
-            rows: root.page.activity
+            loading: root?.page.activityLoading ?? false
+            rows: root?.page.activity ?? []
         }
     }
 
@@ -175,9 +180,9 @@ Column {
 
         HomeConversationsPanel {
             width: root.width
-            loading: root.page.conversationsLoading
-            count: root.page.conversationCount
-            rows: root.page.conversationRows
+            loading: root?.page.conversationsLoading ?? false
+            count: root?.page.conversationCount ?? 0
+            rows: root?.page.conversationRows ?? []
             onOpenChat: root.navigate("/chat")
         }
     }

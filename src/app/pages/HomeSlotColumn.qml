@@ -24,8 +24,9 @@ Column {
 
     spacing: 16
 
-    // By position: a slot that keeps its place keeps its card, and a new
-    // arrangement lets go only of the places it no longer has.
+    // By position, here and in a split slot's columns: a slot that keeps its
+    // place keeps its card, and a new arrangement lets go only of the places
+    // it no longer has.
     Repeater {
         model: root.items.length
 
@@ -61,13 +62,15 @@ Column {
                     spacing: 16
 
                     Repeater {
-                        model: entry.split ? entry.modelData.start : []
+                        model: entry.split ? entry.modelData.start.length : 0
 
                         Slot {
-                            required property var modelData
+                            required property int index
 
                             width: parent.width
-                            slot: modelData
+                            slot: entry.modelData.start[index] ?? ({
+                                    view: {}
+                                })
                         }
                     }
                 }
@@ -77,13 +80,15 @@ Column {
                     spacing: 16
 
                     Repeater {
-                        model: entry.split ? entry.modelData.end : []
+                        model: entry.split ? entry.modelData.end.length : 0
 
                         Slot {
-                            required property var modelData
+                            required property int index
 
                             width: parent.width
-                            slot: modelData
+                            slot: entry.modelData.end[index] ?? ({
+                                    view: {}
+                                })
                         }
                     }
                 }

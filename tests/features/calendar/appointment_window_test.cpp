@@ -29,17 +29,9 @@ using zivazivu::testing::ManualClock;
 
 namespace {
 
-const QByteArray kScreen = R"(
-import QtQuick
-import Zivazivu.Features.Calendar
-import Zivazivu.Theme
-
-Rectangle {
-    color: MTokens.background
+const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Calendar"}, R"(
     function show(event: var): void { screen.openFor(event) }
-    AppointmentScreen { id: screen }
-}
-)";
+    AppointmentScreen { id: screen })");
 
 const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
 const QString kReferences = u"tests/features/calendar/reference"_s;

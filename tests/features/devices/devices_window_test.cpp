@@ -25,21 +25,13 @@ using zivazivu::testing::ManualClock;
 
 namespace {
 
-const QByteArray kScreen = R"(
-import QtQuick
-import QtQuick.Controls
-import Zivazivu.Features.Devices
-import Zivazivu.Theme
-
-Rectangle {
-    color: MTokens.background
+const QByteArray kScreen =
+    zivazivu::testing::mirroredScene({"QtQuick.Controls", "Zivazivu.Features.Devices"}, R"(
     StackView {
         objectName: "stack"
         anchors.fill: parent
         initialItem: DevicesScreen {}
-    }
-}
-)";
+    })");
 
 // A Thursday morning in Bucharest (the tests' time zone), the phone last
 // synced 18 minutes before.
@@ -112,14 +104,19 @@ TEST_F(DevicesWindow, TheStatusTheHintAndTheGroupsStackDownTheFullColumn) {
     ASSERT_TRUE(status && hint && counts);
     ASSERT_TRUE(status->isVisible() && hint->isVisible() && counts->isVisible());
 
+    const auto top = [](QQuickItem* item) { return item->mapToScene({0, 0}).y(); };
+    const auto bottom = [&](QQuickItem* item) { return top(item) + item->height(); };
+    // The cards land with the status; the column places them at its next
+    // polish, which a column of no width never has.
+    ASSERT_TRUE(
+        settled([&] { return bottom(status) <= top(hint) && bottom(hint) <= top(counts); }));
+
     // The column is the window less its margins, at most 1,180 px.
     const qreal column = std::min(scene.root()->width() - 68, 1180.0);
     for (QQuickItem* card : {status, hint, counts}) {
         EXPECT_DOUBLE_EQ(card->width(), column) << card->objectName().toStdString();
         EXPECT_GT(card->height(), 40) << card->objectName().toStdString();
     }
-    const auto top = [](QQuickItem* item) { return item->mapToScene({0, 0}).y(); };
-    const auto bottom = [&](QQuickItem* item) { return top(item) + item->height(); };
     EXPECT_DOUBLE_EQ(status->mapToScene({0, 0}).x(), (scene.root()->width() - column) / 2);
     EXPECT_GT(top(status), 0);
     EXPECT_LE(bottom(status), top(hint));

@@ -16,6 +16,7 @@
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
 #include "support/scene_items.h"
+#include "support/scene_window.h"
 #include "support/window_screenshot.h"
 #include "theme/m_tokens.h"
 
@@ -38,15 +39,8 @@ using zivazivu::testing::QmlWarningCatcher;
 
 namespace {
 
-const QByteArray kScreen = R"(
-import QtQuick
-import Zivazivu.Features.Documents
-import Zivazivu.Theme
-Rectangle {
-    color: MTokens.background
-    DocumentsScreen { anchors.fill: parent }
-}
-)";
+const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Documents"}, R"(
+    DocumentsScreen { anchors.fill: parent })");
 
 // Every Image of the scene that has a source, and how far it got.
 std::vector<QQuickItem*> images(QQuickItem* root) {

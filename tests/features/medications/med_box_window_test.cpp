@@ -18,15 +18,9 @@ using zivazivu::testing::ManualAnimationDriver;
 
 namespace {
 
-const QByteArray kBoxes = R"(
-import QtQuick
-import Zivazivu.Features.Medications
-import Zivazivu.Theme
-
-Rectangle {
+const QByteArray kBoxes = zivazivu::testing::mirroredScene({"Zivazivu.Features.Medications"}, R"(
     id: scene
 
-    property bool rtl: false
     property var palettes: []
     readonly property var names: ["Paracetamol", "Levotiroxină", "Vitamina D3", "Sumatriptan",
         "Amoxicilină cu acid clavulanic", "Salbutamol", "Omeprazol", "Ibuprofen"]
@@ -35,9 +29,6 @@ Rectangle {
     readonly property var footnotes: ["20 comprimate", "", "60 capsule moi", "6 comprimate filmate",
         "14 comprimate", "inhalator", "28 capsule gastrorezistente", ""]
 
-    color: MTokens.background
-    LayoutMirroring.enabled: rtl
-    LayoutMirroring.childrenInherit: true
 
     Column {
         x: 24
@@ -88,9 +79,7 @@ Rectangle {
                 }
             }
         }
-    }
-}
-)";
+    })");
 
 class MedBoxWindow : public ::testing::Test {
 protected:

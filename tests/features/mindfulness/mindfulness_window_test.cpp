@@ -19,16 +19,8 @@ using zivazivu::testing::ManualClock;
 
 namespace {
 
-const QByteArray kScreen = R"(
-import QtQuick
-import Zivazivu.Features.Mindfulness
-import Zivazivu.Theme
-
-Rectangle {
-    color: MTokens.background
-    MindfulnessScreen { anchors.fill: parent }
-}
-)";
+const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Mindfulness"}, R"(
+    MindfulnessScreen { anchors.fill: parent })");
 
 // A Thursday evening in Bucharest (the tests' time zone).
 const QDateTime kNow(QDate(2026, 12, 10), QTime(18, 0), Qt::UTC);

@@ -28,23 +28,15 @@ using zivazivu::testing::ManualClock;
 
 namespace {
 
-const QByteArray kScreen = R"(
-import QtQuick
-import QtQuick.Controls
-import Zivazivu.Features.Pregnancy
-import Zivazivu.Theme
-
-Rectangle {
-    color: MTokens.background
+const QByteArray kScreen =
+    zivazivu::testing::mirroredScene({"QtQuick.Controls", "Zivazivu.Features.Pregnancy"}, R"(
     StackView {
         objectName: "stack"
         anchors.fill: parent
         initialItem: Item {
             PregnancyHost {}
         }
-    }
-}
-)";
+    })");
 
 // A Thursday morning in Bucharest (the tests' time zone): the account
 // holder's last period began 163 days before, in week 24.

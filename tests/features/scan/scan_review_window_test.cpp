@@ -28,17 +28,10 @@ using zivazivu::testing::ManualClock;
 
 namespace {
 
-const QByteArray kPage = R"(
-import QtQuick
-import Zivazivu.Features.Scan
-import Zivazivu.Theme
-
-Rectangle {
+const QByteArray kPage = zivazivu::testing::mirroredScene({"Zivazivu.Features.Scan"}, R"(
     id: scene
 
-    property bool rtl: false
     property var extraction: null
-    color: MTokens.background
     // Mirrored from the window's content down, as the application does, so
     // that the page in the window's overlay follows.
     Binding {
@@ -56,9 +49,7 @@ Rectangle {
     ScanReviewPage {
         objectName: "page"
         extraction: scene.extraction
-    }
-}
-)";
+    })");
 
 // A Tuesday, 10:30 in Bucharest, the day after the lab report.
 const QDateTime kNow(QDate(2026, 12, 15), QTime(8, 30), Qt::UTC);

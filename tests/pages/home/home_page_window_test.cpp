@@ -32,16 +32,8 @@ using zivazivu::testing::syncWait;
 
 namespace {
 
-const QByteArray kScreen = R"(
-import QtQuick
-import Zivazivu.Pages
-import Zivazivu.Theme
-
-Rectangle {
-    color: MTokens.background
-    HomeContentPage { anchors.fill: parent }
-}
-)";
+const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Pages"}, R"(
+    HomeContentPage { anchors.fill: parent })");
 
 // A Thursday afternoon in Bucharest (the tests' time zone): no morning
 // sleep check-in over the hero.

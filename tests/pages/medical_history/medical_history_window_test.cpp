@@ -36,19 +36,8 @@ using zivazivu::testing::ManualClock;
 
 namespace {
 
-const QByteArray kPage = R"(
-import QtQuick
-import Zivazivu.Pages.MedicalHistory
-import Zivazivu.Theme
-
-Rectangle {
-    property bool rtl: false
-    color: MTokens.background
-    LayoutMirroring.enabled: rtl
-    LayoutMirroring.childrenInherit: true
-    MedicalHistoryPage { objectName: "page"; anchors.fill: parent }
-}
-)";
+const QByteArray kPage = zivazivu::testing::mirroredScene({"Zivazivu.Pages.MedicalHistory"}, R"(
+    MedicalHistoryPage { objectName: "page"; anchors.fill: parent })");
 
 const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0), Qt::UTC);
 
