@@ -297,7 +297,7 @@ Popup {
                             required property var modelData
 
                             width: (sections.width - 12) / 2
-                            implicitHeight: 72
+                            implicitHeight: Math.max(72, slotLines.implicitHeight + 24)
                             padding: 12
 
                             MIconBadge {
@@ -310,15 +310,21 @@ Popup {
                             }
 
                             Column {
+                                id: slotLines
+
                                 anchors.left: slotBadge.right
                                 anchors.leftMargin: 8
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
 
+                                // A narrow tile breaks its date or hours
+                                // rather than cutting them.
                                 Text {
                                     width: parent.width
                                     text: slot.modelData.top
                                     textFormat: Text.PlainText
+                                    wrapMode: Text.Wrap
+                                    maximumLineCount: 2
                                     elide: Text.ElideRight
                                     font: MText.adjust(MText.body, 14, 700)
                                     color: MTokens.textPrimary
