@@ -285,20 +285,29 @@ TEST_F(StandinPlatformTest, TheParentsSearchesCarryThePublishedSearchsetsEntries
     }));
 }
 
-// The demo runs on a clone alone, so the seed keeps its own copies.
-TEST(StandinPlatformSeed, KeepsTheSharedSearchsetsUnchanged) {
+// The demo runs on a clone alone, so the seed keeps its own copies: the
+// same resources, only the wording of a format's name put in our words.
+TEST(StandinPlatformSeed, KeepsTheSharedSearchsetsResources) {
     const QDir seed(
         QDir(qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR")).filePath(u"tools/standin/seed/fhir"_s));
     const QDir shared(QStringLiteral(ZIVAZIVU_FIXTURES_DIR "/fhir/r4/searchset"));
     const QStringList names = shared.entryList({u"searchset-*.json"_s}, QDir::Files);
     ASSERT_FALSE(names.isEmpty());
+    const auto resources = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const boost::json::value bundle = boost::json::parse(file.readAll().toStdString());
+        std::vector<std::string> ids;
+        for (const boost::json::value& entry : bundle.at("entry").as_array()) {
+            const boost::json::object& resource = entry.at("resource").as_object();
+            ids.push_back(std::string(resource.at("resourceType").as_string()) + '/' +
+                          std::string(resource.at("id").as_string()));
+        }
+        return ids;
+    };
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        QFile copy(seed.filePath(name));
-        QFile original(shared.filePath(name));
-        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-        EXPECT_EQ(copy.readAll(), original.readAll());
+        EXPECT_EQ(resources(seed.filePath(name)), resources(shared.filePath(name)));
     }
 }
 
