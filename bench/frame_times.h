@@ -1,12 +1,14 @@
 // Frame times of a window while `next` asks for each following frame (a
-// repaint, a move), and their median.
+// repaint, a move).
 #pragma once
+
+#include "frame_stats.h"
 
 #include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTest>
 
-#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -34,9 +36,23 @@ inline std::vector<double> frameTimes(QQuickWindow& window, int frames,
     return times;
 }
 
-inline double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+// The same over `duration`, however many frames it takes.
+inline std::vector<double> frameTimesOver(QQuickWindow& window, std::chrono::milliseconds duration,
+                                          const std::function<void()>& next) {
+    std::vector<double> times;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        times.push_back(double(now - last) / 1e6);
+        last = now;
+        next();
+    });
+    next();
+    QTest::qWait(int(duration.count()));
+    QObject::disconnect(connection);
+    return times;
 }
 
 } // namespace zivazivu::bench
