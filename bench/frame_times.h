@@ -15,10 +15,11 @@
 
 namespace zivazivu::bench {
 
-// In ms, over `frames` frames; `next` runs once before the first. Gives up
-// after `timeoutMs`.
-inline std::vector<double> frameTimes(QQuickWindow& window, int frames,
-                                      const std::function<void()>& next, int timeoutMs = 60'000) {
+// The frame times in ms while `wait` returns, `next` asking for each frame
+// and once before the first.
+inline std::vector<double>
+recordFrames(QQuickWindow& window, const std::function<void()>& next,
+             const std::function<void(const std::vector<double>&)>& wait) {
     std::vector<double> times;
     QElapsedTimer clock;
     clock.start();
@@ -30,29 +31,25 @@ inline std::vector<double> frameTimes(QQuickWindow& window, int frames,
         next();
     });
     next();
-    if (!QTest::qWaitFor([&] { return int(times.size()) >= frames; }, timeoutMs))
-        std::fprintf(stderr, "only %zu frames came\n", times.size());
+    wait(times);
     QObject::disconnect(connection);
     return times;
 }
 
-// The same over `duration`, however many frames it takes.
+// Over `frames` frames; gives up after `timeoutMs`.
+inline std::vector<double> frameTimes(QQuickWindow& window, int frames,
+                                      const std::function<void()>& next, int timeoutMs = 60'000) {
+    return recordFrames(window, next, [&](const std::vector<double>& times) {
+        if (!QTest::qWaitFor([&] { return int(times.size()) >= frames; }, timeoutMs))
+            std::fprintf(stderr, "only %zu frames came\n", times.size());
+    });
+}
+
+// Over `duration`, however many frames it takes.
 inline std::vector<double> frameTimesOver(QQuickWindow& window, std::chrono::milliseconds duration,
                                           const std::function<void()>& next) {
-    std::vector<double> times;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        times.push_back(double(now - last) / 1e6);
-        last = now;
-        next();
-    });
-    next();
-    QTest::qWait(int(duration.count()));
-    QObject::disconnect(connection);
-    return times;
+    return recordFrames(window, next,
+                        [&](const std::vector<double>&) { QTest::qWait(int(duration.count())); });
 }
 
 } // namespace zivazivu::bench
