@@ -8,6 +8,14 @@
 
 namespace zivazivu {
 
+// A local date-time's wall-clock reading as if it were UTC, in milliseconds
+// since the epoch: no time zone's rules are asked.
+inline qint64 wallClockMSecs(const QDateTime& at) {
+    constexpr qint64 kEpochDay = 2440588; // the Julian day of 1970-01-01
+    return (at.date().toJulianDay() - kEpochDay) * 24 * 3600 * 1000LL +
+           at.time().msecsSinceStartOfDay();
+}
+
 // -1, 0 or 1 as `at` lies before, at or after the instant `bound` (in
 // milliseconds since the epoch). An invalid date-time stands where
 // QDateTime::toMSecsSinceEpoch puts it.
@@ -15,9 +23,7 @@ inline int compareToInstant(const QDateTime& at, qint64 bound) {
     if (at.timeSpec() == Qt::LocalTime && at.isValid()) {
         // Wider than any zone's offset from UTC with its daylight saving.
         constexpr qint64 kMargin = 2 * 24 * 3600 * 1000LL;
-        constexpr qint64 kEpochDay = 2440588; // the Julian day of 1970-01-01
-        const qint64 wall = (at.date().toJulianDay() - kEpochDay) * 24 * 3600 * 1000LL +
-                            at.time().msecsSinceStartOfDay();
+        const qint64 wall = wallClockMSecs(at);
         if (wall < bound - kMargin)
             return -1;
         if (wall > bound + kMargin)
