@@ -41,20 +41,32 @@ std::vector<qint64> instantsOf(const std::vector<QDateTime>& times) {
         instants[item.index] = times[item.index].toMSecsSinceEpoch();
         return item.wall - instants[item.index];
     };
+    // Consecutive runs share an end where they can, so that a dense list
+    // converts about one date-time per run.
+    bool converted = false; // local[begin] is, with this offset
+    qint64 known = 0;
     for (std::size_t begin = 0; begin < local.size();) {
         std::size_t end = begin + 1;
         while (end < local.size() && local[end].daylight == local[begin].daylight &&
                local[end].wall - local[begin].wall < kRunMSecs)
             ++end;
-        const qint64 offset = convert(local[begin]);
-        const bool shared = end - begin == 1 || convert(local[end - 1]) == offset;
+        const qint64 first = converted ? known : convert(local[begin]);
+        const qint64 last = end - begin == 1 ? first : convert(local[end - 1]);
         for (std::size_t i = begin + 1; i + 1 < end; ++i) {
-            if (shared)
-                instants[local[i].index] = local[i].wall - offset;
+            if (first == last)
+                instants[local[i].index] = local[i].wall - first;
             else
                 convert(local[i]);
         }
-        begin = end;
+        if (end - begin > 1 && end < local.size() &&
+            local[end].daylight == local[end - 1].daylight) {
+            begin = end - 1;
+            converted = true;
+            known = last;
+        } else {
+            begin = end;
+            converted = false;
+        }
     }
     return instants;
 }
