@@ -16,17 +16,20 @@ inline qint64 wallClockMSecs(const QDateTime& at) {
            at.time().msecsSinceStartOfDay();
 }
 
+// Wider than any zone's offset from UTC with its daylight saving: two local
+// wall-clock readings further apart than this are in the same order as
+// their instants.
+constexpr qint64 kWallClockMargin = 2 * 24 * 3600 * 1000LL;
+
 // -1, 0 or 1 as `at` lies before, at or after the instant `bound` (in
 // milliseconds since the epoch). An invalid date-time stands where
 // QDateTime::toMSecsSinceEpoch puts it.
 inline int compareToInstant(const QDateTime& at, qint64 bound) {
     if (at.timeSpec() == Qt::LocalTime && at.isValid()) {
-        // Wider than any zone's offset from UTC with its daylight saving.
-        constexpr qint64 kMargin = 2 * 24 * 3600 * 1000LL;
         const qint64 wall = wallClockMSecs(at);
-        if (wall < bound - kMargin)
+        if (wall < bound - kWallClockMargin)
             return -1;
-        if (wall > bound + kMargin)
+        if (wall > bound + kWallClockMargin)
             return 1;
     }
     const qint64 ms = at.toMSecsSinceEpoch();
