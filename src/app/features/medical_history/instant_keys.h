@@ -10,7 +10,10 @@
 
 namespace zivazivu {
 
-// QDateTime::toMSecsSinceEpoch of each date-time, in the same order.
+// QDateTime::toMSecsSinceEpoch of each date-time, in the same order. A
+// wall-clock reading the zone shows twice with one daylight flag (a standard
+// offset given back) names no single instant, and the C library converts it
+// by its previous call: such a reading gets one of its two instants.
 std::vector<qint64> instantsOf(const std::vector<QDateTime>& times);
 
 } // namespace zivazivu
