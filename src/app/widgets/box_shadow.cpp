@@ -29,6 +29,13 @@ void BoxShadow::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
         update();
 }
 
+// The picture is painted at the window's pixel ratio.
+void BoxShadow::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemDevicePixelRatioHasChanged)
+        update();
+}
+
 QSGNode* BoxShadow::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     const QSizeF size(width(), height());
     const double m = margin();
