@@ -2,10 +2,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace zivazivu {
 namespace {
@@ -70,6 +73,64 @@ TEST(SoftShadow, KeepsTheColourAndDrawsNothingForAnEmptyShape) {
     for (int y = 0; y < blank.height(); ++y)
         for (int x = 0; x < blank.width(); ++x)
             ASSERT_EQ(blank.pixel(x, y), 0u);
+}
+
+struct RoundedCase {
+    const char* name;
+    QRectF box;
+    double radius;
+    double sigma;
+    QTransform transform;
+};
+
+// The largest difference of any channel between two images of one size.
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest =
+                std::max({largest, std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
+                          std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+TEST(SoftShadow, ARoundedRectanglesShadowIsTheShapesShadowAtAnySize) {
+    const RoundedCase cases[] = {
+        {"a card", {40, 30, 600, 420}, 14, 8.6, {}},
+        {"off the pixel grid", {40.3, 30.7, 599.45, 420.2}, 14, 8.6, {}},
+        {"square corners", {40, 30, 300, 200}, 0, 3, {}},
+        {"wide and low", {40, 60, 700, 50}, 10, 4, {}},
+        {"smaller than its blur", {60, 60, 40, 30}, 12, 8.6, {}},
+        {"scaled for a dense screen", {20, 15, 300, 210}, 14, 17.2, QTransform::fromScale(2, 2)},
+        {"moved", {0, 0, 400, 300}, 18, 6, QTransform::fromTranslate(31.5, 22.25)},
+        {"scaled unlike on the axes", {20, 20, 300, 200}, 14, 6, QTransform::fromScale(1.5, 1)},
+        {"turned", {150, 20, 300, 200}, 14, 6, QTransform().rotate(20)},
+    };
+    QColor color(20, 30, 40);
+    color.setAlphaF(0.35);
+    for (const RoundedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage expected(760, 560, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QImage painted = expected;
+        {
+            QPainter painter(&expected);
+            painter.setTransform(c.transform);
+            QPainterPath shape;
+            shape.addRoundedRect(c.box, c.radius, c.radius);
+            paintBlurredShape(painter, shape, color, c.sigma);
+        }
+        {
+            QPainter painter(&painted);
+            painter.setTransform(c.transform);
+            paintBlurredRoundedRect(painter, c.box, c.radius, color, c.sigma);
+        }
+        EXPECT_LE(largestDifference(expected, painted), 1);
+        EXPECT_GT(qAlpha(painted.pixel(c.transform.map(c.box.center()).toPoint())), 0);
+    }
 }
 
 } // namespace

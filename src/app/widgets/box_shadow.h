@@ -1,15 +1,17 @@
 // The soft shadow of a rounded box, painted behind it. The item is the box
 // grown by `margin` on every side (anchors.margins: -margin), room for the
-// blur and the offset.
+// blur and the offset. The shadow is blurred once for a box just large
+// enough to hold its corners and stretched over the rest by the scene
+// graph, so a tall card costs no more than a small one.
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 namespace zivazivu {
 
-class BoxShadow : public QQuickPaintedItem {
+class BoxShadow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
@@ -25,10 +27,13 @@ public:
     explicit BoxShadow(QQuickItem* parent = nullptr);
 
     double margin() const;
-    void paint(QPainter* painter) override;
 
 signals:
     void changed();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     double sigma() const { return blur_ * 0.57735 + 0.5; }

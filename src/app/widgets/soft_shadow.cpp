@@ -60,24 +60,26 @@ void blurAlpha(std::vector<float>& alpha, int width, int height, double sigma) {
     }
 }
 
-} // namespace
+// The shape's shadow in device pixels, and where its top left lands; a null
+// image when there is nothing to draw.
+struct Blurred {
+    QImage image;
+    QPoint topLeft;
+};
 
-void paintBlurredShape(QPainter& painter, const QPainterPath& shape, const QColor& color,
-                       double sigma) {
-    const QTransform toDevice = painter.combinedTransform();
+Blurred blurredImage(const QPainterPath& deviceShape, const QColor& color, double sigma) {
     const int margin = static_cast<int>(std::ceil(3 * sigma)) + 1;
-    const QRect bounds = toDevice.map(shape).boundingRect().toAlignedRect().adjusted(
-        -margin, -margin, margin, margin);
+    const QRect bounds =
+        deviceShape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
     if (bounds.isEmpty())
-        return;
+        return {};
     QImage mask(bounds.size(), QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter maskPainter(&mask);
         maskPainter.setRenderHint(QPainter::Antialiasing);
         maskPainter.translate(-bounds.topLeft());
-        maskPainter.setTransform(toDevice, true);
-        maskPainter.fillPath(shape, Qt::black);
+        maskPainter.fillPath(deviceShape, Qt::black);
     }
     const int w = bounds.width();
     const int h = bounds.height();
@@ -87,19 +89,101 @@ void paintBlurredShape(QPainter& painter, const QPainterPath& shape, const QColo
             alpha[y * w + x] = mask.constScanLine(y)[x] / 255.0f;
     blurAlpha(alpha, w, h, sigma);
 
+    // Each coverage byte's pixel, worked out once rather than per pixel.
+    std::array<QRgb, 256> pixels{};
+    for (int i = 0; i < 256; ++i)
+        pixels[i] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), i));
     QImage shadow(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     const float a = color.alphaF();
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const int alphaByte = qRound(alpha[y * w + x] * a * 255);
-            line[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), alphaByte));
-        }
+        for (int x = 0; x < w; ++x)
+            line[x] = pixels[std::clamp(qRound(alpha[y * w + x] * a * 255), 0, 255)];
     }
+    return {shadow, bounds.topLeft()};
+}
+
+void drawAtDevice(QPainter& painter, const Blurred& blurred) {
+    if (blurred.image.isNull())
+        return;
     painter.save();
     painter.resetTransform();
-    painter.drawImage(bounds.topLeft(), shadow);
+    painter.drawImage(blurred.topLeft, blurred.image);
     painter.restore();
+}
+
+// Where a row or column of `full` takes its pixels in `small`: the first
+// `keep` as they are, then `repeat` copies of the one before them, then the
+// rest.
+int sourceIndex(int index, int keep, int repeat) {
+    if (index < keep)
+        return index;
+    return index < keep + repeat ? keep - 1 : index - repeat;
+}
+
+QImage stretched(const StretchableShadow& shadow) {
+    const QImage& small = shadow.image;
+    const int keepX = shadow.keep.x();
+    const int extraX = shadow.extra.width();
+    QImage full(small.size() + shadow.extra, small.format());
+    const auto* first = reinterpret_cast<const QRgb*>(small.constScanLine(0));
+    for (int y = 0; y < full.height(); ++y) {
+        const QRgb* in = first + qsizetype(sourceIndex(y, shadow.keep.y(), shadow.extra.height())) *
+                                     small.width();
+        auto* out = reinterpret_cast<QRgb*>(full.scanLine(y));
+        std::copy(in, in + keepX, out);
+        std::fill(out + keepX, out + keepX + extraX, in[keepX - 1]);
+        std::copy(in + keepX, in + small.width(), out + keepX + extraX);
+    }
+    return full;
+}
+
+} // namespace
+
+void paintBlurredShape(QPainter& painter, const QPainterPath& shape, const QColor& color,
+                       double sigma) {
+    drawAtDevice(painter, blurredImage(painter.combinedTransform().map(shape), color, sigma));
+}
+
+StretchableShadow roundedRectShadow(const QRectF& deviceBox, double deviceRadius,
+                                    const QColor& color, double sigma) {
+    // Rows and columns this far or more inside both edges, clear of the
+    // corners and of the blur's reach, are all alike: the shadow of a box
+    // shorter by whole pixels, with one of them repeated, is the same.
+    const double reach = deviceRadius + std::ceil(3 * sigma) + 2;
+    const QSize extra(
+        std::max(0, static_cast<int>(std::floor(deviceBox.width() - 2 * reach - 2))),
+        std::max(0, static_cast<int>(std::floor(deviceBox.height() - 2 * reach - 2))));
+    QPainterPath small;
+    small.addRoundedRect(QRectF(deviceBox.topLeft(), deviceBox.size() - QSizeF(extra)),
+                         deviceRadius, deviceRadius);
+    Blurred blurred = blurredImage(small, color, sigma);
+    if (blurred.image.isNull())
+        return {};
+    const QPoint keep(static_cast<int>(std::ceil(deviceBox.left() + reach)) - blurred.topLeft.x(),
+                      static_cast<int>(std::ceil(deviceBox.top() + reach)) - blurred.topLeft.y());
+    // Without a repeat every row and column is kept as it is.
+    return {blurred.image, blurred.topLeft,
+            QPoint(extra.width() > 0 ? keep.x() + 1 : blurred.image.width(),
+                   extra.height() > 0 ? keep.y() + 1 : blurred.image.height()),
+            extra};
+}
+
+void paintBlurredRoundedRect(QPainter& painter, const QRectF& box, double radius,
+                             const QColor& color, double sigma) {
+    const QTransform toDevice = painter.combinedTransform();
+    const bool plainScale = toDevice.type() <= QTransform::TxScale &&
+                            qFuzzyCompare(toDevice.m11(), toDevice.m22()) && toDevice.m11() > 0;
+    if (!plainScale) {
+        QPainterPath shape;
+        shape.addRoundedRect(box, radius, radius);
+        paintBlurredShape(painter, shape, color, sigma);
+        return;
+    }
+    const StretchableShadow shadow =
+        roundedRectShadow(toDevice.mapRect(box), radius * toDevice.m11(), color, sigma);
+    if (!shadow.image.isNull())
+        drawAtDevice(painter, {stretched(shadow), shadow.topLeft});
 }
 
 } // namespace zivazivu
