@@ -100,6 +100,9 @@ int largestDifference(const QImage& a, const QImage& b) {
 TEST(SoftShadow, ARoundedRectanglesShadowIsTheShapesShadowAtAnySize) {
     const RoundedCase cases[] = {
         {"a card", {40, 30, 600, 420}, 14, 8.6, {}},
+        // Alike but for whole pixels of place and length, so it takes the
+        // first card's blur.
+        {"the card again, lower and taller", {40, 32, 600, 455}, 14, 8.6, {}},
         {"off the pixel grid", {40.3, 30.7, 599.45, 420.2}, 14, 8.6, {}},
         {"square corners", {40, 30, 300, 200}, 0, 3, {}},
         {"wide and low", {40, 60, 700, 50}, 10, 4, {}},

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 #include <vector>
 
 namespace zivazivu {
@@ -138,6 +141,29 @@ QImage stretched(const StretchableShadow& shadow) {
     return full;
 }
 
+// The blur of a rounded box within a pixel of the origin, kept for the
+// next box alike; scene graphs may ask from several render threads.
+Blurred sharedBlur(const QRectF& box, double radius, const QColor& color, double sigma) {
+    using Key = std::tuple<double, double, double, double, double, double, QRgb>;
+    static std::mutex mutex;
+    static std::map<Key, Blurred> kept;
+    const Key key{box.left(), box.top(), box.width(), box.height(), radius, sigma, color.rgba()};
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = kept.find(key); found != kept.end())
+            return found->second;
+    }
+    QPainterPath shape;
+    shape.addRoundedRect(box, radius, radius);
+    Blurred blurred = blurredImage(shape, color, sigma);
+    const std::lock_guard lock(mutex);
+    // A few shadow styles are in use at a time; a full store has gone stale.
+    if (kept.size() >= 128)
+        kept.clear();
+    kept.emplace(key, blurred);
+    return blurred;
+}
+
 } // namespace
 
 void paintBlurredShape(QPainter& painter, const QPainterPath& shape, const QColor& color,
@@ -154,16 +180,18 @@ StretchableShadow roundedRectShadow(const QRectF& deviceBox, double deviceRadius
     const QSize extra(
         std::max(0, static_cast<int>(std::floor(deviceBox.width() - 2 * reach - 2))),
         std::max(0, static_cast<int>(std::floor(deviceBox.height() - 2 * reach - 2))));
-    QPainterPath small;
-    small.addRoundedRect(QRectF(deviceBox.topLeft(), deviceBox.size() - QSizeF(extra)),
-                         deviceRadius, deviceRadius);
-    Blurred blurred = blurredImage(small, color, sigma);
+    // Moved by whole pixels the shadow only moves, so cards alike in all but
+    // their length share one blur.
+    const QPoint whole(static_cast<int>(std::floor(deviceBox.left())),
+                       static_cast<int>(std::floor(deviceBox.top())));
+    const QRectF small(deviceBox.topLeft() - QPointF(whole), deviceBox.size() - QSizeF(extra));
+    const Blurred blurred = sharedBlur(small, deviceRadius, color, sigma);
     if (blurred.image.isNull())
         return {};
-    const QPoint keep(static_cast<int>(std::ceil(deviceBox.left() + reach)) - blurred.topLeft.x(),
-                      static_cast<int>(std::ceil(deviceBox.top() + reach)) - blurred.topLeft.y());
+    const QPoint keep(static_cast<int>(std::ceil(small.left() + reach)) - blurred.topLeft.x(),
+                      static_cast<int>(std::ceil(small.top() + reach)) - blurred.topLeft.y());
     // Without a repeat every row and column is kept as it is.
-    return {blurred.image, blurred.topLeft,
+    return {blurred.image, blurred.topLeft + whole,
             QPoint(extra.width() > 0 ? keep.x() + 1 : blurred.image.width(),
                    extra.height() > 0 ? keep.y() + 1 : blurred.image.height()),
             extra};
