@@ -39,6 +39,11 @@ BoxShadow::BoxShadow(QQuickItem* parent)
     : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &BoxShadow::changed, this, [this] { update(); });
+    // The blur is made in device pixels; another screen may have others.
+    connect(this, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) {
+        if (window)
+            connect(window, &QWindow::screenChanged, this, [this] { update(); });
+    });
 }
 
 double BoxShadow::margin() const {
