@@ -48,14 +48,23 @@ Column {
         }
     }
 
+    // By position: a card that keeps its place keeps its item, and a load
+    // that changes the band changes only what the cards show.
+    component StatCardAt: HomeStatCard {
+        id: statCardAt
+
+        required property int index
+        required property var cards
+
+        card: statCardAt.cards[statCardAt.index] ?? statCardAt.cards[0]
+        onOpen: route => root.navigate(route)
+    }
+
     Component {
-        id: statCard
+        id: compactStatCard
 
-        HomeStatCard {
-            required property var modelData
-
-            card: modelData
-            onOpen: route => root.navigate(route)
+        StatCardAt {
+            cards: root.page.compactStatCards
         }
     }
 
@@ -76,8 +85,11 @@ Column {
                     spacing: 16
 
                     Repeater {
-                        model: root.page.statCards
-                        delegate: statCard
+                        model: root.page.twoColumns ? 0 : root.page.statCards.length
+
+                        StatCardAt {
+                            cards: root.page.statCards
+                        }
                     }
                 }
             }
@@ -90,8 +102,8 @@ Column {
                 spacing: 12
 
                 Repeater {
-                    model: root.page.twoColumns ? root.page.compactStatCards : []
-                    delegate: statCard
+                    model: root.page.twoColumns ? root.page.compactStatCards.length : 0
+                    delegate: compactStatCard
                 }
             }
         }
@@ -341,8 +353,8 @@ Column {
 
         HomeDarkCarousel {
             width: root.width
-            cards: root.page.compactStatCards
-            delegate: statCard
+            count: root.page.compactStatCards.length
+            delegate: compactStatCard
             fitness: root.page.carouselFitness
             onNavigate: route => root.navigate(route)
         }
