@@ -768,7 +768,7 @@ QVariantMap homeProperties(const QString& file, QObject* control) {
         return {{QStringLiteral("view"),
                  entry("week", R"({"all": [{"key": "steps_avg", "value": 8456}]})")}};
     if (file == u"HomeDarkCarousel.qml")
-        return {{QStringLiteral("count"), 0},
+        return {{QStringLiteral("cards"), QVariantList{}},
                 {QStringLiteral("delegate"), QVariant::fromValue<QObject*>(nullptr)}};
     if (file == u"HomeActivityPanel.qml")
         return {{QStringLiteral("loading"), true}, {QStringLiteral("rows"), QVariantList{}}};

@@ -48,23 +48,14 @@ Column {
         }
     }
 
-    // By position: a card that keeps its place keeps its item, and a load
-    // that changes the band changes only what the cards show.
-    component StatCardAt: HomeStatCard {
-        id: statCardAt
-
-        required property int index
-        required property var cards
-
-        card: statCardAt.cards[statCardAt.index] ?? statCardAt.cards[0]
-        onOpen: route => root.navigate(route)
-    }
-
     Component {
-        id: compactStatCard
+        id: statCard
 
-        StatCardAt {
-            cards: root.page.compactStatCards
+        HomeStatCard {
+            required property var modelData
+
+            card: modelData
+            onOpen: route => root.navigate(route)
         }
     }
 
@@ -85,11 +76,8 @@ Column {
                     spacing: 16
 
                     Repeater {
-                        model: root.page.twoColumns ? 0 : root.page.statCards.length
-
-                        StatCardAt {
-                            cards: root.page.statCards
-                        }
+                        model: root.page.twoColumns ? [] : root.page.statCards
+                        delegate: statCard
                     }
                 }
             }
@@ -102,8 +90,8 @@ Column {
                 spacing: 12
 
                 Repeater {
-                    model: root.page.twoColumns ? root.page.compactStatCards.length : 0
-                    delegate: compactStatCard
+                    model: root.page.twoColumns ? root.page.compactStatCards : []
+                    delegate: statCard
                 }
             }
         }
@@ -353,8 +341,8 @@ Column {
 
         HomeDarkCarousel {
             width: root.width
-            count: root.page.compactStatCards.length
-            delegate: compactStatCard
+            cards: root.page.compactStatCards
+            delegate: statCard
             fitness: root.page.carouselFitness
             onNavigate: route => root.navigate(route)
         }

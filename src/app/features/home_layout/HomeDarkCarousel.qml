@@ -5,22 +5,22 @@ import Zivazivu.Features.HomeLayout
 import Zivazivu.Widgets
 
 // A scrolling row of dark cards, 16 points apart: the compact fitness card
-// when there is one, then `count` cards that `delegate` draws by index;
-// nothing at all without cards.
+// when there is one, then those `delegate` draws from `cards`; nothing at
+// all without cards.
 EdgeFadeScrollView {
     id: root
 
-    required property int count
+    required property var cards
     required property Component delegate
     // fitnessFocusView of the layout's first "fitness" entry, or undefined.
     property var fitness
 
-    readonly property int cardCount: root.count + (root.fitness ? 1 : 0)
+    readonly property int count: root.cards.length + (root.fitness ? 1 : 0)
 
     signal navigate(string route)
 
-    visible: root.cardCount > 0
-    height: root.cardCount > 0 ? implicitHeight : 0
+    visible: root.count > 0
+    height: root.count > 0 ? implicitHeight : 0
 
     Row {
         spacing: 16
@@ -36,7 +36,7 @@ EdgeFadeScrollView {
         }
 
         Repeater {
-            model: root.count
+            model: root.cards
             delegate: root.delegate
         }
     }
