@@ -36,9 +36,11 @@ void signInDemo(const QUrl& appServer, const QUrl& aiServer) {
     ActiveProfileSource::set([] { return std::optional<qint64>(101); });
 }
 
-DemoStandin::DemoStandin()
+DemoStandin::DemoStandin(const std::function<void(standin::JsonStore&)>& reseed)
     : m_standin(
           settings(), [](const QByteArray&) {}, [] { return QDateTime::currentDateTimeUtc(); }) {
+    if (reseed)
+        reseed(m_standin.store());
     m_standin.start();
     signInDemo(m_standin.app().baseUrl(), m_standin.ai().baseUrl());
 }

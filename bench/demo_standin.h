@@ -6,6 +6,8 @@
 
 #include <QUrl>
 
+#include <functional>
+
 namespace zivazivu::bench {
 
 // Points the app's clients at these servers, signed in as the demo account
@@ -14,8 +16,12 @@ void signInDemo(const QUrl& appServer, const QUrl& aiServer);
 
 class DemoStandin {
 public:
-    // Throws std::runtime_error when the servers cannot start.
-    DemoStandin();
+    // `reseed` changes the seeded store before the servers start, while the
+    // documents' files are still to be made. Throws std::runtime_error when
+    // the servers cannot start.
+    explicit DemoStandin(const std::function<void(standin::JsonStore&)>& reseed = {});
+
+    standin::JsonStore& store() { return m_standin.store(); }
 
 private:
     standin::Standin m_standin;

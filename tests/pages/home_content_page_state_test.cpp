@@ -12,6 +12,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
 using namespace zivazivu;
 using namespace zivazivu::testing;
 using namespace std::chrono_literals;
@@ -186,6 +190,90 @@ TEST_F(HomeContentPageStateTest, ConditionByIdOnlyAmongTheLoadedOnes) {
     QTRY_VERIFY(state.conditions().has_value());
     EXPECT_TRUE(state.condition(1021).isValid());
     EXPECT_FALSE(state.condition(7).isValid());
+}
+
+template <class T>
+void answerAfter(std::function<QCoro::Task<T>()>& service, std::chrono::milliseconds delay) {
+    service = [delay] { return after(delay, T()); };
+}
+
+// Each load alone answers, the others wait: the views it is part of say
+// so, the others do not, so that no card is rebuilt for an answer it does
+// not show; a view read before the answer is read anew after it.
+TEST_F(HomeContentPageStateTest, EachAnswerChangesOnlyTheViewsMadeOfIt) {
+    using Services = HomeContentPageState::Services;
+    const auto waiting = [] {
+        Services s;
+        answerAfter(s.layout, 1h);
+        answerAfter(s.medications, 1h);
+        answerAfter(s.conditions, 1h);
+        answerAfter(s.symptoms, 1h);
+        answerAfter(s.documents, 1h);
+        s.breakdown = [](std::vector<MedicalDocumentEntry>) {
+            return after(1h, AttachmentCounts{});
+        };
+        answerAfter(s.profile, 1h);
+        answerAfter(s.weighIns, 1h);
+        answerAfter(s.vitals, 1h);
+        answerAfter(s.conversations, 1h);
+        return s;
+    };
+    const struct {
+        const char* load;
+        std::function<void(Services&)> answers;
+        bool stats, activity, conversations, profile;
+    } cases[] = {
+        {"layout",
+         [](Services& s) {
+             s.layout = [] {
+                 return after(10ms, serverLayout(R"({"widgets": [{"id": "capture"}]})"));
+             };
+         },
+         true, true, true, true},
+        {"medications", [](Services& s) { answerAfter(s.medications, 10ms); }, false, false, false,
+         false},
+        {"conditions", [](Services& s) { answerAfter(s.conditions, 10ms); }, false, false, false,
+         false},
+        {"symptoms", [](Services& s) { answerAfter(s.symptoms, 10ms); }, true, true, false, false},
+        {"documents", [](Services& s) { answerAfter(s.documents, 10ms); }, true, true, false,
+         false},
+        {"profile", [](Services& s) { answerAfter(s.profile, 10ms); }, true, false, false, true},
+        {"weigh-ins", [](Services& s) { answerAfter(s.weighIns, 10ms); }, true, true, false, false},
+        {"vitals", [](Services& s) { answerAfter(s.vitals, 10ms); }, true, true, false, false},
+        {"conversations", [](Services& s) { answerAfter(s.conversations, 10ms); }, true, true, true,
+         false},
+    };
+    const auto loadingCards = [](const QVariantList& cards) {
+        return std::count_if(cards.begin(), cards.end(), [](const QVariant& card) {
+            return card.toMap().value(u"loading"_s).toBool();
+        });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.load);
+        HomeContentPageState state;
+        Services s = waiting();
+        c.answers(s);
+        state.setServices(s);
+        QSignalSpy changed(&state, &HomeContentPageState::changed);
+        QSignalSpy stats(&state, &HomeContentPageState::statsChanged);
+        QSignalSpy activity(&state, &HomeContentPageState::activityChanged);
+        QSignalSpy conversations(&state, &HomeContentPageState::conversationsChanged);
+        QSignalSpy profile(&state, &HomeContentPageState::profileChanged);
+        state.start();
+        const auto before = loadingCards(state.statCards());
+        const auto compactBefore = loadingCards(state.compactStatCards());
+        clock.advance(10ms);
+        QTRY_COMPARE(changed.count(), 1);
+        EXPECT_EQ(stats.count(), c.stats ? 1 : 0);
+        EXPECT_EQ(activity.count(), c.activity ? 1 : 0);
+        EXPECT_EQ(conversations.count(), c.conversations ? 1 : 0);
+        EXPECT_EQ(profile.count(), c.profile ? 1 : 0);
+        // A list load that the band shows takes one card out of loading.
+        const bool bandList = c.stats && std::string_view(c.load) != "layout";
+        EXPECT_EQ(loadingCards(state.statCards()), before - (bandList ? 1 : 0));
+        EXPECT_EQ(loadingCards(state.compactStatCards()), compactBefore - (bandList ? 1 : 0));
+        EXPECT_EQ(state.conversationsLoading(), std::string_view(c.load) != "conversations");
+    }
 }
 
 TEST(HomeDocuments, NewestFirstWithUndatedLast) {

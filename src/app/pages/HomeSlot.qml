@@ -76,7 +76,7 @@ Column {
                     spacing: 16
 
                     Repeater {
-                        model: root.page.statCards
+                        model: root.page.twoColumns ? [] : root.page.statCards
                         delegate: statCard
                     }
                 }

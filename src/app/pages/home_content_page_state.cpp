@@ -74,31 +74,42 @@ HomeContentPageState::HomeContentPageState(QObject* parent)
 
 HomeContentPageState::~HomeContentPageState() = default;
 
+HomeContentPageState::Services HomeContentPageState::clients() {
+    return {
+        .layout = [] { return HomeApi::layout(); },
+        .medications = [] { return HistoryApi::listMedications(); },
+        .conditions = [] { return ConditionsApi::list(); },
+        .symptoms = [] { return SymptomsApi::listAll(); },
+        .documents = [] { return HistoryApi::listDocuments(); },
+        .breakdown =
+            [](std::vector<MedicalDocumentEntry> documents) {
+                return countAttachmentKinds(
+                    std::move(documents), [](qint64 id) { return MediaApi::getMedia(id); },
+                    kMediaLookupLimit);
+            },
+        .profile = [] { return ProfileApi::getMe(); },
+        .weighIns = [] { return BmiApi::list(); },
+        .vitals = [] { return VitalsApi::list(); },
+        .conversations = [] { return ChatApi::getConversations(kConversationLimit); },
+    };
+}
+
 void HomeContentPageState::setServices(Services s) {
-    if (!s.layout)
-        s.layout = [] { return HomeApi::layout(); };
-    if (!s.medications)
-        s.medications = [] { return HistoryApi::listMedications(); };
-    if (!s.conditions)
-        s.conditions = [] { return ConditionsApi::list(); };
-    if (!s.symptoms)
-        s.symptoms = [] { return SymptomsApi::listAll(); };
-    if (!s.documents)
-        s.documents = [] { return HistoryApi::listDocuments(); };
-    if (!s.breakdown)
-        s.breakdown = [](std::vector<MedicalDocumentEntry> documents) {
-            return countAttachmentKinds(
-                std::move(documents), [](qint64 id) { return MediaApi::getMedia(id); },
-                kMediaLookupLimit);
-        };
-    if (!s.profile)
-        s.profile = [] { return ProfileApi::getMe(); };
-    if (!s.weighIns)
-        s.weighIns = [] { return BmiApi::list(); };
-    if (!s.vitals)
-        s.vitals = [] { return VitalsApi::list(); };
-    if (!s.conversations)
-        s.conversations = [] { return ChatApi::getConversations(kConversationLimit); };
+    Services real = clients();
+    const auto fill = [](auto& service, auto& fallback) {
+        if (!service)
+            service = std::move(fallback);
+    };
+    fill(s.layout, real.layout);
+    fill(s.medications, real.medications);
+    fill(s.conditions, real.conditions);
+    fill(s.symptoms, real.symptoms);
+    fill(s.documents, real.documents);
+    fill(s.breakdown, real.breakdown);
+    fill(s.profile, real.profile);
+    fill(s.weighIns, real.weighIns);
+    fill(s.vitals, real.vitals);
+    fill(s.conversations, real.conversations);
     m_services = std::move(s);
 }
 
@@ -157,6 +168,9 @@ QString HomeContentPageState::firstName() const {
 }
 
 QVariantList HomeContentPageState::stats(bool compact) const {
+    std::optional<QVariantList>& kept = m_statsViews[compact ? 1 : 0];
+    if (kept)
+        return *kept;
     HomeStatsData data;
     data.symptoms = m_symptoms;
     data.vitals = m_vitals;
@@ -176,6 +190,7 @@ QVariantList HomeContentPageState::stats(bool compact) const {
     for (const HomeStatCard& card : buildHomeStatCards(*T(), data, compact, Clock::instance().now(),
                                                        LocaleFormat::current().tag()))
         cards.append(homeStatCardView(card));
+    kept = cards;
     return cards;
 }
 
@@ -186,15 +201,22 @@ bool HomeContentPageState::activityLoading() const {
 QVariantList HomeContentPageState::activity() const {
     if (activityLoading())
         return {};
-    const ActivitySources sources{&*m_documents, &*m_weighIns, &*m_vitals, &*m_conversations,
-                                  &*m_symptoms};
-    return activityRows(*T(), buildActivityFeed(*T(), sources), Clock::instance().now());
+    if (!m_activityView) {
+        const ActivitySources sources{&*m_documents, &*m_weighIns, &*m_vitals, &*m_conversations,
+                                      &*m_symptoms};
+        m_activityView =
+            activityRows(*T(), buildActivityFeed(*T(), sources), Clock::instance().now());
+    }
+    return *m_activityView;
 }
 
 QVariantList HomeContentPageState::conversationRows() const {
     if (!m_conversations)
         return {};
-    return zivazivu::conversationRows(*T(), *m_conversations, Clock::instance().now());
+    if (!m_conversationRowsView)
+        m_conversationRowsView =
+            zivazivu::conversationRows(*T(), *m_conversations, Clock::instance().now());
+    return *m_conversationRowsView;
 }
 
 QString HomeContentPageState::lastConversationTitle() const {
@@ -334,7 +356,45 @@ void HomeContentPageState::rearrange() {
     Q_EMIT arrangementChanged();
 }
 
-void HomeContentPageState::updated() {
+unsigned HomeContentPageState::viewsOf(Load load) {
+    switch (load) {
+    case kLayout:
+        return kEveryView;
+    case kMedications:
+    case kConditions:
+        return kNoView;
+    case kSymptoms:
+    case kDocuments:
+    case kBmi:
+    case kVitals:
+        return kStatsView | kActivityView;
+    case kProfile:
+        return kStatsView | kProfileView;
+    case kConversations:
+        return kStatsView | kActivityView | kConversationsView;
+    case kBreakdown:
+        return kStatsView;
+    case kLoadCount:
+        break;
+    }
+    return kEveryView;
+}
+
+void HomeContentPageState::updated(unsigned views) {
+    if (views & kStatsView) {
+        m_statsViews = {};
+        Q_EMIT statsChanged();
+    }
+    if (views & kActivityView) {
+        m_activityView.reset();
+        Q_EMIT activityChanged();
+    }
+    if (views & kConversationsView) {
+        m_conversationRowsView.reset();
+        Q_EMIT conversationsChanged();
+    }
+    if (views & kProfileView)
+        Q_EMIT profileChanged();
     Q_EMIT changed();
     if (!loading())
         Q_EMIT settled();
@@ -366,7 +426,7 @@ QCoro::Task<void> HomeContentPageState::loadLayout(quint64 call) {
     }
     // The cards of the old arrangement see the news before they are let go:
     // once released, their bindings have no context left to read.
-    updated();
+    updated(viewsOf(kLayout));
     rearrange();
     Q_EMIT layoutLoadEnded();
 }
@@ -386,7 +446,7 @@ QCoro::Task<void> HomeContentPageState::loadList(Load load, quint64 call,
     if (!self || !latest(load, call))
         co_return;
     this->*field = std::move(value);
-    updated();
+    updated(viewsOf(load));
 }
 
 QCoro::Task<void> HomeContentPageState::loadMedications(quint64 call) {
@@ -401,7 +461,7 @@ QCoro::Task<void> HomeContentPageState::loadMedications(quint64 call) {
         co_return;
     m_medications = value;
     m_medicationsHome->setMedications(m_medications);
-    updated();
+    updated(viewsOf(kMedications));
 }
 
 QCoro::Task<void> HomeContentPageState::loadDocuments(quint64 call) {
@@ -415,12 +475,12 @@ QCoro::Task<void> HomeContentPageState::loadDocuments(quint64 call) {
         co_return;
     if (!value) {
         m_documents.emplace();
-        updated();
+        updated(viewsOf(kDocuments));
         co_return;
     }
     sortDocumentsNewestFirst(*value);
     m_documents = *value;
-    updated();
+    updated(viewsOf(kDocuments));
     loadBreakdown(next(kBreakdown), std::move(*value));
 }
 
@@ -432,7 +492,7 @@ QCoro::Task<void> HomeContentPageState::loadBreakdown(quint64 call,
         co_return;
     m_pdfCount = counts.pdf;
     m_photoCount = counts.photo;
-    updated();
+    updated(viewsOf(kBreakdown));
 }
 
 QCoro::Task<void> HomeContentPageState::loadProfile(quint64 call) {
@@ -447,7 +507,7 @@ QCoro::Task<void> HomeContentPageState::loadProfile(quint64 call) {
         co_return;
     m_profile = std::move(value);
     m_profileLoaded = true;
-    updated();
+    updated(viewsOf(kProfile));
 }
 
 } // namespace zivazivu

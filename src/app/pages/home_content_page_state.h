@@ -52,20 +52,21 @@ class HomeContentPageState : public QObject {
     // What the compact fitness card leading the dark carousel shows of the
     // first "fitness" entry; undefined without its data.
     Q_PROPERTY(QVariant carouselFitness READ carouselFitness NOTIFY arrangementChanged)
-    Q_PROPERTY(QString firstName READ firstName NOTIFY changed)
-    Q_PROPERTY(QVariantList statCards READ statCards NOTIFY changed)
-    Q_PROPERTY(QVariantList compactStatCards READ compactStatCards NOTIFY changed)
+    Q_PROPERTY(QString firstName READ firstName NOTIFY profileChanged)
+    Q_PROPERTY(QVariantList statCards READ statCards NOTIFY statsChanged)
+    Q_PROPERTY(QVariantList compactStatCards READ compactStatCards NOTIFY statsChanged)
     Q_PROPERTY(zivazivu::MedicationsHomeModel* medications READ medications CONSTANT)
-    Q_PROPERTY(bool activityLoading READ activityLoading NOTIFY changed)
-    Q_PROPERTY(QVariantList activity READ activity NOTIFY changed)
-    Q_PROPERTY(bool conversationsLoading READ conversationsLoading NOTIFY changed)
-    Q_PROPERTY(int conversationCount READ conversationCount NOTIFY changed)
-    Q_PROPERTY(QVariantList conversationRows READ conversationRows NOTIFY changed)
+    Q_PROPERTY(bool activityLoading READ activityLoading NOTIFY activityChanged)
+    Q_PROPERTY(QVariantList activity READ activity NOTIFY activityChanged)
+    Q_PROPERTY(bool conversationsLoading READ conversationsLoading NOTIFY conversationsChanged)
+    Q_PROPERTY(int conversationCount READ conversationCount NOTIFY conversationsChanged)
+    Q_PROPERTY(QVariantList conversationRows READ conversationRows NOTIFY conversationsChanged)
     // The first conversation's title in the server's order, or empty.
-    Q_PROPERTY(QString lastConversationTitle READ lastConversationTitle NOTIFY changed)
+    Q_PROPERTY(QString lastConversationTitle READ lastConversationTitle NOTIFY conversationsChanged)
     // assistantHomeCardView in the large and in the regular form.
-    Q_PROPERTY(QVariantMap assistantCard READ assistantCard NOTIFY changed)
-    Q_PROPERTY(QVariantMap compactAssistantCard READ compactAssistantCard NOTIFY changed)
+    Q_PROPERTY(QVariantMap assistantCard READ assistantCard NOTIFY conversationsChanged)
+    Q_PROPERTY(
+        QVariantMap compactAssistantCard READ compactAssistantCard NOTIFY conversationsChanged)
     Q_PROPERTY(bool sleepCheckin READ sleepCheckin NOTIFY changed)
 public:
     struct Services {
@@ -86,6 +87,8 @@ public:
     explicit HomeContentPageState(QObject* parent = nullptr);
     ~HomeContentPageState() override;
 
+    // The real clients, each the call its load makes.
+    static Services clients();
     // Missing services are the real clients'.
     void setServices(Services services);
 
@@ -153,7 +156,14 @@ public:
 Q_SIGNALS:
     void widthChanged();
     void arrangementChanged();
+    // After every load that wrote something; the views' own signals follow
+    // only the loads they are made of, so that an answer rebuilds no card
+    // it does not touch.
     void changed();
+    void statsChanged();
+    void activityChanged();
+    void conversationsChanged();
+    void profileChanged();
     // Every load is over (placeholders gone); for measuring the page.
     void settled();
     // The latest layout load ended, its answer kept or not.
@@ -185,8 +195,19 @@ private:
     QCoro::Task<void> loadProfile(quint64 call);
     quint64 next(Load load) { return ++m_calls[load]; }
     bool latest(Load load, quint64 call) const { return m_calls[load] == call; }
+    // The views a load's answer is part of.
+    enum View : unsigned {
+        kNoView = 0,
+        kStatsView = 1,
+        kActivityView = 2,
+        kConversationsView = 4,
+        kProfileView = 8,
+        kEveryView = 15
+    };
+    static unsigned viewsOf(Load load);
+
     void rearrange();
-    void updated();
+    void updated(unsigned views);
     QVariantList stats(bool compact) const;
     QVariantMap assistant(bool large) const;
     QVariantList slotViews(const std::vector<HomeSlot>& cards) const;
@@ -214,6 +235,11 @@ private:
     boost::json::object m_sunweaveData;
     qint64 m_questionId = 0;
     AiHomeCardStates m_aiCards{this};
+    // The views as the cards read them since the last load that changed
+    // them: every card of the band reads the whole list.
+    mutable std::array<std::optional<QVariantList>, 2> m_statsViews;
+    mutable std::optional<QVariantList> m_activityView;
+    mutable std::optional<QVariantList> m_conversationRowsView;
 };
 
 // The built-in classic layout in force until the server's first answer.

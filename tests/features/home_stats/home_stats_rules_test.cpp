@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <coroutine>
 #include <map>
+#include <numeric>
 #include <stdexcept>
 
 using namespace zivazivu;
@@ -157,6 +159,48 @@ TEST(CountAttachmentKinds, AHungLookupIsLeftOutOnceItsTimeIsUp) {
     EXPECT_TRUE(clock.waitForCallIn(std::chrono::seconds(20)));
     clock.advance(std::chrono::seconds(20));
     EXPECT_EQ(syncWait(std::move(counting)), (AttachmentCounts{1, 0}));
+}
+
+// Lookups that wait until they are let go, so that those under way can be
+// counted.
+struct Gate {
+    std::vector<std::coroutine_handle<>> waiting;
+
+    struct Wait {
+        Gate& gate;
+        bool await_ready() const { return false; }
+        void await_suspend(std::coroutine_handle<> handle) { gate.waiting.push_back(handle); }
+        void await_resume() const {}
+    };
+    Wait wait() { return {*this}; }
+    void open() {
+        for (std::coroutine_handle<> handle : std::exchange(waiting, {}))
+            handle.resume();
+    }
+};
+
+TEST(CountAttachmentKinds, KeepsAFewLookupsUnderWayAndCountsEveryId) {
+    Gate gate;
+    int underWay = 0;
+    int most = 0;
+    std::vector<qint64> asked;
+    const MediaLookup lookup = [&](qint64 id) -> QCoro::Task<UploadedMedia> {
+        asked.push_back(id);
+        most = std::max(most, ++underWay);
+        co_await gate.wait();
+        --underWay;
+        co_return mediaOf(id, id % 2 ? "application/pdf" : "image/png");
+    };
+    std::vector<qint64> ids(11);
+    std::iota(ids.begin(), ids.end(), 1);
+    auto counting = countAttachmentKinds({documentWith(ids), documentWith({3, 4})}, lookup,
+                                         std::chrono::seconds(5));
+    EXPECT_EQ(underWay, kLookupsAtOnce);
+    while (!gate.waiting.empty())
+        gate.open();
+    EXPECT_EQ(syncWait(std::move(counting)), (AttachmentCounts{6, 5}));
+    EXPECT_EQ(most, kLookupsAtOnce);
+    EXPECT_EQ(asked, ids);
 }
 
 TEST(CountAttachmentKinds, NoDocumentsNoLookups) {

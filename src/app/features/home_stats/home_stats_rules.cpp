@@ -48,20 +48,17 @@ int daysToBirthday(QDate birth, const QDateTime& now) {
     return static_cast<int>(today.daysTo(next));
 }
 
-QCoro::Task<AttachmentCounts> countAttachmentKinds(std::vector<MedicalDocumentEntry> documents,
-                                                   MediaLookup lookup,
-                                                   std::chrono::milliseconds limit) {
-    std::set<qint64> ids;
-    for (const MedicalDocumentEntry& document : documents)
-        ids.insert(document.attachments.begin(), document.attachments.end());
-    std::vector<QCoro::Task<Outcome<UploadedMedia>>> lookups;
-    for (const qint64 id : ids) {
+namespace {
+
+// Takes the next id until none is left; the ids and counts belong to the
+// count, which waits for every taker.
+QCoro::Task<void> lookUpInTurn(const std::vector<qint64>& ids, std::size_t& next,
+                               const MediaLookup& lookup, std::chrono::milliseconds limit,
+                               AttachmentCounts& counts) {
+    while (next < ids.size()) {
+        const qint64 id = ids[next++];
         QCoro::Task<UploadedMedia> one = lookup(id);
-        lookups.push_back(settle(withTimeout(std::move(one), limit)));
-    }
-    AttachmentCounts counts;
-    for (QCoro::Task<Outcome<UploadedMedia>>& pending : lookups) {
-        const Outcome<UploadedMedia> outcome = co_await std::move(pending);
+        const Outcome<UploadedMedia> outcome = co_await settle(withTimeout(std::move(one), limit));
         if (!outcome.value)
             continue;
         const QString mime = outcome.value->mime.toLower();
@@ -70,6 +67,24 @@ QCoro::Task<AttachmentCounts> countAttachmentKinds(std::vector<MedicalDocumentEn
         else if (mime == u"application/pdf")
             ++counts.pdf;
     }
+}
+
+} // namespace
+
+QCoro::Task<AttachmentCounts> countAttachmentKinds(std::vector<MedicalDocumentEntry> documents,
+                                                   MediaLookup lookup,
+                                                   std::chrono::milliseconds limit) {
+    std::set<qint64> unique;
+    for (const MedicalDocumentEntry& document : documents)
+        unique.insert(document.attachments.begin(), document.attachments.end());
+    const std::vector<qint64> ids(unique.begin(), unique.end());
+    std::size_t next = 0;
+    AttachmentCounts counts;
+    std::vector<QCoro::Task<void>> takers;
+    for (int taker = 0; taker < kLookupsAtOnce && std::size_t(taker) < ids.size(); ++taker)
+        takers.push_back(lookUpInTurn(ids, next, lookup, limit, counts));
+    for (QCoro::Task<void>& taker : takers)
+        co_await std::move(taker);
     co_return counts;
 }
 

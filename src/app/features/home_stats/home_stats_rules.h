@@ -45,8 +45,13 @@ struct AttachmentCounts {
 
 using MediaLookup = std::function<QCoro::Task<UploadedMedia>(qint64 id)>;
 
-// Each attachment id once, all looked up at the same time; a lookup that
-// fails, or does not end within `limit`, counts for neither. Never fails.
+// Lookups of the attachment count under way at once: the client keeps six
+// connections to a server, so the page's own loads always find one free.
+constexpr int kLookupsAtOnce = 4;
+
+// Each attachment id once, `kLookupsAtOnce` looked up at a time; a lookup
+// that fails, or does not end within `limit` of its start, counts for
+// neither. Never fails.
 QCoro::Task<AttachmentCounts> countAttachmentKinds(std::vector<MedicalDocumentEntry> documents,
                                                    MediaLookup lookup,
                                                    std::chrono::milliseconds limit);
