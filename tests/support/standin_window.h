@@ -19,6 +19,8 @@ protected:
     static void SetUpTestSuite();
 
     explicit StandinWindow(const char* language = "ro");
+    // The stand-in seeded at `now`; the app's clock is FixedDayWindow's.
+    StandinWindow(const QDateTime& now, const char* language);
     ~StandinWindow() override;
 
     // Advances the animations until `done`, then `after` more, so that what
@@ -27,10 +29,6 @@ protected:
                                std::chrono::milliseconds after = std::chrono::seconds(2));
 
     SceneWindow scene;
-
-protected:
-    // The stand-in seeded at `now`; the app's clock is FixedDayWindow's.
-    StandinWindow(const QDateTime& now, const char* language);
 };
 
 class FixedDayWindow : public StandinWindow {
