@@ -26,17 +26,21 @@ QString demoToken() {
 
 } // namespace
 
-DemoStandin::DemoStandin()
-    : m_standin(
-          settings(), [](const QByteArray&) {}, [] { return QDateTime::currentDateTimeUtc(); }) {
-    m_standin.start();
+void signInDemo(const QUrl& appServer, const QUrl& aiServer) {
     DeploymentSettings deployment = DeploymentSettings::instance();
-    deployment.appServer = m_standin.app().baseUrl();
-    deployment.aiServer = m_standin.ai().baseUrl();
+    deployment.appServer = appServer;
+    deployment.aiServer = aiServer;
     DeploymentSettings::setInstance(deployment);
     DioClient::reset();
     MacOsRestAuth::store(3600, demoToken());
     ActiveProfileSource::set([] { return std::optional<qint64>(101); });
+}
+
+DemoStandin::DemoStandin()
+    : m_standin(
+          settings(), [](const QByteArray&) {}, [] { return QDateTime::currentDateTimeUtc(); }) {
+    m_standin.start();
+    signInDemo(m_standin.app().baseUrl(), m_standin.ai().baseUrl());
 }
 
 } // namespace zivazivu::bench

@@ -4,7 +4,13 @@
 
 #include "standin/standin.h"
 
+#include <QUrl>
+
 namespace zivazivu::bench {
+
+// Points the app's clients at these servers, signed in as the demo account
+// acting for Ana.
+void signInDemo(const QUrl& appServer, const QUrl& aiServer);
 
 class DemoStandin {
 public:

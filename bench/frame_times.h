@@ -1,22 +1,25 @@
 // Frame times of a window while `next` asks for each following frame (a
-// repaint, a move), and their median.
+// repaint, a move).
 #pragma once
+
+#include "frame_stats.h"
 
 #include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTest>
 
-#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 namespace zivazivu::bench {
 
-// In ms, over `frames` frames; `next` runs once before the first. Gives up
-// after `timeoutMs`.
-inline std::vector<double> frameTimes(QQuickWindow& window, int frames,
-                                      const std::function<void()>& next, int timeoutMs = 60'000) {
+// The frame times in ms while `wait` returns, `next` asking for each frame
+// and once before the first.
+inline std::vector<double>
+recordFrames(QQuickWindow& window, const std::function<void()>& next,
+             const std::function<void(const std::vector<double>&)>& wait) {
     std::vector<double> times;
     QElapsedTimer clock;
     clock.start();
@@ -28,15 +31,25 @@ inline std::vector<double> frameTimes(QQuickWindow& window, int frames,
         next();
     });
     next();
-    if (!QTest::qWaitFor([&] { return int(times.size()) >= frames; }, timeoutMs))
-        std::fprintf(stderr, "only %zu frames came\n", times.size());
+    wait(times);
     QObject::disconnect(connection);
     return times;
 }
 
-inline double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+// Over `frames` frames; gives up after `timeoutMs`.
+inline std::vector<double> frameTimes(QQuickWindow& window, int frames,
+                                      const std::function<void()>& next, int timeoutMs = 60'000) {
+    return recordFrames(window, next, [&](const std::vector<double>& times) {
+        if (!QTest::qWaitFor([&] { return int(times.size()) >= frames; }, timeoutMs))
+            std::fprintf(stderr, "only %zu frames came\n", times.size());
+    });
+}
+
+// Over `duration`, however many frames it takes.
+inline std::vector<double> frameTimesOver(QQuickWindow& window, std::chrono::milliseconds duration,
+                                          const std::function<void()>& next) {
+    return recordFrames(window, next,
+                        [&](const std::vector<double>&) { QTest::qWait(int(duration.count())); });
 }
 
 } // namespace zivazivu::bench

@@ -1,6 +1,8 @@
 // The desktop shell with every page built: the frames of a switch between
 // two kept pages (until the 260 ms fade has ended) and the resident memory.
 // Run under Xvfb: xvfb-run -s "-screen 0 1600x1000x24" build/bench/zivazivu_shell_switch_bench
+#include "resident_memory.h"
+
 #include "core/theme/bundled_fonts.h"
 #include "features/shell/desktop_shell_state.h"
 #include "features/shell/shell_routes.h"
@@ -20,17 +22,9 @@
 
 using namespace zivazivu;
 
-namespace {
+using zivazivu::bench::residentMiB;
 
-double residentMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
+namespace {
 
 double percentile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());

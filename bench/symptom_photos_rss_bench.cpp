@@ -3,6 +3,8 @@
 // thumbnails are decoded at their shown size, so the ratio stays small.
 // Run under Xvfb: xvfb-run -s "-screen 0 1600x1000x24"
 // build/bench/zivazivu_symptom_photos_rss_bench
+#include "resident_memory.h"
+
 #include "core/theme/bundled_fonts.h"
 #include "features/symptoms/symptom_photo_images.h"
 #include "http/exchange.h"
@@ -25,20 +27,12 @@
 
 using namespace zivazivu;
 
+using zivazivu::bench::residentMiB;
+
 namespace {
 
 constexpr int kNotes = 50;
 constexpr int kPhotos = 3;
-
-double residentMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
 
 QByteArray twelveMegapixels() {
     QImage image(4000, 3000, QImage::Format_RGB32);

@@ -1,13 +1,16 @@
 // The record editors in a real window against a scripted app and AI
 // server: the allergies' remembered fact's card and sheet worked from the
-// keyboard, and the vaccinations' next dose and sheet on a fixed day, with
-// kept pictures of them in either theme.
+// keyboard, the vaccinations' next dose and sheet on a fixed day, and the
+// older diseases' dialog with and without its attachment, with kept
+// pictures of them in either theme.
 #include "features/allergies/allergies_page_state.h"
+#include "pages/medical_history/diseases_page_state.h"
 #include "pages/medical_history/immunizations_page_state.h"
 
 #include "core/theme/bundled_fonts.h"
 #include "qml_plugins.h"
 #include "services/app_server_fixture.h"
+#include "shell/fake_file_prompt.h"
 #include "support/manual_animation_driver.h"
 #include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
@@ -64,6 +67,13 @@ protected:
         };
         search(view.contentItem());
         return found;
+    }
+
+    void tap(const QString& name) {
+        QQuickItem* at = item(name);
+        ASSERT_TRUE(at) << name.toStdString();
+        QTest::mouseClick(&view, Qt::LeftButton, {},
+                          at->mapToScene(QPointF(at->width() / 2, at->height() / 2)).toPoint());
     }
 
     void type(const char* text) {
@@ -208,6 +218,65 @@ TEST_F(ImmunizationsWindow, TheNextDoseLeadsAndTheSheetOpensOnToday) {
     QTest::keyClick(&view, Qt::Key_Escape);
     animations.advanceBy(1s);
     EXPECT_TRUE(server.requestsTo("POST", "/history/immunizations").empty());
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+class DiseasesWindow : public EditorWindow {
+protected:
+    void open() {
+        server.setReply("GET", "/history/diseases",
+                        jsonReply(200, R"([{"id":4,"name":"Astm","severity":"moderate",)"
+                                       R"("status":"chronic","note":"din copilărie"}])"));
+        ASSERT_NO_FATAL_FAILURE(show(u"qrc:/Zivazivu/Pages/MedicalHistory/DiseasesPage.qml"_s));
+        page = view.rootObject()->findChild<DiseasesPageState*>();
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !page->loading(); }, 5000));
+    }
+
+    void shoot(const char* name) {
+        // The pointer rests outside the dialog, where nothing shows a hover.
+        QTest::mouseMove(&view, {view.width() - 4, 4});
+        EditorWindow::shoot(name, u"tests/features/diseases/reference"_s);
+    }
+
+    DiseasesPageState* page = nullptr;
+};
+
+TEST_F(DiseasesWindow, TheDialogEmptyAndWithAPdfOrAPhotoAttached) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(tap(u"add"_s));
+    animations.advanceBy(1s);
+    QQuickItem* name = item(u"name"_s);
+    ASSERT_TRUE(name);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return name->hasActiveFocus(); }, 2000));
+    shoot("disease_dialog_empty");
+    type("Varicela");
+
+    const struct {
+        QString file;
+        const char* picture;
+        bool image;
+    } attached[] = {
+        {u"Scrisoare_medicala_externare.pdf"_s, "disease_dialog_pdf", false},
+        {u"eruptie_antebrat.jpg"_s, "disease_dialog_photo", true},
+    };
+    for (const auto& each : attached) {
+        SCOPED_TRACE(each.picture);
+        FakeFilePrompt files;
+        files.choose(each.file, 48 * 1024);
+        ASSERT_NO_FATAL_FAILURE(tap(u"attach"_s));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return page->draft().value(u"name"_s).toString() == each.file; }, 5000));
+        EXPECT_EQ(files.requests.size(), 1);
+        EXPECT_EQ(page->draft().value(u"image"_s).toBool(), each.image);
+        animations.advanceBy(500ms);
+        shoot(each.picture);
+    }
+    QTest::keyClick(&view, Qt::Key_Escape);
+    animations.advanceBy(1s);
+    EXPECT_TRUE(server.requestsTo("POST", "/history/diseases").empty());
+    EXPECT_TRUE(server.requestsTo("POST", "/media/upload").empty());
     EXPECT_TRUE(catcher.warnings().isEmpty())
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
 }

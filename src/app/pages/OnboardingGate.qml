@@ -1,7 +1,5 @@
 import QtQuick
 import Zivazivu.Pages
-import Zivazivu.Features.Family
-import Zivazivu.Features.Onboarding
 
 // What "/home" shows: the terms, the onboarding flow or the family gate.
 Item {
@@ -11,20 +9,23 @@ Item {
         id: gate
     }
 
+    // Each screen by address: the onboarding flow and the terms stay out of
+    // a returning user's way to the person chooser. The application compiles
+    // them in the background.
     Loader {
         id: shown
 
         anchors.fill: parent
-        sourceComponent: {
+        source: {
             switch (gate.destination) {
             case OnboardingGateState.FamilyGate:
-                return familyGate;
+                return "qrc:/Zivazivu/Features/Family/FamilyGate.qml";
             case OnboardingGateState.OnboardingFlow:
-                return onboardingFlow;
+                return "qrc:/Zivazivu/Features/Onboarding/OnboardingFlow.qml";
             case OnboardingGateState.Terms:
-                return termsPage;
+                return "qrc:/Zivazivu/Pages/TermsAcceptancePage.qml";
             default:
-                return splash;
+                return "qrc:/Zivazivu/Features/Family/BrandedSplash.qml";
             }
         }
     }
@@ -35,29 +36,5 @@ Item {
         property: "serverPreferences"
         value: gate.serverPreferences
         when: shown.item !== null && shown.item.objectName === "onboardingFlow"
-    }
-
-    Component {
-        id: splash
-
-        BrandedSplash {}
-    }
-
-    Component {
-        id: familyGate
-
-        FamilyGate {}
-    }
-
-    Component {
-        id: onboardingFlow
-
-        OnboardingFlow {}
-    }
-
-    Component {
-        id: termsPage
-
-        TermsAcceptancePage {}
     }
 }

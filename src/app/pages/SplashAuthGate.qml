@@ -37,9 +37,13 @@ Item {
         LoginPage {}
     }
 
+    // By address: the screens after the session check are not compiled
+    // with the splash and the login page.
     Component {
         id: onboardingGate
 
-        OnboardingGate {}
+        Loader {
+            source: "qrc:/Zivazivu/Pages/OnboardingGate.qml"
+        }
     }
 }

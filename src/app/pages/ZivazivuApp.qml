@@ -91,7 +91,8 @@ Item {
 
     function warmLaterScreens(): void {
         const familyShell = "qrc:/Zivazivu/Features/Family/FamilyShell.qml";
-        for (const url of [root.onboardingGate, familyShell, root.desktopWrapper, root.familySwitchPage, root.registerScreen, root.placeholderPage])
+        const afterGate = ["qrc:/Zivazivu/Features/Family/FamilyGate.qml", "qrc:/Zivazivu/Features/Onboarding/OnboardingFlow.qml", "qrc:/Zivazivu/Pages/TermsAcceptancePage.qml"];
+        for (const url of [root.onboardingGate, ...afterGate, familyShell, root.desktopWrapper, root.familySwitchPage, root.registerScreen, root.placeholderPage])
             root.warmed.push(Qt.createComponent(url, Component.Asynchronous, root));
     }
 

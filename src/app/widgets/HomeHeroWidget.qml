@@ -43,6 +43,8 @@ Rectangle {
             to: 1
             duration: 14000
             loops: Animation.Infinite
+            // Off screen (the home page kept behind another) it stands still.
+            running: root.visible
         }
     }
 

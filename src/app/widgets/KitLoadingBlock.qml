@@ -31,5 +31,7 @@ Item {
         to: 1
         duration: 1350
         loops: Animation.Infinite
+        // Off screen it stands still, as MSkeleton does.
+        running: root.visible
     }
 }

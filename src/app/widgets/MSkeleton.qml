@@ -13,8 +13,11 @@ Rectangle {
     color: MTokens.surfaceMuted
     opacity: 0.6 + 0.4 * root.pulse
 
+    // Off screen (a kept page in the background) it stands still: a
+    // running animation redraws the whole window on every frame.
     SequentialAnimation on pulse {
         loops: Animation.Infinite
+        running: root.visible
 
         NumberAnimation {
             from: 0

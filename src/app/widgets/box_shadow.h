@@ -1,15 +1,17 @@
-// The soft shadow of a rounded box, painted behind it. The item is the box
+// The soft shadow of a rounded box, drawn behind it. The item is the box
 // grown by `margin` on every side (anchors.margins: -margin), room for the
 // blur and the offset.
 #pragma once
 
+#include "widgets/shadow_patches.h"
+
 #include <QColor>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 namespace zivazivu {
 
-class BoxShadow : public QQuickPaintedItem {
+class BoxShadow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
@@ -20,15 +22,23 @@ class BoxShadow : public QQuickPaintedItem {
     Q_PROPERTY(double offsetX MEMBER offsetX_ NOTIFY changed)
     Q_PROPERTY(double offsetY MEMBER offsetY_ NOTIFY changed)
     Q_PROPERTY(double margin READ margin NOTIFY changed)
+    // The box is opaque: the shadow under it, inset by its radius, is left
+    // out, so that a large card's shadow costs only its rim.
+    Q_PROPERTY(bool hollow MEMBER hollow_ NOTIFY changed)
 
 public:
     explicit BoxShadow(QQuickItem* parent = nullptr);
 
     double margin() const;
-    void paint(QPainter* painter) override;
+    ShadowShape shape() const;
 
 signals:
     void changed();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     double sigma() const { return blur_ * 0.57735 + 0.5; }
@@ -38,6 +48,7 @@ private:
     double blur_ = 0;
     double offsetX_ = 0;
     double offsetY_ = 0;
+    bool hollow_ = false;
 };
 
 } // namespace zivazivu

@@ -87,14 +87,16 @@ void paintBlurredShape(QPainter& painter, const QPainterPath& shape, const QColo
             alpha[y * w + x] = mask.constScanLine(y)[x] / 255.0f;
     blurAlpha(alpha, w, h, sigma);
 
+    // Each coverage byte's pixel, worked out once rather than per pixel.
+    std::array<QRgb, 256> pixels{};
+    for (int i = 0; i < 256; ++i)
+        pixels[i] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), i));
     QImage shadow(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     const float a = color.alphaF();
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const int alphaByte = qRound(alpha[y * w + x] * a * 255);
-            line[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), alphaByte));
-        }
+        for (int x = 0; x < w; ++x)
+            line[x] = pixels[std::clamp(qRound(alpha[y * w + x] * a * 255), 0, 255)];
     }
     painter.save();
     painter.resetTransform();

@@ -223,6 +223,36 @@ TEST_F(RetryTest, AResendAfter401ThatHangsIsRetriedAndThenFails) {
     EXPECT_EQ(identity.forcedRefreshes, 1);
 }
 
+// Deleting a client takes its answers with it; its request, waiting for an
+// answer or in the pause before a retry, then ends as cancelled and sends
+// nothing more.
+TEST_F(RetryTest, ARequestWhoseClientIsDeletedEndsAsCancelled) {
+    struct Case {
+        const char* path;
+        bool inThePause;
+    };
+    for (const Case c : {Case{"/answer", false}, Case{"/pause", true}}) {
+        SCOPED_TRACE(c.path);
+        const QString path = QString::fromLatin1(c.path);
+        server.setReply("GET", path, ending(Ending::NeverAnswer));
+        const std::size_t before = server.requests().size();
+        std::unique_ptr<HttpClient> client(new HttpClient(makeClient(kReceive)));
+        auto task = client->get(path);
+        ASSERT_TRUE(server.waitForRequests(before + 1));
+        if (c.inThePause) {
+            clock.advance(kReceive);
+            ASSERT_TRUE(clock.waitForCallIn(250ms));
+        }
+        client.reset();
+        if (c.inThePause)
+            clock.advance(250ms);
+        const HttpFailure failure = failureOf([&] { syncWait(std::move(task)); });
+        EXPECT_EQ(failure.kind(), HttpFailure::Kind::Cancel);
+        EXPECT_EQ(failure.message(), u"The request ended with its client.");
+        EXPECT_EQ(server.requestsTo("GET", path).size(), 1u);
+    }
+}
+
 TEST_F(HttpClientTest, AConnectionFailureIsRetriedEvenForAPost) {
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));

@@ -78,6 +78,15 @@ protected:
         ASSERT_TRUE(settled([&] { return depth() == 2 && companion() && companion()->loaded(); }));
     }
 
+    // The page's back button is drawn in the pregnancy's gradient.
+    void expectTheBackButtonInTheGradient() {
+        QQuickItem* back = named("pregnancyBack");
+        ASSERT_NE(back, nullptr);
+        const QList<QColor> expected = companion()->colors();
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(back->property("colors").value<QList<QColor>>(), expected);
+    }
+
     void shoot(const QString& name) {
         scene.shootAndCompare(name, u"tests/features/pregnancy/reference"_s);
     }
@@ -92,6 +101,7 @@ TEST_F(PregnancyWindow, TheConditionsListOpensThePageWhichEscapeLeaves) {
     QQuickItem* back = named("pregnancyBack");
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->isVisible());
+    expectTheBackButtonInTheGradient();
 
     QTest::keyClick(&scene.view(), Qt::Key_Escape);
     ASSERT_TRUE(settled([&] { return depth() == 1; }));
@@ -158,6 +168,7 @@ TEST_F(PregnancyWindow, APregnancyWithoutDatesShowsTheStartPicker) {
     ASSERT_NO_FATAL_FAILURE(open("en"));
     ASSERT_NO_FATAL_FAILURE(openPage(pregnancy()));
     EXPECT_FALSE(companion()->hasInfo());
+    expectTheBackButtonInTheGradient();
     shoot(u"pregnancy_start"_s);
     EXPECT_EQ(scene.warnings(), "");
 }

@@ -8,11 +8,13 @@
 #include "l10n/current_locale.h"
 #include "services/media_api.h"
 #include "standin/scan_demo_photos.h"
+#include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "support/sync_wait.h"
 
 #include <QDir>
 #include <QFile>
+#include <QQuickItem>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,47 @@ protected:
         scene.shootAndCompare(QString::fromLatin1(name), u"tests/features/scan/reference"_s);
     }
 
+    // The captions and the person's pill sit on the start side of their
+    // column: the left one, or the right one when mirrored.
+    void expectAtTheStart(bool rtl) {
+        struct Case {
+            const char* name;
+            qreal inset; // the column's own padding
+        };
+        for (const Case& c : {Case{"scan-person", 0}, Case{"scan-section-caption", 0},
+                              Case{"scan-diagnoses-caption", 16}}) {
+            SCOPED_TRACE(c.name);
+            QQuickItem* item =
+                zivazivu::testing::findSceneItem(scene.view(), QString::fromLatin1(c.name),
+                                                 zivazivu::testing::SceneSearch::shownOnly);
+            ASSERT_TRUE(item);
+            const QRectF drawn = drawnBox(item);
+            const QRectF column = item->parentItem()->mapRectToScene(
+                QRectF(QPointF(), item->parentItem()->size()).adjusted(c.inset, 0, -c.inset, 0));
+            if (rtl) {
+                EXPECT_NEAR(drawn.right(), column.right(), 1.0);
+                EXPECT_GT(drawn.left(), column.center().x());
+            } else {
+                EXPECT_NEAR(drawn.left(), column.left(), 1.0);
+                EXPECT_LT(drawn.right(), column.center().x());
+            }
+        }
+    }
+
+    // A text's drawn part of its box, by its effective alignment.
+    static QRectF drawnBox(const QQuickItem* item) {
+        QRectF box(QPointF(), item->size());
+        const QVariant align = item->property("effectiveHorizontalAlignment");
+        if (align.isValid()) {
+            const qreal spare = item->width() - item->property("contentWidth").toReal();
+            if (align.toInt() == Qt::AlignRight)
+                box.setLeft(spare);
+            else if (align.toInt() == Qt::AlignLeft)
+                box.setRight(item->width() - spare);
+        }
+        return item->mapRectToScene(box);
+    }
+
     QTemporaryDir folder;
 };
 
@@ -103,6 +146,7 @@ TEST_F(ScanReviewWindow, BoxesSupplementAndLabReportLightAndDark) {
     ASSERT_EQ(extraction.products.size(), 3u);
     ASSERT_EQ(extraction.documents.size(), 1u);
     ASSERT_NO_FATAL_FAILURE(open(extraction, {900, 2150}));
+    expectAtTheStart(false);
     shoot("scan_review");
     scene.setDark(true);
     shoot("scan_review_dark");
@@ -114,6 +158,7 @@ TEST_F(ScanReviewWindow, InArabicThePageIsMirrored) {
     const ScanExtraction extraction =
         scanned({u"cutie-paracetamol.png"_s, u"buletin-analize.png"_s});
     ASSERT_NO_FATAL_FAILURE(open(extraction, {900, 1400}, true));
+    expectAtTheStart(true);
     shoot("scan_review_ar");
     EXPECT_EQ(scene.warnings(), "");
 }

@@ -53,6 +53,24 @@ TEST(StoredPhotoImages, APhotoIsFetchedWithoutTheAppsHeadersAndDecodedAtItsShown
     EXPECT_EQ(image.size(), QSize(90, 60));
 }
 
+TEST(DecodePhoto, ScalesDownToCoverTheSizeAskedForOrItsOneSide) {
+    const QByteArray wide = png(1200, 800);
+    const struct {
+        QSize requested;
+        QSize decoded;
+    } cases[] = {
+        {{60, 60}, {90, 60}},     // both sides: covers them
+        {{500, 0}, {500, 333}},   // a source size with its width alone
+        {{0, 400}, {600, 400}},   // with its height alone
+        {{2400, 0}, {1200, 800}}, // never scaled up
+        {{0, 0}, {1200, 800}},    // none asked for
+        {{-1, -1}, {1200, 800}},  // none set
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodePhoto(wide, c.requested).size(), c.decoded)
+            << c.requested.width() << "x" << c.requested.height();
+}
+
 TEST(StoredPhotoImages, BytesThatAreNoImageFailTheImage) {
     zivazivu::testing::FakeHttpServer server;
     server.setReply("GET", u"/broken"_s, {200, {{"Content-Type", "image/jpeg"}}, "not a jpeg"});

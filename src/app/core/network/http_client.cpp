@@ -11,6 +11,7 @@
 
 #include <boost/json/serialize.hpp>
 
+#include <QPointer>
 #include <QUrlQuery>
 
 namespace zivazivu {
@@ -89,13 +90,21 @@ QCoro::Task<HttpResponse> HttpClient::delete_(QString path, RequestBody body,
     return send({"DELETE", std::move(path), std::move(query), std::move(body), std::move(options)});
 }
 
+// The client may be deleted while a request waits (its network manager takes
+// the replies with it): after each wait the request checks that the client
+// is still there, and else ends as cancelled without touching it.
 QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
-    const QString& name = m_options.logName;
+    const QPointer<HttpClient> client(this);
+    const QString name = m_options.logName;
     for (;;) {
         {
-            const RequestGate::Pass pass = co_await m_requestGate.enter();
+            const std::optional<RequestGate::Pass> pass = co_await m_requestGate.enter();
+            if (!pass)
+                throw clientGoneFailure();
             co_await attachToken(request);
         }
+        if (!client)
+            throw clientGoneFailure();
         std::optional<HttpFailure> failure;
         try {
             // Named, not temporaries of the co_await expression: g++ 12
@@ -116,6 +125,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         } catch (const HttpFailure& caught) {
             failure = caught;
         }
+        if (!client)
+            throw clientGoneFailure();
 
         const int attempt = request.options.extras.value(QLatin1String(kRetryAttempt)).toInt();
         if (RetryInterceptor::shouldRetry(*failure, request.method) &&
@@ -128,6 +139,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
             co_await Clock::instance().sleep(delay);
             if (request.options.abort && request.options.abort->isAborted())
                 throw abortedFailure();
+            if (!client)
+                throw clientGoneFailure();
             request.options.extras.insert(QLatin1String(kRetryAttempt), attempt + 1);
             continue;
         }
@@ -144,9 +157,12 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
 QCoro::Task<void> HttpClient::attachToken(HttpRequest& request) {
     if (request.extra(kSkipAuth))
         co_return;
+    const QPointer<HttpClient> client(this);
     std::optional<QString> token;
     if (m_identity.accessToken)
         token = co_await m_identity.accessToken(false);
+    if (!client)
+        co_return;
     if (!token || token->isEmpty()) {
         qCDebug(lcNet).noquote() << "ℹ️"
                                  << m_options.logName + QStringLiteral(": no Firebase token for")
@@ -168,14 +184,19 @@ QCoro::Task<void> HttpClient::attachToken(HttpRequest& request) {
 QCoro::Task<HttpResponse> HttpClient::recoverFrom401(HttpRequest request, HttpFailure failure) {
     // One failure at a time; the resend's own failures never wait here, as
     // they carry the retried mark.
-    const RequestGate::Pass pass = co_await m_errorGate.enter();
-    const QString& name = m_options.logName;
+    const QPointer<HttpClient> client(this);
+    const QString name = m_options.logName;
+    const std::optional<RequestGate::Pass> pass = co_await m_errorGate.enter();
+    if (!pass)
+        throw clientGoneFailure();
     qCWarning(lcNet).noquote() << "⚠️" << name << "401 for" << request.method
                                << withoutSecrets(request.path)
                                << "— force-refreshing Firebase token";
     std::optional<QString> token;
     if (m_identity.accessToken)
         token = co_await m_identity.accessToken(true);
+    if (!client)
+        throw clientGoneFailure();
     if (!token || token->isEmpty()) {
         qCWarning(lcNet).noquote()
             << "❌"

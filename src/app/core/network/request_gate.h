@@ -1,65 +1,101 @@
 // Lets one coroutine at a time through, in arrival order: the queued steps
 // of a client handle one request (or one failure) before the next.
+//
+// The gate may go before its passes and waiters (a client deleted while
+// requests are under way): passes and resumed waiters share its queue, a
+// pass of a closed gate releases nothing, and its waiters resume from the
+// event loop without a pass.
 #pragma once
+
+#include <QCoreApplication>
 
 #include <coroutine>
 #include <deque>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace zivazivu {
 
 class RequestGate {
+    struct Queue : std::enable_shared_from_this<Queue> {
+        bool open = true;
+        bool busy = false;
+        std::deque<std::coroutine_handle<>> waiting;
+
+        void release() {
+            if (!open)
+                return;
+            if (waiting.empty()) {
+                busy = false;
+                return;
+            }
+            const std::coroutine_handle<> next = waiting.front();
+            waiting.pop_front();
+            next.resume();
+        }
+    };
+
 public:
     class Pass {
     public:
-        explicit Pass(RequestGate& gate)
-            : m_gate(&gate) {}
+        explicit Pass(std::shared_ptr<Queue> queue)
+            : m_queue(std::move(queue)) {}
         Pass(Pass&& other) noexcept
-            : m_gate(std::exchange(other.m_gate, nullptr)) {}
+            : m_queue(std::exchange(other.m_queue, nullptr)) {}
         Pass(const Pass&) = delete;
         Pass& operator=(const Pass&) = delete;
         Pass& operator=(Pass&&) = delete;
         ~Pass() {
-            if (m_gate)
-                m_gate->release();
+            if (m_queue)
+                m_queue->release();
         }
 
     private:
-        RequestGate* m_gate;
+        std::shared_ptr<Queue> m_queue;
     };
 
+    // Holds the queue by plain pointer: g++ 12 copies and destroys the
+    // awaiter of a co_await more than once. A waiter resumed by a closing
+    // gate is kept alive by the resumption itself.
     class Awaiter {
     public:
-        explicit Awaiter(RequestGate& gate)
-            : m_gate(gate) {}
+        explicit Awaiter(Queue& queue)
+            : m_queue(&queue) {}
         bool await_ready() {
-            if (m_gate.m_busy)
+            if (m_queue->busy)
                 return false;
-            m_gate.m_busy = true;
+            m_queue->busy = true;
             return true;
         }
-        void await_suspend(std::coroutine_handle<> waiter) { m_gate.m_waiting.push_back(waiter); }
-        Pass await_resume() { return Pass(m_gate); }
+        void await_suspend(std::coroutine_handle<> waiter) { m_queue->waiting.push_back(waiter); }
+        std::optional<Pass> await_resume() {
+            if (!m_queue->open)
+                return std::nullopt;
+            return Pass(m_queue->shared_from_this());
+        }
 
     private:
-        RequestGate& m_gate;
+        Queue* m_queue;
     };
 
-    // co_await gate.enter() gives a pass; the next waiter enters when it goes.
-    Awaiter enter() { return Awaiter(*this); }
-
-private:
-    void release() {
-        if (m_waiting.empty()) {
-            m_busy = false;
-            return;
-        }
-        const std::coroutine_handle<> next = m_waiting.front();
-        m_waiting.pop_front();
-        next.resume();
+    RequestGate() = default;
+    RequestGate(const RequestGate&) = delete;
+    RequestGate& operator=(const RequestGate&) = delete;
+    ~RequestGate() {
+        m_queue->open = false;
+        for (const std::coroutine_handle<> waiter : std::exchange(m_queue->waiting, {}))
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [queue = m_queue, waiter] { waiter.resume(); },
+                Qt::QueuedConnection);
     }
 
-    bool m_busy = false;
-    std::deque<std::coroutine_handle<>> m_waiting;
+    // co_await gate.enter() gives a pass, or none once the gate has gone; the
+    // next waiter enters when the pass goes.
+    Awaiter enter() { return Awaiter(*m_queue); }
+
+private:
+    std::shared_ptr<Queue> m_queue = std::make_shared<Queue>();
 };
 
 } // namespace zivazivu

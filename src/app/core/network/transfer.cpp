@@ -166,6 +166,11 @@ HttpFailure abortedFailure() {
     return HttpFailure(HttpFailure::Kind::Cancel, QStringLiteral("The request was aborted."));
 }
 
+HttpFailure clientGoneFailure() {
+    return HttpFailure(HttpFailure::Kind::Cancel,
+                       QStringLiteral("The request ended with its client."));
+}
+
 bool isIdentityHeader(QByteArrayView name) {
     for (const QByteArrayView identity :
          {QByteArrayView("Authorization"), QByteArrayView("X-Profile-Id"),
@@ -199,8 +204,7 @@ QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outg
             co_await finished;
         }
         if (!reply)
-            throw HttpFailure(HttpFailure::Kind::Cancel,
-                              QStringLiteral("The request ended with its client."));
+            throw clientGoneFailure();
         watchdog.disarm();
         if (outgoing.abort && outgoing.abort->isAborted())
             throw abortedFailure();

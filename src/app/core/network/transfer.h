@@ -32,6 +32,8 @@ struct Outgoing {
 
 // The failure of a request its caller aborted.
 HttpFailure abortedFailure();
+// The failure of a request whose client went while it was under way.
+HttpFailure clientGoneFailure();
 
 // Completes with any answer that has a status (the caller applies the
 // status rule); throws HttpFailure when there is none.

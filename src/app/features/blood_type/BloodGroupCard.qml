@@ -29,7 +29,8 @@ TapButton {
     background: Rectangle {
         radius: 18
         border.width: root.selected ? 0 : 1
-        border.color: MTokens.at(BloodTypePalette.chosenBottom, 0.14)
+        // The navy tint vanishes on the dark sheet; there the theme's outline.
+        border.color: MTokens.dark ? MTokens.hairline : MTokens.at(BloodTypePalette.chosenBottom, 0.14)
         gradient: Gradient {
             GradientStop {
                 position: 0

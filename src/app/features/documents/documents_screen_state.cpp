@@ -61,7 +61,9 @@ DocumentsScreenState::DocumentsScreenState(QObject* parent)
 DocumentsScreenState::DocumentsScreenState(Services services, QObject* parent)
     : QObject(parent)
     , m_services(std::move(services))
-    , m_files(m_services.media ? DocFilesResolver(m_services.media) : DocFilesResolver()) {}
+    , m_files(m_services.media ? DocFilesResolver(m_services.media) : DocFilesResolver()) {
+    connect(this, &DocumentsScreenState::changed, this, [this] { m_filesPending = false; });
+}
 
 QDateTime documentWhen(const MedicalDocumentEntry& entry) {
     if (entry.documentDate)
@@ -263,8 +265,20 @@ QCoro::Task<void> DocumentsScreenState::resolve(std::vector<MedicalDocumentEntry
         if (!self)
             co_return;
         m_known.insert_or_assign(entry.id, std::move(files));
-        Q_EMIT changed();
+        announceFiles();
     }
+}
+
+void DocumentsScreenState::announceFiles() {
+    if (std::exchange(m_filesPending, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_filesPending)
+                Q_EMIT changed();
+        },
+        Qt::QueuedConnection);
 }
 
 void DocumentsScreenState::record(Change change) {

@@ -151,6 +151,9 @@ private:
     QCoro::Task<void> pickFile();
     void record(Change change);
     void apply(const Change& change);
+    // Every change rebuilds each card: the files found in one turn of the
+    // event loop are announced once, unless a change announced them already.
+    void announceFiles();
     void setBusy(const QString& text);
     const MedicalDocumentEntry* find(qint64 id) const;
     std::optional<BodyRegion> regionOf(const MedicalDocumentEntry& entry) const;
@@ -179,6 +182,7 @@ private:
     quint64 m_latest = 0;
     bool m_loaded = false;
     bool m_addAfterLoad = false;
+    bool m_filesPending = false;
 };
 
 // The old entry with the server's answer to an edit: id and platform files

@@ -40,6 +40,7 @@ Item {
 
     SequentialAnimation on bob {
         loops: Animation.Infinite
+        running: root.visible
         NumberAnimation { from: 0; to: 1; duration: 3600 }
     }
 

@@ -252,7 +252,7 @@ Rectangle {
             visible: !chooser.loading && !chooser.failed && (root.wide || chooser.count <= 1)
             flat: true
             text: "+ " + L10n.t.fpAddProfile
-            onClicked: addSheet.open()
+            onClicked: addSheet.open({})
         }
 
         ContinueButton {
@@ -280,16 +280,23 @@ Rectangle {
         }
     }
 
-    AddProfileSheet {
+    // Made when first opened: the chooser's first frame shows neither.
+    OnDemandPopup {
         id: addSheet
 
-        onCreated: (sheet) => chooser.takeCreated(sheet)
-        onScanRequested: joinScreen.open()
+        parentItem: root
+        popup: AddProfileSheet {
+            onCreated: (sheet) => chooser.takeCreated(sheet)
+            onScanRequested: joinScreen.open({})
+        }
     }
 
-    JoinPersonScreen {
+    OnDemandPopup {
         id: joinScreen
 
-        onJoined: (personId) => chooser.takeJoined(personId)
+        parentItem: root
+        popup: JoinPersonScreen {
+            onJoined: (personId) => chooser.takeJoined(personId)
+        }
     }
 }

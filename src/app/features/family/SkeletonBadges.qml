@@ -11,6 +11,7 @@ Row {
 
     SequentialAnimation on bob {
         loops: Animation.Infinite
+        running: root.visible
         NumberAnimation { from: 0; to: 1; duration: 3600 }
     }
 

@@ -8,19 +8,28 @@
 
 namespace zivazivu {
 
+// A local date-time's wall-clock reading as if it were UTC, in milliseconds
+// since the epoch: no time zone's rules are asked.
+inline qint64 wallClockMSecs(const QDateTime& at) {
+    constexpr qint64 kEpochDay = 2440588; // the Julian day of 1970-01-01
+    return (at.date().toJulianDay() - kEpochDay) * 24 * 3600 * 1000LL +
+           at.time().msecsSinceStartOfDay();
+}
+
+// Wider than any zone's offset from UTC with its daylight saving: two local
+// wall-clock readings further apart than this are in the same order as
+// their instants.
+constexpr qint64 kWallClockMargin = 2 * 24 * 3600 * 1000LL;
+
 // -1, 0 or 1 as `at` lies before, at or after the instant `bound` (in
 // milliseconds since the epoch). An invalid date-time stands where
 // QDateTime::toMSecsSinceEpoch puts it.
 inline int compareToInstant(const QDateTime& at, qint64 bound) {
     if (at.timeSpec() == Qt::LocalTime && at.isValid()) {
-        // Wider than any zone's offset from UTC with its daylight saving.
-        constexpr qint64 kMargin = 2 * 24 * 3600 * 1000LL;
-        constexpr qint64 kEpochDay = 2440588; // the Julian day of 1970-01-01
-        const qint64 wall = (at.date().toJulianDay() - kEpochDay) * 24 * 3600 * 1000LL +
-                            at.time().msecsSinceStartOfDay();
-        if (wall < bound - kMargin)
+        const qint64 wall = wallClockMSecs(at);
+        if (wall < bound - kWallClockMargin)
             return -1;
-        if (wall > bound + kMargin)
+        if (wall > bound + kWallClockMargin)
             return 1;
     }
     const qint64 ms = at.toMSecsSinceEpoch();

@@ -1,7 +1,9 @@
 // Sorting by a date-time, each item's instant worked out once: comparing two
 // local date-times converts both through the time zone's rules, which would
-// otherwise happen at every comparison.
+// otherwise happen at every comparison, and instantsOf converts few of them.
 #pragma once
+
+#include "features/medical_history/instant_keys.h"
 
 #include <QDateTime>
 
@@ -16,10 +18,15 @@ enum class TimeOrder { oldestFirst, newestFirst };
 // Stable: items at the same instant keep their order.
 template <class T, class Time>
 void sortByInstant(std::vector<T>& items, Time time, TimeOrder order = TimeOrder::oldestFirst) {
+    std::vector<QDateTime> times;
+    times.reserve(items.size());
+    for (const T& item : items)
+        times.push_back(time(item));
+    const std::vector<qint64> instants = instantsOf(times);
     std::vector<std::pair<qint64, std::size_t>> keyed;
     keyed.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
-        keyed.emplace_back(time(items[i]).toMSecsSinceEpoch(), i);
+        keyed.emplace_back(instants[i], i);
     std::stable_sort(keyed.begin(), keyed.end(), [order](const auto& a, const auto& b) {
         return order == TimeOrder::oldestFirst ? a.first < b.first : a.first > b.first;
     });

@@ -167,18 +167,45 @@ std::optional<LabGroup> firstFragment(std::string_view s) {
         const auto c = static_cast<unsigned char>(s[at]);
         if (c >= index.size())
             continue;
+        // A letter's words are in rank order: none after a better one found counts.
         for (const RankedWord& w : index[c]) {
-            if ((!best || w.rank < best->rank) && s.substr(at).starts_with(w.word))
+            if (best && w.rank >= best->rank)
+                break;
+            if (s.substr(at).starts_with(w.word)) {
                 best = &w;
+                break;
+            }
         }
     }
     return best ? std::optional(best->group) : std::nullopt;
 }
 
+// The code and the marker joined by '_', lower-cased, as asciiOf gives it.
+// Codes and most markers are plain ASCII, which lower-cases byte by byte.
+std::string foldedName(const LabResult& result) {
+    const auto ascii = [](const QString& text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    };
+    if (!ascii(result.code) || !ascii(result.marker))
+        return asciiOf(rootLower(result.code + u'_' + result.marker));
+    std::string bytes;
+    bytes.reserve(std::size_t(result.code.size() + 1 + result.marker.size()));
+    const auto append = [&](const QString& text) {
+        for (const QChar c : text) {
+            const char byte = char(c.unicode());
+            bytes.push_back(byte >= 'A' && byte <= 'Z' ? char(byte - 'A' + 'a') : byte);
+        }
+    };
+    append(result.code);
+    bytes.push_back('_');
+    append(result.marker);
+    return bytes;
+}
+
 } // namespace
 
 LabGroup labGroupOf(const LabResult& result) {
-    const std::string s = asciiOf(rootLower(result.code + u'_' + result.marker));
+    const std::string s = foldedName(result);
     if (const auto group = firstToken(s))
         return *group;
     return firstFragment(s).value_or(LabGroup::other);

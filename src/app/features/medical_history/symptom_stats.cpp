@@ -1,5 +1,6 @@
 #include "features/medical_history/history_insights.h"
 
+#include "features/medical_history/instant_keys.h"
 #include "features/medical_history/instant_sort.h"
 #include "features/medical_history/ordered_buckets.h"
 #include "widgets/text_format.h"
@@ -12,8 +13,15 @@ namespace zivazivu {
 
 namespace {
 
-SymptomStat statOf(std::vector<const SymptomEntry*> entries) {
-    sortByInstant(entries, [](const SymptomEntry* e) { return e->createdAt; });
+// `group` indexes `symptoms`, whose instants are given, in list order.
+SymptomStat statOf(const std::vector<SymptomEntry>& symptoms, const std::vector<qint64>& instants,
+                   std::vector<std::size_t> group) {
+    std::stable_sort(group.begin(), group.end(),
+                     [&](std::size_t a, std::size_t b) { return instants[a] < instants[b]; });
+    std::vector<const SymptomEntry*> entries;
+    entries.reserve(group.size());
+    for (const std::size_t i : group)
+        entries.push_back(&symptoms[i]);
     // The most frequent written form; the first met of equally frequent ones.
     QStringList forms;
     QHash<QString, int> uses;
@@ -49,19 +57,28 @@ SymptomStat statOf(std::vector<const SymptomEntry*> entries) {
 } // namespace
 
 std::vector<SymptomStat> symptomStats(const std::vector<SymptomEntry>& symptoms) {
-    OrderedBuckets<QString, const SymptomEntry*> groups;
+    // The whole list's instants at once: one symptom's notes alone lie too
+    // far apart for instantsOf to spare conversions.
+    std::vector<QDateTime> times;
+    times.reserve(symptoms.size());
+    for (const SymptomEntry& symptom : symptoms)
+        times.push_back(symptom.createdAt);
+    const std::vector<qint64> instants = instantsOf(times);
+
+    OrderedBuckets<QString, std::size_t> groups;
     // A record writes the same few names over and over: each is folded once.
     QHash<QString, QString> keys;
-    for (const SymptomEntry& symptom : symptoms) {
-        auto key = keys.constFind(symptom.name);
+    for (std::size_t i = 0; i < symptoms.size(); ++i) {
+        const QString& name = symptoms[i].name;
+        auto key = keys.constFind(name);
         if (key == keys.constEnd())
-            key = keys.insert(symptom.name, normalizeSymptomName(symptom.name));
-        groups.add(*key, &symptom);
+            key = keys.insert(name, normalizeSymptomName(name));
+        groups.add(*key, i);
     }
     std::vector<SymptomStat> stats;
     stats.reserve(groups.buckets().size());
     for (auto& [key, group] : groups.buckets())
-        stats.push_back(statOf(std::move(group)));
+        stats.push_back(statOf(symptoms, instants, std::move(group)));
     // Most recent first, then (stable) the most frequent first.
     sortByInstant(
         stats, [](const SymptomStat& st) { return st.dates.back(); }, TimeOrder::newestFirst);

@@ -21,54 +21,49 @@ std::vector<TrendPoint> TrendSeries::since(const QDateTime& from) const {
 
 namespace {
 
-enum class Given { unordered, oldestFirst };
-
-// Kept only with more than one point, oldest first.
-void addSeries(std::vector<TrendSeries>& out, TrendMetric metric, std::vector<TrendPoint> points,
-               Given given = Given::unordered) {
-    if (points.size() < 2)
-        return;
-    if (given == Given::unordered)
-        sortByInstant(points, [](const TrendPoint& p) { return p.at; });
-    out.push_back({metric, std::move(points)});
+// The entries in time order, sorted once for every series they feed.
+template <class Entry, class Time>
+std::vector<const Entry*> inTimeOrder(const std::vector<Entry>& entries, Time time) {
+    std::vector<const Entry*> ordered;
+    ordered.reserve(entries.size());
+    for (const Entry& entry : entries)
+        ordered.push_back(&entry);
+    sortByInstant(ordered, [&](const Entry* entry) { return time(*entry); });
+    return ordered;
 }
 
-// The readings whose value is measured (above 0; 0 means not measured).
-template <class Entry, class Time, class Value>
-std::vector<TrendPoint> measured(const std::vector<Entry>& entries, Time time, Value value) {
-    std::vector<TrendPoint> points;
-    for (const Entry& entry : entries) {
-        if (const std::optional<double> v = value(entry); v && *v > 0)
-            points.push_back({time(entry), *v});
-    }
-    return points;
+// A value above 0; 0 means not measured.
+std::optional<double> measured(double value) {
+    return value > 0 ? std::optional(value) : std::nullopt;
 }
 
 } // namespace
 
 std::vector<TrendSeries> trendMetrics(const HistorySnapshot& s) {
     std::vector<TrendSeries> series;
-    const auto created = [](const BmiEntry& e) { return e.createdAt; };
-    std::vector<TrendPoint> weights;
-    for (const BmiEntry& e : s.weighIns)
-        weights.push_back({e.createdAt, e.weightKg});
-    addSeries(series, TrendMetric::weight, std::move(weights));
-    addSeries(series, TrendMetric::bmi,
-              measured(s.weighIns, created, [](const BmiEntry& e) { return e.bmi; }));
-
-    // The readings put in time order once for the five series they feed.
-    std::vector<const VitalsEntry*> readings;
-    readings.reserve(s.vitals.size());
-    for (const VitalsEntry& v : s.vitals)
-        readings.push_back(&v);
-    sortByInstant(readings, [](const VitalsEntry* v) { return v->measuredAt; });
-    const auto vital = [&](TrendMetric metric, auto select) {
+    // Kept only with more than one point, oldest first as the entries are.
+    const auto add = [&](TrendMetric metric, const auto& ordered, auto time, auto value) {
         std::vector<TrendPoint> points;
-        for (const VitalsEntry* v : readings) {
-            if (const double value = select(*v); value > 0)
-                points.push_back({v->measuredAt, value});
+        for (const auto* entry : ordered) {
+            if (const std::optional<double> v = value(*entry))
+                points.push_back({time(*entry), *v});
         }
-        addSeries(series, metric, std::move(points), Given::oldestFirst);
+        if (points.size() > 1)
+            series.push_back({metric, std::move(points)});
+    };
+
+    const auto created = [](const BmiEntry& e) { return e.createdAt; };
+    const auto weighIns = inTimeOrder(s.weighIns, created);
+    add(TrendMetric::weight, weighIns, created,
+        [](const BmiEntry& e) { return std::optional(e.weightKg); });
+    add(TrendMetric::bmi, weighIns, created,
+        [](const BmiEntry& e) { return e.bmi ? measured(*e.bmi) : std::nullopt; });
+
+    const auto measuredAt = [](const VitalsEntry& v) { return v.measuredAt; };
+    const auto readings = inTimeOrder(s.vitals, measuredAt);
+    const auto vital = [&](TrendMetric metric, auto select) {
+        add(metric, readings, measuredAt,
+            [&](const VitalsEntry& v) { return measured(select(v)); });
     };
     vital(TrendMetric::systolic, [](const VitalsEntry& v) { return double(v.systolic); });
     vital(TrendMetric::diastolic, [](const VitalsEntry& v) { return double(v.diastolic); });
@@ -76,15 +71,12 @@ std::vector<TrendSeries> trendMetrics(const HistorySnapshot& s) {
     vital(TrendMetric::spo2, [](const VitalsEntry& v) { return v.spo2; });
     vital(TrendMetric::temperature, [](const VitalsEntry& v) { return v.temperature; });
 
-    addSeries(
-        series, TrendMetric::steps,
-        measured(
-            s.activity, [](const ActivityEntry& a) { return a.date; },
-            [](const ActivityEntry& a) { return std::optional<double>(a.steps.value_or(0)); }));
-    addSeries(series, TrendMetric::sleep,
-              measured(
-                  s.sleep, [](const SleepEntry& e) { return e.start; },
-                  [](const SleepEntry& e) { return std::optional<double>(e.durationMin / 60.0); }));
+    const auto day = [](const ActivityEntry& a) { return a.date; };
+    add(TrendMetric::steps, inTimeOrder(s.activity, day), day,
+        [](const ActivityEntry& a) { return measured(double(a.steps.value_or(0))); });
+    const auto start = [](const SleepEntry& e) { return e.start; };
+    add(TrendMetric::sleep, inTimeOrder(s.sleep, start), start,
+        [](const SleepEntry& e) { return measured(e.durationMin / 60.0); });
     return series;
 }
 

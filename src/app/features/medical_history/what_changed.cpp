@@ -81,23 +81,29 @@ qint64 orderKey(const QDateTime& t) {
     return t.isValid() ? t.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
 }
 
+// Whether `a` is not before `b` in that order; two local date-times whose
+// wall clocks lie days apart are settled without converting either.
+bool notBefore(const QDateTime& a, const QDateTime& b) {
+    if (a.timeSpec() == Qt::LocalTime && b.timeSpec() == Qt::LocalTime && a.isValid() &&
+        b.isValid()) {
+        const qint64 gap = wallClockMSecs(a) - wallClockMSecs(b);
+        if (gap > kWallClockMargin || gap < -kWallClockMargin)
+            return gap > 0;
+    }
+    return orderKey(a) >= orderKey(b);
+}
+
 std::optional<ChangeItem> weightChange(const std::vector<BmiEntry>& weighIns, const Windows& w) {
     // The latest of each side in time order, the later entry of equal times.
     const BmiEntry* lastCurrent = nullptr;
     const BmiEntry* lastBefore = nullptr;
-    qint64 currentKey = 0;
-    qint64 beforeKey = 0;
     for (const BmiEntry& entry : weighIns) {
         const bool current = w.current(entry.createdAt);
         if (!current && !w.beforeStart(entry.createdAt))
             continue;
-        const qint64 key = orderKey(entry.createdAt);
         const BmiEntry*& last = current ? lastCurrent : lastBefore;
-        qint64& lastKey = current ? currentKey : beforeKey;
-        if (!last || key >= lastKey) {
+        if (!last || notBefore(entry.createdAt, last->createdAt))
             last = &entry;
-            lastKey = key;
-        }
     }
     if (!lastCurrent || !lastBefore)
         return std::nullopt;

@@ -19,7 +19,8 @@ Item {
     // As a card the hero carries the way to the record; a page has it in its
     // top bar.
     property bool asCard: true
-    readonly property PregnancyScreenState state: screen
+    // Not `state`: that is the item's own state name.
+    readonly property PregnancyScreenState companion: screen
     property ConditionDetailDialog record: null
     property KickCounterSheet kicks: null
     property ContractionTimerSheet contractions: null

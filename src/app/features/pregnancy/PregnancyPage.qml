@@ -38,7 +38,7 @@ Item {
 
         CircleBackButton {
             objectName: "pregnancyBack"
-            colors: content.state.colors
+            colors: content.companion.colors
         }
 
         Text {

@@ -41,8 +41,8 @@ QVariant PregnancyScreenState::entry() const {
     return QVariant::fromValue(m_entry);
 }
 
-QVariantList PregnancyScreenState::colors() const {
-    return gradientColors(conditionColor(m_entry).colors);
+QList<QColor> PregnancyScreenState::colors() const {
+    return conditionColor(m_entry).colors;
 }
 
 QColor PregnancyScreenState::accent() const {

@@ -27,7 +27,9 @@ class PregnancyScreenState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QVariant entry READ entry NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
-    Q_PROPERTY(QVariantList colors READ colors NOTIFY changed)
+    // A list of colours, not of variants: a list<color> property takes no
+    // variant list.
+    Q_PROPERTY(QList<QColor> colors READ colors NOTIFY changed)
     Q_PROPERTY(QColor accent READ accent NOTIFY changed)
     // See the pregnancy of conditionView; null without a progress.
     Q_PROPERTY(QVariant hero READ hero NOTIFY changed)
@@ -51,7 +53,7 @@ public:
 
     QVariant entry() const;
     QString name() const { return m_entry.name; }
-    QVariantList colors() const;
+    QList<QColor> colors() const;
     QColor accent() const;
     QVariant hero() const;
     bool hasInfo() const { return info().has_value(); }

@@ -120,8 +120,11 @@ Rectangle {
         }
 
         Text {
+            objectName: "scan-diagnoses-caption"
+            width: parent.width - 32
             visible: (root.info.diagnoses ?? []).length > 0
             topPadding: 6
+            horizontalAlignment: Text.AlignLeft
             text: L10n.t.srpDiagnosticeDePeAct
             textFormat: Text.PlainText
             color: MTokens.textTertiary

@@ -20,9 +20,13 @@ Column {
 
     spacing: 8
 
+    // Start-aligned across the card, so that it mirrors with the layout.
     Text {
+        objectName: "scan-section-caption"
+        width: parent.width
         visible: (root.product.heading ?? "") !== ""
         topPadding: 8
+        horizontalAlignment: Text.AlignLeft
         text: root.product.heading ?? ""
         textFormat: Text.PlainText
         color: MTokens.textTertiary

@@ -120,6 +120,9 @@ Popup {
                 bottomPadding: 16
 
                 ScanPersonHeader {
+                    objectName: "scan-person"
+                    // Mirrored anchors keep the pill at the start side.
+                    anchors.left: parent.left
                     name: review.personName
                     initial: review.personInitial
                     switchable: review.canSwitchProfile

@@ -31,6 +31,7 @@ DesktopNavigation {
         id: backdrop
 
         anchors.fill: parent
+        covered: Qt.rect(pageCard.x + pageCard.coveredArea.x, pageCard.y + pageCard.coveredArea.y, pageCard.coveredArea.width, pageCard.coveredArea.height)
 
         RowLayout {
             anchors.fill: parent
@@ -45,6 +46,8 @@ DesktopNavigation {
             }
 
             PageCard {
+                id: pageCard
+
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 fill: root.contentColor

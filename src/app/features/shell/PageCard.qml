@@ -13,6 +13,8 @@ Item {
     default property alias content: body.data
     property color fill: MTokens.background
     property real margin: 10
+    // What the opaque card hides of the window below it, for the backdrop.
+    readonly property rect coveredArea: root.fill.a === 1 ? Qt.rect(card.x + card.radius, card.y + card.radius, card.width - 2 * card.radius, card.height - 2 * card.radius) : Qt.rect(0, 0, 0, 0)
 
     Rectangle {
         id: card
@@ -30,6 +32,7 @@ Item {
             blur: 24
             offsetY: 8
             color: MTokens.at(KitPalette.shadow, MTokens.dark ? 0.35 : 0.1)
+            hollow: root.fill.a === 1
         }
     }
 

@@ -91,8 +91,13 @@ QImage decodePhoto(const QByteArray& bytes, const QSize& requestedSize) {
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
-    if (full.isValid() && requestedSize.isValid() && !requestedSize.isEmpty()) {
-        const QSize fitted = full.scaled(requestedSize, Qt::KeepAspectRatioByExpanding);
+    if (full.isValid() && !full.isEmpty() && requestedSize.isValid() && !requestedSize.isNull()) {
+        // A view that sets one side of its source size asks for 0 on the other.
+        const QSize bounds(requestedSize.width() > 0 ? requestedSize.width() : full.width(),
+                           requestedSize.height() > 0 ? requestedSize.height() : full.height());
+        const Qt::AspectRatioMode mode =
+            requestedSize.isEmpty() ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding;
+        const QSize fitted = full.scaled(bounds, mode);
         if (fitted.width() < full.width())
             reader.setScaledSize(fitted);
     }

@@ -39,9 +39,9 @@ QString storedPhotoSource(const QString& url);
 // Both providers, under the names above.
 void installSymptomPhotoImages(QQmlEngine& engine);
 
-// Decodes `bytes` scaled to fit `requestedSize` (its original size when
-// that is empty), within Qt's allocation limit; a null image when it
-// cannot.
+// Decodes `bytes` scaled down to cover `requestedSize`, or to its one side
+// given (the other 0), or at its original size for none; within Qt's
+// allocation limit; a null image when it cannot.
 QImage decodePhoto(const QByteArray& bytes, const QSize& requestedSize);
 
 } // namespace zivazivu

@@ -72,6 +72,21 @@ Dialog {
         border.color: MTokens.hairline
     }
 
+    // The style's own title bar is square and light in either theme.
+    header: Text {
+        topPadding: 18
+        bottomPadding: 4
+        leftPadding: root.leftPadding
+        rightPadding: root.rightPadding
+        text: root.title
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: 19
+        font.weight: Font.DemiBold
+        font.letterSpacing: -0.35
+        color: MTokens.textPrimary
+    }
+
     contentHeight: form.implicitHeight
 
     Flickable {
@@ -106,7 +121,7 @@ Dialog {
                 color: KitPalette.dangerStrong
             }
 
-            ComboBox {
+            KitComboBox {
                 id: severity
 
                 width: parent.width
@@ -115,7 +130,7 @@ Dialog {
                 Accessible.name: L10n.t.recAllergySeverity
             }
 
-            ComboBox {
+            KitComboBox {
                 id: status
 
                 width: parent.width
