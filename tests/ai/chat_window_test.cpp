@@ -9,11 +9,8 @@
 #include "core/network/dio_client.h"
 #include "features/shell/quick_capture_state.h"
 #include "l10n/current_locale.h"
-#include "services/standin_round_trip_fixture.h"
 #include "support/drawn_pictures.h"
-#include "support/manual_clock.h"
-#include "support/memory_preferences_store.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 #include "support/sync_wait.h"
 
 #include <QQuickItem>
@@ -25,8 +22,6 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::ManualClock;
 
 namespace {
 
@@ -55,21 +50,15 @@ QString firstHalfOfPieces(const QString& text) {
     return start;
 }
 
-class ChatWindow : public zivazivu::testing::StandinRoundTrip {
+class ChatWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
     ChatWindow()
-        : StandinRoundTrip(kNow) {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        clock.install();
+        : FixedDayWindow(kNow) {
         ChatSessionStore::instance().clearForNewConversation();
-        CurrentLocale::set(QLocale(u"ro"_s));
     }
     ~ChatWindow() override {
         scene.close();
         ChatSessionStore::instance().clearForNewConversation();
-        CurrentLocale::set(QLocale(u"ro"_s));
     }
 
     void open(QSize size, bool rtl = false) {
@@ -82,12 +71,6 @@ protected:
 
     AiChatScreenState* chat() { return scene.root()->findChild<AiChatScreenState*>(); }
     const std::vector<ChatMessage>& messages() { return ChatSessionStore::instance().messages(); }
-
-    [[nodiscard]] bool settled(const std::function<bool()>& done) {
-        const bool ended = scene.settleUntil(done);
-        scene.settle(2s);
-        return ended;
-    }
 
     static void setFault(const char* fault) {
         zivazivu::testing::syncWait(DioClient::aiInstance().post(
@@ -113,9 +96,6 @@ protected:
     void shoot(const char* name) {
         scene.shootAndCompare(QString::fromLatin1(name), u"tests/ai/reference"_s);
     }
-
-    ManualClock clock{kNow};
-    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(ChatWindow, TheEmptyChatWithItsOrbAndWithoutWhereItIsLow) {

@@ -4,11 +4,7 @@
 #include "features/calendar/appointment_screen_state.h"
 #include "features/calendar/calendar_page_state.h"
 
-#include "l10n/current_locale.h"
-#include "services/standin_round_trip_fixture.h"
-#include "support/manual_clock.h"
-#include "support/memory_preferences_store.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 
 #include <QQuickItem>
 
@@ -17,8 +13,6 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::ManualClock;
 
 namespace {
 
@@ -36,17 +30,10 @@ Rectangle {
 // A Thursday morning in Bucharest (the tests' time zone).
 const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
 
-class CalendarWindow : public zivazivu::testing::StandinRoundTrip {
+class CalendarWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
     CalendarWindow()
-        : StandinRoundTrip(kNow) {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        clock.install();
-        CurrentLocale::set(QLocale(u"en"_s));
-    }
-    ~CalendarWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+        : FixedDayWindow(kNow, "en") {}
 
     void open(int width) {
         ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {width, 1000}));
@@ -62,9 +49,6 @@ protected:
     void shoot(const QString& name) {
         scene.shootAndCompare(name, u"tests/features/calendar/reference"_s);
     }
-
-    ManualClock clock{kNow};
-    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(CalendarWindow, PhoneTabletAndDesktopLightAndDark) {

@@ -5,14 +5,11 @@
 #include "features/connections/connections_screen_state.h"
 #include "features/connections/emergency_card_screen_state.h"
 
-#include "l10n/current_locale.h"
 #include "qml_plugins.h"
-#include "services/standin_round_trip_fixture.h"
 #include "state/active_profile_state.h"
-#include "support/memory_preferences_store.h"
 #include "support/qr_decode.h"
 #include "support/scene_items.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 #include "support/sync_wait.h"
 #include "support/window_screenshot.h"
 
@@ -30,7 +27,6 @@ using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 using zivazivu::testing::decodeQr;
-using zivazivu::testing::ManualAnimationDriver;
 using zivazivu::testing::shootWindow;
 
 namespace {
@@ -51,18 +47,14 @@ import Zivazivu.Features.Connections
 EmergencyCardScreen {}
 )";
 
-class ConnectionsWindow : public zivazivu::testing::StandinRoundTrip {
+class ConnectionsWindow : public zivazivu::testing::StandinWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
-    ConnectionsWindow() {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        CurrentLocale::set(QLocale(u"en"_s));
+    ConnectionsWindow()
+        : StandinWindow("en") {
         DeploymentSettings settings = DeploymentSettings::instance();
         settings.platformServer = standin().platform().baseUrl();
         DeploymentSettings::setInstance(settings);
     }
-    ~ConnectionsWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
 
     void open(const QByteArray& qml, int width) {
         ASSERT_NO_FATAL_FAILURE(scene.open(qml, {width, 1000}));
@@ -85,8 +77,6 @@ protected:
         return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                 reply->readAll()};
     }
-
-    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(ConnectionsWindow, TheFamilysRecordsWithTheirGrants) {

@@ -64,13 +64,13 @@ void SceneWindow::setDark(bool dark) {
     settle();
 }
 
-bool SceneWindow::settleUntil(const std::function<bool()>& done) {
+bool SceneWindow::settleUntil(const std::function<bool()>& done, std::chrono::milliseconds within) {
     return QTest::qWaitFor(
         [&] {
             animations.advanceBy(std::chrono::milliseconds(100));
             return done();
         },
-        10000);
+        int(within.count()));
 }
 
 void SceneWindow::shootAndCompare(const QString& name, const QString& referenceDir) {

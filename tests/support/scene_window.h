@@ -53,8 +53,9 @@ public:
         animations.advanceBy(by);
     }
     // Advances the animations 100 ms at a time until `done`; false after
-    // 10 s of real time.
-    [[nodiscard]] bool settleUntil(const std::function<bool()>& done);
+    // `within` of real time.
+    [[nodiscard]] bool settleUntil(const std::function<bool()>& done,
+                                   std::chrono::milliseconds within = std::chrono::seconds(10));
 
     // Captures the window and compares it with the kept reference
     // <referenceDir>/<name>.png, as shootAndCompare does.

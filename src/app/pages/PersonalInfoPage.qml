@@ -331,7 +331,7 @@ Item {
         id: removePhoto
 
         parentItem: root
-        popup: ConfirmDialog {
+        popup: KitConfirmDialog {
             title: L10n.t.pipScotiPozaDeProfil
             body: L10n.t.pipRamanInitialele
             confirmLabel: L10n.t.pipScoate
@@ -343,7 +343,7 @@ Item {
         id: logoutDialog
 
         parentItem: root
-        popup: ConfirmDialog {
+        popup: KitConfirmDialog {
             title: L10n.t.logout
             body: L10n.t.pipEstiSigurCaVreiSa
             confirmLabel: L10n.t.logout
@@ -356,11 +356,12 @@ Item {
 
         objectName: "deleteDialog"
         parentItem: root
-        popup: ConfirmDialog {
+        popup: KitConfirmDialog {
             title: L10n.t.pipDeleteAccountTitle
             body: L10n.t.pipDeleteAccountBody
             confirmLabel: L10n.t.pipDeleteAccount
             destructive: true
+            busy: info.deleting
             onAccepted: info.deleteAccount()
         }
     }

@@ -241,7 +241,7 @@ Item {
         }
     }
 
-    ConfirmDialog {
+    KitConfirmDialog {
         id: confirm
 
         title: L10n.t.spStergiSimptomul

@@ -8,10 +8,7 @@
 #include "l10n/current_locale.h"
 #include "services/calendar_events_api.h"
 #include "services/conditions_api.h"
-#include "services/standin_round_trip_fixture.h"
-#include "support/manual_clock.h"
-#include "support/memory_preferences_store.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 #include "support/sync_wait.h"
 
 #include <QFile>
@@ -24,8 +21,6 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::ManualClock;
 
 namespace {
 
@@ -36,17 +31,10 @@ const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.
 const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
 const QString kReferences = u"tests/features/calendar/reference"_s;
 
-class AppointmentWindow : public zivazivu::testing::StandinRoundTrip {
+class AppointmentWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
     AppointmentWindow()
-        : StandinRoundTrip(kNow) {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        clock.install();
-        CurrentLocale::set(QLocale(u"en"_s));
-    }
-    ~AppointmentWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+        : FixedDayWindow(kNow, "en") {}
 
     CalendarScheduledEvent titled(const QString& title) {
         const std::vector<CalendarScheduledEvent> events =
@@ -80,9 +68,6 @@ protected:
         scene.shootAndCompare(name + u"_dark"_s, kReferences);
         scene.setDark(false);
     }
-
-    ManualClock clock{kNow};
-    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(AppointmentWindow, TheCardiologyVisitWithItsDoctorsPhone) {

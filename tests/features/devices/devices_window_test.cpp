@@ -5,10 +5,7 @@
 #include "features/devices/imported_list_screen_state.h"
 
 #include "l10n/current_locale.h"
-#include "services/standin_round_trip_fixture.h"
-#include "support/manual_clock.h"
-#include "support/memory_preferences_store.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -20,8 +17,6 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::ManualClock;
 
 namespace {
 
@@ -37,16 +32,10 @@ const QByteArray kScreen =
 // synced 18 minutes before.
 const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
 
-class DevicesWindow : public zivazivu::testing::StandinRoundTrip {
+class DevicesWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
     DevicesWindow()
-        : StandinRoundTrip(kNow) {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        clock.install();
-    }
-    ~DevicesWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+        : FixedDayWindow(kNow) {}
 
     void open() {
         CurrentLocale::set(QLocale(u"en"_s));
@@ -71,18 +60,9 @@ protected:
     }
     ImportedListScreenState* list() { return scene.root()->findChild<ImportedListScreenState*>(); }
 
-    [[nodiscard]] bool settled(const std::function<bool()>& done) {
-        const bool ended = scene.settleUntil(done);
-        scene.settle(2s);
-        return ended;
-    }
-
     void shoot(const char* name) {
         scene.shootAndCompare(QString::fromLatin1(name), u"tests/features/devices/reference"_s);
     }
-
-    ManualClock clock{kNow};
-    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(DevicesWindow, EveryGroupButTheProfileHasARow) {

@@ -7,35 +7,19 @@
 #include "features/documents/pdf_first_page_images.h"
 #include "features/symptoms/symptom_photo_images.h"
 
-#include "core/theme/bundled_fonts.h"
-#include "l10n/current_locale.h"
 #include "qml_plugins.h"
-#include "services/standin_round_trip_fixture.h"
-#include "support/manual_animation_driver.h"
-#include "support/manual_clock.h"
-#include "support/memory_preferences_store.h"
-#include "support/qml_warning_catcher.h"
 #include "support/scene_items.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 #include "support/window_screenshot.h"
-#include "theme/m_tokens.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::ManualClock;
-using zivazivu::testing::QmlWarningCatcher;
 
 namespace {
 
@@ -69,66 +53,38 @@ QStringList unexpected(const QStringList& warnings) {
 // A Monday morning in Bucharest (the tests' time zone).
 const QDateTime kNow(QDate(2026, 12, 14), QTime(9, 0), Qt::UTC);
 
-class DocumentsWindow : public zivazivu::testing::StandinRoundTrip {
+class DocumentsWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
     DocumentsWindow()
-        : StandinRoundTrip(kNow) {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        clock.install();
+        : FixedDayWindow(kNow, "en") {
         PdfFirstPageCache::setForTesting({}, {}, [] { return QString(); });
-        CurrentLocale::set(QLocale(u"en"_s));
-        loadBundledFonts();
-        engine.addImportPath(u"qrc:/"_s);
-        installSymptomPhotoImages(engine);
-        installDocumentImages(engine);
+        installSymptomPhotoImages(scene.engine);
+        installDocumentImages(scene.engine);
     }
-    ~DocumentsWindow() override {
-        if (MTokens* theme = tokens())
-            theme->setDark(false);
-        CurrentLocale::set(QLocale(u"ro"_s));
-        PdfFirstPageCache::setForTesting({}, {}, {});
-    }
+    ~DocumentsWindow() override { PdfFirstPageCache::setForTesting({}, {}, {}); }
 
     // Each window's scene warns of nothing but the pictures meant to fail.
     void TearDown() override {
-        EXPECT_TRUE(unexpected(catcher.warnings()).isEmpty())
-            << unexpected(catcher.warnings()).join(u'\n').toStdString();
-    }
-
-    MTokens* tokens() {
-        return engine.singletonInstance<MTokens*>(qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
+        EXPECT_TRUE(unexpected(scene.catcher.warnings()).isEmpty())
+            << unexpected(scene.catcher.warnings()).join(u'\n').toStdString();
     }
 
     void open() {
-        view = std::make_unique<QQuickView>(&engine, nullptr);
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->resize(1180, 980);
-        auto* component = new QQmlComponent(&engine, view.get());
-        component->setData(kScreen, QUrl(u"qrc:/documents_test.qml"_s));
-        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
-        view->setContent(QUrl(), component, component->create());
-        view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-        state = view->rootObject()->findChild<DocumentsScreenState*>();
+        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {1180, 980}));
+        state = scene.root()->findChild<DocumentsScreenState*>();
         ASSERT_TRUE(state);
     }
 
+    // The first pages of the demo's PDFs take a while to draw.
     [[nodiscard]] bool settleUntil(const std::function<bool()>& done) {
-        return QTest::qWaitFor(
-            [&] {
-                animations.advanceBy(100ms);
-                return done();
-            },
-            20000);
+        return scene.settleUntil(done, 20s);
     }
 
     // No picture of the scene loading any more, and at least `ready` shown.
     [[nodiscard]] bool picturesSettled(int ready) {
         return settleUntil([&] {
             int shown = 0;
-            for (QQuickItem* image : images(view->contentItem())) {
+            for (QQuickItem* image : images(scene.view().contentItem())) {
                 const int status = image->property("status").toInt();
                 if (status == 2) // Loading
                     return false;
@@ -140,17 +96,12 @@ protected:
 
     void shootBothThemes(const QString& name) {
         ASSERT_TRUE(picturesSettled(0));
-        ASSERT_TRUE(tokens());
+        ASSERT_TRUE(scene.tokens());
         zivazivu::testing::shootBothThemes(
-            *view, *tokens(), [this] { animations.advanceBy(1s); }, name,
+            scene.view(), *scene.tokens(), [this] { scene.settle(); }, name,
             u"tests/features/documents/reference"_s);
     }
 
-    ManualClock clock{kNow};
-    QQmlEngine engine;
-    QmlWarningCatcher catcher{engine};
-    ManualAnimationDriver animations;
-    std::unique_ptr<QQuickView> view;
     DocumentsScreenState* state = nullptr;
 };
 

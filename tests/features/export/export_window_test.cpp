@@ -5,12 +5,9 @@
 #include "features/export/import_screen_state.h"
 
 #include "features/export/ips_test_data.h"
-#include "l10n/current_locale.h"
 #include "qml_plugins.h"
-#include "services/standin_round_trip_fixture.h"
-#include "support/memory_preferences_store.h"
 #include "support/qr_decode.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 #include "support/window_screenshot.h"
 
 #include <QClipboard>
@@ -23,20 +20,14 @@
 using namespace zivazivu;
 using namespace Qt::StringLiterals;
 using zivazivu::testing::decodeQr;
-using zivazivu::testing::ManualAnimationDriver;
 using zivazivu::testing::shootWindow;
 
 namespace {
 
-class ExportWindow : public zivazivu::testing::StandinRoundTrip {
+class ExportWindow : public zivazivu::testing::StandinWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
-    ExportWindow() {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        CurrentLocale::set(QLocale(u"en"_s));
-    }
-    ~ExportWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+    ExportWindow()
+        : StandinWindow("en") {}
 
     void open(const char* screen) {
         ASSERT_NO_FATAL_FAILURE(
@@ -54,8 +45,6 @@ protected:
         shootWindow(scene.view(), name + u"_dark"_s);
         scene.setDark(false);
     }
-
-    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(ExportWindow, ANewLinksCodeReadsAsItsAddressWhichCopyAndClosePutsOnTheClipboard) {

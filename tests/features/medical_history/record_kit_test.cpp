@@ -26,7 +26,7 @@ QVariant outcomeAfter(const QByteArray& body,
     QmlWarningCatcher catcher(engine);
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport QtQuick.Controls\n"
-                      "import Zivazivu.Features.MedicalHistory\n"
+                      "import Zivazivu.Features.MedicalHistory\nimport Zivazivu.Widgets\n"
                       "Item { id: root; width: 600; height: 500; property var outcome: 'none'\n" +
                           body + "\n}",
                       QUrl(QStringLiteral("qrc:/record_kit.qml")));
@@ -158,6 +158,24 @@ TEST(RecordKit, ChipsStartUnselectedAndReportTheTappedOne) {
     EXPECT_EQ(outcome.toInt(), 1);
 }
 
+// The kit's question with these properties: show() opens it, and its answer
+// lands in root.outcome.
+QByteArray confirmation(const char* properties) {
+    return QByteArray("KitConfirmDialog { id: dialog; objectName: 'dialog'; title: 'Ștergi "
+                      "alergia?'; confirmLabel: 'Șterge'; onDecided: confirmed => root.outcome = "
+                      "confirmed; ") +
+           properties + " }\nfunction show() { dialog.open() }";
+}
+
+// Calls the snippet's show() and waits until the dialog's buttons are laid out.
+bool shownWithButtons(QQuickItem& root) {
+    QMetaObject::invokeMethod(&root, "show");
+    return waitUntil([&] {
+        auto* confirm = root.findChild<QQuickItem*>(QStringLiteral("confirm"));
+        return confirm && confirm->isVisible() && confirm->width() > 0;
+    });
+}
+
 TEST(RecordKit, TheConfirmationIsTrueOnlyFromItsConfirmButton) {
     struct Case {
         const char* name;
@@ -166,6 +184,14 @@ TEST(RecordKit, TheConfirmationIsTrueOnlyFromItsConfirmButton) {
     } cases[] = {
         {"confirm", [](QQuickWindow& w, QQuickItem& r) { click(w, named(r, "confirm")); }, true},
         {"cancel", [](QQuickWindow& w, QQuickItem& r) { click(w, named(r, "cancel")); }, false},
+        {"Enter, on the confirm button it starts on",
+         [](QQuickWindow& w, QQuickItem&) { QTest::keyClick(&w, Qt::Key_Return); }, true},
+        {"Enter, on cancel after a Tab back",
+         [](QQuickWindow& w, QQuickItem&) {
+             QTest::keyClick(&w, Qt::Key_Tab, Qt::ShiftModifier);
+             QTest::keyClick(&w, Qt::Key_Enter);
+         },
+         false},
         {"Escape", [](QQuickWindow& w, QQuickItem&) { QTest::keyClick(&w, Qt::Key_Escape); },
          false},
         {"a tap outside",
@@ -177,21 +203,40 @@ TEST(RecordKit, TheConfirmationIsTrueOnlyFromItsConfirmButton) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QVariant outcome = outcomeAfter(
-            "RecordConfirmDialog { id: dialog; title: 'Ștergi alergia?'; body: 'Nu se poate "
-            "anula.'; cancelLabel: 'Renunță'; confirmLabel: 'Șterge'; onDecided: confirmed => "
-            "root.outcome = confirmed }\nfunction show() { dialog.open() }",
+            confirmation("body: 'Nu se poate anula.'; cancelLabel: 'Renunță'; destructive: true"),
             [&](QQuickWindow& window, QQuickItem& root) {
-                QMetaObject::invokeMethod(&root, "show");
-                ASSERT_TRUE(waitUntil([&] {
-                    auto* confirm = root.findChild<QQuickItem*>(QStringLiteral("confirm"));
-                    return confirm && confirm->isVisible() && confirm->width() > 0;
-                }));
+                ASSERT_TRUE(shownWithButtons(root));
                 c.end(window, root);
                 EXPECT_TRUE(waitUntil([&] { return hasOutcome(root); }));
             });
         EXPECT_EQ(outcome.toBool(), c.confirmed);
         EXPECT_EQ(outcome.typeId(), QMetaType::Bool);
     }
+}
+
+// While the action it asked about runs, the question takes no answer: the
+// first answer it takes once free is the one it gives.
+TEST(RecordKit, ABusyConfirmationTakesNoAnswerUntilFree) {
+    const QVariant outcome =
+        outcomeAfter(confirmation("busy: true"), [&](QQuickWindow& window, QQuickItem& root) {
+            ASSERT_TRUE(shownWithButtons(root));
+            QObject* dialog = root.findChild<QObject*>(QStringLiteral("dialog"));
+            ASSERT_TRUE(dialog);
+            EXPECT_TRUE(named(root, "busy")->isVisible());
+            EXPECT_FALSE(named(root, "cancel")->isEnabled());
+            click(window, named(root, "confirm"));
+            QTest::keyClick(&window, Qt::Key_Return);
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_TRUE(dialog->property("visible").toBool()) << "still asking";
+
+            dialog->setProperty("busy", false);
+            EXPECT_FALSE(named(root, "busy")->isVisible());
+            click(window, named(root, "cancel"));
+            EXPECT_TRUE(waitUntil([&] { return hasOutcome(root); }));
+        });
+    EXPECT_EQ(outcome.typeId(), QMetaType::Bool);
+    EXPECT_FALSE(outcome.toBool());
 }
 
 TEST(RecordKit, TheSheetGivesTheFormsResultOrNothing) {

@@ -5,10 +5,7 @@
 #include "features/medical_history/record_sections/symptoms_section_model.h"
 #include "features/medical_history/record_snapshot_ref.h"
 
-#include "l10n/current_locale.h"
-#include "services/standin_round_trip_fixture.h"
-#include "support/manual_clock.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 #include "support/sync_wait.h"
 
 #include <QQuickItem>
@@ -19,8 +16,6 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::ManualClock;
 using zivazivu::testing::syncWait;
 
 namespace {
@@ -66,16 +61,10 @@ Rectangle {
 // The seed's own day, late morning in Bucharest.
 const QDateTime kNow(QDate(2026, 12, 14), QTime(9, 0), Qt::UTC);
 
-class RecordSectionsWindow : public zivazivu::testing::StandinRoundTrip {
+class RecordSectionsWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
     RecordSectionsWindow()
-        : StandinRoundTrip(kNow) {
-        clock.install();
-        CurrentLocale::set(QLocale(u"en"_s));
-    }
-    ~RecordSectionsWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+        : FixedDayWindow(kNow, "en") {}
 
     void open() {
         const QVariant snapshot = recordSnapshotValue(syncWait(HistoryLoader::load(), 10s));
@@ -101,9 +90,6 @@ protected:
                              (item->height() - 318.455 * scale) / 2);
         return item->mapToScene(offset + figurePoint * scale).toPoint();
     }
-
-    ManualClock clock{kNow};
-    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(RecordSectionsWindow, EverySectionOverTheDemoRecord) {

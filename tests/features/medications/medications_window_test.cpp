@@ -6,10 +6,7 @@
 #include "features/medications/medications_screen_state.h"
 
 #include "l10n/current_locale.h"
-#include "services/standin_round_trip_fixture.h"
-#include "support/manual_clock.h"
-#include "support/memory_preferences_store.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -20,8 +17,6 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::ManualClock;
 
 namespace {
 
@@ -32,18 +27,10 @@ const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.
 // still to come.
 const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
 
-class MedicationsWindow : public zivazivu::testing::StandinRoundTrip {
+class MedicationsWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
     MedicationsWindow()
-        : StandinRoundTrip(kNow) {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        clock.install();
-        CurrentLocale::set(QLocale(u"ro"_s));
-    }
-
-    ~MedicationsWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+        : FixedDayWindow(kNow) {}
 
     void open(QSize size, bool rtl = false) {
         ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, size, {{u"rtl"_s, rtl}}));
@@ -52,12 +39,6 @@ protected:
 
     MedicationsScreenState* meds() { return scene.root()->findChild<MedicationsScreenState*>(); }
     QQuickItem* screen() { return scene.root()->findChild<QQuickItem*>(u"screen"_s); }
-
-    [[nodiscard]] bool settled(const std::function<bool()>& done) {
-        const bool ended = scene.settleUntil(done);
-        scene.settle(2s);
-        return ended;
-    }
 
     // The sheet made from the QML type `type`, once it has been opened.
     QObject* sheet(const char* type) {
@@ -79,9 +60,6 @@ protected:
     void shoot(const QString& name) {
         scene.shootAndCompare(name, u"tests/features/medications/reference"_s);
     }
-
-    ManualClock clock{kNow};
-    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(MedicationsWindow, TheThreeTabsLightAndDark) {

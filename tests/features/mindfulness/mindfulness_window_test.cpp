@@ -4,18 +4,13 @@
 #include "features/mindfulness/mindfulness_screen_state.h"
 
 #include "l10n/current_locale.h"
-#include "services/standin_round_trip_fixture.h"
-#include "support/manual_clock.h"
-#include "support/memory_preferences_store.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::ManualClock;
 
 namespace {
 
@@ -25,21 +20,12 @@ const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.
 // A Thursday evening in Bucharest (the tests' time zone).
 const QDateTime kNow(QDate(2026, 12, 10), QTime(18, 0), Qt::UTC);
 
-class MindfulnessWindow : public zivazivu::testing::StandinRoundTrip {
+class MindfulnessWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
     MindfulnessWindow()
-        : StandinRoundTrip(kNow) {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        clock.install();
-    }
-    ~MindfulnessWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+        : FixedDayWindow(kNow) {}
 
     MindfulnessScreenState* screen() { return scene.root()->findChild<MindfulnessScreenState*>(); }
-
-    ManualClock clock{kNow};
-    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(MindfulnessWindow, TheWeekOfNotesAndSessionsLightAndDark) {

@@ -9,12 +9,9 @@
 #include "core/network/dio_client.h"
 #include "l10n/current_locale.h"
 #include "services/health_api.h"
-#include "services/standin_round_trip_fixture.h"
 #include "support/drawn_pictures.h"
-#include "support/manual_clock.h"
-#include "support/memory_preferences_store.h"
 #include "support/scene_items.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 #include "support/sync_wait.h"
 
 #include <QFile>
@@ -27,8 +24,6 @@ using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 using zivazivu::testing::drawnPlate;
-using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::ManualClock;
 using zivazivu::testing::syncWait;
 using zivazivu::testing::textPicture;
 
@@ -70,20 +65,13 @@ QByteArray plate(const char* name) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class NutritionWindow : public zivazivu::testing::StandinRoundTrip {
+class NutritionWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
     NutritionWindow()
-        : StandinRoundTrip(kNow) {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        clock.install();
+        : FixedDayWindow(kNow) {
         installSymptomPhotoImages(scene.engine);
     }
-    ~NutritionWindow() override {
-        syncWait(DioClient::instance().delete_(u"/_standin/faults"_s));
-        CurrentLocale::set(QLocale(u"ro"_s));
-    }
+    ~NutritionWindow() override { syncWait(DioClient::instance().delete_(u"/_standin/faults"_s)); }
 
     void openScreen(const char* language, bool rtl) {
         CurrentLocale::set(QLocale(QString::fromLatin1(language)));
@@ -111,9 +99,7 @@ protected:
     }
 
     [[nodiscard]] bool settled(const std::function<bool()>& done) {
-        const bool ended = scene.settleUntil(done);
-        scene.settle(1s);
-        return ended;
+        return FixedDayWindow::settled(done, 1s);
     }
 
     // Through the visual tree: delegates and popups are no object children.
@@ -133,9 +119,6 @@ protected:
     void shoot(const char* name) {
         scene.shootAndCompare(QString::fromLatin1(name), u"tests/features/nutrition/reference"_s);
     }
-
-    ManualClock clock{kNow};
-    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(NutritionWindow, TheDayTheWeekAndTheMeals) {

@@ -7,12 +7,9 @@
 
 #include "l10n/current_locale.h"
 #include "services/conditions_api.h"
-#include "services/standin_round_trip_fixture.h"
 #include "state/pregnancy_requests.h"
-#include "support/manual_clock.h"
-#include "support/memory_preferences_store.h"
 #include "support/scene_items.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 #include "support/sync_wait.h"
 
 #include <QQuickItem>
@@ -23,8 +20,6 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::ManualClock;
 
 namespace {
 
@@ -42,16 +37,10 @@ const QByteArray kScreen =
 // holder's last period began 163 days before, in week 24.
 const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
 
-class PregnancyWindow : public zivazivu::testing::StandinRoundTrip {
+class PregnancyWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
     PregnancyWindow()
-        : StandinRoundTrip(kNow) {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        clock.install();
-    }
-    ~PregnancyWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+        : FixedDayWindow(kNow) {}
 
     void open(const char* language) {
         CurrentLocale::set(QLocale(QString::fromLatin1(language)));
@@ -82,12 +71,6 @@ protected:
         return zivazivu::testing::findSceneItem(scene.view(), QString::fromLatin1(name));
     }
 
-    [[nodiscard]] bool settled(const std::function<bool()>& done) {
-        const bool ended = scene.settleUntil(done);
-        scene.settle(2s);
-        return ended;
-    }
-
     // The page on top of the stack, its overview loaded.
     void openPage(const QVariant& entry) {
         ASSERT_TRUE(entry.isValid());
@@ -107,9 +90,6 @@ protected:
     void shoot(const QString& name) {
         scene.shootAndCompare(name, u"tests/features/pregnancy/reference"_s);
     }
-
-    ManualClock clock{kNow};
-    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(PregnancyWindow, TheConditionsListOpensThePageWhichEscapeLeaves) {

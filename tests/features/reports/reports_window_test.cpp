@@ -3,15 +3,10 @@
 // widths, the report menu, light and dark.
 #include "features/reports/reports_local_store.h"
 #include "features/reports/reports_page_state.h"
-#include "l10n/current_locale.h"
-#include "services/standin_round_trip_fixture.h"
 #include "shell/fake_file_prompt.h"
 #include "state/active_profile_state.h"
-#include "support/manual_animation_driver.h"
-#include "support/manual_clock.h"
-#include "support/memory_preferences_store.h"
 #include "support/scene_items.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 #include "support/sync_wait.h"
 
 #include <QQuickItem>
@@ -23,7 +18,6 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::ManualAnimationDriver;
 using zivazivu::testing::syncWait;
 
 namespace {
@@ -52,15 +46,10 @@ PatientProfile ana() {
     return person;
 }
 
-class ReportsWindow : public zivazivu::testing::StandinRoundTrip {
+class ReportsWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
     ReportsWindow()
-        : StandinRoundTrip(kNow) {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        clock.install();
-        CurrentLocale::set(u"ro"_s, u"RO"_s);
+        : FixedDayWindow(kNow) {
         ActiveProfileState::instance().setProfilesForTesting({ana()}, ana());
         ReportsLocalStore::setPlace(folder.path(), [] { return std::optional(u"uid-ana"_s); });
     }
@@ -75,20 +64,12 @@ protected:
         return zivazivu::testing::findSceneItem(scene.view(), QString::fromLatin1(name));
     }
 
-    [[nodiscard]] bool settled(const std::function<bool()>& done) {
-        const bool ended = scene.settleUntil(done);
-        scene.settle(2s);
-        return ended;
-    }
-
     void shoot(const QString& name) {
         scene.shootAndCompare(name, u"tests/features/reports/reference"_s);
     }
 
-    zivazivu::testing::ManualClock clock{kNow};
     QTemporaryDir folder;
     zivazivu::testing::FakeFilePrompt prompt;
-    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(ReportsWindow, GeneratesFromTheKeyboardAndShowsTheHistory) {

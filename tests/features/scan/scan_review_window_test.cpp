@@ -7,12 +7,9 @@
 
 #include "l10n/current_locale.h"
 #include "services/media_api.h"
-#include "services/standin_round_trip_fixture.h"
 #include "standin/scan_demo_photos.h"
-#include "support/manual_clock.h"
-#include "support/memory_preferences_store.h"
 #include "support/scene_items.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 #include "support/sync_wait.h"
 
 #include <QDir>
@@ -25,8 +22,6 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::ManualClock;
 
 namespace {
 
@@ -56,19 +51,11 @@ const QByteArray kPage = zivazivu::testing::mirroredScene({"Zivazivu.Features.Sc
 // A Tuesday, 10:30 in Bucharest, the day after the lab report.
 const QDateTime kNow(QDate(2026, 12, 15), QTime(8, 30), Qt::UTC);
 
-class ScanReviewWindow : public zivazivu::testing::StandinRoundTrip {
+class ScanReviewWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
     ScanReviewWindow()
-        : StandinRoundTrip(kNow) {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        clock.install();
-    }
-    ~ScanReviewWindow() override {
-        scene.close();
-        CurrentLocale::set(QLocale(u"ro"_s));
-    }
+        : FixedDayWindow(kNow) {}
+    ~ScanReviewWindow() override { scene.close(); }
 
     // Uploads the demo photos and reads them as the capture sheet does.
     ScanExtraction scanned(const QStringList& photos) {
@@ -102,12 +89,6 @@ protected:
     }
 
     ScanReviewPageState* review() { return scene.root()->findChild<ScanReviewPageState*>(); }
-
-    [[nodiscard]] bool settled(const std::function<bool()>& done) {
-        const bool ended = scene.settleUntil(done);
-        scene.settle(2s);
-        return ended;
-    }
 
     void shoot(const char* name) {
         scene.shootAndCompare(QString::fromLatin1(name), u"tests/features/scan/reference"_s);
@@ -155,8 +136,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    ManualClock clock{kNow};
-    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(ScanReviewWindow, BoxesSupplementAndLabReportLightAndDark) {

@@ -4,10 +4,7 @@
 #include "features/vitals/vitals_screen_state.h"
 
 #include "l10n/current_locale.h"
-#include "services/standin_round_trip_fixture.h"
-#include "support/manual_clock.h"
-#include "support/memory_preferences_store.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 #include "widgets/health_period.h"
 
 #include <QQuickItem>
@@ -21,8 +18,6 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::ManualClock;
 
 namespace {
 
@@ -33,16 +28,10 @@ const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.
 // synced 18 minutes before.
 const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
 
-class VitalsWindow : public zivazivu::testing::StandinRoundTrip {
+class VitalsWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
     VitalsWindow()
-        : StandinRoundTrip(kNow) {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        clock.install();
-    }
-    ~VitalsWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+        : FixedDayWindow(kNow) {}
 
     void open(const char* language, bool rtl) {
         CurrentLocale::set(QLocale(QString::fromLatin1(language)));
@@ -52,12 +41,6 @@ protected:
     }
 
     VitalsScreenState* screen() { return scene.root()->findChild<VitalsScreenState*>(); }
-
-    [[nodiscard]] bool settled(const std::function<bool()>& done) {
-        const bool ended = scene.settleUntil(done);
-        scene.settle(2s);
-        return ended;
-    }
 
     // A chosen period changes the screen at once, then again when its
     // bundle lands.
@@ -77,9 +60,6 @@ protected:
     void shoot(const char* name) {
         scene.shootAndCompare(QString::fromLatin1(name), u"tests/features/vitals/reference"_s);
     }
-
-    ManualClock clock{kNow};
-    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(VitalsWindow, TodayAndThirtyDaysChosenFromTheKeyboard) {

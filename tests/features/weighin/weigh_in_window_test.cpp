@@ -3,16 +3,12 @@
 // light and dark, against kept pictures; the ruler from the keyboard.
 #include "features/weighin/weigh_in_page_state.h"
 
-#include "l10n/current_locale.h"
 #include "services/settings_api.h"
 #include "state/active_profile_state.h"
+#include "support/standin_window.h"
 #include "theme/m_tokens.h"
 
-#include "services/standin_round_trip_fixture.h"
-#include "support/manual_clock.h"
-#include "support/memory_preferences_store.h"
 #include "support/scene_items.h"
-#include "support/scene_window.h"
 #include "support/sync_wait.h"
 
 #include <QQuickItem>
@@ -27,7 +23,6 @@ using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 using zivazivu::testing::findSceneItem;
-using zivazivu::testing::ManualAnimationDriver;
 
 namespace {
 
@@ -42,16 +37,10 @@ WeighInPage {}
 // the pictures, stay the same from day to day.
 const QDateTime kNow(QDate(2026, 12, 10), QTime(17, 30), Qt::UTC);
 
-class WeighInWindow : public zivazivu::testing::StandinRoundTrip {
+class WeighInWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
     WeighInWindow()
-        : StandinRoundTrip(kNow) {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        clock.install();
-        CurrentLocale::set(QLocale(u"en"_s));
-    }
+        : FixedDayWindow(kNow, "en") {}
     ~WeighInWindow() override {
         ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);
     }
@@ -76,9 +65,6 @@ protected:
     [[nodiscard]] bool loaded() {
         return scene.settleUntil([&] { return page() && !page()->loading(); });
     }
-
-    zivazivu::testing::ManualClock clock{kNow};
-    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(WeighInWindow, TheAdultInKilogramsAndPoundsAndTheChildWithHerBands) {

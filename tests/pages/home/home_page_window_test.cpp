@@ -6,12 +6,8 @@
 
 #include "core/network/dio_client.h"
 #include "core/network/http_client.h"
-#include "l10n/current_locale.h"
-#include "services/standin_round_trip_fixture.h"
 #include "state/active_profile_state.h"
-#include "support/manual_clock.h"
-#include "support/memory_preferences_store.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 #include "support/sync_wait.h"
 
 #include <QQuickItem>
@@ -26,8 +22,6 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::ManualClock;
 using zivazivu::testing::syncWait;
 
 namespace {
@@ -60,24 +54,18 @@ const Load kLoads[] = {
     {true, "/rag/chat/conversations/"},
 };
 
-class HomePageWindow : public zivazivu::testing::StandinRoundTrip {
+class HomePageWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
     HomePageWindow()
-        : StandinRoundTrip(kNow) {
+        : FixedDayWindow(kNow, "en") {
         // The people's state puts its own person source in place when first
         // used; made here, so that actAs has the last word.
         ActiveProfileState::instance();
         actAs(kAna);
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        clock.install();
-        CurrentLocale::set(QLocale(u"en"_s));
     }
     ~HomePageWindow() override {
         for (HttpClient* client : {&DioClient::instance(), &DioClient::aiInstance()})
             syncWait(client->delete_(QStringLiteral("/_standin/faults")));
-        CurrentLocale::set(QLocale(u"ro"_s));
     }
 
     static void setFault(const Load& load, boost::json::object fault) {
@@ -137,9 +125,6 @@ protected:
     void shoot(const QString& name) {
         scene.shootAndCompare(name, u"tests/pages/home/reference"_s);
     }
-
-    ManualClock clock{kNow};
-    zivazivu::testing::SceneWindow scene;
 };
 
 // The page's GET paths on one frame since the stand-in started.

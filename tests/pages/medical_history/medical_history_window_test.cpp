@@ -12,12 +12,8 @@
 #include "pages/medical_history/record_section_id.h"
 
 #include "l10n/current_locale.h"
-#include "services/standin_round_trip_fixture.h"
-#include "support/manual_animation_driver.h"
-#include "support/manual_clock.h"
-#include "support/memory_preferences_store.h"
 #include "support/scene_items.h"
-#include "support/scene_window.h"
+#include "support/standin_window.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -31,8 +27,6 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using zivazivu::testing::ManualAnimationDriver;
-using zivazivu::testing::ManualClock;
 
 namespace {
 
@@ -41,16 +35,10 @@ const QByteArray kPage = zivazivu::testing::mirroredScene({"Zivazivu.Pages.Medic
 
 const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0), Qt::UTC);
 
-class MedicalHistoryWindow : public zivazivu::testing::StandinRoundTrip {
+class MedicalHistoryWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
-
     MedicalHistoryWindow()
-        : StandinRoundTrip(kNow) {
-        zivazivu::testing::MemoryPreferencesStore::installFresh();
-        clock.install();
-    }
-    ~MedicalHistoryWindow() override { CurrentLocale::set(QLocale(u"ro"_s)); }
+        : FixedDayWindow(kNow) {}
 
     void open(QSize size, const char* language = "ro", bool rtl = false) {
         CurrentLocale::set(QLocale(QString::fromLatin1(language)));
@@ -91,9 +79,6 @@ protected:
         ASSERT_TRUE(scene.settleUntil([&] { return imagesSettled(); }));
         scene.shootAndCompare(name, u"tests/pages/medical_history/reference"_s);
     }
-
-    ManualClock clock{kNow};
-    zivazivu::testing::SceneWindow scene;
 };
 
 TEST_F(MedicalHistoryWindow, TheWholeRecordWideAndNarrowLightAndDark) {

@@ -82,10 +82,13 @@ Popup {
         onChosen: (hour, minute) => timePicker.end ? form.setEnd(hour, minute) : form.setStart(hour, minute)
     }
 
-    DeleteConfirmDialog {
+    KitConfirmDialog {
         id: confirm
 
-        onConfirmed: form.confirmDelete()
+        confirmLabel: L10n.t.delete
+        cancelLabel: L10n.t.commonAnuleaza
+        destructive: true
+        onAccepted: form.confirmDelete()
     }
 
     FocusScope {

@@ -77,9 +77,11 @@ Popup {
 
         parentItem: root.contentItem
         popup: Component {
-            DeleteConfirmDialog {
+            KitConfirmDialog {
+                confirmLabel: L10n.t.delete
                 cancelLabel: L10n.t.commonCancel
-                onConfirmed: screen.remove()
+                destructive: true
+                onAccepted: screen.remove()
             }
         }
     }
@@ -166,7 +168,7 @@ Popup {
     }
 
     function askDelete(): void {
-        (deleteQuestion.made() as DeleteConfirmDialog).ask(screen.analysis ? L10n.t.asStergiAnalizeleProgramate : L10n.t.asStergiProgramarea, L10n.t.asP1DispareDinCalendarDaca(screen.eventTitle));
+        (deleteQuestion.made() as KitConfirmDialog).ask(screen.analysis ? L10n.t.asStergiAnalizeleProgramate : L10n.t.asStergiProgramarea, L10n.t.asP1DispareDinCalendarDaca(screen.eventTitle));
     }
 
     Item {

@@ -20,7 +20,7 @@ Item {
     // The dialogs are made when first opened.
     property AddEventModal editor: null
     property CategoryFilterDialog filterDialog: null
-    property DeleteConfirmDialog confirm: null
+    property KitConfirmDialog confirm: null
     property string pendingDelete: ""
 
     function openEditor(): AddEventModal {
@@ -62,8 +62,8 @@ Item {
         onNotice: (text, actionLabel, route) => notice.show(text, actionLabel, route)
         onConfirmationRequested: (key, title, text) => {
             if (!root.confirm) {
-                root.confirm = confirmComponent.createObject(root) as DeleteConfirmDialog;
-                root.confirm.confirmed.connect(() => page.confirmRemove(root.pendingDelete));
+                root.confirm = confirmComponent.createObject(root) as KitConfirmDialog;
+                root.confirm.accepted.connect(() => page.confirmRemove(root.pendingDelete));
             }
             root.pendingDelete = key;
             root.confirm.ask(title, text);
@@ -93,7 +93,11 @@ Item {
     Component {
         id: confirmComponent
 
-        DeleteConfirmDialog {}
+        KitConfirmDialog {
+            confirmLabel: L10n.t.delete
+            cancelLabel: L10n.t.commonAnuleaza
+            destructive: true
+        }
     }
 
     // A symptom note on a page of its own; the mirrors reload after a

@@ -505,10 +505,11 @@ Rectangle {
         id: deleteDialog
 
         parentItem: root
-        popup: DeleteConfirmDialog {
+        popup: KitConfirmDialog {
             confirmLabel: L10n.t.tlDelete
             cancelLabel: L10n.t.tlCancel
-            onConfirmed: timelineState.confirmDelete(root.pendingDelete)
+            destructive: true
+            onAccepted: timelineState.confirmDelete(root.pendingDelete)
         }
     }
 }

@@ -110,14 +110,12 @@ Item {
         id: confirm
 
         parentItem: root
-        popup: RecordConfirmDialog {
+        popup: KitConfirmDialog {
             title: L10n.t.dsStergiDocumentul
             cancelLabel: L10n.t.commonCancel
             confirmLabel: L10n.t.delete
-            onDecided: confirmed => {
-                if (confirmed)
-                    documents.confirmDelete();
-            }
+            destructive: true
+            onAccepted: documents.confirmDelete()
         }
     }
 

@@ -19,11 +19,12 @@ OnDemandPopup {
         });
     }
 
-    popup: RecordConfirmDialog {
+    popup: KitConfirmDialog {
         id: dialog
 
         property var whenYes: null
 
+        destructive: true
         onDecided: confirmed => {
             if (confirmed && dialog.whenYes)
                 dialog.whenYes();
