@@ -19,6 +19,12 @@ class BloodTypePalette : public QObject {
     Q_PROPERTY(QColor error MEMBER error CONSTANT)
     Q_PROPERTY(QColor onChosen MEMBER onChosen CONSTANT)
     Q_PROPERTY(QColor barrier MEMBER barrier CONSTANT)
+    Q_PROPERTY(QColor shadow MEMBER shadow CONSTANT)
+    Q_PROPERTY(QColor labelShadow MEMBER labelShadow CONSTANT)
+    Q_PROPERTY(QColor beadCyan MEMBER beadCyan CONSTANT)
+    Q_PROPERTY(QColor beadGreen MEMBER beadGreen CONSTANT)
+    Q_PROPERTY(QColor beadBlue MEMBER beadBlue CONSTANT)
+    Q_PROPERTY(QColor ringViolet MEMBER ringViolet CONSTANT)
 
 public:
     using QObject::QObject;
@@ -30,6 +36,14 @@ public:
     const QColor error{0xDC, 0x26, 0x26};
     const QColor onChosen{0xFF, 0xFF, 0xFF};
     const QColor barrier{0, 0, 0, 71};
+    // The drop's surroundings: the navy shadow it floats over, the dark red
+    // under its white label, the ring's beads and sweep.
+    const QColor shadow{0x0F, 0x1E, 0x46};
+    const QColor labelShadow{0x7F, 0x1D, 0x1D};
+    const QColor beadCyan{0x22, 0xD3, 0xEE};
+    const QColor beadGreen{0x34, 0xD3, 0x99};
+    const QColor beadBlue{0x3B, 0x82, 0xF6};
+    const QColor ringViolet{0x8B, 0x5C, 0xF6};
 };
 
 } // namespace zivazivu
