@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Shapes
 import Zivazivu.Features.BloodType
@@ -114,12 +116,12 @@ Item {
 
                         GradientStop {
                             position: 0
-                            color: MTokens.dark ? "#E6334155" : "#F2FFFFFF"
+                            color: MTokens.dark ? BloodTypePalette.glassTopDark : BloodTypePalette.glassTop
                         }
 
                         GradientStop {
                             position: 1
-                            color: MTokens.dark ? "#E60F172A" : "#E6E2E8F0"
+                            color: MTokens.dark ? BloodTypePalette.glassBottomDark : BloodTypePalette.glassBottom
                         }
                     }
 
@@ -173,14 +175,16 @@ Item {
                 model: shapes.bubbleCount
 
                 Rectangle {
-                    required property int index
-                    readonly property rect bounds: shapes.bubbles[index]
+                    id: bubble
 
-                    x: bounds.x
-                    y: bounds.y
-                    width: bounds.width
-                    height: bounds.height
-                    radius: width / 2
+                    required property int index
+                    readonly property rect bounds: shapes.bubbles[bubble.index]
+
+                    x: bubble.bounds.x
+                    y: bubble.bounds.y
+                    width: bubble.bounds.width
+                    height: bubble.bounds.height
+                    radius: bubble.width / 2
                     color: MTokens.at(BloodTypePalette.onChosen, 0.6)
                 }
             }
@@ -209,20 +213,22 @@ Item {
             model: [BloodTypePalette.beadCyan, BloodTypePalette.beadGreen, BloodTypePalette.beadBlue]
 
             Rectangle {
+                id: bead
+
                 required property color modelData
                 required property int index
 
-                readonly property real angle: root.phase + index * 2 * Math.PI / 3
-                readonly property point at: shapes.ringAt(angle)
+                readonly property real angle: root.phase + bead.index * 2 * Math.PI / 3
+                readonly property point at: shapes.ringAt(bead.angle)
 
                 // A bead in the ring's front half passes over the drop.
-                z: Math.sin(angle) > 0 ? 1 : -1
-                x: at.x - width / 2
-                y: at.y - height / 2
+                z: Math.sin(bead.angle) > 0 ? 1 : -1
+                x: bead.at.x - bead.width / 2
+                y: bead.at.y - bead.height / 2
                 width: 8
                 height: 8
                 radius: 4
-                color: modelData
+                color: bead.modelData
             }
         }
 
@@ -230,16 +236,18 @@ Item {
             model: [Qt.point(-0.22, 0.18), Qt.point(1.14, 0.3), Qt.point(-0.14, 0.78), Qt.point(1.1, 0.86)]
 
             Rectangle {
+                id: twinkle
+
                 required property point modelData
                 required property int index
 
-                x: modelData.x * root.dropWidth
-                y: modelData.y * root.dropHeight
+                x: twinkle.modelData.x * root.dropWidth
+                y: twinkle.modelData.y * root.dropHeight
                 width: 4
                 height: 4
                 radius: 2
                 color: BloodTypePalette.beadCyan
-                opacity: 0.25 + 0.75 * Math.abs(Math.sin(root.phase * 2 + index * 1.3))
+                opacity: 0.25 + 0.75 * Math.abs(Math.sin(root.phase * 2 + twinkle.index * 1.3))
             }
         }
 

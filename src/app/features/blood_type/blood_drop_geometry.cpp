@@ -94,7 +94,7 @@ QPolygonF BloodDropGeometry::ringBand(double width, bool front) {
     return band;
 }
 
-QPolygonF BloodDropGeometry::highlight() const {
+QVariant BloodDropGeometry::highlight() const {
     // An arc on the upper left of the round bottom, inside the outline.
     const double r = m_width / 2;
     const QPointF centre(r, m_width * kHeightRatio - r);
@@ -105,7 +105,7 @@ QPolygonF BloodDropGeometry::highlight() const {
         const double angle = (125 + 60.0 * i / steps) * std::numbers::pi / 180;
         arc << centre + QPointF(radius * std::cos(angle), -radius * std::sin(angle));
     }
-    return arc;
+    return QVariant::fromValue(arc);
 }
 
 QVariantList BloodDropGeometry::bubbles() const {

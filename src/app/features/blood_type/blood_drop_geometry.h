@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QVariant>
 #include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -21,13 +22,13 @@ class BloodDropGeometry : public QObject {
     Q_PROPERTY(double phase READ phase WRITE setPhase NOTIFY liquidChanged)
     Q_PROPERTY(double dropHeight READ dropHeight NOTIFY shapeChanged)
     Q_PROPERTY(int bubbleCount READ bubbleCount CONSTANT)
-    Q_PROPERTY(QPolygonF outline READ outlinePolygon NOTIFY shapeChanged)
-    Q_PROPERTY(QPolygonF highlight READ highlight NOTIFY shapeChanged)
-    Q_PROPERTY(QPolygonF ringBack READ ringBack NOTIFY shapeChanged)
-    Q_PROPERTY(QPolygonF ringFront READ ringFront NOTIFY shapeChanged)
+    Q_PROPERTY(QVariant outline READ outlinePolygon NOTIFY shapeChanged)
+    Q_PROPERTY(QVariant highlight READ highlight NOTIFY shapeChanged)
+    Q_PROPERTY(QVariant ringBack READ ringBack NOTIFY shapeChanged)
+    Q_PROPERTY(QVariant ringFront READ ringFront NOTIFY shapeChanged)
     Q_PROPERTY(QPointF ringCentre READ ringCentre NOTIFY shapeChanged)
-    Q_PROPERTY(QPolygonF liquidFront READ liquidFront NOTIFY liquidChanged)
-    Q_PROPERTY(QPolygonF liquidBack READ liquidBack NOTIFY liquidChanged)
+    Q_PROPERTY(QVariant liquidFront READ liquidFront NOTIFY liquidChanged)
+    Q_PROPERTY(QVariant liquidBack READ liquidBack NOTIFY liquidChanged)
     // Each bubble's bounds (QRectF), none once it has risen to its end.
     Q_PROPERTY(QVariantList bubbles READ bubbles NOTIFY liquidChanged)
 
@@ -66,13 +67,20 @@ public:
     double phase() const { return m_phase; }
     void setPhase(double phase);
 
-    QPolygonF outlinePolygon() const { return dropPath(m_width).toFillPolygon(); }
-    QPolygonF highlight() const;
-    QPolygonF ringBack() const { return ringBand(m_width, false); }
-    QPolygonF ringFront() const { return ringBand(m_width, true); }
+    // The polygons go to PathPolyline as variants, which it reads as they are.
+    QVariant outlinePolygon() const {
+        return QVariant::fromValue(dropPath(m_width).toFillPolygon());
+    }
+    QVariant highlight() const;
+    QVariant ringBack() const { return QVariant::fromValue(ringBand(m_width, false)); }
+    QVariant ringFront() const { return QVariant::fromValue(ringBand(m_width, true)); }
     QPointF ringCentre() const { return ringCentreOf(m_width); }
-    QPolygonF liquidFront() const { return liquid(m_width, m_level, m_phase, 0); }
-    QPolygonF liquidBack() const { return liquid(m_width, m_level, m_phase, kBackShift); }
+    QVariant liquidFront() const {
+        return QVariant::fromValue(liquid(m_width, m_level, m_phase, 0));
+    }
+    QVariant liquidBack() const {
+        return QVariant::fromValue(liquid(m_width, m_level, m_phase, kBackShift));
+    }
     QVariantList bubbles() const;
 
     Q_INVOKABLE QPointF ringAt(double t) const { return ringPoint(m_width, t); }

@@ -25,6 +25,10 @@ class BloodTypePalette : public QObject {
     Q_PROPERTY(QColor beadGreen MEMBER beadGreen CONSTANT)
     Q_PROPERTY(QColor beadBlue MEMBER beadBlue CONSTANT)
     Q_PROPERTY(QColor ringViolet MEMBER ringViolet CONSTANT)
+    Q_PROPERTY(QColor glassTop MEMBER glassTop CONSTANT)
+    Q_PROPERTY(QColor glassBottom MEMBER glassBottom CONSTANT)
+    Q_PROPERTY(QColor glassTopDark MEMBER glassTopDark CONSTANT)
+    Q_PROPERTY(QColor glassBottomDark MEMBER glassBottomDark CONSTANT)
 
 public:
     using QObject::QObject;
@@ -44,6 +48,11 @@ public:
     const QColor beadGreen{0x34, 0xD3, 0x99};
     const QColor beadBlue{0x3B, 0x82, 0xF6};
     const QColor ringViolet{0x8B, 0x5C, 0xF6};
+    // The drop's glassy body, light or dark by the theme.
+    const QColor glassTop{0xFF, 0xFF, 0xFF, 0xF2};
+    const QColor glassBottom{0xE2, 0xE8, 0xF0, 0xE6};
+    const QColor glassTopDark{0x33, 0x41, 0x55, 0xE6};
+    const QColor glassBottomDark{0x0F, 0x17, 0x2A, 0xE6};
 };
 
 } // namespace zivazivu
