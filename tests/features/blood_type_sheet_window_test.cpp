@@ -70,10 +70,26 @@ protected:
     QObject* state() const { return sheet()->property("sheetState").value<QObject*>(); }
 
     void openWith(const QString& code, bool clearable) {
+        startOpening(code, clearable);
+        // Past the blocks' entrance.
+        animations.advanceBy(1200ms);
+        ASSERT_TRUE(sheet()->property("opened").toBool());
+    }
+
+    void startOpening(const QString& code, bool clearable) {
         QMetaObject::invokeMethod(sheet(), "openWith", Q_ARG(QString, code),
                                   Q_ARG(bool, clearable));
-        animations.advanceBy(1s);
-        ASSERT_TRUE(sheet()->property("opened").toBool());
+    }
+
+    QQuickItem* block(const QString& name) {
+        QQuickItem* item = findSceneItem(window, name);
+        EXPECT_TRUE(item) << name.toStdString();
+        return item;
+    }
+
+    // Where a block's middle shows, whatever its entrance does to it.
+    QPointF middleOf(const QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     }
 
     void tap(const QString& name) {
@@ -198,6 +214,42 @@ TEST_F(BloodTypeSheetWindow, TheDropsWaveMoves) {
     const qreal before = dropPhase();
     animations.advanceBy(700ms);
     EXPECT_NE(dropPhase(), before);
+}
+
+// The drop first, then the title, the group cards A, B, AB and 0 in turn,
+// each fading in as it rises 18 px; the cards grow from 0.9.
+TEST_F(BloodTypeSheetWindow, TheBlocksEnterInTurns) {
+    startOpening(QString(), false);
+    animations.advanceBy(300ms);
+    QQuickItem* drop = block(u"bt-drop"_s);
+    QQuickItem* title = block(u"bt-title"_s);
+    QQuickItem* first = block(u"bt-group-A"_s);
+    QQuickItem* last = block(u"bt-group-0"_s);
+    ASSERT_TRUE(drop && title && first && last);
+    EXPECT_GT(drop->opacity(), title->opacity());
+    EXPECT_GT(title->opacity(), first->opacity());
+    EXPECT_GT(first->opacity(), 0);
+    EXPECT_EQ(last->opacity(), 0);
+    const QPointF lastEntering = middleOf(last);
+    const QRectF lastBounds = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+    animations.advanceBy(1s);
+    for (const QQuickItem* item : {drop, title, first, last})
+        EXPECT_EQ(item->opacity(), 1);
+    const QPointF lastEntered = middleOf(last);
+    EXPECT_NEAR(lastEntering.y() - lastEntered.y(), 18, 0.01);
+    EXPECT_NEAR(lastEntering.x(), lastEntered.x(), 0.01);
+    const QRectF entered = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+    EXPECT_NEAR(lastBounds.width() / entered.width(), 0.9, 0.001);
+}
+
+TEST_F(BloodTypeSheetWithLessMotion, TheBlocksShowAtOnce) {
+    startOpening(QString(), false);
+    for (const QString& name : {u"bt-drop"_s, u"bt-title"_s, u"bt-group-A"_s, u"bt-group-0"_s}) {
+        const QQuickItem* item = block(name);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->opacity(), 1) << name.toStdString();
+        EXPECT_EQ(item->mapRectToScene(QRectF(0, 0, 10, 10)).width(), 10);
+    }
 }
 
 TEST_F(BloodTypeSheetWithLessMotion, TheDropsWaveStandsStill) {

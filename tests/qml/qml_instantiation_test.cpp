@@ -6,6 +6,7 @@
 #include "ai/chat/ai_chat_screen_state.h"
 #include "ai/chat/chat_views.h"
 #include "features/activity/activity_views.h"
+#include "features/blood_type/blood_drop_geometry.h"
 #include "features/calendar/event_views.h"
 #include "features/connections/emergency_card_screen_state.h"
 #include "features/home_layout/ai/ai_learned_card_state.h"
@@ -1019,6 +1020,10 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
          {{QStringLiteral("people"), QVariantList{carePerson}},
           {QStringLiteral("selectedId"), QVariant::fromValue(nullptr)}}},
         {QStringLiteral("PersonToggle.qml"), {{QStringLiteral("person"), carePerson}}},
+        {QStringLiteral("BloodDropRing.qml"),
+         {{QStringLiteral("geometry"),
+           QVariant::fromValue(new zivazivu::BloodDropGeometry(control))},
+          {QStringLiteral("front"), true}}},
     };
     // The personal information page's cards are given its state.
     static const QStringList personalInfoCards{

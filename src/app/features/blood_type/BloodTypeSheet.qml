@@ -21,12 +21,23 @@ Dialog {
     // A first name titles the sheet for someone else; empty for oneself.
     property string name: ""
     readonly property alias sheetState: sheet
+    // The entrance's progress, 0 to 1 over its 1,100 ms; the blocks enter
+    // in turns by their position. Less motion shows them at once.
+    property real entrance: 1
 
     signal saved(string code)
 
     function openWith(code: string, clearable: bool): void {
         sheet.start(code, clearable);
         root.open();
+    }
+
+    // How far the block at `position` has entered, eased out.
+    function stagger(position: int): real {
+        const from = Math.min(0.08 * position, 0.6);
+        const to = Math.min(0.08 * position + 0.45, 1.0);
+        const t = Math.max(0, Math.min(1, (root.entrance - from) / (to - from)));
+        return 1 - Math.pow(1 - t, 3);
     }
 
     parent: Overlay.overlay
@@ -37,6 +48,12 @@ Dialog {
     height: Math.min(820, (parent ? parent.height : 820) - 48)
     // Nothing closes the sheet while its save is in flight.
     closePolicy: sheet.busy ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onAboutToShow: {
+        if (BloodTypeText.reduceMotion)
+            return;
+        root.entrance = 0;
+        entering.restart();
+    }
     onClosed: {
         closeTimer.stop();
         if (sheet.result !== null && sheet.result !== undefined)
@@ -61,6 +78,16 @@ Dialog {
         onPulsed: drop.pulse()
         onSavedChanged: if (sheet.saved)
             closeTimer.restart()
+    }
+
+    NumberAnimation {
+        id: entering
+
+        target: root
+        property: "entrance"
+        from: 0
+        to: 1
+        duration: 1100
     }
 
     Timer {
@@ -110,6 +137,10 @@ Dialog {
                 id: drop
 
                 objectName: "bt-drop"
+                opacity: root.stagger(0)
+                transform: Translate {
+                    y: 18 * (1 - root.stagger(0))
+                }
                 Layout.alignment: Qt.AlignHCenter
                 level: sheet.fill
                 label: sheet.dropLabel
@@ -118,6 +149,10 @@ Dialog {
 
             Text {
                 objectName: "bt-title"
+                opacity: root.stagger(1)
+                transform: Translate {
+                    y: 18 * (1 - root.stagger(1))
+                }
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: root.name === "" ? L10n.t.btTitleSelf : L10n.t.btTitleOther(root.name)
@@ -133,6 +168,10 @@ Dialog {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: L10n.t.btSubtitle
+                opacity: root.stagger(1)
+                transform: Translate {
+                    y: 18 * (1 - root.stagger(1))
+                }
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: MTokens.textSecondary
@@ -140,6 +179,10 @@ Dialog {
             }
 
             BloodTypeSectionLabel {
+                opacity: root.stagger(2)
+                transform: Translate {
+                    y: 18 * (1 - root.stagger(2))
+                }
                 text: L10n.t.btGroup
             }
 
@@ -161,12 +204,27 @@ Dialog {
                         id: card
 
                         required property var modelData
+                        required property int index
+                        // A, B, AB and 0 enter in turns after the label.
+                        readonly property int position: 2 + card.index
 
                         // Equal columns, whichever card carries the check.
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         group: card.modelData.group
                         caption: card.modelData.caption
+                        opacity: root.stagger(card.position)
+                        transform: [
+                            Scale {
+                                origin.x: card.width / 2
+                                origin.y: card.height / 2
+                                xScale: 0.9 + 0.1 * root.stagger(card.position)
+                                yScale: xScale
+                            },
+                            Translate {
+                                y: 18 * (1 - root.stagger(card.position))
+                            }
+                        ]
                         selected: sheet.group === card.modelData.group
                         onClicked: sheet.chooseGroup(card.modelData.group)
                     }
@@ -174,10 +232,18 @@ Dialog {
             }
 
             BloodTypeSectionLabel {
+                opacity: root.stagger(5)
+                transform: Translate {
+                    y: 18 * (1 - root.stagger(5))
+                }
                 text: L10n.t.btRh
             }
 
             RowLayout {
+                opacity: root.stagger(5)
+                transform: Translate {
+                    y: 18 * (1 - root.stagger(5))
+                }
                 Layout.fillWidth: true
                 spacing: 10
 
@@ -204,6 +270,10 @@ Dialog {
             Text {
                 Layout.fillWidth: true
                 text: L10n.t.btWhereToFind
+                opacity: root.stagger(6)
+                transform: Translate {
+                    y: 18 * (1 - root.stagger(6))
+                }
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: MTokens.textTertiary

@@ -19,6 +19,16 @@ class BloodTypePalette : public QObject {
     Q_PROPERTY(QColor error MEMBER error CONSTANT)
     Q_PROPERTY(QColor onChosen MEMBER onChosen CONSTANT)
     Q_PROPERTY(QColor barrier MEMBER barrier CONSTANT)
+    Q_PROPERTY(QColor shadow MEMBER shadow CONSTANT)
+    Q_PROPERTY(QColor labelShadow MEMBER labelShadow CONSTANT)
+    Q_PROPERTY(QColor beadCyan MEMBER beadCyan CONSTANT)
+    Q_PROPERTY(QColor beadGreen MEMBER beadGreen CONSTANT)
+    Q_PROPERTY(QColor beadBlue MEMBER beadBlue CONSTANT)
+    Q_PROPERTY(QColor ringViolet MEMBER ringViolet CONSTANT)
+    Q_PROPERTY(QColor glassTop MEMBER glassTop CONSTANT)
+    Q_PROPERTY(QColor glassBottom MEMBER glassBottom CONSTANT)
+    Q_PROPERTY(QColor glassTopDark MEMBER glassTopDark CONSTANT)
+    Q_PROPERTY(QColor glassBottomDark MEMBER glassBottomDark CONSTANT)
 
 public:
     using QObject::QObject;
@@ -30,6 +40,19 @@ public:
     const QColor error{0xDC, 0x26, 0x26};
     const QColor onChosen{0xFF, 0xFF, 0xFF};
     const QColor barrier{0, 0, 0, 71};
+    // The drop's surroundings: the navy shadow it floats over, the dark red
+    // under its white label, the ring's beads and sweep.
+    const QColor shadow{0x0F, 0x1E, 0x46};
+    const QColor labelShadow{0x7F, 0x1D, 0x1D};
+    const QColor beadCyan{0x22, 0xD3, 0xEE};
+    const QColor beadGreen{0x34, 0xD3, 0x99};
+    const QColor beadBlue{0x3B, 0x82, 0xF6};
+    const QColor ringViolet{0x8B, 0x5C, 0xF6};
+    // The drop's glassy body, light or dark by the theme.
+    const QColor glassTop{0xFF, 0xFF, 0xFF, 0xF2};
+    const QColor glassBottom{0xE2, 0xE8, 0xF0, 0xE6};
+    const QColor glassTopDark{0x33, 0x41, 0x55, 0xE6};
+    const QColor glassBottomDark{0x0F, 0x17, 0x2A, 0xE6};
 };
 
 } // namespace zivazivu
