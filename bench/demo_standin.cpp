@@ -5,6 +5,8 @@
 #include "core/network/active_profile_source.h"
 #include "core/network/dio_client.h"
 
+#include <exception>
+
 namespace zivazivu::bench {
 namespace {
 
@@ -36,13 +38,62 @@ void signInDemo(const QUrl& appServer, const QUrl& aiServer) {
     ActiveProfileSource::set([] { return std::optional<qint64>(101); });
 }
 
-DemoStandin::DemoStandin(const std::function<void(standin::JsonStore&)>& reseed)
-    : m_standin(
-          settings(), [](const QByteArray&) {}, [] { return QDateTime::currentDateTimeUtc(); }) {
-    if (reseed)
-        reseed(m_standin.store());
-    m_standin.start();
-    signInDemo(m_standin.app().baseUrl(), m_standin.ai().baseUrl());
+DemoStandin::DemoStandin(const StoreChange& reseed, Serving serving) {
+    if (serving == Serving::OnOwnThread) {
+        m_thread.setObjectName(QStringLiteral("standin"));
+        m_serving.moveToThread(&m_thread);
+        m_thread.start();
+    }
+    QUrl app;
+    QUrl ai;
+    try {
+        onServing([&] {
+            m_standin = std::make_unique<standin::Standin>(
+                settings(), [](const QByteArray&) {},
+                [] { return QDateTime::currentDateTimeUtc(); });
+            if (reseed)
+                reseed(m_standin->store());
+            m_standin->start();
+            app = m_standin->app().baseUrl();
+            ai = m_standin->ai().baseUrl();
+        });
+    } catch (...) {
+        m_thread.quit();
+        m_thread.wait();
+        throw;
+    }
+    signInDemo(app, ai);
+}
+
+DemoStandin::~DemoStandin() {
+    if (m_standin)
+        onServing([this] { m_standin.reset(); });
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void DemoStandin::withStore(const StoreChange& change) {
+    onServing([&] { change(m_standin->store()); });
+}
+
+void DemoStandin::onServing(const std::function<void()>& work) {
+    if (!m_thread.isRunning()) {
+        work();
+        return;
+    }
+    std::exception_ptr failure;
+    QMetaObject::invokeMethod(
+        &m_serving,
+        [&] {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace zivazivu::bench

@@ -4,9 +4,12 @@
 
 #include "standin/standin.h"
 
+#include <QObject>
+#include <QThread>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 namespace zivazivu::bench {
 
@@ -16,15 +19,32 @@ void signInDemo(const QUrl& appServer, const QUrl& aiServer);
 
 class DemoStandin {
 public:
+    using StoreChange = std::function<void(standin::JsonStore&)>;
+
+    // Where the servers answer: on the caller's thread, behind its work, or
+    // on a thread of their own, as servers in another process would.
+    enum class Serving { OnCallerThread, OnOwnThread };
+
     // `reseed` changes the seeded store before the servers start, while the
     // documents' files are still to be made. Throws std::runtime_error when
     // the servers cannot start.
-    explicit DemoStandin(const std::function<void(standin::JsonStore&)>& reseed = {});
+    explicit DemoStandin(const StoreChange& reseed = {}, Serving serving = Serving::OnCallerThread);
+    ~DemoStandin();
+    DemoStandin(const DemoStandin&) = delete;
+    DemoStandin& operator=(const DemoStandin&) = delete;
 
-    standin::JsonStore& store() { return m_standin.store(); }
+    // Runs `change` on the store where the servers answer, between two
+    // requests, and returns once it ran.
+    void withStore(const StoreChange& change);
 
 private:
-    standin::Standin m_standin;
+    // Runs `work` on the servers' thread and waits for it, passing on what
+    // it threw.
+    void onServing(const std::function<void()>& work);
+
+    QThread m_thread;
+    QObject m_serving; // lives on the servers' thread
+    std::unique_ptr<standin::Standin> m_standin;
 };
 
 } // namespace zivazivu::bench

@@ -1,8 +1,8 @@
 // The home page's load: from the page's creation to the frame that shows
 // its last card out of loading, against the slowest of its nine requests
-// made alone, interleaved in one run, as a ratio. The in-process stand-in
-// gives the account holder 200 attachments, so the page also looks up 200
-// media records while its nine requests run. Run under Xvfb with OpenGL:
+// made alone, interleaved in one run, as a ratio. The stand-in, serving on
+// its own thread, gives the account holder 200 attachments, so the page also
+// looks up 200 media records while its nine requests run. Run under Xvfb with OpenGL:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_home_load_bench [RUNS]
 #include "demo_standin.h"
 #include "frame_stats.h"
@@ -193,9 +193,14 @@ int main(int argc, char** argv) {
     loadBundledFonts();
     PreferencesStore::install(std::make_unique<SettingsPreferencesStore>());
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
-    bench::DemoStandin standin(addDocuments);
-    trimAttachments(standin.store());
-    const int attachments = attachmentCount(standin.store());
+    // The servers answer on their own thread, as the application's servers
+    // answer in their own processes, so that no answer waits on the page.
+    bench::DemoStandin standin(addDocuments, bench::DemoStandin::Serving::OnOwnThread);
+    int attachments = 0;
+    standin.withStore([&](standin::JsonStore& store) {
+        trimAttachments(store);
+        attachments = attachmentCount(store);
+    });
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));

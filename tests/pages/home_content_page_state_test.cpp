@@ -229,7 +229,7 @@ TEST_F(HomeContentPageStateTest, EachAnswerChangesOnlyTheViewsMadeOfIt) {
                  return after(10ms, serverLayout(R"({"widgets": [{"id": "capture"}]})"));
              };
          },
-         true, true, true, true},
+         false, false, false, false},
         {"medications", [](Services& s) { answerAfter(s.medications, 10ms); }, false, false, false,
          false},
         {"conditions", [](Services& s) { answerAfter(s.conditions, 10ms); }, false, false, false,
@@ -259,6 +259,7 @@ TEST_F(HomeContentPageStateTest, EachAnswerChangesOnlyTheViewsMadeOfIt) {
         QSignalSpy activity(&state, &HomeContentPageState::activityChanged);
         QSignalSpy conversations(&state, &HomeContentPageState::conversationsChanged);
         QSignalSpy profile(&state, &HomeContentPageState::profileChanged);
+        QSignalSpy arrangement(&state, &HomeContentPageState::arrangementChanged);
         state.start();
         const auto before = loadingCards(state.statCards());
         const auto compactBefore = loadingCards(state.compactStatCards());
@@ -268,8 +269,10 @@ TEST_F(HomeContentPageStateTest, EachAnswerChangesOnlyTheViewsMadeOfIt) {
         EXPECT_EQ(activity.count(), c.activity ? 1 : 0);
         EXPECT_EQ(conversations.count(), c.conversations ? 1 : 0);
         EXPECT_EQ(profile.count(), c.profile ? 1 : 0);
+        // The layout rearranges the cards and changes none of their views.
+        EXPECT_EQ(arrangement.count(), std::string_view(c.load) == "layout" ? 1 : 0);
         // A list load that the band shows takes one card out of loading.
-        const bool bandList = c.stats && std::string_view(c.load) != "layout";
+        const bool bandList = c.stats;
         EXPECT_EQ(loadingCards(state.statCards()), before - (bandList ? 1 : 0));
         EXPECT_EQ(loadingCards(state.compactStatCards()), compactBefore - (bandList ? 1 : 0));
         EXPECT_EQ(state.conversationsLoading(), std::string_view(c.load) != "conversations");

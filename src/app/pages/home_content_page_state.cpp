@@ -358,8 +358,8 @@ void HomeContentPageState::rearrange() {
 
 unsigned HomeContentPageState::viewsOf(Load load) {
     switch (load) {
+    // The layout only rearranges the cards: no view is made of it.
     case kLayout:
-        return kEveryView;
     case kMedications:
     case kConditions:
         return kNoView;
@@ -425,7 +425,9 @@ QCoro::Task<void> HomeContentPageState::loadLayout(quint64 call) {
             list->setTreatment(std::move(*treatment));
     }
     // The cards of the old arrangement see the news before they are let go:
-    // once released, their bindings have no context left to read.
+    // once released, their bindings have no context left to read. The news
+    // changes none of the views they show, so that none of them is rebuilt
+    // only to be let go.
     updated(viewsOf(kLayout));
     rearrange();
     Q_EMIT layoutLoadEnded();
