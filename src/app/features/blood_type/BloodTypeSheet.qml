@@ -121,8 +121,11 @@ Dialog {
         }
     }
 
+    // Room at the sides for a chosen card, which grows past its column.
     Flickable {
         anchors.fill: parent
+        anchors.leftMargin: -8
+        anchors.rightMargin: -8
         clip: true
         contentHeight: body.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
@@ -130,7 +133,8 @@ Dialog {
         ColumnLayout {
             id: body
 
-            width: parent.width
+            x: 8
+            width: parent.width - 16
             spacing: 12
 
             BloodDrop {
