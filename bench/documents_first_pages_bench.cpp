@@ -7,6 +7,7 @@
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_documents_first_pages_bench
 #include "demo_standin.h"
 #include "frame_stats.h"
+#include "ready_images.h"
 #include "resident_memory.h"
 
 #include "core/account_cache_dir.h"
@@ -49,6 +50,9 @@ using namespace zivazivu;
 using zivazivu::bench::residentMiB;
 
 namespace {
+
+// The images the scene shows from this provider.
+const QString kFirstPages = QStringLiteral("image://pdffirstpage/");
 
 constexpr int kDocuments = 50;
 constexpr int kPages = 3;
@@ -121,17 +125,6 @@ QByteArray documentList(const QUrl& base, int pass) {
     return QJsonDocument(list).toJson(QJsonDocument::Compact);
 }
 
-int firstPagesShown(QQuickItem* item) {
-    int shown = 0;
-    for (QQuickItem* child : item->childItems()) {
-        if (child->inherits("QQuickImage") && child->property("status").toInt() == 1 &&
-            child->property("source").toString().startsWith(u"image://pdffirstpage/"))
-            ++shown;
-        shown += firstPagesShown(child);
-    }
-    return shown;
-}
-
 // Resident memory after what was freed went back to the system.
 double settledResidentMiB() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -156,14 +149,14 @@ Shown showScreen(QQmlEngine& engine) {
     clock.start();
     double done = -1;
     QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
-        if (done < 0 && firstPagesShown(view.contentItem()) >= kDocuments)
+        if (done < 0 && bench::readyImages(view.contentItem(), kFirstPages) >= kDocuments)
             done = double(clock.nsecsElapsed()) / 1e6;
     });
     view.setContent(QUrl(), &component, component.create());
     view.show();
     if (!QTest::qWaitFor([&] { return done >= 0; }, 120'000)) {
         std::fprintf(stderr, "only %d of %d first pages were shown\n",
-                     firstPagesShown(view.contentItem()), kDocuments);
+                     bench::readyImages(view.contentItem(), kFirstPages), kDocuments);
         return {};
     }
     const Shown shown{done, residentMiB() - before};

@@ -3,6 +3,7 @@
 // thumbnails are decoded at their shown size, so the ratio stays small.
 // Run under Xvfb: xvfb-run -s "-screen 0 1600x1000x24"
 // build/bench/zivazivu_symptom_photos_rss_bench
+#include "ready_images.h"
 #include "resident_memory.h"
 
 #include "core/theme/bundled_fonts.h"
@@ -30,6 +31,9 @@ using namespace zivazivu;
 using zivazivu::bench::residentMiB;
 
 namespace {
+
+// The images the scene shows from this provider.
+const QString kStoredPhotos = QStringLiteral("image://storedphoto/");
 
 constexpr int kNotes = 50;
 constexpr int kPhotos = 3;
@@ -87,17 +91,6 @@ Flickable {
 }
 )";
 
-int imagesReady(QQuickItem* root) {
-    int ready = 0;
-    for (QQuickItem* item : root->childItems()) {
-        if (item->inherits("QQuickImage") && item->property("status").toInt() == 1 &&
-            item->property("source").toString().startsWith(u"image://storedphoto/"))
-            ++ready;
-        ready += imagesReady(item);
-    }
-    return ready;
-}
-
 // Resident memory with the history shown.
 double shown(QQmlEngine& engine, const QVariantList& list, int photos) {
     QQuickView view(&engine, nullptr);
@@ -110,8 +103,9 @@ double shown(QQmlEngine& engine, const QVariantList& list, int photos) {
     view.show();
     if (!QTest::qWaitForWindowExposed(&view))
         return 0;
-    if (!QTest::qWaitFor([&] { return imagesReady(root) >= photos; }, 120000))
-        std::fprintf(stderr, "only %d of %d photos were shown\n", imagesReady(root), photos);
+    if (!QTest::qWaitFor([&] { return bench::readyImages(root, kStoredPhotos) >= photos; }, 120000))
+        std::fprintf(stderr, "only %d of %d photos were shown\n",
+                     bench::readyImages(root, kStoredPhotos), photos);
     // The frame that uploads what it shows.
     QSignalSpy frame(&view, &QQuickWindow::frameSwapped);
     root->update();
