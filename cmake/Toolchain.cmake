@@ -42,6 +42,29 @@ find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
   add_link_options(-fuse-ld=mold)
 endif()
-# Every test program links the whole application library with its debug
-# information: compressed, the build takes half the disk.
 add_link_options(-Wl,--compress-debug-sections=zlib)
+
+# Each of the fifty test and bench programs links the whole application
+# library; with its debug information each weighs about 350 MB, and the build
+# outgrows the disk of a machine that also holds a developer's build. Their
+# debug information is dropped after the link, their symbols kept for
+# profilers and backtraces; kept whole under the sanitizers, whose reports
+# name source lines, or when asked for.
+option(ZIVAZIVU_DEBUG_INFO_IN_TESTS "Keep the debug information of test and bench programs" OFF)
+function(zivazivu_strip_debug_info target)
+  if(NOT ZIVAZIVU_SANITIZE AND NOT ZIVAZIVU_DEBUG_INFO_IN_TESTS)
+    add_custom_command(TARGET ${target} POST_BUILD
+                       COMMAND ${CMAKE_OBJCOPY} --strip-debug $<TARGET_FILE:${target}>)
+  endif()
+endfunction()
+
+# The same for every program of the calling folder.
+function(zivazivu_strip_debug_info_of_programs)
+  get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      zivazivu_strip_debug_info(${target})
+    endif()
+  endforeach()
+endfunction()

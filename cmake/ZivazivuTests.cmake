@@ -10,6 +10,7 @@ function(zivazivu_test_executable name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zivazivu_test_support zivazivu_test_main ${ARG_LIBS})
   zivazivu_use_pch(${name})
+  zivazivu_strip_debug_info(${name})
   # The environment reaches discovery and every test through the launcher:
   # discovered tests cannot carry a list-valued ENVIRONMENT property.
   set(launcher ${CMAKE_COMMAND} -E env
