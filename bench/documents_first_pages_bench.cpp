@@ -6,6 +6,7 @@
 // Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_documents_first_pages_bench
 #include "demo_standin.h"
+#include "event_loop_wait.h"
 #include "frame_stats.h"
 #include "ready_images.h"
 #include "resident_memory.h"
@@ -37,7 +38,6 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <malloc.h>
 
@@ -154,7 +154,7 @@ Shown showScreen(QQmlEngine& engine) {
     });
     view.setContent(QUrl(), &component, component.create());
     view.show();
-    if (!QTest::qWaitFor([&] { return done >= 0; }, 120'000)) {
+    if (!bench::runUntil([&] { return done >= 0; }, 120'000)) {
         std::fprintf(stderr, "only %d of %d first pages were shown\n",
                      bench::readyImages(view.contentItem(), kFirstPages), kDocuments);
         return {};
@@ -178,7 +178,7 @@ double cacheAlone(const QUrl& base, int pass) {
             ++done;
         }(std::move(file), done);
     }
-    if (!QTest::qWaitFor([&] { return done == kDocuments; }, 120'000))
+    if (!bench::runUntil([&] { return done == kDocuments; }, 120'000))
         return 0;
     return double(clock.nsecsElapsed()) / 1e6;
 }

@@ -2,11 +2,11 @@
 // repaint, a move).
 #pragma once
 
+#include "event_loop_wait.h"
 #include "frame_stats.h"
 
 #include <QElapsedTimer>
 #include <QQuickWindow>
-#include <QTest>
 
 #include <chrono>
 #include <cstdio>
@@ -40,7 +40,7 @@ recordFrames(QQuickWindow& window, const std::function<void()>& next,
 inline std::vector<double> frameTimes(QQuickWindow& window, int frames,
                                       const std::function<void()>& next, int timeoutMs = 60'000) {
     return recordFrames(window, next, [&](const std::vector<double>& times) {
-        if (!QTest::qWaitFor([&] { return int(times.size()) >= frames; }, timeoutMs))
+        if (!runUntil([&] { return int(times.size()) >= frames; }, timeoutMs))
             std::fprintf(stderr, "only %zu frames came\n", times.size());
     });
 }
@@ -49,7 +49,7 @@ inline std::vector<double> frameTimes(QQuickWindow& window, int frames,
 inline std::vector<double> frameTimesOver(QQuickWindow& window, std::chrono::milliseconds duration,
                                           const std::function<void()>& next) {
     return recordFrames(window, next,
-                        [&](const std::vector<double>&) { QTest::qWait(int(duration.count())); });
+                        [&](const std::vector<double>&) { runFor(int(duration.count())); });
 }
 
 } // namespace zivazivu::bench

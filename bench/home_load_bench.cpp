@@ -5,6 +5,7 @@
 // looks up 200 media records while its nine requests run. Run under Xvfb with OpenGL:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_home_load_bench [RUNS]
 #include "demo_standin.h"
+#include "event_loop_wait.h"
 #include "frame_stats.h"
 
 #include "core/preferences_store.h"
@@ -140,7 +141,7 @@ bool measurePage(QQuickView& view, QQmlComponent& component, int attachments, Pa
             times.frame = double(clock.nsecsElapsed()) / 1e6;
     });
     const bool done =
-        QTest::qWaitFor([&] { return times.frame != 0 && times.breakdown != 0; }, kTimeoutMs);
+        bench::runUntil([&] { return times.frame != 0 && times.breakdown != 0; }, kTimeoutMs);
     QObject::disconnect(frames);
     delete page;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -167,7 +168,7 @@ template <class T> double alone(const std::function<QCoro::Task<T>()>& call) {
     QElapsedTimer clock;
     clock.start();
     run<T>(call, ok, over);
-    if (!QTest::qWaitFor([&] { return over; }, kTimeoutMs) || !ok)
+    if (!bench::runUntil([&] { return over; }, kTimeoutMs) || !ok)
         return -1;
     return double(clock.nsecsElapsed()) / 1e6;
 }

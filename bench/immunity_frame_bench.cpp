@@ -4,6 +4,7 @@
 // stand-in. Run under Xvfb with OpenGL:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_immunity_frame_bench
 #include "demo_standin.h"
+#include "event_loop_wait.h"
 #include "frame_stats.h"
 
 #include "core/theme/bundled_fonts.h"
@@ -46,7 +47,7 @@ std::vector<double> frameTimes(QQuickView& view, int frames) {
         view.update();
     });
     view.update();
-    if (!QTest::qWaitFor([&] { return int(times.size()) >= frames; }, 60'000))
+    if (!bench::runUntil([&] { return int(times.size()) >= frames; }, 60'000))
         std::fprintf(stderr, "only %zu frames came\n", times.size());
     QObject::disconnect(connection);
     return times;
@@ -79,13 +80,13 @@ int main(int argc, char** argv) {
         return 1;
     auto* screen = view.rootObject()->findChild<ImmunityScreenState*>();
     if (!screen ||
-        !QTest::qWaitFor([&] { return screen->load() == ImmunityScreenState::Load::Ready; },
+        !bench::runUntil([&] { return screen->load() == ImmunityScreenState::Load::Ready; },
                          20'000)) {
         std::fprintf(stderr, "the immune state did not load\n");
         return 1;
     }
     // Every panel starts open; the grow-ins end within 2 s.
-    QTest::qWait(2500);
+    bench::runFor(2500);
     const std::vector<double> running = frameTimes(view, 300);
     stopAnimations(view.rootObject());
     const std::vector<double> stopped = frameTimes(view, 300);

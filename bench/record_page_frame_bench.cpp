@@ -8,6 +8,7 @@
 //   TZ=Europe/Bucharest xvfb-run -a -s "-screen 0 1600x1000x24"
 //   build/bench/zivazivu_record_page_frame_bench [RUNS]
 #include "demo_standin.h"
+#include "event_loop_wait.h"
 #include "five_year_record.h"
 #include "frame_stats.h"
 
@@ -92,7 +93,7 @@ public:
         }
         m_page->setSize(m_window.size());
         m_page->setParentItem(m_window.contentItem());
-        return QTest::qWaitFor([&] { return held().asked > asked; }, 10'000) && nextFrame();
+        return bench::runUntil([&] { return held().asked > asked; }, 10'000) && nextFrame();
     }
 
     // Milliseconds from the record's arrival to the first frame swapped
@@ -110,7 +111,7 @@ public:
         HistorySnapshot copy = record;
         const qint64 arrival = m_clock.nsecsElapsed();
         held().hand(std::move(copy));
-        const bool shown = QTest::qWaitFor(
+        const bool shown = bench::runUntil(
             [&] {
                 // Sections made after the change count from when they are seen.
                 if (!builtAt && !state->loading() && !state->refreshing() && allSections())
@@ -127,14 +128,14 @@ public:
         auto* state = m_page->findChild<MedicalHistoryPageState*>();
         const int asked = held().asked;
         state->load();
-        if (!QTest::qWaitFor([&] { return held().asked > asked; }, 10'000))
+        if (!bench::runUntil([&] { return held().asked > asked; }, 10'000))
             return -1;
         return show(record);
     }
 
     // The entrances play and the page's other lists answer before the
     // next measure, so that none of it falls into one.
-    void settle() { QTest::qWait(1'500); }
+    void settle() { bench::runFor(1'500); }
 
 private:
     // The page lists its sections' frames once the column holding them all
@@ -146,7 +147,7 @@ private:
     bool nextFrame() {
         const std::size_t seen = m_swaps.size();
         m_window.update();
-        return QTest::qWaitFor([&] { return m_swaps.size() > seen; }, 10'000);
+        return bench::runUntil([&] { return m_swaps.size() > seen; }, 10'000);
     }
 
     QQmlEngine m_engine;

@@ -4,6 +4,7 @@
 // in one run, as ratios. Run under Xvfb with OpenGL:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_scan_strip_frame_bench
 #include "core/theme/bundled_fonts.h"
+#include "event_loop_wait.h"
 #include "features/scan/scan_capture_sheet_state.h"
 #include "features/symptoms/symptom_photo_images.h"
 #include "frame_times.h"
@@ -150,7 +151,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < kRuns; ++run) {
         while (capture.photoCount() > 0)
             capture.remove(0);
-        if (!QTest::qWaitFor([&] { return !thumbnailShown(*strip); })) {
+        if (!bench::runUntil([&] { return !thumbnailShown(*strip); })) {
             std::fprintf(stderr, "the removed photo stayed\n");
             return 1;
         }
@@ -165,7 +166,7 @@ int main(int argc, char** argv) {
                 frame = double(clock.nsecsElapsed()) / 1e6;
         });
         capture.add();
-        const bool shown = QTest::qWaitFor([&] { return frame && thumbnailShown(*strip); }, 30'000);
+        const bool shown = bench::runUntil([&] { return frame && thumbnailShown(*strip); }, 30'000);
         const double thumbnail = double(clock.nsecsElapsed()) / 1e6;
         QObject::disconnect(added);
         QObject::disconnect(swapped);

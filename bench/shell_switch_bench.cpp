@@ -1,6 +1,7 @@
 // The desktop shell with every page built: the frames of a switch between
 // two kept pages (until the 260 ms fade has ended) and the resident memory.
 // Run under Xvfb: xvfb-run -s "-screen 0 1600x1000x24" build/bench/zivazivu_shell_switch_bench
+#include "event_loop_wait.h"
 #include "resident_memory.h"
 
 #include "core/theme/bundled_fonts.h"
@@ -50,14 +51,15 @@ int main(int argc, char** argv) {
     const double before = residentMiB();
     for (const QString& route : shell_routes::pageTable()) {
         shell->navigate(route);
-        QTest::qWait(20);
+        bench::runFor(20);
     }
     shell->navigate(QStringLiteral("/home"));
-    QTest::qWait(500);
+    bench::runFor(500);
     const double built = residentMiB();
 
     QElapsedTimer clock;
     std::vector<double> firstFrame;
+    std::vector<double> ownWork;
     std::vector<double> frameGaps;
     qint64 last = 0;
     bool waitingFirst = false;
@@ -78,12 +80,15 @@ int main(int argc, char** argv) {
         clock.restart();
         last = 0;
         shell->navigate(routes[i % 2]);
-        QTest::qWait(300);
+        ownWork.push_back(double(clock.nsecsElapsed()) / 1e6);
+        bench::runFor(300);
     }
     std::printf("shell pages built: %lld of %lld\n", qlonglong(shell->pageList().routes().size()),
                 qlonglong(shell_routes::pageTable().size()));
     std::printf("switch to first frame: median %.2f ms, p95 %.2f ms (%d switches)\n",
                 percentile(firstFrame, 0.5), percentile(firstFrame, 0.95), kSwitches);
+    std::printf("  of which the switch itself on the GUI thread: median %.2f ms\n",
+                percentile(ownWork, 0.5));
     std::printf("frame time during the fade: median %.2f ms, p95 %.2f ms, max %.2f ms\n",
                 percentile(frameGaps, 0.5), percentile(frameGaps, 0.95),
                 percentile(frameGaps, 1.0));

@@ -3,6 +3,7 @@
 // thumbnails are decoded at their shown size, so the ratio stays small.
 // Run under Xvfb: xvfb-run -s "-screen 0 1600x1000x24"
 // build/bench/zivazivu_symptom_photos_rss_bench
+#include "event_loop_wait.h"
 #include "ready_images.h"
 #include "resident_memory.h"
 
@@ -103,7 +104,7 @@ double shown(QQmlEngine& engine, const QVariantList& list, int photos) {
     view.show();
     if (!QTest::qWaitForWindowExposed(&view))
         return 0;
-    if (!QTest::qWaitFor([&] { return bench::readyImages(root, kStoredPhotos) >= photos; }, 120000))
+    if (!bench::runUntil([&] { return bench::readyImages(root, kStoredPhotos) >= photos; }, 120000))
         std::fprintf(stderr, "only %d of %d photos were shown\n",
                      bench::readyImages(root, kStoredPhotos), photos);
     // The frame that uploads what it shows.

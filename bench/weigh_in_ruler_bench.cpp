@@ -3,6 +3,7 @@
 // flung across content of the same size, in one run, as a ratio. Run under
 // Xvfb with OpenGL:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_weigh_in_ruler_bench
+#include "event_loop_wait.h"
 #include "frame_stats.h"
 
 #include "core/theme/bundled_fonts.h"
@@ -92,7 +93,7 @@ std::vector<double> flungFrames(QQuickView& view, QQuickItem* flickable, int fra
     });
     fling();
     view.update();
-    if (!QTest::qWaitFor([&] { return int(times.size()) >= frames; }, 60'000))
+    if (!zivazivu::bench::runUntil([&] { return int(times.size()) >= frames; }, 60'000))
         std::fprintf(stderr, "only %zu frames came\n", times.size());
     QObject::disconnect(connection);
     return times;

@@ -3,6 +3,7 @@
 // in one run, as a ratio. Run under Xvfb with OpenGL:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_wellbeing_overlay_bench
 #include "demo_standin.h"
+#include "event_loop_wait.h"
 #include "frame_stats.h"
 
 #include "core/theme/bundled_fonts.h"
@@ -93,7 +94,7 @@ std::vector<double> openingFrames(QQuickView& view, int openings) {
         opening = true;
         WellbeingRequests::instance().open();
         QObject* overlay = nullptr;
-        const bool opened = QTest::qWaitFor(
+        const bool opened = bench::runUntil(
             [&] {
                 overlay = overlay ? overlay : overlayIn(view.rootObject());
                 return overlay && overlay->property("progress").toDouble() >= 1;
@@ -105,7 +106,7 @@ std::vector<double> openingFrames(QQuickView& view, int openings) {
             break;
         }
         QMetaObject::invokeMethod(overlay, "close");
-        if (!QTest::qWaitFor([&] { return !overlay->property("visible").toBool(); }, 10'000)) {
+        if (!bench::runUntil([&] { return !overlay->property("visible").toBool(); }, 10'000)) {
             std::fprintf(stderr, "the check-in did not close\n");
             break;
         }
