@@ -5,6 +5,8 @@
 
 #include "l10n/current_locale_guard.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
@@ -66,6 +68,24 @@ TEST_F(SidebarMenu, TheStateTellsWhereTheSelectedEntryIsListed) {
     state.setProperty("currentRoute", QStringLiteral("/settings"));
     state.setProperty("search", QString());
     EXPECT_EQ(state.selectedIndex(), -1);
+}
+
+// The rows are rebuilt whenever the list changes: a page switch must not.
+TEST_F(SidebarMenu, ANewRouteMovesTheSelectionAndKeepsTheList) {
+    SidebarState state;
+    state.setProperty("currentRoute", QStringLiteral("/home"));
+    QSignalSpy list(&state, &SidebarState::listChanged);
+    QSignalSpy selection(&state, &SidebarState::selectionChanged);
+    state.setProperty("currentRoute", QStringLiteral("/sleep"));
+    EXPECT_EQ(list.size(), 0);
+    EXPECT_EQ(selection.size(), 1);
+    EXPECT_EQ(state.listed().at(state.selectedIndex()).toMap().value("route"), "/sleep");
+    state.setProperty("currentRoute", QStringLiteral("/profile"));
+    EXPECT_TRUE(state.settingsSelected());
+    EXPECT_EQ(state.selectedIndex(), -1);
+    state.setProperty("search", QStringLiteral("som"));
+    EXPECT_EQ(list.size(), 1);
+    EXPECT_EQ(selection.size(), 3);
 }
 
 TEST_F(SidebarMenu, GroupsAreTitledExceptTheFirstAndSettingsStandsApart) {

@@ -21,6 +21,7 @@
 #include "support/sync_wait.h"
 #include "support/window_screenshot.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -435,8 +436,12 @@ TEST_F(ShellWindow, TheSidebarKeepsTheSelectedEntryInViewAndShowsThatItScrolls) 
     ASSERT_TRUE(bar);
     EXPECT_TRUE(bar->isVisible());
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
-    click(find(QStringLiteral("sidebarRow:/impact")));
+    const QPointer<QQuickItem> impactRow = find(QStringLiteral("sidebarRow:/impact"));
+    click(impactRow);
     ASSERT_EQ(currentRoute(), "/impact");
+    ASSERT_TRUE(impactRow) << "a page switch rebuilt the sidebar's rows";
+    EXPECT_TRUE(impactRow->property("selected").toBool());
+    EXPECT_FALSE(find(QStringLiteral("sidebarRow:/reports"))->property("selected").toBool());
     const auto inView = [&] {
         QQuickItem* row = find(QStringLiteral("sidebarRow:/impact"));
         const QRectF box = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));

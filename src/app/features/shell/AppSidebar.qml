@@ -58,8 +58,10 @@ GlassSidebar {
         ListView {
             id: list
 
-            // A new list (another page, another search) starts at the top;
-            // the selected entry is brought back into view.
+            readonly property int selectedIndex: menu.selectedIndex
+
+            // A new list (another search) starts at the top; the selected
+            // entry is brought back into view, also on another page.
             function showSelected(): void {
                 if (menu.selectedIndex >= 0)
                     list.positionViewAtIndex(menu.selectedIndex, ListView.Contain);
@@ -74,6 +76,7 @@ GlassSidebar {
             boundsBehavior: Flickable.StopAtBounds
             model: menu.listed
             onModelChanged: reveal.restart()
+            onSelectedIndexChanged: reveal.restart()
             onHeightChanged: reveal.restart()
 
             // Once the new rows are laid out.
@@ -130,7 +133,7 @@ GlassSidebar {
                     icon: entry.modelData.icon
                     label: entry.modelData.label
                     route: entry.modelData.route
-                    selected: entry.modelData.selected
+                    selected: entry.modelData.route === menu.currentRoute
                     onTapped: root.navigate(entry.modelData.route)
                 }
             }

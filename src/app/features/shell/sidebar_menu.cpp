@@ -90,7 +90,6 @@ QVariantMap toVariant(const SidebarMenuItem& item) {
     return {{QStringLiteral("icon"), item.icon},
             {QStringLiteral("label"), item.label},
             {QStringLiteral("route"), item.route},
-            {QStringLiteral("selected"), item.selected},
             {QStringLiteral("group"), item.group}};
 }
 

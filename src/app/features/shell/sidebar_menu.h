@@ -38,6 +38,7 @@ QString searchFolded(const QString& text);
 // entry.
 QList<SidebarMenuItem> listed(const QList<SidebarMenuItem>& items, const QString& search);
 
+// Each entry's icon, label, route and group.
 QVariantList toVariantList(const QList<SidebarMenuItem>& items);
 
 } // namespace sidebar_menu

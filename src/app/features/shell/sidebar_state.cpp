@@ -7,12 +7,34 @@ namespace zivazivu {
 
 SidebarState::SidebarState(QObject* parent)
     : QObject(parent) {
-    connect(&CurrentLocale::instance(), &CurrentLocale::changed, this, &SidebarState::changed);
+    connect(&CurrentLocale::instance(), &CurrentLocale::changed, this,
+            &SidebarState::onLanguageChanged);
 }
 
+void SidebarState::setCurrentRoute(const QString& route) {
+    if (route == m_currentRoute)
+        return;
+    m_currentRoute = route;
+    Q_EMIT selectionChanged();
+}
+
+void SidebarState::setSearch(const QString& search) {
+    if (search == m_search)
+        return;
+    m_search = search;
+    Q_EMIT listChanged();
+    Q_EMIT selectionChanged();
+}
+
+void SidebarState::onLanguageChanged() {
+    Q_EMIT listChanged();
+    Q_EMIT selectionChanged();
+}
+
+// Without the selection, which the rows take from `currentRoute`.
 QVariantList SidebarState::listed() const {
     return sidebar_menu::toVariantList(
-        sidebar_menu::listed(sidebar_menu::defaultItems(m_currentRoute), m_search));
+        sidebar_menu::listed(sidebar_menu::defaultItems({}), m_search));
 }
 
 int SidebarState::selectedIndex() const {
