@@ -2,6 +2,7 @@
 // and keeps a screenshot of each step to look at. Its animations run on the
 // test's time, so that a slow frame never cuts a fade or a tap short.
 #include "core/theme/bundled_fonts.h"
+#include "features/shell/desktop_shell_state.h"
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "mobile/assistant_prompt.h"
@@ -421,6 +422,56 @@ TEST_F(ShellWindow, TheCardsCornersAreRoundAndItsCornerBandsTakeClicks) {
     QTest::mouseClick(&view, Qt::LeftButton, {}, inBand.toPoint());
     settle();
     EXPECT_EQ(currentRoute(), QStringLiteral("/chat"));
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+// The top bar's title names the page; a switch between pages whose
+// titles have as many parts renames them in place.
+TEST_F(ShellWindow, TheTopBarsTitleFollowsThePage) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* shell = view.rootObject()->findChild<DesktopShellState*>();
+    ASSERT_TRUE(shell);
+    QQuickItem* title = find(QStringLiteral("topBarTitle"));
+    ASSERT_TRUE(title);
+    // The names of the parts, without the separators between them.
+    const std::function<void(QQuickItem*, QList<QPointer<QQuickItem>>&)> collect =
+        [&](QQuickItem* item, QList<QPointer<QQuickItem>>& names) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickText") && !item->property("text").toString().contains(u'›'))
+                names.append(item);
+            for (QQuickItem* child : item->childItems())
+                collect(child, names);
+        };
+    const auto names = [&] {
+        QList<QPointer<QQuickItem>> shown;
+        collect(title, shown);
+        return shown;
+    };
+    const auto labels = [&] {
+        QStringList texts;
+        for (const QPointer<QQuickItem>& name : names())
+            texts.append(name->property("text").toString());
+        return texts;
+    };
+    for (const char* route : {"/documents", "/sleep", "/settings", "/devices", "/home"}) {
+        SCOPED_TRACE(route);
+        shell->navigate(QString::fromLatin1(route));
+        settle();
+        ASSERT_GE(shell->breadcrumb().size(), 2);
+        EXPECT_EQ(labels(), shell->breadcrumb());
+    }
+    shell->navigate(QStringLiteral("/documents"));
+    settle();
+    const QList<QPointer<QQuickItem>> before = names();
+    shell->navigate(QStringLiteral("/sleep"));
+    settle();
+    ASSERT_EQ(shell->breadcrumb().size(), before.size());
+    EXPECT_EQ(labels(), shell->breadcrumb());
+    EXPECT_TRUE(std::all_of(before.begin(), before.end(), [](const auto& name) { return name; }))
+        << "the parts were made anew";
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 

@@ -32,8 +32,8 @@ Item {
     component Part: Row {
         id: part
 
-        required property string modelData
         required property int index
+        readonly property string name: root.parts[part.index] ?? ""
         readonly property bool last: part.index === root.parts.length - 1
         readonly property real naturalWidth: (separator.visible ? separator.implicitWidth : 0) + label.implicitWidth
 
@@ -55,7 +55,7 @@ Item {
             id: label
 
             width: Math.min(label.implicitWidth, Math.max(0, root.width - part.x - (separator.visible ? separator.width : 0)))
-            text: part.modelData
+            text: part.name
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -73,7 +73,9 @@ Item {
         Repeater {
             id: repeater
 
-            model: root.parts
+            // By count, so that a page switch renames the parts in place
+            // instead of making them anew.
+            model: root.parts.length
 
             delegate: Part {}
             onItemAdded: root.remeasure()
