@@ -425,6 +425,39 @@ TEST_F(ShellWindow, TheCardsCornersAreRoundAndItsCornerBandsTakeClicks) {
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
+// Counts the update requests a window receives.
+class UpdateRequests : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest)
+            ++count;
+        return false;
+    }
+};
+
+// A switch asks for its frame at the next turn of the event loop, not after
+// the platform's wait (which comes as a timer, never as a posted event).
+TEST_F(ShellWindow, ASwitchAsksForItsFrameAtTheNextTurn) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* shell = view.rootObject()->findChild<DesktopShellState*>();
+    ASSERT_TRUE(shell);
+    settle();
+    UpdateRequests requests;
+    view.installEventFilter(&requests);
+    shell->navigate(QStringLiteral("/documents"));
+    QCoreApplication::sendPostedEvents(&view, QEvent::UpdateRequest);
+    EXPECT_EQ(requests.count, 1);
+    shell->navigate(QStringLiteral("/documents"));
+    QCoreApplication::sendPostedEvents(&view, QEvent::UpdateRequest);
+    EXPECT_EQ(requests.count, 1) << "the page on screen asked again";
+    view.removeEventFilter(&requests);
+}
+
 // The top bar's title names the page; a switch between pages whose
 // titles have as many parts renames them in place.
 TEST_F(ShellWindow, TheTopBarsTitleFollowsThePage) {

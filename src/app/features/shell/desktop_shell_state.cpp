@@ -6,6 +6,7 @@
 #include "state/live_sync.h"
 #include "state/profile_state.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQuickWindow>
 
@@ -103,9 +104,18 @@ void DesktopShellState::navigate(const QString& requested) {
         m_pages.add(route);
         Q_EMIT currentRouteChanged();
         Q_EMIT headerChanged();
+        drawAtNextTurn();
     }
     setScrollFade(0);
     PendingAdd::instance().offer();
+}
+
+// The platform delivers a window's request for a new frame 5 ms after the
+// change that asked for it, to gather the changes made meanwhile; the page
+// the user asked for is drawn at the next turn of the event loop instead.
+void DesktopShellState::drawAtNextTurn() {
+    if (QQuickWindow* window = m_host ? m_host->window() : nullptr)
+        QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest));
 }
 
 void DesktopShellState::reportScroll(double offset) {

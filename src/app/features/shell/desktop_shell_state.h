@@ -93,6 +93,7 @@ private:
     void prewarmFrom(qsizetype index);
     void refreshPendingWhenSafe();
     void setScrollFade(double fade);
+    void drawAtNextTurn();
     bool userBusy() const;
     static QCoro::Task<void> loadUserData();
 
