@@ -6,12 +6,12 @@
 #include "demo_standin.h"
 #include "event_loop_wait.h"
 #include "frame_stats.h"
+#include "frame_times.h"
 
 #include "core/theme/bundled_fonts.h"
 #include "features/immunity/immunity_screen_state.h"
 #include "qml_plugins.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -33,25 +33,6 @@ import QtQuick
 import Zivazivu.Features.Immunity
 ImmunityScreen {}
 )";
-
-// Frame times in ms over `frames` frames, each frame asked for at once.
-std::vector<double> frameTimes(QQuickView& view, int frames) {
-    std::vector<double> times;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    const auto connection = QObject::connect(&view, &QQuickWindow::frameSwapped, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        times.push_back(double(now - last) / 1e6);
-        last = now;
-        view.update();
-    });
-    view.update();
-    if (!bench::runUntil([&] { return int(times.size()) >= frames; }, 60'000))
-        std::fprintf(stderr, "only %zu frames came\n", times.size());
-    QObject::disconnect(connection);
-    return times;
-}
 
 void stopAnimations(QQuickItem* item) {
     if (item->property("running").isValid() &&
@@ -87,9 +68,9 @@ int main(int argc, char** argv) {
     }
     // Every panel starts open; the grow-ins end within 2 s.
     bench::runFor(2500);
-    const std::vector<double> running = frameTimes(view, 300);
+    const std::vector<double> running = bench::frameTimes(view, 300, [&] { view.update(); });
     stopAnimations(view.rootObject());
-    const std::vector<double> stopped = frameTimes(view, 300);
+    const std::vector<double> stopped = bench::frameTimes(view, 300, [&] { view.update(); });
     const double ratio = median(running) / std::max(0.001, median(stopped));
     std::printf("immunity screen, 1280 px, every panel open: running %.2f ms, stopped %.2f ms, "
                 "ratio %.2f\n",
