@@ -7,8 +7,7 @@ namespace zivazivu {
 
 SidebarState::SidebarState(QObject* parent)
     : QObject(parent) {
-    connect(&CurrentLocale::instance(), &CurrentLocale::changed, this,
-            &SidebarState::onLanguageChanged);
+    connect(&CurrentLocale::instance(), &CurrentLocale::changed, this, &SidebarState::relist);
 }
 
 void SidebarState::setCurrentRoute(const QString& route) {
@@ -22,11 +21,11 @@ void SidebarState::setSearch(const QString& search) {
     if (search == m_search)
         return;
     m_search = search;
-    Q_EMIT listChanged();
-    Q_EMIT selectionChanged();
+    relist();
 }
 
-void SidebarState::onLanguageChanged() {
+// A new list moves the selected entry's place in it.
+void SidebarState::relist() {
     Q_EMIT listChanged();
     Q_EMIT selectionChanged();
 }

@@ -38,7 +38,7 @@ Q_SIGNALS:
     void selectionChanged();
 
 private:
-    void onLanguageChanged();
+    void relist();
 
     QString m_currentRoute;
     QString m_search;
