@@ -74,8 +74,11 @@ Column {
         spacing: 10
         visible: list.loaded
 
+        // A panel the home page has let go of lives on, out of the page,
+        // until it is deleted: it makes no card of a list that lands
+        // meanwhile.
         Repeater {
-            model: root.ongoing.slice(0, 3)
+            model: root.parent ? root.ongoing.slice(0, 3) : []
 
             ConditionCard {
                 id: card

@@ -50,8 +50,11 @@ KitPanel {
             spacing: 16
             visible: root.home.cells.length > 0
 
+            // A panel the home page has let go of lives on, out of the
+            // page, until it is deleted: it makes no box of a list that
+            // lands meanwhile.
             Repeater {
-                model: root.home.cells
+                model: root.parent ? root.home.cells : []
 
                 PressScale {
                     id: cell
