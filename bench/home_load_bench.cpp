@@ -44,7 +44,7 @@ constexpr std::int64_t kFirstAdded = 9000;
 const QByteArray kPage = R"(
 import QtQuick
 import Zivazivu.Pages
-HomeContentPage { anchors.fill: parent }
+HomeContentPage {}
 )";
 
 boost::json::array& documentsOfHolder(standin::JsonStore& store) {
@@ -119,6 +119,8 @@ bool measurePage(QQuickView& view, QQmlComponent& component, int attachments, Pa
     QElapsedTimer clock;
     clock.start();
     auto* page = qobject_cast<QQuickItem*>(component.beginCreate(view.engine()->rootContext()));
+    // As the shell's loader makes its page: sized before its bindings run.
+    page->setSize(view.rootObject()->size());
     page->setParentItem(view.rootObject());
     component.completeCreate();
     auto* state = page->findChild<HomeContentPageState*>();

@@ -162,6 +162,50 @@ TEST_F(HomeContentPageStateTest, ListsAreAbsentUntilTheirLoadEnds) {
     EXPECT_TRUE(state.activity().isEmpty());
 }
 
+// A media lookup per attachment would hold up the other cards' answers:
+// the documents' attachments are counted once every list has arrived.
+TEST_F(HomeContentPageStateTest, AttachmentsAreCountedOnceTheOtherListsHaveArrived) {
+    HomeContentPageState state;
+    HomeContentPageState::Services s = quiet();
+    s.documents = [] {
+        MedicalDocumentEntry scan;
+        scan.id = 3;
+        scan.attachments = {41, 42};
+        return after(0ms, std::vector<MedicalDocumentEntry>{scan});
+    };
+    s.profile = [] { return after(100ms, std::optional<Profile>{}); };
+    std::vector<std::vector<qint64>> counted;
+    s.breakdown = [&counted](std::vector<MedicalDocumentEntry> documents) {
+        counted.push_back(documents.at(0).attachments);
+        return after(0ms, AttachmentCounts{1, 1});
+    };
+    state.setServices(s);
+    state.start();
+    clock.advance(0ms);
+    QTRY_VERIFY(state.documents().has_value());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(state.loading());
+    EXPECT_TRUE(counted.empty());
+
+    clock.advance(100ms);
+    QTRY_COMPARE(state.pdfCount(), 1);
+    EXPECT_EQ(state.photoCount(), 1);
+    EXPECT_EQ(counted, (std::vector<std::vector<qint64>>{{41, 42}}));
+}
+
+// Cards made before the page has a width would be made for the narrow
+// form, then made again for the page's own.
+TEST_F(HomeContentPageStateTest, NoCardIsPlacedBeforeThePageHasAWidth) {
+    HomeContentPageState state;
+    EXPECT_TRUE(state.mainSlots().isEmpty());
+    EXPECT_TRUE(state.sideSlots().isEmpty());
+    QSignalSpy rearranged(&state, &HomeContentPageState::arrangementChanged);
+    state.setWidth(600);
+    EXPECT_EQ(rearranged.count(), 1);
+    EXPECT_EQ(state.mainSlots().size(), homeSlotViews(state.arrangement().main).size());
+    EXPECT_FALSE(state.mainSlots().isEmpty());
+}
+
 TEST_F(HomeContentPageStateTest, ResultsAfterThePageIsGoneAreDropped) {
     auto* state = new HomeContentPageState;
     HomeContentPageState::Services s = quiet();

@@ -31,8 +31,6 @@ Item {
         PageStack.pushHosted(root, title, page === "allergies" ? hostedPages.allergies : hostedPages.immunizations, true);
     }
 
-    Component.onCompleted: home.start()
-
     HomeContentPageState {
         id: home
 

@@ -116,12 +116,14 @@ void HomeContentPageState::setServices(Services s) {
 void HomeContentPageState::setWidth(double width) {
     if (qFuzzyCompare(width + 1, m_width + 1))
         return;
+    const bool wasPlaced = placed();
     m_width = width;
     Q_EMIT widthChanged();
     const HomeArrangement before = m_arrangement;
     m_arrangement = arrangeHome(m_layout, m_width);
-    if (before.form != m_arrangement.form || before.wide != m_arrangement.wide ||
-        before.main != m_arrangement.main || before.side != m_arrangement.side)
+    if (wasPlaced != placed() || before.form != m_arrangement.form ||
+        before.wide != m_arrangement.wide || before.main != m_arrangement.main ||
+        before.side != m_arrangement.side)
         Q_EMIT arrangementChanged();
 }
 
@@ -396,8 +398,13 @@ void HomeContentPageState::updated(unsigned views) {
     if (views & kProfileView)
         Q_EMIT profileChanged();
     Q_EMIT changed();
-    if (!loading())
-        Q_EMIT settled();
+    if (loading())
+        return;
+    if (m_breakdownDue) {
+        m_breakdownDue = false;
+        loadBreakdown(next(kBreakdown), *m_documents);
+    }
+    Q_EMIT settled();
 }
 
 QCoro::Task<void> HomeContentPageState::loadLayout(quint64 call) {
@@ -481,9 +488,9 @@ QCoro::Task<void> HomeContentPageState::loadDocuments(quint64 call) {
         co_return;
     }
     sortDocumentsNewestFirst(*value);
-    m_documents = *value;
+    m_documents = std::move(value);
+    m_breakdownDue = true;
     updated(viewsOf(kDocuments));
-    loadBreakdown(next(kBreakdown), std::move(*value));
 }
 
 QCoro::Task<void> HomeContentPageState::loadBreakdown(quint64 call,

@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -34,9 +35,10 @@ namespace zivazivu {
 class MedicationsHomeModel;
 struct AttachmentCounts;
 
-class HomeContentPageState : public QObject {
+class HomeContentPageState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY widthChanged)
     // "classic" or "server", and the number of columns.
     Q_PROPERTY(bool serverDriven READ serverDriven NOTIFY arrangementChanged)
@@ -44,7 +46,7 @@ class HomeContentPageState : public QObject {
     Q_PROPERTY(bool wide READ wide NOTIFY arrangementChanged)
     // homeSlotView of each slot, with the homeEntryView of its entry under
     // "view" (empty for the page's own cards), so that a card never meets
-    // the entry of another arrangement.
+    // the entry of another arrangement; none before the page has a width.
     Q_PROPERTY(QVariantList mainSlots READ mainSlots NOTIFY arrangementChanged)
     Q_PROPERTY(QVariantList sideSlots READ sideSlots NOTIFY arrangementChanged)
     // homeEntryView of each layout entry, by position.
@@ -97,8 +99,12 @@ public:
     bool serverDriven() const;
     bool twoColumns() const;
     bool wide() const { return m_arrangement.wide; }
-    QVariantList mainSlots() const { return slotViews(m_arrangement.main); }
-    QVariantList sideSlots() const { return slotViews(m_arrangement.side); }
+    QVariantList mainSlots() const {
+        return placed() ? slotViews(m_arrangement.main) : QVariantList();
+    }
+    QVariantList sideSlots() const {
+        return placed() ? slotViews(m_arrangement.side) : QVariantList();
+    }
     QVariantList entries() const;
     QVariant carouselFitness() const;
     QString firstName() const;
@@ -129,6 +135,10 @@ public:
 
     // The nine loads, all at once.
     Q_INVOKABLE void start();
+    // Made by its page, the state starts the loads before the page's cards
+    // are made, so that their requests are under way meanwhile.
+    void classBegin() override { start(); }
+    void componentComplete() override {}
     // The layout alone: the cards call it after they changed something.
     Q_INVOKABLE void reload();
     Q_INVOKABLE void loadConditions();
@@ -206,6 +216,9 @@ private:
     };
     static unsigned viewsOf(Load load);
 
+    // A page without a width yet places no card: its cards would be made
+    // for the narrow form, then made again for the page's own.
+    bool placed() const { return m_width > 0; }
     void rearrange();
     void updated(unsigned views);
     QVariantList stats(bool compact) const;
@@ -221,6 +234,9 @@ private:
     std::optional<std::vector<ConditionEntry>> m_conditions;
     std::optional<std::vector<SymptomEntry>> m_symptoms;
     std::optional<std::vector<MedicalDocumentEntry>> m_documents;
+    // The documents' attachments are counted once the other loads are
+    // over: a media lookup for each would hold up the cards' own answers.
+    bool m_breakdownDue = false;
     int m_pdfCount = 0;
     int m_photoCount = 0;
     std::optional<zivazivu::Profile> m_profile;
