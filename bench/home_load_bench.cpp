@@ -2,7 +2,8 @@
 // its last card out of loading, against the slowest of its nine requests
 // made alone, interleaved in one run, as a ratio. The stand-in, serving on
 // its own thread, gives the account holder 200 attachments, so the page also
-// looks up 200 media records while its nine requests run. Run under Xvfb with OpenGL:
+// looks up 200 media records once its lists have arrived. Run under Xvfb with
+// OpenGL:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_home_load_bench [RUNS]
 #include "demo_standin.h"
 #include "event_loop_wait.h"
