@@ -18,8 +18,9 @@ Connection::Connection(QTcpSocket* socket, Server::Handler handler, Limits limit
     , m_handler(std::move(handler))
     , m_parser(limits) {
     m_socket->setParent(this);
-    // An answer leaves in several writes: held back until the one before is
-    // acknowledged, which the client delays by up to 40 ms, each would wait.
+    // An answer leaves in several writes. Under Nagle's algorithm each waits
+    // for the acknowledgement of the one before, which the client delays by
+    // up to 40 ms.
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(m_socket, &QTcpSocket::readyRead, this, &Connection::readAvailable);
     connect(m_socket, &QTcpSocket::disconnected, this, &Connection::disconnected);

@@ -134,7 +134,7 @@ public:
     bool loading() const;
 
     // The nine loads, all at once.
-    Q_INVOKABLE void start();
+    void start();
     // Made by its page, the state starts the loads before the page's cards
     // are made, so that their requests are under way meanwhile.
     void classBegin() override { start(); }
