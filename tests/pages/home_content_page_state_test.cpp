@@ -144,6 +144,25 @@ TEST_F(HomeContentPageStateTest, TheAssistantsCardsComeFromTheLoadsAndOutliveARe
     EXPECT_EQ(state.aiCard(1), links);
 }
 
+// Making the server's cards is the page's longest step: the answers already
+// in go first, so that a paged list asks for its next page meanwhile.
+TEST_F(HomeContentPageStateTest, TheLayoutIsAppliedAfterTheAnswersAlreadyIn) {
+    HomeContentPageState state;
+    state.setWidth(800);
+    HomeContentPageState::Services s = quiet();
+    s.layout = [] { return after(0ms, serverLayout(R"({"widgets": [{"id": "capture"}]})")); };
+    state.setServices(s);
+    QSignalSpy ended(&state, &HomeContentPageState::layoutLoadEnded);
+    state.start();
+    // The layout answers first, and every list with it.
+    clock.advance(0ms);
+    EXPECT_FALSE(state.loading());
+    EXPECT_FALSE(state.serverDriven());
+    EXPECT_EQ(ended.count(), 0);
+    QTRY_VERIFY(state.serverDriven());
+    EXPECT_EQ(ended.count(), 1);
+}
+
 TEST_F(HomeContentPageStateTest, ListsAreAbsentUntilTheirLoadEnds) {
     HomeContentPageState state;
     HomeContentPageState::Services s = quiet();

@@ -769,8 +769,7 @@ QVariantMap homeProperties(const QString& file, QObject* control) {
         return {{QStringLiteral("view"),
                  entry("week", R"({"all": [{"key": "steps_avg", "value": 8456}]})")}};
     if (file == u"HomeDarkCarousel.qml")
-        return {{QStringLiteral("cards"), QVariantList{}},
-                {QStringLiteral("delegate"), QVariant::fromValue<QObject*>(nullptr)}};
+        return {{QStringLiteral("cards"), QVariantList{}}};
     if (file == u"HomeActivityPanel.qml")
         return {{QStringLiteral("loading"), true}, {QStringLiteral("rows"), QVariantList{}}};
     if (file == u"HomeConversationsPanel.qml")

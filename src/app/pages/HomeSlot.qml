@@ -48,21 +48,23 @@ Column {
         }
     }
 
-    Component {
-        id: statCard
-
-        HomeStatCard {
-            required property var modelData
-
-            card: modelData
-            onOpen: route => root.navigate(route)
-        }
-    }
-
     Repeater {
         model: root.slot.kind === "stats" ? 1 : 0
 
         Item {
+            id: band
+
+            // By position, as in the carousel: a list that lands changes
+            // what the cards show, not the cards.
+            readonly property var cards: root.page.twoColumns ? root.page.compactStatCards : root.page.statCards
+
+            component BandCard: HomeStatCard {
+                required property int index
+
+                card: band.cards[index]
+                onOpen: route => root.navigate(route)
+            }
+
             width: root.width
             implicitHeight: root.page.twoColumns ? grid.implicitHeight : strip.implicitHeight
 
@@ -76,8 +78,9 @@ Column {
                     spacing: 16
 
                     Repeater {
-                        model: root.page.twoColumns ? [] : root.page.statCards
-                        delegate: statCard
+                        model: root.page.twoColumns ? 0 : band.cards.length
+
+                        BandCard {}
                     }
                 }
             }
@@ -90,8 +93,9 @@ Column {
                 spacing: 12
 
                 Repeater {
-                    model: root.page.twoColumns ? root.page.compactStatCards : []
-                    delegate: statCard
+                    model: root.page.twoColumns ? band.cards.length : 0
+
+                    BandCard {}
                 }
             }
         }
@@ -342,7 +346,6 @@ Column {
         HomeDarkCarousel {
             width: root.width
             cards: root.page.compactStatCards
-            delegate: statCard
             fitness: root.page.carouselFitness
             onNavigate: route => root.navigate(route)
         }

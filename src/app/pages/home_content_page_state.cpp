@@ -422,7 +422,20 @@ QCoro::Task<void> HomeContentPageState::loadLayout(quint64 call) {
         Q_EMIT layoutLoadEnded();
         co_return;
     }
-    m_layout = std::move(*layout);
+    // Making the new arrangement's cards takes longer than anything else
+    // the page does: the answers already in are applied first, so that a
+    // paged list asks for its next page meanwhile.
+    QMetaObject::invokeMethod(
+        this,
+        [this, call, layout = std::move(*layout)]() mutable {
+            if (latest(kLayout, call))
+                applyLayout(std::move(layout));
+        },
+        Qt::QueuedConnection);
+}
+
+void HomeContentPageState::applyLayout(HomeLayout layout) {
+    m_layout = std::move(layout);
     for (auto it = m_doses.begin(); it != m_doses.end(); ++it) {
         auto* list = qobject_cast<DoseChecklistState*>(it.value().data());
         if (!list || std::size_t(it.key()) >= m_layout.entries.size())

@@ -136,7 +136,7 @@ public:
     // The nine loads, all at once.
     void start();
     // Made by its page, the state starts the loads before the page's cards
-    // are made, so that their requests are under way meanwhile.
+    // are made: the requests leave as soon as the event loop turns.
     void classBegin() override { start(); }
     void componentComplete() override {}
     // The layout alone: the cards call it after they changed something.
@@ -195,6 +195,7 @@ private:
     };
 
     QCoro::Task<void> loadLayout(quint64 call);
+    void applyLayout(HomeLayout layout);
     QCoro::Task<void> loadMedications(quint64 call);
     template <class T>
     QCoro::Task<void> loadList(Load load, quint64 call,

@@ -2,16 +2,18 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Zivazivu.Features.HomeLayout
+import Zivazivu.Features.HomeStats
 import Zivazivu.Widgets
 
 // A scrolling row of dark cards, 16 points apart: the compact fitness card
-// when there is one, then those `delegate` draws from `cards`; nothing at
-// all without cards.
+// when there is one, then a stat card for each of `cards`; nothing at all
+// without cards. The cards stand by position: a list that lands changes
+// what they show, not the cards.
 EdgeFadeScrollView {
     id: root
 
+    // homeStatCardView of each card.
     required property var cards
-    required property Component delegate
     // fitnessFocusView of the layout's first "fitness" entry, or undefined.
     property var fitness
 
@@ -36,8 +38,14 @@ EdgeFadeScrollView {
         }
 
         Repeater {
-            model: root.cards
-            delegate: root.delegate
+            model: root.cards.length
+
+            HomeStatCard {
+                required property int index
+
+                card: root.cards[index]
+                onOpen: route => root.navigate(route)
+            }
         }
     }
 }
