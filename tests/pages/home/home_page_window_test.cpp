@@ -195,6 +195,9 @@ struct Form {
     int width;
     HomeForm form;
     bool wide;
+    // The distinct files of the person's documents, which the documents
+    // card counts after the other loads.
+    int attachments;
 };
 
 void PrintTo(const Form& form, std::ostream* out) {
@@ -202,11 +205,11 @@ void PrintTo(const Form& form, std::ostream* out) {
 }
 
 const Form kForms[] = {
-    {"home_server_one_column", kAna, 999, HomeForm::ServerOneColumn, false},
-    {"home_server_two_columns", kAna, 1255, HomeForm::ServerTwoColumns, false},
-    {"home_server_wide", kAna, 1256, HomeForm::ServerTwoColumns, true},
-    {"home_classic_one_column", kElena, 999, HomeForm::ClassicOneColumn, false},
-    {"home_classic_two_columns", kElena, 1000, HomeForm::ClassicTwoColumns, false},
+    {"home_server_one_column", kAna, 999, HomeForm::ServerOneColumn, false, 10},
+    {"home_server_two_columns", kAna, 1255, HomeForm::ServerTwoColumns, false, 10},
+    {"home_server_wide", kAna, 1256, HomeForm::ServerTwoColumns, true, 10},
+    {"home_classic_one_column", kElena, 999, HomeForm::ClassicOneColumn, false, 3},
+    {"home_classic_two_columns", kElena, 1000, HomeForm::ClassicTwoColumns, false, 3},
 };
 
 // The engine's own warnings; the clients' log lines of the demo's missing
@@ -226,7 +229,13 @@ TEST_P(HomePageForm, LightAndDark) {
     const Form& f = GetParam();
     actAs(f.person);
     ASSERT_NO_FATAL_FAILURE(open(f.width));
-    ASSERT_TRUE(scene.settleUntil([&] { return !page()->loading() && serverLayout(); }));
+    // The page's loads end before the cards' own (the conditions panel's)
+    // and before the attachments are counted: the picture waits for all.
+    ASSERT_TRUE(scene.settleUntil([&] {
+        return !page()->loading() && serverLayout() &&
+               page()->pdfCount() + page()->photoCount() == f.attachments &&
+               visibleOf("MSkeleton") + visibleOf("KitLoadingBlock") == 0;
+    }));
     ASSERT_NO_FATAL_FAILURE(dismissSharedNotice());
     scene.settle(2s);
     EXPECT_EQ(page()->arrangement().form, f.form);
