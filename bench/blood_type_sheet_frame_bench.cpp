@@ -3,7 +3,7 @@
 // in turns, as ratios. A frame is asked for as soon as the last one is on
 // screen. Run
 // under Xvfb with OpenGL:
-//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_blood_type_sheet_frame_bench
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_blood_type_sheet_frame_bench
 #include "frame_times.h"
 
 #include "core/theme/bundled_fonts.h"

@@ -2,7 +2,7 @@
 // delta a frame, against the same conversation drawn as plain rectangles
 // receiving the same text, in one run: median and worst frame times and their
 // ratios. Run under Xvfb with OpenGL:
-//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_chat_stream_frame_bench
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_chat_stream_frame_bench
 #include "ai/chat/chat_message.h"
 #include "ai/chat/chat_messages_model.h"
 #include "ai/chat/chat_views.h"

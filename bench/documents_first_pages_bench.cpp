@@ -4,7 +4,7 @@
 // resident memory then, against rendering the same first pages with
 // QPdfDocument in a loop (the pages kept, as shown), in one run, as ratios.
 // Run under Xvfb:
-//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_documents_first_pages_bench
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_documents_first_pages_bench
 #include "demo_standin.h"
 #include "event_loop_wait.h"
 #include "frame_stats.h"

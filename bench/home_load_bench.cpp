@@ -4,7 +4,7 @@
 // its own thread, gives the account holder 200 attachments, so the page also
 // looks up 200 media records once its lists have arrived. Run under Xvfb with
 // OpenGL:
-//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_home_load_bench [RUNS]
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_home_load_bench [RUNS]
 #include "demo_standin.h"
 #include "event_loop_wait.h"
 #include "frame_stats.h"

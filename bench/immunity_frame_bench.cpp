@@ -2,7 +2,7 @@
 // open, against the same screen with its animations stopped, in one run,
 // as a ratio. The screen reads the demo family's state from an in-process
 // stand-in. Run under Xvfb with OpenGL:
-//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_immunity_frame_bench
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_immunity_frame_bench
 #include "demo_standin.h"
 #include "event_loop_wait.h"
 #include "frame_stats.h"

@@ -6,7 +6,7 @@
 // The page's other lists (notices, summary, family history, care team) come
 // from an in-process stand-in. Run under Xvfb with OpenGL (RUNS defaults to 7):
 //   TZ=Europe/Bucharest xvfb-run -a -s "-screen 0 1600x1000x24"
-//   build/bench/zivazivu_record_page_frame_bench [RUNS]
+//   build-bench/bench/zivazivu_record_page_frame_bench [RUNS]
 #include "demo_standin.h"
 #include "event_loop_wait.h"
 #include "five_year_record.h"

@@ -2,7 +2,7 @@
 // photo's arrival to the strip's next frame, and to its thumbnail shown,
 // against a bare QImageReader decode of the same file to the strip's size,
 // in one run, as ratios. Run under Xvfb with OpenGL:
-//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_scan_strip_frame_bench
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_scan_strip_frame_bench
 #include "core/theme/bundled_fonts.h"
 #include "event_loop_wait.h"
 #include "features/scan/scan_capture_sheet_state.h"

@@ -1,6 +1,7 @@
 // The desktop shell with every page built: the frames of a switch between
 // two kept pages (until the 260 ms fade has ended) and the resident memory.
-// Run under Xvfb: xvfb-run -s "-screen 0 1600x1000x24" build/bench/zivazivu_shell_switch_bench
+// Run under Xvfb:
+//   xvfb-run -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_shell_switch_bench
 #include "event_loop_wait.h"
 #include "resident_memory.h"
 

@@ -2,7 +2,7 @@
 // 12-megapixel photos each, against the same notes without photos: the
 // thumbnails are decoded at their shown size, so the ratio stays small.
 // Run under Xvfb: xvfb-run -s "-screen 0 1600x1000x24"
-// build/bench/zivazivu_symptom_photos_rss_bench
+// build-bench/bench/zivazivu_symptom_photos_rss_bench
 #include "event_loop_wait.h"
 #include "ready_images.h"
 #include "resident_memory.h"

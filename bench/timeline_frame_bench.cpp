@@ -1,7 +1,7 @@
 // The symptom timeline's frames while its 16-week window moves back and
 // forth, with 150 symptom rows and 40 medications against the same window
 // with the grid alone, in one run, as a ratio. Run under Xvfb with OpenGL:
-//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_timeline_frame_bench
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_timeline_frame_bench
 #include "core/theme/bundled_fonts.h"
 #include "features/calendar/symptom_timeline_state.h"
 #include "frame_times.h"

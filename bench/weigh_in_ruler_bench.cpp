@@ -2,7 +2,7 @@
 // child's, 4.4 to 550 lb: 5,456 steps, 43,648 px), against a bare Flickable
 // flung across content of the same size, in one run, as a ratio. Run under
 // Xvfb with OpenGL:
-//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_weigh_in_ruler_bench
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_weigh_in_ruler_bench
 #include "event_loop_wait.h"
 #include "frame_stats.h"
 

@@ -1,7 +1,7 @@
 // The wellbeing check-in's 320 ms opening over a page of cards: frame times
 // with the backdrop blurred, against the same opening with nothing to blur,
 // in one run, as a ratio. Run under Xvfb with OpenGL:
-//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/zivazivu_wellbeing_overlay_bench
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_wellbeing_overlay_bench
 #include "demo_standin.h"
 #include "event_loop_wait.h"
 #include "frame_stats.h"

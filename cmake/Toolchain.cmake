@@ -49,10 +49,10 @@ add_link_options(-Wl,--compress-debug-sections=zlib)
 # outgrows the disk of a machine that also holds a developer's build. Their
 # debug information is dropped after the link, their symbols kept for
 # profilers and backtraces; kept whole under the sanitizers, whose reports
-# name source lines, or when asked for.
+# name source lines, or when asked for. The Check build makes none to drop.
 option(ZIVAZIVU_DEBUG_INFO_IN_TESTS "Keep the debug information of test and bench programs" OFF)
 function(zivazivu_strip_debug_info target)
-  if(NOT ZIVAZIVU_SANITIZE AND NOT ZIVAZIVU_DEBUG_INFO_IN_TESTS)
+  if(NOT ZIVAZIVU_CHECK_BUILD AND NOT ZIVAZIVU_SANITIZE AND NOT ZIVAZIVU_DEBUG_INFO_IN_TESTS)
     add_custom_command(TARGET ${target} POST_BUILD
                        COMMAND ${CMAKE_OBJCOPY} --strip-debug $<TARGET_FILE:${target}>)
   endif()

@@ -32,6 +32,22 @@ function(zivazivu_use_pch target)
   target_precompile_headers(${target} REUSE_FROM zivazivu_pch)
 endfunction()
 
+# qmlcachegen through cmake/stable_qmlcachegen.py, so that a view compiles to
+# the same C++ at every run and in every checkout. It runs once a view: under
+# the system's own interpreter, since a version manager's shim on PATH takes
+# about a second to start.
+get_target_property(zivazivu_qmlcachegen Qt6::qmlcachegen LOCATION)
+find_program(ZIVAZIVU_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT ZIVAZIVU_SYSTEM_PYTHON)
+  set(ZIVAZIVU_SYSTEM_PYTHON "${Python3_EXECUTABLE}")
+endif()
+set(ZIVAZIVU_QMLCACHEGEN "${CMAKE_BINARY_DIR}/stable-qmlcachegen")
+file(CONFIGURE OUTPUT "${ZIVAZIVU_QMLCACHEGEN}" CONTENT [[#!/bin/sh
+exec "@ZIVAZIVU_SYSTEM_PYTHON@" "@CMAKE_SOURCE_DIR@/cmake/stable_qmlcachegen.py" "@zivazivu_qmlcachegen@" "$@"
+]] @ONLY)
+file(CHMOD "${ZIVAZIVU_QMLCACHEGEN}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+     GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 function(zivazivu_module name)
   cmake_parse_arguments(ARG "" "URI" "SOURCES;QML_FILES;RESOURCES;DEPENDS;IMPORTS" ${ARGN})
   set(target zivazivu_${name})
@@ -42,6 +58,7 @@ function(zivazivu_module name)
 
   if(ARG_URI)
     string(REPLACE "." "" plugin_class "${ARG_URI}Plugin")
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_EXECUTABLE "${ZIVAZIVU_QMLCACHEGEN}")
     qt_add_qml_module(${target}
       URI ${ARG_URI}
       VERSION 1.0
@@ -49,6 +66,7 @@ function(zivazivu_module name)
       QML_FILES ${ARG_QML_FILES}
       RESOURCES ${ARG_RESOURCES}
       DEPENDENCIES ${ARG_IMPORTS})
+    zivazivu_batch_views(${target})
     set_property(GLOBAL APPEND PROPERTY ZIVAZIVU_QML_PLUGINS ${plugin_class})
     set_property(GLOBAL APPEND PROPERTY ZIVAZIVU_QML_PLUGIN_TARGETS ${target}plugin)
     string(REPLACE "." "/" uri_path "${ARG_URI}")

@@ -4,6 +4,7 @@
 # tests run on a private X server with software OpenGL (tests/support/xvfb-exec),
 # the others on the offscreen platform.
 include(GoogleTest)
+include(${CMAKE_SOURCE_DIR}/cmake/ZivazivuFixtures.cmake)
 
 function(zivazivu_test_executable name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
@@ -18,7 +19,8 @@ function(zivazivu_test_executable name)
     "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config"
     "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/test-runtime"
     "ZIVAZIVU_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots"
-    "ZIVAZIVU_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    "ZIVAZIVU_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    "ZIVAZIVU_FIXTURES_DIR=${ZIVAZIVU_FIXTURES_DIR}")
   if(ARG_GUI)
     list(APPEND launcher "${CMAKE_SOURCE_DIR}/tests/support/xvfb-exec")
   endif()

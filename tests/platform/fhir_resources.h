@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/platform/platform_reads.h"
+#include "support/fixtures_dir.h"
 #include "support/scoped_time_zone.h"
 
 #include <boost/json.hpp>
@@ -42,7 +43,7 @@ inline FhirResources of(const boost::json::object& bundle, const char* type) {
 
 // A published file of the shared fixtures' fhir folder.
 inline boost::json::object fixture(const char* name) {
-    QFile file(QStringLiteral(ZIVAZIVU_FIXTURES_DIR "/fhir/") + QLatin1String(name));
+    QFile file(fixturePath(QStringLiteral("fhir/") + QLatin1String(name)));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(std::string("missing fixture ") + name);
     const QByteArray bytes = file.readAll();

@@ -290,7 +290,7 @@ TEST_F(StandinPlatformTest, TheParentsSearchesCarryThePublishedSearchsetsEntries
 TEST(StandinPlatformSeed, KeepsTheSharedSearchsetsResources) {
     const QDir seed(
         QDir(qEnvironmentVariable("ZIVAZIVU_SOURCE_DIR")).filePath(u"tools/standin/seed/fhir"_s));
-    const QDir shared(QStringLiteral(ZIVAZIVU_FIXTURES_DIR "/fhir/r4/searchset"));
+    const QDir shared(zivazivu::testing::fixturePath(u"fhir/r4/searchset"));
     const QStringList names = shared.entryList({u"searchset-*.json"_s}, QDir::Files);
     ASSERT_FALSE(names.isEmpty());
     const auto resources = [](const QString& path) {

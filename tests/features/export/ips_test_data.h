@@ -2,6 +2,8 @@
 // as JSON text.
 #pragma once
 
+#include "support/fixtures_dir.h"
+
 #include <boost/json.hpp>
 
 #include <QFile>
@@ -16,7 +18,7 @@ inline boost::json::object jsonObject(std::string_view text) {
 }
 
 inline QString ipsFixturePath(const char* name) {
-    return QStringLiteral(ZIVAZIVU_FIXTURES_DIR "/fhir/ips/") + QLatin1StringView(name);
+    return fixturePath(QStringLiteral("fhir/ips/") + QLatin1StringView(name));
 }
 
 inline boost::json::object ipsFixture(const char* name) {
