@@ -34,6 +34,10 @@ if(ZIVAZIVU_SANITIZE)
   endif()
   add_link_options(-fsanitize=${ZIVAZIVU_SANITIZE})
 endif()
+# rcc stamps every resource with its file's modification time, which differs
+# between two checkouts, so that no resource of the second came from the
+# cache; one fixed stamp gives the same sources the same file.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1")
 # Qt's generated sources spell their includes with absolute paths; mapping
 # them keeps debug info and ccache keys free of the checkout's location.
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
