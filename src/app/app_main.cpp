@@ -126,20 +126,7 @@ QCoro::Task<void> startUp(QQmlEngine& engine, QPointer<QQuickItem> holder,
 
 } // namespace
 
-QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger& messenger) {
-    loadBundledFonts();
-    // The modules' files live under qrc:/<URI path>/, so that one module's
-    // files find another's by its URI.
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    installSymptomPhotoImages(engine);
-    installDocumentImages(engine);
-    NativeAppearance::install(&messenger);
-    PlatformReads::install();
-    installPlatformDirectory();
-    Dictation::setFactory([] {
-        return std::make_unique<DictationController>(std::make_unique<MicrophoneRecorder>(),
-                                                     &AiChatApi::transcribe);
-    });
+void registerShellPages() {
     registerCalendarPages();
     registerConditionsPages();
     registerConnectionsPages();
@@ -160,6 +147,23 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     registerMedicalHistoryPages();
     registerDocumentsPages();
     registerReportsPages();
+}
+
+QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger& messenger) {
+    loadBundledFonts();
+    // The modules' files live under qrc:/<URI path>/, so that one module's
+    // files find another's by its URI.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    installSymptomPhotoImages(engine);
+    installDocumentImages(engine);
+    NativeAppearance::install(&messenger);
+    PlatformReads::install();
+    installPlatformDirectory();
+    Dictation::setFactory([] {
+        return std::make_unique<DictationController>(std::make_unique<MicrophoneRecorder>(),
+                                                     &AiChatApi::transcribe);
+    });
+    registerShellPages();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

@@ -15,4 +15,7 @@ class MethodMessenger;
 // (the reason is logged).
 QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger& messenger);
 
+// Gives the shell the pages of every feature (appMain does it first).
+void registerShellPages();
+
 } // namespace zivazivu

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Zivazivu.Features.Calendar
 import Zivazivu.L10n
 import Zivazivu.Theme
@@ -37,14 +38,15 @@ PressScale {
             width: parent.width - 24
             spacing: 6
 
-            Row {
+            // A layout, not a Row: mirrored, a Row would size the spacer from
+            // its own place and never settle.
+            RowLayout {
                 width: parent.width
                 spacing: 6
 
                 Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: badgeRow.implicitWidth + 10
-                    height: badgeRow.implicitHeight + 4
+                    implicitWidth: badgeRow.implicitWidth + 10
+                    implicitHeight: badgeRow.implicitHeight + 4
                     radius: 4
                     color: MTokens.at(root.colors.accent, 0.2)
 
@@ -72,22 +74,18 @@ PressScale {
                 }
 
                 OwnerChip {
-                    anchors.verticalCenter: parent.verticalCenter
                     owner: root.entry.owner
                 }
 
                 Item {
-                    width: Math.max(0, parent.width - x - (confirmed.visible ? confirmed.width + 6 : 0) - more.width - 6)
-                    height: 1
+                    Layout.fillWidth: true
+                    implicitHeight: 1
                 }
 
                 Rectangle {
-                    id: confirmed
-
-                    anchors.verticalCenter: parent.verticalCenter
                     visible: root.entry.confirmed
-                    width: confirmedRow.implicitWidth + 10
-                    height: confirmedRow.implicitHeight + 4
+                    implicitWidth: confirmedRow.implicitWidth + 10
+                    implicitHeight: confirmedRow.implicitHeight + 4
                     radius: 4
                     color: root.entry.confirmedFill
 
@@ -115,11 +113,8 @@ PressScale {
                 }
 
                 GlyphButton {
-                    id: more
-
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 32
-                    height: 32
+                    Layout.preferredWidth: 32
+                    Layout.preferredHeight: 32
                     flat: true
                     glyph: Glyphs.ellipsisVertical
                     Accessible.name: L10n.t.acsMaiMulte

@@ -27,7 +27,7 @@ Item {
 
     function askDelete(view: var): void {
         root.deleting = view;
-        confirm.open();
+        confirm.made().ask(L10n.t.ctsStergiP1(view.name), L10n.t.ctsDispareDinAgendaFamilieiSi);
     }
 
     Component.onCompleted: firstLoad.start()
@@ -52,33 +52,16 @@ Item {
         CareContactSheet {}
     }
 
-    Dialog {
+    OnDemandPopup {
         id: confirm
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        title: L10n.t.ctsStergiP1(root.deleting ? root.deleting.name : "")
-        onAccepted: team.remove(root.deleting.id)
-
-        Label {
-            width: Math.min(420, root.width - 80)
-            text: L10n.t.ctsDispareDinAgendaFamilieiSi
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-        }
-
-        footer: DialogButtonBox {
-            AppButton {
-                text: L10n.t.cancel
-                onClicked: confirm.reject()
-            }
-
-            AppButton {
-                text: L10n.t.delete
-                highlighted: true
-                danger: true
-                onClicked: confirm.accept()
+        parentItem: root
+        popup: KitConfirmDialog {
+            confirmLabel: L10n.t.delete
+            destructive: true
+            onDecided: confirmed => {
+                if (confirmed)
+                    team.remove(root.deleting.id);
             }
         }
     }

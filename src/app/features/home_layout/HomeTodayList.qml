@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Zivazivu.Features.HomeLayout
 import Zivazivu.L10n
 import Zivazivu.Theme
@@ -103,6 +104,7 @@ Rectangle {
         }
     }
 
+    objectName: "homeTodayList"
     implicitHeight: column.implicitHeight + 32
     radius: 22
     color: MTokens.dark ? HomePalette.todayDark : HomePalette.todayLight
@@ -115,7 +117,9 @@ Rectangle {
         width: parent.width - 32
         spacing: 8
 
-        Row {
+        // A layout, not a Row: a mirrored Row places the spacer from its own
+        // width, which it computed from its place, and never settles.
+        RowLayout {
             width: parent.width
             spacing: 8
 
@@ -128,8 +132,8 @@ Rectangle {
 
             Rectangle {
                 visible: root.view.rows.length > 0
-                width: badge.implicitWidth + 12
-                height: 20
+                implicitWidth: badge.implicitWidth + 12
+                implicitHeight: 20
                 radius: 10
                 color: MTokens.at(HomePalette.link, 0.15)
 
@@ -145,8 +149,8 @@ Rectangle {
             }
 
             Item {
-                width: parent.width - x - calendarLink.width
-                height: 1
+                Layout.fillWidth: true
+                implicitHeight: 1
             }
 
             Button {
