@@ -32,6 +32,14 @@ namespace {
 const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Nutrition"}, R"(
     NutritionScreen { anchors.fill: parent })");
 
+// The screen on the stack it pushes its meal page onto.
+const QByteArray kScreenOnStack =
+    zivazivu::testing::mirroredScene({"QtQuick.Controls", "Zivazivu.Features.Nutrition"}, R"(
+    StackView {
+        anchors.fill: parent
+        initialItem: NutritionScreen {}
+    })");
+
 // The page as the screen opens it: on a stack, given a photo, the targets and
 // the kcal eaten today.
 const QByteArray kPage =
@@ -130,6 +138,25 @@ TEST_F(NutritionWindow, TheDayTheWeekAndTheMeals) {
     shoot("nutrition_screen");
     scene.setDark(true);
     shoot("nutrition_screen_dark");
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// The screen's meal page is built by the stack, outside the screen's bound
+// components; the meal saved there is among the screen's meals once back.
+TEST_F(NutritionWindow, APickedPlateOpensTheMealPageWhoseSavedMealTheScreenShows) {
+    CurrentLocale::set(QLocale(u"en"_s));
+    ASSERT_NO_FATAL_FAILURE(scene.open(kScreenOnStack, {1280, 1100}));
+    auto* state = scene.root()->findChild<NutritionScreenState*>();
+    ASSERT_TRUE(state);
+    ASSERT_TRUE(settled([&] { return !state->loading() && !state->meals().isEmpty(); }));
+    const qsizetype meals = state->meals().size();
+    QObject* screen = state->parent();
+    const QVariant picked = QVariant::fromValue(
+        PickedPayload{plate("vegetable_soup.jpg"), u"supa.jpg"_s, u"image/jpeg"_s});
+    ASSERT_TRUE(QMetaObject::invokeMethod(screen, "openMealPage", Q_ARG(QVariant, picked)));
+    ASSERT_TRUE(reached(MealPhotoPageState::Result)) << scene.warnings();
+    page()->save();
+    ASSERT_TRUE(settled([&] { return page() == nullptr && state->meals().size() == meals + 1; }));
     EXPECT_EQ(scene.warnings(), "");
 }
 

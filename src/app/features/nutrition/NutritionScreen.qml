@@ -14,11 +14,6 @@ import Zivazivu.Widgets
 Item {
     id: root
 
-    // What the meal photo page is opened with, kept from the moment of the
-    // photo.
-    property var pickedPhoto: null
-    property var pickedTargets: ({})
-    property real pickedEaten: 0
     property var handedPhoto: null
     // The state's maps, read member by member below.
     readonly property var today: nutrition.today
@@ -26,10 +21,10 @@ Item {
     readonly property var targets: nutrition.targets
 
     function openMealPage(photo: var): void {
-        root.pickedPhoto = photo;
-        root.pickedTargets = root.targets;
-        root.pickedEaten = root.today.eatenKcal ?? 0;
-        PageStack.pushHosted(root, L10n.t.hdNutritionTitle, mealPage, true);
+        pages.photo = photo;
+        pages.targets = root.targets;
+        pages.eatenTodayKcal = root.today.eatenKcal ?? 0;
+        PageStack.pushHosted(root, L10n.t.hdNutritionTitle, pages.mealPage, true);
     }
 
     // A photo handed on by the scan's "Food" waits for today's energy and
@@ -59,18 +54,10 @@ Item {
         }
     }
 
-    Component {
-        id: mealPage
+    NutritionHostedPages {
+        id: pages
 
-        MealPhotoPage {
-            photo: root.pickedPhoto
-            targets: root.pickedTargets
-            eatenTodayKcal: root.pickedEaten
-            onClosed: saved => {
-                if (saved)
-                    nutrition.load();
-            }
-        }
+        onMealSaved: nutrition.load()
     }
 
     OnDemandPopup {
