@@ -207,7 +207,8 @@ TEST_F(SymptomsPageStateTest, ADeleteDuringAReloadRemovesTheNoteByIdNotByPositio
     EXPECT_EQ(historyIds(), (QList<qint64>{52, 50}));
 }
 
-TEST_F(SymptomsPageStateTest, AFailedLoadShowsTheErrorStateAndAnEmptyHistory) {
+// A history that did not load is no history without notes: no counts.
+TEST_F(SymptomsPageStateTest, AFailedLoadShowsTheErrorStateAndNoFigures) {
     state.setServices({
         []() -> QCoro::Task<std::vector<SymptomEntry>> {
             throw HttpFailure(HttpFailure::Kind::ConnectionError, u"refused"_s);
@@ -223,7 +224,7 @@ TEST_F(SymptomsPageStateTest, AFailedLoadShowsTheErrorStateAndAnEmptyHistory) {
     EXPECT_EQ(state.historyState(), SymptomsPageState::History::Failed);
     EXPECT_EQ(state.loadError(), u"no connection to the server"_s);
     EXPECT_TRUE(state.history().isEmpty());
-    EXPECT_EQ(state.stats().value(u"weekCount"_s).toInt(), 0);
+    EXPECT_EQ(state.stats(), (QVariantMap{{u"failed"_s, true}}));
 }
 
 } // namespace

@@ -197,13 +197,10 @@ Item {
                 }
             }
 
-            KitEmptyState {
+            KitFailedState {
                 width: parent.width
                 visible: page.historyState === SymptomsPageState.Failed
-                icon: Glyphs.cloudOff
                 message: L10n.t.spNuSAPututIncarca(page.loadError)
-                actionLabel: L10n.t.tryAgain
-                actionable: true
                 onAction: page.load()
             }
 

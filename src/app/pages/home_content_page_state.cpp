@@ -182,12 +182,31 @@ QVariantList HomeContentPageState::stats(bool compact) const {
         data.documentCount = int(m_documents->size());
     data.pdfCount = m_pdfCount;
     data.photoCount = m_photoCount;
-    data.profileLoaded = m_profileLoaded;
-    if (m_profile && m_profile->dataNasterii) {
-        const QDate birth = QDate::fromString(m_profile->dataNasterii->left(10), Qt::ISODate);
-        if (birth.isValid())
-            data.birthDate = birth;
+    const std::optional<PatientProfile>& shown = ActiveProfileState::instance().active();
+    if (shown && !shown->isPrimary) {
+        // The personal profile is the account holder's: another person's
+        // age comes with the people.
+        data.accountHolder = false;
+        data.profileLoaded = true;
+        if (shown->birthDate)
+            data.birthDate = shown->birthDate->date();
+    } else {
+        data.profileLoaded = m_profileLoaded;
+        if (m_profile && m_profile->dataNasterii) {
+            const QDate birth = QDate::fromString(m_profile->dataNasterii->left(10), Qt::ISODate);
+            if (birth.isValid())
+                data.birthDate = birth;
+        }
     }
+    for (const auto& [load, art] :
+         {std::pair{kSymptoms, StatArt::symptoms}, std::pair{kVitals, StatArt::pressure},
+          std::pair{kBmi, StatArt::weight}, std::pair{kDocuments, StatArt::files},
+          std::pair{kConversations, StatArt::chat}}) {
+        if (m_failed[load])
+            data.failed.insert(art);
+    }
+    if (data.accountHolder && m_failed[kProfile])
+        data.failed.insert(StatArt::age);
     QVariantList cards;
     for (const HomeStatCard& card : buildHomeStatCards(*T(), data, compact, Clock::instance().now(),
                                                        LocaleFormat::current().tag()))
@@ -453,20 +472,24 @@ void HomeContentPageState::applyLayout(HomeLayout layout) {
     Q_EMIT layoutLoadEnded();
 }
 
-// A list load: its latest call alone writes; a failure writes an empty list.
+// A list load: its latest call alone writes; a failure writes an empty list
+// and is kept, for the views that must not read it as nothing there.
 template <class T>
 QCoro::Task<void> HomeContentPageState::loadList(Load load, quint64 call,
                                                  std::optional<T> HomeContentPageState::*field,
                                                  std::function<QCoro::Task<T>()> service) {
     QPointer<HomeContentPageState> self(this);
     T value;
+    bool failed = false;
     try {
         value = co_await service();
     } catch (...) {
         value = T();
+        failed = true;
     }
     if (!self || !latest(load, call))
         co_return;
+    m_failed[load] = failed;
     this->*field = std::move(value);
     updated(viewsOf(load));
 }
@@ -495,6 +518,7 @@ QCoro::Task<void> HomeContentPageState::loadDocuments(quint64 call) {
     }
     if (!self || !latest(kDocuments, call))
         co_return;
+    m_failed[kDocuments] = !value;
     if (!value) {
         m_documents.emplace();
         updated(viewsOf(kDocuments));
@@ -520,13 +544,16 @@ QCoro::Task<void> HomeContentPageState::loadBreakdown(quint64 call,
 QCoro::Task<void> HomeContentPageState::loadProfile(quint64 call) {
     QPointer<HomeContentPageState> self(this);
     std::optional<zivazivu::Profile> value;
+    bool failed = false;
     try {
         value = co_await m_services.profile();
     } catch (...) {
         value.reset();
+        failed = true;
     }
     if (!self || !latest(kProfile, call))
         co_return;
+    m_failed[kProfile] = failed;
     m_profile = std::move(value);
     m_profileLoaded = true;
     updated(viewsOf(kProfile));

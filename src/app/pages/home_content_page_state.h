@@ -26,6 +26,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -228,6 +229,8 @@ private:
 
     Services m_services;
     std::array<quint64, kLoadCount> m_calls{};
+    // The loads whose latest call failed.
+    std::bitset<kLoadCount> m_failed;
     double m_width = 0;
     HomeLayout m_layout;
     HomeArrangement m_arrangement;

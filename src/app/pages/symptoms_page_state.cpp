@@ -145,6 +145,9 @@ QVariantList SymptomsPageState::history() const {
 QVariantMap SymptomsPageState::stats() const {
     if (!m_history)
         return {};
+    // Counts of a history that did not load would read as none noted.
+    if (!m_loadError.isEmpty())
+        return {{QStringLiteral("failed"), true}};
     const QDateTime now = Clock::instance().now();
     return symptomStatsView(*T(), SymptomStats::of(*m_history, now), now);
 }

@@ -83,6 +83,7 @@ public:
     History historyState() const;
     QString loadError() const { return m_loadError; }
     QVariantList history() const;
+    // Empty while the history loads; {failed: true} when it did not load.
     QVariantMap stats() const;
 
     Q_INVOKABLE void load();

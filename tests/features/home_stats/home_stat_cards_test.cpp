@@ -34,6 +34,19 @@ TEST_F(HomeStatCards, AllSourcesAbsentGiveSixLoadingCardsInOrder) {
     EXPECT_EQ(statArtAsset(StatArt::chat), u"assets/images/stats/chat.webp");
 }
 
+// A list that failed arrives empty: its card says it failed, never "none".
+TEST_F(HomeStatCards, AFailedSourceSaysSoInPlaceOfItsEmptyText) {
+    HomeStatsData data;
+    data.symptoms.emplace();
+    data.weighIns.emplace();
+    data.failed = {StatArt::symptoms};
+    const std::vector<HomeStatCard> cards = build(data);
+    EXPECT_EQ(cards[0].emptyText, u"Could not load");
+    EXPECT_FALSE(cards[0].value);
+    EXPECT_EQ(cards[0].route, u"/symptoms");
+    EXPECT_EQ(cards[2].emptyText, u"No weigh-in") << "a list that loaded empty";
+}
+
 TEST_F(HomeStatCards, OldSymptomsCountNothingButNameTheLatest) {
     HomeStatsData data;
     SymptomEntry older;

@@ -99,8 +99,15 @@ Item {
 
             EmptyConditions {
                 width: parent.width
-                visible: list.loaded && list.ongoing.length === 0 && list.ended.length === 0
+                visible: list.loaded && list.error === "" && list.ongoing.length === 0 && list.ended.length === 0
                 onAdd: root.add()
+            }
+
+            KitFailedState {
+                width: parent.width
+                visible: list.error !== "" && list.ongoing.length === 0 && list.ended.length === 0
+                message: list.error
+                onAction: list.load()
             }
 
             Text {

@@ -10,6 +10,7 @@ MCard {
 
     signal add
 
+    objectName: "emptyConditions"
     implicitHeight: column.implicitHeight + 40
     padding: 20
 

@@ -133,7 +133,8 @@ HomeStatCard filesCard(const AppLocalizations& t, const HomeStatsData& data, boo
 
 HomeStatCard ageCard(const AppLocalizations& t, const HomeStatsData& data, bool compact,
                      const QDateTime& now) {
-    HomeStatCard card = base(StatArt::age, t.hsbVarsta(), u"/profile"_qs, compact);
+    HomeStatCard card =
+        base(StatArt::age, t.hsbVarsta(), data.accountHolder ? u"/profile"_qs : QString(), compact);
     if (!holdsValue(card, !data.profileLoaded, !data.birthDate, t.hsbDataNasteriiLipseste()))
         return card;
     const AgeBreakdown age = ageBreakdown(*data.birthDate, now.toLocalTime().date());
@@ -190,9 +191,17 @@ QString statArtAsset(StatArt art) {
 std::vector<HomeStatCard> buildHomeStatCards(const AppLocalizations& t, const HomeStatsData& data,
                                              bool compact, const QDateTime& now,
                                              const QString& localeTag) {
-    return {symptomsCard(t, data, compact, now), pressureCard(t, data, compact, now),
-            weightCard(t, data, compact, now),   filesCard(t, data, compact),
-            ageCard(t, data, compact, now),      chatCard(t, data, compact, now, localeTag)};
+    std::vector<HomeStatCard> cards{
+        symptomsCard(t, data, compact, now), pressureCard(t, data, compact, now),
+        weightCard(t, data, compact, now),   filesCard(t, data, compact),
+        ageCard(t, data, compact, now),      chatCard(t, data, compact, now, localeTag)};
+    for (HomeStatCard& card : cards) {
+        if (data.failed.contains(card.art)) {
+            card = base(card.art, card.label, card.route, compact);
+            card.emptyText = t.recLoadError();
+        }
+    }
+    return cards;
 }
 
 QVariantMap homeStatCardView(const HomeStatCard& card) {

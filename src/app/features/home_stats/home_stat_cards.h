@@ -1,5 +1,5 @@
 // The six cards of the home stats band, built from the lists the home page
-// loaded: absent while loading, empty after a failed load.
+// loaded: loading while a list is absent, and saying so when it failed.
 #pragma once
 
 #include "ai/chat/chat_api.h"
@@ -13,11 +13,14 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace zivazivu {
 
 class AppLocalizations;
+
+enum class StatArt { chat, weight, symptoms, pressure, files, age };
 
 struct HomeStatsData {
     std::optional<std::vector<SymptomEntry>> symptoms;
@@ -29,9 +32,13 @@ struct HomeStatsData {
     std::optional<int> photoCount;
     bool profileLoaded = false;
     std::optional<QDate> birthDate;
+    // The birth date is the account holder's, whose personal information
+    // the age card opens; another person's age card opens nothing.
+    bool accountHolder = true;
+    // The cards whose source did not load: they say so, and show neither a
+    // figure nor their empty text.
+    std::set<StatArt> failed;
 };
-
-enum class StatArt { chat, weight, symptoms, pressure, files, age };
 
 // "assets/images/stats/" + the art's name + ".webp".
 QString statArtAsset(StatArt art);

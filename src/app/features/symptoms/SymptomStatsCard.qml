@@ -7,21 +7,38 @@ import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // The week's count, the most frequent symptom, the month's mean intensity
-// and the last note; one loading block while the history loads.
+// and the last note; one loading block while the history loads, and no
+// figures when it did not load.
 Item {
     id: root
 
     // SymptomsPageState.stats; empty while loading.
     required property var stats
 
+    readonly property bool failed: root.stats.failed === true
     readonly property bool ready: root.stats.weekCount !== undefined
 
-    implicitHeight: root.ready ? card.implicitHeight : 260
+    implicitHeight: root.ready ? card.implicitHeight : root.failed ? failure.implicitHeight : 260
 
     KitLoadingBlock {
         anchors.fill: parent
-        visible: !root.ready
+        visible: !root.ready && !root.failed
         borderRadius: 20
+    }
+
+    MCard {
+        id: failure
+
+        visible: root.failed
+        width: root.width
+        padding: 20
+
+        KitFailedState {
+            width: parent.width
+            dense: true
+            message: L10n.t.recLoadError
+            actionable: false
+        }
     }
 
     MCard {

@@ -65,6 +65,7 @@ WeighInCard {
             PressScale {
                 id: retry
 
+                objectName: "weighInRetry"
                 visible: root.failed
                 implicitWidth: retryText.implicitWidth + 28
                 implicitHeight: retryText.implicitHeight + 18

@@ -82,6 +82,7 @@ Rectangle {
         Item { width: 1; height: 18 }
 
         SaveButton {
+            objectName: "saveButton"
             width: parent.width
             page: root.page
         }

@@ -6,7 +6,8 @@ import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // The route "/bmi": the day's weigh-in on the ruler beside the body card,
-// and the history under them.
+// and the history under them; only the history's failure when it did not
+// load.
 Rectangle {
     id: root
 
@@ -49,8 +50,12 @@ Rectangle {
                 kind: SectionKind.WeighIn
             }
 
+            // Without the history the ruler would start on a made-up weight
+            // and the body card would compute its index from it: the failed
+            // history card below says what went wrong and retries.
             EntranceFade {
                 width: parent.width
+                visible: !page.loadFailed
                 implicitHeight: top.implicitHeight
 
                 Row {

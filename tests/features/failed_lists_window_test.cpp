@@ -1,0 +1,95 @@
+// Screens whose list did not load, in real windows against the stand-in with
+// its fault switch: each says that the list failed and offers a retry, and
+// none shows the empty list, or a value made up in its place.
+#include "features/conditions/conditions_screen_state.h"
+#include "features/weighin/weigh_in_page_state.h"
+
+#include "core/network/dio_client.h"
+#include "support/scene_items.h"
+#include "support/standin_window.h"
+#include "support/sync_wait.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::findSceneItem;
+using zivazivu::testing::SceneSearch;
+using zivazivu::testing::syncWait;
+
+namespace {
+
+class FailedListsWindow : public zivazivu::testing::StandinWindow {
+protected:
+    FailedListsWindow()
+        : StandinWindow("en") {}
+    ~FailedListsWindow() override { clearFaults(); }
+
+    static void fail(const char* path, boost::json::object fault) {
+        fault["method"] = "GET";
+        fault["path"] = path;
+        syncWait(DioClient::instance().put(u"/_standin/faults"_s, boost::json::value(fault)));
+    }
+    static void clearFaults() { syncWait(DioClient::instance().delete_(u"/_standin/faults"_s)); }
+
+    void open(const char* module, const char* screen) {
+        ASSERT_NO_FATAL_FAILURE(
+            scene.open(u"import QtQuick\nimport %1\n%2 { width: 1200; height: 1000 }\n"_s
+                           .arg(QLatin1StringView(module), QLatin1StringView(screen))
+                           .toUtf8(),
+                       {1200, 1000}));
+    }
+
+    QQuickItem* shown(const QString& name) {
+        return findSceneItem(scene.view().contentItem(), name, SceneSearch::shownOnly);
+    }
+
+    // The engine's own warnings: the clients log the failures asked for.
+    QStringList qmlWarnings() const {
+        return QString::fromStdString(scene.warnings()).split(u'\n').filter(u"qrc:/"_s);
+    }
+};
+
+TEST_F(FailedListsWindow, ConditionsThatDidNotLoadAreNoEmptyRecord) {
+    for (const int status : {404, 500}) {
+        SCOPED_TRACE(status);
+        fail("/history/diseases", {{"status", status}});
+        ASSERT_NO_FATAL_FAILURE(open("Zivazivu.Features.Conditions", "ConditionsScreen"));
+        auto* list = scene.root()->findChild<ConditionsScreenState*>();
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(scene.settleUntil([&] { return list->loaded() && !list->loading(); }));
+        scene.settle();
+        ASSERT_TRUE(shown(u"kitFailedState"_s));
+        EXPECT_FALSE(shown(u"emptyConditions"_s)) << "no condition to add as if none were kept";
+
+        clearFaults();
+        QMetaObject::invokeMethod(shown(u"kitFailedState"_s), "action");
+        ASSERT_TRUE(scene.settleUntil([&] { return !list->ongoing().isEmpty(); }));
+        scene.settle();
+        EXPECT_FALSE(shown(u"kitFailedState"_s));
+    }
+    EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join(u'\n').toStdString();
+}
+
+TEST_F(FailedListsWindow, AWeighInHistoryThatDidNotLoadOffersNoMadeUpWeight) {
+    fail("/bmi", {{"body", "{\"items\": ["}});
+    ASSERT_NO_FATAL_FAILURE(open("Zivazivu.Features.WeighIn", "WeighInPage"));
+    auto* page = scene.root()->findChild<WeighInPageState*>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(scene.settleUntil([&] { return !page->loading(); }));
+    scene.settle();
+    ASSERT_TRUE(page->loadFailed());
+    EXPECT_FALSE(shown(u"saveButton"_s)) << "no weight to save that nobody weighed";
+    ASSERT_TRUE(shown(u"weighInRetry"_s));
+
+    clearFaults();
+    QMetaObject::invokeMethod(shown(u"weighInRetry"_s), "tapped");
+    ASSERT_TRUE(scene.settleUntil([&] { return !page->loading() && !page->loadFailed(); }));
+    scene.settle();
+    EXPECT_TRUE(shown(u"saveButton"_s));
+    EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join(u'\n').toStdString();
+}
+
+} // namespace
