@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace zivazivu;
 using zivazivu::testing::FakeDeployment;
@@ -150,6 +152,25 @@ TEST_F(OnboardingAgainstStandin, ANewAccountWalksEveryStep) {
                      .body.as_object()
                      .at("pending")
                      .as_bool());
+
+    // What the questions promised to keep is in the record.
+    const auto names = [](const char* path, const char* key) {
+        const boost::json::value listed =
+            syncWait(DioClient::instance().get(QString::fromLatin1(path))).body;
+        std::vector<std::string> found;
+        for (const boost::json::value& entry : listed.as_array())
+            found.emplace_back(entry.at(key).as_string());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(names("/history/diseases", "name"),
+              (std::vector<std::string>{"Asthma", "Pregnancy"}));
+    EXPECT_EQ(names("/history/allergies", "substance"), std::vector<std::string>{"Peanuts"});
+    const boost::json::value medications =
+        syncWait(DioClient::instance().get(u"/history/medications"_qs)).body;
+    ASSERT_EQ(medications.as_array().size(), 1u);
+    EXPECT_EQ(medications.at(0).at("name"), "Metformin");
+    EXPECT_EQ(medications.at(0).at("frequency"), "1x/zi");
 }
 
 // The languages the stand-in offers include those with full catalogues; the

@@ -170,6 +170,17 @@ TEST_F(AccountRoutesTest, ANewAccountTakesTheNamesOfItsProfileNotItsEmail) {
     EXPECT_EQ(people().json().at(0).at("display_name").as_string(), "Radu Walker");
 }
 
+// The token of an account registered with its names carries them: its
+// person starts under them, not under the e-mail's local part.
+TEST_F(AccountRoutesTest, ANewAccountsPersonTakesTheNameItRegisteredWith) {
+    authorization = "Bearer " + FakeDeployment::idToken(QStringLiteral("u10"),
+                                                        QStringLiteral("radu.walk1b@zivazivu.test"),
+                                                        QStringLiteral("Radu Vlăduț"))
+                                    .toUtf8();
+    const auto people = call(standin.app(), "GET", QStringLiteral("/profiles/")).json();
+    EXPECT_EQ(people.at(0).at("display_name").as_string(), "Radu Vlăduț");
+}
+
 TEST_F(AccountRoutesTest, ADeviceLoginIsApprovedOnceAndHandsItsTokenOverOnce) {
     const auto started =
         call(standin.app(), "POST", QStringLiteral("/auth/device-login"), R"({"platform":"macos"})")

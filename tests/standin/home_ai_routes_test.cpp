@@ -113,6 +113,61 @@ TEST_F(HomeAiRoutesTest, TheAnsweredQuestionStaysAnsweredAndTeachesAFact) {
               404);
 }
 
+// The week card asks the question that "today" carries: the same as the
+// assistant's card, whose answer route takes it.
+TEST_F(HomeAiRoutesTest, TodaysQuestionIsTheAssistantsAndCanBeAnswered) {
+    const value layout =
+        call(standin.app(), "GET",
+             QStringLiteral("/home/layout?today=2026-12-14&layout=2&tz_offset_min=0&lang=ro"))
+            .json();
+    const object* today = nullptr;
+    for (const value& entry : layout.at("widgets").as_array())
+        if (entry.at("id") == "today")
+            today = &entry.at("data").as_object();
+    ASSERT_NE(today, nullptr);
+    const object question = card("ai_question");
+    ASSERT_EQ(today->at("question"), question);
+    for (const auto& param : question.at("params").as_object())
+        EXPECT_FALSE(param.value().as_string().empty()) << param.key();
+    const QString path =
+        QStringLiteral("/home/ai/question/%1/answer").arg(question.at("id").as_int64());
+    EXPECT_EQ(call(standin.app(), "POST", path, R"({"answer":"gone"})").status, 200);
+}
+
+// The home's blood pressure is the vitals page's newest reading, and once
+// one was taken today the home no longer asks for it.
+TEST_F(HomeAiRoutesTest, TheHomesBloodPressureIsTheNewestReadingOfTheRecord) {
+    const QString layoutPath =
+        QStringLiteral("/home/layout?today=2026-12-14&layout=2&tz_offset_min=0&lang=ro");
+    const auto entry = [&](const char* id) {
+        const value layout = call(standin.app(), "GET", layoutPath).json();
+        for (const value& widget : layout.at("widgets").as_array())
+            if (widget.at("id") == id)
+                return widget.at("data").as_object();
+        ADD_FAILURE() << "no entry " << id;
+        return object{};
+    };
+    ASSERT_EQ(call(standin.app(), "POST", QStringLiteral("/vitals/"),
+                   R"({"bp_sys": 131, "bp_dia": 84, "pulse": 70})")
+                  .status,
+              201);
+    const value vitals = call(standin.app(), "GET", QStringLiteral("/vitals/")).json();
+    const object* newest = nullptr;
+    for (const value& reading : vitals.as_array())
+        if (reading.at("bp_sys").is_number() &&
+            (!newest ||
+             reading.at("measured_at").as_string() > newest->at("measured_at").as_string()))
+            newest = &reading.as_object();
+    ASSERT_NE(newest, nullptr);
+
+    const object measure = entry("condition").at("measure").as_object();
+    EXPECT_EQ(measure.at("last").at("value"), newest->at("bp_sys"));
+    EXPECT_EQ(measure.at("last").at("extra"), newest->at("bp_dia"));
+    EXPECT_EQ(measure.at("last").at("at"), newest->at("measured_at"));
+    EXPECT_EQ(measure.at("week").as_array().size(), 7u);
+    EXPECT_FALSE(entry("today").contains("measure_due")) << "today's reading was taken";
+}
+
 TEST_F(HomeAiRoutesTest, TheLearnedCardMarksOnlyTheLatestFactNew) {
     const object learned = card("ai_learned");
     const array& facts = learned.at("facts").as_array();

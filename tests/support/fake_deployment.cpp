@@ -42,9 +42,11 @@ FakeDeployment::~FakeDeployment() {
     DeploymentSettings::setInstance(DeploymentSettings::read(QProcessEnvironment()));
 }
 
-QString FakeDeployment::idToken(const QString& uid, const QString& email) {
-    const boost::json::object payload{
+QString FakeDeployment::idToken(const QString& uid, const QString& email, const QString& name) {
+    boost::json::object payload{
         {"user_id", uid.toStdString()}, {"sub", uid.toStdString()}, {"email", email.toStdString()}};
+    if (!name.isEmpty())
+        payload["name"] = name.toStdString();
     return QString::fromLatin1(base64Url(R"({"alg":"none","typ":"JWT"})") + '.' +
                                base64Url(boost::json::serialize(payload)) + '.');
 }

@@ -17,7 +17,7 @@ public:
     ~FakeDeployment();
 
     // An unsigned identity token like the emulator's.
-    static QString idToken(const QString& uid, const QString& email);
+    static QString idToken(const QString& uid, const QString& email, const QString& name = {});
     // A REST session for the user, as a password sign-in leaves it.
     void signInRest(const QString& uid, const QString& email);
     // The provider's session for the user, as a restart restores it.

@@ -31,7 +31,7 @@ std::optional<Caller> callerOf(const http::Request& request) {
         const boost::json::value* value = payload->if_contains(key);
         return value && value->is_string() ? fromJson(value->as_string()) : QString();
     };
-    Caller caller{text("user_id"), text("email").toLower()};
+    Caller caller{text("user_id"), text("email").toLower(), text("name").trimmed()};
     if (caller.uid.isEmpty())
         caller.uid = text("sub");
     if (caller.uid.isEmpty())

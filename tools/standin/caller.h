@@ -15,6 +15,7 @@ namespace zivazivu::standin {
 struct Caller {
     QString uid;   // "user_id", else "sub"
     QString email; // lower-cased; empty when the token has none
+    QString name;  // the account's display name ("name"); may be empty
     // When the caller signed in ("auth_time", seconds since the epoch).
     std::optional<qint64> authTime = std::nullopt;
 };

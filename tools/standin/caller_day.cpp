@@ -14,13 +14,21 @@ qint64 callerOffsetMinutes(const http::Request& request, const QDateTime& now) {
     return given ? minutes : now.toLocalTime().offsetFromUtc() / 60;
 }
 
+QDate callerDate(const boost::json::value& at, qint64 offsetMinutes) {
+    if (!at.is_string())
+        return {};
+    QDateTime time = QDateTime::fromString(fromJson(at.as_string()).left(19), Qt::ISODate);
+    time.setTimeZone(QTimeZone::utc());
+    return time.isValid() ? time.addSecs(offsetMinutes * 60).date() : QDate();
+}
+
+QDate callerToday(qint64 offsetMinutes, const QDateTime& now) {
+    return now.toUTC().addSecs(offsetMinutes * 60).date();
+}
+
 bool isToday(const boost::json::value& takenAt, qint64 offsetMinutes, const QDateTime& now) {
-    if (!takenAt.is_string())
-        return false;
-    QDateTime taken = QDateTime::fromString(fromJson(takenAt.as_string()).left(19), Qt::ISODate);
-    taken.setTimeZone(QTimeZone::utc());
-    return taken.addSecs(offsetMinutes * 60).date() ==
-           now.toUTC().addSecs(offsetMinutes * 60).date();
+    const QDate day = callerDate(takenAt, offsetMinutes);
+    return day.isValid() && day == callerToday(offsetMinutes, now);
 }
 
 } // namespace zivazivu::standin

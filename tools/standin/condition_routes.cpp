@@ -54,13 +54,7 @@ public:
         : m_records(records) {}
 
     array& list(qint64 person, std::string_view name) {
-        value& lists = m_records.store()["record"].as_object()[std::to_string(person)];
-        if (!lists.is_object())
-            lists = object{};
-        value& list = lists.as_object()[name];
-        if (!list.is_array())
-            list = array{};
-        return list.as_array();
+        return recordList(m_records.store(), person, name);
     }
 
     array& items(qint64 person, const LinkType& link) {

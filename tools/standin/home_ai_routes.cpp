@@ -1,6 +1,7 @@
 #include "standin/home_ai_routes.h"
 
 #include "standin/json_io.h"
+#include "standin/person_scope.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -15,14 +16,6 @@ using boost::json::object;
 using boost::json::value;
 
 constexpr qint64 kLinkIdBase = 100000;
-
-array& recordList(PersonRecords& records, qint64 personId, std::string_view name) {
-    value& lists = records.store()["record"].as_object()[std::to_string(personId)];
-    value& list = objectAt(lists)[name];
-    if (!list.is_array())
-        list = array();
-    return list.as_array();
-}
 
 // What the person answered and decided, kept beside the assistant's data.
 object& homeOf(PersonRecords& records, qint64 personId) {
@@ -67,7 +60,7 @@ QString folded(const QString& text) {
 
 const object* latestSymptom(PersonRecords& records, qint64 personId) {
     const object* latest = nullptr;
-    for (const value& item : recordList(records, personId, "symptoms")) {
+    for (const value& item : recordList(records.store(), personId, "symptoms")) {
         const object& symptom = item.as_object();
         if (!latest || timeOf(symptom) > timeOf(*latest))
             latest = &symptom;
@@ -81,7 +74,7 @@ object questionOf(PersonRecords& records, qint64 personId) {
         return {};
     const QString name = textOf(*symptom, "name").simplified();
     object question;
-    for (const value& item : recordList(records, personId, "medications")) {
+    for (const value& item : recordList(records.store(), personId, "medications")) {
         const object& medication = item.as_object();
         if (textOf(medication, "status") == u"stopped")
             continue;
@@ -135,7 +128,7 @@ std::vector<Candidate> candidates(PersonRecords& records, qint64 personId) {
                    {"documents", "document", "title"}};
     const object& decided = homeOf(records, personId).at("decided").as_object();
     std::vector<Candidate> found;
-    for (const value& item : recordList(records, personId, "diseases")) {
+    for (const value& item : recordList(records.store(), personId, "diseases")) {
         const object& condition = item.as_object();
         const QString name = textOf(condition, "name").simplified();
         const QString whole = folded(name);
@@ -145,7 +138,7 @@ std::vector<Candidate> candidates(PersonRecords& records, qint64 personId) {
                 words << word;
         }
         for (const auto& source : sources) {
-            for (const value& entry : recordList(records, personId, source.list)) {
+            for (const value& entry : recordList(records.store(), personId, source.list)) {
                 const object& e = entry.as_object();
                 const qint64 linkId = idOf(e) * kLinkIdBase + idOf(condition);
                 if (linkedTo(e, idOf(condition)) || decided.contains(std::to_string(linkId)))
@@ -194,7 +187,7 @@ void learn(PersonRecords& records, qint64 personId, object fact) {
 qint64 weekPercent(PersonRecords& records, qint64 personId) {
     const QDate today = records.now().toUTC().date();
     QSet<QDate> days;
-    for (const value& item : recordList(records, personId, "symptoms")) {
+    for (const value& item : recordList(records.store(), personId, "symptoms")) {
         const QDate day = timeOf(item.as_object()).date();
         if (day <= today && day > today.addDays(-7))
             days.insert(day);
@@ -268,7 +261,7 @@ void decide(http::Exchange& exchange, PersonRecords& records, qint64 id) {
         throw HttpError(404, {{"detail", "not_found"}});
     homeOf(records, personId)["decided"].as_object()[std::to_string(id)] = accept->as_bool();
     if (accept->as_bool()) {
-        for (value& item : recordList(records, personId, chosen->list)) {
+        for (value& item : recordList(records.store(), personId, chosen->list)) {
             object& entry = item.as_object();
             if (idOf(entry) != chosen->entityId)
                 continue;
@@ -293,7 +286,7 @@ array insightsOf(PersonRecords& records, qint64 personId) {
     QHash<QString, QString> names;
     int total = 0;
     int severe = 0;
-    for (const value& item : recordList(records, personId, "symptoms")) {
+    for (const value& item : recordList(records.store(), personId, "symptoms")) {
         const object& symptom = item.as_object();
         const QDateTime at = timeOf(symptom);
         if (at > now || at < now.addDays(-30))
@@ -360,6 +353,10 @@ array observationsOf(PersonRecords& records, qint64 personId) {
 }
 
 } // namespace
+
+object homeQuestion(PersonRecords& records, const http::Request& request) {
+    return questionOf(records, records.personOf(request));
+}
 
 boost::json::array homeAiWidgets(PersonRecords& records, const http::Request& request) {
     const qint64 personId = records.personOf(request);

@@ -19,6 +19,9 @@ namespace zivazivu::standin {
 // The layout entries "ai_question", "ai_links" and "ai_learned", each
 // {id, data}, for the request's person.
 boost::json::array homeAiWidgets(PersonRecords& records, const http::Request& request);
+// The request's person's question of the day, the one "ai_question" asks and
+// its answer route takes; empty without a symptom to ask about.
+boost::json::object homeQuestion(PersonRecords& records, const http::Request& request);
 
 void addHomeAiRoutes(Router& router, PersonRecords& records);
 

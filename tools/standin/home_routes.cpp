@@ -5,6 +5,7 @@
 #include "standin/json_io.h"
 
 #include <algorithm>
+#include <map>
 
 namespace zivazivu::standin {
 namespace {
@@ -55,6 +56,75 @@ const array* intakesOf(PersonRecords& records, const http::Request& request) {
     const value* intakes =
         record && record->is_object() ? record->as_object().if_contains("intakes") : nullptr;
     return intakes && intakes->is_array() ? &intakes->as_array() : nullptr;
+}
+
+// The "today" entry carries the question of the day that the assistant's
+// card asks, so that both show one question and its answer reaches it.
+void askTodaysQuestion(array& widgets, const object& question) {
+    for (value& widget : widgets) {
+        object& entry = widget.as_object();
+        value* data = entry.if_contains("data");
+        if (textOf(entry, "id") != u"today" || !data || !data->is_object())
+            continue;
+        if (question.empty())
+            data->as_object().erase("question");
+        else
+            data->as_object()["question"] = question;
+    }
+}
+
+bool isBloodPressure(const object& reading) {
+    const value* systolic = reading.if_contains("bp_sys");
+    const value* diastolic = reading.if_contains("bp_dia");
+    return systolic && diastolic && systolic->is_number() && diastolic->is_number();
+}
+
+// The blood pressure a card measures, and today's call to measure it,
+// follow the person's readings: the home shows the newest reading the vitals
+// page shows, and asks for none once today's was taken.
+void applyReadings(array& widgets, const array& vitals, qint64 offset, const QDateTime& now) {
+    const QDate today = callerToday(offset, now);
+    const object* newest = nullptr;
+    std::map<QDate, const object*> newestOfDay;
+    const auto newer = [](const object* a, const object& b) {
+        return !a || textOf(b, "measured_at") > textOf(*a, "measured_at");
+    };
+    for (const value& item : vitals) {
+        if (!item.is_object() || !isBloodPressure(item.as_object()))
+            continue;
+        const object& reading = item.as_object();
+        if (newer(newest, reading))
+            newest = &reading;
+        const QDate day = callerDate(reading.at("measured_at"), offset);
+        if (day.isValid() && newer(newestOfDay[day], reading))
+            newestOfDay[day] = &reading;
+    }
+    for (value& widget : widgets) {
+        object& entry = widget.as_object();
+        value* data = entry.if_contains("data");
+        if (!data || !data->is_object())
+            continue;
+        object& fields = data->as_object();
+        if (textOf(entry, "id") == u"today" && textOf(fields, "measure_due") == u"bp" &&
+            newestOfDay.contains(today))
+            fields.erase("measure_due");
+        value* measure = fields.if_contains("measure");
+        if (!measure || !measure->is_object() || textOf(measure->as_object(), "kind") != u"bp")
+            continue;
+        object& shown = measure->as_object();
+        shown["last"] = newest ? value(object{{"value", newest->at("bp_sys")},
+                                              {"extra", newest->at("bp_dia")},
+                                              {"at", newest->at("measured_at")}})
+                               : value(nullptr);
+        array week;
+        for (QDate day = today.addDays(-6); day <= today; day = day.addDays(1)) {
+            object point{{"date", toJson(day.toString(Qt::ISODate))}};
+            if (const auto found = newestOfDay.find(day); found != newestOfDay.end())
+                point["value"] = found->second->at("bp_sys");
+            week.push_back(std::move(point));
+        }
+        shown["week"] = std::move(week);
+    }
 }
 
 // A dose is taken when an intake of its medication and dose number was
@@ -131,10 +201,12 @@ object layoutOf(PersonRecords& records, const http::Request& request) {
         }
     }
     withChoices(seed.if_contains("on_request"), true, widgets);
-    if (const array* intakes = intakesOf(records, request)) {
-        const QDateTime now = records.now();
-        applyIntakes(widgets, *intakes, callerOffsetMinutes(request, now), now);
-    }
+    askTodaysQuestion(widgets, homeQuestion(records, request));
+    const QDateTime now = records.now();
+    const qint64 offset = callerOffsetMinutes(request, now);
+    if (const array* intakes = intakesOf(records, request))
+        applyIntakes(widgets, *intakes, offset, now);
+    applyReadings(widgets, records.entries("vitals", personKey(records, request)), offset, now);
     object layout{{"widgets", std::move(widgets)},
                   {"focus", seed.contains("focus") ? seed.at("focus") : value(array())},
                   {"source", seed.contains("source") ? seed.at("source") : value("rules")},

@@ -1,6 +1,8 @@
 // The first-run questionnaire of the home page: whether it is still to be
 // answered, and the answers, keyed by the caller's e-mail. The answers' goals
-// become the person's home goals, and the home preferences are the answer.
+// become the person's home goals, the conditions, allergies and medications
+// they name enter the person's record, and the home preferences are the
+// answer.
 #pragma once
 
 #include "standin/json_store.h"

@@ -31,9 +31,10 @@ boost::json::object& callerAccount(JsonStore& store, const http::Request& reques
     const std::string email = caller.email.toStdString();
     if (boost::json::value* account = family.as_object().if_contains(email))
         return account->as_object();
-    // A newly registered account starts with its own, empty record.
+    // A newly registered account starts with its own, empty record, under
+    // the name it registered with.
     const qint64 self = nextId(store);
-    const QString name = caller.email.section(u'@', 0, 0);
+    const QString name = caller.name.isEmpty() ? caller.email.section(u'@', 0, 0) : caller.name;
     store["persons"].as_object()[key(self)] = {{"id", self},
                                                {"display_name", toJson(name)},
                                                {"relation", "self"},
@@ -108,6 +109,16 @@ qint64 personHolding(JsonStore& store, const http::Request& request, qint64 id,
     if (elsewhere)
         throw HttpError(403, {{"detail", "profile_not_accessible"}});
     throw HttpError(404, {{"detail", "not_found"}});
+}
+
+boost::json::array& recordList(JsonStore& store, qint64 personId, std::string_view name) {
+    boost::json::value& lists = store["record"].as_object()[std::to_string(personId)];
+    if (!lists.is_object())
+        lists = boost::json::object{};
+    boost::json::value& list = lists.as_object()[name];
+    if (!list.is_array())
+        list = boost::json::array{};
+    return list.as_array();
 }
 
 boost::json::object* person(JsonStore& store, qint64 personId) {

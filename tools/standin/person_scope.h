@@ -43,6 +43,9 @@ void nameAccountHolder(JsonStore& store, const http::Request& request, const QSt
 bool accountHasPerson(const boost::json::object& account, qint64 personId);
 // The person's entry of "persons", null when there is none.
 boost::json::object* person(JsonStore& store, qint64 personId);
+// One list of the person's record ("medications", "diseases", …), created
+// empty.
+boost::json::array& recordList(JsonStore& store, qint64 personId, std::string_view name);
 
 // A fresh id for anything the stand-in creates.
 qint64 nextId(JsonStore& store);

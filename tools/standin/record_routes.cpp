@@ -20,19 +20,8 @@ using boost::json::array;
 using boost::json::object;
 using boost::json::value;
 
-// One list of the person's record ("medications", "symptoms", …).
-array& listOf(JsonStore& store, qint64 personId, std::string_view name) {
-    value& lists = store["record"].as_object()[std::to_string(personId)];
-    if (!lists.is_object())
-        lists = object{};
-    value& list = lists.as_object()[name];
-    if (!list.is_array())
-        list = array{};
-    return list.as_array();
-}
-
 array& scopedList(JsonStore& store, const http::Request& request, std::string_view name) {
-    return listOf(store, personScope(store, request).personId, name);
+    return recordList(store, personScope(store, request).personId, name);
 }
 
 // The list when the person has one, without making it.
@@ -48,7 +37,7 @@ array& holdingList(JsonStore& store, const http::Request& request, std::string_v
                    qint64 id) {
     const qint64 personId = personHolding(
         store, request, id, [&store, name](qint64 p) { return foundList(store, p, name); });
-    return listOf(store, personId, name);
+    return recordList(store, personId, name);
 }
 
 qint64 pathId(const PathParams& params) {
@@ -144,8 +133,8 @@ void addMedicationRoutes(Router& router, JsonStore& store, const Now& now) {
     const QString base = QStringLiteral("/history/medications");
     router.add("GET", base, [&store, now](http::Exchange& ex, const PathParams&) {
         const PersonScope scope = personScope(store, ex.request());
-        array medications = listOf(store, scope.personId, "medications");
-        const array& intakes = listOf(store, scope.personId, "intakes");
+        array medications = recordList(store, scope.personId, "medications");
+        const array& intakes = recordList(store, scope.personId, "intakes");
         const QDateTime at = now();
         const qint64 offset = callerOffsetMinutes(ex.request(), at);
         for (value& medication : medications) {
@@ -190,7 +179,7 @@ void addMedicationRoutes(Router& router, JsonStore& store, const Now& now) {
                 personHolding(store, ex.request(), pathId(params),
                               [&store](qint64 p) { return foundList(store, p, "medications"); });
             const object body = requestObject(ex.request());
-            array& intakes = listOf(store, personId, "intakes");
+            array& intakes = recordList(store, personId, "intakes");
             intakes.push_back(
                 {{"id", nextId(store)},
                  {"medication_id", pathId(params)},
