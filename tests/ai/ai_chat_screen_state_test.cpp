@@ -4,9 +4,12 @@
 #include "ai/chat/chat_session_store.h"
 #include "features/shell/quick_capture_state.h"
 #include "l10n/t.h"
+#include "state/app_notice.h"
 #include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
 #include "support/scripted_people.h"
+
+#include <QSignalSpy>
 
 namespace zivazivu::testing {
 namespace {
@@ -126,14 +129,21 @@ TEST_F(AiChatScreenStateTest, AFailedUploadKeepsTextAndFilesAndRetryUploadsAgain
     EXPECT_EQ(store.messages()[1].text, u"E o rețetă.");
 }
 
-TEST_F(AiChatScreenStateTest, AQuotaRefusalTakesTheQuestionAway) {
+// The refused question leaves the conversation as it was but stays in the
+// composer, with the refusal said and the quota read again.
+TEST_F(AiChatScreenStateTest, AQuotaRefusalKeepsTheQuestionToSendAndSaysWhy) {
     answer("POST", kStream, R"({"detail":{"code":"quota_exceeded"}})", 429);
+    answer("GET", QStringLiteral("/ai/chat/quota"), R"({"used":50,"limit":50})");
+    QSignalSpy notices(&AppNotice::instance(), &AppNotice::shown);
     type("Ce medicamente iau?");
     syncWait(state->sendNow());
     EXPECT_TRUE(store.messages().empty());
-    EXPECT_TRUE(composer().text().isEmpty());
+    EXPECT_EQ(composer().text(), u"Ce medicamente iau?");
     EXPECT_FALSE(state->hasFailedTurn());
     EXPECT_FALSE(state->sending());
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.at(0).at(0).toString(), T()->acsAiFolositToateMesajeleDin());
+    waitUntil([this] { return state->quotaExhausted(); });
 }
 
 TEST_F(AiChatScreenStateTest, AnotherRefusalOrAnErrorBecomesTheFailedTurn) {

@@ -89,11 +89,14 @@ protected:
     int entered = 0;
 };
 
-TEST_F(RegisterScreenTest, OnlyTheRequiredFieldsSendNoProfileChange) {
+// The profile keeps the names apart, for the onboarding's name step: a
+// first name of two words stays one first name.
+TEST_F(RegisterScreenTest, TheRequiredFieldsSaveTheFirstAndLastNamesApart) {
     RegisterScreenState screen(dependencies());
-    screen.submit(" Ana ", "Popescu", " nou@zivazivu.test ", "parola1", "parola1");
-    EXPECT_EQ(created, (QStringList{"nou@zivazivu.test", "Ana", "Popescu", "parola1"}));
-    EXPECT_EQ(saves, 0);
+    screen.submit(" Ana Maria ", "Pop", " nou@zivazivu.test ", "parola1", "parola1");
+    EXPECT_EQ(created, (QStringList{"nou@zivazivu.test", "Ana Maria", "Pop", "parola1"}));
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(saved, (QVariantMap{{"prenume", "Ana Maria"}, {"nume", "Pop"}}));
     EXPECT_EQ(entered, 1);
 }
 
@@ -104,7 +107,10 @@ TEST_F(RegisterScreenTest, SavesTheGenderAndBirthDateAndGoesOnWhenTheSaveFails) 
     screen.chooseBirthDate(QDate(1988, 3, 21));
     EXPECT_EQ(screen.birthDateText(), "21.03.1988");
     screen.submit("Ana", "Popescu", "nou@zivazivu.test", "parola1", "parola1");
-    EXPECT_EQ(saved, (QVariantMap{{"gen", "Feminin"}, {"data_nasterii", "1988-03-21"}}));
+    EXPECT_EQ(saved, (QVariantMap{{"prenume", "Ana"},
+                                  {"nume", "Popescu"},
+                                  {"gen", "Feminin"},
+                                  {"data_nasterii", "1988-03-21"}}));
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(screen.errorText(), "");
 }

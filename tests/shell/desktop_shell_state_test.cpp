@@ -1,5 +1,6 @@
 #include "features/shell/desktop_shell_state.h"
 #include "features/shell/shell_routes.h"
+#include "l10n/current_locale.h"
 #include "mobile/pending_add.h"
 #include "state/live_sync.h"
 
@@ -104,6 +105,20 @@ TEST_F(DesktopShell, ALiveChangeRecreatesThePageOnScreenAndDropsTheOthersButTheK
     liveChange();
     EXPECT_EQ(shell->pageList().pageKey("/documents"), "/documents#2");
     EXPECT_EQ(shell->pageList().pageKey("/chat"), "/chat#0");
+}
+
+// The pages in the background were built in the old language: they are
+// built again on their next visit, the page shown stays as it is.
+TEST_F(DesktopShell, ALanguageChangeDropsThePagesBuiltInTheOldOne) {
+    auto shell = startOn(QStringLiteral("/home"));
+    clock.advance(1200ms + 350ms * 30);
+    shell->navigate(QStringLiteral("/settings"));
+    CurrentLocale::set(QStringLiteral("de"), QStringLiteral("DE"));
+    EXPECT_EQ(shell->pageList().routes(), (QStringList{"/chat", "/settings", "/profile"}));
+    EXPECT_EQ(shell->pageList().pageKey("/settings"), "/settings#0");
+    shell->navigate(QStringLiteral("/home"));
+    EXPECT_TRUE(shell->pageList().contains(QStringLiteral("/home")));
+    CurrentLocale::set(QStringLiteral("ro"), QStringLiteral("RO"));
 }
 
 TEST_F(DesktopShell, ALiveChangeLeavesConditionsAndTheKeptPagesAsTheyAre) {

@@ -287,7 +287,7 @@ Column {
         StarterHomeCard {
             width: root.width
             entryId: root.slot.view.id
-            onOpen: root.navigate(HomeContentPageState.starterRoute(root.slot.view.id))
+            onOpen: root.navigate(root.page.starterRoute(root.slot.view.id))
         }
     }
 

@@ -120,6 +120,22 @@ TEST_F(MedicationRulesTest, TakenCountsStopAtTheDaysDosesButTheRowCountsEveryInt
     EXPECT_EQ(countDoses({}, today), (DoseCount{}));
 }
 
+// A medicine taken as needed has its chip but no dose due: a day without it
+// is complete, a day with it no more than complete.
+TEST_F(MedicationRulesTest, AMedicineTakenAsNeededCountsTowardsNoDay) {
+    const MedicationEntry twice =
+        med(R"({"id":1,"name":"Metformin","frequency":"2x/zi","today_intakes":[7,8]})");
+    const MedicationEntry asNeeded = med(
+        R"({"id":2,"name":"Sumatriptan","dose_value":50,"frequency":"La nevoie, la debutul migrenei"})");
+    const std::vector<MedicationIntakeEntry> today{intake(7, 1, 1), intake(8, 1, 2)};
+    EXPECT_EQ(countDoses({twice, asNeeded}, today), (DoseCount{.total = 2, .taken = 2}));
+    EXPECT_EQ(countDoses({asNeeded}, {intake(9, 2, 1)}), (DoseCount{}));
+    EXPECT_EQ(dosesDue(asNeeded), 1) << "its one chip, to note a dose taken";
+    const MedicationsHomeData home = MedicationsHomeData::from({twice, asNeeded});
+    EXPECT_EQ(home.total, 2);
+    EXPECT_EQ(home.taken, 2);
+}
+
 TEST_F(MedicationRulesTest, TheHomeDataShowsFourOfFiveAndCountsOwnIntakes) {
     const std::vector<MedicationEntry> all{
         med(R"({"id":1,"name":"e","today_intakes":[]})"),

@@ -84,6 +84,26 @@ TEST_F(MedicationSheetsTest, EndingSendsOnlyTheStatusAndReactivatingClearsTheEnd
     }
 }
 
+// A treatment of 30 days opens with its days left, which send nothing until
+// changed; stopped before its end, it shows no end it never reached.
+TEST_F(MedicationSheetsTest, TheDetailShowsTheDaysLeftAndAStoppedTreatmentsEnd) {
+    MedicationDetailSheetState sheet;
+    const char* course =
+        R"({"id":7,"name":"Amoxicilină","start_date":"2026-12-10","end_date":"2027-01-14"})";
+    sheet.start(med(course), {});
+    EXPECT_EQ(sheet.draft()->daysText(), u"30"_s);
+    EXPECT_FALSE(sheet.dirty());
+    EXPECT_EQ(sheet.view().value(u"period"_s).toString(), u"10 Dec – 14 Jan 2027"_s);
+    sheet.draft()->setDaysText(u"10"_s);
+    EXPECT_TRUE(sheet.dirty());
+
+    sheet.start(med(R"({"id":7,"name":"Amoxicilină","status":"stopped",
+                        "start_date":"2026-12-10","end_date":"2027-01-14"})"),
+                {});
+    EXPECT_EQ(sheet.draft()->daysText(), QString()) << "an ended treatment has no days left";
+    EXPECT_EQ(sheet.view().value(u"period"_s).toString(), u"10 Dec 2026 – Ended"_s);
+}
+
 TEST_F(MedicationSheetsTest, TheStoredColoursInAnotherCaseChangeNothing) {
     MedicationDetailSheetState sheet;
     sheet.start(med(R"({"id":7,"name":"Euthyrox","color_primary":"#2563eb",

@@ -16,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
+#include <tuple>
+#include <vector>
 
 using namespace zivazivu;
 using namespace std::chrono_literals;
@@ -29,11 +32,22 @@ namespace {
 const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Pages"}, R"(
     HomeContentPage { anchors.fill: parent })");
 
+// The page in the shell's navigation, which keeps the last route asked for.
+const QByteArray kInShell =
+    zivazivu::testing::mirroredScene({"Zivazivu.Mobile", "Zivazivu.Pages"}, R"(
+    property string asked: ""
+    DesktopNavigation {
+        anchors.fill: parent
+        onNavigationRequested: route => parent.asked = route
+        HomeContentPage { anchors.fill: parent }
+    })");
+
 // A Thursday afternoon in Bucharest (the tests' time zone): no morning
 // sleep check-in over the hero.
 const QDateTime kNow(QDate(2026, 12, 10), QTime(12, 0), Qt::UTC);
 
 constexpr qint64 kAna = 101;   // the account holder: the server-driven home
+constexpr qint64 kIoana = 102; // her daughter, new to the record: starter cards
 constexpr qint64 kElena = 103; // her mother: the classic home
 
 struct Load {
@@ -66,6 +80,20 @@ protected:
     ~HomePageWindow() override {
         for (HttpClient* client : {&DioClient::instance(), &DioClient::aiInstance()})
             syncWait(client->delete_(QStringLiteral("/_standin/faults")));
+        syncWait(ActiveProfileState::instance().clear());
+    }
+
+    // Ana's family as the people's state holds it, with `person` shown.
+    static void show(qint64 person) {
+        const PatientProfile ana = PatientProfile::fromJson(
+            {{"id", kAna}, {"display_name", "Ana Popescu"}, {"is_primary", true}});
+        const PatientProfile elena = PatientProfile::fromJson({{"id", kElena},
+                                                               {"display_name", "Elena Marin"},
+                                                               {"relation", "parent"},
+                                                               {"birth_date", "1956-09-03"}});
+        ActiveProfileState::instance().setProfilesForTesting({ana, elena},
+                                                             person == kElena ? elena : ana);
+        actAs(person);
     }
 
     static void setFault(const Load& load, boost::json::object fault) {
@@ -92,15 +120,22 @@ protected:
     // The visible items under the root whose QML type's name starts with
     // `type`; the walk follows the visual tree, where repeaters place
     // their items.
-    int visibleOf(const char* type) { return visibleOf(scene.root(), QLatin1String(type)); }
+    int visibleOf(const char* type) { return int(shownOf(type).size()); }
 
-    static int visibleOf(QQuickItem* item, QLatin1String type) {
+    std::vector<QQuickItem*> shownOf(const char* type) {
+        std::vector<QQuickItem*> found;
+        collectShown(scene.root(), QLatin1String(type), found);
+        return found;
+    }
+
+    static void collectShown(QQuickItem* item, QLatin1String type,
+                             std::vector<QQuickItem*>& found) {
         if (!item->isVisible())
-            return 0;
-        int count = QLatin1String(item->metaObject()->className()).startsWith(type) ? 1 : 0;
+            return;
+        if (QLatin1String(item->metaObject()->className()).startsWith(type))
+            found.push_back(item);
         for (QQuickItem* child : item->childItems())
-            count += visibleOf(child, type);
-        return count;
+            collectShown(child, type, found);
     }
 
     static QQuickItem* named(QQuickItem* item, const QString& name) {
@@ -165,9 +200,13 @@ TEST_F(HomePageWindow, FailedLoadsShowPlaceholdersThenEmptyStates) {
     EXPECT_FALSE(page()->profile());
     EXPECT_EQ(visibleOf("KitLoadingBlock"), 0) << "no panel stays on its placeholder";
     EXPECT_GE(visibleOf("KitEmptyState"), 3) << "medications, activity and conversations";
-    for (const QVariant& card : page()->statCards())
-        EXPECT_FALSE(card.toMap().value(u"loading"_s).toBool())
-            << card.toMap().value(u"label"_s).toString().toStdString();
+    // No card reads a failed list as nothing noted.
+    for (const QVariant& card : page()->statCards()) {
+        SCOPED_TRACE(card.toMap().value(u"label"_s).toString().toStdString());
+        EXPECT_FALSE(card.toMap().value(u"loading"_s).toBool());
+        EXPECT_EQ(card.toMap().value(u"emptyText"_s).toString(), u"Could not load"_s);
+        EXPECT_EQ(card.toMap().value(u"value"_s).toString(), QString());
+    }
     EXPECT_EQ(page()->layout().source, u"classic") << "the built-in layout stays";
     EXPECT_FALSE(page()->serverDriven());
 }
@@ -186,6 +225,44 @@ TEST_F(HomePageWindow, AFailedReloadKeepsTheServersLayout) {
         ASSERT_TRUE(ended.wait(10000));
         EXPECT_TRUE(page()->serverDriven());
         EXPECT_EQ(page()->entries(), before);
+    }
+}
+
+TEST_F(HomePageWindow, EachStarterCardOpensThePageItInvitesTo) {
+    actAs(kIoana);
+    ASSERT_NO_FATAL_FAILURE(scene.open(kInShell, {1200, 1400}));
+    std::vector<QQuickItem*> cards;
+    ASSERT_TRUE(scene.settleUntil([&] {
+        cards = shownOf("StarterHomeCard");
+        return !cards.empty();
+    }));
+    for (QQuickItem* card : cards) {
+        const QString entry = card->property("entryId").toString();
+        SCOPED_TRACE(entry.toStdString());
+        QMetaObject::invokeMethod(card, "clicked");
+        EXPECT_EQ(scene.root()->property("asked").toString(),
+                  HomeContentPageState::starterRoute(entry));
+        EXPECT_NE(scene.root()->property("asked").toString(), u"/home"_s);
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// The personal profile is Ana's: Elena's age card tells Elena's age, from
+// the people, and opens no page of Ana's.
+TEST_F(HomePageWindow, AnotherPersonsAgeCardIsTheirs) {
+    for (const auto& [person, age, route] :
+         {std::tuple{kElena, "70", ""}, std::tuple{kAna, "38", "/profile"}}) {
+        SCOPED_TRACE(person);
+        show(person);
+        ASSERT_NO_FATAL_FAILURE(open(1200, 900));
+        ASSERT_TRUE(scene.settleUntil([&] { return !page()->loading(); }));
+        const QVariantList cards = page()->statCards();
+        const auto card = std::find_if(cards.begin(), cards.end(), [](const QVariant& c) {
+            return c.toMap().value(u"label"_s) == u"Age"_s;
+        });
+        ASSERT_NE(card, cards.end());
+        EXPECT_EQ(card->toMap().value(u"value"_s).toString(), QString::fromLatin1(age));
+        EXPECT_EQ(card->toMap().value(u"route"_s).toString(), QString::fromLatin1(route));
     }
 }
 
@@ -227,7 +304,7 @@ class HomePageForm : public HomePageWindow, public ::testing::WithParamInterface
 
 TEST_P(HomePageForm, LightAndDark) {
     const Form& f = GetParam();
-    actAs(f.person);
+    show(f.person);
     ASSERT_NO_FATAL_FAILURE(open(f.width));
     // The page's loads end before the cards' own (the conditions panel's)
     // and before the attachments are counted: the picture waits for all.

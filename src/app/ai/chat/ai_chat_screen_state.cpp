@@ -320,6 +320,13 @@ QCoro::Task<void> AiChatScreenState::sendNow(std::optional<QString> promptKey, b
         try {
             std::rethrow_exception(failure);
         } catch (const ChatQuotaException& refused) {
+            // The question stays to be sent once the quota allows, and the
+            // quota line takes the refusal's count.
+            if (m_composer->text().isEmpty() && m_composer->attachmentList().isEmpty()) {
+                m_composer->setText(text);
+                m_composer->setAttachments(files);
+            }
+            m_store.loadQuota();
             AppNotice::instance().show(refused.message(), AppNotice::Tone::Error);
         } catch (const ChatStreamInterrupted&) {
             // Paused, or the conversation was left: nothing to report.

@@ -151,7 +151,10 @@ QCoro::Task<void> RegisterScreenState::handleRegister(QString firstName, QString
     m_loading = true;
     m_errorText.clear();
     Q_EMIT changed();
-    QVariantMap change;
+    // The names as typed, first and last apart: the account's single display
+    // name cannot tell where a first name of two words ends.
+    QVariantMap change{{QStringLiteral("prenume"), firstName.trimmed()},
+                       {QStringLiteral("nume"), lastName.trimmed()}};
     if (!m_gender.isEmpty())
         change.insert(QStringLiteral("gen"), m_gender);
     if (m_birthDate)
@@ -162,14 +165,11 @@ QCoro::Task<void> RegisterScreenState::handleRegister(QString firstName, QString
         if (!self)
             co_return;
         co_await dependencies.refreshProfile();
-        if (!change.isEmpty()) {
-            try {
-                co_await dependencies.saveProfile(change);
-            } catch (...) {
-                qCWarning(lcRegister).noquote()
-                    << "Register: genul/data nașterii nu s-au salvat: " +
-                           zivazivu::errorText(std::current_exception());
-            }
+        try {
+            co_await dependencies.saveProfile(change);
+        } catch (...) {
+            qCWarning(lcRegister).noquote() << "Register: genul/data nașterii nu s-au salvat: " +
+                                                   zivazivu::errorText(std::current_exception());
         }
         if (self)
             dependencies.enter();

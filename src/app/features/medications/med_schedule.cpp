@@ -48,6 +48,10 @@ int dosesPerDay(const std::optional<QString>& frequency) {
     return 0;
 }
 
+bool takenAsNeeded(const std::optional<QString>& frequency) {
+    return frequency && frequency->toLower().contains(QStringLiteral("la nevoie"));
+}
+
 QString frequencyForm(int dosesADay) {
     return QString::number(dosesADay) + QStringLiteral("x/zi");
 }
@@ -71,6 +75,14 @@ ScheduleDraft ScheduleDraft::from(const MedicationEntry& m) {
     d.doseUnit = m.doseUnit.value_or(QStringLiteral("cp"));
     d.frequency = normalFrequency(m.frequency);
     d.purposeText = m.purpose.value_or(QString());
+    // The days left to a current treatment's end, which the field counts
+    // from today.
+    if (m.endDate && m.isActive()) {
+        const qint64 left =
+            Clock::instance().now().toLocalTime().date().daysTo(m.endDate->toLocalTime().date());
+        if (left > 0)
+            d.daysText = QString::number(left);
+    }
     if (MedPalette::parseHex(m.colorPrimary))
         d.paletteOverride = MedPalette::of(m);
     return d;
@@ -117,7 +129,10 @@ boost::json::object ScheduleDraft::changes(const MedicationEntry& m) const {
             out["color_secondary"] = secondary.toStdString();
         }
     }
-    if (const std::optional<int> n = days()) {
+    const std::optional<int> n = days();
+    const QString storedEnd =
+        m.endDate ? m.endDate->toLocalTime().date().toString(Qt::ISODate) : QString();
+    if (n && localDay(*n) != storedEnd) {
         out["end_date"] = localDay(*n).toStdString();
         if (!m.startDate)
             out["start_date"] = localDay(0).toStdString();

@@ -17,6 +17,9 @@ struct MedicationEntry;
 
 // 0..12 doses a day; 0 when the text names no number.
 int dosesPerDay(const std::optional<QString>& frequency);
+// The frequency leaves the doses to the person ("la nevoie, ..."): none of
+// them is due on a day.
+bool takenAsNeeded(const std::optional<QString>& frequency);
 // "2x/zi" for 2.
 QString frequencyForm(int dosesADay);
 // The stored frequency in that form, none when it names no dose.

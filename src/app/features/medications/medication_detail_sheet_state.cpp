@@ -1,5 +1,6 @@
 #include "features/medications/medication_detail_sheet_state.h"
 
+#include "core/clock.h"
 #include "core/error_text.h"
 #include "features/medications/med_views.h"
 #include "features/medications/med_wording.h"
@@ -34,6 +35,13 @@ QString periodText(const MedicationEntry& m) {
         return {};
     const LocaleFormat format = LocaleFormat::current();
     const QDateTime start = m.startDate->toLocalTime();
+    // A treatment stopped before its planned end ended when it was stopped,
+    // which the record does not date.
+    const bool stoppedEarly =
+        m.status == QStringLiteral("stopped") && m.endDate &&
+        m.endDate->toLocalTime().date() > Clock::instance().now().toLocalTime().date();
+    if (stoppedEarly)
+        return format.date(start, u"d MMM yyyy"_s) + u" – "_s + T()->mdsIncheiat();
     if (!m.endDate)
         return T()->sinceWhen(format.date(start, u"d MMM yyyy"_s));
     return format.date(start, u"d MMM"_s) + u" – "_s +

@@ -38,6 +38,10 @@ int dosesDue(const MedicationEntry& m) {
     return n == 0 ? 1 : n;
 }
 
+bool countsTowardsTheDay(const MedicationEntry& m) {
+    return m.hasSchedule() && !takenAsNeeded(m.frequency);
+}
+
 int takenToday(const MedicationEntry& m, const std::vector<MedicationIntakeEntry>& today) {
     return int(std::count_if(today.begin(), today.end(), [&](const MedicationIntakeEntry& i) {
         return i.medicationId == m.id;
@@ -48,6 +52,8 @@ DoseCount countDoses(const std::vector<MedicationEntry>& scheduled,
                      const std::vector<MedicationIntakeEntry>& today) {
     DoseCount count;
     for (const MedicationEntry& m : scheduled) {
+        if (!countsTowardsTheDay(m))
+            continue;
         const int due = dosesDue(m);
         count.total += due;
         count.taken += std::clamp(takenToday(m, today), 0, due);

@@ -15,6 +15,9 @@ std::vector<MedicationEntry> endedMedications(const std::vector<MedicationEntry>
 
 // The doses of the day: dosesPerDay of the frequency, or 1 when it names none.
 int dosesDue(const MedicationEntry& medication);
+// Its doses count towards the day's: it has a schedule, and not one of
+// doses taken as needed, which no day is short of.
+bool countsTowardsTheDay(const MedicationEntry& medication);
 // Every intake of the medication counts, whatever its dose number.
 int takenToday(const MedicationEntry& medication, const std::vector<MedicationIntakeEntry>& today);
 
@@ -24,7 +27,8 @@ struct DoseCount {
 
     bool operator==(const DoseCount&) const = default;
 };
-// Over the scheduled medications, from today's intakes.
+// Over the scheduled medications that count towards the day, from today's
+// intakes.
 DoseCount countDoses(const std::vector<MedicationEntry>& scheduled,
                      const std::vector<MedicationIntakeEntry>& today);
 

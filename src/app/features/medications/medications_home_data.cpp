@@ -11,7 +11,7 @@ MedicationsHomeData MedicationsHomeData::from(const std::vector<MedicationEntry>
     MedicationsHomeData data;
     std::vector<MedicationEntry> current = currentMedications(medications);
     for (const MedicationEntry& m : current) {
-        if (!m.hasSchedule())
+        if (!countsTowardsTheDay(m))
             continue;
         const int due = dosesDue(m);
         data.total += due;

@@ -42,7 +42,7 @@ DesktopShellState::DesktopShellState(QObject* parent)
             &DesktopShellState::accountChanged);
     connect(&LiveSync::instance(), &LiveSync::changed, this, &DesktopShellState::onLiveChange);
     connect(&CurrentLocale::instance(), &CurrentLocale::changed, this,
-            &DesktopShellState::headerChanged);
+            &DesktopShellState::onLanguageChange);
 }
 
 DesktopShellState::~DesktopShellState() = default;
@@ -149,6 +149,18 @@ void DesktopShellState::onLiveChange() {
         return;
     m_pendingRefresh = m_currentRoute;
     refreshPendingWhenSafe();
+}
+
+// A page keeps the texts it was built with: the pages in the background are
+// built again, in the new language, on their next visit; those that keep
+// what is being typed follow the language themselves, as does the page the
+// language was chosen on.
+void DesktopShellState::onLanguageChange() {
+    Q_EMIT headerChanged();
+    for (const QString& route : m_pages.routes()) {
+        if (route != m_currentRoute && !shell_routes::keptOnLiveChange(route))
+            m_pages.remove(route);
+    }
 }
 
 void DesktopShellState::refreshPendingWhenSafe() {

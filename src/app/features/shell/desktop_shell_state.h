@@ -80,6 +80,7 @@ public:
 
     // Another device changed the account's data.
     void onLiveChange();
+    void onLanguageChange();
 
 Q_SIGNALS:
     void initialRouteChanged();
