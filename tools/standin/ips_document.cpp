@@ -146,7 +146,44 @@ object ipsDocument(AssistantRecord& record, const object* person, const array& v
         immunizations.references.push_back(add(url, std::move(resource)));
     }
 
-    Section results{"Vital Signs", "8716-3", {}};
+    Section results{"Results", "30954-2", {}};
+    for (const value& item : record.list("labs")) {
+        const object& lab = item.as_object();
+        const std::string url = "urn:uuid:" + uuidFor(id, "lab", lab.at("id").to_number<qint64>());
+        object resource{
+            {"resourceType", "Observation"},
+            {"id", url.substr(9)},
+            {"status", "final"},
+            {"category",
+             array{object{{"coding", array{object{{"system", "http://terminology.hl7.org/"
+                                                             "CodeSystem/observation-category"},
+                                                  {"code", "laboratory"}}}}}}},
+            {"code", codeable(text(lab, "marker"), kLoinc, text(lab, "code"))},
+            {"subject", subject},
+            {"effectiveDateTime", text(lab, "measured_at")}};
+        const std::string unit = text(lab, "unit");
+        const auto quantity = [&unit](const value& number) {
+            object amount{{"value", number}};
+            if (!unit.empty())
+                amount["unit"] = unit;
+            return amount;
+        };
+        // A result without a number is given as its text.
+        if (const value* number = lab.if_contains("value"); number && number->is_number())
+            resource["valueQuantity"] = quantity(*number);
+        else if (number && number->is_string())
+            resource["valueString"] = *number;
+        object range;
+        for (const auto& [key, bound] :
+             {std::pair{"ref_low", "low"}, std::pair{"ref_high", "high"}})
+            if (const value* limit = lab.if_contains(key); limit && limit->is_number())
+                range[bound] = quantity(*limit);
+        if (!range.empty())
+            resource["referenceRange"] = array{std::move(range)};
+        results.references.push_back(add(url, std::move(resource)));
+    }
+
+    Section vitalSigns{"Vital Signs", "8716-3", {}};
     for (const value& item : vitals) {
         const object& v = item.as_object();
         const value* sys = v.if_contains("bp_sys");
@@ -176,12 +213,13 @@ object ipsDocument(AssistantRecord& record, const object* person, const array& v
             {"effectiveDateTime", text(v, "measured_at") + "Z"},
             {"component", array{component("8480-6", "Systolic blood pressure", *sys),
                                 component("8462-4", "Diastolic blood pressure", *dia)}}};
-        results.references.push_back(add(url, std::move(resource)));
+        vitalSigns.references.push_back(add(url, std::move(resource)));
         break; // the latest reading
     }
 
     array sections;
-    for (Section* section : {&allergies, &medications, &problems, &immunizations, &results}) {
+    for (Section* section :
+         {&allergies, &medications, &problems, &immunizations, &results, &vitalSigns}) {
         object shown{{"title", section->title},
                      {"code", codeable(section->title, kLoinc, section->loinc)}};
         if (section->references.empty())

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 using namespace zivazivu;
 using namespace Qt::StringLiterals;
@@ -48,11 +50,37 @@ TEST_F(ExportStandin, TheSummaryIsAnIpsDocumentOfTheActivePerson) {
         EXPECT_TRUE(entry.at("fullUrl").as_string().starts_with("urn:uuid:"));
     EXPECT_TRUE(ipsPatientLine(document.bundle).startsWith(u"Ana"_s));
     const auto sections = ipsSections(document.bundle);
-    ASSERT_EQ(sections.size(), 5u);
+    ASSERT_EQ(sections.size(), 6u);
     for (const IpsSectionRows& section : sections)
         EXPECT_FALSE(section.rows.empty()) << section.title.toStdString();
-    const auto& vitals = sections[4].rows.at(0);
+    const auto& results = sections[4].rows;
+    const auto tsh = std::find_if(results.begin(), results.end(),
+                                  [](const auto& row) { return row[0] == u"TSH"_s; });
+    ASSERT_NE(tsh, results.end()) << "the record's lab results";
+    EXPECT_EQ((*tsh)[1], u"3016-3"_s);
+    const auto& vitals = sections[5].rows.at(0);
     EXPECT_TRUE(vitals[3].contains(u" mmHg / "_s)) << vitals[3].toStdString();
+}
+
+// Every coded allergy of the summary carries the code the record gives that
+// allergy, and one without a code is given by its text alone.
+TEST_F(ExportStandin, EachAllergyCarriesItsOwnCode) {
+    const IpsDocument document = syncWait(ExportApi::ips());
+    std::map<std::string, std::string> exported;
+    for (const auto& entry : document.bundle.at("entry").as_array()) {
+        const boost::json::object& resource = entry.at("resource").as_object();
+        if (resource.at("resourceType") != "AllergyIntolerance")
+            continue;
+        const boost::json::object& code = resource.at("code").as_object();
+        const boost::json::value* codings = code.if_contains("coding");
+        exported[std::string(code.at("text").as_string())] =
+            codings ? std::string(codings->at(0).at("code").as_string()) : std::string();
+    }
+    std::map<std::string, std::string> kept;
+    for (const AllergyEntry& allergy : syncWait(RecordsApi::listAllergies()))
+        kept[allergy.substance.toStdString()] = allergy.atcCode.value_or(QString()).toStdString();
+    EXPECT_EQ(exported, kept);
+    EXPECT_EQ(exported.at("Penicilină"), "J01CE");
 }
 
 TEST_F(ExportStandin, ALinkCountsItsOpeningsUntilItIsRevoked) {

@@ -188,6 +188,27 @@ INSTANTIATE_TEST_SUITE_P(
              localAt(2025, 1, 10, 0, 0)}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// A reading holds 0 for what it did not measure: the report prints only what
+// was measured, and leaves out a reading with nothing it prints.
+TEST_F(ReportText, PrintsOnlyTheMeasuredValuesOfAReading) {
+    CurrentLocale::set(QLocale(u"en"_s));
+    VitalsEntry pressure;
+    pressure.systolic = 118;
+    pressure.diastolic = 76;
+    pressure.measuredAt = localAt(2025, 1, 11, 8);
+    VitalsEntry glucoseOnly;
+    glucoseOnly.glucose = 102;
+    glucoseOnly.measuredAt = localAt(2025, 1, 10, 8);
+    record.vitals = {pressure, glucoseOnly};
+    const GeneratedReport report = generate(record, ReportPeriod::days30, {u"parametri"_s});
+    EXPECT_TRUE(report.text.endsWith(u"\nPARAMETRI VITALI\n- 11 Jan 2025: TA 118/76\n"_s))
+        << report.text.toStdString();
+    ASSERT_EQ(report.data.sections[0].items.size(), 1u);
+    const ReportItem& item = report.data.sections[0].items[0];
+    ASSERT_EQ(item.metrics.size(), 1u);
+    EXPECT_EQ(item.metrics[0].value, u"118/76"_s);
+}
+
 TEST_F(ReportText, KeepsTheFixedRomanianWordsInEnglish) {
     CurrentLocale::set(QLocale(u"en"_s));
     VitalsEntry reading;

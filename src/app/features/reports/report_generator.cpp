@@ -103,27 +103,46 @@ void writeSymptoms(SectionOut& out, const std::vector<SymptomEntry>& symptoms,
     }
 }
 
+// Only what was measured: a reading holds 0 for what it does not measure,
+// which the report must not print as a value.
 void writeVitals(SectionOut& out, const std::vector<VitalsEntry>& readings,
                  const ReportRange& range) {
     const auto t = T();
     for (const VitalsEntry& reading : readings) {
         if (!ReportGenerator::inRange(reading.measuredAt, range))
             continue;
+        QStringList parts;
+        std::vector<std::pair<QString, QString>> metrics;
+        if (reading.pulse > 0) {
+            const QString pulse = QString::number(reading.pulse);
+            parts.append(u"puls "_s + pulse + u" bpm"_s);
+            metrics.emplace_back(t->heartRate(), pulse + u" bpm"_s);
+        }
+        if (reading.systolic > 0 && reading.diastolic > 0) {
+            const QString pressure =
+                QString::number(reading.systolic) + u"/"_s + QString::number(reading.diastolic);
+            parts.append(u"TA "_s + pressure);
+            metrics.emplace_back(t->hdBloodPressure(), pressure);
+        }
+        if (reading.temperature > 0) {
+            const QString temperature = temperatureText(reading.temperature);
+            parts.append(u"temp "_s + temperature + u"°C"_s);
+            metrics.emplace_back(t->hdTemperature(), temperature + u" °C"_s);
+        }
+        if (reading.spo2 > 0) {
+            const QString saturation = saturationText(reading.spo2);
+            parts.append(u"SpO2 "_s + saturation + u"%"_s);
+            metrics.emplace_back(u"SpO2"_s, saturation + u"%"_s);
+        }
+        if (parts.isEmpty())
+            continue;
         const QString date = dayText(reading.measuredAt);
-        const QString pulse = QString::number(reading.pulse);
-        const QString pressure =
-            QString::number(reading.systolic) + u"/"_s + QString::number(reading.diastolic);
-        const QString temperature = temperatureText(reading.temperature);
-        const QString saturation = saturationText(reading.spo2);
-        out.lines.append(u"- "_s + date + u": puls "_s + pulse + u" bpm · TA "_s + pressure +
-                         u" · temp "_s + temperature + u"°C · SpO2 "_s + saturation + u"%"_s);
+        out.lines.append(u"- "_s + date + u": "_s + parts.join(kDot));
         ReportItem item;
         item.title = date;
         item.date = date;
-        item.metrics = {{t->heartRate(), pulse + u" bpm"_s},
-                        {t->hdBloodPressure(), pressure},
-                        {t->hdTemperature(), temperature + u" °C"_s},
-                        {u"SpO2"_s, saturation + u"%"_s}};
+        for (const auto& [label, shown] : metrics)
+            item.metrics.push_back({label, shown});
         out.section.items.push_back(std::move(item));
     }
 }
