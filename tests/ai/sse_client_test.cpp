@@ -149,6 +149,27 @@ TEST_F(SseClientTest, ASecond401AndOtherStatusesFailWithTheirBody) {
     EXPECT_EQ(server.requests().size(), 2u);
 }
 
+// A redirect would carry the bearer token, the person and the question to
+// wherever it points: the stream follows none.
+TEST_F(SseClientTest, ARedirectIsARefusalAndIsNotFollowed) {
+    FakeHttpServer elsewhere;
+    elsewhere.setReply("POST", "/ai/chat/stream", events({"event: done\ndata: {}\n\n"}));
+    for (const int status : {302, 307, 308}) {
+        SCOPED_TRACE(status);
+        FakeReply moved;
+        moved.status = status;
+        moved.headers = {
+            {"Location", elsewhere.url(QStringLiteral("/ai/chat/stream")).toString().toUtf8()}};
+        server.setReply("POST", "/ai/chat/stream", moved);
+        const Outcome outcome = run();
+        const std::optional<SseHttpException> failure = failureAs<SseHttpException>(outcome);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->status(), status);
+        EXPECT_TRUE(outcome.events.empty());
+    }
+    EXPECT_TRUE(elsewhere.requests().empty());
+}
+
 TEST_F(SseClientTest, A429CarriesTheServersDetail) {
     struct Case {
         const char* body;

@@ -121,6 +121,9 @@ TEST(Redaction, KeepsTokensKeysAndBearerHeadersOut) {
     EXPECT_EQ(withoutSecrets("✅ app GET /auth/device-login/K7QM2ZXP → 200"),
               "✅ app GET /auth/device-login/… → 200");
     EXPECT_EQ(withoutSecrets("POST /auth/device-login → 200"), "POST /auth/device-login → 200");
+    EXPECT_EQ(withoutSecrets("❌ DioClient GET /profiles/invites/ZK4-81Q → 404"),
+              "❌ DioClient GET /profiles/invites/… → 404");
+    EXPECT_EQ(withoutSecrets("POST /profiles/7/invite → 201"), "POST /profiles/7/invite → 201");
     EXPECT_EQ(withoutSecrets("Authorization: Bearer abc.def"), "Authorization: Bearer …");
     EXPECT_EQ(withoutSecrets("token eyJhbGciOiJub25lIn0.eyJzdWIiOiJ1MSJ9.sig end"), "token … end");
     EXPECT_EQ(withoutSecrets("pornire: refresh picat (network)"),

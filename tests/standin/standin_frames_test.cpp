@@ -127,15 +127,19 @@ TEST_F(StandinTest, RecordsWhatClientsSentUntilCleared) {
     EXPECT_EQ(standin.ai().recordedRequests().size(), 1u);
 }
 
-TEST_F(StandinTest, LogsOneLinePerRequestWithoutQueryBodyOrDeviceLoginCode) {
+TEST_F(StandinTest, LogsOneLinePerRequestWithoutQueryBodyOrACodeInThePath) {
     call(standin.platform(), "POST", QStringLiteral("/oauth/token?code=secret-code"),
          R"({"password":"p"})");
     call(standin.documents(), "GET", QStringLiteral("/_standin/health"));
     call(standin.app(), "GET", QStringLiteral("/auth/device-login/K7QM2ZXP?k=poll-key"));
+    call(standin.app(), "GET", QStringLiteral("/profiles/invites/ZK4-81Q"));
 
-    EXPECT_EQ(logLines, QByteArrayList({"platform POST /oauth/token 400",
-                                        "documents GET /_standin/health 200",
-                                        "app GET /auth/device-login/… 404"}));
+    ASSERT_EQ(logLines.size(), 4);
+    EXPECT_EQ(logLines.mid(0, 3), QByteArrayList({"platform POST /oauth/token 400",
+                                                  "documents GET /_standin/health 200",
+                                                  "app GET /auth/device-login/… 404"}));
+    EXPECT_TRUE(logLines[3].startsWith("app GET /profiles/invites/… "))
+        << logLines[3].toStdString();
 }
 
 TEST(StandinEventStream, EncodesEventsLineByLine) {

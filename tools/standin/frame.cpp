@@ -8,12 +8,14 @@ namespace zivazivu::standin {
 
 namespace {
 constexpr QByteArrayView kControlPrefix = "/_standin/";
-constexpr QByteArrayView kDeviceLogin = "/auth/device-login/";
+// Paths that end in a secret code: a device login's, a person invite's.
+constexpr QByteArrayView kCodePaths[] = {"/auth/device-login/", "/profiles/invites/"};
 
-// The path as the log shows it: a device login's code is a secret.
+// The path as the log shows it, without a code.
 QByteArray loggedPath(const QByteArray& rawPath) {
-    if (rawPath.startsWith(kDeviceLogin) && rawPath.size() > kDeviceLogin.size())
-        return kDeviceLogin.toByteArray() + "…";
+    for (const QByteArrayView prefix : kCodePaths)
+        if (rawPath.startsWith(prefix) && rawPath.size() > prefix.size())
+            return prefix.toByteArray() + "…";
     return rawPath;
 }
 } // namespace

@@ -9,9 +9,11 @@
 
 namespace zivazivu {
 
+// A redirect would send the bearer token, the person and the question to
+// wherever it points: a redirect answer is a refusal like any other.
 std::shared_ptr<QNetworkAccessManager> createStreamingClient() {
     auto http = std::make_shared<QNetworkAccessManager>();
-    http->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    http->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     return http;
 }
 

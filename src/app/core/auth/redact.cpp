@@ -13,10 +13,12 @@ QString withoutSecrets(QString text) {
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression jwt(
         QStringLiteral("eyJ[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]*"));
-    // The device login's code stands in its poll path.
-    static const QRegularExpression deviceLogin(QStringLiteral("(/auth/device-login/)[^/?#\\s]+"));
+    // The device login's code stands in its poll path, a person invite's in
+    // its preview path.
+    static const QRegularExpression codeInPath(
+        QStringLiteral("(/auth/device-login/|/profiles/invites/)[^/?#\\s]+"));
     text.replace(query, QStringLiteral("\\1…"));
-    text.replace(deviceLogin, QStringLiteral("\\1…"));
+    text.replace(codeInPath, QStringLiteral("\\1…"));
     text.replace(bearer, QStringLiteral("\\1…"));
     text.replace(jwt, QStringLiteral("…"));
     return text;
