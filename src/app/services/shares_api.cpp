@@ -10,8 +10,11 @@ namespace {
 
 // Paths are plain literals: a temporary in a co_await expression is not
 // safe with g++ 12.
-QCoro::Task<boost::json::object> postForObject(const char* path, boost::json::object body) {
+QCoro::Task<boost::json::object> postForObject(const char* path, boost::json::object body,
+                                               std::optional<qint64> personId = std::nullopt) {
     RestRequest request{"POST", QString::fromLatin1(path), {}, std::move(body)};
+    if (personId)
+        request.headers.append({"X-Profile-Id", QByteArray::number(*personId)});
     RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::expectObject(std::move(answer.body), rest::Answer::Required);
 }
@@ -37,21 +40,24 @@ QCoro::Task<void> SharesApi::revoke(qint64 id) {
     co_await rest::send(std::move(request));
 }
 
-QCoro::Task<ImportPreview> ImportApi::preview(boost::json::object bundle) {
+QCoro::Task<ImportPreview> ImportApi::preview(boost::json::object bundle,
+                                              std::optional<qint64> personId) {
     boost::json::object body;
     body["bundle"] = std::move(bundle);
     co_return ImportPreview::fromJson(
-        co_await postForObject("/import/fhir/preview", std::move(body)));
+        co_await postForObject("/import/fhir/preview", std::move(body), personId));
 }
 
-QCoro::Task<ImportResult> ImportApi::apply(boost::json::object bundle, std::vector<qint64> select) {
+QCoro::Task<ImportResult> ImportApi::apply(boost::json::object bundle, std::vector<qint64> select,
+                                           std::optional<qint64> personId) {
     boost::json::array keys;
     for (qint64 key : select)
         keys.push_back(key);
     boost::json::object body;
     body["bundle"] = std::move(bundle);
     body["select"] = std::move(keys);
-    co_return ImportResult::fromJson(co_await postForObject("/import/fhir/apply", std::move(body)));
+    co_return ImportResult::fromJson(
+        co_await postForObject("/import/fhir/apply", std::move(body), personId));
 }
 
 } // namespace zivazivu

@@ -27,9 +27,12 @@ class ImportApi {
 public:
     ImportApi() = delete;
 
-    // The bundle travels as it was read from the file.
-    static QCoro::Task<ImportPreview> preview(boost::json::object bundle);
-    static QCoro::Task<ImportResult> apply(boost::json::object bundle, std::vector<qint64> select);
+    // The bundle travels as it was read from the file; the person named is
+    // the one whose record it is set against, the active one when none is.
+    static QCoro::Task<ImportPreview> preview(boost::json::object bundle,
+                                              std::optional<qint64> personId = std::nullopt);
+    static QCoro::Task<ImportResult> apply(boost::json::object bundle, std::vector<qint64> select,
+                                           std::optional<qint64> personId = std::nullopt);
 };
 
 } // namespace zivazivu

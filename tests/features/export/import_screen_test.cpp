@@ -5,7 +5,9 @@
 #include "l10n/t.h"
 #include "services/app_server_fixture.h"
 #include "shell/fake_file_prompt.h"
+#include "state/active_profile_state.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -191,6 +193,95 @@ TEST_F(ImportScreenTest, ACancelledPickClearsTheResultAndKeepsThePreview) {
     EXPECT_TRUE(state.hasPreview());
     EXPECT_TRUE(state.error().isEmpty());
     EXPECT_EQ(server.requests().size(), 1u);
+}
+
+// Ana is active; a bundle of someone else's ticks nothing, says whose it is,
+// and is added only after a question naming both, to Ana's record even when
+// another person is active by then.
+TEST_F(ImportScreenTest, AFileAboutSomeoneElseTicksNothingAndAsksBeforeAdding) {
+    const PatientProfile ana = PatientProfile::fromJson({{"id", 101},
+                                                         {"display_name", "Ana Popescu"},
+                                                         {"is_primary", true},
+                                                         {"birth_date", "1988-03-21"}});
+    const PatientProfile ioana = PatientProfile::fromJson(
+        {{"id", 102}, {"display_name", "Ioana Popescu"}, {"relation", "child"}});
+    ActiveProfileState::instance().setProfilesForTesting({ana, ioana}, ana);
+    answer("POST", "/import/fhir/preview", kPreview);
+    pick(R"({"resourceType":"Bundle","entry":[{"resource":{"resourceType":"Patient",
+             "name":[{"given":["Martha"],"family":"DeLarosa"}],"birthDate":"1972-05-01"}}]})");
+    ImportScreenState state;
+    state.choose();
+    settle(state);
+    ASSERT_TRUE(state.hasPreview());
+    EXPECT_TRUE(state.anotherPerson());
+    EXPECT_EQ(state.selectedCount(), 0);
+    EXPECT_EQ(state.anotherPersonLine(), u"This file is about Martha DeLarosa, not Ana Popescu."_s);
+
+    state.toggle(2);
+    QSignalSpy asked(&state, &ImportScreenState::confirmationAsked);
+    state.apply();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.at(0).at(0).toString(),
+              u"Add the entries about Martha DeLarosa to the record of Ana Popescu?"_s);
+    EXPECT_EQ(server.requests().size(), 1u) << "nothing added before the answer";
+
+    ActiveProfileState::instance().setProfilesForTesting({ana, ioana}, ioana);
+    EXPECT_EQ(state.personName(), u"Ana Popescu"_s);
+    answer("POST", "/import/fhir/apply", R"({"added":1,"by_kind":{"allergy":1}})");
+    state.apply(true);
+    settle(state);
+    EXPECT_EQ(last().rawPath, "/import/fhir/apply");
+    EXPECT_EQ(last().header("X-Profile-Id"), QByteArray("101"));
+    EXPECT_TRUE(state.hasResult());
+    ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);
+}
+
+// Words in another order or case, diacritics and a second given name leave
+// the file the person's own.
+TEST_F(ImportScreenTest, TheSamePersonWrittenOtherwiseIsNoStranger) {
+    const PatientProfile ana = PatientProfile::fromJson({{"id", 101},
+                                                         {"display_name", "Ana Popescu"},
+                                                         {"is_primary", true},
+                                                         {"birth_date", "1988-03-21"}});
+    const struct {
+        const char* patient;
+        bool another;
+    } cases[] = {
+        {R"("name":[{"given":["Ana","Maria"],"family":"POPESCU"}],"birthDate":"1988-03-21")",
+         false},
+        {R"("name":[{"text":"Popescu Ana"}],"birthDate":"1988")", false},
+        {R"("name":[{"given":["Ana"],"family":"Popescu"}],"birthDate":"1988-03-22")", true},
+        {R"("name":[{"given":["Ioana"],"family":"Popescu"}])", true},
+        {R"("gender":"female")", false},
+    };
+    ActiveProfileState::instance().setProfilesForTesting({ana}, ana);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.patient);
+        answer("POST", "/import/fhir/preview", kPreview);
+        pick(QByteArray(
+                 R"({"resourceType":"Bundle","entry":[{"resource":{"resourceType":"Patient",)") +
+             c.patient + "}}]}");
+        ImportScreenState state;
+        state.choose();
+        settle(state);
+        ASSERT_TRUE(state.hasPreview());
+        EXPECT_EQ(state.anotherPerson(), c.another);
+        EXPECT_EQ(state.selectedCount(), c.another ? 0 : 3);
+    }
+    ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);
+}
+
+TEST_F(ImportScreenTest, AFileThatFailsToReadReplacesTheEarlierPreview) {
+    ImportScreenState state;
+    previewed(state);
+    pick("not json at all");
+    state.choose();
+    settle(state);
+    EXPECT_EQ(state.error(), T()->isFisierulNuEUnBundle());
+    EXPECT_FALSE(state.hasPreview());
+    EXPECT_EQ(state.selectedCount(), 0);
+    state.apply(true);
+    EXPECT_EQ(server.requests().size(), 1u) << "the earlier file cannot be added";
 }
 
 } // namespace

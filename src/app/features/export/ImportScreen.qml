@@ -15,6 +15,22 @@ Item {
 
     ImportScreenState {
         id: importer
+
+        onConfirmationAsked: question => confirm.made().ask(question, importer.anotherPersonLine)
+    }
+
+    OnDemandPopup {
+        id: confirm
+
+        parentItem: root
+        popup: KitConfirmDialog {
+            objectName: "import-confirm"
+            confirmLabel: importer.applyLabel
+            onDecided: confirmed => {
+                if (confirmed)
+                    importer.apply(true);
+            }
+        }
     }
 
     ScrollView {
@@ -138,6 +154,17 @@ Item {
                     wrapMode: Text.WordWrap
                     color: MTokens.textPrimary
                     font: MText.body
+                }
+
+                Text {
+                    objectName: "import-another-person"
+                    Layout.fillWidth: true
+                    visible: importer.anotherPerson
+                    text: importer.anotherPersonLine
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: KitPalette.dangerStrong
+                    font: MText.adjust(MText.body, 0, 600)
                 }
 
                 Text {

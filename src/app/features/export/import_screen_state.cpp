@@ -1,6 +1,7 @@
 #include "features/export/import_screen_state.h"
 
 #include "features/export/failure_kind.h"
+#include "features/export/import_patient.h"
 #include "features/export/ips_sections.h"
 #include "integrations/file_prompt.h"
 #include "l10n/t.h"
@@ -110,8 +111,14 @@ QString ImportScreenState::pickLabel() const {
 }
 
 QString ImportScreenState::personName() const {
+    if (m_preview)
+        return m_person ? m_person->displayName : QString();
     const auto& active = ActiveProfileState::instance().active();
     return active ? active->displayName : QString();
+}
+
+QString ImportScreenState::anotherPersonLine() const {
+    return m_anotherPerson ? T()->isFisierulEDespreP1NuP2(m_otherName, personName()) : QString();
 }
 
 QString ImportScreenState::heading() const {
@@ -196,7 +203,9 @@ QCoro::Task<void> ImportScreenState::pickAndPreview(std::optional<QString> path)
         }
         if (self && path) {
             boost::json::object bundle = readBundle(readPicked(*path, m_maxFileBytes));
-            auto pending = m_services.preview(bundle);
+            const std::optional<PatientProfile> person = ActiveProfileState::instance().active();
+            auto pending = m_services.preview(bundle, person ? std::optional<qint64>(person->id)
+                                                             : std::nullopt);
             ImportPreview preview = co_await std::move(pending);
             if (self) {
                 QString patient;
@@ -206,19 +215,33 @@ QCoro::Task<void> ImportScreenState::pickAndPreview(std::optional<QString> path)
                     // A malformed Patient names nobody.
                 }
                 m_patientLine = patient;
+                m_person = person;
+                m_anotherPerson = person && namesAnotherPerson(bundle, *person);
+                m_otherName = m_anotherPerson ? patientNameOf(bundle) : QString();
                 m_bundle = std::move(bundle);
                 m_preview = std::move(preview);
                 m_selection.clear();
+                // Nothing of someone else's is ticked for the user.
                 for (const ImportItem& item : m_preview->items)
-                    if (item.kind != u"skipped" && !item.duplicate)
+                    if (item.kind != u"skipped" && !item.duplicate && !m_anotherPerson)
                         m_selection.insert(item.key);
             }
         }
     } catch (...) {
         qCWarning(lcImport).noquote()
             << u"ImportScreen.choose: "_s + failureKind(std::current_exception());
-        if (self)
+        if (self) {
+            // The file that failed replaces the one before: no earlier
+            // preview stays to be added by mistake.
             m_error = T()->isFisierulNuEUnBundle();
+            m_preview.reset();
+            m_bundle.reset();
+            m_selection.clear();
+            m_patientLine.clear();
+            m_person.reset();
+            m_otherName.clear();
+            m_anotherPerson = false;
+        }
     }
     if (!self)
         co_return;
@@ -234,7 +257,13 @@ void ImportScreenState::toggle(qint64 key) {
     Q_EMIT changed();
 }
 
-void ImportScreenState::apply() {
+void ImportScreenState::apply(bool confirmed) {
+    if (m_busy || !m_bundle || m_selection.empty())
+        return;
+    if (m_anotherPerson && !confirmed) {
+        Q_EMIT confirmationAsked(T()->isAdaugiInregistrarileDespreP1(m_otherName, personName()));
+        return;
+    }
     send();
 }
 
@@ -246,7 +275,9 @@ QCoro::Task<void> ImportScreenState::send() {
     m_error.clear();
     Q_EMIT changed();
     try {
-        auto pending = m_services.apply(*m_bundle, {m_selection.begin(), m_selection.end()});
+        auto pending =
+            m_services.apply(*m_bundle, {m_selection.begin(), m_selection.end()},
+                             m_person ? std::optional<qint64>(m_person->id) : std::nullopt);
         ImportResult result = co_await std::move(pending);
         if (self) {
             m_result = std::move(result);
@@ -254,6 +285,9 @@ QCoro::Task<void> ImportScreenState::send() {
             m_bundle.reset();
             m_selection.clear();
             m_patientLine.clear();
+            m_person.reset();
+            m_otherName.clear();
+            m_anotherPerson = false;
         }
     } catch (...) {
         qCWarning(lcImport).noquote()

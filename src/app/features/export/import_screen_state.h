@@ -4,6 +4,7 @@
 #pragma once
 
 #include "models/fhir_import.h"
+#include "models/patient_profile.h"
 
 #include <boost/json.hpp>
 
@@ -19,9 +20,13 @@
 
 namespace zivazivu {
 
+// Each call names the person whose record it reads or joins, none for the
+// active one.
 struct ImportServices {
-    std::function<QCoro::Task<ImportPreview>(boost::json::object)> preview;
-    std::function<QCoro::Task<ImportResult>(boost::json::object, std::vector<qint64>)> apply;
+    std::function<QCoro::Task<ImportPreview>(boost::json::object, std::optional<qint64>)> preview;
+    std::function<QCoro::Task<ImportResult>(boost::json::object, std::vector<qint64>,
+                                            std::optional<qint64>)>
+        apply;
 
     static ImportServices standard();
 };
@@ -41,8 +46,13 @@ class ImportScreenState : public QObject {
     Q_PROPERTY(QString heading READ heading NOTIFY changed)
     // Whom the file says it is about, to be read beside the active person.
     Q_PROPERTY(QString patientLine READ patientLine NOTIFY changed)
-    // The active person, whose record the entries would join.
+    // The person whose record the entries would join: the active one when
+    // the file was previewed.
     Q_PROPERTY(QString personName READ personName NOTIFY changed)
+    // The file is about someone else than that person: nothing is ticked,
+    // and adding asks first.
+    Q_PROPERTY(bool anotherPerson READ anotherPerson NOTIFY changed)
+    Q_PROPERTY(QString anotherPersonLine READ anotherPersonLine NOTIFY changed)
     Q_PROPERTY(QString counts READ counts NOTIFY changed)
     // [{key, skipped, title, subtitle, checked}] in the server's order.
     Q_PROPERTY(QVariantList items READ items NOTIFY changed)
@@ -66,6 +76,8 @@ public:
     QString heading() const;
     QString patientLine() const { return m_patientLine; }
     QString personName() const;
+    bool anotherPerson() const { return m_anotherPerson; }
+    QString anotherPersonLine() const;
     QString counts() const;
     QVariantList items() const;
     int selectedCount() const { return static_cast<int>(m_selection.size()); }
@@ -79,10 +91,15 @@ public:
     // The file at the path, as the chooser would give it.
     Q_INVOKABLE void chooseFile(const QString& path);
     Q_INVOKABLE void toggle(qint64 key);
-    Q_INVOKABLE void apply();
+    // Entries of a file about someone else are added only once `confirmed`;
+    // until then the question is asked.
+    Q_INVOKABLE void apply(bool confirmed = false);
 
 Q_SIGNALS:
     void changed();
+    // Whether to add to the person's record what a file about someone else
+    // holds.
+    void confirmationAsked(const QString& question);
 
 private:
     QCoro::Task<void> pickAndPreview(std::optional<QString> path);
@@ -96,6 +113,12 @@ private:
     std::optional<ImportResult> m_result;
     std::set<qint64> m_selection;
     QString m_patientLine;
+    // Who was active when the file was previewed: the entries join that
+    // person's record whoever is active later.
+    std::optional<PatientProfile> m_person;
+    // Set when the file's patient is someone else: the name it gives.
+    QString m_otherName;
+    bool m_anotherPerson = false;
     qint64 m_maxFileBytes = kDefaultMaxFileBytes;
 };
 
