@@ -112,6 +112,23 @@ TEST_F(OnboardingFlowTest, AnUnspecifiedSexPlansTheAboutStep) {
     OnboardingFlowState flow(dependencies());
     flow.prepare();
     EXPECT_EQ(flow.steps(), QList<Step>{Step::about});
+    EXPECT_EQ(flow.sex(), QString()) << "nothing chosen for the step";
+}
+
+// The sex chosen at registration comes to the about step chosen; the birth
+// date it lacks is still asked.
+TEST_F(OnboardingFlowTest, TheAboutStepStartsFromWhatTheProfileHolds) {
+    fetchProfile = [] {
+        Profile p = fullProfile();
+        p.gen = QStringLiteral("Masculin");
+        p.dataNasterii.reset();
+        return answer(std::optional(p));
+    };
+    OnboardingFlowState flow(dependencies());
+    flow.prepare();
+    EXPECT_EQ(flow.steps(), QList<Step>{Step::about});
+    EXPECT_EQ(flow.sex(), u"Masculin");
+    EXPECT_FALSE(flow.birthDate().isValid());
 }
 
 TEST_F(OnboardingFlowTest, LocationIsDoneByTheFlagOrByTheGrantedPermission) {

@@ -9,11 +9,22 @@ import Zivazivu.L10n
 OnboardingScaffold {
     id: root
 
+    // What the profile already holds, chosen from the start.
+    property string initialSex: ""
+    property date initialBirthDate
+
     readonly property AboutStepState stepState: AboutStepState {
         onDone: root.done()
     }
 
     signal done
+
+    Component.onCompleted: {
+        if (root.initialSex !== "")
+            root.stepState.sex = root.initialSex;
+        if (!isNaN(root.initialBirthDate.getTime()))
+            root.stepState.chooseBirthDate(root.initialBirthDate);
+    }
 
     objectName: "aboutStep"
     title: L10n.t.obAboutTitle

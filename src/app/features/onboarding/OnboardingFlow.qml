@@ -96,6 +96,8 @@ Item {
             return item;
         }
         case "about": {
+            common.initialSex = flow.sex;
+            common.initialBirthDate = flow.birthDate;
             const item = root.created(aboutStep, common);
             if (item)
                 item.done.connect(() => flow.next());

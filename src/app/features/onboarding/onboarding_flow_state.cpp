@@ -153,6 +153,11 @@ QCoro::Task<void> OnboardingFlowState::prepare() {
     m_country = preferences.country.value_or(QString());
     m_firstName = firstName;
     m_lastName = lastName;
+    m_sex = profile && profile->gen != u"Nespecificat" ? profile->gen : QString();
+    const QDate born = profile && profile->dataNasterii
+                           ? QDate::fromString(profile->dataNasterii->left(10), Qt::ISODate)
+                           : QDate();
+    m_birthDate = born.isValid() ? QDateTime(born, QTime(12, 0)) : QDateTime();
     m_planned = true;
     Q_EMIT changed();
 }

@@ -9,6 +9,7 @@
 #include "state/preferences_service.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QVariant>
@@ -33,6 +34,10 @@ class OnboardingFlowState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString country READ country NOTIFY changed)
     Q_PROPERTY(QString firstName READ firstName NOTIFY changed)
     Q_PROPERTY(QString lastName READ lastName NOTIFY changed)
+    // What the profile already holds for the about step (the registration
+    // may have asked): the sex, and the birth date (invalid when none).
+    Q_PROPERTY(QString sex READ sex NOTIFY changed)
+    Q_PROPERTY(QDateTime birthDate READ birthDate NOTIFY changed)
 public:
     struct Dependencies {
         std::function<std::optional<QString>()> currentUid;
@@ -62,6 +67,8 @@ public:
     QString country() const { return m_country; }
     QString firstName() const { return m_firstName; }
     QString lastName() const { return m_lastName; }
+    QString sex() const { return m_sex; }
+    QDateTime birthDate() const { return m_birthDate; }
 
     QCoro::Task<void> prepare();
 
@@ -94,6 +101,8 @@ private:
     QString m_country;
     QString m_firstName;
     QString m_lastName;
+    QString m_sex;
+    QDateTime m_birthDate;
 };
 
 } // namespace zivazivu
