@@ -6,7 +6,9 @@
 
 #include "features/export/ips_test_data.h"
 #include "qml_plugins.h"
+#include "state/active_profile_state.h"
 #include "support/qr_decode.h"
+#include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "support/window_screenshot.h"
 
@@ -74,17 +76,37 @@ TEST_F(ExportWindow, ANewLinksCodeReadsAsItsAddressWhichCopyAndClosePutsOnTheCli
     EXPECT_EQ(scene.warnings(), "");
 }
 
-TEST_F(ExportWindow, APublishedBundlesPreviewShowsWhatGoesInAndWhatIsSkipped) {
+// The published example is Martha DeLarosa's, not Ana's: the preview says
+// so and ticks nothing, and what Ana ticks goes in once she confirms.
+TEST_F(ExportWindow, APublishedBundleOfSomeoneElseIsAddedOnlyOnceConfirmed) {
+    const PatientProfile ana = PatientProfile::fromJson({{"id", 101},
+                                                         {"display_name", "Ana Popescu"},
+                                                         {"is_primary", true},
+                                                         {"birth_date", "1988-03-21"}});
+    ActiveProfileState::instance().setProfilesForTesting({ana}, ana);
     ASSERT_NO_FATAL_FAILURE(open("ImportScreen"));
     auto* state = scene.root()->findChild<ImportScreenState*>();
     ASSERT_TRUE(state);
     state->chooseFile(zivazivu::testing::ipsFixturePath("Bundle-IPS-examples-Bundle-01.json"));
     ASSERT_TRUE(scene.settleUntil([&] { return state->hasPreview(); }));
-    EXPECT_GT(state->selectedCount(), 0);
+    EXPECT_TRUE(state->anotherPerson());
+    EXPECT_EQ(state->selectedCount(), 0);
+    for (const QVariant& item : state->items())
+        if (!item.toMap().value(u"skipped"_s).toBool())
+            state->toggle(item.toMap().value(u"key"_s).toLongLong());
     shootBothThemes(u"import_preview"_s);
     state->apply();
+    QQuickItem* confirm = nullptr;
+    ASSERT_TRUE(scene.settleUntil([&] {
+        confirm = zivazivu::testing::findSceneItem(scene.view().contentItem(), u"confirm"_s);
+        return confirm && confirm->isVisible();
+    }));
+    EXPECT_FALSE(state->hasResult()) << "nothing added before the answer";
+    shootBothThemes(u"import_confirm"_s);
+    QMetaObject::invokeMethod(confirm, "clicked");
     ASSERT_TRUE(scene.settleUntil([&] { return state->hasResult(); }));
     shootBothThemes(u"import_result"_s);
+    ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);
     EXPECT_EQ(scene.warnings(), "");
 }
 

@@ -9,6 +9,7 @@
 #include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "support/sync_wait.h"
+#include "support/window_screenshot.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -76,6 +77,8 @@ TEST_F(PagesRightToLeft, EveryPageSettlesWithoutALayoutLoop) {
                     scene.view().contentItem(), u"homeTodayList"_s);
                 return today && today->isVisible() && today->width() > 0;
             }));
+            scene.settle(2s);
+            zivazivu::testing::shootWindow(scene.view(), u"shell_home_ar"_s);
         }
         scene.settle(2s);
         EXPECT_TRUE(layoutLoops().isEmpty()) << layoutLoops().join(u'\n').toStdString();
