@@ -115,7 +115,10 @@ TEST_F(SplashAuthGateTest, ValidatesOncePerUserAndRecordsOnlyTheFirstReport) {
     gate.report(ana);
     EXPECT_EQ(refreshes, 2);
     EXPECT_EQ(AuthDiag::read().size(), 1);
-    EXPECT_TRUE(AuthDiag::read().at(0).contains("pornire: cont restaurat uid=u-ana"));
+    // Shown on the login page to whoever comes next: without the account's id.
+    EXPECT_TRUE(AuthDiag::read().at(0).contains("pornire: cont restaurat uid=… provider=password"))
+        << AuthDiag::read().at(0).toStdString();
+    EXPECT_FALSE(AuthDiag::read().at(0).contains("u-ana"));
 }
 
 class OnboardingGateTest : public ::testing::Test {

@@ -32,8 +32,12 @@ QString functionName(const char* signature) {
 } // namespace
 
 void AuthDiag::record(const QString& event) {
-    // The trail is shown on the login page: no secret may reach it.
-    const QString line = entry(withoutSecrets(event));
+    // The trail is shown on the login page to whoever signs in next: no
+    // secret may reach it, nor the id of the account it was recorded for.
+    static const QRegularExpression accountId(QStringLiteral("(uid=)[^\\s,)]+"));
+    QString shown = withoutSecrets(event);
+    shown.replace(accountId, QStringLiteral("\\1…"));
+    const QString line = entry(shown);
     qCDebug(lcAuth).noquote() << "🧭 AuthDiag:" << line;
     if (!PreferencesStore::isInstalled())
         return;
