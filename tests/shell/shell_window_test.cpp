@@ -14,6 +14,7 @@
 #include "state/profile_colors.h"
 #include "theme/m_tokens.h"
 
+#include "support/demo_family.h"
 #include "support/manual_animation_driver.h"
 #include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
@@ -54,16 +55,7 @@ protected:
     ShellWindow() {
         zivazivu::testing::MemoryPreferencesStore::installFresh();
         loadBundledFonts();
-        ActiveProfileState& people = ActiveProfileState::instance();
-        const PatientProfile ana = PatientProfile::fromJson(
-            {{"id", 101}, {"display_name", "Ana Popescu"}, {"is_primary", true}});
-        people.setProfilesForTesting(
-            {ana,
-             PatientProfile::fromJson(
-                 {{"id", 102}, {"display_name", "Ioana Popescu"}, {"relation", "child"}}),
-             PatientProfile::fromJson(
-                 {{"id", 103}, {"display_name", "Elena Marin"}, {"relation", "parent"}})},
-            ana);
+        zivazivu::testing::showDemoFamily();
         view.engine()->addImportPath(QStringLiteral("qrc:/"));
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(1400, 900);

@@ -6,6 +6,7 @@
 #include "features/shell/shell_routes.h"
 #include "state/active_profile_state.h"
 
+#include "support/demo_family.h"
 #include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "support/sync_wait.h"
@@ -49,15 +50,7 @@ protected:
 };
 
 TEST_F(PagesRightToLeft, EveryPageSettlesWithoutALayoutLoop) {
-    const PatientProfile ana = PatientProfile::fromJson(
-        {{"id", 101}, {"display_name", "Ana Popescu"}, {"is_primary", true}});
-    ActiveProfileState::instance().setProfilesForTesting(
-        {ana,
-         PatientProfile::fromJson(
-             {{"id", 102}, {"display_name", "Ioana Popescu"}, {"relation", "child"}}),
-         PatientProfile::fromJson(
-             {{"id", 103}, {"display_name", "Elena Marin"}, {"relation", "parent"}})},
-        ana);
+    zivazivu::testing::showDemoFamily();
     actAs(101);
     ASSERT_NO_FATAL_FAILURE(
         scene.open(zivazivu::testing::mirroredScene({"Zivazivu.Features.Shell"},

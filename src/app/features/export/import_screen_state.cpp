@@ -234,19 +234,23 @@ QCoro::Task<void> ImportScreenState::pickAndPreview(std::optional<QString> path)
             // The file that failed replaces the one before: no earlier
             // preview stays to be added by mistake.
             m_error = T()->isFisierulNuEUnBundle();
-            m_preview.reset();
-            m_bundle.reset();
-            m_selection.clear();
-            m_patientLine.clear();
-            m_person.reset();
-            m_otherName.clear();
-            m_anotherPerson = false;
+            forgetFile();
         }
     }
     if (!self)
         co_return;
     m_busy = false;
     Q_EMIT changed();
+}
+
+void ImportScreenState::forgetFile() {
+    m_preview.reset();
+    m_bundle.reset();
+    m_selection.clear();
+    m_patientLine.clear();
+    m_person.reset();
+    m_otherName.clear();
+    m_anotherPerson = false;
 }
 
 void ImportScreenState::toggle(qint64 key) {
@@ -281,13 +285,7 @@ QCoro::Task<void> ImportScreenState::send() {
         ImportResult result = co_await std::move(pending);
         if (self) {
             m_result = std::move(result);
-            m_preview.reset();
-            m_bundle.reset();
-            m_selection.clear();
-            m_patientLine.clear();
-            m_person.reset();
-            m_otherName.clear();
-            m_anotherPerson = false;
+            forgetFile();
         }
     } catch (...) {
         qCWarning(lcImport).noquote()

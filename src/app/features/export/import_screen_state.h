@@ -104,6 +104,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<void> pickAndPreview(std::optional<QString> path);
     QCoro::Task<void> send();
+    // Drops the previewed file, its selection and whom it is about.
+    void forgetFile();
 
     ImportServices m_services;
     bool m_busy = false;
