@@ -53,13 +53,16 @@ TEST(AuthMigration, RemovesTheLegacyKeysOnceAndSignsOut) {
     EXPECT_EQ(FirebaseAuthService::instance().currentUid(), "u1");
 }
 
-TEST(AuthMigration, AFailedSignOutLeavesTheFlagForTheNextStart) {
+// The key store refusing the sign-out's delete no longer stops the sign-out:
+// the migration is done, and the next start deletes the kept session.
+TEST(AuthMigration, AFailedSignOutLeavesTheSessionToBeDeletedAtTheNextStart) {
     FakeDeployment deployment;
     deployment.preferences.setValue("refresh_token", "old");
     deployment.secureStore.failWith("locked");
-    EXPECT_ANY_THROW(syncWait(runAuthMigration(deployment.preferences, &deployment.secureStore)));
+    syncWait(runAuthMigration(deployment.preferences, &deployment.secureStore));
     EXPECT_FALSE(deployment.preferences.contains("refresh_token"));
-    EXPECT_FALSE(deployment.preferences.contains(kAuthMigrationFlag));
+    EXPECT_EQ(deployment.preferences.value(kAuthMigrationFlag), true);
+    EXPECT_EQ(deployment.preferences.value("firebase_auth_session_delete_pending"), true);
 }
 
 TEST(NativeAppearance, SendsEachModeChangeOnceAndSurvivesAFailure) {

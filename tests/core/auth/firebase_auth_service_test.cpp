@@ -139,6 +139,27 @@ TEST_F(FirebaseAuthServiceTest, SignOutEndsBothSessionsAndLeavesATrail) {
         << trail[0].toStdString();
 }
 
+// A keyring that fails at the sign-out leaves no one signed in: the sign-out
+// is announced, and the next start deletes the kept session, not restores it.
+TEST_F(FirebaseAuthServiceTest, ASignOutTheKeyringRefusesStillSignsOutAndTheNextStartDeletes) {
+    deployment.restoreSession("u1", "ana@zivazivu.test");
+    ASSERT_EQ(auth.currentUid(), u"u1");
+    QSignalSpy signedOut(&auth, &FirebaseAuthService::signedOut);
+    deployment.secureStore.failWith(QStringLiteral("the keyring is locked"));
+    syncWait(auth.signOut());
+    EXPECT_EQ(signedOut.size(), 1);
+    EXPECT_FALSE(auth.currentUid());
+    EXPECT_FALSE(deployment.secureStore.entries().isEmpty()) << "the store refused the delete";
+
+    deployment.secureStore.failWith({});
+    FirebaseAuthService::reset();
+    syncWait(auth.restoreSession());
+    EXPECT_FALSE(auth.currentUid()) << "the signed-out session is not restored";
+    EXPECT_TRUE(deployment.secureStore.entries().isEmpty());
+    syncWait(auth.restoreSession());
+    EXPECT_FALSE(auth.currentUid());
+}
+
 TEST_F(FirebaseAuthServiceTest, RegistrationNamesTheAccountFromTheTrimmedNames) {
     const QString token = FakeDeployment::idToken("u9", "tessa@zivazivu.test");
     deployment.server.setReply("POST", kAccounts + "signUp", jsonReply(200, signInAnswer(token)));

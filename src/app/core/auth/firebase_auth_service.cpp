@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/deployment_settings.h"
 #include "core/log.h"
+#include "core/preferences_store.h"
 #include "core/secure_store.h"
 #include "l10n/t.h"
 #include "zivazivu_sdk/src/json_text.h"
@@ -22,6 +23,23 @@ namespace zivazivu {
 namespace {
 
 constexpr const char* kSessionKey = "firebase_auth_session";
+// Set when a sign-out could not delete the kept session: the next start
+// deletes it instead of restoring it.
+constexpr const char* kDeletePendingKey = "firebase_auth_session_delete_pending";
+
+bool deletePending() {
+    return PreferencesStore::isInstalled() &&
+           PreferencesStore::instance().value(QLatin1String(kDeletePendingKey)).toBool();
+}
+
+void setDeletePending(bool pending) {
+    if (!PreferencesStore::isInstalled())
+        return;
+    if (pending)
+        PreferencesStore::instance().setValue(QLatin1String(kDeletePendingKey), true);
+    else
+        PreferencesStore::instance().remove(QLatin1String(kDeletePendingKey));
+}
 // An identity token this close to its expiry is renewed before use.
 constexpr qint64 kRefreshMarginSeconds = 300;
 
@@ -88,6 +106,17 @@ void FirebaseAuthService::reset() {
 QCoro::Task<void> FirebaseAuthService::restoreSession() {
     if (!SecureStore::isInstalled())
         co_return;
+    if (deletePending()) {
+        // The user signed out: what the key store still holds is no session.
+        try {
+            co_await SecureStore::instance().remove(QLatin1String(kSessionKey));
+            setDeletePending(false);
+        } catch (const SecureStoreError& error) {
+            qCWarning(lcAuth).noquote()
+                << "❌ FirebaseAuthService: the signed-out session is still kept:" << error.what();
+        }
+        co_return;
+    }
     try {
         const std::optional<QString> stored =
             co_await SecureStore::instance().read(QLatin1String(kSessionKey));
@@ -199,7 +228,15 @@ QCoro::Task<void> FirebaseAuthService::signOut(std::source_location caller) {
     MacOsRestAuth::clear();
     const bool hadUser = m_session.has_value();
     m_session.reset();
-    co_await persist();
+    // A key store that cannot delete the session keeps no one signed in:
+    // the sign-out goes on, and the next start deletes it.
+    try {
+        co_await persist();
+    } catch (const SecureStoreError& error) {
+        qCWarning(lcAuth).noquote()
+            << "❌ FirebaseAuthService: the session could not be deleted:" << error.what();
+        setDeletePending(true);
+    }
     if (hadUser)
         Q_EMIT authStateChanged(std::nullopt);
     Q_EMIT signedOut();
