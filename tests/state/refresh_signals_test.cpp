@@ -83,6 +83,22 @@ TEST(AuthService, TheGuardStartedLastHoldsTheSlotUntilItGoes) {
     EXPECT_TRUE(trail.last().contains("signOut < "));
 }
 
+// A forced sign-out leaves nothing of the account to whoever signs in next:
+// not its people, nor the person every request named.
+TEST(AuthService, AForcedSignOutForgetsTheAccountsPeople) {
+    FakeDeployment deployment;
+    deployment.signInRest("u1", "ana@zivazivu.test");
+    const PatientProfile ana = PatientProfile::fromJson(
+        {{"id", 101}, {"display_name", "Ana Popescu"}, {"is_primary", true}});
+    ActiveProfileState::instance().setProfilesForTesting({ana}, ana);
+    ASSERT_EQ(ActiveProfileSource::current(), 101);
+    syncWait(AuthService::instance().handleUnauthorized());
+    EXPECT_FALSE(FirebaseAuthService::instance().currentUid());
+    EXPECT_TRUE(ActiveProfileState::instance().profiles().empty());
+    EXPECT_FALSE(ActiveProfileState::instance().active());
+    EXPECT_FALSE(ActiveProfileSource::current());
+}
+
 TEST(AuthService, AGuardOffScreenDoesNothing) {
     FakeDeployment deployment;
     AuthGuard guard;

@@ -1,9 +1,8 @@
 #include "state/auth_service.h"
 
 #include "core/auth/auth_diag.h"
-#include "core/auth/firebase_auth_service.h"
 #include "core/log.h"
-#include "state/profile_state.h"
+#include "state/sign_out.h"
 
 #include <QPointer>
 
@@ -19,8 +18,13 @@ QCoro::Task<void> AuthService::handleUnauthorized(std::source_location caller) {
     AuthDiag::record(
         QStringLiteral("401 de la server < ") +
         AuthDiag::callerSummary(AuthDiag::trace(std::source_location::current(), caller)));
-    co_await FirebaseAuthService::instance().signOut();
-    ProfileState::instance().clear();
+    // Every trace of the account goes, as at any other sign-out: the people
+    // it was shown, its profile, its reminders and its cached copies.
+    try {
+        co_await signOutEverything();
+    } catch (const std::exception& error) {
+        qCWarning(lcAuth).noquote() << "❌ AuthService: sign-out incomplete:" << error.what();
+    }
     if (m_handler) {
         const Handler handler = m_handler;
         handler();
