@@ -60,4 +60,11 @@ Profile Profile::copyWith(const Changes& changes) const {
     return copy;
 }
 
+std::optional<QDate> Profile::birthDay() const {
+    if (!dataNasterii)
+        return std::nullopt;
+    const QDate day = QDate::fromString(dataNasterii->left(10), Qt::ISODate);
+    return day.isValid() ? std::optional(day) : std::nullopt;
+}
+
 } // namespace zivazivu

@@ -3,6 +3,7 @@
 
 #include <boost/json/object.hpp>
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -35,6 +36,9 @@ struct Profile {
     boost::json::object toJson() const;
     // The names, age, gender and blood type are always kept.
     Profile copyWith(const Changes& changes) const;
+    // The day of the birth date, read leniently (a time after it is left
+    // out); none when missing or unreadable.
+    std::optional<QDate> birthDay() const;
 
     friend bool operator==(const Profile&, const Profile&) = default;
 };

@@ -192,11 +192,8 @@ QVariantList HomeContentPageState::stats(bool compact) const {
             data.birthDate = shown->birthDate->date();
     } else {
         data.profileLoaded = m_profileLoaded;
-        if (m_profile && m_profile->dataNasterii) {
-            const QDate birth = QDate::fromString(m_profile->dataNasterii->left(10), Qt::ISODate);
-            if (birth.isValid())
-                data.birthDate = birth;
-        }
+        if (m_profile)
+            data.birthDate = m_profile->birthDay();
     }
     for (const auto& [load, art] :
          {std::pair{kSymptoms, StatArt::symptoms}, std::pair{kVitals, StatArt::pressure},

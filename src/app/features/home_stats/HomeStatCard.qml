@@ -14,6 +14,8 @@ ItemDelegate {
     // As homeStatCardView gives it.
     required property var card
     readonly property bool compact: root.card.compact
+    // A card without a page to open is no link: no chevron, no focus.
+    readonly property bool opens: root.card.route !== ""
 
     // The value and its unit on one line, shrunk to fit rather than
     // wrapped.
@@ -58,10 +60,15 @@ ItemDelegate {
     implicitWidth: root.compact ? 188 : 260
     implicitHeight: 150
     padding: 14
+    focusPolicy: root.opens ? Qt.StrongFocus : Qt.NoFocus
+    hoverEnabled: root.opens
     Accessible.name: root.card.label
-    onClicked: root.open(root.card.route)
-    Keys.onReturnPressed: root.open(root.card.route)
-    Keys.onEnterPressed: root.open(root.card.route)
+    onClicked: {
+        if (root.opens)
+            root.open(root.card.route);
+    }
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
 
     background: Item {
         // The picture leans out of the bottom-end corner; the rounded
@@ -135,7 +142,7 @@ ItemDelegate {
             }
 
             Text {
-                visible: root.card.badge === ""
+                visible: root.card.badge === "" && root.opens
                 text: Glyphs.chevronRight
                 textFormat: Text.PlainText
                 color: KitPalette.onBrand

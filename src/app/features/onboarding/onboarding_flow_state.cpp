@@ -154,10 +154,9 @@ QCoro::Task<void> OnboardingFlowState::prepare() {
     m_firstName = firstName;
     m_lastName = lastName;
     m_sex = profile && profile->gen != u"Nespecificat" ? profile->gen : QString();
-    const QDate born = profile && profile->dataNasterii
-                           ? QDate::fromString(profile->dataNasterii->left(10), Qt::ISODate)
-                           : QDate();
-    m_birthDate = born.isValid() ? QDateTime(born, QTime(12, 0)) : QDateTime();
+    const std::optional<QDate> born = profile ? profile->birthDay() : std::nullopt;
+    // Noon, so that no time zone moves the day.
+    m_birthDate = born ? QDateTime(*born, QTime(12, 0)) : QDateTime();
     m_planned = true;
     Q_EMIT changed();
 }
