@@ -55,6 +55,21 @@ TEST(StandinSeedDates, LeavesTheObjectsItIsToldToKeep) {
     EXPECT_EQ(json::serialize(value), R"([{"id":1,"at":"2026-12-13"},{"id":2,"at":"2026-12-14"}])");
 }
 
+TEST(StandinSeedDates, BringsWhatHappenedAfterTheStartBackToItAndKeepsPlans) {
+    json::value value = json::parse(R"({"vitals":[
+        {"measured_at":"2026-12-17T17:41:00","created_at":"2026-12-17T05:38:00"},
+        {"ts":"2026-12-17T09:00:00.250Z","end_at":"2026-12-17T10:00"}],
+        "event":{"start_time":"2026-12-17T14:00:00","date":"2026-12-17T16:00:00",
+                 "expires_at":"2026-12-18T08:00:00","note_at":"soon"}})");
+    keepPastBy(value, QDateTime(QDate(2026, 12, 17), QTime(6, 30, 15), Qt::UTC));
+    EXPECT_EQ(json::serialize(value),
+              R"({"vitals":[)"
+              R"({"measured_at":"2026-12-17T06:30:15","created_at":"2026-12-17T05:38:00"},)"
+              R"({"ts":"2026-12-17T06:30:15.000Z","end_at":"2026-12-17T06:30"}],)"
+              R"("event":{"start_time":"2026-12-17T14:00:00","date":"2026-12-17T16:00:00",)"
+              R"("expires_at":"2026-12-18T08:00:00","note_at":"soon"}})");
+}
+
 class DemoStoreTest : public StandinTest {
 protected:
     DemoStoreTest() { asAna(); }

@@ -36,6 +36,19 @@ protected:
         return {};
     }
 
+    // The data of the home layout's entry of that id.
+    object layoutEntry(const char* id) {
+        const value layout =
+            call(standin.app(), "GET",
+                 QStringLiteral("/home/layout?today=2026-12-14&layout=2&tz_offset_min=0&lang=ro"))
+                .json();
+        for (const value& widget : layout.at("widgets").as_array())
+            if (widget.at("id") == id)
+                return widget.at("data").as_object();
+        ADD_FAILURE() << "no entry " << id;
+        return object{};
+    }
+
     const object* linkTo(const array& links, std::string_view title) {
         for (const value& link : links) {
             if (link.at("entity").at("title") == value(title))
@@ -116,17 +129,9 @@ TEST_F(HomeAiRoutesTest, TheAnsweredQuestionStaysAnsweredAndTeachesAFact) {
 // The week card asks the question that "today" carries: the same as the
 // assistant's card, whose answer route takes it.
 TEST_F(HomeAiRoutesTest, TodaysQuestionIsTheAssistantsAndCanBeAnswered) {
-    const value layout =
-        call(standin.app(), "GET",
-             QStringLiteral("/home/layout?today=2026-12-14&layout=2&tz_offset_min=0&lang=ro"))
-            .json();
-    const object* today = nullptr;
-    for (const value& entry : layout.at("widgets").as_array())
-        if (entry.at("id") == "today")
-            today = &entry.at("data").as_object();
-    ASSERT_NE(today, nullptr);
+    const object today = layoutEntry("today");
     const object question = card("ai_question");
-    ASSERT_EQ(today->at("question"), question);
+    ASSERT_EQ(today.at("question"), question);
     for (const auto& param : question.at("params").as_object())
         EXPECT_FALSE(param.value().as_string().empty()) << param.key();
     const QString path =
@@ -137,16 +142,6 @@ TEST_F(HomeAiRoutesTest, TodaysQuestionIsTheAssistantsAndCanBeAnswered) {
 // The home's blood pressure is the vitals page's newest reading, and once
 // one was taken today the home no longer asks for it.
 TEST_F(HomeAiRoutesTest, TheHomesBloodPressureIsTheNewestReadingOfTheRecord) {
-    const QString layoutPath =
-        QStringLiteral("/home/layout?today=2026-12-14&layout=2&tz_offset_min=0&lang=ro");
-    const auto entry = [&](const char* id) {
-        const value layout = call(standin.app(), "GET", layoutPath).json();
-        for (const value& widget : layout.at("widgets").as_array())
-            if (widget.at("id") == id)
-                return widget.at("data").as_object();
-        ADD_FAILURE() << "no entry " << id;
-        return object{};
-    };
     ASSERT_EQ(call(standin.app(), "POST", QStringLiteral("/vitals/"),
                    R"({"bp_sys": 131, "bp_dia": 84, "pulse": 70})")
                   .status,
@@ -160,12 +155,49 @@ TEST_F(HomeAiRoutesTest, TheHomesBloodPressureIsTheNewestReadingOfTheRecord) {
             newest = &reading.as_object();
     ASSERT_NE(newest, nullptr);
 
-    const object measure = entry("condition").at("measure").as_object();
+    const object measure = layoutEntry("condition").at("measure").as_object();
     EXPECT_EQ(measure.at("last").at("value"), newest->at("bp_sys"));
     EXPECT_EQ(measure.at("last").at("extra"), newest->at("bp_dia"));
     EXPECT_EQ(measure.at("last").at("at"), newest->at("measured_at"));
     EXPECT_EQ(measure.at("week").as_array().size(), 7u);
-    EXPECT_FALSE(entry("today").contains("measure_due")) << "today's reading was taken";
+    EXPECT_FALSE(layoutEntry("today").contains("measure_due")) << "today's reading was taken";
+}
+
+// A symptom saved from the home shows on its next layout: the focus card's
+// count and last symptom, the other conditions' chips and the week's figure.
+TEST_F(HomeAiRoutesTest, TheHomesSymptomFiguresFollowTheRecord) {
+    // A saved symptom is dated by the wall clock.
+    now = QDateTime::currentDateTimeUtc();
+    const auto weekFigure = [&] {
+        const object week = layoutEntry("week");
+        for (const value& figure : week.at("all").as_array())
+            if (figure.at("key") == "symptoms_7d")
+                return qint64(figure.at("value").as_int64());
+        ADD_FAILURE() << "no week figure";
+        return qint64(-1);
+    };
+    const auto otherCount = [](const object& focus, qint64 id) {
+        for (const value& other : focus.at("others").as_array())
+            if (other.at("id") == id)
+                return qint64(other.at("symptoms_7d").as_int64());
+        return qint64(-1);
+    };
+    const object before = layoutEntry("condition");
+    ASSERT_EQ(before.at("id"), 1021);
+    const qint64 week = weekFigure();
+    const qint64 thyroid = otherCount(before, 1020);
+
+    ASSERT_EQ(call(standin.app(), "POST", QStringLiteral("/symptoms/"),
+                   R"({"name":"Aură vizuală","severity":6,"source":"manual",
+                       "condition_ids":[1021,1020]})")
+                  .status,
+              201);
+    const object after = layoutEntry("condition");
+    EXPECT_EQ(after.at("symptoms_7d").as_int64(), before.at("symptoms_7d").as_int64() + 1);
+    EXPECT_EQ(after.at("last_symptom").at("name"), "Aură vizuală");
+    EXPECT_EQ(after.at("days_since"), 0);
+    EXPECT_EQ(otherCount(after, 1020), thyroid + 1);
+    EXPECT_EQ(weekFigure(), week + 1);
 }
 
 TEST_F(HomeAiRoutesTest, TheLearnedCardMarksOnlyTheLatestFactNew) {

@@ -3,8 +3,10 @@
 #include "standin/caller_day.h"
 #include "standin/home_ai_routes.h"
 #include "standin/json_io.h"
+#include "standin/person_scope.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace zivazivu::standin {
@@ -127,6 +129,96 @@ void applyReadings(array& widgets, const array& vitals, qint64 offset, const QDa
     }
 }
 
+bool linkedTo(const object& symptom, const value& conditionId) {
+    const value* links = symptom.if_contains("condition_ids");
+    if (!links || !links->is_array())
+        return false;
+    const array& ids = links->as_array();
+    return std::find(ids.begin(), ids.end(), conditionId) != ids.end();
+}
+
+// What a card says of a condition's symptoms follows the record, so that a
+// symptom just saved shows on the home's next layout.
+// The focus card also tells the week before, the mean severity and the
+// last symptom; the other conditions' chips only their count.
+void applySymptoms(object& condition, const array& symptoms, const QDate& today, qint64 offset,
+                   bool focus) {
+    const value* id = condition.if_contains("id");
+    if (!id)
+        return;
+    int week = 0;
+    int previousWeek = 0;
+    double severity = 0;
+    const object* last = nullptr;
+    for (const value& item : symptoms) {
+        if (!item.is_object() || !linkedTo(item.as_object(), *id))
+            continue;
+        const object& symptom = item.as_object();
+        const QDate day = callerDate(symptom.at("created_at"), offset);
+        if (!day.isValid() || day > today)
+            continue;
+        const qint64 ago = day.daysTo(today);
+        if (ago < 7) {
+            ++week;
+            if (const value* s = symptom.if_contains("severity"); s && s->is_number())
+                severity += s->to_number<double>();
+        } else if (ago < 14) {
+            ++previousWeek;
+        }
+        if (!last || textOf(symptom, "created_at") > textOf(*last, "created_at"))
+            last = &symptom;
+    }
+    condition["symptoms_7d"] = week;
+    if (!focus)
+        return;
+    condition["symptoms_prev_7d"] = previousWeek;
+    if (week)
+        condition["avg_severity_7d"] = std::round(severity / week * 10) / 10;
+    else
+        condition.erase("avg_severity_7d");
+    if (last) {
+        condition["days_since"] = callerDate(last->at("created_at"), offset).daysTo(today);
+        condition["last_symptom"] =
+            object{{"name", last->at("name")}, {"at", last->at("created_at")}};
+    } else {
+        condition.erase("days_since");
+        condition.erase("last_symptom");
+    }
+}
+
+int symptomsOfWeek(const array& symptoms, const QDate& today, qint64 offset) {
+    return int(std::count_if(symptoms.begin(), symptoms.end(), [&](const value& item) {
+        const QDate day =
+            item.is_object() ? callerDate(item.as_object().at("created_at"), offset) : QDate();
+        return day.isValid() && day <= today && day.daysTo(today) < 7;
+    }));
+}
+
+void applySymptoms(array& widgets, const array& symptoms, qint64 offset, const QDateTime& now) {
+    const QDate today = callerToday(offset, now);
+    for (value& widget : widgets) {
+        object& entry = widget.as_object();
+        value* data = entry.if_contains("data");
+        if (!data || !data->is_object())
+            continue;
+        if (entry.at("id") == "week") {
+            if (value* all = data->as_object().if_contains("all"); all && all->is_array())
+                for (value& figure : all->as_array())
+                    if (figure.is_object() && textOf(figure.as_object(), "key") == u"symptoms_7d")
+                        figure.as_object()["value"] = symptomsOfWeek(symptoms, today, offset);
+            continue;
+        }
+        if (entry.at("id") != "condition")
+            continue;
+        object& condition = data->as_object();
+        applySymptoms(condition, symptoms, today, offset, true);
+        if (value* others = condition.if_contains("others"); others && others->is_array())
+            for (value& other : others->as_array())
+                if (other.is_object())
+                    applySymptoms(other.as_object(), symptoms, today, offset, false);
+    }
+}
+
 // A dose is taken when an intake of its medication and dose number was
 // recorded on the caller's today, so that a tick on the home page is seen
 // in the next layout.
@@ -207,6 +299,8 @@ object layoutOf(PersonRecords& records, const http::Request& request) {
     if (const array* intakes = intakesOf(records, request))
         applyIntakes(widgets, *intakes, offset, now);
     applyReadings(widgets, records.entries("vitals", personKey(records, request)), offset, now);
+    applySymptoms(widgets, recordList(records.store(), records.personOf(request), "symptoms"),
+                  offset, now);
     object layout{{"widgets", std::move(widgets)},
                   {"focus", seed.contains("focus") ? seed.at("focus") : value(array())},
                   {"source", seed.contains("source") ? seed.at("source") : value("rules")},

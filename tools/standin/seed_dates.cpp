@@ -26,31 +26,61 @@ QTimeZone zoneOf(const QString& designator) {
     return QTimeZone(sign * (hours * 3600 + minutes * 60));
 }
 
-// The moved text, or none when the text is no date at all.
-std::optional<QString> moved(const QString& text, qint64 days) {
+struct DateText {
+    QDate date;
+    QTime time;
+    bool seconds = false;
+    QString fraction;
+    QString zone;
+};
+
+// The text's parts, or none when the text is no date at all.
+std::optional<DateText> parsed(const QString& text) {
     const QRegularExpressionMatch match = dateShape().match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    const QDate date = QDate::fromString(match.captured(1), Qt::ISODate);
-    if (!date.isValid())
+    DateText parts;
+    parts.date = QDate::fromString(match.captured(1), Qt::ISODate);
+    if (!parts.date.isValid())
         throw DateError("not a date");
-    if (!match.hasCaptured(2))
-        return date.addDays(days).toString(Qt::ISODate);
-    const QString clock = match.captured(2);
-    const bool seconds = clock.size() == 8;
-    const QTime time =
-        QTime::fromString(clock, seconds ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
-    if (!time.isValid())
-        throw DateError("not a time of day");
-    const QTimeZone zone = zoneOf(match.captured(4));
+    if (match.hasCaptured(2)) {
+        const QString clock = match.captured(2);
+        parts.seconds = clock.size() == 8;
+        parts.time = QTime::fromString(clock, parts.seconds ? QStringLiteral("HH:mm:ss")
+                                                            : QStringLiteral("HH:mm"));
+        if (!parts.time.isValid())
+            throw DateError("not a time of day");
+        parts.fraction = match.captured(3);
+        parts.zone = match.captured(4);
+    }
+    return parts;
+}
+
+QString dateTimeText(const QDateTime& when, const DateText& form) {
+    const QDateTime shown = when.toTimeZone(zoneOf(form.zone));
+    return shown.date().toString(Qt::ISODate) + u'T' +
+           shown.time().toString(form.seconds ? QStringLiteral("HH:mm:ss")
+                                              : QStringLiteral("HH:mm")) +
+           form.fraction + form.zone;
+}
+
+// The moved text, or none when the text is no date at all.
+std::optional<QString> moved(const QString& text, qint64 days) {
+    const std::optional<DateText> parts = parsed(text);
+    if (!parts)
+        return std::nullopt;
+    if (!parts->time.isValid())
+        return parts->date.addDays(days).toString(Qt::ISODate);
     // Whole local days: across a change of summer time the instant moves by
     // an hour more or less, and the local time of day stays.
-    const QDateTime local =
-        QDateTime(date, time, zone).toTimeZone(QTimeZone::systemTimeZone()).addDays(days);
-    const QDateTime back = local.toTimeZone(zone);
-    return back.date().toString(Qt::ISODate) + u'T' +
-           back.time().toString(seconds ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm")) +
-           match.captured(3) + match.captured(4);
+    const QDateTime local = QDateTime(parts->date, parts->time, zoneOf(parts->zone))
+                                .toTimeZone(QTimeZone::systemTimeZone())
+                                .addDays(days);
+    return dateTimeText(local, *parts);
+}
+
+bool happened(std::string_view key) {
+    return key == "ts" || (key.ends_with("_at") && key != "expires_at");
 }
 
 // A person is born on one day whatever day the demo runs.
@@ -85,6 +115,34 @@ void moveDates(boost::json::value& value, qint64 days, const KeepsDates& keeps,
                 continue;
             const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
             moveDates(member, days, keeps, path.isEmpty() ? name : path + u'.' + name);
+        }
+    }
+}
+
+void keepPastBy(boost::json::value& value, const QDateTime& latest) {
+    if (value.is_array()) {
+        for (boost::json::value& item : value.as_array())
+            keepPastBy(item, latest);
+        return;
+    }
+    if (!value.is_object())
+        return;
+    for (auto& [key, member] : value.as_object()) {
+        if (!member.is_string() || !happened(key)) {
+            keepPastBy(member, latest);
+            continue;
+        }
+        try {
+            std::optional<DateText> parts = parsed(fromJson(member.as_string()));
+            if (parts && parts->time.isValid() &&
+                QDateTime(parts->date, parts->time, zoneOf(parts->zone)) > latest) {
+                // Whole seconds: the text shows no later instant than latest.
+                if (!parts->fraction.isEmpty())
+                    parts->fraction = u'.' + QString(parts->fraction.size() - 1, u'0');
+                member = toJson(dateTimeText(latest, *parts));
+            }
+        } catch (const DateError&) {
+            // A client's text that only looks like a date is its own.
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <boost/json.hpp>
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -29,5 +30,12 @@ using KeepsDates = std::function<bool(const boost::json::object&)>;
 // does not read.
 void moveDates(boost::json::value& value, qint64 days, const KeepsDates& keeps = {},
                const QString& path = {});
+
+// Brings back to latest every date-time of something that happened (a
+// member named "…_at", "ts") that lies after it, keeping its form: a seed
+// written around a day's evening, moved to a day that has not reached it,
+// shows nothing measured or taken in the future. Plans ("start_time",
+// "date", "expires_at") stay.
+void keepPastBy(boost::json::value& value, const QDateTime& latest);
 
 } // namespace zivazivu::standin

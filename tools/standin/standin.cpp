@@ -18,6 +18,7 @@
 #include "standin/people_routes.h"
 #include "standin/platform_routes.h"
 #include "standin/record_routes.h"
+#include "standin/seed_dates.h"
 #include "standin/share_import_routes.h"
 #include "standin/tracking_routes.h"
 #include "standin/transcribe_route.h"
@@ -31,6 +32,20 @@ namespace {
 QDate seedDay(const StandinSettings& settings, const LiveSyncDocuments::Clock& clock) {
     return settings.seedDay.isValid() ? settings.seedDay : clock().toLocalTime().date();
 }
+
+// The seed moved to today, and kept entries moved with it; on a day that
+// has not yet reached the seed's hours, what they record happened by now.
+JsonStore startingStore(const StandinSettings& settings, KeptStore& kept,
+                        const LiveSyncDocuments::Clock& clock) {
+    const QDate day = seedDay(settings, clock);
+    JsonStore store = kept.restore(loadSeed(settings.seedDir, seedFiles(), day), day);
+    if (!settings.seedDay.isValid()) {
+        boost::json::value root = store.root();
+        keepPastBy(root, clock());
+        store = JsonStore(std::move(root.as_object()));
+    }
+    return store;
+}
 } // namespace
 
 QStringList seedFiles() {
@@ -42,8 +57,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     : QObject(parent)
     , m_settings(settings)
     , m_kept(settings.dataFile)
-    , m_store(m_kept.restore(loadSeed(settings.seedDir, seedFiles(), seedDay(settings, clock)),
-                             seedDay(settings, clock)))
+    , m_store(startingStore(settings, m_kept, clock))
     , m_app("app", log)
     , m_ai("ai", log)
     , m_platform("platform", log)

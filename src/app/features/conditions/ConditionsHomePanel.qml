@@ -7,7 +7,7 @@ import Zivazivu.State
 import Zivazivu.Widgets
 
 // The home page's panel of up to three ongoing conditions; it takes no
-// space once it knows there are none.
+// space once it knows there are none, and says so when it could not know.
 Column {
     id: root
 
@@ -32,7 +32,7 @@ Column {
         root.detail.openFor(entry);
     }
 
-    visible: !list.loaded || list.ongoing.length > 0
+    visible: !list.loaded || list.error !== "" || list.ongoing.length > 0
     spacing: 10
     Component.onCompleted: list.load()
 
@@ -67,12 +67,19 @@ Column {
         visible: !list.loaded
     }
 
+    KitFailedState {
+        width: root.width
+        visible: list.loaded && list.error !== "" && list.ongoing.length === 0
+        message: list.error
+        onAction: list.load()
+    }
+
     Row {
         id: cards
 
         width: root.width
         spacing: 10
-        visible: list.loaded
+        visible: list.loaded && list.ongoing.length > 0
 
         // A panel the home page has let go of lives on, out of the page,
         // until it is deleted: it makes no card of a list that lands
