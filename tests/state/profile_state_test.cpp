@@ -1,10 +1,13 @@
 #include "state/profile_cache.h"
 #include "state/profile_state.h"
 
+#include "core/account_cache_dir.h"
 #include "core/auth/firebase_auth_service.h"
 #include "support/fake_deployment.h"
 #include "support/sync_wait.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -102,11 +105,37 @@ TEST_F(ProfileStateTest, TheCacheBelongsToItsUserAndGoesWithASignOut) {
 
 TEST_F(ProfileStateTest, AnUnreadableCacheReadsAsNone) {
     deployment.signInRest("u1", "ana@zivazivu.test");
-    deployment.preferences.setValue(ProfileCache::kOwnerKey, "u1");
+    const QString folder = AccountCacheDir::forCurrent(QString::fromLatin1(ProfileCache::kFolder));
+    ASSERT_FALSE(folder.isEmpty());
+    const QString path = folder + "/profile.json";
     for (const char* text : {"not json", "[1]", R"({"nume":5})"}) {
-        deployment.preferences.setValue(ProfileCache::kKey, QString::fromLatin1(text));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
         EXPECT_FALSE(ProfileCache::read()) << text;
     }
+}
+
+// The copy is the user's alone; the plain copy earlier versions kept among
+// the preferences is neither read nor kept.
+TEST_F(ProfileStateTest, TheCacheIsAFileOfTheUserAloneAndThePlainCopyGoes) {
+    deployment.signInRest("u1", "ana@zivazivu.test");
+    deployment.preferences.setValue(ProfileCache::kOwnerKey, "u1");
+    deployment.preferences.setValue(ProfileCache::kKey, R"({"nume":"Vechi","prenume":"Ana"})");
+    EXPECT_FALSE(ProfileCache::read());
+
+    Profile profile;
+    profile.nume = QStringLiteral("Popescu");
+    ProfileCache::save(profile);
+    EXPECT_FALSE(deployment.preferences.contains(ProfileCache::kKey));
+    EXPECT_FALSE(deployment.preferences.contains(ProfileCache::kOwnerKey));
+    const QFileInfo file(AccountCacheDir::forCurrent(QString::fromLatin1(ProfileCache::kFolder)) +
+                         "/profile.json");
+    ASSERT_TRUE(file.exists());
+    EXPECT_EQ(file.permissions(),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(ProfileCache::read(), profile);
 }
 
 } // namespace

@@ -232,6 +232,7 @@ TEST_F(ZivazivuClientTest, AClosedClientFailsAsTheNetworkAfterTwoWaits) {
     EXPECT_TRUE(server.requests().empty());
 }
 
+// Nothing reached the server: a read and a write alike are sent again.
 TEST_F(ZivazivuClientTest, ARefusedConnectionIsTriedThreeTimes) {
     QTcpServer probe;
     ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
@@ -239,8 +240,37 @@ TEST_F(ZivazivuClientTest, ARefusedConnectionIsTriedThreeTimes) {
     probe.close();
     Zivazivu c(ZivazivuAuth::bearer("t"), QStringLiteral("http://127.0.0.1:%1").arg(port),
                clock.runtime());
-    EXPECT_EQ(zivazivuFailureOf([&] { get(c); }).type(), "network");
-    EXPECT_EQ(clock.waits.size(), 2u);
+    for (const char* method : {"GET", "POST"}) {
+        SCOPED_TRACE(method);
+        clock.waits.clear();
+        EXPECT_EQ(
+            zivazivuFailureOf([&] { syncWait(c.request(method, QStringLiteral("/x"))); }).type(),
+            "network");
+        EXPECT_EQ(clock.waits.size(), 2u);
+    }
+}
+
+// A write is sent again only when the server cannot have acted on it.
+TEST_F(ZivazivuClientTest, AWriteIsRetriedOnlyWhenTheServerDidNotAct) {
+    const struct {
+        const char* method;
+        FakeReply reply;
+        std::size_t sent;
+    } cases[] = {
+        {"POST", jsonReply(502, "{}"), 1}, {"PATCH", jsonReply(502, "{}"), 1},
+        {"GET", jsonReply(502, "{}"), 3},  {"POST", jsonReply(504, "{}"), 1},
+        {"PUT", jsonReply(504, "{}"), 3},  {"POST", jsonReply(503, "{}"), 3},
+        {"POST", jsonReply(429, "{}"), 3},
+    };
+    Zivazivu& c = client();
+    for (const auto& [method, reply, sent] : cases) {
+        SCOPED_TRACE(std::string(method) + " " + std::to_string(reply.status));
+        server.reset();
+        server.setReply(method, "/x", reply);
+        EXPECT_THROW(syncWait(c.request(method, QStringLiteral("/x"), {}, boost::json::value{})),
+                     ZivazivuException);
+        EXPECT_EQ(server.requests().size(), sent);
+    }
 }
 
 TEST_F(ZivazivuClientTest, AnAnswerThatDoesNotComeInTimeIsANetworkFailureAtOnce) {

@@ -30,6 +30,14 @@ bool makeOwnerOnly(const QString& path) {
     return QFileInfo(path).isDir() && QFile::setPermissions(path, kOwnerOnly);
 }
 
+// A link is removed, not what it points to.
+void removeFolder(const QString& path) {
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    else
+        QDir(path).removeRecursively();
+}
+
 QString cacheRoot() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
            QStringLiteral("/zivazivu");
@@ -52,16 +60,12 @@ QString folder(const QString& root, const QString& name, const QString& uid) {
 void remove(const QString& root, const QString& name, const QString& uid) {
     if (uid.isEmpty())
         return;
-    const QString path = pathOf(root, name, uid);
-    if (QFileInfo(path).isSymLink())
-        QFile::remove(path);
-    else
-        QDir(path).removeRecursively();
+    removeFolder(pathOf(root, name, uid));
 }
 
+// Signed in through the provider's SDK or its REST sign-ins alike.
 QString currentAccountId() {
-    const std::optional<AuthUser> user = FirebaseAuthService::instance().getCurrentUser();
-    return user ? user->uid : QString();
+    return FirebaseAuthService::instance().currentUid().value_or(QString());
 }
 
 QString forCurrent(const QString& name) {
@@ -70,6 +74,12 @@ QString forCurrent(const QString& name) {
 
 void removeFor(const QString& name, const QString& uid) {
     remove(cacheRoot(), name, uid);
+}
+
+void removeAll(const QString& name) {
+    if (name.isEmpty() || name.contains(u'/'))
+        return;
+    removeFolder(cacheRoot() + u'/' + name);
 }
 
 } // namespace zivazivu::AccountCacheDir

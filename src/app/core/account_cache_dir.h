@@ -20,5 +20,7 @@ void remove(const QString& root, const QString& name, const QString& uid);
 QString currentAccountId();
 QString forCurrent(const QString& name);
 void removeFor(const QString& name, const QString& uid);
+// The folders of that name of every account.
+void removeAll(const QString& name);
 
 } // namespace zivazivu::AccountCacheDir

@@ -1,33 +1,62 @@
 #include "state/profile_cache.h"
 
-#include "core/auth/firebase_auth_service.h"
+#include "core/account_cache_dir.h"
 #include "core/preferences_store.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSaveFile>
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
 namespace zivazivu::ProfileCache {
+namespace {
 
-void save(const Profile& profile) {
-    const std::optional<QString> uid = FirebaseAuthService::instance().currentUid();
-    if (!uid)
+Q_LOGGING_CATEGORY(lcProfileCache, "zivazivu.profile_cache")
+
+// Empty without a signed-in user or a folder of its own.
+QString filePath() {
+    const QString folder = AccountCacheDir::forCurrent(QString::fromLatin1(kFolder));
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/profile.json");
+}
+
+void forgetPlainCopy() {
+    if (!PreferencesStore::isInstalled())
         return;
     PreferencesStore& store = PreferencesStore::instance();
-    store.setValue(QLatin1String(kKey),
-                   QString::fromStdString(boost::json::serialize(profile.toJson())));
-    store.setValue(QLatin1String(kOwnerKey), *uid);
+    store.remove(QLatin1String(kKey));
+    store.remove(QLatin1String(kOwnerKey));
+}
+
+} // namespace
+
+void save(const Profile& profile) {
+    forgetPlainCopy();
+    const QString path = filePath();
+    if (path.isEmpty())
+        return;
+    const std::string text = boost::json::serialize(profile.toJson());
+    QSaveFile file(path);
+    // The folder is the user's alone, so the file is never open to others
+    // before it is made so.
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit() ||
+        !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        qCWarning(lcProfileCache) << "the local copy of the profile was not written";
 }
 
 std::optional<Profile> read() {
-    const PreferencesStore& store = PreferencesStore::instance();
-    const std::optional<QString> uid = FirebaseAuthService::instance().currentUid();
-    if (!uid || store.value(QLatin1String(kOwnerKey)).toString() != *uid)
+    const QString path = filePath();
+    if (path.isEmpty())
         return std::nullopt;
-    const QString text = store.value(QLatin1String(kKey)).toString();
-    if (text.isEmpty())
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    const QByteArray text = file.readAll();
     boost::system::error_code error;
-    const boost::json::value value = boost::json::parse(text.toStdString(), error);
+    const boost::json::value value =
+        boost::json::parse(std::string_view(text.constData(), std::size_t(text.size())), error);
     if (error || !value.is_object())
         return std::nullopt;
     try {
@@ -38,9 +67,8 @@ std::optional<Profile> read() {
 }
 
 void remove() {
-    PreferencesStore& store = PreferencesStore::instance();
-    store.remove(QLatin1String(kKey));
-    store.remove(QLatin1String(kOwnerKey));
+    forgetPlainCopy();
+    AccountCacheDir::removeAll(QString::fromLatin1(kFolder));
 }
 
 } // namespace zivazivu::ProfileCache

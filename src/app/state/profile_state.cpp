@@ -49,10 +49,8 @@ QString displayName(const boost::json::object& account, const std::optional<Auth
 } // namespace
 
 ProfileState::ProfileState() {
-    connect(&FirebaseAuthService::instance(), &FirebaseAuthService::signedOut, this, [] {
-        if (PreferencesStore::isInstalled())
-            ProfileCache::remove();
-    });
+    connect(&FirebaseAuthService::instance(), &FirebaseAuthService::signedOut, this,
+            [] { ProfileCache::remove(); });
 }
 
 ProfileState& ProfileState::instance() {

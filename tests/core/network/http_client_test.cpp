@@ -269,17 +269,32 @@ TEST_F(HttpClientTest, AConnectionFailureIsRetriedEvenForAPost) {
                                 {}});
     const HttpFailure failure = failureOf([&] { syncWait(client.post(QStringLiteral("/x"))); });
     EXPECT_EQ(failure.kind(), HttpFailure::Kind::ConnectionError);
+    EXPECT_TRUE(failure.unsent());
     EXPECT_EQ(tries, 4);
 }
 
-TEST_F(HttpClientTest, ADroppedAnswerIsAConnectionFailure) {
+// The server acted on a request whose answer was cut short: a read is sent
+// again, a write is not, as it would be written twice.
+TEST_F(HttpClientTest, ADroppedAnswerIsAConnectionFailureRetriedOnlyForAReadOrAnIdempotentWrite) {
     FakeReply cut = jsonReply(200, R"({"long":"answer"})");
     cut.ending = Ending::CloseAfterBodyBytes;
     cut.closeAfterBodyBytes = 4;
-    server.setReply("POST", "/x", cut);
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"POST", 1}, {"PATCH", 1}, {"PUT", 4}, {"GET", 4}};
     HttpClient client = makeClient();
-    EXPECT_EQ(failureOf([&] { syncWait(client.post(QStringLiteral("/x")), 10s); }).kind(),
-              HttpFailure::Kind::ConnectionError);
+    for (const auto& [method, tries] : cases) {
+        SCOPED_TRACE(method);
+        server.setReply(method, "/x", cut);
+        const HttpFailure failure = failureOf([&] {
+            HttpRequest request;
+            request.method = method;
+            request.path = QStringLiteral("/x");
+            syncWait(client.send(std::move(request)), 10s);
+        });
+        EXPECT_EQ(failure.kind(), HttpFailure::Kind::ConnectionError);
+        EXPECT_FALSE(failure.unsent());
+        EXPECT_EQ(server.requestsTo(method, "/x").size(), tries);
+    }
 }
 
 TEST_F(RetryTest, AServerErrorIsNeverRetried) {

@@ -36,6 +36,12 @@ HttpFailure HttpFailure::badBody(const HttpResponse& response, QString message) 
     return HttpFailure(Kind::BadResponse, std::move(message), response);
 }
 
+HttpFailure HttpFailure::unsentFailure(Kind kind, QString message, QString error) {
+    HttpFailure failure(kind, std::move(message), std::nullopt, std::move(error));
+    failure.m_unsent = true;
+    return failure;
+}
+
 const boost::json::object& requireObject(const HttpResponse& response) {
     if (!response.body.is_object())
         throw HttpFailure::badBody(response,

@@ -36,12 +36,16 @@ public:
     const QString& message() const { return m_message; }
     // The transport's own description of the error, when it gave one.
     const QString& error() const { return m_error; }
+    // The request cannot have reached the server: refused, no such host, or
+    // no connection made in time. Only such a write may be sent again.
+    bool unsent() const { return m_unsent; }
     const char* what() const noexcept override { return m_what.c_str(); }
 
     static QString kindName(Kind kind);
 
     // A body that cannot be what the caller needs (not JSON, not an object).
     static HttpFailure badBody(const HttpResponse& response, QString message);
+    static HttpFailure unsentFailure(Kind kind, QString message, QString error = {});
 
 private:
     Kind m_kind;
@@ -49,6 +53,7 @@ private:
     std::optional<HttpResponse> m_response;
     QString m_error;
     std::string m_what;
+    bool m_unsent = false;
 };
 
 // The answer's body as an object; throws HttpFailure when it is another shape.

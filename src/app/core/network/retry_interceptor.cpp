@@ -3,13 +3,14 @@
 namespace zivazivu::RetryInterceptor {
 
 bool shouldRetry(const HttpFailure& failure, QByteArrayView method) {
+    const bool repeatable =
+        method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE";
     switch (failure.kind()) {
     case HttpFailure::Kind::ConnectionError:
     case HttpFailure::Kind::ConnectTimeout:
-        return true;
     case HttpFailure::Kind::SendTimeout:
     case HttpFailure::Kind::ReceiveTimeout:
-        return method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE";
+        return repeatable || failure.unsent();
     default:
         return false;
     }

@@ -15,9 +15,9 @@ inline constexpr std::array<std::chrono::milliseconds, kMaxRetries> kDelays{
     std::chrono::milliseconds(250), std::chrono::milliseconds(500),
     std::chrono::milliseconds(1000)};
 
-// Failures to reach the server are always retried. A time-out after the
-// request may have arrived is retried only for methods that are safe to
-// repeat: a POST or PATCH could otherwise act twice.
+// Failures of the connection and time-outs are retried for methods that are
+// safe to repeat; a POST or PATCH only when it cannot have reached the
+// server, as it could otherwise act twice.
 bool shouldRetry(const HttpFailure& failure, QByteArrayView method);
 std::chrono::milliseconds delayFor(int attempt);
 QString describe(const HttpFailure& failure);

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/network/abort_signal.h"
 #include "core/network/json_body.h"
+#include "zivazivu_sdk/src/plain_http.h"
 #include "zivazivu_sdk/src/sender_wait.h"
 
 #include <QNetworkReply>
@@ -86,9 +87,10 @@ HttpFailure timeoutFailure(Phase phase, const TransferLimits& limits) {
     };
     switch (phase) {
     case Phase::Connecting:
-        return HttpFailure(HttpFailure::Kind::ConnectTimeout,
-                           QStringLiteral("The server could not be reached within %1 s.")
-                               .arg(seconds(limits.connectTimeout)));
+        return HttpFailure::unsentFailure(
+            HttpFailure::Kind::ConnectTimeout,
+            QStringLiteral("The server could not be reached within %1 s.")
+                .arg(seconds(limits.connectTimeout)));
     case Phase::Sending:
         return HttpFailure(HttpFailure::Kind::SendTimeout,
                            QStringLiteral("The request could not be sent within %1 s.")
@@ -213,6 +215,9 @@ QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outg
             throw timeoutFailure(*phase, limits);
         const QNetworkReply::NetworkError error = reply->error();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (sdk::neverConnected(error))
+            throw HttpFailure::unsentFailure(kindOf(error), reply->errorString(),
+                                             reply->errorString());
         if (isConnectionFailure(error) || !status.isValid())
             throw HttpFailure(kindOf(error), reply->errorString(), std::nullopt,
                               reply->errorString());
@@ -234,6 +239,12 @@ QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outg
             throw HttpFailure(HttpFailure::Kind::BadResponse,
                               QStringLiteral("The server redirected too many times."), response);
         const QUrl next = request.url().resolved(QUrl::fromEncoded(*location));
+        // As Qt's own redirects: never from a secure address to a plain one.
+        if (request.url().scheme() == u"https" && next.scheme() != u"https")
+            throw HttpFailure(HttpFailure::Kind::BadResponse,
+                              QStringLiteral("The server redirected to an address that is not "
+                                             "secure."),
+                              response);
         outgoing.request.setUrl(next);
         if (!sameOrigin(origin, next)) {
             for (const QByteArray& name : outgoing.request.rawHeaderList()) {

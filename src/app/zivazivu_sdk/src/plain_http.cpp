@@ -24,6 +24,18 @@ PlainHttpClient::PlainHttpClient(std::chrono::milliseconds timeout)
 
 PlainHttpClient::~PlainHttpClient() = default;
 
+bool neverConnected(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QCoro::Task<PlainResponse> PlainHttpClient::send(QByteArray method, QUrl url, HeaderList headers,
                                                  QByteArray body) {
     if (m_closed)
@@ -52,7 +64,8 @@ QCoro::Task<PlainResponse> PlainHttpClient::send(QByteArray method, QUrl url, He
                              true);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
-        throw TransportError(reply->errorString().toStdString(), false);
+        throw TransportError(reply->errorString().toStdString(), false,
+                             neverConnected(reply->error()));
     PlainResponse response;
     response.status = status.toInt();
     response.headers = reply->rawHeaderPairs();

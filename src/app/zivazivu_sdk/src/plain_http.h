@@ -6,6 +6,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QUrl>
 
 #include <chrono>
@@ -27,16 +28,24 @@ struct PlainResponse {
     std::optional<QByteArray> header(QByteArrayView name) const;
 };
 
+// No connection was made, so nothing of the request was sent; a connection
+// closed or reset later may have carried it whole.
+bool neverConnected(QNetworkReply::NetworkError error);
+
 // No answer came: refused, reset, TLS, a closed client or the time-out.
 class TransportError : public std::runtime_error {
 public:
-    TransportError(const std::string& message, bool timedOut)
+    TransportError(const std::string& message, bool timedOut, bool unsent = false)
         : std::runtime_error(message)
-        , m_timedOut(timedOut) {}
+        , m_timedOut(timedOut)
+        , m_unsent(unsent) {}
     bool timedOut() const { return m_timedOut; }
+    // No connection was made: the request cannot have reached the server.
+    bool unsent() const { return m_unsent; }
 
 private:
     bool m_timedOut;
+    bool m_unsent;
 };
 
 class PlainHttpClient {

@@ -36,8 +36,15 @@ std::optional<int> wholeNumber(const QByteArray& text) {
     return static_cast<int>(std::clamp<qlonglong>(n, 0, kLongestRetryAfter.count()));
 }
 
-bool isRetriedStatus(int status) {
-    return status == 429 || status >= 502;
+// Sending these again cannot act twice.
+bool isRepeatable(QByteArrayView method) {
+    return method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE";
+}
+
+// 429 and 503 say the server did not act; a gateway's 502 or 504 may come
+// after it did, so a write is not sent again.
+bool isRetriedStatus(int status, QByteArrayView method) {
+    return status == 429 || status == 503 || (status >= 502 && isRepeatable(method));
 }
 
 } // namespace
@@ -116,7 +123,8 @@ QCoro::Task<ZivazivuResponse> Zivazivu::request(QByteArray method, QString path,
         if (failure) {
             // A time-out is not tried again: the bound is what the caller
             // waits at most for an answer.
-            if (attempt < kRetryLimit && !failure->timedOut()) {
+            if (attempt < kRetryLimit && !failure->timedOut() &&
+                (isRepeatable(method) || failure->unsent())) {
                 auto wait = backoff(attempt, std::nullopt);
                 co_await std::move(wait);
                 ++attempt;
@@ -138,7 +146,7 @@ QCoro::Task<ZivazivuResponse> Zivazivu::request(QByteArray method, QString path,
                 continue;
             }
         }
-        if (isRetriedStatus(response.status) && attempt < kRetryLimit) {
+        if (isRetriedStatus(response.status, method) && attempt < kRetryLimit) {
             auto wait = backoff(attempt, response.header("retry-after"));
             co_await std::move(wait);
             ++attempt;
