@@ -89,6 +89,16 @@ TEST(ParseSse, MalformedUtf8Fails) {
     EXPECT_THROW(parser.feed("data: \xff\xfe\n\n"), SseDecodeError);
 }
 
+// An event that never ends is not kept growing in memory.
+TEST(ParseSse, AnEventLargerThanAnyTheServerSendsFails) {
+    SseParser parser;
+    const QByteArray piece(1024 * 1024, 'x');
+    EXPECT_TRUE(parser.feed("data: ").empty());
+    for (int i = 0; i < 15; ++i)
+        EXPECT_TRUE(parser.feed(piece).empty());
+    EXPECT_THROW(parser.feed(piece + piece), SseEventTooLarge);
+}
+
 TEST(ParseSse, ALargeEventInManyChunksKeepsItsText) {
     SseParser parser;
     const QByteArray piece(64 * 1024, 'x');

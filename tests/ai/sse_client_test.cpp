@@ -149,6 +149,16 @@ TEST_F(SseClientTest, ASecond401AndOtherStatusesFailWithTheirBody) {
     EXPECT_EQ(server.requests().size(), 2u);
 }
 
+TEST_F(SseClientTest, ARefusalKeepsOnlyTheStartOfALongBody) {
+    FakeReply refused;
+    refused.status = 500;
+    refused.body = QByteArray(64 * 1024, 'a') + QByteArray(1024 * 1024, 'b');
+    server.setReply("POST", "/ai/chat/stream", refused);
+    const std::optional<SseHttpException> failure = failureAs<SseHttpException>(run());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->body(), QString(64 * 1024, u'a'));
+}
+
 // A redirect would carry the bearer token, the person and the question to
 // wherever it points: the stream follows none.
 TEST_F(SseClientTest, ARedirectIsARefusalAndIsNotFollowed) {

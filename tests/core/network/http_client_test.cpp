@@ -323,6 +323,33 @@ TEST_F(HttpClientTest, AHungServerEndsInAReceiveTimeoutRetriedOnlyForSafeMethods
     EXPECT_EQ(server.requestsTo("POST", "/hang").size(), 2u);
 }
 
+TEST_F(HttpClientTest, AnAnswerLargerThanAnyTheServerSendsIsRefused) {
+    server.setReply("GET", "/big", jsonReply(200, "[" + QByteArray(4096, ' ') + "]"));
+    HttpClientOptions options;
+    options.baseUrl = server.baseUrl();
+    options.maxAnswerBytes = 1024;
+    HttpClient client(
+        options,
+        {[](bool) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; }, {}, {}});
+    const HttpFailure failure = failureOf([&] { syncWait(client.get(QStringLiteral("/big"))); });
+    EXPECT_EQ(failure.kind(), HttpFailure::Kind::BadResponse);
+    EXPECT_EQ(server.requestsTo("GET", "/big").size(), 1u);
+}
+
+// The receive limit bounds the whole answer, not the silence between its
+// pieces.
+TEST_F(HttpClientTest, AnAnswerThatTricklesInEndsInAReceiveTimeout) {
+    FakeReply trickle;
+    for (int i = 0; i < 15; ++i)
+        trickle.chunks.push_back({100ms, i == 0 ? QByteArray("[0") : QByteArray(",0")});
+    trickle.chunks.push_back({0ms, QByteArray("]")});
+    server.setReply("POST", "/slow", trickle);
+    HttpClient client = makeClient(300ms);
+    EXPECT_EQ(failureOf([&] { syncWait(client.post(QStringLiteral("/slow")), 10s); }).kind(),
+              HttpFailure::Kind::ReceiveTimeout);
+    EXPECT_EQ(server.requestsTo("POST", "/slow").size(), 1u);
+}
+
 TEST_F(HttpClientTest, A401RefreshesOnceAndResendsOnce) {
     server.enqueueReply("GET", "/x", jsonReply(401, "{}"));
     server.setReply("GET", "/x", jsonReply(200, R"({"again":true})"));

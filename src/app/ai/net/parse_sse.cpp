@@ -39,6 +39,8 @@ std::vector<SseEvent> SseParser::feed(QByteArrayView chunk) {
         start = at + kSeparator.size();
     }
     m_buffer.remove(0, start);
+    if (m_buffer.size() > kMaxEventChars)
+        throw SseEventTooLarge();
     // A separator may straddle this chunk and the next one.
     m_searchFrom = std::max<qsizetype>(0, m_buffer.size() - (kSeparator.size() - 1));
     return events;

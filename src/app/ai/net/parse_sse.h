@@ -19,10 +19,20 @@ public:
         : std::runtime_error("the event stream is not valid UTF-8") {}
 };
 
+class SseEventTooLarge : public std::runtime_error {
+public:
+    SseEventTooLarge()
+        : std::runtime_error("an event of the stream is larger than any the server sends") {}
+};
+
 class SseParser {
 public:
+    // Far above the server's largest event, the whole answer's last one.
+    static constexpr qsizetype kMaxEventChars = 16 * 1024 * 1024;
+
     // The events whose blocks this chunk completes, in order. Throws
-    // SseDecodeError on malformed UTF-8.
+    // SseDecodeError on malformed UTF-8 and SseEventTooLarge when the block
+    // being read outgrows kMaxEventChars.
     std::vector<SseEvent> feed(QByteArrayView chunk);
     // The last event, from what is left once the body has ended.
     std::optional<SseEvent> finish();

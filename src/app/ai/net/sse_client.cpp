@@ -8,6 +8,12 @@
 #include <QNetworkRequest>
 
 namespace zivazivu {
+namespace {
+
+// Enough of a refused stream's body to tell why.
+constexpr qsizetype kMaxRefusalBytes = 64 * 1024;
+
+} // namespace
 
 // A redirect would send the bearer token, the person and the question to
 // wherever it points: a redirect answer is a refusal like any other.
@@ -105,7 +111,7 @@ void SseStream::onData() {
         return;
     restartWatch();
     if (m_phase == Phase::ReadingRefusal) {
-        m_refusal += chunk;
+        m_refusal += chunk.first(std::min(chunk.size(), kMaxRefusalBytes - m_refusal.size()));
         return;
     }
     if (m_phase != Phase::Streaming)

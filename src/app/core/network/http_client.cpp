@@ -111,7 +111,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
             // destroys such temporaries twice.
             Outgoing outgoing = outgoingFor(m_options.baseUrl, request);
             const TransferLimits limits{m_options.connectTimeout, m_options.sendTimeout,
-                                        m_options.receiveTimeout, m_options.maxRedirects};
+                                        m_options.receiveTimeout, m_options.maxRedirects,
+                                        m_options.maxAnswerBytes};
             HttpResponse response = co_await transfer(m_network, std::move(outgoing), limits);
             if (response.status < request.options.failsFromStatus) {
                 qCDebug(lcNet).noquote() << "✅" << name << request.method

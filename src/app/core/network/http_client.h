@@ -7,6 +7,7 @@
 #include "core/network/http_failure.h"
 #include "core/network/http_request.h"
 #include "core/network/request_gate.h"
+#include "zivazivu_sdk/src/plain_http.h"
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
@@ -25,6 +26,7 @@ struct HttpClientOptions {
     std::chrono::milliseconds sendTimeout{30'000};
     std::chrono::milliseconds receiveTimeout{60'000};
     int maxRedirects = 5;
+    qint64 maxAnswerBytes = sdk::kMaxAnswerBytes;
     // Identifies the client in its log lines ("DioClient").
     QString logName = QStringLiteral("DioClient");
 };

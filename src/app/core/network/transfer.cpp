@@ -43,10 +43,17 @@ public:
                                  m_phase = Phase::Receiving;
                                  arm(m_limits.receiveTimeout);
                              }),
-            // Each piece of the answer restarts the wait for the next.
+            // The answer must be whole within its limit: a server that
+            // trickles bytes does not hold the request for ever.
             QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { received(); }),
             QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                             [this] { received(); }),
+                             [this](qint64 bytes, qint64) {
+                                 received();
+                                 if (bytes > m_limits.maxAnswerBytes && m_reply) {
+                                     m_tooLarge = true;
+                                     m_reply->abort();
+                                 }
+                             }),
             QObject::connect(reply, &QObject::destroyed, reply, [this] { disarm(); })};
     }
     Watchdog(const Watchdog&) = delete;
@@ -57,10 +64,13 @@ public:
     }
 
     std::optional<Phase> expired() const { return m_expired; }
+    bool tooLarge() const { return m_tooLarge; }
     void disarm() { m_call.reset(); }
 
 private:
     void received() {
+        if (m_phase == Phase::Receiving)
+            return;
         m_phase = Phase::Receiving;
         arm(m_limits.receiveTimeout);
     }
@@ -78,6 +88,7 @@ private:
     TransferLimits m_limits;
     Phase m_phase;
     std::optional<Phase> m_expired;
+    bool m_tooLarge = false;
     std::unique_ptr<ScheduledCall> m_call;
 };
 
@@ -213,6 +224,9 @@ QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outg
 
         if (const std::optional<Phase> phase = watchdog.expired())
             throw timeoutFailure(*phase, limits);
+        if (watchdog.tooLarge())
+            throw HttpFailure(HttpFailure::Kind::BadResponse,
+                              QStringLiteral("The answer is larger than any the server sends."));
         const QNetworkReply::NetworkError error = reply->error();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (sdk::neverConnected(error))

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/network/http_failure.h"
+#include "zivazivu_sdk/src/plain_http.h"
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
@@ -21,6 +22,7 @@ struct TransferLimits {
     std::chrono::milliseconds sendTimeout;
     std::chrono::milliseconds receiveTimeout;
     int maxRedirects;
+    qint64 maxAnswerBytes = sdk::kMaxAnswerBytes;
 };
 
 struct Outgoing {

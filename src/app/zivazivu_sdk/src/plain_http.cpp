@@ -52,6 +52,14 @@ QCoro::Task<PlainResponse> PlainHttpClient::send(QByteArray method, QUrl url, He
         reply->abort();
     });
     deadline.start(m_timeout);
+    bool tooLarge = false;
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                     [&tooLarge, &reply](qint64 received, qint64) {
+                         if (received > kMaxAnswerBytes) {
+                             tooLarge = true;
+                             reply->abort();
+                         }
+                     });
     if (!reply->isFinished()) {
         auto finished = reply.finished();
         co_await finished;
@@ -62,6 +70,8 @@ QCoro::Task<PlainResponse> PlainHttpClient::send(QByteArray method, QUrl url, He
     if (timedOut)
         throw TransportError("No answer within " + std::to_string(m_timeout.count()) + " ms.",
                              true);
+    if (tooLarge)
+        throw TransportError("The answer is larger than any the server sends.", false);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         throw TransportError(reply->errorString().toStdString(), false,

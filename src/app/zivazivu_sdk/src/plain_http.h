@@ -28,6 +28,10 @@ struct PlainResponse {
     std::optional<QByteArray> header(QByteArrayView name) const;
 };
 
+// More than any real answer of the servers holds: a larger one is refused
+// rather than kept in memory.
+inline constexpr qint64 kMaxAnswerBytes = 32 * 1024 * 1024;
+
 // No connection was made, so nothing of the request was sent; a connection
 // closed or reset later may have carried it whole.
 bool neverConnected(QNetworkReply::NetworkError error);
