@@ -1,6 +1,7 @@
 #include "features/export/import_screen_state.h"
 
 #include "features/export/failure_kind.h"
+#include "features/export/fhir_labels.h"
 #include "features/export/import_patient.h"
 #include "features/export/ips_sections.h"
 #include "integrations/file_prompt.h"
@@ -142,11 +143,17 @@ QVariantList ImportScreenState::items() const {
         const bool skipped = item.kind == u"skipped";
         QStringList subtitle;
         if (skipped) {
-            subtitle = {item.resourceType, importReasonLabel(item.reason)};
+            subtitle = {fhirResourceLabel(item.resourceType), importReasonLabel(item.reason)};
         } else {
             subtitle.append(importKindLabel(item.kind));
             if (item.date)
                 subtitle.append(*item.date);
+            if (item.status && !item.status->isEmpty())
+                subtitle.append(fhirStatusLabel(item.resourceType, *item.status));
+            // Only a doubt is worth a word: a confirmed entry says nothing.
+            if (item.verification && !item.verification->isEmpty() &&
+                *item.verification != u"confirmed")
+                subtitle.append(fhirStatusLabel(item.resourceType, *item.verification));
             if (item.detail && !item.detail->isEmpty())
                 subtitle.append(*item.detail);
             if (item.duplicate)
@@ -175,6 +182,18 @@ QString ImportScreenState::resultLine() const {
         for (const auto& [kind, count] : m_result->byKind)
             parts.append(importKindLabel(kind) + u": "_s + QString::number(count));
     return joined(parts);
+}
+
+QString ImportScreenState::notAddedTitle() const {
+    return m_result && !m_result->notAdded.empty() ? T()->isNuAuIntratInDosar() : QString();
+}
+
+QStringList ImportScreenState::notAdded() const {
+    QStringList lines;
+    if (m_result)
+        for (const ImportLeftOut& left : m_result->notAdded)
+            lines.append(joined({left.label, importReasonLabel(left.reason)}));
+    return lines;
 }
 
 void ImportScreenState::choose() {

@@ -17,8 +17,8 @@ namespace zivazivu {
 using namespace Qt::StringLiterals;
 
 bool isOutsideRange(const LabResult& result) {
-    return (result.refLow && result.value < *result.refLow) ||
-           (result.refHigh && result.value > *result.refHigh);
+    return result.value && ((result.refLow && *result.value < *result.refLow) ||
+                            (result.refHigh && *result.value > *result.refHigh));
 }
 
 LabReport::LabReport(std::optional<MedicalDocumentEntry> document, QDateTime date,
@@ -130,6 +130,10 @@ QString fmtLab(double x) {
     if (text == u"-0")
         return QStringLiteral("0");
     return text.replace(u'.', u',');
+}
+
+QString labValueText(const LabResult& result) {
+    return result.value ? fmtLab(*result.value) : result.valueText.value_or(QString());
 }
 
 QString fmtLabRange(const LabResult& result) {

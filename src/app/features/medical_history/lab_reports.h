@@ -58,6 +58,8 @@ QString labReportSubtitle(const LabReport& report);
 
 // Up to three decimals without trailing zeros, with a decimal comma.
 QString fmtLab(double x);
+// The number as fmtLab writes it, or the text of a result without one.
+QString labValueText(const LabResult& result);
 // "3,5–5", "≥ 3,5", "≤ 5", or empty without bounds.
 QString fmtLabRange(const LabResult& result);
 // Superscript powers and the micro sign: "10^3/uL" → "10³/µL".
