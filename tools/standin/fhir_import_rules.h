@@ -33,6 +33,11 @@ struct ImportRow {
     std::string measuredAt;
 };
 
+// A body measure other than the weight (a height, a BMI) joins the weigh-in
+// of the same time; a weight makes one.
+bool joinsWeighIn(const ImportRow& row);
+bool isWeight(const ImportRow& row);
+
 // Fails with 422 when the body holds no bundle with an "entry" list. The
 // rows point into the body.
 std::vector<ImportRow> importRows(const boost::json::object& body, AssistantRecord& record);

@@ -34,7 +34,7 @@ object codeable(std::string_view shown, const char* system = nullptr, std::strin
     return result;
 }
 
-object clinical(const char* system, const char* code) {
+object clinical(const char* system, std::string_view code) {
     return {{"coding", array{object{{"system", system}, {"code", code}}}}};
 }
 
