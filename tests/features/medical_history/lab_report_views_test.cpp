@@ -127,7 +127,10 @@ TEST(LabReportView, ShowsEveryValueTypeOfTheListAndSkipsAnUnreadableOne) {
                          row.toMap().value(QStringLiteral("unitText")).toString());
     shown.sort();
     EXPECT_EQ(shown, (QStringList{u"7,5|%"_s, u"Positive|"_s, u"galben pai|"_s}));
-    // Only a number can leave its range.
+    // Only a number can be in its range or leave it.
+    const QVariantMap card = labReportCard(reports[0]);
+    EXPECT_EQ(card.value(QStringLiteral("inRange")).toInt(), 0);
+    EXPECT_EQ(card.value(QStringLiteral("total")).toInt(), 1);
     ASSERT_EQ(view.outside().size(), 1);
     EXPECT_EQ(view.outside()[0].toMap().value(QStringLiteral("marker")), u"HbA1c"_s);
     const QVariantMap text = labValueRow(labs[1]);

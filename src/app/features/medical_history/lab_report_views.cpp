@@ -56,7 +56,7 @@ QVariantMap labReportCard(const LabReport& report) {
                                   {u"count"_s, int(values.size())},
                                   {u"outside"_s, int(outside)}});
     }
-    const int total = int(report.results().size());
+    const int total = report.measured();
     return {{u"name"_s, report.name().first},
             {u"subtitle"_s, labReportSubtitle(report)},
             {u"initial"_s, labReportInitial(report)},

@@ -59,8 +59,13 @@ std::map<LabGroup, std::vector<LabResult>> LabReport::byGroup() const {
     return groups;
 }
 
+int LabReport::measured() const {
+    return int(std::count_if(m_results.begin(), m_results.end(),
+                             [](const LabResult& result) { return result.value.has_value(); }));
+}
+
 int LabReport::inRange() const {
-    return int(m_results.size() - outside().size());
+    return measured() - int(outside().size());
 }
 
 int LabReport::pages() const {

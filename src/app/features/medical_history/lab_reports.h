@@ -38,6 +38,9 @@ public:
     std::pair<QString, std::optional<QString>> name() const;
     // The values of each group that has any, in group order.
     std::map<LabGroup, std::vector<LabResult>> byGroup() const;
+    // The values with a number: a value given as text is neither in its
+    // range nor out of it.
+    int measured() const;
     int inRange() const;
     int pages() const;
 
