@@ -108,6 +108,28 @@ object vitalEntry(const ImportRow& row) {
     return vital;
 }
 
+// The record's status of a statement's, as the platform's readers take it.
+const char* medicationStatus(const std::string& status) {
+    if (status == "stopped" || status == "completed")
+        return "stopped";
+    if (status == "intended")
+        return "inventory";
+    return "active";
+}
+
+object medicationEntry(const ImportRow& row) {
+    const object* period = objectIn(*row.resource, "effectivePeriod");
+    return {{"name", row.label},
+            {"dose_value", nullptr},
+            {"dose_unit", nullptr},
+            {"frequency", orNull(row.detail)},
+            {"start_date", dayFrom(row.date)},
+            {"end_date", period ? dayFrom(textIn(*period, "end")) : value(nullptr)},
+            {"kind", "chronic"},
+            {"source", "import"},
+            {"status", medicationStatus(textIn(*row.resource, "status"))}};
+}
+
 object addedEntry(const ImportRow& row) {
     const object& r = *row.resource;
     const value date = orNull(row.date);
@@ -120,17 +142,13 @@ object addedEntry(const ImportRow& row) {
                 {"status",
                  row.status == "inactive" || row.status == "resolved" ? row.status : "active"},
                 {"verification_status", orNull(row.verification)},
-                {"onset_date", date},
+                {"onset_date", dayFrom(row.date)},
                 {"note", nullptr},
                 {"external", true},
                 {"external_source", "FHIR"},
                 {"source", "import"}};
     if (row.kind == "medication")
-        return {{"name", row.label},    {"dose_value", nullptr},
-                {"dose_unit", nullptr}, {"frequency", orNull(row.detail)},
-                {"start_date", date},   {"end_date", nullptr},
-                {"kind", "chronic"},    {"source", "import"},
-                {"status", "active"}};
+        return medicationEntry(row);
     if (row.kind == "condition")
         return conditionEntry(row);
     if (row.kind == "lab")
