@@ -5,7 +5,14 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace zivazivu {
+
+// The kind and reason words of the import preview; a missing reason is
+// "sărit".
+QString importKindLabel(const QString& kind);
+QString importReasonLabel(const std::optional<QString>& reason);
 
 // "Observation" → "Observation" in the current language; the record's kind
 // words where a kind matches.

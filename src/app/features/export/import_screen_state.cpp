@@ -64,42 +64,6 @@ boost::json::object readBundle(const QByteArray& bytes) {
     return std::move(parsed.get_object());
 }
 
-QString importKindLabel(const QString& kind) {
-    const auto t = T();
-    const QHash<QString, QString> labels{
-        {u"allergy"_s, t->recAllergyKindAllergy()},
-        {u"immunization"_s, t->isVaccin()},
-        {u"condition"_s, t->cdQuickAdd()},
-        {u"medication"_s, t->cdKindTreatment()},
-        {u"lab"_s, t->isAnaliza()},
-        {u"vital"_s, t->isMasuratoare()},
-        {u"document"_s, t->qasDocument()},
-        {u"visit"_s, t->isConsultatieProgramare()},
-        {u"platform"_s, t->isDirectInDosarPlatforma()},
-    };
-    return labels.value(kind, kind);
-}
-
-QString importReasonLabel(const std::optional<QString>& reason) {
-    if (!reason)
-        return u"sărit"_s;
-    const auto t = T();
-    const QHash<QString, QString> labels{
-        {u"unsupported_type"_s, t->isTipNesuportatInca()},
-        {u"entered_in_error"_s, t->isMarcatCaGresitInSursa()},
-        {u"absent_unknown"_s, t->isNotaFaraInformatii()},
-        {u"no_code"_s, t->isFaraDenumire()},
-        {u"no_code_or_date"_s, t->isFaraDenumireSauData()},
-        {u"no_medication"_s, t->isFaraMedicament()},
-        {u"no_value"_s, t->isFaraValoare()},
-        {u"unknown_vital"_s, t->isMasuratoareNecunoscuta()},
-        {u"unsupported_category"_s, t->isCategorieNesuportata()},
-        {u"no_attachment"_s, t->isFaraFisierAtasat()},
-        {u"no_date"_s, t->isFaraData()},
-    };
-    return labels.value(*reason, *reason);
-}
-
 ImportScreenState::ImportScreenState(QObject* parent)
     : ImportScreenState(ImportServices::standard(), parent) {}
 

@@ -131,9 +131,4 @@ private:
     qint64 m_maxFileBytes = kDefaultMaxFileBytes;
 };
 
-// The kind and reason words of the preview, in the current language; an
-// unknown code is shown as it is, a missing reason as "sărit".
-QString importKindLabel(const QString& kind);
-QString importReasonLabel(const std::optional<QString>& reason);
-
 } // namespace zivazivu
