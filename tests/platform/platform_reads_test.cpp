@@ -73,6 +73,32 @@ TEST(LabsMapping, ReadsTheDateTheSourceDocumentAndTheExternalId) {
         parse(R"({"effectiveDateTime":"2024-03-05","valueQuantity":{}})")));
 }
 
+TEST(LabsMapping, ResultsWithoutANumberAreTextAndABadOneHidesNoOther) {
+    const auto bundle = parse(R"({"resourceType":"Bundle","entry":[
+      {"resource":{"resourceType":"Observation","id":"q","effectiveDateTime":"2024-03-05",
+        "code":{"text":"HbA1c"},"valueQuantity":{"value":7.5,"unit":"%"}}},
+      {"resource":{"resourceType":"Observation","id":"i","effectiveDateTime":"2024-03-04",
+        "code":{"text":"Leucocite urină"},"valueInteger":3}},
+      {"resource":{"resourceType":"Observation","id":"s","effectiveDateTime":"2024-03-03",
+        "code":{"text":"Culoare"},"valueString":"galben pai"}},
+      {"resource":{"resourceType":"Observation","id":"c","effectiveDateTime":"2024-03-02",
+        "code":{"text":"C Ab"},"valueCodeableConcept":{"coding":[{"system":"http://snomed.info/sct",
+          "code":"10828004","display":"Positive"}]}}},
+      {"resource":{"resourceType":"Observation","id":"n","effectiveDateTime":"2024-03-01",
+        "code":{"text":"Grupa sanguină"},"hasMember":[{"reference":"Observation/c"}]}},
+      {"resource":{"resourceType":"Observation","id":"b","effectiveDateTime":"mâine",
+        "code":{"text":"Glicemie"},"valueQuantity":{"value":90}}}]})");
+    const auto labs = PlatformReads::labsFromObservations(of(bundle, "Observation"));
+    ASSERT_EQ(labs.size(), 4u);
+    EXPECT_EQ(labs[0].value, 7.5);
+    EXPECT_EQ(labs[0].unit, QStringLiteral("%"));
+    EXPECT_EQ(labs[1].value, 3.0);
+    EXPECT_FALSE(labs[2].value);
+    EXPECT_EQ(labs[2].valueText, QStringLiteral("galben pai"));
+    EXPECT_EQ(labs[3].valueText, QStringLiteral("Positive"));
+    EXPECT_FALSE(labs[3].unit);
+}
+
 // Records.
 
 constexpr const char* kStatements = R"({"resourceType":"Bundle","entry":[
@@ -260,9 +286,6 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"resourceType":"Bundle","entry":[{"resource":{"resourceType":"Observation",
                   "effectiveDateTime":"2026-01-01T10:00:00Z","code":{"coding":[{"code":"8867-4"}]},
                   "valueQuantity":{"value":"72"}}}]})"},
-        BadCase{"LabDateUnreadable", "Observation",
-                R"({"resourceType":"Bundle","entry":[{"resource":{"resourceType":"Observation",
-                  "effectiveDateTime":"mâine","valueQuantity":{"value":1}}}]})"},
         BadCase{
             "MedicationConceptNotAnObject", "MedicationStatement",
             R"({"resourceType":"Bundle","entry":[{"resource":{"resourceType":"MedicationStatement",

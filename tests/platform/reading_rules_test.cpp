@@ -415,11 +415,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConditionStatus,
                                            ClinicalCase{"recurrence", false, "active"},
                                            ClinicalCase{"relapse", false, "active"},
                                            ClinicalCase{"inactive", false, "resolved"},
-                                           ClinicalCase{"remission", false, "resolved"},
+                                           ClinicalCase{"remission", false, "remission"},
                                            ClinicalCase{"resolved", false, "resolved"},
                                            ClinicalCase{nullptr, false, "active"},
-                                           // The application's own keep their rule.
-                                           ClinicalCase{"remission", true, "active"},
+                                           // An imported one of the application's own
+                                           // keeps the status its source gave.
+                                           ClinicalCase{"remission", true, "remission"},
+                                           ClinicalCase{"inactive", true, "resolved"},
                                            ClinicalCase{"resolved", true, "resolved"}));
 
 } // namespace

@@ -117,11 +117,19 @@ TEST(RecordModels, LabResultsAreReadStrictly) {
     EXPECT_EQ(dated.measuredAt, QDateTime(QDate(2025, 2, 1), QTime(0, 0), Qt::LocalTime));
     EXPECT_EQ(dated.createdAt, QDateTime(QDate(2025, 2, 1), QTime(7, 0), Qt::LocalTime));
 
+    // A result given without a number keeps its text.
+    const auto written = LabResult::fromJson(object(R"({"id": 2, "marker": "C Ab", "code": "945-6",
+        "value": "Positive", "measured_at": "2025-02-01", "created_at": "2025-02-01"})"));
+    EXPECT_FALSE(written.value);
+    EXPECT_EQ(written.valueText, QStringLiteral("Positive"));
+
     for (
         const char* bad : {
             R"({"id": 1, "marker": "m", "code": null, "value": 1, "measured_at": "2025-02-01", "created_at": "2025-02-01"})",
             R"({"id": 1, "code": "c", "value": 1, "measured_at": "2025-02-01", "created_at": "2025-02-01"})",
-            R"({"id": 1, "marker": "m", "code": "c", "value": "5", "measured_at": "2025-02-01", "created_at": "2025-02-01"})",
+            R"({"id": 1, "marker": "m", "code": "c", "value": " ", "measured_at": "2025-02-01", "created_at": "2025-02-01"})",
+            R"({"id": 1, "marker": "m", "code": "c", "value": true, "measured_at": "2025-02-01", "created_at": "2025-02-01"})",
+            R"({"id": 1, "marker": "m", "code": "c", "measured_at": "2025-02-01", "created_at": "2025-02-01"})",
             R"({"id": 1, "marker": "m", "code": "c", "value": 1, "ref_low": "1", "measured_at": "2025-02-01", "created_at": "2025-02-01"})",
         }) {
         SCOPED_TRACE(bad);

@@ -6,7 +6,7 @@ namespace zivazivu::standin {
 namespace {
 
 bool isTracking(std::string_view name) {
-    return name == "vitals" || name == "calendar_events";
+    return name == "vitals" || name == "bmi" || name == "calendar_events";
 }
 
 } // namespace
@@ -38,8 +38,9 @@ const boost::json::array& AssistantRecord::list(std::string_view name) {
 }
 
 boost::json::object AssistantRecord::add(std::string_view name, boost::json::object entry) {
-    const std::string now = serverNow();
-    entry["created_at"] = now;
+    // An entry dated by what it records (an imported weigh-in) keeps its time.
+    if (!entry.contains("created_at"))
+        entry["created_at"] = serverNow();
     if (isTracking(name))
         return m_records.add(name, QString::number(m_personId), std::move(entry));
     entry["id"] = nextId(m_store);

@@ -20,11 +20,13 @@ public:
 
     // "medications", "diseases", "allergies", "labs", "symptoms",
     // "documents", "immunizations", "intakes" of the record, and the
-    // tracking "vitals" and "calendar_events"; empty when the person has none.
+    // tracking "vitals", "bmi" and "calendar_events"; empty when the person
+    // has none.
     const boost::json::array& list(std::string_view name);
     // The same list to change in place.
     boost::json::array& mutableList(std::string_view name);
-    // Appends an entry with a fresh id and the server's time; returns it.
+    // Appends an entry with a fresh id and, unless it has its own, the
+    // server's time; returns it.
     boost::json::object add(std::string_view name, boost::json::object entry);
 
 private:

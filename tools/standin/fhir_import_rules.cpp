@@ -1,11 +1,14 @@
 #include "standin/fhir_import_rules.h"
 
+#include "standin/fhir_elements.h"
 #include "standin/json_io.h"
 #include "standin/router.h"
 
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace zivazivu::standin {
 
@@ -13,41 +16,9 @@ using boost::json::array;
 using boost::json::object;
 using boost::json::value;
 
+using namespace fhir;
+
 namespace {
-
-const object* objectIn(const object& map, std::string_view key) {
-    const value* found = map.if_contains(key);
-    return found && found->is_object() ? &found->as_object() : nullptr;
-}
-
-const array* arrayIn(const object& map, std::string_view key) {
-    const value* found = map.if_contains(key);
-    return found && found->is_array() ? &found->as_array() : nullptr;
-}
-
-std::string textIn(const object& map, std::string_view key) {
-    const value* found = map.if_contains(key);
-    return found && found->is_string() ? std::string(found->as_string()) : std::string();
-}
-
-const object* firstCoding(const object* codeable) {
-    const array* codings = codeable ? arrayIn(*codeable, "coding") : nullptr;
-    return codings && !codings->empty() && codings->front().is_object()
-               ? &codings->front().as_object()
-               : nullptr;
-}
-
-std::string conceptText(const object* codeable) {
-    if (!codeable)
-        return {};
-    if (std::string shown = textIn(*codeable, "text"); !shown.empty())
-        return shown;
-    const object* coding = firstCoding(codeable);
-    if (!coding)
-        return {};
-    std::string shown = textIn(*coding, "display");
-    return shown.empty() ? textIn(*coding, "code") : shown;
-}
 
 // IPS says "nothing known" with codes of its absent-unknown system, or
 // with SNOMED's "no known ... allergy" situations.
@@ -61,39 +32,25 @@ bool absentUnknown(const object* codeable) {
            std::find(noKnown.begin(), noKnown.end(), textIn(*coding, "code")) != noKnown.end();
 }
 
-// The vitals record's field of a LOINC vital sign; empty for one it lacks.
-std::string vitalField(const object* codeable) {
-    static const std::vector<std::pair<std::string, std::string>> fields{
-        {"85354-9", "bp"},  {"8867-4", "pulse"},       {"59408-5", "spo2"},
-        {"2708-6", "spo2"}, {"8310-5", "temperature"}, {"2339-0", "glucose"}};
-    const object* coding = firstCoding(codeable);
-    const std::string code = coding ? textIn(*coding, "code") : std::string();
-    for (const auto& [loinc, field] : fields)
-        if (loinc == code)
-            return field;
+// The LOINC code of a concept's codings that `known` takes, wherever it
+// stands among them; empty for none.
+std::string loincCode(const object* codeable, bool (*known)(std::string_view)) {
+    const array* codings = codeable ? arrayIn(*codeable, "coding") : nullptr;
+    if (!codings)
+        return {};
+    for (const value& c : *codings) {
+        if (!c.is_object())
+            continue;
+        const std::string system = textIn(c.as_object(), "system");
+        const std::string code = textIn(c.as_object(), "code");
+        if ((system.empty() || system == "http://loinc.org") && known(code))
+            return code;
+    }
     return {};
 }
 
-// A quantity's number, or null.
-value numberIn(const object& observation) {
-    const object* quantity = objectIn(observation, "valueQuantity");
-    const value* number = quantity ? quantity->if_contains("value") : nullptr;
-    return number && number->is_number() ? *number : value(nullptr);
-}
-
-// A blood pressure component's number by its LOINC code.
-value component(const object& observation, std::string_view loinc) {
-    const array* components = arrayIn(observation, "component");
-    if (!components)
-        return nullptr;
-    for (const value& c : *components) {
-        if (!c.is_object())
-            continue;
-        const object* coding = firstCoding(objectIn(c.as_object(), "code"));
-        if (coding && textIn(*coding, "code") == loinc)
-            return numberIn(c.as_object());
-    }
-    return nullptr;
+bool isMeasure(std::string_view code) {
+    return loinc::measureOf(code) || loinc::isPressurePanel(code);
 }
 
 bool enteredInError(const object& resource) {
@@ -125,14 +82,6 @@ std::string category(const object& resource) {
     return {};
 }
 
-bool hasValue(const object& observation) {
-    for (const char* key : {"valueQuantity", "valueString", "valueCodeableConcept", "valueBoolean",
-                            "valueInteger", "component"})
-        if (observation.contains(key))
-            return true;
-    return false;
-}
-
 // Resources that describe the document rather than the person's record.
 bool structural(const std::string& type) {
     static const std::vector<std::string> kinds{
@@ -157,28 +106,124 @@ const object* referenced(const object& bundle, const object* reference) {
     return nullptr;
 }
 
-bool known(std::string_view kind, const std::string& label, AssistantRecord& record) {
+bool sameText(const value& kept, const std::string& wanted) {
+    return kept.is_string() &&
+           QString::fromUtf8(kept.as_string().data(),
+                             static_cast<qsizetype>(kept.as_string().size()))
+                   .trimmed()
+                   .compare(QString::fromStdString(wanted).trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+bool sameValue(const value& kept, const value& wanted) {
+    if (kept.is_number() && wanted.is_number())
+        return std::abs(kept.to_number<double>() - wanted.to_number<double>()) < 1e-6;
+    return wanted.is_string() && sameText(kept, std::string(wanted.as_string()));
+}
+
+std::string dayOf(const object& entry, std::string_view key) {
+    return textIn(entry, key).substr(0, 10);
+}
+
+// What the entry of the row would hold is in the record already: the same
+// name for the lists kept by name (and day, for a vaccine's dose), the same
+// code (or name), day and value for results, measures and weigh-ins.
+bool known(const ImportRow& row, AssistantRecord& record) {
     static const std::vector<std::pair<std::string_view, std::pair<std::string_view, const char*>>>
         lists{{"allergy", {"allergies", "substance"}},
               {"medication", {"medications", "name"}},
               {"condition", {"diseases", "name"}},
               {"immunization", {"immunizations", "name"}}};
-    const QString wanted = QString::fromStdString(label).trimmed();
-    for (const auto& [k, where] : lists) {
-        if (k != kind)
-            continue;
-        for (const value& item : record.list(where.first))
-            if (item.is_object() && textOf(item.as_object(), where.second)
-                                            .trimmed()
-                                            .compare(wanted, Qt::CaseInsensitive) == 0)
-                return true;
+    for (const auto& [k, where] : lists)
+        if (k == row.kind)
+            return std::any_of(record.list(where.first).begin(), record.list(where.first).end(),
+                               [&, field = where.second](const value& item) {
+                                   // Each dose of a vaccine is its own entry.
+                                   return item.is_object() &&
+                                          sameText(item.as_object().contains(field)
+                                                       ? item.as_object().at(field)
+                                                       : value(),
+                                                   row.label) &&
+                                          (row.kind != "immunization" ||
+                                           dayOf(item.as_object(), "date") == row.date);
+                               });
+    const object& r = *row.resource;
+    const std::string day = row.measuredAt.substr(0, 10);
+    const auto holds = [&](std::string_view list, std::string_view at, auto same) {
+        return std::any_of(record.list(list).begin(), record.list(list).end(),
+                           [&](const value& item) {
+                               return item.is_object() && dayOf(item.as_object(), at) == day &&
+                                      same(item.as_object());
+                           });
+    };
+    if (row.kind == "lab") {
+        const object* coding = firstCoding(objectIn(r, "code"));
+        const std::string code = coding ? textIn(*coding, "code") : std::string();
+        const value result = resultIn(r);
+        return holds("labs", "measured_at", [&](const object& lab) {
+            const bool sameTest =
+                code.empty()
+                    ? sameText(lab.contains("marker") ? lab.at("marker") : value(), row.label)
+                    : textIn(lab, "code") == code;
+            return sameTest && lab.contains("value") && sameValue(lab.at("value"), result);
+        });
     }
-    return false;
+    if (row.kind != "vital")
+        return false;
+    if (!row.measure)
+        return holds("vitals", "measured_at", [&](const object& reading) {
+            const value sys = component(r, "8480-6");
+            const value dia = component(r, "8462-4");
+            return reading.contains("bp_sys") && reading.contains("bp_dia") &&
+                   sameValue(reading.at("bp_sys"), sys) && sameValue(reading.at("bp_dia"), dia);
+        });
+    const std::string field(row.measure->field);
+    const value amount = numberIn(r, row.measure);
+    const bool weighIn = row.measure->keeper == loinc::Keeper::WeighIn;
+    return holds(weighIn ? "bmi" : "vitals", weighIn ? "created_at" : "measured_at",
+                 [&](const object& entry) {
+                     return entry.contains(field) && sameValue(entry.at(field), amount);
+                 });
+}
+
+void sortObservation(ImportRow& row, const object& resource,
+                     const std::function<void(const char*)>& skip) {
+    const std::string kind = category(resource);
+    const object* code = objectIn(resource, "code");
+    row.label = conceptText(code);
+    const std::string measured = loincCode(code, isMeasure);
+    row.measuredAt = serverTimeOf(textIn(resource, "effectiveDateTime"));
+    if (row.measuredAt.empty())
+        if (const object* period = objectIn(resource, "effectivePeriod"))
+            row.measuredAt = serverTimeOf(textIn(*period, "start"));
+    row.kind = !measured.empty() || kind == "vital-signs" ? "vital" : "lab";
+    if (enteredInError(resource))
+        return skip("entered_in_error");
+    if (!measured.empty()) {
+        row.measure = loinc::measureOf(measured);
+        const bool valued = row.measure ? !numberIn(resource, row.measure).is_null()
+                                        : !component(resource, "8480-6").is_null() ||
+                                              !component(resource, "8462-4").is_null();
+        if (!valued)
+            return skip("no_value");
+        if (row.measuredAt.empty())
+            return skip("no_date");
+        return;
+    }
+    if (kind == "vital-signs")
+        return skip("unknown_vital");
+    if (kind != "laboratory")
+        return skip("unsupported_category");
+    if (resultIn(resource).is_null())
+        return skip("no_value");
+    if (row.measuredAt.empty())
+        return skip("no_date");
+    if (row.label.empty())
+        return skip("no_code");
 }
 
 void sort(ImportRow& row, const object& resource, const object& bundle) {
     const std::string& type = row.resourceType;
-    const auto skip = [&row](const char* reason) {
+    const std::function<void(const char*)> skip = [&row](const char* reason) {
         row.kind = "skipped";
         row.reason = reason;
     };
@@ -187,10 +232,12 @@ void sort(ImportRow& row, const object& resource, const object& bundle) {
         row.kind = type == "Condition" ? "condition" : "allergy";
         const object* code = objectIn(resource, "code");
         row.label = conceptText(code);
-        if (const object* status = firstCoding(objectIn(resource, "clinicalStatus")))
-            row.detail = textIn(*status, "code");
+        row.status = statusCode(resource, "clinicalStatus");
+        row.verification = statusCode(resource, "verificationStatus");
         if (enteredInError(resource))
             skip("entered_in_error");
+        else if (row.verification == "refuted")
+            skip("refuted");
         else if (absentUnknown(code))
             skip("absent_unknown");
         else if (row.label.empty())
@@ -223,19 +270,7 @@ void sort(ImportRow& row, const object& resource, const object& bundle) {
         else if (row.label.empty() || row.date.empty())
             skip("no_code_or_date");
     } else if (type == "Observation") {
-        const std::string kind = category(resource);
-        row.label = conceptText(objectIn(resource, "code"));
-        row.kind = kind == "vital-signs" ? "vital" : "lab";
-        if (enteredInError(resource))
-            skip("entered_in_error");
-        else if (kind != "vital-signs" && kind != "laboratory")
-            skip("unsupported_category");
-        else if (!hasValue(resource))
-            skip("no_value");
-        else if (kind == "vital-signs" && vitalField(objectIn(resource, "code")).empty())
-            skip("unknown_vital");
-        else if (row.label.empty())
-            skip("no_code");
+        sortObservation(row, resource, skip);
     } else if (type == "DocumentReference") {
         row.kind = "document";
         row.label = conceptText(objectIn(resource, "type"));
@@ -258,71 +293,6 @@ void sort(ImportRow& row, const object& resource, const object& bundle) {
         row.label = type;
 }
 
-object addedEntry(const ImportRow& row) {
-    const object& r = *row.resource;
-    const value date = row.date.empty() ? value(nullptr) : value(row.date);
-    if (row.kind == "allergy")
-        return {{"substance", row.label},
-                {"category", textIn(r, "category").empty() ? "other" : "medication"},
-                {"kind", "allergy"},
-                {"reaction", nullptr},
-                {"severity", nullptr},
-                {"status", "active"},
-                {"onset_date", date},
-                {"note", nullptr},
-                {"external", true},
-                {"external_source", "FHIR"},
-                {"source", "import"}};
-    if (row.kind == "medication")
-        return {{"name", row.label},
-                {"dose_value", nullptr},
-                {"dose_unit", nullptr},
-                {"frequency", row.detail.empty() ? value(nullptr) : value(row.detail)},
-                {"start_date", date},
-                {"end_date", nullptr},
-                {"kind", "chronic"},
-                {"source", "import"},
-                {"status", "active"}};
-    if (row.kind == "condition")
-        return {{"name", row.label},   {"onset_date", date},
-                {"severity", nullptr}, {"status", row.detail == "resolved" ? "resolved" : "active"},
-                {"note", nullptr},     {"attachments", array()},
-                {"external", true},    {"kind", "illness"}};
-    if (row.kind == "lab") {
-        const object* quantity = objectIn(r, "valueQuantity");
-        const object* coding = firstCoding(objectIn(r, "code"));
-        const std::string at = textIn(r, "effectiveDateTime").substr(0, 19);
-        return {{"name", row.label},
-                {"code", coding ? textIn(*coding, "code") : std::string()},
-                {"value", quantity ? numberIn(r) : value(textIn(r, "valueString"))},
-                {"unit", quantity ? value(textIn(*quantity, "unit")) : value(nullptr)},
-                {"measured_at", at.empty() ? date : value(at)},
-                {"external", true},
-                {"source", "import"}};
-    }
-    if (row.kind == "vital") {
-        const std::string field = vitalField(objectIn(r, "code"));
-        object vital{{"bp_sys", nullptr},
-                     {"bp_dia", nullptr},
-                     {"pulse", nullptr},
-                     {"spo2", nullptr},
-                     {"temperature", nullptr},
-                     {"glucose", nullptr},
-                     {"measured_at", textIn(r, "effectiveDateTime").substr(0, 19)},
-                     {"source", "import"}};
-        if (field == "bp") {
-            vital["bp_sys"] = component(r, "8480-6");
-            vital["bp_dia"] = component(r, "8462-4");
-        } else {
-            vital[field] = numberIn(r);
-        }
-        return vital;
-    }
-    return {{"name", row.label},         {"date", date},      {"vaccine_code", nullptr},
-            {"dose_number", 1},          {"note", nullptr},   {"external", true},
-            {"external_source", "FHIR"}, {"source", "import"}};
-}
-
 } // namespace
 
 std::vector<ImportRow> importRows(const object& body, AssistantRecord& record) {
@@ -343,8 +313,19 @@ std::vector<ImportRow> importRows(const object& body, AssistantRecord& record) {
         row.key = static_cast<qint64>(rows.size()) + 1;
         row.resource = resource;
         sort(row, *resource, *bundle);
-        row.duplicate = row.kind != "skipped" && known(row.kind, row.label, record);
         rows.push_back(std::move(row));
+    }
+    // A height or BMI is kept in a weigh-in, which needs its weight.
+    for (ImportRow& row : rows) {
+        if (row.kind != "skipped" && joinsWeighIn(row) &&
+            std::none_of(rows.begin(), rows.end(), [&row](const ImportRow& other) {
+                return isWeight(other) && other.kind != "skipped" &&
+                       other.measuredAt == row.measuredAt;
+            })) {
+            row.kind = "skipped";
+            row.reason = "no_weight";
+        }
+        row.duplicate = row.kind != "skipped" && known(row, record);
     }
     return rows;
 }
@@ -360,6 +341,10 @@ object previewOf(const object& body, const std::vector<ImportRow>& rows) {
                     {"date", row.date.empty() ? value(nullptr) : value(row.date)},
                     {"detail", row.detail.empty() ? value(nullptr) : value(row.detail)},
                     {"duplicate", row.duplicate}};
+        if (!row.status.empty())
+            item["status"] = row.status;
+        if (!row.verification.empty())
+            item["verification"] = row.verification;
         if (row.kind == "skipped")
             item["reason"] = row.reason;
         else
@@ -391,26 +376,13 @@ object previewOf(const object& body, const std::vector<ImportRow>& rows) {
             {"skipped", static_cast<qint64>(rows.size()) - importable}};
 }
 
-object applyRows(const std::vector<ImportRow>& rows, const array& select, AssistantRecord& record) {
-    static const std::vector<std::pair<std::string_view, std::string_view>> lists{
-        {"allergy", "allergies"},  {"medication", "medications"},
-        {"condition", "diseases"}, {"immunization", "immunizations"},
-        {"lab", "labs"},           {"vital", "vitals"}};
-    object byKind;
-    qint64 added = 0;
-    for (const ImportRow& row : rows) {
-        const bool chosen = std::any_of(select.begin(), select.end(), [&](const value& key) {
-            return key.is_number() && key.to_number<qint64>() == row.key;
-        });
-        const auto list = std::find_if(lists.begin(), lists.end(),
-                                       [&](const auto& l) { return l.first == row.kind; });
-        if (!chosen || row.kind == "skipped" || list == lists.end())
-            continue;
-        record.add(list->second, addedEntry(row));
-        byKind[row.kind] = (byKind.contains(row.kind) ? byKind[row.kind].as_int64() : 0) + 1;
-        ++added;
-    }
-    return {{"added", added}, {"by_kind", std::move(byKind)}, {"skipped", nullptr}};
+bool joinsWeighIn(const ImportRow& row) {
+    return row.measure && row.measure->keeper == loinc::Keeper::WeighIn &&
+           row.measure->field != "weight_kg";
+}
+
+bool isWeight(const ImportRow& row) {
+    return row.measure && row.measure->field == "weight_kg";
 }
 
 } // namespace zivazivu::standin

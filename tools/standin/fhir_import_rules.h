@@ -5,6 +5,8 @@
 
 #include "standin/assistant_record.h"
 
+#include "core/platform/loinc_measures.h"
+
 #include <boost/json.hpp>
 
 #include <vector>
@@ -19,9 +21,22 @@ struct ImportRow {
     std::string date;
     std::string detail;
     std::string reason;
+    // The source's clinical and verification status codes.
+    std::string status;
+    std::string verification;
     bool duplicate = false;
     const boost::json::object* resource = nullptr;
+    // A vital sign or body measure: its entry of the shared table (none for
+    // a blood-pressure panel) and when it was measured, as the server
+    // writes times.
+    const loinc::Measure* measure = nullptr;
+    std::string measuredAt;
 };
+
+// A body measure other than the weight (a height, a BMI) joins the weigh-in
+// of the same time; a weight makes one.
+bool joinsWeighIn(const ImportRow& row);
+bool isWeight(const ImportRow& row);
 
 // Fails with 422 when the body holds no bundle with an "entry" list. The
 // rows point into the body.
@@ -29,7 +44,8 @@ std::vector<ImportRow> importRows(const boost::json::object& body, AssistantReco
 
 boost::json::object previewOf(const boost::json::object& body, const std::vector<ImportRow>& rows);
 
-// Adds the selected rows that are not skipped; the answer of the apply.
+// Adds the selected rows that are not skipped; the answer of the apply names
+// each selected row it did not add, with the reason.
 boost::json::object applyRows(const std::vector<ImportRow>& rows, const boost::json::array& select,
                               AssistantRecord& record);
 

@@ -34,7 +34,7 @@ object codeable(std::string_view shown, const char* system = nullptr, std::strin
     return result;
 }
 
-object clinical(const char* system, const char* code) {
+object clinical(const char* system, std::string_view code) {
     return {{"coding", array{object{{"system", system}, {"code", code}}}}};
 }
 
@@ -119,16 +119,28 @@ object ipsDocument(AssistantRecord& record, const object* person, const array& v
         const object& d = item.as_object();
         const std::string url =
             "urn:uuid:" + uuidFor(id, "problem", d.at("id").to_number<qint64>());
-        const bool over = text(d, "status") == "resolved";
+        // An imported condition keeps the statuses its source gave.
+        std::string status = text(d, "clinical_status");
+        if (status.empty())
+            status = text(d, "status") == "resolved"    ? "resolved"
+                     : text(d, "status") == "remission" ? "remission"
+                                                        : "active";
         object resource{
             {"resourceType", "Condition"},
             {"id", url.substr(9)},
-            {"clinicalStatus", clinical("http://terminology.hl7.org/CodeSystem/condition-clinical",
-                                        over ? "resolved" : "active")},
+            {"clinicalStatus",
+             clinical("http://terminology.hl7.org/CodeSystem/condition-clinical", status)},
             {"code", codeable(text(d, "name"))},
             {"subject", subject}};
+        if (const std::string verified = text(d, "verification_status"); !verified.empty())
+            resource["verificationStatus"] =
+                clinical("http://terminology.hl7.org/CodeSystem/condition-ver-status", verified);
         if (const std::string onset = text(d, "onset_date"); !onset.empty())
             resource["onsetDateTime"] = onset;
+        // Only a condition that is over has abated.
+        if (const std::string end = text(d, "end_date");
+            !end.empty() && (status == "resolved" || status == "inactive" || status == "remission"))
+            resource["abatementDateTime"] = end;
         problems.references.push_back(add(url, std::move(resource)));
     }
 

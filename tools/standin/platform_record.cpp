@@ -214,7 +214,11 @@ void labs(JsonStore& store, qint64 personId, const array& entries, const QString
         resource["category"] = array{category("laboratory")};
         resource["code"] = codeable(text(entry, "marker"), "http://loinc.org", text(entry, "code"));
         resource["effectiveDateTime"] = instant(entry, "measured_at");
-        if (const value* amount = present(entry, "value"))
+        // A result without a number (an imported coded or written one) is
+        // given as its text.
+        if (const value* amount = present(entry, "value"); amount && amount->is_string())
+            resource["valueString"] = *amount;
+        else if (amount)
             resource["valueQuantity"] = object{{"value", *amount}, {"unit", text(entry, "unit")}};
         object range;
         for (const auto& [key, side] : {std::pair{"ref_low", "low"}, std::pair{"ref_high", "high"}})
@@ -303,7 +307,9 @@ void allergies(const array& entries, const QString& patient, array& out) {
         object resource = own("AllergyIntolerance", "allergy", id, id, patient, entry, "patient");
         resource["clinicalStatus"] =
             clinicalStatus("http://terminology.hl7.org/CodeSystem/allergyintolerance-clinical",
-                           text(entry, "status") == "resolved" ? "resolved" : "active");
+                           text(entry, "status") == "resolved"   ? "resolved"
+                           : text(entry, "status") == "inactive" ? "inactive"
+                                                                 : "active");
         resource["type"] = text(entry, "kind").empty() ? "allergy" : text(entry, "kind");
         if (const std::string kind = text(entry, "category"); !kind.empty())
             resource["category"] = array{kind};
@@ -341,12 +347,20 @@ void conditions(const array& entries, const QString& patient, array& out) {
         const std::string id = idText(entry);
         const std::string status = text(entry, "status");
         object resource = own("Condition", "condition", id, id, patient, entry);
+        // An imported condition keeps the statuses its source gave.
+        std::string clinical = text(entry, "clinical_status");
+        if (clinical.empty())
+            clinical = status == "resolved" ? "resolved" : "active";
         resource["clinicalStatus"] =
-            clinicalStatus("http://terminology.hl7.org/CodeSystem/condition-clinical",
-                           status == "resolved" ? "resolved" : "active");
+            clinicalStatus("http://terminology.hl7.org/CodeSystem/condition-clinical", clinical);
+        if (const std::string verified = text(entry, "verification_status"); !verified.empty())
+            resource["verificationStatus"] = clinicalStatus(
+                "http://terminology.hl7.org/CodeSystem/condition-ver-status", verified);
         resource["code"] = object{{"text", text(entry, "name")}};
         if (const value* onset = present(entry, "onset_date"))
             resource["onsetDateTime"] = *onset;
+        if (const value* end = present(entry, "end_date"))
+            resource["abatementDateTime"] = *end;
         if (value recorded = instant(entry, "created_at"); !recorded.is_null())
             resource["recordedDate"] = recorded;
         if (const char* code = severityCode(text(entry, "severity")))

@@ -50,8 +50,10 @@ Item {
             dialog.title = title;
             const saving = saveAs.toString() !== "";
             dialog.fileMode = saving ? FileDialog.SaveFile : multiple ? FileDialog.OpenFiles : FileDialog.OpenFile;
+            // The non-native dialog takes only a file that exists: it opens
+            // in the proposed file's folder, the name left to type.
             if (saving)
-                dialog.selectedFile = saveAs;
+                dialog.currentFolder = saveAs.toString().substring(0, saveAs.toString().lastIndexOf("/"));
             dialog.open();
         }
     }

@@ -1,6 +1,7 @@
 #include "integrations/file_prompt.h"
 
 #include <QCoroSignal>
+#include <QDir>
 #include <QJSEngine>
 
 #include <stdexcept>
@@ -17,6 +18,21 @@ public:
 };
 
 FilePrompt* g_override = nullptr;
+
+// The window's dialog joins its folder and a name typed in its field into a
+// path without a scheme: "/home/ana/Documente/raport.pdf", with a typed
+// absolute path after a double slash ("/home/ana/Documente//tmp/r.pdf") and
+// "~" standing for the home folder. Each is the local file the user meant.
+QUrl typedFile(const QUrl& answered) {
+    if (!answered.scheme().isEmpty() || answered.path().isEmpty())
+        return answered;
+    QString path = answered.path();
+    if (const qsizetype home = path.lastIndexOf(u"/~/"); home >= 0)
+        path = QDir::homePath() + path.mid(home + 2);
+    else if (const qsizetype root = path.lastIndexOf(u"//"); root >= 0)
+        path = path.mid(root + 1);
+    return QUrl::fromLocalFile(QDir::cleanPath(path));
+}
 
 } // namespace
 
@@ -56,7 +72,10 @@ QCoro::Task<QList<QUrl>> FilePromptHost::ask(FileRequest request) {
 }
 
 void FilePromptHost::answer(const QList<QUrl>& files) {
-    Q_EMIT answered(files);
+    QList<QUrl> chosen;
+    for (const QUrl& file : files)
+        chosen.append(typedFile(file));
+    Q_EMIT answered(chosen);
 }
 
 void FilePromptHost::refuse(const QString& reason) {

@@ -15,6 +15,8 @@ ImportItem ImportItem::fromJson(const boost::json::object& map) {
     item.detail = json::text(map, "detail");
     item.duplicate = json::flag(map, "duplicate");
     item.reason = json::text(map, "reason");
+    item.status = json::text(map, "status");
+    item.verification = json::text(map, "verification");
     return item;
 }
 
@@ -38,6 +40,9 @@ ImportResult ImportResult::fromJson(const boost::json::object& map) {
         }
     }
     (void)json::optionalInteger(map, "skipped");
+    for (const json::Object* left : json::objects(map, "not_added", json::NonObjects::Skip))
+        result.notAdded.push_back(
+            {json::text(*left, "label", QString()), json::text(*left, "reason")});
     return result;
 }
 

@@ -21,6 +21,9 @@ struct ImportItem {
     std::optional<QString> detail;
     bool duplicate = false;
     std::optional<QString> reason;
+    // The source's clinical and verification status codes, where it gives them.
+    std::optional<QString> status;
+    std::optional<QString> verification;
 
     static ImportItem fromJson(const boost::json::object& map);
 };
@@ -34,10 +37,17 @@ struct ImportPreview {
     static ImportPreview fromJson(const boost::json::object& map);
 };
 
+// A ticked entry the server did not add, and why.
+struct ImportLeftOut {
+    QString label;
+    std::optional<QString> reason;
+};
+
 struct ImportResult {
     qint64 added = 0;
     // In the server's order.
     std::vector<std::pair<QString, qint64>> byKind;
+    std::vector<ImportLeftOut> notAdded;
 
     static ImportResult fromJson(const boost::json::object& map);
 };

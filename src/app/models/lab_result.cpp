@@ -11,7 +11,16 @@ LabResult LabResult::fromJson(const json::Object& o) {
     r.id = json::integer(o, "id");
     r.marker = json::string(o, "marker");
     r.code = json::string(o, "code");
-    r.value = json::real(o, "value");
+    const json::Value* value = json::member(o, "value");
+    // A result without a number is shown by its text; one with neither is
+    // no result.
+    if (value && value->is_string()) {
+        r.valueText = json::nonBlankString(o, "value");
+        if (!r.valueText)
+            throw TypeFailure("a lab result with a blank value");
+    } else {
+        r.value = json::real(o, "value");
+    }
     r.unit = json::optionalString(o, "unit");
     r.refLow = json::optionalReal(o, "ref_low");
     r.refHigh = json::optionalReal(o, "ref_high");

@@ -16,7 +16,10 @@ struct LabResult {
     qint64 id = 0;
     QString marker; // the test's name
     QString code;
-    double value = 0;
+    // None for a result its source gave without a number: a coded or
+    // written value, kept in valueText.
+    std::optional<double> value;
+    std::optional<QString> valueText;
     std::optional<QString> unit;
     std::optional<double> refLow;
     std::optional<double> refHigh;
@@ -28,7 +31,8 @@ struct LabResult {
     bool external = false;
     std::optional<QString> sourceRef;
 
-    // Strict: a missing required value or one of the wrong type fails.
+    // Strict: a missing required value or one of the wrong type fails; the
+    // value is a number or a text.
     static LabResult fromJson(const json::Object& object);
 };
 

@@ -28,8 +28,25 @@ std::vector<Model> listOf(const Object& object, std::string_view key, NonObjects
     return modelsOf<Model>(objects(object, key, rule));
 }
 
-template <class Model> std::vector<Model> listOf(const boost::json::array& array, NonObjects rule) {
-    return modelsOf<Model>(objects(array, rule));
+// Whether an object the model's reader refuses fails the whole list, or is
+// passed over so that one bad entry hides none of the others.
+enum class Unreadable { Fail, Skip };
+
+template <class Model>
+std::vector<Model> listOf(const boost::json::array& array, NonObjects rule,
+                          Unreadable unreadable = Unreadable::Fail) {
+    if (unreadable == Unreadable::Fail)
+        return modelsOf<Model>(objects(array, rule));
+    const LocalTimeReuse sameZone;
+    std::vector<Model> models;
+    for (const Object* object : objects(array, rule)) {
+        try {
+            models.push_back(Model::fromJson(*object));
+        } catch (const TypeFailure&) {
+        } catch (const FormatFailure&) {
+        }
+    }
+    return models;
 }
 
 } // namespace zivazivu::json

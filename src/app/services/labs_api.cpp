@@ -8,7 +8,9 @@ namespace zivazivu {
 using namespace Qt::StringLiterals;
 
 QCoro::Task<std::vector<LabResult>> LabsApi::list() {
-    co_return co_await platformFirst(PlatformLists::instance().labs, u"/labs/"_s);
+    // An imported result the reader cannot take must not hide the others.
+    co_return co_await platformFirst(PlatformLists::instance().labs, u"/labs/"_s,
+                                     json::NonObjects::Skip, json::Unreadable::Skip);
 }
 
 QCoro::Task<std::vector<LabResult>> LabsApi::createMany(std::vector<LabResultDraft> drafts) {

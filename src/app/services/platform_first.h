@@ -10,13 +10,14 @@ namespace zivazivu {
 template <class T>
 QCoro::Task<std::vector<T>> platformFirst(std::function<QCoro::Task<PlatformList<T>>()> source,
                                           QString path,
-                                          json::NonObjects rule = json::NonObjects::Skip) {
+                                          json::NonObjects rule = json::NonObjects::Skip,
+                                          json::Unreadable unreadable = json::Unreadable::Fail) {
     auto platform = co_await askPlatform(std::move(source));
     if (platform)
         co_return std::move(*platform);
     RestRequest request("GET", std::move(path));
     const RestAnswer answer = co_await rest::send(std::move(request));
-    co_return rest::readList<T>(answer.body, rule);
+    co_return rest::readList<T>(answer.body, rule, unreadable);
 }
 
 } // namespace zivazivu

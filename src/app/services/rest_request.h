@@ -72,8 +72,9 @@ boost::json::object expectObject(boost::json::value body, Answer answer = Answer
 
 // A list answer mapped through the model's reader, in the server's order.
 template <class T>
-std::vector<T> readList(boost::json::value body, json::NonObjects rule = json::NonObjects::Skip) {
-    return json::listOf<T>(expectArray(std::move(body)), rule);
+std::vector<T> readList(boost::json::value body, json::NonObjects rule = json::NonObjects::Skip,
+                        json::Unreadable unreadable = json::Unreadable::Fail) {
+    return json::listOf<T>(expectArray(std::move(body)), rule, unreadable);
 }
 
 // An object answer read by the model's reader.

@@ -138,9 +138,37 @@ TEST_F(ImportScreenTest, RowsShowKindsAndReasonsAndUnknownCodesAsTheyAre) {
     EXPECT_EQ(itemOf(state, 5).value(u"subtitle"_s).toString(),
               u"Treatment · already in the record"_s);
     EXPECT_EQ(itemOf(state, 8).value(u"subtitle"_s).toString(), u"procedure"_s);
-    EXPECT_EQ(itemOf(state, 9).value(u"subtitle"_s).toString(), u"Encounter · sărit"_s);
+    EXPECT_EQ(itemOf(state, 9).value(u"subtitle"_s).toString(), u"Visit / appointment · sărit"_s);
     EXPECT_EQ(itemOf(state, 10).value(u"subtitle"_s).toString(), u"Observation · no value"_s);
     EXPECT_EQ(itemOf(state, 11).value(u"subtitle"_s).toString(), u"Flag · new_reason"_s);
+}
+
+TEST_F(ImportScreenTest, KindsAndStatusesAreInTheLanguageAndTheResultNamesWhatWasLeftOut) {
+    CurrentLocale::set(u"ro"_s, u"RO"_s);
+    ImportScreenState state;
+    answer("POST", "/import/fhir/preview", R"({"items":[
+      {"key":1,"kind":"condition","resource_type":"Condition","label":"Neoplasm",
+       "date":"2015-01","status":"remission","verification":"confirmed"},
+      {"key":2,"kind":"allergy","resource_type":"AllergyIntolerance","label":"Latex",
+       "status":"inactive","verification":"unconfirmed"},
+      {"key":3,"kind":"skipped","resource_type":"Observation","label":"Grupa","reason":"no_value"},
+      {"key":4,"kind":"document","resource_type":"DocumentReference","label":"Scrisoare"}],
+      "importable":3,"skipped":1})");
+    pick(R"({"resourceType":"Bundle","entry":[]})");
+    state.choose();
+    settle(state);
+    EXPECT_EQ(itemOf(state, 1).value(u"subtitle"_s).toString(),
+              u"Afecțiune · 2015-01 · În remisie"_s);
+    EXPECT_EQ(itemOf(state, 2).value(u"subtitle"_s).toString(),
+              T()->recAllergyKindAllergy() + u" · Inactivă · Neconfirmată"_s);
+    EXPECT_EQ(itemOf(state, 3).value(u"subtitle"_s).toString(), u"Observație · fără valoare"_s);
+    answer("POST", "/import/fhir/apply",
+           R"({"added":2,"by_kind":{"condition":1,"allergy":1},"skipped":1,
+               "not_added":[{"key":4,"label":"Scrisoare","reason":"unsupported_type"}]})");
+    state.apply();
+    settle(state);
+    EXPECT_EQ(state.notAddedTitle(), u"Nu au intrat în dosar"_s);
+    EXPECT_EQ(state.notAdded(), QStringList{u"Scrisoare · tip nesuportat încă"_s});
 }
 
 TEST_F(ImportScreenTest, KeysGoOutSortedAndTheResultReplacesThePreview) {

@@ -90,7 +90,7 @@ TEST_F(IpsPdf, ThePublishedExampleShowsItsTablesWithInterEmbedded) {
     const QByteArray pdf = buildIpsPdf(ipsFixture("Bundle-IPS-examples-Bundle-01.json"), printed);
     const QString text = run(u"pdftotext"_s, pdf, {u"-layout"_s});
     EXPECT_TRUE(text.contains(u"ALLERGIES AND INTOLERANCES"_s));
-    EXPECT_TRUE(text.contains(u"PLAN OF TREATMENT"_s));
+    EXPECT_TRUE(text.contains(u"PLAN OF CARE"_s));
     EXPECT_TRUE(text.contains(u"No information"_s));
     EXPECT_TRUE(text.contains(u"page 1 of 1"_s));
     const QString fonts = run(u"pdffonts"_s, pdf);

@@ -53,8 +53,7 @@ TEST_F(IpsSections, EverySectionOfThePublishedBundlesThatListsEntriesShowsThem) 
             const boost::json::value* entries = published[i].as_object().if_contains("entry");
             const std::size_t listed = entries ? entries->as_array().size() : 0;
             EXPECT_EQ(sections[i].rows.size(), listed) << sections[i].title.toStdString();
-            EXPECT_EQ(sections[i].title.toStdString(),
-                      std::string(published[i].at("title").as_string()));
+            EXPECT_FALSE(sections[i].title.isEmpty());
         }
     }
 }
@@ -65,7 +64,7 @@ TEST_F(IpsSections, ThePublishedExampleReadsAsItsAuthorsWroteIt) {
     const IpsSectionRows& allergies = sections[2];
     EXPECT_EQ(allergies.headers, QStringList({u"Name"_s, u"Code"_s, u"Data"_s, u"Status"_s}));
     ASSERT_EQ(allergies.rows.size(), 2u);
-    EXPECT_EQ(allergies.rows[0][3], u"active"_s);
+    EXPECT_EQ(allergies.rows[0][3], u"Active"_s);
     const IpsSectionRows& results = sections[5];
     EXPECT_EQ(results.headers[3], u"Value"_s);
     EXPECT_TRUE(sections[4].rows.empty()); // "Plan of Treatment" lists nothing
@@ -83,7 +82,7 @@ TEST_F(IpsSections, ObservationsHeadTheFourthColumnValueForTheWholeSection) {
     ASSERT_EQ(sections.size(), 1u);
     EXPECT_EQ(sections[0].headers[3], u"Value"_s);
     ASSERT_EQ(sections[0].rows.size(), 2u);
-    const std::array<QString, 4> condition{u"Asthma"_s, QString(), u"2019"_s, u"active"_s};
+    const std::array<QString, 4> condition{u"Asthma"_s, QString(), u"2019"_s, u"Active"_s};
     const std::array<QString, 4> pressure{u"Blood pressure"_s, u"85354-9"_s, u"2024-03-05"_s,
                                           u"120 mmHg / 80 mmHg"_s};
     EXPECT_EQ(sections[0].rows[0], condition);
@@ -106,7 +105,7 @@ TEST_F(IpsSections, ConceptsDatesAndValuesReadByTheirRules) {
          R"({"resourceType":"MedicationStatement","status":"active",
              "medicationCodeableConcept":{"text":"Metformin"},
              "effectivePeriod":{"start":"2016-06-01T08:00:00Z"}})",
-         {u"Metformin"_s, QString(), u"2016-06-01"_s, u"active"_s}},
+         {u"Metformin"_s, QString(), u"2016-06-01"_s, u"In progress"_s}},
         {"an onset period when no effective one",
          R"({"resourceType":"Condition","code":{"text":"y"},"onsetPeriod":{"start":"2010"}})",
          {u"y"_s, QString(), u"2010"_s, QString()}},
@@ -128,7 +127,11 @@ TEST_F(IpsSections, ConceptsDatesAndValuesReadByTheirRules) {
          R"({"resourceType":"Immunization","status":"completed",
              "vaccineCode":{"coding":[{"code":"J07BB02","display":"Influenza"}]},
              "occurrenceDateTime":"2026-10-14"})",
-         {u"Influenza"_s, u"J07BB02"_s, u"2026-10-14"_s, u"completed"_s}},
+         {u"Influenza"_s, u"J07BB02"_s, u"2026-10-14"_s, u"Given"_s}},
+        {"a status without a word of its own stays as it is",
+         R"({"resourceType":"Condition","code":{"text":"z"},
+             "clinicalStatus":{"coding":[{"code":"dormant"}]}})",
+         {u"z"_s, QString(), QString(), u"dormant"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,6 +139,23 @@ TEST_F(IpsSections, ConceptsDatesAndValuesReadByTheirRules) {
         ASSERT_EQ(sections[0].rows.size(), 1u);
         EXPECT_EQ(sections[0].rows[0], c.row);
     }
+}
+
+TEST_F(IpsSections, TitlesAndStatusesFollowTheLanguageWhereTheSectionCodeIsKnown) {
+    CurrentLocale::set(u"ro"_s, u"RO"_s);
+    const auto sections = ipsSections(ipsFixture("Bundle-IPS-examples-Bundle-01.json"));
+    QStringList titles;
+    for (const IpsSectionRows& section : sections)
+        titles.append(section.title);
+    EXPECT_EQ(titles, (QStringList{u"Afecțiuni"_s, u"Medicamente"_s, u"Alergii și intoleranțe"_s,
+                                   u"Afecțiuni trecute"_s, u"Plan de îngrijire"_s, u"Analize"_s}));
+    EXPECT_EQ(sections[2].headers,
+              QStringList({T()->srpDenumire(), T()->ipCod(), u"Data"_s, T()->cdStatus()}));
+    EXPECT_EQ(sections[2].rows[0][3], u"Activă"_s);
+    EXPECT_EQ(sections[3].rows[0][3], u"În remisie"_s);
+    const auto untitled = ipsSections(bundleOf({R"({"resourceType":"Condition",
+        "code":{"text":"x"}})"}));
+    EXPECT_EQ(untitled[0].title, u"Results"_s) << "a section without a code keeps its title";
 }
 
 TEST_F(IpsSections, UuidReferencesResolveThroughTheEntriesFullUrl) {

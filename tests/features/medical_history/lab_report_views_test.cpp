@@ -2,10 +2,15 @@
 #include "features/medical_history/lab_report_views.h"
 #include "record_builders.h"
 
+#include "features/medical_history/lab_reports.h"
+#include "models/model_list.h"
+
 #include <gtest/gtest.h>
 
 namespace zivazivu::testing {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 LabResult ranged(double value, std::optional<double> low, std::optional<double> high) {
     LabResult r = lab(1, QStringLiteral("x"), value, at(2026, 1, 1));
@@ -93,6 +98,44 @@ TEST(LabReportView, FindsAGroupOnlyWhenTheReportHasIt) {
     EXPECT_EQ(view.groupIndex(int(LabGroup::blood)), 0);
     EXPECT_EQ(view.groupIndex(int(LabGroup::coagulation)), -1);
     EXPECT_TRUE(view.outside().isEmpty());
+}
+
+TEST(LabReportView, ShowsEveryValueTypeOfTheListAndSkipsAnUnreadableOne) {
+    // The labs list as the server answers it after an import: a number, a
+    // written value, a coded one given by its name, and one without a value.
+    const boost::json::array answer = boost::json::parse(R"([
+      {"id":1,"marker":"HbA1c","code":"17856-6","value":7.5,"unit":"%","ref_low":4,
+       "ref_high":5.6,"measured_at":"2024-03-05","created_at":"2024-03-05T10:00:00"},
+      {"id":2,"marker":"Culoare urină","code":"5778-6","value":"galben pai",
+       "measured_at":"2024-03-05","created_at":"2024-03-05T10:00:00"},
+      {"id":3,"marker":"C Ab","code":"945-6","value":"Positive","unit":"",
+       "measured_at":"2024-03-05","created_at":"2024-03-05T10:00:00"},
+      {"id":4,"marker":"Grupa sanguină","code":"882-1","value":null,
+       "measured_at":"2024-03-05","created_at":"2024-03-05T10:00:00"}])")
+                                          .as_array();
+    const std::vector<LabResult> labs =
+        json::listOf<LabResult>(answer, json::NonObjects::Skip, json::Unreadable::Skip);
+    ASSERT_EQ(labs.size(), 3u);
+    const std::vector<LabReport> reports = groupLabReports(labs, {});
+    ASSERT_EQ(reports.size(), 1u);
+    LabReportView view;
+    view.setReport(labReportValue(reports[0]));
+    QStringList shown;
+    for (const QVariant& group : view.groups())
+        for (const QVariant& row : group.toMap().value(QStringLiteral("rows")).toList())
+            shown.append(row.toMap().value(QStringLiteral("valueText")).toString() + u'|' +
+                         row.toMap().value(QStringLiteral("unitText")).toString());
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{u"7,5|%"_s, u"Positive|"_s, u"galben pai|"_s}));
+    // Only a number can be in its range or leave it.
+    const QVariantMap card = labReportCard(reports[0]);
+    EXPECT_EQ(card.value(QStringLiteral("inRange")).toInt(), 0);
+    EXPECT_EQ(card.value(QStringLiteral("total")).toInt(), 1);
+    ASSERT_EQ(view.outside().size(), 1);
+    EXPECT_EQ(view.outside()[0].toMap().value(QStringLiteral("marker")), u"HbA1c"_s);
+    const QVariantMap text = labValueRow(labs[1]);
+    EXPECT_FALSE(text.value(QStringLiteral("hasBar")).toBool());
+    EXPECT_FALSE(text.value(QStringLiteral("outside")).toBool());
 }
 
 } // namespace

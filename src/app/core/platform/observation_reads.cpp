@@ -1,8 +1,10 @@
+#include "core/platform/loinc_measures.h"
 #include "core/platform/platform_conventions.h"
 #include "core/platform/platform_reads.h"
 
+#include <QDebug>
+
 #include <algorithm>
-#include <map>
 #include <vector>
 
 namespace zivazivu {
@@ -13,44 +15,18 @@ using platform::Value;
 
 namespace {
 
-// A UCUM unit a vital is read in, and how a value in it becomes what the
-// model stores: (value + offset) × scale.
-struct Unit {
-    const char* ucum;
-    double offset;
-    double scale;
-};
-
-struct Vital {
-    const char* key;
-    std::vector<Unit> units;
-};
-
-// The LOINC codes of the vital signs: the model's key and units of each.
-const std::map<QString, Vital>& vitalSigns() {
-    static const std::vector<Unit> pressure{{"mm[Hg]", 0, 1}};
-    static const std::vector<Unit> saturation{{"%", 0, 1}};
-    static const std::vector<Unit> glucose{{"mg/dL", 0, 1}, {"mmol/L", 0, 18.016}};
-    static const std::map<QString, Vital> byCode{
-        {u"8480-6"_s, {"bp_sys", pressure}},
-        {u"8462-4"_s, {"bp_dia", pressure}},
-        {u"8867-4"_s, {"pulse", {{"/min", 0, 1}}}},
-        {u"8310-5"_s, {"temperature", {{"Cel", 0, 1}, {"[degF]", -32, 5.0 / 9}}}},
-        {u"59408-5"_s, {"spo2", saturation}},
-        {u"2708-6"_s, {"spo2", saturation}},
-        {u"2339-0"_s, {"glucose", glucose}},
-        {u"2345-7"_s, {"glucose", glucose}},
-    };
-    return byCode;
+// The vital signs of the shared table; body measures go to weigh-ins.
+const loinc::Measure* vitalSign(const QString& code) {
+    const loinc::Measure* measure = loinc::measureOf(code.toStdString());
+    return measure && measure->keeper == loinc::Keeper::Vitals ? measure : nullptr;
 }
 
-// The blood-pressure panels, whose components carry the two pressures.
 bool isPanel(const QString& code) {
-    return code == u"85354-9"_s || code == u"55284-4"_s;
+    return loinc::isPressurePanel(code.toStdString());
 }
 
 bool isVitalCode(const QString& code) {
-    return isPanel(code) || vitalSigns().contains(code);
+    return isPanel(code) || vitalSign(code);
 }
 
 bool isPressureCode(const QString& code) {
@@ -62,8 +38,8 @@ std::optional<QString> loincCode(const Object& holder, bool (*known)(const QStri
 }
 
 // The value in the unit the model stores; none when absent or in a unit
-// the vital is not read in. A value without a unit is taken as it stands.
-Value storedValue(const Object& holder, const Vital& vital) {
+// the vital is not read in.
+Value storedValue(const Object& holder, const loinc::Measure& vital) {
     const Object* quantity = fhir::object(holder, "valueQuantity");
     const std::optional<double> value = quantity ? fhir::number(*quantity, "value") : std::nullopt;
     if (!value)
@@ -72,15 +48,12 @@ Value storedValue(const Object& holder, const Vital& vital) {
     std::optional<QString> unit = fhir::text(*quantity, "code");
     if (!unit)
         unit = fhir::text(*quantity, "unit");
-    if (!unit)
-        return *value;
-    if (system && *system != u"http://unitsofmeasure.org"_s)
+    if (unit && system && *system != u"http://unitsofmeasure.org"_s)
         return nullptr;
-    for (const Unit& known : vital.units) {
-        if (*unit == QLatin1String(known.ucum))
-            return (*value + known.offset) * known.scale;
-    }
-    return nullptr;
+    const std::string ucum = unit ? unit->toStdString() : std::string();
+    const std::optional<double> kept = loinc::keptValue(
+        vital, *value, unit ? std::optional<std::string_view>(ucum) : std::nullopt);
+    return kept ? Value(*kept) : Value(nullptr);
 }
 
 // Results their source withdrew; preliminary, amended and corrected ones stay.
@@ -100,8 +73,8 @@ void store(Reading& reading, const Object& resource) {
     if (!code)
         return;
     if (!isPanel(*code)) {
-        const Vital& vital = vitalSigns().at(*code);
-        reading.values[vital.key] = storedValue(resource, vital);
+        const loinc::Measure& vital = *vitalSign(*code);
+        reading.values[std::string(vital.field)] = storedValue(resource, vital);
         return;
     }
     for (const Value& item : fhir::array(resource, "component")) {
@@ -109,8 +82,8 @@ void store(Reading& reading, const Object& resource) {
             throw TypeFailure("a component is not an object");
         const Object& component = item.get_object();
         if (const std::optional<QString> part = loincCode(component, isPressureCode)) {
-            const Vital& vital = vitalSigns().at(*part);
-            reading.values[vital.key] = storedValue(component, vital);
+            const loinc::Measure& vital = *vitalSign(*part);
+            reading.values[std::string(vital.field)] = storedValue(component, vital);
         }
     }
 }
@@ -121,6 +94,21 @@ QString measuredAt(const QString& effective) {
     const QString when = fhir::dateStart(effective);
     const QDate day = when.size() == 10 ? QDate::fromString(when, Qt::ISODate) : QDate();
     return day.isValid() ? day.startOfDay().toUTC().toString(Qt::ISODate) : when;
+}
+
+// A result's number, or the text of one given without a number (a written
+// or coded value); null when it has neither.
+Value resultValue(const Object& observation) {
+    if (const Object* quantity = fhir::object(observation, "valueQuantity")) {
+        const Value* number = json::member(*quantity, "value");
+        return number ? *number : Value(nullptr);
+    }
+    if (const Value* number = json::member(observation, "valueInteger"))
+        return *number;
+    QString text = fhir::text(observation, "valueString").value_or(QString());
+    if (text.trimmed().isEmpty())
+        text = platform::conceptText(fhir::object(observation, "valueCodeableConcept"));
+    return text.trimmed().isEmpty() ? Value(nullptr) : Value(json::toJson(text));
 }
 
 // Nothing read, or only zeros, would show as an empty row.
@@ -186,8 +174,8 @@ std::optional<LabResult> PlatformReads::labFromObservation(const Object& resourc
     const Object* quantity = fhir::object(resource, "valueQuantity");
     const Object* range = fhir::first(resource, "referenceRange");
     const std::optional<QString> when = fhir::string(resource, "effectiveDateTime");
-    const Value* value = quantity ? json::member(*quantity, "value") : nullptr;
-    if (!when || !value || withdrawn(resource))
+    const Value value = resultValue(resource);
+    if (!when || value.is_null() || withdrawn(resource))
         return std::nullopt;
 
     const auto textOr = [](std::optional<QString> text) {
@@ -208,8 +196,8 @@ std::optional<LabResult> PlatformReads::labFromObservation(const Object& resourc
     if (!labCode && coding)
         labCode = fhir::text(*coding, "code");
     map["code"] = textOr(labCode);
-    map["value"] = *value;
-    map["unit"] = json::orNull(fhir::text(*quantity, "unit"));
+    map["value"] = value;
+    map["unit"] = json::orNull(quantity ? fhir::text(*quantity, "unit") : std::nullopt);
     const auto bound = [range](std::string_view side) -> Value {
         const Object* limit = range ? fhir::object(*range, side) : nullptr;
         const Value* v = limit ? json::member(*limit, "value") : nullptr;
@@ -229,9 +217,15 @@ std::optional<LabResult> PlatformReads::labFromObservation(const Object& resourc
 
 std::vector<LabResult> PlatformReads::labsFromObservations(const FhirResources& resources) {
     std::vector<LabResult> labs;
+    // A result the reader cannot take is passed over: it must not hide the
+    // others.
     for (const Object* resource : resources) {
-        if (std::optional<LabResult> lab = labFromObservation(*resource))
-            labs.push_back(std::move(*lab));
+        try {
+            if (std::optional<LabResult> lab = labFromObservation(*resource))
+                labs.push_back(std::move(*lab));
+        } catch (const std::exception& e) {
+            qDebug().noquote() << u"PlatformReads.labs: "_s + QString::fromUtf8(e.what());
+        }
     }
     std::stable_sort(labs.begin(), labs.end(),
                      [](const auto& a, const auto& b) { return a.measuredAt > b.measuredAt; });

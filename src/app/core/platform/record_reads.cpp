@@ -90,6 +90,16 @@ std::optional<QString> atcCode(const Object* codeable) {
     return std::nullopt;
 }
 
+// The record's status of a clinical status: a condition in remission stays
+// one, an inactive one is over, a recurrence or relapse is active.
+QString conditionStatus(const QString& clinical) {
+    if (clinical == u"remission"_s)
+        return clinical;
+    if (clinical == u"resolved"_s || clinical == u"inactive"_s)
+        return u"resolved"_s;
+    return u"active"_s;
+}
+
 template <class T, class Mapping>
 std::vector<T> mapAll(const FhirResources& resources, Mapping mapping) {
     std::vector<T> entries;
@@ -310,9 +320,7 @@ std::optional<DiseaseEntry> PlatformReads::diseaseFromCondition(const Object& re
             platform::externalId(u"Condition"_s, fhir::text(resource, "id").value_or(QString()));
         map["name"] = json::toJson(name);
         map["onset_date"] = jsonOf(onset);
-        const bool resolved =
-            clinical == u"resolved"_s || clinical == u"inactive"_s || clinical == u"remission"_s;
-        map["status"] = resolved ? "resolved" : "active";
+        map["status"] = json::toJson(conditionStatus(clinical));
         map["note"] = jsonOf(noteText(resource));
         map["attachments"] = boost::json::array();
         map["created_at"] = jsonOf(created);
@@ -333,10 +341,8 @@ std::optional<DiseaseEntry> PlatformReads::diseaseFromCondition(const Object& re
         severityName = "moderate";
     else if (snomed == u"24484000"_s)
         severityName = "severe";
-    QString status = u"active"_s;
-    if (clinical == u"resolved"_s)
-        status = u"resolved"_s;
-    else if (courseValue && json::textForm(*courseValue) == u"chronic"_s)
+    QString status = conditionStatus(clinical);
+    if (status == u"active"_s && courseValue && json::textForm(*courseValue) == u"chronic"_s)
         status = u"chronic"_s;
     map["id"] = *local;
     map["name"] = json::toJson(fhir::textAt(&resource, "code", "text").value_or(QString()));

@@ -21,6 +21,8 @@ QString conditionStatusLabel(const AppLocalizations& t, const ConditionEntry& e)
         return t.cdStatusChronic();
     if (e.status == u"resolved"_s)
         return t.cdStatusResolved();
+    if (e.status == u"remission"_s)
+        return t.ipStareInRemisie();
     return e.isActive ? t.cdStatusActive() : t.cdStatusEnded();
 }
 

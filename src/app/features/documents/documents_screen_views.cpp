@@ -260,8 +260,8 @@ QVariantList DocumentsScreenState::labValues() const {
         return {};
     QVariantList values;
     for (const LabResult& result : report->second.results()) {
-        QString value = fmtLab(result.value);
-        if (result.unit && !result.unit->isEmpty())
+        QString value = labValueText(result);
+        if (result.value && result.unit && !result.unit->isEmpty())
             value += u' ' + fmtLabUnit(*result.unit);
         values.append(QVariantMap{{u"marker"_s, result.marker},
                                   {u"value"_s, value},

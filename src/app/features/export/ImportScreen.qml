@@ -125,6 +125,33 @@ Item {
                             color: MTokens.textSecondary
                             font: MText.small
                         }
+
+                        Text {
+                            objectName: "import-not-added"
+                            Layout.fillWidth: true
+                            Layout.topMargin: 6
+                            visible: importer.notAddedTitle !== ""
+                            text: importer.notAddedTitle
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            color: MTokens.textPrimary
+                            font: MText.adjust(MText.small, 0, 600)
+                        }
+
+                        Repeater {
+                            model: importer.notAdded
+
+                            Text {
+                                required property string modelData
+
+                                Layout.fillWidth: true
+                                text: modelData
+                                textFormat: Text.PlainText
+                                wrapMode: Text.WordWrap
+                                color: MTokens.textSecondary
+                                font: MText.small
+                            }
+                        }
                     }
                 }
             }

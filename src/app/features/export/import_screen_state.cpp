@@ -1,6 +1,7 @@
 #include "features/export/import_screen_state.h"
 
 #include "features/export/failure_kind.h"
+#include "features/export/fhir_labels.h"
 #include "features/export/import_patient.h"
 #include "features/export/ips_sections.h"
 #include "integrations/file_prompt.h"
@@ -63,42 +64,6 @@ boost::json::object readBundle(const QByteArray& bytes) {
     return std::move(parsed.get_object());
 }
 
-QString importKindLabel(const QString& kind) {
-    const auto t = T();
-    const QHash<QString, QString> labels{
-        {u"allergy"_s, t->recAllergyKindAllergy()},
-        {u"immunization"_s, t->isVaccin()},
-        {u"condition"_s, t->cdQuickAdd()},
-        {u"medication"_s, t->cdKindTreatment()},
-        {u"lab"_s, t->isAnaliza()},
-        {u"vital"_s, t->isMasuratoare()},
-        {u"document"_s, t->qasDocument()},
-        {u"visit"_s, t->isConsultatieProgramare()},
-        {u"platform"_s, t->isDirectInDosarPlatforma()},
-    };
-    return labels.value(kind, kind);
-}
-
-QString importReasonLabel(const std::optional<QString>& reason) {
-    if (!reason)
-        return u"sărit"_s;
-    const auto t = T();
-    const QHash<QString, QString> labels{
-        {u"unsupported_type"_s, t->isTipNesuportatInca()},
-        {u"entered_in_error"_s, t->isMarcatCaGresitInSursa()},
-        {u"absent_unknown"_s, t->isNotaFaraInformatii()},
-        {u"no_code"_s, t->isFaraDenumire()},
-        {u"no_code_or_date"_s, t->isFaraDenumireSauData()},
-        {u"no_medication"_s, t->isFaraMedicament()},
-        {u"no_value"_s, t->isFaraValoare()},
-        {u"unknown_vital"_s, t->isMasuratoareNecunoscuta()},
-        {u"unsupported_category"_s, t->isCategorieNesuportata()},
-        {u"no_attachment"_s, t->isFaraFisierAtasat()},
-        {u"no_date"_s, t->isFaraData()},
-    };
-    return labels.value(*reason, *reason);
-}
-
 ImportScreenState::ImportScreenState(QObject* parent)
     : ImportScreenState(ImportServices::standard(), parent) {}
 
@@ -142,11 +107,17 @@ QVariantList ImportScreenState::items() const {
         const bool skipped = item.kind == u"skipped";
         QStringList subtitle;
         if (skipped) {
-            subtitle = {item.resourceType, importReasonLabel(item.reason)};
+            subtitle = {fhirResourceLabel(item.resourceType), importReasonLabel(item.reason)};
         } else {
             subtitle.append(importKindLabel(item.kind));
             if (item.date)
                 subtitle.append(*item.date);
+            if (item.status && !item.status->isEmpty())
+                subtitle.append(fhirStatusLabel(item.resourceType, *item.status));
+            // Only a doubt is worth a word: a confirmed entry says nothing.
+            if (item.verification && !item.verification->isEmpty() &&
+                *item.verification != u"confirmed")
+                subtitle.append(fhirStatusLabel(item.resourceType, *item.verification));
             if (item.detail && !item.detail->isEmpty())
                 subtitle.append(*item.detail);
             if (item.duplicate)
@@ -175,6 +146,18 @@ QString ImportScreenState::resultLine() const {
         for (const auto& [kind, count] : m_result->byKind)
             parts.append(importKindLabel(kind) + u": "_s + QString::number(count));
     return joined(parts);
+}
+
+QString ImportScreenState::notAddedTitle() const {
+    return m_result && !m_result->notAdded.empty() ? T()->isNuAuIntratInDosar() : QString();
+}
+
+QStringList ImportScreenState::notAdded() const {
+    QStringList lines;
+    if (m_result)
+        for (const ImportLeftOut& left : m_result->notAdded)
+            lines.append(joined({left.label, importReasonLabel(left.reason)}));
+    return lines;
 }
 
 void ImportScreenState::choose() {

@@ -10,6 +10,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -61,6 +62,10 @@ class ImportScreenState : public QObject {
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY changed)
     Q_PROPERTY(QString resultTitle READ resultTitle NOTIFY changed)
     Q_PROPERTY(QString resultLine READ resultLine NOTIFY changed)
+    // What of the ticked entries the server did not add: a heading, and one
+    // "label · reason" line each.
+    Q_PROPERTY(QString notAddedTitle READ notAddedTitle NOTIFY changed)
+    Q_PROPERTY(QStringList notAdded READ notAdded NOTIFY changed)
     // Files above this are refused before they are read.
     Q_PROPERTY(qint64 maxFileBytes MEMBER m_maxFileBytes NOTIFY changed)
 public:
@@ -85,6 +90,8 @@ public:
     bool hasResult() const { return m_result.has_value(); }
     QString resultTitle() const;
     QString resultLine() const;
+    QString notAddedTitle() const;
+    QStringList notAdded() const;
 
     // Asks the file chooser for one .json file.
     Q_INVOKABLE void choose();
@@ -123,10 +130,5 @@ private:
     bool m_anotherPerson = false;
     qint64 m_maxFileBytes = kDefaultMaxFileBytes;
 };
-
-// The kind and reason words of the preview, in the current language; an
-// unknown code is shown as it is, a missing reason as "sărit".
-QString importKindLabel(const QString& kind);
-QString importReasonLabel(const std::optional<QString>& reason);
 
 } // namespace zivazivu

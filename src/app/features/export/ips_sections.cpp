@@ -1,5 +1,6 @@
 #include "features/export/ips_sections.h"
 
+#include "features/export/fhir_labels.h"
 #include "l10n/t.h"
 #include "models/json_fields.h"
 #include "models/read_failure.h"
@@ -126,11 +127,11 @@ std::array<QString, 4> rowOf(const object& resource) {
         const object* element = objectAt(
             resource, type == u"Immunization" ? "vaccineCode" : "medicationCodeableConcept");
         return {ips::text(element), ips::code(element), ips::when(resource),
-                textAt(resource, "status")};
+                fhirStatusLabel(type, textAt(resource, "status"))};
     }
     const object* element = objectAt(resource, "code");
     return {ips::text(element), ips::code(element), ips::when(resource),
-            ips::code(objectAt(resource, "clinicalStatus"))};
+            fhirStatusLabel(type, ips::code(objectAt(resource, "clinicalStatus")))};
 }
 
 } // namespace
@@ -200,9 +201,12 @@ std::vector<IpsSectionRows> ipsSections(const object& bundle) {
         const object* section = asObject(element, "a section");
         if (!section)
             continue;
-        IpsSectionRows rows{textAt(*section, "title"),
-                            {t->srpDenumire(), t->ipCod(), QStringLiteral("Data"), t->cdStatus()},
-                            {}};
+        // A section the summary names by its code is titled in the reader's
+        // language.
+        IpsSectionRows rows{
+            ipsSectionTitle(ips::code(objectAt(*section, "code")), textAt(*section, "title")),
+            {t->srpDenumire(), t->ipCod(), QStringLiteral("Data"), t->cdStatus()},
+            {}};
         bool observed = false;
         if (const array* entries = arrayAt(*section, "entry")) {
             for (const value& reference : *entries) {

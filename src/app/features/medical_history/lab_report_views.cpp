@@ -10,7 +10,7 @@ namespace zivazivu {
 using namespace Qt::StringLiterals;
 
 std::optional<RangeBar> labRangeBar(const LabResult& result) {
-    if (!result.refLow && !result.refHigh)
+    if (!result.value || (!result.refLow && !result.refHigh))
         return std::nullopt;
     const double lo = result.refLow.value_or(0);
     const double hi = result.refHigh.value_or(std::max(2 * lo, lo + 1));
@@ -20,7 +20,7 @@ std::optional<RangeBar> labRangeBar(const LabResult& result) {
     double span = hi - lo;
     if (std::abs(span) < 1e-9)
         span = 1;
-    bar.t = std::clamp((result.value - lo) / span * (bar.b - bar.a) + bar.a, 0.04, 0.96);
+    bar.t = std::clamp((*result.value - lo) / span * (bar.b - bar.a) + bar.a, 0.04, 0.96);
     return bar;
 }
 
@@ -29,11 +29,12 @@ QVariantMap labValueRow(const LabResult& result) {
     const QString range = fmtLabRange(result);
     QString mark;
     if (outside)
-        mark = result.refHigh && result.value > *result.refHigh ? u"▲ "_s : u"▼ "_s;
+        mark = result.refHigh && *result.value > *result.refHigh ? u"▲ "_s : u"▼ "_s;
     QVariantMap row{{u"marker"_s, result.marker},
                     {u"range"_s, range},
-                    {u"valueText"_s, fmtLab(result.value)},
-                    {u"unitText"_s, result.unit ? fmtLabUnit(result.unit->trimmed()) : QString()},
+                    {u"valueText"_s, labValueText(result)},
+                    {u"unitText"_s,
+                     result.value && result.unit ? fmtLabUnit(result.unit->trimmed()) : QString()},
                     {u"outside"_s, outside},
                     {u"mark"_s, mark}};
     const std::optional<RangeBar> bar = labRangeBar(result);
@@ -55,7 +56,7 @@ QVariantMap labReportCard(const LabReport& report) {
                                   {u"count"_s, int(values.size())},
                                   {u"outside"_s, int(outside)}});
     }
-    const int total = int(report.results().size());
+    const int total = report.measured();
     return {{u"name"_s, report.name().first},
             {u"subtitle"_s, labReportSubtitle(report)},
             {u"initial"_s, labReportInitial(report)},

@@ -17,8 +17,8 @@ namespace zivazivu {
 using namespace Qt::StringLiterals;
 
 bool isOutsideRange(const LabResult& result) {
-    return (result.refLow && result.value < *result.refLow) ||
-           (result.refHigh && result.value > *result.refHigh);
+    return result.value && ((result.refLow && *result.value < *result.refLow) ||
+                            (result.refHigh && *result.value > *result.refHigh));
 }
 
 LabReport::LabReport(std::optional<MedicalDocumentEntry> document, QDateTime date,
@@ -59,8 +59,13 @@ std::map<LabGroup, std::vector<LabResult>> LabReport::byGroup() const {
     return groups;
 }
 
+int LabReport::measured() const {
+    return int(std::count_if(m_results.begin(), m_results.end(),
+                             [](const LabResult& result) { return result.value.has_value(); }));
+}
+
 int LabReport::inRange() const {
-    return int(m_results.size() - outside().size());
+    return measured() - int(outside().size());
 }
 
 int LabReport::pages() const {
@@ -130,6 +135,10 @@ QString fmtLab(double x) {
     if (text == u"-0")
         return QStringLiteral("0");
     return text.replace(u'.', u',');
+}
+
+QString labValueText(const LabResult& result) {
+    return result.value ? fmtLab(*result.value) : result.valueText.value_or(QString());
 }
 
 QString fmtLabRange(const LabResult& result) {

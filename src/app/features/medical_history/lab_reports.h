@@ -38,6 +38,9 @@ public:
     std::pair<QString, std::optional<QString>> name() const;
     // The values of each group that has any, in group order.
     std::map<LabGroup, std::vector<LabResult>> byGroup() const;
+    // The values with a number: a value given as text is neither in its
+    // range nor out of it.
+    int measured() const;
     int inRange() const;
     int pages() const;
 
@@ -58,6 +61,8 @@ QString labReportSubtitle(const LabReport& report);
 
 // Up to three decimals without trailing zeros, with a decimal comma.
 QString fmtLab(double x);
+// The number as fmtLab writes it, or the text of a result without one.
+QString labValueText(const LabResult& result);
 // "3,5–5", "≥ 3,5", "≤ 5", or empty without bounds.
 QString fmtLabRange(const LabResult& result);
 // Superscript powers and the micro sign: "10^3/uL" → "10³/µL".

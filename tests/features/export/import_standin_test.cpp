@@ -1,0 +1,211 @@
+// The FHIR import against the stand-in with the demo family: what a bundle
+// of the person's own holds lands with its statuses, dates, values and
+// measures, what is left out is named, and a second import adds nothing.
+#include "features/export/ips_test_data.h"
+#include "services/bmi_api.h"
+#include "services/conditions_api.h"
+#include "services/labs_api.h"
+#include "services/shares_api.h"
+#include "services/vitals_api.h"
+
+#include "services/standin_round_trip_fixture.h"
+#include "support/sync_wait.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+using namespace zivazivu;
+using namespace Qt::StringLiterals;
+using zivazivu::testing::jsonObject;
+using zivazivu::testing::syncWait;
+
+namespace {
+
+using ImportStandin = zivazivu::testing::StandinRoundTrip;
+
+// After the IPS guide's examples: problems, allergies, results of every
+// value type, vital signs and body measures, and what the record cannot take.
+const char* const kBundle = R"({"resourceType":"Bundle","type":"document","entry":[
+  {"fullUrl":"urn:uuid:p1","resource":{"resourceType":"Patient","id":"p1",
+    "name":[{"family":"Popescu","given":["Ana"]}]}},
+  {"resource":{"resourceType":"Condition","id":"c1",
+    "clinicalStatus":{"coding":[{"system":"http://terminology.hl7.org/CodeSystem/condition-clinical","code":"remission"}]},
+    "verificationStatus":{"coding":[{"code":"confirmed"}]},
+    "code":{"coding":[{"system":"http://snomed.info/sct","code":"363346000","display":"Malignant neoplastic disease"}],"text":"Neoplasm"},
+    "onsetDateTime":"2015-01"}},
+  {"resource":{"resourceType":"Condition","id":"c2",
+    "clinicalStatus":{"coding":[{"code":"resolved"}]},
+    "code":{"text":"Hepatită A"},"onsetDateTime":"2019-03-02","abatementDateTime":"2019-05-20"}},
+  {"resource":{"resourceType":"Condition","id":"c3",
+    "verificationStatus":{"coding":[{"code":"refuted"}]},"code":{"text":"Gută"}}},
+  {"resource":{"resourceType":"AllergyIntolerance","id":"a1",
+    "clinicalStatus":{"coding":[{"code":"inactive"}]},
+    "verificationStatus":{"coding":[{"code":"unconfirmed"}]},
+    "code":{"text":"Latex"}}},
+  {"resource":{"resourceType":"Observation","id":"l1","status":"final",
+    "category":[{"coding":[{"code":"laboratory"}]}],
+    "code":{"coding":[{"system":"http://loinc.org","code":"17856-6"}],"text":"HbA1c"},
+    "effectiveDateTime":"2024-03-05T09:00:00+02:00",
+    "valueQuantity":{"value":7.5,"unit":"%","system":"http://unitsofmeasure.org","code":"%"},
+    "referenceRange":[{"low":{"value":4},"high":{"value":5.6}}]}},
+  {"resource":{"resourceType":"Observation","id":"l2","status":"final",
+    "category":[{"coding":[{"code":"laboratory"}]}],
+    "code":{"coding":[{"system":"http://loinc.org","code":"945-6"}],"text":"C Ab"},
+    "effectiveDateTime":"2024-03-05",
+    "valueCodeableConcept":{"coding":[{"system":"http://snomed.info/sct","code":"10828004","display":"Positive"}]}}},
+  {"resource":{"resourceType":"Observation","id":"l3","status":"final",
+    "category":[{"coding":[{"code":"laboratory"}]}],
+    "code":{"coding":[{"system":"http://loinc.org","code":"5778-6"}],"text":"Culoare urină"},
+    "effectiveDateTime":"2024-03-05","valueString":"galben pai"}},
+  {"resource":{"resourceType":"Observation","id":"l4","status":"final",
+    "category":[{"coding":[{"code":"laboratory"}]}],
+    "code":{"coding":[{"system":"http://loinc.org","code":"882-1"}],"text":"Grupa sanguină"},
+    "effectiveDateTime":"2024-03-05","hasMember":[{"reference":"Observation/l2"}]}},
+  {"resource":{"resourceType":"Observation","id":"v1","status":"final",
+    "category":[{"coding":[{"code":"vital-signs"}]}],
+    "code":{"coding":[{"system":"http://loinc.org","code":"85354-9"}]},
+    "effectiveDateTime":"2024-03-06T08:00:00Z",
+    "component":[
+      {"code":{"coding":[{"system":"http://loinc.org","code":"8480-6"}]},"valueQuantity":{"value":128,"code":"mm[Hg]"}},
+      {"code":{"coding":[{"system":"http://loinc.org","code":"8462-4"}]},"valueQuantity":{"value":82,"code":"mm[Hg]"}}]}},
+  {"resource":{"resourceType":"Observation","id":"v2","status":"final",
+    "category":[{"coding":[{"code":"vital-signs"}]}],
+    "code":{"coding":[{"system":"http://loinc.org","code":"29463-7"}],"text":"Body weight"},
+    "effectiveDateTime":"2024-03-06T08:00:00Z","valueQuantity":{"value":68.5,"code":"kg"}}},
+  {"resource":{"resourceType":"Observation","id":"v3","status":"final",
+    "category":[{"coding":[{"code":"vital-signs"}]}],
+    "code":{"coding":[{"system":"http://loinc.org","code":"39156-5"}],"text":"BMI"},
+    "effectiveDateTime":"2024-03-06T08:00:00Z","valueQuantity":{"value":23.7,"code":"kg/m2"}}},
+  {"resource":{"resourceType":"Observation","id":"v4","status":"final",
+    "category":[{"coding":[{"code":"vital-signs"}]}],
+    "code":{"coding":[{"system":"http://loinc.org","code":"8302-2"}],"text":"Body height"},
+    "effectiveDateTime":"2024-03-06T08:00:00Z","valueQuantity":{"value":1.7,"code":"m"}}},
+  {"resource":{"resourceType":"Observation","id":"v5","status":"final",
+    "category":[{"coding":[{"code":"vital-signs"}]}],
+    "code":{"coding":[{"system":"http://loinc.org","code":"39156-5"}],"text":"BMI"},
+    "effectiveDateTime":"2023-01-01T08:00:00Z","valueQuantity":{"value":22.1,"code":"kg/m2"}}},
+  {"resource":{"resourceType":"DocumentReference","id":"d1","status":"current",
+    "type":{"text":"Scrisoare medicală"},
+    "content":[{"attachment":{"contentType":"application/pdf","url":"https://example.org/d1.pdf"}}]}}
+]})";
+
+struct Expected {
+    const char* label;
+    const char* kind;
+    const char* reason;
+};
+
+const Expected kRows[] = {
+    {"Neoplasm", "condition", ""},
+    {"Hepatită A", "condition", ""},
+    {"Gută", "skipped", "refuted"},
+    {"Latex", "allergy", ""},
+    {"HbA1c", "lab", ""},
+    {"C Ab", "lab", ""},
+    {"Culoare urină", "lab", ""},
+    {"Grupa sanguină", "skipped", "no_value"},
+    {"85354-9", "vital", ""},
+    {"Body weight", "vital", ""},
+    {"BMI", "vital", ""},
+    {"Body height", "vital", ""},
+    {"BMI", "skipped", "no_weight"},
+    {"Scrisoare medicală", "document", ""},
+};
+
+template <class T, class P> const T* find(const std::vector<T>& list, P wanted) {
+    const auto found = std::find_if(list.begin(), list.end(), wanted);
+    return found == list.end() ? nullptr : &*found;
+}
+
+TEST_F(ImportStandin, ABundleOfThePersonLandsWhole) {
+    const boost::json::object bundle = jsonObject(kBundle);
+    const ImportPreview preview = syncWait(ImportApi::preview(bundle));
+    ASSERT_EQ(preview.items.size(), std::size(kRows));
+    std::vector<qint64> importable;
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        const ImportItem& item = preview.items[i];
+        EXPECT_EQ(item.label, QString::fromUtf8(kRows[i].label)) << i;
+        EXPECT_EQ(item.kind, QLatin1StringView(kRows[i].kind)) << i;
+        EXPECT_EQ(item.reason.value_or(QString()), QLatin1StringView(kRows[i].reason)) << i;
+        EXPECT_FALSE(item.duplicate) << i;
+        if (item.kind != u"skipped"_s)
+            importable.push_back(item.key);
+    }
+    EXPECT_EQ(preview.items[0].status, u"remission"_s);
+    EXPECT_EQ(preview.items[3].status, u"inactive"_s);
+    EXPECT_EQ(preview.items[3].verification, u"unconfirmed"_s);
+
+    // Everything but the document goes in, and the result says so.
+    const ImportResult result = syncWait(ImportApi::apply(bundle, importable));
+    EXPECT_EQ(result.added, static_cast<qint64>(importable.size()) - 1);
+    ASSERT_EQ(result.notAdded.size(), 1u);
+    EXPECT_EQ(result.notAdded[0].label, u"Scrisoare medicală"_s);
+    EXPECT_EQ(result.notAdded[0].reason, u"unsupported_type"_s);
+
+    const auto conditions = syncWait(ConditionsApi::list());
+    const ConditionEntry* neoplasm =
+        find(conditions, [](const ConditionEntry& c) { return c.name == u"Neoplasm"_s; });
+    ASSERT_TRUE(neoplasm);
+    EXPECT_EQ(neoplasm->status, u"remission"_s);
+    ASSERT_TRUE(neoplasm->onsetDate);
+    EXPECT_EQ(neoplasm->onsetDate->date(), QDate(2015, 1, 1));
+    const ConditionEntry* hepatitis =
+        find(conditions, [](const ConditionEntry& c) { return c.name == u"Hepatită A"_s; });
+    ASSERT_TRUE(hepatitis);
+    EXPECT_EQ(hepatitis->status, u"resolved"_s);
+    ASSERT_TRUE(hepatitis->endDate);
+    EXPECT_EQ(hepatitis->endDate->date(), QDate(2019, 5, 20));
+    EXPECT_FALSE(hepatitis->isActive);
+
+    // The results without a number stay beside the record's own.
+    const auto labs = syncWait(LabsApi::list());
+    const LabResult* a1c = find(labs, [](const LabResult& l) { return l.code == u"17856-6"_s; });
+    ASSERT_TRUE(a1c);
+    EXPECT_EQ(a1c->value, 7.5);
+    EXPECT_EQ(a1c->refLow, 4.0);
+    EXPECT_EQ(a1c->refHigh, 5.6);
+    EXPECT_EQ(a1c->unit, u"%"_s);
+    const LabResult* coded = find(labs, [](const LabResult& l) { return l.code == u"945-6"_s; });
+    ASSERT_TRUE(coded);
+    EXPECT_FALSE(coded->value);
+    EXPECT_EQ(coded->valueText, u"Positive"_s);
+    const LabResult* written = find(labs, [](const LabResult& l) { return l.code == u"5778-6"_s; });
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->valueText, u"galben pai"_s);
+    EXPECT_TRUE(find(labs, [](const LabResult& l) { return l.code == u"3016-3"_s; }))
+        << "the record's own results";
+
+    const auto weighIns = syncWait(BmiApi::list());
+    const BmiEntry* weighIn =
+        find(weighIns, [](const BmiEntry& b) { return std::abs(b.weightKg - 68.5) < 1e-9; });
+    ASSERT_TRUE(weighIn);
+    EXPECT_EQ(weighIn->bmi, 23.7);
+    EXPECT_EQ(weighIn->heightCm, 170.0);
+    EXPECT_EQ(weighIn->createdAt.toUTC(), QDateTime(QDate(2024, 3, 6), QTime(8, 0), Qt::UTC));
+
+    const auto vitals = syncWait(VitalsApi::list());
+    EXPECT_TRUE(
+        find(vitals, [](const VitalsEntry& v) { return v.systolic == 128 && v.diastolic == 82; }));
+
+    // The same file again: what went in is present and not to be ticked.
+    const ImportPreview again = syncWait(ImportApi::preview(bundle));
+    for (const ImportItem& item : again.items) {
+        if (item.kind != u"skipped"_s && item.kind != u"document"_s) {
+            EXPECT_TRUE(item.duplicate) << item.label.toStdString();
+        }
+    }
+}
+
+TEST_F(ImportStandin, AMeasureWithoutItsWeightIsNotAddedAndSaysWhy) {
+    const boost::json::object bundle = jsonObject(kBundle);
+    const ImportPreview preview = syncWait(ImportApi::preview(bundle));
+    // The BMI of the weigh-in, without the weight it belongs to.
+    const ImportResult result = syncWait(ImportApi::apply(bundle, {preview.items[10].key}));
+    EXPECT_EQ(result.added, 0);
+    ASSERT_EQ(result.notAdded.size(), 1u);
+    EXPECT_EQ(result.notAdded[0].reason, u"no_weight"_s);
+}
+
+} // namespace

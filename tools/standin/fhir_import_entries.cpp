@@ -1,0 +1,234 @@
+#include "standin/fhir_elements.h"
+#include "standin/fhir_import_rules.h"
+
+#include <algorithm>
+
+namespace zivazivu::standin {
+
+using boost::json::array;
+using boost::json::object;
+using boost::json::value;
+using namespace fhir;
+
+namespace {
+
+value orNull(const std::string& text) {
+    return text.empty() ? value(nullptr) : value(text);
+}
+
+// A FHIR partial date as a day: "2015" and "2015-01" begin on their first day.
+value dayFrom(const std::string& written) {
+    if (written.size() == 4)
+        return value(written + "-01-01");
+    if (written.size() == 7)
+        return value(written + "-01");
+    return orNull(written.substr(0, 10));
+}
+
+std::string abatementOf(const object& resource) {
+    if (std::string at = textIn(resource, "abatementDateTime"); !at.empty())
+        return at;
+    const object* period = objectIn(resource, "abatementPeriod");
+    return period ? textIn(*period, "end") : std::string();
+}
+
+// The record's status of a condition's clinical status: a recurrence or
+// relapse is active again, an inactive one is over.
+const char* conditionStatus(const std::string& clinical) {
+    if (clinical == "remission")
+        return "remission";
+    if (clinical == "resolved" || clinical == "inactive")
+        return "resolved";
+    return "active";
+}
+
+object conditionEntry(const ImportRow& row) {
+    const object& r = *row.resource;
+    std::string onset = textIn(r, "onsetDateTime");
+    if (onset.empty())
+        if (const object* period = objectIn(r, "onsetPeriod"))
+            onset = textIn(*period, "start");
+    return {{"name", row.label},
+            {"onset_date", dayFrom(onset)},
+            {"end_date", dayFrom(abatementOf(r))},
+            {"severity", nullptr},
+            {"status", conditionStatus(row.status)},
+            {"clinical_status", orNull(row.status)},
+            {"verification_status", orNull(row.verification)},
+            {"note", nullptr},
+            {"attachments", array()},
+            {"external", true},
+            {"kind", "illness"}};
+}
+
+object labEntry(const ImportRow& row) {
+    const object& r = *row.resource;
+    const object* quantity = objectIn(r, "valueQuantity");
+    const object* coding = firstCoding(objectIn(r, "code"));
+    const value result = resultIn(r);
+    object lab{{"marker", row.label},
+               {"code", coding ? textIn(*coding, "code") : std::string()},
+               {"value", result},
+               {"unit", result.is_number() && quantity ? orNull(textIn(*quantity, "unit"))
+                                                       : value(nullptr)},
+               {"ref_low", nullptr},
+               {"ref_high", nullptr},
+               // A FHIR time with a time of day carries its zone: UTC here.
+               {"measured_at", row.measuredAt.size() > 10 ? row.measuredAt + 'Z' : row.measuredAt},
+               {"document_id", nullptr},
+               {"note", nullptr},
+               {"external", true},
+               {"source", "import"}};
+    if (const array* ranges = arrayIn(r, "referenceRange");
+        ranges && !ranges->empty() && ranges->front().is_object())
+        for (const auto& [side, key] : {std::pair{"low", "ref_low"}, std::pair{"high", "ref_high"}})
+            if (const object* bound = objectIn(ranges->front().as_object(), side))
+                if (const value* number = bound->if_contains("value");
+                    number && number->is_number())
+                    lab[key] = *number;
+    return lab;
+}
+
+object vitalEntry(const ImportRow& row) {
+    const object& r = *row.resource;
+    object vital{{"bp_sys", nullptr},
+                 {"bp_dia", nullptr},
+                 {"pulse", nullptr},
+                 {"spo2", nullptr},
+                 {"temperature", nullptr},
+                 {"glucose", nullptr},
+                 {"measured_at", row.measuredAt},
+                 {"source", "import"}};
+    if (row.measure) {
+        vital[row.measure->field] = numberIn(r, row.measure);
+    } else {
+        vital["bp_sys"] = component(r, "8480-6");
+        vital["bp_dia"] = component(r, "8462-4");
+    }
+    return vital;
+}
+
+// The record's status of a statement's, as the platform's readers take it.
+const char* medicationStatus(const std::string& status) {
+    if (status == "stopped" || status == "completed")
+        return "stopped";
+    if (status == "intended")
+        return "inventory";
+    return "active";
+}
+
+object medicationEntry(const ImportRow& row) {
+    const object* period = objectIn(*row.resource, "effectivePeriod");
+    return {{"name", row.label},
+            {"dose_value", nullptr},
+            {"dose_unit", nullptr},
+            {"frequency", orNull(row.detail)},
+            {"start_date", dayFrom(row.date)},
+            {"end_date", period ? dayFrom(textIn(*period, "end")) : value(nullptr)},
+            {"kind", "chronic"},
+            {"source", "import"},
+            {"status", medicationStatus(textIn(*row.resource, "status"))}};
+}
+
+object addedEntry(const ImportRow& row) {
+    const object& r = *row.resource;
+    const value date = orNull(row.date);
+    if (row.kind == "allergy")
+        return {{"substance", row.label},
+                {"category", textIn(r, "category").empty() ? "other" : "medication"},
+                {"kind", "allergy"},
+                {"reaction", nullptr},
+                {"severity", nullptr},
+                {"status",
+                 row.status == "inactive" || row.status == "resolved" ? row.status : "active"},
+                {"verification_status", orNull(row.verification)},
+                {"onset_date", dayFrom(row.date)},
+                {"note", nullptr},
+                {"external", true},
+                {"external_source", "FHIR"},
+                {"source", "import"}};
+    if (row.kind == "medication")
+        return medicationEntry(row);
+    if (row.kind == "condition")
+        return conditionEntry(row);
+    if (row.kind == "lab")
+        return labEntry(row);
+    if (row.kind == "vital")
+        return vitalEntry(row);
+    return {{"name", row.label},         {"date", date},      {"vaccine_code", nullptr},
+            {"dose_number", 1},          {"note", nullptr},   {"external", true},
+            {"external_source", "FHIR"}, {"source", "import"}};
+}
+
+} // namespace
+
+object applyRows(const std::vector<ImportRow>& rows, const array& select, AssistantRecord& record) {
+    static const std::vector<std::pair<std::string_view, std::string_view>> lists{
+        {"allergy", "allergies"},  {"medication", "medications"},
+        {"condition", "diseases"}, {"immunization", "immunizations"},
+        {"lab", "labs"},           {"vital", "vitals"}};
+    const auto chosen = [&select](const ImportRow& row) {
+        return std::any_of(select.begin(), select.end(), [&](const value& key) {
+            return key.is_number() && key.to_number<qint64>() == row.key;
+        });
+    };
+    object byKind;
+    array notAdded;
+    qint64 added = 0;
+    const auto count = [&](const ImportRow& row) {
+        byKind[row.kind] = (byKind.contains(row.kind) ? byKind[row.kind].as_int64() : 0) + 1;
+        ++added;
+    };
+    const auto leaveOut = [&notAdded](const ImportRow& row, const char* reason) {
+        notAdded.push_back(object{{"key", row.key}, {"label", row.label}, {"reason", reason}});
+    };
+    for (const ImportRow& row : rows) {
+        if (!chosen(row) || joinsWeighIn(row))
+            continue;
+        if (row.kind == "skipped") {
+            leaveOut(row, row.reason.c_str());
+            continue;
+        }
+        if (isWeight(row)) {
+            // One weigh-in of the weight and the chosen measures of its time.
+            object weighIn{{"weight_kg", numberIn(*row.resource, row.measure)},
+                           {"height_cm", nullptr},
+                           {"bmi", nullptr},
+                           {"created_at", row.measuredAt},
+                           {"source", "import"}};
+            for (const ImportRow& other : rows)
+                if (chosen(other) && joinsWeighIn(other) && other.kind != "skipped" &&
+                    other.measuredAt == row.measuredAt) {
+                    weighIn[other.measure->field] = numberIn(*other.resource, other.measure);
+                    count(other);
+                }
+            record.add("bmi", std::move(weighIn));
+            count(row);
+            continue;
+        }
+        const auto list = std::find_if(lists.begin(), lists.end(),
+                                       [&](const auto& l) { return l.first == row.kind; });
+        if (list == lists.end()) {
+            leaveOut(row, "unsupported_type");
+            continue;
+        }
+        record.add(list->second, addedEntry(row));
+        count(row);
+    }
+    // A chosen height or BMI whose weight was not chosen has no weigh-in.
+    for (const ImportRow& row : rows)
+        if (chosen(row) && joinsWeighIn(row) && row.kind != "skipped" &&
+            std::none_of(rows.begin(), rows.end(), [&](const ImportRow& other) {
+                return isWeight(other) && chosen(other) && other.measuredAt == row.measuredAt;
+            }))
+            leaveOut(row, "no_weight");
+        else if (chosen(row) && joinsWeighIn(row) && row.kind == "skipped")
+            leaveOut(row, row.reason.c_str());
+    const qint64 left = static_cast<qint64>(notAdded.size());
+    return {{"added", added},
+            {"by_kind", std::move(byKind)},
+            {"skipped", left},
+            {"not_added", std::move(notAdded)}};
+}
+
+} // namespace zivazivu::standin
