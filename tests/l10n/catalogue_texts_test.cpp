@@ -520,7 +520,8 @@ const TextCase polishCases[] = {
     {"ecViews5", [](const AppLocalizations& t) { return t.ecViews(5); }, "Otwarta 5 razy."},
     {"ecViews22", [](const AppLocalizations& t) { return t.ecViews(22); }, "Otwarta 22 razy."},
     {"ecViewsMinus1", [](const AppLocalizations& t) { return t.ecViews(-1); }, "Otwarta -1 razy."},
-    {"ecAge", [](const AppLocalizations& t) { return t.ecAge(2); }, "2 lat"},
+    {"ecAge2", [](const AppLocalizations& t) { return t.ecAge(2); }, "2 lata"},
+    {"ecAge5", [](const AppLocalizations& t) { return t.ecAge(5); }, "5 lat"},
     // Arguments where the Polish sentence puts them, each once.
     {"bmRange",
      [](const AppLocalizations& t) {
@@ -651,7 +652,7 @@ const TextCase portugueseCases[] = {
     {"ecViews1", [](const AppLocalizations& t) { return t.ecViews(1); }, "Aberto uma vez."},
     {"ecViews5", [](const AppLocalizations& t) { return t.ecViews(5); }, "Aberto 5 vezes."},
     {"ecViewsMinus1", [](const AppLocalizations& t) { return t.ecViews(-1); }, "Aberto -1 vezes."},
-    {"ecAge", [](const AppLocalizations& t) { return t.ecAge(1); }, "1 anos"},
+    {"ecAge", [](const AppLocalizations& t) { return t.ecAge(1); }, "1 ano"},
     // Arguments where the Portuguese sentence puts them, each once.
     {"ipShareDinFiecarePlataAi",
      [](const AppLocalizations& t) {
@@ -1097,8 +1098,8 @@ const TextCase slovakCases[] = {
     counted("plSheetsDone_3", &AppLocalizations::plSheetsDone, 3, "Hotovo · 3 listy"),
     // A negative count is never 1 or 2 to 4 and takes the other form.
     counted("plYears_minus1", &AppLocalizations::plYears, -1, "-1 rokov"),
-    counted("ecAge_1", &AppLocalizations::ecAge, 1, "1 rokov"),
-    counted("ecAge_3", &AppLocalizations::ecAge, 3, "3 rokov"),
+    counted("ecAge_1", &AppLocalizations::ecAge, 1, "1 rok"),
+    counted("ecAge_3", &AppLocalizations::ecAge, 3, "3 roky"),
     {"rpRaportValabilLaDataGenerarii",
      [](const AppLocalizations& t) {
          return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15. 12. 2026 10:30"_qs);
@@ -1191,9 +1192,9 @@ const TextCase ukrainianCases[] = {
     counted("ecViews_112", &AppLocalizations::ecViews, 112, "Відкрито 112 разів."),
     // A negative count takes the category ICU gives its digits.
     counted("plDocuments_minus1", &AppLocalizations::plDocuments, -1, "-1 документ"),
-    counted("plMedications_1", &AppLocalizations::plMedications, 1, "1 ліки"),
-    counted("plMedications_2", &AppLocalizations::plMedications, 2, "2 ліки"),
-    counted("plMedications_5", &AppLocalizations::plMedications, 5, "5 ліків"),
+    counted("plMedications_1", &AppLocalizations::plMedications, 1, "1 препарат"),
+    counted("plMedications_2", &AppLocalizations::plMedications, 2, "2 препарати"),
+    counted("plMedications_5", &AppLocalizations::plMedications, 5, "5 препаратів"),
     counted("ecAge_1", &AppLocalizations::ecAge, 1, "Вік: 1"),
     counted("ecAge_2", &AppLocalizations::ecAge, 2, "Вік: 2"),
     counted("ecAge_5", &AppLocalizations::ecAge, 5, "Вік: 5"),
