@@ -38,6 +38,10 @@ TEST(QuotaLine, ShowsFromFiveMessagesLeftAndTurnsRedAtTheLimit) {
     EXPECT_EQ(five->text, u"You have 5 messages left in this period.");
     EXPECT_FALSE(five->exhausted);
     EXPECT_FALSE(quotaLine(quota(44, 50), *t)) << "six left";
+    EXPECT_EQ(quotaLine(quota(49, 50), *t)->text, u"You have 1 message left in this period.");
+    const auto czech = localizationsFor(QLocale(QStringLiteral("cs")));
+    EXPECT_EQ(quotaLine(quota(47, 50), *czech)->text, u"V tomto období ti zbývají 3 zprávy.");
+    EXPECT_EQ(quotaLine(quota(45, 50), *czech)->text, u"V tomto období ti zbývá 5 zpráv.");
     const std::optional<QuotaLine> used = quotaLine(quota(50, 50), *t);
     ASSERT_TRUE(used);
     EXPECT_EQ(used->text, u"You have used all messages for this period.");

@@ -189,4 +189,41 @@ TEST_F(ChatWindow, InArabicTheChatIsMirrored) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
+// The quota line where the count decides the noun's form: the demo account
+// has used 42 of its 50 messages, and four more questions leave four.
+struct QuotaCase {
+    const char* language;
+    const char* line;
+};
+
+void PrintTo(const QuotaCase& c, std::ostream* os) {
+    *os << c.language;
+}
+
+class ChatQuotaWindow : public ChatWindow, public ::testing::WithParamInterface<QuotaCase> {};
+
+TEST_P(ChatQuotaWindow, TheQuotaLineCountsWhatIsLeftInItsLanguage) {
+    const QString language = QString::fromLatin1(GetParam().language);
+    CurrentLocale::set(QLocale(language));
+    ASSERT_NO_FATAL_FAILURE(open(kNarrow, language == u"ar"));
+    EXPECT_EQ(chat()->quotaText(), QString()) << "eight left show no line";
+    for (int i = 0; i < 4; ++i)
+        ASSERT_NO_FATAL_FAILURE(askAndWait("Ce medicamente iau?"));
+    ASSERT_TRUE(settled([&] { return chat()->quotaText() == QString::fromUtf8(GetParam().line); }))
+        << chat()->quotaText().toStdString();
+    shoot(("chat_quota_" + language.toStdString()).c_str());
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ChatQuotaWindow,
+    ::testing::Values(QuotaCase{"ru", "Осталось 4 сообщения за этот период."},
+                      QuotaCase{"cs", "V tomto období ti zbývají 4 zprávy."},
+                      QuotaCase{"pl", "Masz jeszcze 4 wiadomości w tym okresie."},
+                      QuotaCase{"ar", "بقيت لديك 4 رسائل في هذه الفترة."},
+                      QuotaCase{"ja", "この期間の残りメッセージ数は4件です。"}),
+    [](const ::testing::TestParamInfo<QuotaCase>& info) {
+        return std::string(info.param.language);
+    });
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "features/calendar/appointment_screen_state.h"
 #include "features/calendar/calendar_page_state.h"
 
+#include "l10n/current_locale.h"
 #include "support/standin_window.h"
 
 #include <QQuickItem>
@@ -100,5 +101,43 @@ TEST_F(CalendarWindow, AnUpcomingAppointmentOpensItsScreen) {
     EXPECT_EQ(screen->personName(), u"Dr. Sorin Matei"_s);
     EXPECT_EQ(scene.warnings(), "");
 }
+
+// The month's event count names the month on its own, in the nominative where
+// the language declines it, and agrees its noun with the count.
+struct MonthCase {
+    const char* language;
+    const char* month;
+    const char* declined; // the month as a date writes it; empty where the same
+};
+
+void PrintTo(const MonthCase& c, std::ostream* os) {
+    *os << c.language;
+}
+
+class CalendarMonthWindow : public CalendarWindow,
+                            public ::testing::WithParamInterface<MonthCase> {};
+
+TEST_P(CalendarMonthWindow, CountsTheMonthsEventsInItsLanguage) {
+    const QString language = QString::fromLatin1(GetParam().language);
+    CurrentLocale::set(QLocale(language));
+    ASSERT_NO_FATAL_FAILURE(open(1400));
+    const QString summary = page()->monthSummary();
+    EXPECT_TRUE(summary.contains(QString::fromUtf8(GetParam().month))) << summary.toStdString();
+    if (*GetParam().declined) {
+        EXPECT_FALSE(summary.contains(QString::fromUtf8(GetParam().declined)));
+    }
+    shoot(u"calendar_month_"_s + language);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CalendarMonthWindow,
+                         ::testing::Values(MonthCase{"ru", "декабрь", "декабря"},
+                                           MonthCase{"cs", "prosinec", "prosince"},
+                                           MonthCase{"pl", "grudzień", "grudnia"},
+                                           MonthCase{"ar", "ديسمبر", ""},
+                                           MonthCase{"ja", "12月", ""}),
+                         [](const ::testing::TestParamInfo<MonthCase>& info) {
+                             return std::string(info.param.language);
+                         });
 
 } // namespace

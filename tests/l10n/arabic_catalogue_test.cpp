@@ -40,22 +40,24 @@ const TextCase arabicCases[] = {
     counted("pgKicksCount_5", &AppLocalizations::pgKicksCount, 5, "5 حركات"),
     counted("pgKicksCount_11", &AppLocalizations::pgKicksCount, 11, "11 حركة"),
     counted("pgKicksCount_minus1", &AppLocalizations::pgKicksCount, -1, "-1 حركة"),
-    // No zero and no many form: both read the other form.
+    // Zero, 11 to 99 and 101 keep the noun singular after the number.
     counted("lrPages_0", &AppLocalizations::lrPages, 0, "0 صفحة"),
     counted("lrPages_2", &AppLocalizations::lrPages, 2, "صفحتان"),
     counted("lrPages_11", &AppLocalizations::lrPages, 11, "11 صفحة"),
     counted("lrPages_minus1", &AppLocalizations::lrPages, -1, "-1 صفحة"),
-    // Zero and other only: 1 and 2 show their digit.
+    // Worded zero, one and two forms.
     counted("ecViews_0", &AppLocalizations::ecViews, 0, "لم تُفتح بعد."),
-    counted("ecViews_1", &AppLocalizations::ecViews, 1, "فُتحت 1 مرة."),
-    counted("ecViews_2", &AppLocalizations::ecViews, 2, "فُتحت 2 مرة."),
+    counted("ecViews_1", &AppLocalizations::ecViews, 1, "فُتحت مرة واحدة."),
+    counted("ecViews_2", &AppLocalizations::ecViews, 2, "فُتحت مرتين."),
+    counted("ecViews_3", &AppLocalizations::ecViews, 3, "فُتحت 3 مرات."),
     counted("ecViews_minus1", &AppLocalizations::ecViews, -1, "فُتحت -1 مرة."),
-    // One form for every count.
-    counted("swDays_1", &AppLocalizations::swDays, 1, "1 يوم"),
-    counted("swDays_2", &AppLocalizations::swDays, 2, "2 يوم"),
-    counted("swDays_minus1", &AppLocalizations::swDays, -1, "-1 يوم"),
+    counted("swDays_1", &AppLocalizations::swDays, 1, "يوم واحد"),
+    counted("swDays_2", &AppLocalizations::swDays, 2, "يومان"),
+    counted("swDays_3", &AppLocalizations::swDays, 3, "3 أيام"),
+    counted("swDays_minus1", &AppLocalizations::swDays, -1, "-1 يومًا"),
     counted("swSinceDays_0", &AppLocalizations::swSinceDays, 0, "منذ 0 يوم"),
-    counted("ecAge_40", &AppLocalizations::ecAge, 40, "العمر: 40"),
+    counted("swSinceDays_2", &AppLocalizations::swSinceDays, 2, "منذ يومين"),
+    counted("ecAge_40", &AppLocalizations::ecAge, 40, "العمر: 40 سنة"),
     counted("plRecordsAdded_3", &AppLocalizations::plRecordsAdded, 3, "أُضيفت 3 سجلات إلى الملف"),
     // Arguments where Arabic word order puts them.
     {"msP1UnitFataDeP2",

@@ -58,8 +58,10 @@ CASES = {
                                                  "high punctuation without a no-break space"),
     "french_no_break_space_elsewhere": (*catalogue("fr", {"hello": "10\u202fkm"}),
                                         "a no-break space before no high punctuation"),
-    "french_fixed_text_with_a_plain_space": (*catalogue("fr", {"vsGlicemieRange": "Glycémie : 10"}),
-                                             None),
+    "french_guillemets_with_narrow_spaces": (
+        *catalogue("fr", {"hello": "Ouvre «\u202fJournal\u202f» ici\u202f!"}), None),
+    "french_guillemets_with_plain_spaces": (*catalogue("fr", {"hello": "Ouvre « Journal »"}),
+                                            "guillemets without a narrow no-break space"),
     "french_formal_address": (*catalogue("fr", {"hello": "Choisissez votre langue"}), "[Vv]otre"),
     "french_informal_address_with_an_appointment": (
         *catalogue("fr", {"hello": "Ajoute un rendez-vous", "fshLinkedBody": "{a} et toi, vous voyez"}),
@@ -185,9 +187,8 @@ CASES = {
         None),
     "plural_fixed_as_written": (*plural_catalogue("hu", "lrPages", {"other": "{count} oldal"}),
                                 None),
-    "age_fixed_as_one_text": (*plural_catalogue("pt", "ecAge", "{count} anos"), None),
-    "age_as_one_text_where_not_fixed": (*plural_catalogue("es", "ecAge", "{count} años"),
-                                        "es: ecAge: writes ['other']"),
+    "age_as_one_text": (*plural_catalogue("pt", "ecAge", "{count} anos"),
+                        "pt: ecAge: writes ['other']"),
     "arabic_straight_quotes_where_the_source_has_them": (
         *catalogue("ar", {"cpSigurVreiSaStergiP1": "حذف \"{title}\"؟"}), "straight double quotes"),
 }

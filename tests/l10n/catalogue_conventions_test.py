@@ -128,21 +128,10 @@ UNWRITTEN_WORDS = {
            {"ahcAnalizeazaSimptomeleMeleRecente", "ccsExPediatrieCardiologie", "fcaPediatru",
             "lmHematocrit", "masCulorileCutiei", "scsRecunoastemNoiCeEIn", "srpNuAmRecunoscut"}),
 }
-# French sets ":", "?", "!" and ";" off with a no-break space, and writes one
-# nowhere else; the keys are texts fixed with a plain space.
-HIGH_PUNCTUATION = {"fr": ({"\u00a0", "\u202f"},
-                            {"aiQHowNow", "aiQMedHelps", "aiQStillHave", "aiScris",
-                             "asPasi1200000", "bmRange", "cdDueOn", "cxRecordOf", "cxRevokeTitle",
-                             "dpDataDebutVal", "dpSeveritateVal", "errGeneric", "fpLookFor",
-                             "h2AssistantLast", "h2NoMedsFor", "imAdviceEquilibrium",
-                             "imCountFog", "imCountProtective", "imCountStress", "imCountTired",
-                             "imEpisodesYear", "imLabsFrom", "imMedInfection", "imMedMicrobiome",
-                             "imVerdictSymptomsDays", "isUrmatoareaDozaP1", "nuRecommended",
-                             "obPhoneInvalid", "pipNuScoatePoza", "pmVorbimDespre",
-                             "recImmunizationNextDue", "rgPerioadaP1", "rpP1SectiuniIncluded",
-                             "savedPath", "spDebutVal", "spDurata", "spNuSaSalvat", "srpAmGasit",
-                             "sucNotat", "swFallbackQuestion", "tlDeleteTitle", "vsGlicemieRange",
-                             "vsTemperatura3045C", "vsTensiuneRange"})}
+# French sets ":", "?", "!" and ";" off with a no-break space, and the inside
+# of « » with a narrow one; it writes one nowhere else.
+HIGH_PUNCTUATION = {"fr": {"\u00a0", "\u202f"}}
+GUILLEMET_SPACE = "\u202f"
 HIGH_MARKS = re.compile(r"(.?)([:?!;])")
 
 # Marks a language never writes, each with the keys (a pattern) where it belongs.
@@ -186,13 +175,13 @@ KOREAN_FORMAL = {
     "fshErrFull", "fshErrAlready", "fshErrUsed", "fshErrExpired", "fshStopError", "fshExpired",
     "fshOnceNote", "fshLoadError", "nuFailed", "nuTargetDefault", "acsAsistentulNuARaspunsLaTimp",
     "acsNuAmPututRaspundeAcum", "acsBugetZilnicDepasit", "lpPopupBlocat",
-    "srpPozaNuAPututFiCitita", "apdEmpty", "apdReportSaved", "apdReportFailed", "apdNoOtherDocs",
+    "apdEmpty", "apdReportSaved", "apdReportFailed", "apdNoOtherDocs",
     "apdLinked", "apdOpenFailed", "svFirstTime", "dfNoRegions", "dfNoConditions", "dfNoMatch",
     "dsAlteFeluriDeDocumenteSunt", "errCouldNotSave", "fshHint", "fshJoinDone", "fshJoinExplain",
     "fshJustJoined", "fshLeaveConfirm", "fshLinkedBody", "fshNoticeBody", "fshSharedBody",
     "fshStopConfirm", "hiAiX", "hiAiXPentruY", "ipPublicatApareImediatPeZivazivu",
     "mhcDozeLuateAziN", "pipNuScoatePoza", "pipNuUrcaPoza", "rpVaFiEliminatDin", "rsObligatoriu",
-    "scsCelMultPoze", "spVaFiEliminat", "srpPozeNuAuPututFi", "fshErrInvalid",
+    "scsCelMultPoze", "spVaFiEliminat", "srpNPozeNuAuPututFi", "fshErrInvalid",
     "lpContulAFostDezactivat"}
 # Simplified characters of ICU's zh exemplar set that its Hant-Hans transform
 # still rewrites (著 to 着): written as they are.
@@ -201,14 +190,13 @@ PLACEHOLDER = re.compile(r"\{[^{}]*\}")
 
 # Plural messages whose forms are fixed as written, language by language:
 # they may write fewer forms than the language's rules know, or an explicit
-# zero form. `ecAge` is fixed in the languages named.
+# zero form.
 FIXED_FORMS = {
     "ddsNFisiere", "ecViews", "lrPages", "pgKicksCount", "plActive", "plDays", "plDoctors",
     "plDocuments", "plEntries", "plFiles", "plHours", "plItems", "plLabResults", "plMarkers",
     "plMedicalDocs", "plMedications", "plMinutes", "plMonths", "plNoted", "plPhotos",
     "plPhotosChosen", "plRecordsAdded", "plSheetsDone", "plYears", "swDays", "swMissed",
     "swSinceDays", "tlDosesCount", "tlNotesCount", "tlSymptomsCount", "tlZoomWeeks"}
-FIXED_FORMS_IN = {"ecAge": {"ar", "hi", "hu", "it", "ja", "ko", "pl", "pt"}}
 # CLDR's rules for whole numbers look at the last digits and at whole
 # millions; these counts meet every category a language gives them.
 SAMPLE_COUNTS = list(range(1200)) + [m * 10 ** k for k in range(3, 10)
@@ -270,7 +258,7 @@ def check_plural_forms(folder, tables):
     for lang in complete:
         wanted = rules.categories(lang)
         for key in sorted(keys):
-            if key in FIXED_FORMS or lang in FIXED_FORMS_IN.get(key, set()):
+            if key in FIXED_FORMS:
                 continue
             value = tables[lang].get(key)
             written = set(value) if isinstance(value, dict) else {"other"}
@@ -320,14 +308,18 @@ def check_language(lang, texts, sources, allowed):
                 fault(key, "empty text")
             if MARKUP.search(text):
                 fault(key, f"markup in {text!r}")
-            spaces, fixed = HIGH_PUNCTUATION.get(lang, (set(), set()))
+            spaces = HIGH_PUNCTUATION.get(lang, set())
             if (NO_BREAK_SPACES - spaces) & set(text):
                 fault(key, f"a no-break space in {text!r}")
-            if spaces and key not in fixed:
+            if spaces:
                 marked = [m.start(2) - 1 for m in HIGH_MARKS.finditer(text)]
+                quoted = [m.start() + 1 for m in re.finditer("«", text)] + \
+                    [m.start() - 1 for m in re.finditer("»", text)]
                 if any(at < 0 or text[at] not in spaces for at in marked):
                     fault(key, f"high punctuation without a no-break space before it in {text!r}")
-                if any(c in spaces and i not in marked for i, c in enumerate(text)):
+                if any(at < 0 or at >= len(text) or text[at] != GUILLEMET_SPACE for at in quoted):
+                    fault(key, f"guillemets without a narrow no-break space inside in {text!r}")
+                if any(c in spaces and i not in marked + quoted for i, c in enumerate(text)):
                     fault(key, f"a no-break space before no high punctuation in {text!r}")
             digits = {c for c in text if unicodedata.category(c) == "Nd" and not "0" <= c <= "9"}
             if digits:

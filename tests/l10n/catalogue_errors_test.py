@@ -54,7 +54,19 @@ CASES = {
     "plural_with_a_text_argument": ({
         "manifest/a.json": [dict(ITEMS, args=[{"name": "count", "kind": "text"}])],
         "ro/a.json": {"items": {"other": "{count}"}}, "en/a.json": {"items": {"other": "{count}"}},
-    }, "exactly one int argument"),
+    }, "an int count first"),
+    "plural_form_leaves_out_a_further_argument": ({
+        "manifest/a.json": [dict(ITEMS, args=[{"name": "count", "kind": "int"},
+                                              {"name": "month", "kind": "text"}])],
+        "ro/a.json": {"items": {"one": "1 în {month}", "other": "{count}"}},
+        "en/a.json": {"items": {"one": "1 in {month}", "other": "{count} in {month}"}},
+    }, "the other form leaves out {month}"),
+    "plural_with_further_arguments_passes": ({
+        "manifest/a.json": [dict(ITEMS, args=[{"name": "count", "kind": "int"},
+                                              {"name": "month", "kind": "text"}])],
+        "ro/a.json": {"items": {"one": "unul în {month}", "other": "{count} în {month}"}},
+        "en/a.json": {"items": {"one": "one in {month}", "other": "{count} in {month}"}},
+    }, None),
     "unwritten_groups_are_allowed": ({
         "manifest/a.json": [GREETING], "manifest/b.json": [ITEMS],
         "ro/a.json": {"hello": "{name}"}, "ro/b.json": {"items": TEXTS["items"]},

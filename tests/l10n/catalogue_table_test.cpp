@@ -22,7 +22,8 @@ enum Fixture {
     fxGreeting,
     fxBraces,
     fxPlain,
-    fxOrder
+    fxOrder,
+    fxInMonth
 };
 
 std::shared_ptr<const CatalogueTable> fixture(const char* language, const QString& rules) {
@@ -262,7 +263,7 @@ TEST(ComposedMessage, InsertsAnyValueByItsTextAndKeepsLiteralBraces) {
 // A language that has not written a group yet leaves its messages null.
 QByteArray startedLanguage() {
     QByteArray messages = "[";
-    for (int i = 0; i <= fxOrder; ++i) {
+    for (int i = 0; i <= fxInMonth; ++i) {
         if (i > 0)
             messages += ',';
         messages += i == fxPlain ? "\"Klartext\"" : "null";
@@ -277,6 +278,16 @@ TEST(CatalogueTable, AnswersAnUnwrittenMessageFromTheFallbackUnderItsRules) {
     EXPECT_EQ(table->compose(fxGreeting, {argumentText(u"Ana"_qs)}), u"Bună, Ana!");
     // Romanian puts 2 in few, where German rules would say other.
     EXPECT_EQ(table->plural(fxRo, 2), u"few 2");
+}
+
+TEST(CatalogueTable, PutsFurtherArgumentsIntoEveryPluralForm) {
+    const auto table = fixture("ro", u"ro"_qs);
+    EXPECT_EQ(table->plural(fxInMonth, 1, {u"mai"_qs}), u"Un eveniment în mai");
+    EXPECT_EQ(table->plural(fxInMonth, 3, {u"mai"_qs}), u"3 evenimente în mai");
+    EXPECT_EQ(table->plural(fxInMonth, 20, {u"mai"_qs}), u"20 de evenimente în mai");
+    // A further argument that steers direction is isolated like a composed one.
+    EXPECT_EQ(table->plural(fxInMonth, 3, {u"\u202emai"_qs}),
+              u"3 evenimente în \u2068\u202emai\u2069");
 }
 
 TEST(CatalogueTable, RefusesAnUnwrittenMessageWithoutFallback) {

@@ -21,7 +21,7 @@ const TextCase czechCases[] = {
     // Composed messages in the order Czech writes their pieces.
     {"mdsNiciunMedicTrecutPentruP1",
      [](const AppLocalizations& t) { return t.mdsNiciunMedicTrecutPentruP1(u"Ioana"_qs); },
-     "Pro Ioana není zadán žádný lékař. Přidejte pediatra nebo praktického lékaře."},
+     "Pro osobu Ioana není zadán žádný lékař. Přidejte pediatra nebo praktického lékaře."},
     {"slcPentruP1", [](const AppLocalizations& t) { return t.slcPentruP1(u"Dr. Marvenu"_qs); },
      " pro Dr. Marvenu"},
     {"dpAceastaActiuneVaEliminaP1",
@@ -57,9 +57,9 @@ const TextCase czechCases[] = {
     {"pgKicksCounted7", [](const AppLocalizations& t) { return t.pgKicksCounted(7); },
      "Napočítáno: 7"},
     {"hiParametriiVitaliAuFostNotati",
-     [](const AppLocalizations& t) { return t.hiParametriiVitaliAuFostNotati(u"12"_qs, u"4"_qs); },
+     [](const AppLocalizations& t) { return t.hiParametriiVitaliAuFostNotati(12, u"4"_qs); },
      "Životní funkce byly zapsány 12×, z toho 4 za posledních 6 měsíců."},
-    {"dtAcumNZile", [](const AppLocalizations& t) { return t.dtAcumNZile(u"5"_qs); }, "před 5 dny"},
+    {"dtAcumNZile", [](const AppLocalizations& t) { return t.dtAcumNZile(5); }, "před 5 dny"},
     {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(u"2"_qs, u"3"_qs); },
      "Užito 2 z 3 dávek"},
     {"fcP1MaiPutineDecatSaptamana",
@@ -70,9 +70,11 @@ const TextCase czechCases[] = {
      "80 % za posledních 7 dní"},
     {"aiWeekPercent0", [](const AppLocalizations& t) { return t.aiWeekPercent(0); },
      "Data tohoto týdne: 0 % úplná"},
-    {"mmc1EvenimentInMonthname",
-     [](const AppLocalizations& t) { return t.mmc1EvenimentInMonthname(u"prosinec"_qs); },
-     "1 událost v měsíci prosinec"},
+    {"mmcEventcountEvenimenteInMonthname1",
+     [](const AppLocalizations& t) {
+         return t.mmcEventcountEvenimenteInMonthname(1, u"prosinec"_qs);
+     },
+     "V měsíci prosinec: 1 událost"},
     {"cdWeek12", [](const AppLocalizations& t) { return t.cdWeek(12); }, "12. týden"},
     {"cdTrimester2", [](const AppLocalizations& t) { return t.cdTrimester(2); }, "2. trimestr"},
     {"ipAsaSeVaImpartiFiecare",
@@ -155,18 +157,16 @@ const TextCase germanCases[] = {
      "72,5 kg aktualisieren"},
     {"pgKickLast", [](const AppLocalizations& t) { return t.pgKickLast(12, 45); },
      "Zuletzt: 12 Bewegungen in 45 Min."},
-    {"asAiSpusInChat",
-     [](const AppLocalizations& t) { return t.asAiSpusInChat(u"1"_qs, t.asAlergieSg()); },
+    {"asAiSpusInChat", [](const AppLocalizations& t) { return t.asAiSpusInChat(1); },
      "Du hast im Chat gesagt, dass du 1 Allergie hast. Bestätige sie hier."},
     {"hiParametriiVitaliAuFostNotati",
-     [](const AppLocalizations& t) { return t.hiParametriiVitaliAuFostNotati(u"12"_qs, u"4"_qs); },
+     [](const AppLocalizations& t) { return t.hiParametriiVitaliAuFostNotati(12, u"4"_qs); },
      "Vitalwerte wurden 12-mal notiert, 4 in den letzten 6 Monaten."},
     {"srpAmGasit",
      [](const AppLocalizations& t) {
-         return t.srpAmGasit(u"2 "_qs + t.srpProduse(), t.srpSiActe(u"1"_qs, t.srpAct()),
-                             t.srpPoze());
+         return t.srpAmGasit(t.srpNProduse(2), t.srpSiActe(1), t.srpNPoze(3));
      },
-     "2 Produkte und 1 Dokument in den Fotos gefunden. Hake an, was du behalten willst; du "
+     "2 Produkte und 1 Dokument in 3 Fotos gefunden. Hake an, was du behalten willst; du "
      "kannst alles korrigieren."},
     {"cpSigurVreiSaStergiP1",
      [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Kontrolle"_qs); },
@@ -244,7 +244,7 @@ const TextCase spanishCases[] = {
     {"hdSessions_4", [](const AppLocalizations& t) { return t.hdSessions(4); }, "4 sesiones"},
     {"slcPanaLaDeschideri",
      [](const AppLocalizations& t) {
-         return t.slcPanaLaDeschideri(u"3 ene"_qs, u"0"_qs, t.slcDeschideri());
+         return t.slcPanaLaDeschideri(u"3 ene"_qs, t.slcNDeschideri(0));
      },
      "hasta el 3 ene · 0 aperturas"},
     {"tlCondSince", [](const AppLocalizations& t) { return t.tlCondSince(u"1 mar 2026"_qs); },
@@ -303,36 +303,36 @@ const TextCase frenchCases[] = {
     {"fpHello", [](const AppLocalizations& t) { return t.fpHello(u"Ana"_qs); },
      "Salut, Ana\u202f!"},
     {"fpLookFor", [](const AppLocalizations& t) { return t.fpLookFor(u"Ioana"_qs); },
-     "Ioana : photo et couleur"},
+     "Ioana\u202f: photo et couleur"},
     {"ctsStergiP1", [](const AppLocalizations& t) { return t.ctsStergiP1(u"Dr Marin"_qs); },
      "Supprimer Dr Marin\u202f?"},
     {"errGeneric", [](const AppLocalizations& t) { return t.errGeneric(u"délai dépassé"_qs); },
-     "Erreur : délai dépassé"},
+     "Erreur\u202f: délai dépassé"},
     {"savedPath", [](const AppLocalizations& t) { return t.savedPath(u"/tmp/r.pdf"_qs); },
-     "Enregistré : /tmp/r.pdf"},
+     "Enregistré\u202f: /tmp/r.pdf"},
     {"isUrmatoareaDozaP1",
      [](const AppLocalizations& t) { return t.isUrmatoareaDozaP1(u"ROR"_qs); },
-     "Prochaine dose : ROR"},
+     "Prochaine dose\u202f: ROR"},
     {"rpP1SectiuniIncluded",
      [](const AppLocalizations& t) {
          return t.rpP1SectiuniIncluded(u"2"_qs, u"Documents, Médecins"_qs);
      },
-     "2 sections : Documents, Médecins"},
+     "2 sections\u202f: Documents, Médecins"},
     {"bmRange",
      [](const AppLocalizations& t) {
          return t.bmRange(u"Garçons"_qs, u"5 ans"_qs, u"14"_qs, u"17"_qs);
      },
-     "IMC · Garçons de 5 ans : 14–17"},
+     "IMC · Garçons de 5 ans\u202f: 14–17"},
     {"aiWeekPercent", [](const AppLocalizations& t) { return t.aiWeekPercent(0); },
      "Données de la semaine\u202f: 0 % complètes"},
     {"aiScris", [](const AppLocalizations& t) { return t.aiScris(u"mal à la tête"_qs); },
-     "Vous avez écrit : « mal à la tête »"},
+     "Vous avez écrit\u202f: «\u202fmal à la tête\u202f»"},
     {"dsP1DispareDinDosarCu",
      [](const AppLocalizations& t) { return t.dsP1DispareDinDosarCu(u"Analyses"_qs); },
-     "« Analyses » disparaît du dossier, avec son fichier."},
+     "«\u202fAnalyses\u202f» disparaît du dossier, avec son fichier."},
     {"spP1SiPozeleLuiVor",
      [](const AppLocalizations& t) { return t.spP1SiPozeleLuiVor(u"Toux"_qs); },
-     "« Toux\" et ses photos seront supprimés de l'historique."},
+     "«\u202fToux\" et ses photos seront supprimés de l'historique."},
     {"cpSigurVreiSaStergiP1",
      [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Contrôle"_qs); },
      "Veux-tu vraiment supprimer \"Contrôle\"\u202f?"},
@@ -341,16 +341,15 @@ const TextCase frenchCases[] = {
      "2 doses prises sur 3"},
     {"srpAmGasit",
      [](const AppLocalizations& t) {
-         return t.srpAmGasit(u"2 "_qs + t.srpProduse(), t.srpSiActe(u"1"_qs, t.srpAct()),
-                             t.srpPoze());
+         return t.srpAmGasit(t.srpNProduse(2), t.srpSiActe(1), t.srpNPoze(3));
      },
-     "2 produits et 1 document trouvé(s) dans les photos. Cochez ce que vous voulez garder ; "
+     "2 produits et 1 document trouvé(s) dans 3 photos. Cochez ce que vous voulez garder\u202f; "
      "vous pouvez tout corriger."},
     {"imVerdictRecoveryDay", [](const AppLocalizations& t) { return t.imVerdictRecoveryDay(2); },
      "Jour 2 de récupération"},
     {"slcPanaLaDeschideri",
      [](const AppLocalizations& t) {
-         return t.slcPanaLaDeschideri(u"3 janv."_qs, u"0"_qs, t.slcDeschideri());
+         return t.slcPanaLaDeschideri(u"3 janv."_qs, t.slcNDeschideri(0));
      },
      "jusqu'au 3 janv. · 0 ouvertures"},
     {"tlCondSince", [](const AppLocalizations& t) { return t.tlCondSince(u"1 mars 2026"_qs); },
@@ -384,9 +383,9 @@ const TextCase frenchCases[] = {
     // Plain texts fixed word for word.
     {"navEu", [](const AppLocalizations& t) { return t.navEu(); }, "Moi"},
     {"asPasi1200000", [](const AppLocalizations& t) { return t.asPasi1200000(); },
-     "Pas : 1 à 200 000."},
+     "Pas\u202f: 1 à 200 000."},
     {"vsTemperatura3045C", [](const AppLocalizations& t) { return t.vsTemperatura3045C(); },
-     "Température : 30 à 45 °C."},
+     "Température\u202f: 30 à 45 °C."},
     {"rgConversatiiCuAsistentul",
      [](const AppLocalizations& t) { return t.rgConversatiiCuAsistentul(); },
      "CONVERSATIONS AVEC L'ASSISTANT"},
@@ -521,7 +520,8 @@ const TextCase polishCases[] = {
     {"ecViews5", [](const AppLocalizations& t) { return t.ecViews(5); }, "Otwarta 5 razy."},
     {"ecViews22", [](const AppLocalizations& t) { return t.ecViews(22); }, "Otwarta 22 razy."},
     {"ecViewsMinus1", [](const AppLocalizations& t) { return t.ecViews(-1); }, "Otwarta -1 razy."},
-    {"ecAge", [](const AppLocalizations& t) { return t.ecAge(2); }, "2 lat"},
+    {"ecAge2", [](const AppLocalizations& t) { return t.ecAge(2); }, "2 lata"},
+    {"ecAge5", [](const AppLocalizations& t) { return t.ecAge(5); }, "5 lat"},
     // Arguments where the Polish sentence puts them, each once.
     {"bmRange",
      [](const AppLocalizations& t) {
@@ -546,9 +546,9 @@ const TextCase polishCases[] = {
      "konfigurowany; instrukcje pojawią się pod linkiem śledzenia."},
     {"mmcEventcountEvenimenteInMonthname",
      [](const AppLocalizations& t) {
-         return t.mmcEventcountEvenimenteInMonthname(u"3"_qs, u"grudniu"_qs);
+         return t.mmcEventcountEvenimenteInMonthname(3, u"grudzień"_qs);
      },
-     "Wydarzenia w grudniu: 3"},
+     "3 wydarzenia w miesiącu grudzień"},
     {"rpRaportValabilLaDataGenerarii",
      [](const AppLocalizations& t) {
          return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15.12.2026"_qs);
@@ -570,10 +570,9 @@ const TextCase polishCases[] = {
      "Link natychmiast przestanie działać."},
     {"srpAmGasit",
      [](const AppLocalizations& t) {
-         return t.srpAmGasit(u"5 "_qs + t.srpProduse(), t.srpSiActe(u"1"_qs, t.srpAct()),
-                             t.srpPoze());
+         return t.srpAmGasit(t.srpNProduse(5), t.srpSiActe(1), t.srpNPoze(3));
      },
-     "Znaleziono 5 produktów i 1 dokument w zdjęciach. Zaznacz, co chcesz zachować; możesz "
+     "Znaleziono 5 produktów i 1 dokument w 3 zdjęciach. Zaznacz, co chcesz zachować; możesz "
      "wszystko poprawić."},
     {"fpHelloPlaceholder", [](const AppLocalizations& t) { return t.fpHello(u"{2}"_qs); },
      "Cześć, {2}!"},
@@ -653,7 +652,7 @@ const TextCase portugueseCases[] = {
     {"ecViews1", [](const AppLocalizations& t) { return t.ecViews(1); }, "Aberto uma vez."},
     {"ecViews5", [](const AppLocalizations& t) { return t.ecViews(5); }, "Aberto 5 vezes."},
     {"ecViewsMinus1", [](const AppLocalizations& t) { return t.ecViews(-1); }, "Aberto -1 vezes."},
-    {"ecAge", [](const AppLocalizations& t) { return t.ecAge(1); }, "1 anos"},
+    {"ecAge", [](const AppLocalizations& t) { return t.ecAge(1); }, "1 ano"},
     // Arguments where the Portuguese sentence puts them, each once.
     {"ipShareDinFiecarePlataAi",
      [](const AppLocalizations& t) {
@@ -1005,9 +1004,9 @@ const TextCase russianCases[] = {
     // Arguments where Russian word order puts them.
     {"mmcEventcountEvenimenteInMonthname",
      [](const AppLocalizations& t) {
-         return t.mmcEventcountEvenimenteInMonthname(u"4"_qs, u"декабре"_qs);
+         return t.mmcEventcountEvenimenteInMonthname(4, u"декабрь"_qs);
      },
-     "Событий в декабре: 4"},
+     "4 события за декабрь"},
     {"rpRaportValabilLaDataGenerarii",
      [](const AppLocalizations& t) {
          return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15.12.2026 10:30"_qs);
@@ -1099,8 +1098,8 @@ const TextCase slovakCases[] = {
     counted("plSheetsDone_3", &AppLocalizations::plSheetsDone, 3, "Hotovo · 3 listy"),
     // A negative count is never 1 or 2 to 4 and takes the other form.
     counted("plYears_minus1", &AppLocalizations::plYears, -1, "-1 rokov"),
-    counted("ecAge_1", &AppLocalizations::ecAge, 1, "1 rokov"),
-    counted("ecAge_3", &AppLocalizations::ecAge, 3, "3 rokov"),
+    counted("ecAge_1", &AppLocalizations::ecAge, 1, "1 rok"),
+    counted("ecAge_3", &AppLocalizations::ecAge, 3, "3 roky"),
     {"rpRaportValabilLaDataGenerarii",
      [](const AppLocalizations& t) {
          return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15. 12. 2026 10:30"_qs);
@@ -1193,9 +1192,9 @@ const TextCase ukrainianCases[] = {
     counted("ecViews_112", &AppLocalizations::ecViews, 112, "Відкрито 112 разів."),
     // A negative count takes the category ICU gives its digits.
     counted("plDocuments_minus1", &AppLocalizations::plDocuments, -1, "-1 документ"),
-    counted("plMedications_1", &AppLocalizations::plMedications, 1, "1 ліки"),
-    counted("plMedications_2", &AppLocalizations::plMedications, 2, "2 ліки"),
-    counted("plMedications_5", &AppLocalizations::plMedications, 5, "5 ліків"),
+    counted("plMedications_1", &AppLocalizations::plMedications, 1, "1 препарат"),
+    counted("plMedications_2", &AppLocalizations::plMedications, 2, "2 препарати"),
+    counted("plMedications_5", &AppLocalizations::plMedications, 5, "5 препаратів"),
     counted("ecAge_1", &AppLocalizations::ecAge, 1, "Вік: 1"),
     counted("ecAge_2", &AppLocalizations::ecAge, 2, "Вік: 2"),
     counted("ecAge_5", &AppLocalizations::ecAge, 5, "Вік: 5"),
@@ -1229,9 +1228,9 @@ const TextCase ukrainianCases[] = {
      "Посилання для д-ра Марвену одразу перестане працювати."},
     {"srpAmGasitWithoutDocuments",
      [](const AppLocalizations& t) {
-         return t.srpAmGasit(u"2 продукти"_qs, QString(), t.srpPoze());
+         return t.srpAmGasit(t.srpNProduse(2), QString(), t.srpNPoze(2));
      },
-     "Знайдено 2 продукти на фото. Позначте, що залишити; усе можна виправити."},
+     "Знайдено 2 продукти на 2 фото. Позначте, що залишити; усе можна виправити."},
     {"ccCelMultP1FisierePe",
      [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
      "Не більше 7 файлів на повідомлення."},
@@ -1308,8 +1307,10 @@ const TextCase turkishCases[] = {
      [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
      "Mesaj başına en fazla 7 dosya."},
     {"srpAmGasitWithoutDocuments",
-     [](const AppLocalizations& t) { return t.srpAmGasit(u"2 ürün"_qs, QString(), t.srpPoze()); },
-     "Fotoğraflar içinde 2 ürün bulundu. Tutmak istediklerinizi işaretleyin; her şeyi "
+     [](const AppLocalizations& t) {
+         return t.srpAmGasit(t.srpNProduse(2), QString(), t.srpNPoze(3));
+     },
+     "3 fotoğraf içinde 2 ürün bulundu. Tutmak istediklerinizi işaretleyin; her şeyi "
      "düzeltebilirsiniz."},
     {"errGenericEmpty", [](const AppLocalizations& t) { return t.errGeneric(QString()); },
      "Hata: "},
@@ -1438,9 +1439,7 @@ const TextCase japaneseCases[] = {
     {"pgKickLast", [](const AppLocalizations& t) { return t.pgKickLast(10, 25); },
      "前回：25分で10回"},
     {"mmcEventcountEvenimenteInMonthname",
-     [](const AppLocalizations& t) {
-         return t.mmcEventcountEvenimenteInMonthname(u"3"_qs, u"12月"_qs);
-     },
+     [](const AppLocalizations& t) { return t.mmcEventcountEvenimenteInMonthname(3, u"12月"_qs); },
      "12月の予定 3件"},
     {"fpHello", [](const AppLocalizations& t) { return t.fpHello(u"さくら"_qs); },
      "こんにちは、さくらさん！"},
@@ -1461,13 +1460,15 @@ const TextCase japaneseCases[] = {
      [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"{limit}"_qs); },
      "1メッセージにつき最大{limit}ファイルです。"},
     // Plain texts fixed word for word.
-    {"srpPozeNuAuPututFi", [](const AppLocalizations& t) { return t.srpPozeNuAuPututFi(); },
-     "枚の写真を読み取れませんでした"},
+    {"srpNPozeNuAuPututFi", [](const AppLocalizations& t) { return t.srpNPozeNuAuPututFi(3); },
+     "3枚の写真を読み取れませんでした。"},
     {"fcPasiAzi", [](const AppLocalizations& t) { return t.fcPasiAzi(); }, "  歩（今日）"},
-    {"slcDeschideri", [](const AppLocalizations& t) { return t.slcDeschideri(); }, "回閲覧"},
+    {"slcNDeschideri", [](const AppLocalizations& t) { return t.slcNDeschideri(4); }, "4回閲覧"},
     {"ipPublicatApareImediatPeZivazivu",
-     [](const AppLocalizations& t) { return t.ipPublicatApareImediatPeZivazivu(); },
-     "公開しました。zivazivu.com にすぐ表示されます。"},
+     [](const AppLocalizations& t) {
+         return t.ipPublicatApareImediatPeZivazivu(u"zivazivu.test"_qs);
+     },
+     "公開しました。zivazivu.test にすぐ表示されます。"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, JapaneseText, ::testing::ValuesIn(japaneseCases), caseName);
@@ -1504,9 +1505,8 @@ const TextCase koreanCases[] = {
      [](const AppLocalizations& t) { return t.scsMaiAiP1DinP2(u"3"_qs, u"10"_qs); },
      "이번 기간에 스캔이 10회 중 3회 남았어요."},
     {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(1, 5); }, "질문 1 / 5"},
-    {"asAiSpusInChat",
-     [](const AppLocalizations& t) { return t.asAiSpusInChat(u"1"_qs, u"알레르기"_qs); },
-     "채팅에서 알레르기이(가) 1개 있다고 하셨어요. 여기서 확인하세요."},
+    {"asAiSpusInChat", [](const AppLocalizations& t) { return t.asAiSpusInChat(1); },
+     "채팅에서 알레르기가 1개 있다고 하셨어요. 여기서 확인하세요."},
     {"pgKickLast", [](const AppLocalizations& t) { return t.pgKickLast(10, 25); },
      "최근: 25분 동안 10회"},
     {"msP1UnitFataDeP2",
@@ -1542,8 +1542,8 @@ const TextCase koreanCases[] = {
      "Zivazivu Tamsel은 나를 대신해 기록을 읽고 써요. 로그아웃하거나 계정을 삭제하면 접근이 "
      "끝나요."},
     // Plain texts fixed word for word.
-    {"srpPozeNuAuPututFi", [](const AppLocalizations& t) { return t.srpPozeNuAuPututFi(); },
-     "장의 사진을 읽을 수 없습니다"},
+    {"srpNPozeNuAuPututFi", [](const AppLocalizations& t) { return t.srpNPozeNuAuPututFi(2); },
+     "사진 2장을 읽을 수 없습니다."},
     {"fcSimptomeIn7Zile", [](const AppLocalizations& t) { return t.fcSimptomeIn7Zile(); },
      "  개 증상(7일)"},
     {"fhsSi", [](const AppLocalizations& t) { return t.fhsSi(); }, "와 "},

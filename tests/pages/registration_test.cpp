@@ -120,7 +120,7 @@ TEST_F(RegisterScreenTest, InvalidFieldsAndRefusalsStopBeforeEntering) {
     screen.submit("", "", "ana+x@zivazivu.ro", "123", "124");
     const QVariantMap errors = screen.fieldErrors();
     EXPECT_EQ(errors.value("firstName"), T()->rsObligatoriu(T()->rsPrenumele()));
-    EXPECT_EQ(errors.value("lastName"), T()->rsObligatoriu(T()->fpAddProfileName()));
+    EXPECT_EQ(errors.value("lastName"), T()->rsObligatoriu(T()->pipNumeleDeFamilie()));
     EXPECT_EQ(errors.value("email"), T()->rsAdresaDeEmailInvalida());
     EXPECT_EQ(errors.value("password"), T()->rsParolaTrebuieSaAibaMinim());
     EXPECT_EQ(errors.value("confirmation"), T()->rsParoleleNuCorespund());

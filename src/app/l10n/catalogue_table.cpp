@@ -144,11 +144,12 @@ CatalogueTable::Pieces CatalogueTable::readPieces(const QJsonValue& value) {
     return pieces;
 }
 
-QString CatalogueTable::join(const Pieces& pieces, std::initializer_list<QString> arguments) {
+QString CatalogueTable::join(const Pieces& pieces, std::span<const QString> arguments) {
     QString result;
     for (const Piece& piece : pieces)
-        result +=
-            piece.argument < 0 ? piece.literal : isolated(*(arguments.begin() + piece.argument));
+        result += piece.argument < 0
+                      ? piece.literal
+                      : isolated(arguments[static_cast<std::size_t>(piece.argument)]);
     return result;
 }
 
@@ -160,15 +161,18 @@ QString CatalogueTable::text(int index) const {
 QString CatalogueTable::compose(int index, std::initializer_list<QString> arguments) const {
     const Message& message = m_messages.at(static_cast<std::size_t>(index));
     return message.borrowed ? m_fallback->compose(index, arguments)
-                            : join(message.pieces, arguments);
+                            : join(message.pieces, {arguments.begin(), arguments.size()});
 }
 
-QString CatalogueTable::plural(int index, int count) const {
+QString CatalogueTable::plural(int index, int count,
+                               std::initializer_list<QString> arguments) const {
     const Message& message = m_messages.at(static_cast<std::size_t>(index));
     if (message.borrowed)
-        return m_fallback->plural(index, count);
+        return m_fallback->plural(index, count, arguments);
     const PluralForm form = choosePluralForm(m_pluralLanguage, count, message.written);
-    return join(*message.forms[static_cast<std::size_t>(form)], {QString::number(count)});
+    std::vector<QString> all{QString::number(count)};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return join(*message.forms[static_cast<std::size_t>(form)], all);
 }
 
 } // namespace zivazivu

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QJsonValue;
@@ -47,7 +48,8 @@ public:
     QString text(int index) const;
     // An argument that holds a direction control goes in as an isolate of its own.
     QString compose(int index, std::initializer_list<QString> arguments) const;
-    QString plural(int index, int count) const;
+    // The count is the message's first argument; `arguments` follow it.
+    QString plural(int index, int count, std::initializer_list<QString> arguments = {}) const;
 
 private:
     // A literal, or the place of an argument.
@@ -66,7 +68,7 @@ private:
 
     static Message readMessage(const QJsonValue& value);
     static Pieces readPieces(const QJsonValue& value);
-    static QString join(const Pieces& pieces, std::initializer_list<QString> arguments);
+    static QString join(const Pieces& pieces, std::span<const QString> arguments);
 
     QString m_pluralLanguage;
     std::vector<Message> m_messages;

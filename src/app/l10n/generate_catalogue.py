@@ -124,8 +124,8 @@ def read_key(path, entry, where_defined):
         fail(path, f"key {key}: a plain text takes no arguments")
     if kind == "composed" and not 1 <= len(args) <= 5:
         fail(path, f"key {key}: a composed message takes one to five arguments")
-    if kind == "plural" and (len(args) != 1 or args[0]["kind"] != "int"):
-        fail(path, f"key {key}: a plural message takes exactly one int argument, the count")
+    if kind == "plural" and (not 1 <= len(args) <= 5 or args[0]["kind"] != "int"):
+        fail(path, f"key {key}: a plural message takes an int count first, then up to four more")
     return {"key": key, "kind": kind, "args": args, "group": path.stem}
 
 
@@ -184,7 +184,14 @@ def compile_message(where, entry, value):
         fail(where, f"key {key}: unknown plural forms {sorted(unknown)}")
     if "other" not in value:
         fail(where, f'key {key}: a plural text must write the "other" form')
-    return {form: parse_text(where, key, value[form], arg_names) for form in FORMS if form in value}
+    forms = {form: parse_text(where, key, value[form], arg_names) for form in FORMS if form in value}
+    # A form may write its count as a word ("1 page"), never leave out the rest.
+    for form, pieces in forms.items():
+        missing = [n for i, n in enumerate(arg_names) if i > 0 and i not in pieces]
+        if missing:
+            fail(where, f"key {key}: the {form} form leaves out "
+                        f"{', '.join('{' + n + '}' for n in missing)}")
+    return forms
 
 
 def read_complete(folder):
@@ -325,7 +332,9 @@ bool isAppLocalizations(const AppLocalizations* catalogue);
         elif k["kind"] == "composed":
             body = f"return m_table->compose({i}, {{{', '.join(as_text(a) for a in k['args'])}}});"
         else:
-            body = f"return m_table->plural({i}, {cpp_name(k['args'][0]['name'])});"
+            count, *others = k["args"]
+            rest = f", {{{', '.join(as_text(a) for a in others)}}}" if others else ""
+            body = f"return m_table->plural({i}, {cpp_name(count['name'])}{rest});"
         bodies.append(f"{sig} {{\n    {body}\n}}\n")
     makers = "\n".join(
         f'    if (languageCode == u"{lang}")\n'

@@ -55,25 +55,17 @@ TEST_F(ClinicalTheme, AgoCountsCalendarDays) {
         int daysBack;
         QString text;
     } cases[] = {
-        {-1, t->dtAzi()},
-        {0, t->dtAzi()},
-        {1, t->dtIeri()},
-        {2, t->dtAcumNZile(QStringLiteral("2"))},
-        {29, t->dtAcumNZile(QStringLiteral("29"))},
-        {30, t->dtAcumOLuna()},
-        {44, t->dtAcumOLuna()},
-        {45, t->dtAcumNLuni(QStringLiteral("2"))},
-        {364, t->dtAcumNLuni(QStringLiteral("12"))},
-        {365, t->dtAcumUnAn()},
-        {729, t->dtAcumUnAn()},
-        {730, t->dtAcumNAni(QStringLiteral("2"))},
-        {3650, t->dtAcumNAni(QStringLiteral("10"))},
+        {-1, t->dtAzi()},          {0, t->dtAzi()},          {1, t->dtIeri()},
+        {2, t->dtAcumNZile(2)},    {29, t->dtAcumNZile(29)}, {30, t->dtAcumOLuna()},
+        {44, t->dtAcumOLuna()},    {45, t->dtAcumNLuni(2)},  {364, t->dtAcumNLuni(12)},
+        {365, t->dtAcumUnAn()},    {729, t->dtAcumUnAn()},   {730, t->dtAcumNAni(2)},
+        {3650, t->dtAcumNAni(10)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.daysBack);
         EXPECT_EQ(fmtAgo(now.date().addDays(-c.daysBack), now), c.text);
     }
-    EXPECT_EQ(t->dtAcumNZile(QStringLiteral("29")), QStringLiteral("29 days ago"));
+    EXPECT_EQ(t->dtAcumNZile(29), QStringLiteral("29 days ago"));
 }
 
 TEST_F(ClinicalTheme, AgoAcrossTheSpringForwardNightIsYesterday) {
@@ -81,7 +73,7 @@ TEST_F(ClinicalTheme, AgoAcrossTheSpringForwardNightIsYesterday) {
     const QDateTime now(QDate(2026, 3, 30), QTime(0, 30));
     EXPECT_EQ(fmtAgo(QDate(2026, 3, 29), now), T()->dtIeri());
     EXPECT_EQ(fmtAgo(QDate(2026, 3, 30), now), T()->dtAzi());
-    EXPECT_EQ(fmtAgo(QDate(2026, 3, 28), now), T()->dtAcumNZile(QStringLiteral("2")));
+    EXPECT_EQ(fmtAgo(QDate(2026, 3, 28), now), T()->dtAcumNZile(2));
     // A UTC now counts by its local date.
     EXPECT_EQ(fmtAgo(QDate(2026, 3, 29), QDateTime(QDate(2026, 3, 29), QTime(22, 0), Qt::UTC)),
               T()->dtIeri());

@@ -118,12 +118,11 @@ TEST_F(LocalFacts, EachListGivesItsSentenceInOrder) {
     const auto t = T();
     EXPECT_EQ(
         localFacts(s),
-        (QStringList{
-            QStringLiteral("You noted 2 symptoms, 1 in the last 6 months."),
-            t->hiParametriiVitaliAuFostNotati(QStringLiteral("3"), QStringLiteral("2")),
-            t->hiAiInregistrate(QStringLiteral("1 ") + t->hiCantarireSg()),
-            t->hiAiTratamenteInCurs(QStringLiteral("2 ") + t->hiTratamentPl(), QStringLiteral("1")),
-            t->hiAiInIstoric(QStringLiteral("1 ") + t->hiProgramareSg())}));
+        (QStringList{QStringLiteral("You noted 2 symptoms, 1 in the last 6 months."),
+                     QStringLiteral("Vital signs were recorded 3 times, 2 in the last 6 months."),
+                     QStringLiteral("You have 1 weigh-in recorded."),
+                     QStringLiteral("You have 2 treatments recorded, 1 ongoing."),
+                     QStringLiteral("You have 1 medical appointment in your history.")}));
 }
 
 TEST(LabSeriesByCode, CodesKeepTheirFirstOrderAndValuesTheirTime) {

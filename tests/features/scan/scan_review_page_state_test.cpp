@@ -202,7 +202,7 @@ TEST_F(ScanReviewTest, ProductsShowInTheirGroupsAndEveryChoiceCounts) {
     }
     EXPECT_EQ(rows[0].toMap().value(u"note"_s).toString(), u"Found in the ANMDMR register"_s);
     EXPECT_EQ(review.summary(),
-              u"Found 3 products and 3 documents in 3 the photos. Tick what you want to keep; "
+              u"Found 3 products and 3 documents in 3 photos. Tick what you want to keep; "
               u"you can correct anything."_s);
     // Three products, one lab report, two diagnoses and the two other documents.
     EXPECT_EQ(review.selectedCount(), 8);

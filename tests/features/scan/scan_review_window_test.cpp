@@ -163,4 +163,47 @@ TEST_F(ScanReviewWindow, InArabicThePageIsMirrored) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
+// The summary where each count decides its noun's form and case: the box and
+// the lab report, two photos.
+struct SummaryCase {
+    const char* language;
+    const char* summary;
+};
+
+void PrintTo(const SummaryCase& c, std::ostream* os) {
+    *os << c.language;
+}
+
+class ScanSummaryWindow : public ScanReviewWindow,
+                          public ::testing::WithParamInterface<SummaryCase> {};
+
+TEST_P(ScanSummaryWindow, CountsProductsDocumentsAndPhotosInItsLanguage) {
+    const QString language = QString::fromLatin1(GetParam().language);
+    CurrentLocale::set(QLocale(language));
+    const ScanExtraction extraction =
+        scanned({u"cutie-paracetamol.png"_s, u"buletin-analize.png"_s});
+    ASSERT_NO_FATAL_FAILURE(open(extraction, {900, 1400}, language == u"ar"));
+    EXPECT_EQ(review()->summary(), QString::fromUtf8(GetParam().summary));
+    shoot(("scan_summary_" + language.toStdString()).c_str());
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ScanSummaryWindow,
+    ::testing::Values(
+        SummaryCase{"ru", "Найдено: 1 продукт и 1 документ на 2 фото. Отметьте, что оставить; всё "
+                          "можно исправить."},
+        SummaryCase{"cs", "Našli jsme 1 produkt a 1 dokument na 2 fotkách. Zaškrtni, co chceš "
+                          "ponechat; cokoli můžeš opravit."},
+        SummaryCase{"pl", "Znaleziono 1 produkt i 1 dokument w 2 zdjęciach. Zaznacz, co chcesz "
+                          "zachować; możesz wszystko poprawić."},
+        SummaryCase{"ar", "وُجد منتج واحد ومستند واحد في صورتين. حدّد ما تريد الإبقاء عليه؛ "
+                          "ويمكنك تصحيح أي شيء."},
+        SummaryCase{"ja",
+                    "2枚の写真から1件の製品と1件の書類が見つかりました。残したいものにチェックを"
+                    "入れてください。どれも修正できます。"}),
+    [](const ::testing::TestParamInfo<SummaryCase>& info) {
+        return std::string(info.param.language);
+    });
+
 } // namespace

@@ -16,7 +16,7 @@ std::optional<QuotaLine> quotaLine(const std::optional<ChatQuota>& quota,
         return std::nullopt;
     if (quota->used >= *quota->limit)
         return QuotaLine{t.acsAiFolositToateMesajeleDin(), true};
-    return QuotaLine{t.acsMaiAiP1MesajeIn(QString::number(*quota->remaining())), false};
+    return QuotaLine{t.acsMaiAiP1MesajeIn(int(*quota->remaining())), false};
 }
 
 } // namespace zivazivu

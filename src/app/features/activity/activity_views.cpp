@@ -62,7 +62,7 @@ QVariantMap dayCard(const ActivityData& data, const std::map<QDate, ActivityDay>
     card[u"exercise"_s] = exercise ? QString::number(*exercise) + u" min"_s : u"—"_s;
     QString exerciseLabel = t.hdExerciseMin();
     if (floors)
-        exerciseLabel += u" · "_s + QString::number(*floors) + u' ' + t.hdFlights();
+        exerciseLabel += u" · "_s + t.hdFlightsCount(int(*floors));
     card[u"exerciseLabel"_s] = exerciseLabel;
     return card;
 }

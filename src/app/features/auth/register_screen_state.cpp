@@ -95,7 +95,7 @@ QVariantMap RegisterScreenState::errorsOf(const QString& firstName, const QStrin
             errors.insert(QString::fromLatin1(field), *message);
     };
     note("firstName", validateRequired(firstName, T()->rsPrenumele()));
-    note("lastName", validateRequired(lastName, T()->fpAddProfileName()));
+    note("lastName", validateRequired(lastName, T()->pipNumeleDeFamilie()));
     note("email", validateEmail(email));
     note("password", validatePassword(password));
     note("confirmation", validateConfirmPassword(confirmation, password));

@@ -57,17 +57,17 @@ QString CalendarPageState::weekRangeText() const {
         .arg(m_weekStart.year());
 }
 
+// The month named on its own: "LLLL" is the nominative where a language
+// declines month names ("март", not the "марта" of a date).
 QString CalendarPageState::monthTitle() const {
-    return capitalized(LocaleFormat::current().date(m_currentMonth, QStringLiteral("MMMM")));
+    return capitalized(LocaleFormat::current().date(m_currentMonth, QStringLiteral("LLLL")));
 }
 
 QString CalendarPageState::monthSummary() const {
-    const auto t = T();
     const QString month =
-        LocaleFormat::current().date(m_currentMonth, QStringLiteral("MMMM")).toLower();
-    const int count = countInMonth(m_currentMonth, m_monthEvents);
-    return count == 1 ? t->mmc1EvenimentInMonthname(month)
-                      : t->mmcEventcountEvenimenteInMonthname(QString::number(count), month);
+        LocaleFormat::current().date(m_currentMonth, QStringLiteral("LLLL")).toLower();
+    return T()->mmcEventcountEvenimenteInMonthname(countInMonth(m_currentMonth, m_monthEvents),
+                                                   month);
 }
 
 QVariantList CalendarPageState::monthCells() const {

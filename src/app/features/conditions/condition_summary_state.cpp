@@ -61,14 +61,12 @@ QVariantList ConditionSummaryState::chips() const {
     static const Glyphs glyphs;
     const auto t = T();
     QVariantList chips{QVariantMap{{u"icon"_s, glyphs.fileText},
-                                   {u"text"_s, QString::number(m_summary->documents.size()) + u' ' +
-                                                   t->cdLinkDocuments().toLower()},
+                                   {u"text"_s, t->plDocuments(int(m_summary->documents.size()))},
                                    {u"tone"_s, u"muted"_s}}};
     if (m_summary->labsTotal > 0) {
         const bool out = m_summary->labsOutOfRange > 0;
         chips.append(QVariantMap{{u"icon"_s, glyphs.flask},
-                                 {u"text"_s, out ? QString::number(m_summary->labsOutOfRange) +
-                                                       u' ' + t->cdSummaryLabsOut()
+                                 {u"text"_s, out ? t->cdSummaryLabsOut(m_summary->labsOutOfRange)
                                                  : t->cdSummaryLabsOk()},
                                  {u"tone"_s, out ? u"warning"_s : u"ok"_s}});
     }

@@ -15,8 +15,7 @@ QString shareLinkSubtitle(const ShareLink& link) {
     const auto t = T();
     const QString date =
         LocaleFormat::current().date(link.expiresAt.toLocalTime(), u"d MMM yyyy"_s);
-    return t->slcPanaLaDeschideri(date, QString::number(link.views),
-                                  link.views == 1 ? t->slcDeschidere() : t->slcDeschideri());
+    return t->slcPanaLaDeschideri(date, t->slcNDeschideri(int(link.views)));
 }
 
 ShareLinksCardState::ShareLinksCardState(QObject* parent)

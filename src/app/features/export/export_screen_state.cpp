@@ -51,9 +51,8 @@ QVariantList ExportScreenState::links() const {
         views.append(QVariantMap{
             {u"id"_s, link.id},
             {u"title"_s, labelled ? *link.label : t->esLinkPentruMedic()},
-            {u"subtitle"_s, t->esValabilPanaLaDeschideri(until, QString::number(link.views),
-                                                         link.views == 1 ? t->slcDeschidere()
-                                                                         : t->slcDeschideri())},
+            {u"subtitle"_s,
+             t->esValabilPanaLaDeschideri(until, t->slcNDeschideri(int(link.views)))},
             {u"url"_s, link.url},
             {u"confirmText"_s,
              t->slcLinkulNuVaMaiFunctiona(labelled ? t->slcPentruP1(*link.label) : QString())}});

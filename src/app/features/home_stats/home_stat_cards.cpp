@@ -146,8 +146,7 @@ HomeStatCard ageCard(const AppLocalizations& t, const HomeStatsData& data, bool 
     if (toBirthday == 0)
         card.badge = t.hsbLaMultiAni();
     else if (toBirthday <= 30)
-        card.badge =
-            t.hsbInNZile(QString::number(toBirthday), toBirthday == 1 ? t.hsbZi() : t.hsbZile());
+        card.badge = t.hsbInNZile(toBirthday);
     return card;
 }
 

@@ -243,7 +243,7 @@ Popup {
                 AppButton {
                     width: parent.width
                     flat: true
-                    text: L10n.t.ipUrmaresteDonatiaPeZivazivuCom + " ↗"
+                    text: sheet.trackingLabel + " ↗"
                     onClicked: sheet.openTracking()
                 }
 

@@ -197,7 +197,7 @@ Item {
 
             Text {
                 width: parent.width
-                text: L10n.t.ipCifreleDeAiciSuntAceleasi
+                text: page.footnote
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 color: MTokens.textTertiary

@@ -117,7 +117,7 @@ QCoro::Task<void> AdminPanelState::perform(std::function<QCoro::Task<void>()> wr
         Q_EMIT published();
     }
     m_busy = false;
-    m_notice = ok ? T()->ipPublicatApareImediatPeZivazivu() : T()->ipNuSAPututSalva();
+    m_notice = ok ? T()->ipPublicatApareImediatPeZivazivu(webSiteName()) : T()->ipNuSAPututSalva();
     Q_EMIT changed();
     Q_EMIT written(ok);
 }

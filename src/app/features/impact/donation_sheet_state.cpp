@@ -154,6 +154,10 @@ void DonationSheetState::openCheckout() const {
         UrlLauncher::open(QUrl(*m_result->checkoutUrl, QUrl::StrictMode));
 }
 
+QString DonationSheetState::trackingLabel() const {
+    return T()->ipUrmaresteDonatiaPeZivazivuCom(webSiteName());
+}
+
 void DonationSheetState::openTracking() const {
     if (m_result)
         UrlLauncher::open(QUrl(m_result->trackingUrl(), QUrl::StrictMode));

@@ -24,6 +24,7 @@ class DonationSheetState : public QObject {
     // [{cents, label, selected}]
     Q_PROPERTY(QVariantList pills READ pills NOTIFY changed)
     Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY changed)
+    Q_PROPERTY(QString trackingLabel READ trackingLabel NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(bool showPublicly READ showPublicly WRITE setShowPublicly NOTIFY changed)
@@ -48,6 +49,7 @@ public:
     QString currency() const { return m_options.currency; }
     QVariantList pills() const;
     QString submitLabel() const;
+    QString trackingLabel() const;
     bool busy() const { return m_busy; }
     QString error() const { return m_error; }
     bool showPublicly() const { return m_showPublicly; }

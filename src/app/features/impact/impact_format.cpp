@@ -1,6 +1,7 @@
 #include "features/impact/impact_format.h"
 
 #include "core/clock.h"
+#include "core/deployment_settings.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 
@@ -120,6 +121,10 @@ std::optional<int> readWholeNumber(const QString& text) {
     bool ok = false;
     const int value = trimmed.toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QString webSiteName() {
+    return DeploymentSettings::instance().webSite.host();
 }
 
 } // namespace zivazivu

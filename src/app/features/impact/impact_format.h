@@ -22,6 +22,9 @@ QString monthLabel(const QString& period, const QString& localeTag = {});
 // else (a sign, an exponent, "Infinity").
 std::optional<qint64> readAmountCents(const QString& text);
 
+// The configured public web site as the texts name it: its host alone.
+QString webSiteName();
+
 // Plain decimal digits that fit an int; none otherwise.
 std::optional<int> readWholeNumber(const QString& text);
 

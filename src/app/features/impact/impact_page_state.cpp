@@ -147,7 +147,7 @@ QVariantMap ImpactPageState::split() const {
             {u"charity"_s, t->ipOrganizatiiP1(formatMoney(m.charityCents, m.currency))},
             {u"operations"_s, t->ipFunctionareP1(formatMoney(m.operationsCents, m.currency))},
             {u"orgs"_s, orgs},
-            {u"orgsText"_s, t->ipOrganizatiilePartenereSeAnuntaPe()}};
+            {u"orgsText"_s, t->ipOrganizatiilePartenereSeAnuntaPe(webSiteName())}};
 }
 
 QVariantList ImpactPageState::payments() const {
@@ -168,15 +168,19 @@ QVariantList ImpactPageState::payments() const {
     return rows;
 }
 
+QString ImpactPageState::footnote() const {
+    return T()->ipCifreleDeAiciSuntAceleasi(webSiteName());
+}
+
 QVariantMap ImpactPageState::publicMonth() const {
     if (!m_month)
         return {};
     const auto t = T();
     const PublicMonth& month = *m_month;
-    QString line = t->ipAceleasiCifreCaPeZivazivu();
+    QString line = t->ipAceleasiCifreCaPeZivazivu(webSiteName());
     if (month.publishedAt)
         line += u" (ultima: "_s + impactTimeLabel(*month.publishedAt) + u')';
-    line += u". "_s + t->ipP1UtilizatoriInscrisi(QString::number(month.totalUsers));
+    line += u". "_s + t->ipP1UtilizatoriInscrisi(int(month.totalUsers));
     const QString& c = month.currency;
     QVariantList orgs;
     for (const PartnerOrg& org : month.organizations)

@@ -33,6 +33,7 @@ class ImpactPageState : public QObject {
     Q_PROPERTY(int charityShare READ charityShare NOTIFY changed)
     Q_PROPERTY(bool canManage READ canManage NOTIFY changed)
     Q_PROPERTY(bool donationsEnabled READ donationsEnabled NOTIFY changed)
+    Q_PROPERTY(QString footnote READ footnote NOTIFY changed)
     // The options the donation sheet starts from (DonationOptions).
     Q_PROPERTY(QVariant donationOptions READ donationOptions NOTIFY changed)
 public:
@@ -51,6 +52,7 @@ public:
     int charityShare() const;
     bool canManage() const { return m_mine && m_mine->canManage; }
     bool donationsEnabled() const { return m_options.enabled; }
+    QString footnote() const;
     QVariant donationOptions() const { return QVariant::fromValue(m_options); }
 
     // Used when the server gives none.

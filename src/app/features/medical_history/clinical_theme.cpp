@@ -53,13 +53,13 @@ QString fmtAgo(QDate date, const QDateTime& now) {
     if (d == 1)
         return t->dtIeri();
     if (d < 30)
-        return t->dtAcumNZile(QString::number(d));
+        return t->dtAcumNZile(int(d));
     if (d < 365) {
         const qint64 months = std::llround(double(d) / 30);
-        return months == 1 ? t->dtAcumOLuna() : t->dtAcumNLuni(QString::number(months));
+        return months == 1 ? t->dtAcumOLuna() : t->dtAcumNLuni(int(months));
     }
     const qint64 years = d / 365;
-    return years == 1 ? t->dtAcumUnAn() : t->dtAcumNAni(QString::number(years));
+    return years == 1 ? t->dtAcumUnAn() : t->dtAcumNAni(int(years));
 }
 
 QString fmtAgo(QDate date) {

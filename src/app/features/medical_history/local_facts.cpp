@@ -15,10 +15,6 @@ namespace {
 
 constexpr qint64 kRecentSeconds = 182 * 24 * 3600;
 
-QString counted(qsizetype count, const QString& singular, const QString& plural) {
-    return QString::number(count) + u' ' + (count == 1 ? singular : plural);
-}
-
 template <class Range, class Keep> qsizetype countIf(const Range& range, Keep keep) {
     return std::count_if(range.begin(), range.end(), keep);
 }
@@ -45,25 +41,22 @@ QStringList localFacts(const HistorySnapshot& s) {
     if (!s.symptoms.empty()) {
         const auto fresh =
             countIf(s.symptoms, [&](const SymptomEntry& e) { return recent(e.createdAt); });
-        facts.append(t->hiAiNotatSimptome(
-            counted(qsizetype(s.symptoms.size()), t->hiSimptomSg(), t->hiSimptomPl()),
-            QString::number(fresh)));
+        facts.append(
+            t->hiAiNotatSimptome(t->hiNSimptome(int(s.symptoms.size())), QString::number(fresh)));
     }
     if (!s.vitals.empty()) {
         const auto fresh =
             countIf(s.vitals, [&](const VitalsEntry& e) { return recent(e.measuredAt); });
-        facts.append(t->hiParametriiVitaliAuFostNotati(QString::number(s.vitals.size()),
-                                                       QString::number(fresh)));
+        facts.append(
+            t->hiParametriiVitaliAuFostNotati(int(s.vitals.size()), QString::number(fresh)));
     }
     if (!s.weighIns.empty())
-        facts.append(t->hiAiInregistrate(
-            counted(qsizetype(s.weighIns.size()), t->hiCantarireSg(), t->hsCantariri())));
+        facts.append(t->hiAiInregistrate(t->hiNCantariri(int(s.weighIns.size()))));
     if (!s.medications.empty()) {
         const auto ongoing =
             countIf(s.medications, [](const MedicationEntry& m) { return m.isActive(); });
-        facts.append(t->hiAiTratamenteInCurs(
-            counted(qsizetype(s.medications.size()), t->hiTratamentSg(), t->hiTratamentPl()),
-            QString::number(ongoing)));
+        facts.append(t->hiAiTratamenteInCurs(t->hiNTratamente(int(s.medications.size())),
+                                             QString::number(ongoing)));
     }
     if (!s.documents.empty())
         facts.append(t->hiAiX(t->plMedicalDocs(int(s.documents.size()))));
@@ -71,8 +64,7 @@ QStringList localFacts(const HistorySnapshot& s) {
         facts.append(t->hiAiXPentruY(t->plLabResults(int(s.labs.size())),
                                      t->plMarkers(markerCount(s.labs))));
     if (const auto past = s.pastAppointments(); !past.empty())
-        facts.append(t->hiAiInIstoric(
-            counted(qsizetype(past.size()), t->hiProgramareSg(), t->hiProgramarePl())));
+        facts.append(t->hiAiInIstoric(t->hiNProgramari(int(past.size()))));
     return facts;
 }
 

@@ -25,10 +25,6 @@ QString photoWord(int photos) {
     return photos == 1 ? T()->srpPoza() : T()->srpPoze();
 }
 
-QString countOf(std::size_t n, const QString& one, const QString& many) {
-    return QString::number(n) + u' ' + (n == 1 ? one : many);
-}
-
 QVariantMap labRow(const ScanLabItem& item) {
     return {{u"marker"_s, item.marker},
             {u"value"_s, labValueText(item)},
@@ -140,21 +136,16 @@ QString ScanReviewPageState::summary() const {
     const int photos = m_extraction.photos;
     if (m_items.empty() && m_extraction.documents.empty())
         return T()->srpNuAmRecunoscut(photoWord(photos));
-    const std::size_t docs = m_extraction.documents.size();
-    const QString documents =
-        docs == 0
-            ? QString()
-            : T()->srpSiActe(QString::number(docs), docs == 1 ? T()->srpAct() : T()->srpActe());
-    return T()->srpAmGasit(countOf(m_items.size(), T()->srpProdus(), T()->srpProduse()), documents,
-                           QString::number(photos) + u' ' + photoWord(photos));
+    const int docs = int(m_extraction.documents.size());
+    const QString documents = docs == 0 ? QString() : T()->srpSiActe(docs);
+    return T()->srpAmGasit(T()->srpNProduse(int(m_items.size())), documents, T()->srpNPoze(photos));
 }
 
 QString ScanReviewPageState::failedLine() const {
     const int failed = m_extraction.failedPhotos;
     if (failed <= 0)
         return {};
-    return QString::number(failed) + u' ' +
-           (failed == 1 ? T()->srpPozaNuAPututFiCitita() : T()->srpPozeNuAuPututFi()) + u'.';
+    return T()->srpNPozeNuAuPututFi(failed);
 }
 
 std::vector<SymptomEntry> ScanReviewPageState::symptomsForTarget() const {

@@ -201,7 +201,7 @@ QString rhythmWord(const HealthRecord& record, const AppLocalizations& t) {
 } // namespace
 
 QString countLabel(qsizetype n, const AppLocalizations& t) {
-    return n == 1 ? t.vs1Masuratoare() : t.vsNMasuratori(n);
+    return t.vsNMasuratori(int(n));
 }
 
 QString describeEvent(const HealthRecord& record, const AppLocalizations& t) {

@@ -206,7 +206,7 @@ QString WeighInPageState::trendMaxText() const {
 }
 
 QString WeighInPageState::trendCountText() const {
-    return T()->tcP1Masuratori(QString::number(trendOf(m_entries, m_unit).points.size()));
+    return T()->tcP1Masuratori(int(trendOf(m_entries, m_unit).points.size()));
 }
 
 void WeighInPageState::start() {

@@ -106,7 +106,7 @@ QString relativeDayRo(const QDateTime& time, QDate today) {
     if (days == 1)
         return t->dtIeri();
     if (days < 7)
-        return t->dtAcumNZile(QString::number(days));
+        return t->dtAcumNZile(int(days));
     if (days < 14)
         return t->readouAcumOSaptamana();
     if (days < 60)

@@ -161,10 +161,7 @@ ListSection allergiesSection(const std::vector<AllergyEntry>& allergies, int pen
     ListSection section =
         pendingFacts < 1
             ? frame(int(allergies.size()), t->recAllergiesEmpty(), t->recAllergyAdd())
-            : frame(int(allergies.size()),
-                    t->asAiSpusInChat(QString::number(pendingFacts),
-                                      pendingFacts == 1 ? t->asAlergieSg() : t->asAlergiiPl()),
-                    t->confirm());
+            : frame(int(allergies.size()), t->asAiSpusInChat(pendingFacts), t->confirm());
     section.actionable = !allergies.empty() || pendingFacts != 0;
     std::vector<const AllergyEntry*> order;
     for (const AllergyEntry& a : allergies)

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""The count-join check names each way code joins a count to a catalogue text,
+and lets a plural message, a label before a value and a choice without a
+count pass.
+
+Usage: count_joins_faults_test.py <count_joins_test.py> <case>
+"""
+
+import importlib.util
+import sys
+import tempfile
+from pathlib import Path
+
+CASES = {
+    "number_before_a_word": (
+        ".cpp", "label += QString::number(*floors) + u' ' + t.hdFlights();",
+        "a number joined to a catalogue text"),
+    "number_before_a_picked_word": (
+        ".cpp", "return QString::number(n) + u' ' +\n    (n == 1 ? one : many);",
+        "a number joined to a singular or plural word"),
+    "count_beside_a_picked_word": (
+        ".cpp", "t->hsbInNZile(QString::number(days), days == 1 ? t->hsbZi() : t->hsbZile());",
+        "a count with a singular or plural word picked in code"),
+    "qml_value_before_a_word": (
+        ".qml", 'text: root.count + " " + L10n.t.hdFlights', "a value joined to a catalogue text"),
+    "qml_count_beside_a_picked_word": (
+        ".qml", "text: L10n.t.slcPanaLaDeschideri(d, String(v), v === 1 ? L10n.t.a : L10n.t.b)",
+        "a count with a singular or plural word picked in code"),
+    "plural_message_passes": (
+        ".cpp", "label += u\" · \"_s + t.hdFlightsCount(*floors);", None),
+    "label_before_a_value_passes": (
+        ".cpp", "main = t.hdHeartRate() + u' ' + QString::number(entry.pulse);", None),
+    "choice_without_a_count_passes": (
+        ".cpp", "return photos == 1 ? T()->srpPoza() : T()->srpPoze();", None),
+}
+
+
+def main():
+    script, case = Path(sys.argv[1]), sys.argv[2]
+    spec = importlib.util.spec_from_file_location("count_joins", script)
+    check = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(check)
+    suffix, code, expected = CASES[case]
+    with tempfile.TemporaryDirectory() as folder:
+        path = Path(folder) / f"sample{suffix}"
+        path.write_text(code + "\n", encoding="utf-8")
+        faults = check.faults_in(path)
+    if expected is None:
+        if faults:
+            print(f"a sound line was refused: {faults}", file=sys.stderr)
+            return 1
+        return 0
+    if len(faults) != 1 or expected not in faults[0]:
+        print(f"expected one fault naming {expected!r}, got {faults}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Fails where code writes a count next to a catalogue text instead of asking
+a plural message: the noun after a number takes its form, and often its case,
+from the number, which only the language's own forms know.
+
+Usage: count_joins_test.py <source folder> [<file> ...]
+Without files it reads every .cpp and .qml file under the folder.
+"""
+
+import re
+import sys
+from pathlib import Path
+
+ACCESSOR_CPP = r"(?:T\(\)->|\bt->|\bt\.)[a-z]\w*\("
+ACCESSOR_QML = r"L10n\.t\.[a-z]\w*"
+NUMBER_CPP = r"QString::number\([^;]*?\)"
+SPACE_CPP = r"(?:u?' '|u?\" \"(?:_s|_qs)?|QStringLiteral\(\" \"\))"
+PATTERNS = {
+    ".cpp": [
+        # QString::number(n) + u' ' + t->word()
+        (re.compile(NUMBER_CPP + r"\s*\+\s*" + SPACE_CPP + r"\s*\+\s*" + ACCESSOR_CPP),
+         "a number joined to a catalogue text"),
+        # QString::number(n) + u' ' + (n == 1 ? one : many)
+        (re.compile(NUMBER_CPP + r"\s*\+\s*" + SPACE_CPP + r"\s*\+\s*\(\s*[\w.>()*-]+\s*==\s*1\s*\?"),
+         "a number joined to a singular or plural word"),
+        # t->message(QString::number(n), n == 1 ? t->one() : t->many())
+        (re.compile(NUMBER_CPP + r"\s*,\s*[\w.>()*-]+\s*==\s*1\s*\?\s*" + ACCESSOR_CPP),
+         "a count with a singular or plural word picked in code"),
+    ],
+    ".qml": [
+        # n + " " + L10n.t.word
+        (re.compile(r"[\w.)\]]\s*\+\s*[\"'] [\"']\s*\+\s*" + ACCESSOR_QML),
+         "a value joined to a catalogue text"),
+        # L10n.t.message(String(n), n === 1 ? L10n.t.one : L10n.t.many)
+        (re.compile(r"String\([^)]*\)\s*,\s*[\w.]+\s*===?\s*1\s*\?\s*" + ACCESSOR_QML),
+         "a count with a singular or plural word picked in code"),
+    ],
+}
+
+
+def faults_in(path):
+    text = path.read_text(encoding="utf-8")
+    patterns = PATTERNS.get(path.suffix, [])
+    found = []
+    for pattern, what in patterns:
+        for match in pattern.finditer(text):
+            line = text.count("\n", 0, match.start()) + 1
+            found.append(f"{path}:{line}: {what}: {' '.join(match.group(0).split())}")
+    return found
+
+
+def main():
+    folder = Path(sys.argv[1])
+    files = [Path(f) for f in sys.argv[2:]] or sorted(
+        p for p in folder.rglob("*") if p.suffix in PATTERNS)
+    faults = [f for path in files for f in faults_in(path)]
+    if faults:
+        print("\n".join(faults), file=sys.stderr)
+        print(f"{len(faults)} counts joined in code; use a plural message", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
