@@ -176,7 +176,7 @@ private:
 TEST_F(AiChatApiTest, DecisionsOnProposalsSendTheirBodies) {
     struct Case {
         const char* zone;
-        QMap<QString, QString> answers;
+        ProposalAnswers answers;
         std::optional<QString> text;
         const char* body;
     };

@@ -5,8 +5,15 @@
 
 #include <boost/json/parse.hpp>
 
+#include <memory>
+
 namespace zivazivu::testing {
 namespace {
+
+QVariantMap typed(const char* id, const char* text) {
+    return {{QStringLiteral("id"), QString::fromUtf8(id)},
+            {QStringLiteral("text"), QString::fromUtf8(text)}};
+}
 
 class ProposalDecisionTest : public AiServerTest {
 protected:
@@ -30,7 +37,7 @@ protected:
 TEST_F(ProposalDecisionTest, AnAcceptReplacesTheProposalWithTheServersAnswer) {
     answer("POST", QStringLiteral("/ai/proposals/9/accept"),
            R"({"id":9,"kind":"symptom","status":"accepted"})");
-    decision.accept(9, {{QStringLiteral("link"), QStringLiteral("no")}});
+    decision.accept(9, {typed("link", "no")});
     EXPECT_TRUE(decision.busy());
     decision.accept(9, {});
     waitUntil([this] { return !decision.busy(); });
@@ -42,13 +49,25 @@ TEST_F(ProposalDecisionTest, AnAcceptReplacesTheProposalWithTheServersAnswer) {
     EXPECT_TRUE(decision.error().isEmpty());
 }
 
-TEST_F(ProposalDecisionTest, BlankAnswersAreLeftOut) {
+TEST_F(ProposalDecisionTest, AnswersGoInTheFieldsOrderWithoutTheBlankOnes) {
     answer("POST", QStringLiteral("/ai/proposals/9/accept"), R"({"id":9,"status":"accepted"})");
-    decision.accept(9, {{QStringLiteral("since"), QStringLiteral("   ")},
-                        {QStringLiteral("dose"), QStringLiteral(" 2 pufuri ")}});
+    decision.accept(9,
+                    {typed("since", " ieri "), typed("where", "   "), typed("dose", " 2 pufuri ")});
     waitUntil([this] { return !decision.busy(); });
-    const auto body = boost::json::parse(lastBody().toStdString()).as_object();
-    EXPECT_EQ(body.at("answers"), (boost::json::object{{"dose", "2 pufuri"}}));
+    EXPECT_TRUE(lastBody().startsWith(R"({"answers":{"since":"ieri","dose":"2 pufuri"},)"))
+        << lastBody().toStdString();
+}
+
+TEST_F(ProposalDecisionTest, ADecisionTheServerRecordedShowsAlsoWhenItsCardHasGone) {
+    FakeReply late = jsonReply(200, R"({"id":9,"kind":"symptom","status":"accepted"})");
+    late.delayBeforeHeaders = std::chrono::milliseconds(200);
+    server.enqueueReply("POST", QStringLiteral("/ai/proposals/9/accept"), late);
+    const std::size_t sent = server.requests().size();
+    auto card = std::make_unique<ProposalDecision>(nullptr, &store);
+    card->accept(9, {});
+    ASSERT_TRUE(server.waitForRequests(sent + 1));
+    card.reset();
+    waitUntil([this] { return shown().status == u"accepted"; });
 }
 
 TEST_F(ProposalDecisionTest, AFailedOrMalformedDecisionKeepsTheProposalOpen) {

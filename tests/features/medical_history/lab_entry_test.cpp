@@ -179,10 +179,35 @@ TEST_F(LabEntryFormTest, NothingIsSentWhileARowIsIncomplete) {
 
 TEST_F(LabEntryFormTest, TheOnlyRowCannotBeRemoved) {
     form.removeRow(0);
-    EXPECT_EQ(form.rows().size(), 1);
+    EXPECT_EQ(form.rows()->rowCount(), 1);
     form.addRow();
     form.removeRow(0);
-    EXPECT_EQ(form.rows().size(), 1);
+    EXPECT_EQ(form.rows()->rowCount(), 1);
+}
+
+TEST_F(LabEntryFormTest, EachRowShowsWhatItWillSaveAndKeepsItsKey) {
+    fill(0, "Glicemie", "92");
+    form.setField(0, u"marker"_s, u"hb"_s);
+    form.choose(0, 0);
+    const QVariant firstKey = form.rows()->at(0).value(u"key"_s);
+    form.addRow();
+    fill(1, "TSH", "2,5");
+    form.setField(1, u"refMax"_s, u"4"_s);
+    ASSERT_EQ(form.rows()->rowCount(), 2);
+    const LabEntryRow chosen = form.rowValues()[0];
+    EXPECT_EQ(form.rows()->at(0).value(u"marker"_s), chosen.marker);
+    EXPECT_EQ(form.rows()->at(0).value(u"unit"_s), chosen.unit) << "the catalogue's unit shows";
+    EXPECT_EQ(form.rows()->at(0).value(u"key"_s), firstKey) << "adding a row keeps the first";
+
+    QSignalSpy removed(form.rows(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(form.rows(), &QAbstractItemModel::modelReset);
+    form.removeRow(0);
+    EXPECT_EQ(removed.size(), 1);
+    EXPECT_EQ(reset.size(), 0);
+    ASSERT_EQ(form.rows()->rowCount(), 1);
+    EXPECT_EQ(form.rows()->at(0).value(u"marker"_s), u"TSH"_s);
+    EXPECT_EQ(form.rows()->at(0).value(u"value"_s), u"2,5"_s);
+    EXPECT_EQ(form.rows()->at(0).value(u"refMax"_s), u"4"_s);
 }
 
 } // namespace

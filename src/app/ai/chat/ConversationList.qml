@@ -9,7 +9,8 @@ import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // The chat person's conversations: a new one, opening one, and deleting
-// one after a question.
+// one after a question. The rows stay, with the list's place and focus, as
+// the chat changes around them.
 ColumnLayout {
     id: root
 
@@ -21,6 +22,12 @@ ColumnLayout {
     signal deleted(string id)
 
     spacing: 8
+
+    KeyedListModel {
+        id: rows
+
+        views: root.conversations
+    }
 
     RowLayout {
         Layout.fillWidth: true
@@ -44,7 +51,7 @@ ColumnLayout {
 
     Text {
         Layout.fillWidth: true
-        visible: root.conversations.length === 0
+        visible: rows.count === 0
         text: L10n.t.acsNicioConversatieIncaPentruAceasta
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
@@ -58,21 +65,21 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredHeight: contentHeight
-        visible: root.conversations.length > 0
+        visible: rows.count > 0
         clip: true
         spacing: 2
-        model: root.conversations
+        model: rows
         keyNavigationEnabled: true
 
         delegate: ItemDelegate {
             id: row
 
-            required property var modelData
+            required property var view
 
             width: ListView.view.width
-            highlighted: row.modelData.id === root.currentId
-            onClicked: root.opened(row.modelData.id)
-            Keys.onDeletePressed: confirm.open({ target: row.modelData.id })
+            highlighted: row.view.id === root.currentId
+            onClicked: root.opened(row.view.id)
+            Keys.onDeletePressed: confirm.open({ target: row.view.id })
 
             background: Rectangle {
                 radius: 12
@@ -88,7 +95,7 @@ ColumnLayout {
 
                     Text {
                         Layout.fillWidth: true
-                        text: row.modelData.title
+                        text: row.view.title
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -100,7 +107,7 @@ ColumnLayout {
                     Text {
                         Layout.fillWidth: true
                         visible: text !== ""
-                        text: row.modelData.lastMessage
+                        text: row.view.lastMessage
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -112,7 +119,7 @@ ColumnLayout {
                 GlassToolButton {
                     glyph: Glyphs.trash
                     tip: L10n.t.delete
-                    onClicked: confirm.open({ target: row.modelData.id })
+                    onClicked: confirm.open({ target: row.view.id })
                 }
             }
 

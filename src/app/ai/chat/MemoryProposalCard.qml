@@ -17,8 +17,6 @@ GlassCard {
 
     readonly property bool open: root.proposal.open
     readonly property var memory: root.proposal.memory
-    // Typed answers by question id, kept while the card lives.
-    property var answers: ({})
 
     radius: 18
     tintOpacity: root.open ? 0.16 : 0.08
@@ -29,6 +27,13 @@ GlassCard {
 
     ProposalDecision {
         id: decision
+    }
+
+    // The fields are those of the questions the card first showed.
+    MemoryAnswers {
+        id: answers
+
+        Component.onCompleted: answers.begin(root.memory.questions)
     }
 
     ColumnLayout {
@@ -80,36 +85,20 @@ GlassCard {
         }
 
         Repeater {
-            model: root.open ? root.memory.questions : []
+            model: answers
 
-            delegate: TextField {
+            delegate: MemoryAnswerField {
                 id: field
 
-                required property var modelData
+                required property int index
+                required property string answer
 
+                objectName: "answer"
                 Layout.topMargin: 10
                 Layout.fillWidth: true
-                placeholderText: field.modelData.question
-                placeholderTextColor: AiPalette.dim
-                color: AiPalette.text
-                font.pixelSize: 14
-                leftPadding: 12
-                rightPadding: 12
-                topPadding: 10
-                bottomPadding: 10
-                text: root.answers[field.modelData.id] ?? ""
-                onTextEdited: {
-                    const kept = root.answers;
-                    kept[field.modelData.id] = field.text;
-                    root.answers = kept;
-                }
-                onAccepted: field.focus = false
-                background: Rectangle {
-                    radius: 12
-                    color: MTokens.at(AiPalette.white, 0.08)
-                    border.width: 1
-                    border.color: field.activeFocus ? AiPalette.primary : MTokens.at(AiPalette.white, 0.16)
-                }
+                visible: root.open
+                text: field.answer
+                onTextEdited: answers.setAnswer(field.index, field.text)
             }
         }
 
@@ -148,7 +137,7 @@ GlassCard {
             AppButton {
                 visible: !decision.busy
                 text: L10n.t.mpcDaRetine
-                onClicked: decision.accept(root.proposal.id, root.answers, "", "")
+                onClicked: decision.accept(root.proposal.id, answers.answers(), "", "")
             }
         }
     }

@@ -30,6 +30,13 @@ GlassSheet {
         MemorySheetState {}
     }
 
+    // Forgetting one fact leaves the others, and the list's place, as they were.
+    KeyedListModel {
+        id: facts
+
+        views: root.memory ? root.memory.facts : []
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 8
@@ -79,12 +86,12 @@ GlassSheet {
             visible: root.memory !== null && root.memory.content === "shown"
             clip: true
             spacing: 6
-            model: root.memory ? root.memory.facts : []
+            model: facts
 
             delegate: RowLayout {
                 id: fact
 
-                required property var modelData
+                required property var view
 
                 width: ListView.view.width
                 spacing: 10
@@ -104,7 +111,7 @@ GlassSheet {
 
                     Text {
                         Layout.fillWidth: true
-                        text: fact.modelData.text
+                        text: fact.view.text
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         font.pixelSize: 14
@@ -114,7 +121,7 @@ GlassSheet {
                     Text {
                         Layout.fillWidth: true
                         visible: text !== ""
-                        text: fact.modelData.details
+                        text: fact.view.details
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         font.pixelSize: 12
@@ -125,7 +132,7 @@ GlassSheet {
                 GlassToolButton {
                     glyph: Glyphs.trash
                     tip: L10n.t.recAllergyForget
-                    onClicked: root.memory.forget(fact.modelData.id)
+                    onClicked: root.memory.forget(fact.view.id)
                 }
             }
         }

@@ -11,7 +11,9 @@ import Zivazivu.Widgets
 
 // One message: the person's on the end side, the assistant's on the start
 // side, each on glass, with its files, text, sources and, under an answer,
-// the cards of what the assistant proposes.
+// the cards of what the assistant proposes. A card stays the same card, with
+// what was typed into it and its decision in flight, while the message is
+// updated around it.
 Item {
     id: root
 
@@ -24,6 +26,24 @@ Item {
     readonly property bool user: root.view.isUser
 
     implicitHeight: column.implicitHeight
+
+    KeyedListModel {
+        id: symptomCards
+
+        views: root.view.symptomCards
+    }
+
+    KeyedListModel {
+        id: memoryCards
+
+        views: root.view.memoryCards
+    }
+
+    KeyedListModel {
+        id: otherCards
+
+        views: root.view.otherCards
+    }
 
     ColumnLayout {
         id: column
@@ -157,27 +177,33 @@ Item {
         }
 
         Repeater {
-            model: root.view.symptomCards
+            model: symptomCards
 
             delegate: SymptomUpdateCard {
-                required property var modelData
+                id: symptomCard
 
+                required property var view
+
+                objectName: "proposal-" + symptomCard.view.id
                 Layout.topMargin: 8
                 Layout.fillWidth: true
-                proposal: modelData
+                proposal: symptomCard.view
                 backdrop: root.backdrop
             }
         }
 
         Repeater {
-            model: root.view.memoryCards
+            model: memoryCards
 
             delegate: MemoryProposalCard {
-                required property var modelData
+                id: memoryCard
 
+                required property var view
+
+                objectName: "proposal-" + memoryCard.view.id
                 Layout.topMargin: 8
                 Layout.fillWidth: true
-                proposal: modelData
+                proposal: memoryCard.view
                 backdrop: root.backdrop
             }
         }
@@ -185,17 +211,20 @@ Item {
         ColumnLayout {
             Layout.topMargin: 8
             Layout.fillWidth: true
-            visible: root.view.otherCards.length > 0
+            visible: otherCards.count > 0
             spacing: 6
 
             Repeater {
-                model: root.view.otherCards
+                model: otherCards
 
                 delegate: ProposalCard {
-                    required property var modelData
+                    id: otherCard
 
+                    required property var view
+
+                    objectName: "proposal-" + otherCard.view.id
                     Layout.fillWidth: true
-                    proposal: modelData
+                    proposal: otherCard.view
                 }
             }
         }

@@ -22,7 +22,7 @@ Rectangle {
             decision.dismiss(root.proposal.id, false);
             return;
         }
-        const answers = root.proposal.hasConditionId && !root.linkCondition ? { link: "no" } : {};
+        const answers = root.proposal.hasConditionId && !root.linkCondition ? [{ id: "link", text: "no" }] : [];
         decision.accept(root.proposal.id, answers, root.proposal.confirmation, "");
     }
 

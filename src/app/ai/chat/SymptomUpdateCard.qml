@@ -119,7 +119,7 @@ GlassCard {
                     topPadding: 9
                     bottomPadding: 9
                     Accessible.name: chip.modelData.label
-                    onClicked: decision.accept(root.proposal.id, { status: chip.modelData.value }, "", chip.modelData.value)
+                    onClicked: decision.accept(root.proposal.id, [{ id: "status", text: chip.modelData.value }], "", chip.modelData.value)
 
                     background: Rectangle {
                         radius: height / 2

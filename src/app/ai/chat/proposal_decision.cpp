@@ -23,15 +23,16 @@ ChatSessionStore& ProposalDecision::store() const {
     return m_store ? *m_store : ChatSessionStore::instance();
 }
 
-void ProposalDecision::accept(qint64 proposalId, const QVariantMap& answers,
+void ProposalDecision::accept(qint64 proposalId, const QVariantList& answers,
                               const QString& confirmation, const QString& pending) {
     if (busy())
         return;
-    QMap<QString, QString> given;
-    for (auto it = answers.cbegin(); it != answers.cend(); ++it) {
-        const QString text = it.value().toString().trimmed();
+    ProposalAnswers given;
+    for (const QVariant& answer : answers) {
+        const QVariantMap fields = answer.toMap();
+        const QString text = fields.value(QStringLiteral("text")).toString().trimmed();
         if (!text.isEmpty())
-            given.insert(it.key(), text);
+            given.append({fields.value(QStringLiteral("id")).toString(), text});
     }
     m_pending = pending.isEmpty() ? QStringLiteral("accept") : pending;
     m_error.clear();
@@ -50,9 +51,12 @@ void ProposalDecision::dismiss(qint64 proposalId, bool quietly) {
 }
 
 QCoro::Task<void> ProposalDecision::decide(qint64 proposalId, bool accepting,
-                                           QMap<QString, QString> answers, QString confirmation,
+                                           ProposalAnswers answers, QString confirmation,
                                            bool quietly) {
     QPointer<ProposalDecision> self(this);
+    // The server has recorded the decision once it answers: the
+    // conversation shows it whether or not this card is still there.
+    QPointer<ChatSessionStore> conversation(&store());
     try {
         ChatProposal updated;
         if (accepting) {
@@ -63,9 +67,10 @@ QCoro::Task<void> ProposalDecision::decide(qint64 proposalId, bool accepting,
         } else {
             updated = co_await AiChatApi::dismissProposal(proposalId);
         }
+        if (conversation)
+            conversation->updateProposal(updated);
         if (!self)
             co_return;
-        store().updateProposal(updated);
         if (accepting && !confirmation.isEmpty())
             AppNotice::instance().show(confirmation);
     } catch (const std::exception& failure) {

@@ -1,12 +1,15 @@
 // One card's decision on a proposal: sent once at a time, the answer the
-// server returns put in place in the conversation, and a failure kept as
-// the card's error line.
+// server returns put in place in the conversation (also when the card has
+// gone meanwhile), and a failure kept as the card's error line.
 #pragma once
 
 #include <QCoroTask>
+#include <QList>
 #include <QObject>
-#include <QVariantMap>
+#include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
+
+#include <utility>
 
 namespace zivazivu {
 
@@ -27,9 +30,10 @@ public:
     QString pending() const { return m_pending; }
     QString error() const { return m_error; }
 
-    // `answers` maps question ids to texts; blank texts are left out.
-    // `confirmation`, when not empty, goes to the snack bar after an accept.
-    Q_INVOKABLE void accept(qint64 proposalId, const QVariantMap& answers,
+    // `answers` is [{id, text}], sent in this order; blank texts are left
+    // out. `confirmation`, when not empty, goes to the snack bar after an
+    // accept.
+    Q_INVOKABLE void accept(qint64 proposalId, const QVariantList& answers,
                             const QString& confirmation = {}, const QString& pending = {});
     // A skip's failure is not reported: the card stays open.
     Q_INVOKABLE void dismiss(qint64 proposalId, bool quietly = false);
@@ -38,8 +42,10 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QCoro::Task<void> decide(qint64 proposalId, bool accepting, QMap<QString, QString> answers,
-                             QString confirmation, bool quietly);
+    // The answers as AiChatApi sends them.
+    QCoro::Task<void> decide(qint64 proposalId, bool accepting,
+                             QList<std::pair<QString, QString>> answers, QString confirmation,
+                             bool quietly);
     ChatSessionStore& store() const;
 
     ChatSessionStore* m_store;

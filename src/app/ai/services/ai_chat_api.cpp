@@ -64,13 +64,13 @@ QCoro::Task<ChatQuota> AiChatApi::getQuota() {
     co_return ChatQuota::fromJson(requireObject(response));
 }
 
-QCoro::Task<ChatProposal> AiChatApi::acceptProposal(qint64 id, QMap<QString, QString> answers,
+QCoro::Task<ChatProposal> AiChatApi::acceptProposal(qint64 id, ProposalAnswers answers,
                                                     std::optional<QString> text) {
     boost::json::object body;
     if (!answers.isEmpty()) {
         boost::json::object chosen;
-        for (auto it = answers.cbegin(); it != answers.cend(); ++it)
-            chosen[it.key().toStdString()] = json::toJson(it.value());
+        for (const auto& [question, answer] : answers)
+            chosen[question.toStdString()] = json::toJson(answer);
         body["answers"] = std::move(chosen);
     }
     if (const QString reply = text.value_or(QString()).trimmed(); !reply.isEmpty())

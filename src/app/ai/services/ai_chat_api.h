@@ -11,11 +11,12 @@
 
 #include <QByteArray>
 #include <QCoroTask>
-#include <QMap>
+#include <QList>
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zivazivu {
@@ -33,6 +34,9 @@ struct MemoryFact {
     static MemoryFact fromJson(const boost::json::object& json);
 };
 
+// Answers to a proposal's questions by question id, sent in this order.
+using ProposalAnswers = QList<std::pair<QString, QString>>;
+
 struct ChatStreamOptions {
     std::optional<QString> conversationId{};
     std::vector<qint64> mediaIds{};
@@ -47,7 +51,7 @@ public:
     static std::unique_ptr<ChatStream> stream(const QString& message,
                                               const ChatStreamOptions& options = {});
     static QCoro::Task<ChatQuota> getQuota();
-    static QCoro::Task<ChatProposal> acceptProposal(qint64 id, QMap<QString, QString> answers = {},
+    static QCoro::Task<ChatProposal> acceptProposal(qint64 id, ProposalAnswers answers = {},
                                                     std::optional<QString> text = {});
     static QCoro::Task<ChatProposal> dismissProposal(qint64 id);
     static QCoro::Task<std::vector<MemoryFact>> listMemory();

@@ -37,7 +37,8 @@ Popup {
     modal: true
     focus: true
     padding: 24
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // A form that saves stays until the answer, which it shows.
+    closePolicy: form.saving ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: {
         if (!form.editing)
             name.focusField();

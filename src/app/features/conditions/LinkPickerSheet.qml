@@ -100,7 +100,7 @@ Popup {
 
             Text {
                 anchors.centerIn: parent
-                visible: !picker.loading && picker.items.length === 0
+                visible: !picker.loading && picker.items.count === 0
                 text: L10n.t.cdLinkPickerEmpty
                 textFormat: Text.PlainText
                 color: MTokens.textSecondary
@@ -117,21 +117,21 @@ Popup {
                 delegate: TimelineRow {
                     id: candidate
 
-                    required property var modelData
+                    required property var view
                     required property int index
 
                     width: ListView.view.width
-                    row: modelData
+                    row: candidate.view
                     enabled: picker.linkingId < 0
                     trailing: [
                         BusyIndicator {
                             width: 22
                             height: 22
-                            visible: candidate.modelData.id === picker.linkingId
+                            visible: candidate.view.id === picker.linkingId
                             running: visible
                         },
                         Text {
-                            visible: candidate.modelData.id !== picker.linkingId
+                            visible: candidate.view.id !== picker.linkingId
                             text: Glyphs.link
                             textFormat: Text.PlainText
                             color: MTokens.accent

@@ -13,7 +13,6 @@
 #include "state/mobile_refresh.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 
 namespace zivazivu {
 
@@ -35,8 +34,10 @@ ConditionDetailState::ConditionDetailState(QObject* parent)
 void ConditionDetailState::open(const QVariant& entry) {
     if (!entry.canConvert<ConditionEntry>())
         return;
+    ++m_generation;
     m_items.reset();
     m_doctor.reset();
+    setBusy(false);
     setEntry(entry.value<ConditionEntry>());
     Q_EMIT timelineChanged();
     Q_EMIT doctorChanged();
@@ -46,6 +47,13 @@ void ConditionDetailState::open(const QVariant& entry) {
 void ConditionDetailState::setEntry(ConditionEntry entry) {
     m_entry = std::move(entry);
     Q_EMIT entryChanged();
+}
+
+void ConditionDetailState::setBusy(bool busy) {
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    Q_EMIT busyChanged();
 }
 
 QVariantMap ConditionDetailState::view() const {
@@ -64,16 +72,16 @@ QVariant ConditionDetailState::doctor() const {
 
 QCoro::Task<void> ConditionDetailState::load() {
     QPointer<ConditionDetailState> self(this);
+    const int generation = m_generation;
     loadDoctor();
-    const qint64 id = m_entry.id;
     try {
-        std::vector<ConditionTimelineItem> items = co_await ConditionsApi::timeline(id);
-        if (!self || m_entry.id != id)
+        std::vector<ConditionTimelineItem> items = co_await ConditionsApi::timeline(m_entry.id);
+        if (!shows(self, generation))
             co_return;
         m_items = std::move(items);
     } catch (...) {
         logIgnored("the timeline could not be loaded:");
-        if (!self)
+        if (!shows(self, generation))
             co_return;
         if (!m_items)
             m_items.emplace();
@@ -83,6 +91,7 @@ QCoro::Task<void> ConditionDetailState::load() {
 
 QCoro::Task<void> ConditionDetailState::loadDoctor() {
     QPointer<ConditionDetailState> self(this);
+    const int generation = m_generation;
     const std::optional<qint64> id = m_entry.careContactId;
     if (!id) {
         if (m_doctor) {
@@ -93,7 +102,7 @@ QCoro::Task<void> ConditionDetailState::loadDoctor() {
     }
     try {
         const std::vector<CareContact> team = co_await FamilyCareApi::careTeam();
-        if (!self)
+        if (!shows(self, generation) || m_entry.careContactId != id)
             co_return;
         m_doctor.reset();
         for (const CareContact& contact : team)
@@ -107,9 +116,10 @@ QCoro::Task<void> ConditionDetailState::loadDoctor() {
 
 QCoro::Task<void> ConditionDetailState::refreshEntry() {
     QPointer<ConditionDetailState> self(this);
+    const int generation = m_generation;
     try {
         ConditionEntry fresh = co_await ConditionsApi::get(m_entry.id);
-        if (self)
+        if (shows(self, generation))
             setEntry(std::move(fresh));
     } catch (...) {
         logIgnored("the condition could not be read again:");
@@ -120,7 +130,7 @@ QCoro::Task<void> ConditionDetailState::refreshEntry() {
 }
 
 void ConditionDetailState::edited(const QVariant& entry) {
-    if (!entry.canConvert<ConditionEntry>())
+    if (!entry.canConvert<ConditionEntry>() || entry.value<ConditionEntry>().id != m_entry.id)
         return;
     setEntry(entry.value<ConditionEntry>());
     loadDoctor();
@@ -135,8 +145,8 @@ void ConditionDetailState::toggleClosed() {
 
 QCoro::Task<void> ConditionDetailState::runToggle() {
     QPointer<ConditionDetailState> self(this);
-    m_busy = true;
-    Q_EMIT busyChanged();
+    const int generation = m_generation;
+    setBusy(true);
     ConditionChanges body;
     if (m_entry.isActive)
         body = {{u"end_date"_s, Clock::instance().now().toLocalTime().date()},
@@ -145,7 +155,7 @@ QCoro::Task<void> ConditionDetailState::runToggle() {
         body = {{u"end_date"_s, QVariant()}, {u"status"_s, u"active"_s}};
     try {
         ConditionEntry answer = co_await ConditionsApi::update(m_entry.id, body);
-        if (self)
+        if (shows(self, generation))
             setEntry(std::move(answer));
         ConditionsState::instance().invalidate();
         if (self)
@@ -153,10 +163,8 @@ QCoro::Task<void> ConditionDetailState::runToggle() {
     } catch (...) {
         logIgnored("the condition could not be closed or reopened:");
     }
-    if (!self)
-        co_return;
-    m_busy = false;
-    Q_EMIT busyChanged();
+    if (shows(self, generation))
+        setBusy(false);
 }
 
 void ConditionDetailState::remove() {
@@ -165,6 +173,7 @@ void ConditionDetailState::remove() {
 
 QCoro::Task<void> ConditionDetailState::runRemove() {
     QPointer<ConditionDetailState> self(this);
+    const int generation = m_generation;
     try {
         co_await HistoryApi::deleteDisease(m_entry.id);
     } catch (...) {
@@ -176,7 +185,8 @@ QCoro::Task<void> ConditionDetailState::runRemove() {
     if (!self)
         co_return;
     Q_EMIT changed();
-    Q_EMIT deleted();
+    if (shows(self, generation))
+        Q_EMIT deleted();
 }
 
 void ConditionDetailState::unlink(const QString& type, qint64 itemId) {
@@ -185,13 +195,14 @@ void ConditionDetailState::unlink(const QString& type, qint64 itemId) {
 
 QCoro::Task<void> ConditionDetailState::runUnlink(QString type, qint64 itemId) {
     QPointer<ConditionDetailState> self(this);
+    const int generation = m_generation;
     try {
         co_await ConditionsApi::unlink(m_entry.id, type, itemId);
     } catch (...) {
         logIgnored("the item could not be unlinked:");
         co_return;
     }
-    if (self)
+    if (shows(self, generation))
         co_await reloadAfterLinks();
 }
 
@@ -202,10 +213,11 @@ void ConditionDetailState::afterLinking(bool linked) {
 
 QCoro::Task<void> ConditionDetailState::reloadAfterLinks() {
     QPointer<ConditionDetailState> self(this);
+    const int generation = m_generation;
     ++m_summaryKey;
     Q_EMIT summaryKeyChanged();
     co_await load();
-    if (self)
+    if (shows(self, generation))
         co_await refreshEntry();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 #include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -34,7 +35,9 @@ class ConditionDetailState : public QObject {
 public:
     explicit ConditionDetailState(QObject* parent = nullptr);
 
-    // Shows the condition (a ConditionEntry) and loads its timeline.
+    // Shows the condition (a ConditionEntry) and loads its timeline. Each
+    // opening is a new generation: answers to requests of an earlier one
+    // change nothing shown.
     Q_INVOKABLE void open(const QVariant& entry);
 
     QVariantMap view() const;
@@ -45,7 +48,7 @@ public:
     int summaryKey() const { return m_summaryKey; }
     QVariant doctor() const;
 
-    // After the form saved the condition.
+    // After the form saved the condition; another condition is ignored.
     Q_INVOKABLE void edited(const QVariant& entry);
     Q_INVOKABLE void toggleClosed();
     // Deletes it; `deleted` follows when the server agreed.
@@ -73,12 +76,20 @@ private:
     QCoro::Task<void> runUnlink(QString type, qint64 itemId);
     QCoro::Task<void> reloadAfterLinks();
     void setEntry(ConditionEntry entry);
+    void setBusy(bool busy);
+
+    // Whether the answer of a request started in `generation` may still
+    // change what is shown.
+    static bool shows(const QPointer<ConditionDetailState>& self, int generation) {
+        return self && self->m_generation == generation;
+    }
 
     ConditionEntry m_entry;
     std::optional<std::vector<ConditionTimelineItem>> m_items;
     std::optional<CareContact> m_doctor;
     bool m_busy = false;
     int m_summaryKey = 0;
+    int m_generation = 0;
 };
 
 } // namespace zivazivu

@@ -12,7 +12,6 @@
 #include "state/pregnancy_relevance.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 
 namespace zivazivu {
 
@@ -38,6 +37,7 @@ ConditionFormState::ConditionFormState(QObject* parent)
 }
 
 void ConditionFormState::begin(const QVariant& initial) {
+    ++m_generation;
     m_initial.reset();
     if (initial.canConvert<ConditionEntry>())
         m_initial = initial.value<ConditionEntry>();
@@ -254,9 +254,10 @@ void ConditionFormState::clearDoctor() {
 
 QCoro::Task<void> ConditionFormState::lookUpDoctor(qint64 id) {
     QPointer<ConditionFormState> self(this);
+    const int generation = m_generation;
     try {
         const std::vector<CareContact> team = co_await FamilyCareApi::careTeam();
-        if (!self || m_values.doctorId != id)
+        if (!shows(self, generation) || m_values.doctorId != id)
             co_return;
         for (const CareContact& contact : team)
             if (contact.id == id) {
@@ -281,6 +282,7 @@ void ConditionFormState::save() {
 
 QCoro::Task<void> ConditionFormState::runSave(ConditionChanges body) {
     QPointer<ConditionFormState> self(this);
+    const int generation = m_generation;
     const std::optional<ConditionEntry> initial = m_initial;
     std::optional<ConditionEntry> stored;
     try {
@@ -293,7 +295,11 @@ QCoro::Task<void> ConditionFormState::runSave(ConditionChanges body) {
         qCWarning(lcForm).noquote()
             << "the condition could not be saved:" << errorText(std::current_exception());
     }
-    if (!self)
+    if (stored) {
+        ConditionsState::instance().invalidate();
+        MobileRefresh::instance().bump();
+    }
+    if (!shows(self, generation))
         co_return;
     if (!stored) {
         m_saving = false;
@@ -301,8 +307,6 @@ QCoro::Task<void> ConditionFormState::runSave(ConditionChanges body) {
         Q_EMIT changed();
         co_return;
     }
-    ConditionsState::instance().invalidate();
-    MobileRefresh::instance().bump();
     Q_EMIT saved(QVariant::fromValue(*stored));
 }
 

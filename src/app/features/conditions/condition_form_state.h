@@ -9,6 +9,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 #include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -48,6 +49,7 @@ public:
     explicit ConditionFormState(QObject* parent = nullptr);
 
     // Starts the form: a ConditionEntry to edit, or nothing for a new one.
+    // Answers to requests of an earlier start change nothing in it.
     Q_INVOKABLE void begin(const QVariant& initial);
 
     QString title() const;
@@ -98,6 +100,9 @@ private:
     const std::optional<QDate>* field(const QString& name) const;
     QVariantMap tile(const QString& field, const QString& label, bool allowFuture) const;
     ProfileColor automaticColor() const;
+    static bool shows(const QPointer<ConditionFormState>& self, int generation) {
+        return self && self->m_generation == generation;
+    }
 
     std::optional<ConditionEntry> m_initial;
     ConditionFormValues m_values;
@@ -105,6 +110,7 @@ private:
     std::optional<CareContact> m_doctor;
     bool m_saving = false;
     QString m_error;
+    int m_generation = 0;
 };
 
 } // namespace zivazivu

@@ -31,6 +31,7 @@ LinkPickerState::LinkPickerState(QObject* parent)
     : QObject(parent) {}
 
 void LinkPickerState::open(qint64 conditionId) {
+    ++m_opening;
     m_conditionId = conditionId;
     m_linked = false;
     m_linkingId.reset();
@@ -42,7 +43,7 @@ void LinkPickerState::chooseType(const QString& type) {
         return;
     m_type = type;
     m_items.reset();
-    Q_EMIT changed();
+    show();
     load(++m_latest);
 }
 
@@ -58,13 +59,14 @@ QVariantList LinkPickerState::types() const {
     return list;
 }
 
-QVariantList LinkPickerState::items() const {
-    QVariantList rows;
+void LinkPickerState::show() {
+    std::vector<QVariantMap> rows;
     const auto t = T();
     const LocaleFormat format = LocaleFormat::current();
     for (const ConditionTimelineItem& item : m_items.value_or(std::vector<ConditionTimelineItem>{}))
-        rows.append(timelineRowView(item, *t, format));
-    return rows;
+        rows.push_back(timelineRowView(item, *t, format));
+    m_rows.setViews(rows);
+    Q_EMIT changed();
 }
 
 QCoro::Task<void> LinkPickerState::load(quint64 request) {
@@ -79,7 +81,7 @@ QCoro::Task<void> LinkPickerState::load(quint64 request) {
     if (!self || request != m_latest)
         co_return;
     m_items = std::move(items);
-    Q_EMIT changed();
+    show();
 }
 
 void LinkPickerState::link(int index) {
@@ -90,6 +92,7 @@ void LinkPickerState::link(int index) {
 
 QCoro::Task<void> LinkPickerState::runLink(ConditionTimelineItem item) {
     QPointer<LinkPickerState> self(this);
+    const quint64 opening = m_opening;
     m_linkingId = item.id;
     Q_EMIT changed();
     bool done = false;
@@ -100,7 +103,7 @@ QCoro::Task<void> LinkPickerState::runLink(ConditionTimelineItem item) {
         qCInfo(lcPicker).noquote()
             << "the item could not be linked:" << errorText(std::current_exception());
     }
-    if (!self)
+    if (!self || opening != m_opening)
         co_return;
     if (done) {
         m_linked = true;
@@ -109,7 +112,7 @@ QCoro::Task<void> LinkPickerState::runLink(ConditionTimelineItem item) {
                           [&](const ConditionTimelineItem& c) { return c.id == item.id; });
     }
     m_linkingId.reset();
-    Q_EMIT changed();
+    show();
 }
 
 } // namespace zivazivu

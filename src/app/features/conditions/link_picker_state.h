@@ -1,10 +1,12 @@
 // The link picker of a condition: the items of one type that can still be
 // linked, linked one at a time with a tap. It remembers whether anything
 // was linked, so that the caller knows to reload. Only the answer to the
-// latest request is shown.
+// latest request is shown, and a link of an earlier opening changes nothing
+// in a later one.
 #pragma once
 
 #include "models/condition_timeline_item.h"
+#include "widgets/keyed_list_model.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -22,8 +24,9 @@ class LinkPickerState : public QObject {
     // {type, label, icon, color, selected}: symptom, medication, document, event.
     Q_PROPERTY(QVariantList types READ types NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    // Candidate rows (see timelineRowView).
-    Q_PROPERTY(QVariantList items READ items NOTIFY changed)
+    // Candidate rows (see timelineRowView) by id: linking one leaves the
+    // others, and the list's place, as they were.
+    Q_PROPERTY(zivazivu::KeyedListModel* items READ items CONSTANT)
     Q_PROPERTY(bool linked READ linked NOTIFY changed)
     // The id of the candidate being linked, or -1; a number, as the rows' ids are in QML.
     Q_PROPERTY(double linkingId READ linkingId NOTIFY changed)
@@ -37,7 +40,7 @@ public:
 
     QVariantList types() const;
     bool loading() const { return !m_items.has_value(); }
-    QVariantList items() const;
+    KeyedListModel* items() { return &m_rows; }
     bool linked() const { return m_linked; }
     double linkingId() const { return static_cast<double>(m_linkingId.value_or(-1)); }
 
@@ -47,6 +50,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<void> load(quint64 request);
     QCoro::Task<void> runLink(ConditionTimelineItem item);
+    // Tells the view, the candidates' rows included.
+    void show();
 
     qint64 m_conditionId = 0;
     QString m_type = QStringLiteral("symptom");
@@ -54,6 +59,8 @@ private:
     bool m_linked = false;
     std::optional<qint64> m_linkingId;
     quint64 m_latest = 0;
+    quint64 m_opening = 0;
+    KeyedListModel m_rows{this};
 };
 
 } // namespace zivazivu

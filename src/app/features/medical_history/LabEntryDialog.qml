@@ -178,8 +178,6 @@ Popup {
                     model: entryForm.rows
 
                     LabMarkerRow {
-                        required property var modelData
-
                         width: rows.width
                         form: entryForm
                     }

@@ -8,12 +8,15 @@ import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // One marker of the hand entry: the marker with the catalogue's suggestions,
-// value and unit, and the optional reference range.
+// value and unit, and the optional reference range, each field showing what
+// the row will save.
 Rectangle {
     id: root
 
     required property LabEntryForm form
     required property int index
+    // {marker, value, unit, refMin, refMax}
+    required property var view
     property var suggestions: []
 
     implicitHeight: column.implicitHeight + 24
@@ -25,11 +28,9 @@ Rectangle {
     Connections {
         target: root.form
 
-        function onRowFilled(row: int, marker: string, unit: string): void {
+        function onRowFilled(row: int): void {
             if (row !== root.index)
                 return;
-            markerField.text = marker;
-            unitField.text = unit;
             root.suggestions = [];
             markerField.forceActiveFocus();
         }
@@ -53,6 +54,7 @@ Rectangle {
                 objectName: "marker"
                 width: parent.width - (remove.visible ? remove.width + 6 : 0)
                 hint: L10n.t.lesMarkerExHemoglobina
+                text: root.view.marker
                 onTextEdited: {
                     root.form.setField(root.index, "marker", text);
                     root.suggestions = root.form.suggestions(root.index);
@@ -67,7 +69,8 @@ Rectangle {
             GlyphButton {
                 id: remove
 
-                visible: root.form.rows.length > 1
+                objectName: "remove"
+                visible: root.form.rows.count > 1
                 anchors.verticalCenter: parent.verticalCenter
                 glyph: Glyphs.minus
                 tip: L10n.t.lesScoateRandul
@@ -83,17 +86,17 @@ Rectangle {
                 objectName: "value"
                 width: (parent.width - 8) * 3 / 5
                 hint: L10n.t.ipValoare
+                text: root.view.value
                 font.bold: true
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 onTextEdited: root.form.setField(root.index, "value", text)
             }
 
             RecordInput {
-                id: unitField
-
                 objectName: "unit"
                 width: (parent.width - 8) * 2 / 5
                 hint: L10n.t.lesUnitate
+                text: root.view.unit
                 onTextEdited: root.form.setField(root.index, "unit", text)
             }
         }
@@ -106,6 +109,7 @@ Rectangle {
                 objectName: "refMin"
                 width: (parent.width - 8) / 2
                 hint: L10n.t.lesReferintaMinOptional
+                text: root.view.refMin
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 onTextEdited: root.form.setField(root.index, "refMin", text)
             }
@@ -114,6 +118,7 @@ Rectangle {
                 objectName: "refMax"
                 width: (parent.width - 8) / 2
                 hint: L10n.t.lesReferintaMaxOptional
+                text: root.view.refMax
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 onTextEdited: root.form.setField(root.index, "refMax", text)
             }

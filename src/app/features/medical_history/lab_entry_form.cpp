@@ -16,14 +16,23 @@ using namespace Qt::StringLiterals;
 LabEntryForm::LabEntryForm(QObject* parent)
     : QObject(parent)
     , m_date(Clock::instance().now().toLocalTime()) {
+    m_rowsModel.setKeyField(u"key"_s);
     addRow();
 }
 
-QVariantList LabEntryForm::rows() const {
-    QVariantList list;
-    for (int key : m_keys)
-        list.append(QVariantMap{{u"key"_s, key}});
-    return list;
+void LabEntryForm::showRows() {
+    std::vector<QVariantMap> views;
+    views.reserve(m_rows.size());
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        const LabEntryRow& entry = m_rows[row];
+        views.push_back({{u"key"_s, m_keys[row]},
+                         {u"marker"_s, entry.marker},
+                         {u"value"_s, entry.value},
+                         {u"unit"_s, entry.unit},
+                         {u"refMin"_s, entry.refMin},
+                         {u"refMax"_s, entry.refMax}});
+    }
+    m_rowsModel.setViews(views);
 }
 
 void LabEntryForm::setField(int row, const QString& field, const QString& text) {
@@ -43,6 +52,7 @@ void LabEntryForm::setField(int row, const QString& field, const QString& text) 
     } else if (field == u"refMax") {
         entry.refMax = text;
     }
+    showRows();
 }
 
 QVariantList LabEntryForm::suggestions(int row) const {
@@ -69,13 +79,14 @@ void LabEntryForm::choose(int row, int suggestion) {
     entry.code = spec.code;
     if (entry.unit.trimmed().isEmpty())
         entry.unit = spec.unit;
-    Q_EMIT rowFilled(row, entry.marker, entry.unit);
+    showRows();
+    Q_EMIT rowFilled(row);
 }
 
 void LabEntryForm::addRow() {
     m_rows.emplace_back();
     m_keys.push_back(m_nextKey++);
-    Q_EMIT rowsChanged();
+    showRows();
 }
 
 void LabEntryForm::removeRow(int row) {
@@ -83,7 +94,7 @@ void LabEntryForm::removeRow(int row) {
         return;
     m_rows.erase(m_rows.begin() + row);
     m_keys.erase(m_keys.begin() + row);
-    Q_EMIT rowsChanged();
+    showRows();
 }
 
 void LabEntryForm::setDay(const QDate& day) {

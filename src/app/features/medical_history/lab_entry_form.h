@@ -3,6 +3,7 @@
 #pragma once
 
 #include "features/medical_history/lab_entry_rules.h"
+#include "widgets/keyed_list_model.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -17,8 +18,9 @@ namespace zivazivu {
 class LabEntryForm : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // [{key}] in screen order; changes only when a row comes or goes.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    // {key, marker, value, unit, refMin, refMax} in screen order: what each
+    // row will save.
+    Q_PROPERTY(zivazivu::KeyedListModel* rows READ rows CONSTANT)
     Q_PROPERTY(QDateTime date READ date NOTIFY changed)
     Q_PROPERTY(QString dateText READ dateText NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
@@ -45,26 +47,27 @@ public:
     Q_INVOKABLE void save();
 
     const std::vector<LabEntryRow>& rowValues() const { return m_rows; }
-    QVariantList rows() const;
+    KeyedListModel* rows() { return &m_rowsModel; }
     QDateTime date() const { return m_date; }
     QString dateText() const;
     bool saving() const { return m_saving; }
     QString error() const { return m_error; }
 
 Q_SIGNALS:
-    void rowsChanged();
     void changed();
-    // A row's texts set by the form, for the row's fields to show.
-    void rowFilled(int row, const QString& marker, const QString& unit);
+    // A suggestion filled the row.
+    void rowFilled(int row);
     // The created results (CreatedLabs).
     void saved(const QVariant& created);
 
 private:
     QCoro::Task<void> send(std::vector<LabResultDraft> drafts);
+    void showRows();
 
     std::vector<LabEntryRow> m_rows;
     std::vector<int> m_keys;
     int m_nextKey = 0;
+    KeyedListModel m_rowsModel{this};
     QDateTime m_date;
     bool m_saving = false;
     QString m_error;

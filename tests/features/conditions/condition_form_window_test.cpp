@@ -1,0 +1,58 @@
+// The condition form in a real window: while a save is under way Escape and
+// a press outside leave it open, so that the answer shows in it.
+#include "features/conditions/condition_form_state.h"
+
+#include "services/app_server_fixture.h"
+#include "support/memory_preferences_store.h"
+#include "support/scene_window.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zivazivu;
+using namespace zivazivu::testing;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+class ConditionFormWindow : public AppServerTest {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    ConditionFormWindow() { MemoryPreferencesStore::installFresh(); }
+
+    SceneWindow scene;
+};
+
+TEST_F(ConditionFormWindow, ASavingFormStaysOpenUntilTheAnswer) {
+    FakeReply stored =
+        jsonReply(201, R"({"id":3,"name":"Astm","kind":"illness","status":"active"})");
+    stored.delayBeforeHeaders = 300ms;
+    server.enqueueReply("POST", u"/history/diseases"_s, stored);
+    ASSERT_NO_FATAL_FAILURE(scene.open("import QtQuick\nimport Zivazivu.Features.Conditions\n"
+                                       "Item { ConditionFormSheet { objectName: \"sheet\" } }",
+                                       QSize(700, 800)));
+    QObject* sheet = scene.root()->findChild<QObject*>(u"sheet"_s);
+    ASSERT_TRUE(sheet);
+    QMetaObject::invokeMethod(sheet, "openFor", Q_ARG(QVariant, QVariant()));
+    ASSERT_TRUE(scene.settleUntil([&] { return sheet->property("opened").toBool(); }));
+    auto* form = sheet->findChild<ConditionFormState*>();
+    ASSERT_TRUE(form);
+    form->setName(u"Astm"_s);
+    form->save();
+    ASSERT_TRUE(form->saving());
+
+    QTest::keyClick(&scene.view(), Qt::Key_Escape);
+    QTest::mouseClick(&scene.view(), Qt::LeftButton, {}, QPoint(5, 5));
+    scene.settle();
+    EXPECT_TRUE(sheet->property("visible").toBool()) << "neither Escape nor a press outside";
+
+    ASSERT_TRUE(scene.settleUntil([&] { return !sheet->property("visible").toBool(); }))
+        << "the stored condition closes it";
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+} // namespace
