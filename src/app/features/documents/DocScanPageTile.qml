@@ -89,7 +89,7 @@ Rectangle {
             height: 30
             flat: true
             glyph: Glyphs.rotateCcw
-            tip: ""
+            tip: L10n.t.dssRotesteFoaia
             onClicked: root.rotateAsked()
         }
 
