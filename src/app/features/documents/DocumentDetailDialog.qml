@@ -118,6 +118,11 @@ Popup {
                     Keys.onSpacePressed: pages.paged ? root.fileChosen(pages.currentIndex) : root.choose("open")
                     Keys.onLeftPressed: pages.decrementCurrentIndex()
                     Keys.onRightPressed: pages.incrementCurrentIndex()
+                    // The files come after the dialog opened: the pages take the keys then.
+                    onPagedChanged: {
+                        if (pages.paged && root.opened)
+                            pages.forceActiveFocus();
+                    }
 
                     Repeater {
                         model: root.detail.preview === "pages" ? root.detail.files : (root.detail.files ?? []).slice(0, 1)
