@@ -3,13 +3,18 @@
 // desktop layouts, light and dark, and the event editor.
 #include "features/calendar/appointment_screen_state.h"
 #include "features/calendar/calendar_page_state.h"
+#include "features/calendar/symptom_timeline_state.h"
+#include "features/calendar/timeline_loader.h"
 
 #include "l10n/current_locale.h"
 #include "support/standin_window.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace zivazivu;
 using namespace std::chrono_literals;
@@ -139,5 +144,41 @@ INSTANTIATE_TEST_SUITE_P(Languages, CalendarMonthWindow,
                          [](const ::testing::TestParamInfo<MonthCase>& info) {
                              return std::string(info.param.language);
                          });
+
+// A series action reloads the timeline once, by itself; the page then
+// reloads only its own events.
+TEST_F(CalendarWindow, ATimelineActionLoadsTheTimelineOnce) {
+    ASSERT_NO_FATAL_FAILURE(open(1400));
+    // The layouts come from repeaters: the card is found through the items.
+    SymptomTimelineState* timeline = nullptr;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!timeline)
+            timeline =
+                item->findChild<SymptomTimelineState*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(scene.view().contentItem());
+    ASSERT_TRUE(timeline);
+    ASSERT_TRUE(scene.settleUntil([&] { return timeline->hasData() && !timeline->loading(); }));
+    int loads = 0;
+    timeline->setBackend(
+        [&loads](QDate first, QDate last) {
+            ++loads;
+            return defaultTimelineLoader(first, last);
+        },
+        TimelineActions::server());
+    std::optional<qint64> series;
+    for (const TimelineRow& row : timeline->rows())
+        if (row.kind == TimelineRowKind::symptom && !series)
+            series = row.latest().id;
+    ASSERT_TRUE(series) << "the demo family has a symptom on the timeline";
+    QSignalSpy changed(timeline, &SymptomTimelineState::seriesChanged);
+    timeline->saveSeverity(*series, 4);
+    ASSERT_TRUE(scene.settleUntil(
+        [&] { return changed.size() == 1 && !timeline->loading() && !page()->loading(); }));
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(scene.warnings(), "");
+}
 
 } // namespace

@@ -5,11 +5,13 @@
 #include "core/url_launcher.h"
 #include "features/calendar/appointment_documents_state.h"
 #include "features/calendar/appointment_screen_state.h"
+#include "features/documents/document_scan_sheet_state.h"
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "services/app_server_fixture.h"
 #include "standin/media_library.h"
 #include "state/app_notice.h"
+#include "support/drawn_pictures.h"
 #include "support/scoped_time_zone.h"
 #include "support/sync_wait.h"
 
@@ -426,7 +428,7 @@ protected:
             ADD_FAILURE() << "the list did not load";
         server.reset();
         QSignalSpy asked(panel.get(), &AppointmentDocumentsState::formRequested);
-        panel->addNew();
+        panel->addFromFile();
         if (asked.isEmpty() && !asked.wait())
             ADD_FAILURE() << "no form was asked for";
         return asked.isEmpty() ? QVariantMap() : asked[0][0].toMap();
@@ -442,7 +444,8 @@ TEST_F(NewDocumentTest, ANewDocumentIsSavedOnlyOnceItsFormIsConfirmed) {
     EXPECT_EQ(form.value(u"title"_s).toString(), u"scrisoare medicala dr matei"_s);
     EXPECT_EQ(form.value(u"kind"_s).toInt(), int(DocKind::letter));
     EXPECT_EQ(form.value(u"date"_s).toString(), QString());
-    EXPECT_EQ(form.value(u"conditionIds"_s).toList(), QVariantList{1022});
+    EXPECT_EQ(form.value(u"conditionIds"_s).toList(), QVariantList())
+        << "the appointment's conditions are offered, none is chosen";
     EXPECT_TRUE(server.requests().empty());
 
     // A blank title keeps the form open and sends nothing.
@@ -463,6 +466,33 @@ TEST_F(NewDocumentTest, ANewDocumentIsSavedOnlyOnceItsFormIsConfirmed) {
                R"({"title":"Scrisoare Dr. Matei","document_type":"discharge_note",)"
                R"("document_date":"2026-12-08","note":"de dus la control","attachments":[94],)"
                R"("condition_ids":[1022],"event_id":3208})");
+}
+
+TEST_F(NewDocumentTest, ScannedPagesBecomeOnePdfOfTheAppointment) {
+    formFor(u"unused.pdf"_s);
+    panel->cancelForm();
+    DocumentScanSheetState sheet([]() -> QCoro::Task<QList<PickedPayload>> {
+        co_return QList<PickedPayload>{{textPicture(u"1"_s), u"1.png"_s, u"image/png"_s},
+                                       {textPicture(u"2"_s), u"2.png"_s, u"image/png"_s}};
+    });
+    sheet.start();
+    ASSERT_EQ(sheet.count(), 2);
+    QSignalSpy asked(panel.get(), &AppointmentDocumentsState::formRequested);
+    panel->addScanned(&sheet);
+    ASSERT_EQ(asked.size(), 1);
+    const QVariantMap form = asked[0][0].toMap();
+    EXPECT_EQ(form.value(u"heading"_s).toString(), T()->dsDocumentulScanat());
+    EXPECT_EQ(form.value(u"conditionIds"_s).toList(), QVariantList());
+
+    answer("POST", u"/media/upload"_s, R"({"id":95})", 201);
+    answer("POST", u"/history/documents"_s, R"({"id":614,"title":"Scan","event_id":3208})", 201);
+    EXPECT_TRUE(panel->submitForm(u"Scan"_s, int(DocKind::other), {}, {}, {}));
+    QTRY_COMPARE(ids(*panel), QStringList{u"614"_s});
+    ASSERT_EQ(server.requests().size(), 2u);
+    const standin::FormPart file = standin::formParts(server.requests()[0])[0];
+    EXPECT_EQ(file.contentType, "application/pdf");
+    expectSent(server.requests()[1], "POST", "/history/documents", "",
+               R"({"title":"Scan","document_type":"other","attachments":[95],"event_id":3208})");
 }
 
 TEST_F(NewDocumentTest, ACancelledFormSavesNothing) {

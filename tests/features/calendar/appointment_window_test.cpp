@@ -123,12 +123,21 @@ TEST_F(AppointmentWindow, TheReportForTheDoctorOpensWithTheAppointment) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(pdf);
     }
-    QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_s, {u"-raw"_s, path, u"-"_s});
-    ASSERT_TRUE(pdftotext.waitForFinished(60000));
-    ASSERT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    const auto read = [](const QString& tool, const QStringList& arguments) {
+        QProcess process;
+        process.start(tool, arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    };
+    const QString text = read(u"pdftotext"_s, {u"-raw"_s, path, u"-"_s});
+    const QString info = read(u"pdfinfo"_s, {u"-enc"_s, u"UTF-8"_s, path});
 
+    // The doctor reads the period's own dates, in the hero and in the title.
+    const QString period = u"11 oct. 2026 – 10 dec. 2026"_s;
+    EXPECT_TRUE(text.contains(u"Perioadă: "_s + period)) << text.toStdString();
+    EXPECT_TRUE(info.contains(u"Title: Raport · "_s + period)) << info.toStdString();
+    EXPECT_FALSE(text.contains(u"Personalizat"_s)) << text.toStdString();
     for (const QString& expected :
          {u"Programarea"_s, u"Dr. Sorin Matei"_s, u"Cardiologie · Clinica Inima Vie"_s,
           u"Palpitații seara, de vreo trei săptămâni."_s, u"Afecțiuni legate"_s, u"Sarcină"_s})

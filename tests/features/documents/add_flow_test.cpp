@@ -2,6 +2,7 @@
 // creates, the progress it reports, and how its failures read.
 #include "features/documents/document_add_flow.h"
 #include "features/documents/pdf_first_page_cache.h"
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "services/app_server_fixture.h"
 #include "standin/media_library.h"
@@ -83,12 +84,14 @@ TEST_F(DocumentAddFlowTest, APickedFileIsUploadedAsItIsAndCreatedWithOnlyWhatIsS
     EXPECT_EQ(messages, QStringList{T()->dsDocumentSalvat()});
 }
 
-TEST_F(DocumentAddFlowTest, TwoPhotosBecomeOnePdfNamedAfterTheTime) {
+TEST_F(DocumentAddFlowTest, TwoPagesBecomeOnePdfNamedAfterTheTime) {
     const AddSource source =
-        DocumentAddFlow::fromGallery({{photo(600, 900), u"a.jpg"_s, u"image/jpeg"_s},
-                                      {photo(900, 600), u"b.jpg"_s, u"image/jpeg"_s}});
-    EXPECT_EQ(source.heading, T()->plPhotosChosen(2));
-    EXPECT_EQ(source.title, QString());
+        DocumentAddFlow::fromScan({{photo(600, 900), u"a.jpg"_s, u"image/jpeg"_s},
+                                   {photo(900, 600), u"b.jpg"_s, u"image/jpeg"_s}},
+                                  QDate(2025, 3, 5));
+    EXPECT_EQ(source.heading, T()->dsDocumentulScanat());
+    EXPECT_EQ(source.title,
+              T()->dsScanareData(LocaleFormat::current().date(QDate(2025, 3, 5), u"d MMM yyyy"_s)));
 
     answer("POST", u"/media/upload"_s, R"({"id":78})", 201);
     answer("POST", u"/history/documents"_s, R"({"id":502,"title":"Rețetă"})", 201);
@@ -114,17 +117,17 @@ TEST_F(DocumentAddFlowTest, TwoPhotosBecomeOnePdfNamedAfterTheTime) {
               (QStringList{T()->dsSePregatestePdfUl(), T()->dsSeIncarcaFisierul(), QString()}));
 }
 
-TEST_F(DocumentAddFlowTest, OneGalleryPhotoIsSentAsTheImageItself) {
-    const AddSource source =
-        DocumentAddFlow::fromGallery({{photo(300, 400), u"poza.jpg"_s, u"image/jpeg"_s}});
-    EXPECT_EQ(source.heading, T()->dsPozaAleasa());
+TEST_F(DocumentAddFlowTest, OneScannedPageIsStillAPdf) {
+    const AddSource source = DocumentAddFlow::fromScan(
+        {{photo(300, 400), u"poza.jpg"_s, u"image/jpeg"_s}}, QDate(2025, 3, 5));
     answer("POST", u"/media/upload"_s, R"({"id":79})", 201);
     answer("POST", u"/history/documents"_s, R"({"id":503,"title":"Poză"})", 201);
     ASSERT_TRUE(save(source, {u"Poză"_s, DocKind::other, std::nullopt, std::nullopt, {}}));
     const std::vector<standin::FormPart> parts = standin::formParts(server.requests()[0]);
     const standin::FormPart& file = part(parts, "file");
-    EXPECT_EQ(file.fileName, u"poza.jpg"_s);
-    EXPECT_EQ(file.contentType, "image/jpeg");
+    EXPECT_EQ(file.contentType, "application/pdf");
+    EXPECT_TRUE(file.data.startsWith("%PDF"));
+    EXPECT_EQ(busy.first(), T()->dsSeIncarca()) << "one page is no PDF to prepare";
 }
 
 TEST_F(DocumentAddFlowTest, AFileNameWithQuotesBreaksOrSeparatorsIsSentAsOneSafeName) {
@@ -156,8 +159,9 @@ TEST_F(DocumentAddFlowTest, AFailedCreationOrAnUndecodablePageFailsTheSave) {
     EXPECT_EQ(messages.last(), T()->dsNuAmPututSalvaDocumentul());
 
     server.reset();
-    EXPECT_FALSE(save(DocumentAddFlow::fromGallery({{photo(10, 10), u"a.jpg"_s, u"image/jpeg"_s},
-                                                    {"broken", u"b.jpg"_s, u"image/jpeg"_s}}),
+    EXPECT_FALSE(save(DocumentAddFlow::fromScan({{photo(10, 10), u"a.jpg"_s, u"image/jpeg"_s},
+                                                 {"broken", u"b.jpg"_s, u"image/jpeg"_s}},
+                                                QDate(2025, 3, 5)),
                       {u"B"_s, DocKind::other, std::nullopt, std::nullopt, {}}));
     EXPECT_EQ(messages.last(), T()->dsNuAmPututSalvaDocumentul());
     EXPECT_EQ(busy.last(), QString());

@@ -1,10 +1,11 @@
 // The documents screen's state over fake services: which load's answer
 // stands, what an edit sends, the kind chips and the filters' empty cards,
-// and what a read with AI asks for.
+// and what a read with AI asks for and says once it is saved.
 #include "ai/services/ai_scan_api.h"
 #include "core/network/http_failure.h"
 #include "features/documents/documents_screen_state.h"
 #include "l10n/t.h"
+#include "state/app_notice.h"
 #include "state/shared_completion.h"
 #include "support/sync_wait.h"
 
@@ -246,6 +247,17 @@ TEST(DocumentsScreenState, ReadingWithAiSendsTheFirstFiveAttachments) {
     ASSERT_EQ(review.size(), 1);
     EXPECT_EQ(review[0][0].value<ScanExtraction>().id, 40);
     EXPECT_EQ(screen.busyText(), QString());
+
+    // Closed without saving, nothing follows; saved, the screen says so and
+    // loads what the review put in the history.
+    QSignalSpy notices(&AppNotice::instance(), &AppNotice::shown);
+    screen.reviewed(false);
+    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_EQ(fakes.loads.size(), 1u);
+    screen.reviewed(true);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0][0].toString(), T()->dsCeACititAiUl());
+    EXPECT_EQ(fakes.loads.size(), 2u);
 }
 
 TEST(DocumentsScreenState, APendingAddOpensTheMenuOnceAfterTheFirstLoad) {

@@ -145,7 +145,63 @@ TEST_F(DocumentsWindow, ADocumentOfThreePhotosShowsThemPageByPage) {
     EXPECT_TRUE(detail.value(u"hasAttachments"_s).toBool());
     // The grid's three pictures and the three photos, page by page.
     ASSERT_TRUE(picturesSettled(6));
+    QQuickItem* counter = zivazivu::testing::findSceneItem(scene.view(), u"pageCounter"_s);
+    ASSERT_TRUE(counter);
+    const auto counted = [&] {
+        QQuickItem* text = counter->childItems().value(0);
+        return text ? text->property("text").toString() : QString();
+    };
+    EXPECT_EQ(counted(), u"1 / 3"_s);
     shootBothThemes(u"documents_detail_photos"_s);
+
+    // The arrow keys page without a drag; the first and last pages stop them.
+    QTest::keyClick(&scene.view(), Qt::Key_Left);
+    ASSERT_TRUE(settleUntil([&] { return counted() == u"1 / 3"_s; }));
+    QTest::keyClick(&scene.view(), Qt::Key_Right);
+    ASSERT_TRUE(settleUntil([&] { return counted() == u"2 / 3"_s; }));
+    QTest::keyClick(&scene.view(), Qt::Key_Right);
+    QTest::keyClick(&scene.view(), Qt::Key_Right);
+    ASSERT_TRUE(settleUntil([&] { return counted() == u"3 / 3"_s; }));
+}
+
+// An active filter pill opens its picker again; its "×" alone clears it.
+TEST_F(DocumentsWindow, ASetFilterPillOpensItsPickerAndItsCrossClearsIt) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(settleUntil([&] { return state->body() == u"list"; }));
+    const QString year =
+        state->pickerOptions(u"period"_s).value(0).toMap().value(u"value"_s).toString();
+    state->choose(u"period"_s, year);
+    ASSERT_TRUE(settleUntil([&] { return !state->pills().isEmpty(); }));
+    scene.settle();
+    QQuickItem* pill = nullptr;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"DocFilterPill") &&
+            item->property("active").toBool())
+            pill = item;
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(scene.view().contentItem());
+    ASSERT_TRUE(pill) << "the period pill is set";
+    const auto click = [&](QPointF at) {
+        QTest::mouseClick(&scene.view(), Qt::LeftButton, {}, pill->mapToScene(at).toPoint());
+    };
+    const auto pickerShown = [&] {
+        for (QObject* object : scene.root()->findChildren<QObject*>())
+            if (QString::fromLatin1(object->metaObject()->className())
+                    .startsWith(u"DocFilterPicker") &&
+                object->property("visible").toBool())
+                return true;
+        return false;
+    };
+    click({20, pill->height() / 2});
+    ASSERT_TRUE(settleUntil(pickerShown)) << "the picker opened";
+    EXPECT_TRUE(pill->property("active").toBool()) << "the filter is still set";
+    shootBothThemes(u"documents_period_picker"_s);
+    QTest::keyClick(&scene.view(), Qt::Key_Escape);
+    ASSERT_TRUE(settleUntil([&] { return !pickerShown(); }));
+    click({pill->width() - 17, pill->height() / 2});
+    ASSERT_TRUE(settleUntil([&] { return !pill->property("active").toBool(); }));
 }
 
 TEST_F(DocumentsWindow, LabResultsOpenTheirReportWithTheDocumentsActions) {

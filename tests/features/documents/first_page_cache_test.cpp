@@ -3,6 +3,8 @@
 #include "core/account_cache_dir.h"
 #include "features/documents/pdf_first_page_cache.h"
 #include "state/shared_completion.h"
+#include "support/fake_http_server.h"
+#include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
 #include <QBuffer>
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +196,34 @@ TEST(PdfFirstPageCache, APictureOnDiskTakesNoSlotAndABrokenOneIsRenderedAnew) {
               QFile::Permissions());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 4)
         << "no temporary file is left beside the pictures";
+}
+
+// A server that trickles bytes never lets a time-out between two of them
+// fire; the limit is on the whole download, so the slot comes back.
+TEST(PdfFirstPageDownload, ATricklingServerIsCutOffAfterTwentyFiveSecondsInAll) {
+    ManualClock clock;
+    clock.install();
+    FakeHttpServer server;
+    FakeReply trickle;
+    trickle.headers = {{"Content-Type", "application/pdf"}};
+    trickle.chunks.push_back({std::chrono::milliseconds(0), QByteArray("%PDF-1.7\n")});
+    for (int i = 0; i < 600; ++i)
+        trickle.chunks.push_back({std::chrono::milliseconds(100), QByteArray("%\n")});
+    server.setReply("GET", u"/slow.pdf"_s, trickle);
+
+    bool done = false;
+    std::optional<QByteArray> body = QByteArray("unset");
+    [](QUrl url, bool& done, std::optional<QByteArray>& body) -> QCoro::Task<void> {
+        body = co_await fetchPdf(std::move(url));
+        done = true;
+    }(server.url(u"/slow.pdf"_s), done, body);
+    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_TRUE(clock.waitForCallIn(PdfFirstPageCache::kDownloadLimit));
+    EXPECT_FALSE(done);
+    clock.advance(PdfFirstPageCache::kDownloadLimit);
+    ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 5000))
+        << "the download outlived its limit";
+    EXPECT_EQ(body, std::nullopt);
 }
 
 TEST(AccountCacheFolder, EachAccountHasAnOwnerOnlyFolderGoneAtSignOut) {

@@ -166,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                  MedicationEntry active;
                  active.name = u"Vitamina D"_s;
                  active.doseValue = 0.25;
+                 active.frequency = QString();
                  r.medications = {ended, active};
              },
              u"\nSIMPTOME\nNu s-au putut încărca simptomele.\n"

@@ -9,6 +9,7 @@
 #include "support/scoped_time_zone.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -158,6 +159,23 @@ TEST_F(ReportsPage, AFailedGenerationStoresNothing) {
     EXPECT_FALSE(page.generating());
     account = u"uid-ana"_s;
     EXPECT_TRUE(syncWait(ReportsLocalStore::list()).empty());
+}
+
+TEST_F(ReportsPage, AHistoryThatCannotBeReadAfterStoringSaysSo) {
+    ReportsPageState page(record.sources());
+    // The record goes to Ana's file; the history read after it meets a
+    // folder where the file should be.
+    int asked = 0;
+    const QString broken = *ReportsLocalStore::fileFor(u"uid-broken"_s);
+    ASSERT_TRUE(QDir().mkpath(broken));
+    ReportsLocalStore::setPlace(folder.path(),
+                                [&asked] { return ++asked == 1 ? u"uid-ana"_s : u"uid-broken"_s; });
+    generate(page);
+    EXPECT_EQ(notices(), QStringList{u"Nu s-a putut genera raportul. Încearcă din nou."_s});
+    EXPECT_TRUE(prompt.requests.isEmpty());
+    EXPECT_FALSE(page.generating());
+    ReportsLocalStore::setPlace(folder.path(), [] { return std::optional<QString>(u"uid-ana"_s); });
+    EXPECT_EQ(syncWait(ReportsLocalStore::list()).size(), 1u) << "the record stays stored";
 }
 
 TEST_F(ReportsPage, MenuSavesCopiesAndDeletes) {

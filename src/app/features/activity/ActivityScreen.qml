@@ -41,6 +41,7 @@ Item {
     HealthScreenScaffold {
         anchors.fill: parent
         title: L10n.t.hdGroupActivity
+        kind: SectionKind.Activity
         addable: true
         addLabel: L10n.t.hdAddSteps
         refreshable: true

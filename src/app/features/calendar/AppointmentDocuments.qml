@@ -110,11 +110,32 @@ MCard {
                         subtitle: L10n.t.apdNewHint
                         onTapped: {
                             sheet.close();
-                            root.docs.addNew();
+                            addMenu.open({});
                         }
                     }
                 }
             }
+        }
+    }
+
+    // A new document goes the documents' own way: photos through the scan
+    // sheet into one PDF, or a file as it is.
+    OnDemandPopup {
+        id: addMenu
+
+        parentItem: root
+        popup: DocumentAddMenu {
+            onGallery: scanSheet.open({})
+            onFile: root.docs.addFromFile()
+        }
+    }
+
+    OnDemandPopup {
+        id: scanSheet
+
+        parentItem: root
+        popup: DocumentScanSheet {
+            onDone: pages => root.docs.addScanned(pages)
         }
     }
 

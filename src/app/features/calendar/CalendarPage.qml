@@ -260,7 +260,7 @@ Item {
                 height: desktopLayout.height - 32
                 fillHeight: true
                 reloadToken: page.refreshCounter
-                onChanged: page.afterChange(true)
+                onChanged: page.load(true)
             }
 
             Column {
@@ -326,7 +326,7 @@ Item {
                 SymptomTimeline {
                     width: tabletColumn.width
                     reloadToken: page.refreshCounter
-                    onChanged: page.afterChange(true)
+                    onChanged: page.load(true)
                 }
 
                 Row {

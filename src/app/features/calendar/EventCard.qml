@@ -30,6 +30,13 @@ PressScale {
         border.width: 1
         border.color: root.colors.border
 
+        SoftShadow {
+            radius: parent.radius
+            blur: 4
+            offsetY: 2
+            color: MTokens.at(root.colors.shadow, 0.1)
+        }
+
         Column {
             id: column
 
@@ -124,9 +131,19 @@ PressScale {
                         id: menu
 
                         MenuItem {
+                            id: editItem
+
                             height: 48
                             text: L10n.t.edit
                             onTriggered: root.edit()
+
+                            contentItem: IconLine {
+                                leftPadding: 8
+                                glyph: Glyphs.pencil
+                                text: editItem.text
+                                color: MTokens.textPrimary
+                                size: 14
+                            }
                         }
 
                         MenuItem {
@@ -136,13 +153,12 @@ PressScale {
                             text: L10n.t.delete
                             onTriggered: root.remove()
 
-                            contentItem: Text {
-                                text: deleteItem.text
-                                textFormat: Text.PlainText
-                                color: KitPalette.danger
-                                verticalAlignment: Text.AlignVCenter
+                            contentItem: IconLine {
                                 leftPadding: 8
-                                font: MText.body
+                                glyph: Glyphs.trash
+                                text: deleteItem.text
+                                color: KitPalette.danger
+                                size: 14
                             }
                         }
                     }

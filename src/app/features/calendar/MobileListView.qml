@@ -155,7 +155,7 @@ Flickable {
                 width: parent.width - 24
                 compact: true
                 reloadToken: root.page.refreshCounter
-                onChanged: root.page.afterChange(true)
+                onChanged: root.page.load(true)
             }
         }
     }

@@ -52,15 +52,29 @@ MCard {
                     textFormat: Text.PlainText
                     color: MTokens.textPrimary
                     font: MText.adjust(MText.bodyLarge, 16, 600)
-                    onTextChanged: slide.restart()
+                    onTextChanged: arrive.restart()
 
-                    NumberAnimation on anchors.verticalCenterOffset {
-                        id: slide
+                    // A new month fades in as it slides up.
+                    ParallelAnimation {
+                        id: arrive
 
-                        from: title.height * 0.35
-                        to: 0
-                        duration: 260
-                        easing.type: Easing.OutCubic
+                        NumberAnimation {
+                            target: title
+                            property: "anchors.verticalCenterOffset"
+                            from: title.height * 0.35
+                            to: 0
+                            duration: 260
+                            easing.type: Easing.OutCubic
+                        }
+
+                        NumberAnimation {
+                            target: title
+                            property: "opacity"
+                            from: 0
+                            to: 1
+                            duration: 260
+                            easing.type: Easing.OutCubic
+                        }
                     }
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "core/url_launcher.h"
 #include "features/documents/doc_kinds.h"
+#include "features/documents/document_scan_sheet_state.h"
 #include "features/documents/documents_screen_state.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
@@ -238,7 +239,14 @@ QCoro::Task<void> AppointmentDocumentsState::runLink(quint64 generation,
     snack(T()->apdLinked());
 }
 
-void AppointmentDocumentsState::addNew() {
+void AppointmentDocumentsState::addScanned(DocumentScanSheetState* sheet) {
+    if (!sheet || sheet->count() == 0 || !m_busy.isEmpty())
+        return;
+    m_adding = DocumentAddFlow::fromScan(sheet->pages(), m_services.now().date());
+    Q_EMIT formRequested(documentFormFor(*m_adding));
+}
+
+void AppointmentDocumentsState::addFromFile() {
     if (m_busy.isEmpty())
         runPickFile(m_generation);
 }
@@ -249,7 +257,7 @@ QCoro::Task<void> AppointmentDocumentsState::runPickFile(quint64 generation) {
     if (!self || !current(generation) || !file)
         co_return;
     m_adding = DocumentAddFlow::fromFile(std::move(*file));
-    Q_EMIT formRequested(documentFormFor(*m_adding, m_event.conditionIds));
+    Q_EMIT formRequested(documentFormFor(*m_adding));
 }
 
 bool AppointmentDocumentsState::submitForm(const QString& title, int kind, const QString& date,

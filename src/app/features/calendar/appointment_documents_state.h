@@ -22,6 +22,8 @@
 
 namespace zivazivu {
 
+class DocumentScanSheetState;
+
 // The new entry first, then the old ones without its id.
 std::vector<MedicalDocumentEntry> withAdded(std::vector<MedicalDocumentEntry> list,
                                             MedicalDocumentEntry added);
@@ -91,9 +93,11 @@ public:
     // Offers the person's other documents (offeredChanged, then pickOffered).
     Q_INVOKABLE void pickExisting();
     Q_INVOKABLE void link(qint64 id);
-    // A file from the system's picker; formRequested asks what it is
-    // before it is saved into the appointment.
-    Q_INVOKABLE void addNew();
+    // The documents' add flow, into this appointment with no condition
+    // chosen: the scan sheet's pages as one PDF, or a file as it is;
+    // formRequested asks what it is.
+    Q_INVOKABLE void addScanned(zivazivu::DocumentScanSheetState* sheet);
+    Q_INVOKABLE void addFromFile();
     // False, with the message shown, for a blank title: the form stays.
     Q_INVOKABLE bool submitForm(const QString& title, int kind, const QString& date,
                                 const QString& note, const QVariantList& conditionIds);

@@ -3,6 +3,8 @@
 #include "core/clock.h"
 #include "features/reports/report_generator.h"
 #include "features/reports/report_pdf.h"
+#include "l10n/locale_format.h"
+#include "state/active_profile_state.h"
 
 #include <iterator>
 
@@ -23,6 +25,13 @@ QCoro::Task<QByteArray> appointmentReportPdf(std::vector<ReportSection> front, Q
     ReportRecord record =
         ReportGenerator::recordOf(std::move(report), ReportPeriod::custom, included,
                                   ReportFormat::pdf, Clock::instance().now());
+    // The doctor reads the dates themselves, not the name of a custom period.
+    const LocaleFormat format = LocaleFormat::current();
+    const QString day = u"d MMM yyyy"_s;
+    record.periodLabel =
+        format.date(start.toLocalTime(), day) + u" – "_s + format.date(end.toLocalTime(), day);
+    if (const std::optional<PatientProfile>& active = ActiveProfileState::instance().active())
+        record.profileId = active->id;
     QByteArray pdf = co_await ReportPdf::build(std::move(record));
     co_return pdf;
 }

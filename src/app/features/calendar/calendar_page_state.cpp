@@ -154,8 +154,8 @@ QVariantList CalendarPageState::filterOptions() const {
     return options;
 }
 
-void CalendarPageState::load() {
-    run(++m_generation, false);
+void CalendarPageState::load(bool refreshSymptoms) {
+    run(++m_generation, refreshSymptoms);
 }
 
 void CalendarPageState::afterChange(bool refreshSymptoms) {

@@ -75,7 +75,8 @@ public:
     const Entries& monthEvents() const { return m_monthEvents; }
     Entries filteredEvents() const { return ofCategory(m_weekEvents, m_filter); }
 
-    Q_INVOKABLE void load();
+    // Both windows; the symptom notes anew with refreshSymptoms.
+    Q_INVOKABLE void load(bool refreshSymptoms = false);
     // The reload button and a saved event: counts a change, then loads.
     Q_INVOKABLE void afterChange(bool refreshSymptoms = false);
     Q_INVOKABLE void nextWeek();

@@ -11,6 +11,8 @@ Popup {
 
     property string title: ""
     property string hint: ""
+    // Marks an option that has no colour of its own.
+    property string glyph: ""
     property var options: []
 
     signal chosen(string value)
@@ -93,16 +95,37 @@ Popup {
                 contentItem: Row {
                     spacing: 12
 
-                    Rectangle {
+                    Item {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 12
-                        height: 12
-                        radius: 6
-                        color: row.modelData.color ?? MTokens.surfaceMuted
+                        width: 20
+                        height: 20
+
+                        Rectangle {
+                            readonly property bool dot: row.modelData.color !== undefined
+
+                            anchors.centerIn: parent
+                            visible: dot || root.glyph === ""
+                            width: 12
+                            height: 12
+                            radius: 6
+                            color: dot ? row.modelData.color : "transparent"
+                            border.width: dot ? 0 : 1
+                            border.color: MTokens.textTertiary
+                        }
+
+                        Text {
+                            anchors.centerIn: parent
+                            visible: row.modelData.color === undefined && root.glyph !== ""
+                            text: root.glyph
+                            textFormat: Text.PlainText
+                            font.family: Glyphs.family
+                            font.pixelSize: 20
+                            color: MTokens.textSecondary
+                        }
                     }
 
                     Text {
-                        width: row.width - 110
+                        width: row.width - 118
                         anchors.verticalCenter: parent.verticalCenter
                         text: row.modelData.label
                         textFormat: Text.PlainText

@@ -35,7 +35,7 @@ Popup {
     focus: true
     padding: 24
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    onOpened: openButton.forceActiveFocus()
+    onOpened: pages.paged ? pages.forceActiveFocus() : openButton.forceActiveFocus()
 
     background: Rectangle {
         radius: 24
@@ -100,80 +100,159 @@ Popup {
             }
 
             // Photos page by page; a PDF's first page; any other file as a tile.
-            SwipeView {
-                id: pages
-
+            Item {
                 width: parent.width
                 height: 320
-                clip: true
                 visible: (root.detail.files ?? []).length > 0
-                interactive: root.detail.preview === "pages"
-                focusPolicy: Qt.StrongFocus
-                Keys.onReturnPressed: root.detail.preview === "pages" ? root.fileChosen(pages.currentIndex) : root.choose("open")
-                Keys.onSpacePressed: root.detail.preview === "pages" ? root.fileChosen(pages.currentIndex) : root.choose("open")
 
-                Repeater {
-                    model: root.detail.preview === "pages" ? root.detail.files : (root.detail.files ?? []).slice(0, 1)
+                SwipeView {
+                    id: pages
 
-                    Rectangle {
-                        id: pageBox
+                    readonly property bool paged: root.detail.preview === "pages"
 
-                        required property var modelData
-                        required property int index
+                    anchors.fill: parent
+                    clip: true
+                    interactive: pages.paged
+                    focusPolicy: Qt.StrongFocus
+                    Keys.onReturnPressed: pages.paged ? root.fileChosen(pages.currentIndex) : root.choose("open")
+                    Keys.onSpacePressed: pages.paged ? root.fileChosen(pages.currentIndex) : root.choose("open")
+                    Keys.onLeftPressed: pages.decrementCurrentIndex()
+                    Keys.onRightPressed: pages.incrementCurrentIndex()
+                    // The files come after the dialog opened: the pages take the keys then.
+                    onPagedChanged: {
+                        if (pages.paged && root.opened)
+                            pages.forceActiveFocus();
+                    }
 
-                        radius: 18
-                        color: MTokens.surfaceMuted
-                        clip: true
+                    Repeater {
+                        model: root.detail.preview === "pages" ? root.detail.files : (root.detail.files ?? []).slice(0, 1)
 
-                        Image {
-                            id: picture
+                        Rectangle {
+                            id: pageBox
 
-                            anchors.fill: parent
-                            anchors.margins: 4
-                            asynchronous: true
-                            visible: status === Image.Ready
-                            source: pageBox.modelData.source
-                            fillMode: Image.PreserveAspectFit
-                            sourceSize.width: 900
-                        }
+                            required property var modelData
+                            required property int index
 
-                        // Nothing while the picture loads, so that no page looks broken before it came.
-                        Column {
-                            anchors.centerIn: parent
-                            visible: picture.status !== Image.Ready && picture.status !== Image.Loading
-                            spacing: 6
+                            radius: 18
+                            color: MTokens.surfaceMuted
+                            clip: true
 
-                            Text {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                text: pageBox.modelData.isImage ? Glyphs.circleAlert : Glyphs.fileText
-                                textFormat: Text.PlainText
-                                font.family: Glyphs.family
-                                font.pixelSize: 36
-                                color: pageBox.modelData.isImage ? MTokens.textTertiary : root.detail.color
+                            Image {
+                                id: picture
+
+                                anchors.fill: parent
+                                anchors.margins: 4
+                                asynchronous: true
+                                visible: status === Image.Ready
+                                source: pageBox.modelData.source
+                                fillMode: Image.PreserveAspectFit
+                                sourceSize.width: 900
                             }
 
-                            Text {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                visible: !pageBox.modelData.isImage
-                                text: L10n.t.ddsDocumentPdf
-                                textFormat: Text.PlainText
-                                font: MText.adjust(MText.body, 15, 700)
-                                color: MTokens.textPrimary
+                            // A file that is not a photo shows its tile until its first page
+                            // is drawn; a photo shows nothing while it loads, so that no page
+                            // looks broken before it came.
+                            Rectangle {
+                                anchors.fill: parent
+                                visible: !pageBox.modelData.isImage && picture.status !== Image.Ready
+                                radius: 18
+                                gradient: Gradient {
+                                    orientation: Gradient.Horizontal
+                                    GradientStop {
+                                        position: 0
+                                        color: MTokens.at(root.detail.color ?? MTokens.accent, 0.16)
+                                    }
+                                    GradientStop {
+                                        position: 1
+                                        color: MTokens.at(root.detail.color ?? MTokens.accent, 0.05)
+                                    }
+                                }
+                                border.width: 0.8
+                                border.color: MTokens.at(root.detail.color ?? MTokens.accent, 0.25)
                             }
 
-                            Text {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                visible: !pageBox.modelData.isImage
-                                text: (root.detail.firstSize ? root.detail.firstSize + " · " : "") + L10n.t.ddsSeDeschideInAplicatiaDe
-                                textFormat: Text.PlainText
-                                font: MText.adjust(MText.small, 12.5, 400)
-                                color: MTokens.textSecondary
+                            Column {
+                                anchors.centerIn: parent
+                                visible: picture.status !== Image.Ready && (!pageBox.modelData.isImage || picture.status !== Image.Loading)
+                                spacing: 6
+
+                                Text {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: pageBox.modelData.isImage ? Glyphs.circleAlert : Glyphs.fileText
+                                    textFormat: Text.PlainText
+                                    font.family: Glyphs.family
+                                    font.pixelSize: 36
+                                    color: pageBox.modelData.isImage ? MTokens.textTertiary : root.detail.color
+                                }
+
+                                Text {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    visible: !pageBox.modelData.isImage
+                                    text: L10n.t.ddsDocumentPdf
+                                    textFormat: Text.PlainText
+                                    font: MText.adjust(MText.body, 15, 700)
+                                    color: MTokens.textPrimary
+                                }
+
+                                Text {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    visible: !pageBox.modelData.isImage
+                                    text: (root.detail.firstSize ? root.detail.firstSize + " · " : "") + L10n.t.ddsSeDeschideInAplicatiaDe
+                                    textFormat: Text.PlainText
+                                    font: MText.adjust(MText.small, 12.5, 400)
+                                    color: MTokens.textSecondary
+                                }
+                            }
+
+                            TapHandler {
+                                onTapped: root.detail.preview === "pages" ? root.fileChosen(pageBox.index) : root.choose("open")
                             }
                         }
+                    }
+                }
 
-                        TapHandler {
-                            onTapped: root.detail.preview === "pages" ? root.fileChosen(pageBox.index) : root.choose("open")
-                        }
+                GlyphButton {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: pages.paged && pages.currentIndex > 0
+                    glyph: Glyphs.chevronLeft
+                    // The pager keeps the keys: its arrows page as these do.
+                    focusPolicy: Qt.NoFocus
+                    tip: L10n.t.tlPrevious
+                    onClicked: pages.decrementCurrentIndex()
+                }
+
+                GlyphButton {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: pages.paged && pages.currentIndex < pages.count - 1
+                    glyph: Glyphs.chevronRight
+                    focusPolicy: Qt.NoFocus
+                    tip: L10n.t.tlNext
+                    onClicked: pages.incrementCurrentIndex()
+                }
+
+                Rectangle {
+                    objectName: "pageCounter"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 10
+                    visible: pages.paged
+                    width: counter.implicitWidth + 16
+                    height: 24
+                    radius: 12
+                    color: MTokens.at(KitPalette.shadow, 0.55)
+
+                    Text {
+                        id: counter
+
+                        anchors.centerIn: parent
+                        text: (pages.currentIndex + 1) + " / " + pages.count
+                        textFormat: Text.PlainText
+                        font: MText.adjust(MText.small, 12, 600)
+                        color: KitPalette.onBrand
                     }
                 }
             }
@@ -183,40 +262,67 @@ Popup {
                 spacing: 8
 
                 Repeater {
-                    model: [root.detail.kindLabel, root.detail.date, root.detail.filesText].filter(text => !!text)
+                    model: [
+                        {
+                            glyph: root.kindGlyph,
+                            text: root.detail.kindLabel,
+                            tint: root.detail.color ?? MTokens.textSecondary
+                        },
+                        {
+                            glyph: Glyphs.calendar,
+                            text: root.detail.date,
+                            tint: MTokens.textSecondary
+                        },
+                        {
+                            glyph: Glyphs.paperclip,
+                            text: root.detail.filesText,
+                            tint: MTokens.textSecondary
+                        }
+                    ].filter(fact => !!fact.text)
 
                     Rectangle {
                         id: pill
 
-                        required property string modelData
+                        required property var modelData
 
-                        width: pillText.implicitWidth + 20
+                        width: pillRow.implicitWidth + 20
                         height: 28
                         radius: 14
-                        color: MTokens.surfaceMuted
+                        color: MTokens.at(pill.modelData.tint, 0.12)
 
-                        Text {
-                            id: pillText
+                        Row {
+                            id: pillRow
 
                             anchors.centerIn: parent
-                            text: pill.modelData
-                            textFormat: Text.PlainText
-                            font: MText.adjust(MText.small, 12.5, 600)
-                            color: MTokens.textSecondary
+                            spacing: 5
+
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: pill.modelData.glyph
+                                textFormat: Text.PlainText
+                                font.family: Glyphs.family
+                                font.pixelSize: 15
+                                color: pill.modelData.tint
+                            }
+
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: pill.modelData.text
+                                textFormat: Text.PlainText
+                                font: MText.adjust(MText.small, 12.5, 600)
+                                color: pill.modelData.tint
+                            }
                         }
                     }
                 }
             }
 
-            Text {
+            AiDocumentCard {
                 width: parent.width
-                visible: (root.detail.issuer ?? "") !== "" || (root.detail.summary ?? "") !== ""
-                text: [L10n.t.ddsCititCuAi.toUpperCase(), root.detail.issuer ?? "", root.detail.summary ?? ""].filter(text => text !== "").join("\n")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                lineHeight: 1.45
-                font: MText.adjust(MText.body, 14, 400)
-                color: MTokens.textPrimary
+                visible: issuer !== "" || summary !== ""
+                issuer: root.detail.issuer ?? ""
+                summary: root.detail.summary ?? ""
+                tint: root.detail.color ?? MTokens.accent
             }
 
             Text {

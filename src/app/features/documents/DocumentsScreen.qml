@@ -19,6 +19,11 @@ Item {
     // Untyped, so that the lab report reads its fields.
     readonly property var openDocument: documents.detail
     readonly property var kindGlyphs: [Glyphs.flask, Glyphs.pill, Glyphs.mail, Glyphs.heart, Glyphs.fileText]
+    readonly property var filterGlyphs: ({
+            condition: Glyphs.folder,
+            region: Glyphs.user,
+            period: Glyphs.calendar
+        })
 
     function openPicker(filter: string): void {
         const titles = {
@@ -35,8 +40,14 @@ Item {
             filter: filter,
             title: titles[filter],
             hint: hints[filter],
+            glyph: root.filterGlyphs[filter],
             options: documents.pickerOptions(filter)
         });
+    }
+
+    function showDocumentScanSheet(): void {
+        if (documents.busyText === "")
+            scanSheet.open({});
     }
 
     Component.onCompleted: documents.load()
@@ -66,7 +77,7 @@ Item {
 
         parentItem: root
         popup: DocumentAddMenu {
-            onGallery: documents.addFromGallery()
+            onGallery: root.showDocumentScanSheet()
             onFile: documents.addFromFile()
         }
     }
@@ -152,10 +163,16 @@ Item {
 
         parentItem: root
         popup: ScanReviewPage {
-            onDone: saved => {
-                if (saved)
-                    documents.load();
-            }
+            onDone: saved => documents.reviewed(saved)
+        }
+    }
+
+    OnDemandPopup {
+        id: scanSheet
+
+        parentItem: root
+        popup: DocumentScanSheet {
+            onDone: pages => documents.addScanned(pages)
         }
     }
 
@@ -194,7 +211,7 @@ Item {
                         variant: KitButtonVariant.Secondary
                         icon: Glyphs.camera
                         label: L10n.t.dsDinPoze
-                        onClicked: documents.addFromGallery()
+                        onClicked: root.showDocumentScanSheet()
                     }
 
                     KitButton {
@@ -213,20 +230,15 @@ Item {
                     Repeater {
                         model: documents.pills
 
-                        ChoicePill {
-                            id: pill
-
+                        DocFilterPill {
                             required property var modelData
-                            readonly property bool active: modelData.value !== undefined
 
-                            glyph: modelData.filter === "condition" ? Glyphs.folder : modelData.filter === "region" ? Glyphs.user : Glyphs.calendar
-                            text: (active ? modelData.value : modelData.label) + (active ? "  ×" : "  ▾")
-                            selected: active
-                            fill: modelData.color ?? MTokens.accent
-                            Accessible.description: active ? L10n.t.dfClearAll : ""
-                            Keys.onDeletePressed: documents.clearFilter(modelData.filter)
-                            Keys.onBackPressed: documents.clearFilter(modelData.filter)
-                            onClicked: active ? documents.clearFilter(modelData.filter) : root.openPicker(modelData.filter)
+                            glyph: root.filterGlyphs[modelData.filter]
+                            label: modelData.label
+                            value: modelData.value ?? ""
+                            fill: modelData.color ?? "transparent"
+                            onTapped: root.openPicker(modelData.filter)
+                            onCleared: documents.clearFilter(modelData.filter)
                         }
                     }
                 }

@@ -35,16 +35,13 @@ QVariantList documentFormKinds() {
     return kinds;
 }
 
-QVariantMap documentFormFor(const AddSource& source, const std::vector<qint64>& conditionIds) {
-    QVariantList ids;
-    for (qint64 id : conditionIds)
-        ids.append(id);
+QVariantMap documentFormFor(const AddSource& source) {
     return {{QStringLiteral("heading"), source.heading},
             {QStringLiteral("title"), source.title},
             {QStringLiteral("kind"), int(source.guessedKind())},
             {QStringLiteral("date"), QString()},
             {QStringLiteral("note"), QString()},
-            {QStringLiteral("conditionIds"), ids}};
+            {QStringLiteral("conditionIds"), QVariantList()}};
 }
 
 std::optional<DocumentFormResult> documentFormOf(const QString& title, int kind,
@@ -78,14 +75,6 @@ DocumentAddFlow::DocumentAddFlow(Services services, Notify onBusy, Notify onMess
     , m_onBusy(std::move(onBusy))
     , m_onMessage(std::move(onMessage))
     , m_eventId(eventId) {}
-
-AddSource DocumentAddFlow::fromGallery(QList<PickedPayload> photos) {
-    const auto t = T();
-    AddSource source;
-    source.heading = photos.size() == 1 ? t->dsPozaAleasa() : t->plPhotosChosen(int(photos.size()));
-    source.pages.assign(photos.begin(), photos.end());
-    return source;
-}
 
 AddSource DocumentAddFlow::fromFile(PickedPayload file) {
     AddSource source;

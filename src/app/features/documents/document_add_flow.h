@@ -45,8 +45,8 @@ struct AddSource {
 // The form's kinds, {kind, label, color} each, in their order.
 QVariantList documentFormKinds();
 // What the form opens with for a new document: the source's heading, title
-// and guessed kind, no date or note, and the given conditions.
-QVariantMap documentFormFor(const AddSource& source, const std::vector<qint64>& conditionIds = {});
+// and guessed kind; no date, note or condition.
+QVariantMap documentFormFor(const AddSource& source);
 // The form's values as saved ("yyyy-MM-dd" date, trimmed texts); none for
 // a blank title.
 std::optional<DocumentFormResult> documentFormOf(const QString& title, int kind,
@@ -65,7 +65,6 @@ public:
     DocumentAddFlow(Services services, Notify onBusy, Notify onMessage,
                     std::optional<qint64> eventId = std::nullopt);
 
-    static AddSource fromGallery(QList<PickedPayload> photos);
     static AddSource fromFile(PickedPayload file);
     static AddSource fromScan(QList<PickedPayload> pages, QDate today);
 

@@ -1,8 +1,10 @@
 #include "features/documents/documents_screen_state.h"
 
 #include "ai/services/ai_scan_api.h"
+#include "core/clock.h"
 #include "core/network/http_failure.h"
 #include "core/url_launcher.h"
+#include "features/documents/document_scan_sheet_state.h"
 #include "features/medical_history/history_snapshot.h"
 #include "integrations/media_picker.h"
 #include "l10n/t.h"
@@ -46,7 +48,6 @@ DocumentsScreenState::Services DocumentsScreenState::server() {
             AiScanApi::scan,
             {},
             DocumentAddFlow::server(),
-            MediaPicker::pickImagesFromGallery,
             []() -> QCoro::Task<std::optional<PickedPayload>> {
                 PickOutcome outcome = co_await MediaPicker::pickDocument();
                 if (PickedPayload* file = std::get_if<PickedPayload>(&outcome))
@@ -455,24 +456,25 @@ QCoro::Task<void> DocumentsScreenState::runReadAi(MedicalDocumentEntry entry) {
         Q_EMIT reviewRequested(QVariant::fromValue(*extraction));
 }
 
-void DocumentsScreenState::addFromGallery() {
-    if (m_busy.isEmpty())
-        pickPhotos();
+void DocumentsScreenState::reviewed(bool saved) {
+    if (!saved)
+        return;
+    snack(T()->dsCeACititAiUl());
+    load();
+}
+
+void DocumentsScreenState::addScanned(DocumentScanSheetState* sheet) {
+    if (!sheet || sheet->count() == 0 || !m_busy.isEmpty())
+        return;
+    m_adding =
+        DocumentAddFlow::fromScan(sheet->pages(), Clock::instance().now().toLocalTime().date());
+    m_editing.reset();
+    Q_EMIT formRequested(documentFormFor(*m_adding));
 }
 
 void DocumentsScreenState::addFromFile() {
     if (m_busy.isEmpty())
         pickFile();
-}
-
-QCoro::Task<void> DocumentsScreenState::pickPhotos() {
-    QPointer<DocumentsScreenState> self(this);
-    QList<PickedPayload> photos = co_await m_services.pickPhotos();
-    if (!self || photos.isEmpty())
-        co_return;
-    m_adding = DocumentAddFlow::fromGallery(std::move(photos));
-    m_editing.reset();
-    Q_EMIT formRequested(documentFormFor(*m_adding));
 }
 
 QCoro::Task<void> DocumentsScreenState::pickFile() {

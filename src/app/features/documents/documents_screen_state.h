@@ -27,6 +27,8 @@
 
 namespace zivazivu {
 
+class DocumentScanSheetState;
+
 class DocumentsScreenState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -61,7 +63,6 @@ public:
         std::function<QCoro::Task<ScanExtraction>(std::vector<qint64>, std::optional<qint64>)> scan;
         DocFilesResolver::Fetch media;
         DocumentAddFlow::Services add;
-        std::function<QCoro::Task<QList<PickedPayload>>()> pickPhotos;
         std::function<QCoro::Task<std::optional<PickedPayload>>()> pickFile;
     };
 
@@ -109,8 +110,11 @@ public:
     Q_INVOKABLE void confirmDelete();
     // Opens the default handler of one file of the open document.
     Q_INVOKABLE void openFileAt(int index);
+    // The review page closed; saved, what it read is in the history.
+    Q_INVOKABLE void reviewed(bool saved);
 
-    Q_INVOKABLE void addFromGallery();
+    // The scan sheet's pages, in its order: one PDF, once the form is done.
+    Q_INVOKABLE void addScanned(zivazivu::DocumentScanSheetState* sheet);
     Q_INVOKABLE void addFromFile();
     // False, with the message shown, for a blank title: the form stays.
     Q_INVOKABLE bool submitForm(const QString& title, int kind, const QString& date,
@@ -147,7 +151,6 @@ private:
     QCoro::Task<void> runAdd(AddSource source, DocumentFormResult form);
     QCoro::Task<void> runReadAi(MedicalDocumentEntry entry);
     QCoro::Task<void> runOpen(MedicalDocumentEntry entry);
-    QCoro::Task<void> pickPhotos();
     QCoro::Task<void> pickFile();
     void record(Change change);
     void apply(const Change& change);

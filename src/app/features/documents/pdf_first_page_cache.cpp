@@ -194,10 +194,12 @@ QCoro::Task<std::optional<QByteArray>> fetchPdf(QUrl url) {
         co_return std::nullopt;
     static QNetworkAccessManager network;
     QNetworkRequest request(url);
-    request.setTransferTimeout(
-        int(std::chrono::milliseconds(PdfFirstPageCache::kDownloadLimit).count()));
     std::unique_ptr<QNetworkReply, LaterDelete> reply(network.get(request));
     QNetworkReply* pending = reply.get();
+    // The limit is on the whole download: a server that trickles bytes never
+    // lets a transfer time-out fire, and would hold the slot for ever.
+    const std::unique_ptr<ScheduledCall> limit = Clock::instance().callAfter(
+        PdfFirstPageCache::kDownloadLimit, [pending] { pending->abort(); });
     QObject::connect(pending, &QNetworkReply::downloadProgress, pending,
                      [pending](qint64 received, qint64) {
                          if (received > PdfFirstPageCache::kMaxPdfBytes)

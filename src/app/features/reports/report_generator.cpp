@@ -157,7 +157,7 @@ void writeMedications(SectionOut& out, const std::vector<MedicationEntry>& medic
         QString line = u"- "_s + medication.name;
         if (medication.doseValue)
             line += u" "_s + dose;
-        if (medication.frequency)
+        if (!frequency.isEmpty())
             line += kDot + frequency;
         line += active ? u" (activ)"_s : u" (încheiat)"_s;
         out.lines.append(line);

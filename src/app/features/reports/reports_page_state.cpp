@@ -62,6 +62,15 @@ QVariantList colorsOf(const std::vector<qint64>& argb) {
     return colours;
 }
 
+// The stored reports of the active person; the primary person, or nobody,
+// also sees those kept without a person.
+QCoro::Task<std::vector<ReportRecord>> historyOfActive() {
+    const std::optional<PatientProfile>& active = ActiveProfileState::instance().active();
+    const bool withoutProfile = !active || active->isPrimary;
+    const std::optional<qint64> id = active ? std::optional<qint64>(active->id) : std::nullopt;
+    co_return co_await ReportsLocalStore::listFor(withoutProfile, id);
+}
+
 } // namespace
 
 ReportsPageState::ReportsPageState(QObject* parent)
@@ -312,9 +321,12 @@ QCoro::Task<void> ReportsPageState::generateNow() {
         co_await ReportsLocalStore::add(record);
         if (!*alive)
             co_return;
-        co_await loadHistory();
+        // Read here rather than by loadHistory, which keeps a failure to itself.
+        std::vector<ReportRecord> history = co_await historyOfActive();
         if (!*alive)
             co_return;
+        m_history = std::move(history);
+        Q_EMIT changed();
         made = std::move(record);
     } catch (const std::exception& error) {
         qWarning("report generation failed: %s", error.what());
@@ -349,12 +361,9 @@ QCoro::Task<void> ReportsPageState::download(ReportRecord record, ReportFormat f
 
 QCoro::Task<void> ReportsPageState::loadHistory() {
     const std::shared_ptr<bool> alive = m_alive;
-    const std::optional<PatientProfile>& active = ActiveProfileState::instance().active();
-    const bool withoutProfile = !active || active->isPrimary;
-    const std::optional<qint64> id = active ? std::optional<qint64>(active->id) : std::nullopt;
     std::vector<ReportRecord> records;
     try {
-        records = co_await ReportsLocalStore::listFor(withoutProfile, id);
+        records = co_await historyOfActive();
     } catch (const std::exception& error) {
         qWarning("the report history cannot be read: %s", error.what());
     }

@@ -41,6 +41,7 @@ Item {
     HealthScreenScaffold {
         anchors.fill: parent
         title: L10n.t.imSigSleep
+        kind: SectionKind.Sleep
         addable: true
         addLabel: L10n.t.hdAddSleep
         refreshable: true
