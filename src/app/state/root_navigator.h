@@ -1,5 +1,7 @@
 // The root navigator's route changes, asked for by the entry screens and the
 // session guard; the application root carries them out on its page stack.
+// A session the servers refused (SessionRefusal) is signed out from here,
+// and the session guard then returns the user to the login route.
 #pragma once
 
 #include <QObject>
@@ -32,7 +34,7 @@ Q_SIGNALS:
     void pushRequested(const QString& route);
 
 private:
-    RootNavigator() = default;
+    RootNavigator();
 };
 
 } // namespace zivazivu
