@@ -184,6 +184,13 @@ Item {
         function onPushRequested(route: string) {
             root.open(route, "push");
         }
+
+        function onPopRequested() {
+            if (navigator.depth > 1)
+                navigator.pop();
+            else
+                root.open("/home", "reset");
+        }
     }
 
     FileDialogHost {}

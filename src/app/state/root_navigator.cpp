@@ -29,6 +29,10 @@ void RootNavigator::push(const QString& route) {
     Q_EMIT pushRequested(route);
 }
 
+void RootNavigator::pop() {
+    Q_EMIT popRequested();
+}
+
 RootNavigator* RootNavigator::create(QQmlEngine*, QJSEngine*) {
     QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
     return &instance();

@@ -27,11 +27,14 @@ public:
     // `route` is pushed and every route below it removed.
     Q_INVOKABLE void resetTo(const QString& route);
     Q_INVOKABLE void push(const QString& route);
+    // Back to the route below the top one ("/home" when there is none).
+    Q_INVOKABLE void pop();
 
 Q_SIGNALS:
     void replaceRequested(const QString& route);
     void resetRequested(const QString& route);
     void pushRequested(const QString& route);
+    void popRequested();
 
 private:
     RootNavigator();

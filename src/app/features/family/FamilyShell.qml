@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zivazivu.Features.Calendar
 import Zivazivu.Features.Conditions
@@ -5,6 +7,7 @@ import Zivazivu.Features.Family
 import Zivazivu.Features.Pregnancy
 import Zivazivu.Features.Shell
 import Zivazivu.Features.Wellbeing
+import Zivazivu.Mobile
 import Zivazivu.State
 
 // The shell once a person was chosen, with what its pages ask for: the
@@ -38,7 +41,10 @@ Item {
 
         active: false
         onLoaded: lookSheet.show()
-        sourceComponent: ProfilePhotoSheet {}
+        sourceComponent: ProfilePhotoSheet {
+            // The profile page of this shell, not a second shell.
+            onProfileRequested: shell.DesktopNavigation.navigateToRoute("/profile")
+        }
 
         function show(): void {
             const sheet = lookSheet.item as ProfilePhotoSheet;

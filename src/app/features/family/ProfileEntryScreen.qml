@@ -81,7 +81,7 @@ Rectangle {
 
                     anchors.fill: parent
                     Accessible.name: L10n.t.commonBack
-                    onClicked: RootNavigator.resetTo("/home")
+                    onClicked: RootNavigator.pop()
                 }
 
                 FocusRing {

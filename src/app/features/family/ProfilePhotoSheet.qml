@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zivazivu.Features.Family
-import Zivazivu.State
 import Zivazivu.Theme
 import Zivazivu.Widgets
 import Zivazivu.L10n
@@ -15,6 +14,9 @@ Popup {
     id: root
 
     property int personId: 0
+
+    // "Open the profile": the shell that shows the sheet goes to its page.
+    signal profileRequested
 
     modal: true
     focus: true
@@ -206,7 +208,7 @@ Popup {
                 text: L10n.t.fpOpenProfile
                 onClicked: {
                     root.close();
-                    RootNavigator.push("/profile");
+                    root.profileRequested();
                 }
             }
 
