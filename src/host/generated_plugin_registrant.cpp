@@ -1,6 +1,6 @@
 #include "generated_plugin_registrant.h"
 
-#include "core/location_permission.h"
+#include "core/desktop_location_permission.h"
 #include "core/plugin_registry.h"
 #include "core/preferences_store.h"
 #include "core/reduce_motion.h"
@@ -18,7 +18,7 @@ struct Plugin {
 
 constexpr std::array kPlugins{
     Plugin{SecureStore::kLayerName, &KeychainSecureStore::registerWith},
-    Plugin{LocationPermission::kLayerName, &SettingsLocationPermission::registerWith},
+    Plugin{LocationPermission::kLayerName, &DesktopLocationPermission::registerWith},
     Plugin{PreferencesStore::kLayerName, &SettingsPreferencesStore::registerWith},
     Plugin{ReduceMotion::kLayerName, &SettingsReduceMotion::registerWith},
 };

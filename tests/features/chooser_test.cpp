@@ -1,6 +1,7 @@
 #include "features/family/add_profile_sheet_state.h"
 #include "features/family/profile_entry_screen_state.h"
 
+#include "l10n/t.h"
 #include "support/memory_preferences_store.h"
 #include "support/scripted_people.h"
 #include "support/sync_wait.h"
@@ -75,6 +76,25 @@ TEST_F(ChooserTest, AnEmptyAccountOffersOnlyAPlainContinue) {
     EXPECT_EQ(chooser.count(), 0);
     chooser.continueWith(-1);
     EXPECT_FALSE(state.chosen());
+}
+
+// Outside the gate the selected person of the account's own is shared by
+// code; a person linked in from another account is not the account's to share.
+TEST_F(ChooserTest, OffersTheSelectedOwnPersonsCodeOutsideTheGate) {
+    PatientProfile linked = person(3);
+    linked.access = QStringLiteral("linked");
+    loadWith({person(1, true), person(2), linked});
+    chooser.setSelectedIndex(1);
+    EXPECT_EQ(chooser.sharePersonId(), 2);
+    EXPECT_EQ(chooser.shareLabel(), T()->fshTitle(QStringLiteral("Person 2")));
+    chooser.setSelectedIndex(2);
+    EXPECT_EQ(chooser.sharePersonId(), 0);
+    EXPECT_EQ(chooser.shareLabel(), QString());
+    chooser.setSelectedIndex(0);
+    EXPECT_EQ(chooser.sharePersonId(), 1);
+    chooser.setProperty("gate", true);
+    EXPECT_EQ(chooser.sharePersonId(), 0);
+    EXPECT_EQ(chooser.shareLabel(), QString());
 }
 
 TEST(AddProfileSheet, OpensThePickerTwoYearsBackAndNeedsEveryField) {

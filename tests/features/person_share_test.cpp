@@ -3,6 +3,7 @@
 #include "features/family/shared_person_notice.h"
 
 #include "l10n/current_locale_guard.h"
+#include "l10n/t.h"
 
 #include "state/active_profile_state.h"
 #include "state/root_navigator.h"
@@ -174,6 +175,48 @@ TEST_F(PersonShareTest, OverlappingColourSavesLeaveTheLastChoice) {
     sheet.setColor(QStringLiteral("teal"));
     QCoreApplication::processEvents();
     EXPECT_EQ(deployment.server.requests().size(), 2u) << "the stored colour again sends nothing";
+}
+
+// A picked photo is uploaded and becomes the person's photo everywhere; a
+// failed upload says so and leaves the old photo; the account holder's
+// photo is the profile page's.
+TEST_F(PersonShareTest, APickedPhotoBecomesThePersonsPhotoOrSaysWhyNot) {
+    const PickedPayload file{QByteArray("\x89PNG", 4), QStringLiteral("elena.png"),
+                             QStringLiteral("image/png")};
+    int picks = 0;
+    ProfilePhotoSheetState sheet;
+    sheet.setPickPhoto([&]() -> QCoro::Task<std::optional<PickedPayload>> {
+        ++picks;
+        co_return file;
+    });
+    sheet.setPersonId(101);
+    sheet.pickPhoto();
+    EXPECT_EQ(picks, 0) << "the account holder's photo is set on the profile page";
+
+    sheet.setPersonId(102);
+    deployment.server.enqueueReply("POST", "/media/upload", jsonReply(500, "{}"));
+    sheet.pickPhoto();
+    EXPECT_TRUE(sheet.busy());
+    ASSERT_TRUE(waitUntil([&] { return !sheet.busy(); }));
+    EXPECT_EQ(sheet.error(), T()->fpPhotoError());
+    EXPECT_FALSE(state.find(102)->avatarUrl);
+    EXPECT_TRUE(deployment.server.requestsTo("PATCH", "/profiles/102").empty());
+
+    deployment.server.setReply("POST", "/media/upload",
+                               jsonReply(201, R"({"id":9,"url":"https://cdn/9.png",)"
+                                              R"("mime":"image/png","size":4})"));
+    deployment.server.setReply("PATCH", "/profiles/102",
+                               jsonReply(200, R"({"id":102,"display_name":"Ioana Popescu",)"
+                                              R"("avatar_url":"https://cdn/9.png"})"));
+    sheet.pickPhoto();
+    EXPECT_EQ(sheet.error(), QString());
+    ASSERT_TRUE(waitUntil([&] { return !sheet.busy(); }));
+    EXPECT_EQ(sheet.error(), QString());
+    EXPECT_EQ(deployment.server.requestsTo("PATCH", "/profiles/102").at(0).body,
+              R"({"avatar_media_id":9})");
+    EXPECT_EQ(state.find(102)->avatarUrl, "https://cdn/9.png");
+    EXPECT_EQ(sheet.avatarUrl(), "https://cdn/9.png");
+    EXPECT_EQ(picks, 2);
 }
 
 class PhotoSheetAge : public zivazivu::testing::CurrentLocaleTest {};

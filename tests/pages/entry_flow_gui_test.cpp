@@ -2,8 +2,12 @@
 // through e-mail sign-in and onboarding to the family gate, against the
 // fake servers.
 #include "app_main.h"
+#include "core/auth/firebase_auth_service.h"
 #include "core/method_channel.h"
+#include "core/network/session_refusal.h"
+#include "l10n/t.h"
 #include "state/active_profile_state.h"
+#include "state/app_notice.h"
 #include "state/locale_provider.h"
 
 #include "state/failing_preferences_store.h"
@@ -15,6 +19,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -437,6 +442,29 @@ TEST(EntryFlow, StopsSharingAPersonFromTheKeyboardAlone) {
         [&] { return findItem(window.contentItem(), "share-stop-confirm") == nullptr; }, 5000))
         << "the sheet closes once the server let go";
     EXPECT_EQ(deployment.server.requestsTo("DELETE", "/profiles/102/link").size(), 1u);
+}
+
+// A session restored at start that the servers later refuse ends on the
+// login page with the session-expired notice, as a signed-in one does.
+TEST(EntryFlow, ARefusedRestoredSessionEndsOnTheLoginPageWithTheNotice) {
+    FakeDeployment deployment;
+    answerSignIn(deployment);
+    deployment.server.setReply(
+        "POST", "/securetoken.googleapis.com/v1/token",
+        jsonReply(200, R"({"id_token":")" +
+                           FakeDeployment::idToken("u1", "demo@zivazivu.test").toStdString() +
+                           R"(","refresh_token":"r2","expires_in":"3600","user_id":"u1"})"));
+    deployment.restoreSession("u1", "demo@zivazivu.test");
+    QSignalSpy notices(&AppNotice::instance(), &AppNotice::shown);
+    AppWindow app;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(waitForItem(app.window, "location")) << "the restored user's onboarding";
+
+    SessionRefusal::instance().report();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notices.isEmpty(); }, 5000));
+    EXPECT_EQ(notices.last().at(0).toString(), T()->agSesiuneaAExpiratTeRugam());
+    EXPECT_TRUE(waitForItem(app.window, "loginPage"));
+    EXPECT_FALSE(FirebaseAuthService::instance().currentUid());
 }
 
 TEST(EntryFlow, AFailedStartShowsItsReasonInsteadOfAnEmptyWindow) {

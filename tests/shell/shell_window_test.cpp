@@ -537,21 +537,30 @@ TEST_F(ShellWindow, TheSidebarKeepsTheSelectedEntryInViewAndShowsThatItScrolls) 
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
-TEST_F(ShellWindow, ThePersonMenusLookButtonOpensTheLookSheetAndEscapeClosesTheMenu) {
+// The look and the share code of a person are asked for from the menu,
+// without switching to that person.
+TEST_F(ShellWindow, ThePersonMenusLookAndShareButtonsAskForTheSheetsAndEscapeClosesTheMenu) {
     ASSERT_EQ(view.status(), QQuickView::Ready);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     const auto look = [&] { return find(QStringLiteral("personLook:102")); };
     const auto menuShown = [&] { return look() && look()->isVisible(); };
-    click(find(QStringLiteral("personSwitcher")));
-    ASSERT_TRUE(QTest::qWaitFor(menuShown, 2000));
-    shoot("shell_person_menu");
-    QSignalSpy asked(&PersonSheetRequests::instance(), &PersonSheetRequests::lookRequested);
-    click(look());
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked.first().first().toInt(), 102);
-    EXPECT_EQ(ActiveProfileState::instance().active()->id, 101);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !menuShown(); }, 2000));
+    const struct {
+        const char* button;
+        void (PersonSheetRequests::*request)(int);
+    } cases[] = {{"personLook:102", &PersonSheetRequests::lookRequested},
+                 {"personShare:102", &PersonSheetRequests::shareRequested}};
+    for (const auto& c : cases) {
+        click(find(QStringLiteral("personSwitcher")));
+        ASSERT_TRUE(QTest::qWaitFor(menuShown, 2000));
+        shoot("shell_person_menu");
+        QSignalSpy asked(&PersonSheetRequests::instance(), c.request);
+        click(find(QString::fromLatin1(c.button)));
+        ASSERT_EQ(asked.size(), 1) << c.button;
+        EXPECT_EQ(asked.first().first().toInt(), 102);
+        EXPECT_EQ(ActiveProfileState::instance().active()->id, 101);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !menuShown(); }, 2000));
+    }
 
     click(find(QStringLiteral("personSwitcher")));
     ASSERT_TRUE(QTest::qWaitFor(menuShown, 2000));

@@ -38,6 +38,25 @@ TEST_F(AccountRoutesTest, KnowsTheCallerFromTheBearerToken) {
     EXPECT_EQ(call(standin.app(), "GET", QStringLiteral("/auth/me")).status, 401);
 }
 
+// A token counts until its "exp", not a second longer.
+TEST_F(AccountRoutesTest, AnExpiredIdentityTokenIsNoCaller) {
+    const auto part = [](const QByteArray& json) {
+        return json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const qint64 exp : {now + 60, now - 1}) {
+        http::Request request;
+        request.headers = {
+            {"Authorization",
+             "Bearer " + part(R"({"alg":"none"})") + '.' +
+                 part(QStringLiteral(R"({"user_id":"u1","email":"demo@zivazivu.test","exp":%1})")
+                          .arg(exp)
+                          .toUtf8()) +
+                 '.'}};
+        EXPECT_EQ(standin::callerOf(request).has_value(), exp > now) << exp - now;
+    }
+}
+
 TEST_F(AccountRoutesTest, ServesTheDemoAccountsOwnData) {
     signInAs("u1", "demo@zivazivu.test");
     const auto me = call(standin.app(), "GET", QStringLiteral("/auth/me")).json();

@@ -1,14 +1,17 @@
 #include "state/active_profile_state.h"
 #include "state/auth_service.h"
 #include "state/mobile_refresh.h"
+#include "state/root_navigator.h"
 
 #include "core/auth/firebase_auth_service.h"
 #include "core/network/active_profile_source.h"
+#include "core/network/dio_client.h"
 #include "support/fake_deployment.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -99,8 +102,33 @@ TEST(AuthService, AForcedSignOutForgetsTheAccountsPeople) {
     EXPECT_FALSE(ActiveProfileSource::current());
 }
 
+// Each screen only shows its failure: the 401s that outlive the refresh, on
+// any client and at once, end the session in one place, once.
+TEST(AuthService, RefusedRequestsOfEveryClientSignOutOnce) {
+    using zivazivu::testing::jsonReply;
+    FakeDeployment deployment;
+    deployment.signInRest("u1", "ana@zivazivu.test");
+    RootNavigator::instance();
+    AuthGuard guard;
+    guard.start();
+    QSignalSpy spy(&guard, &AuthGuard::sessionExpired);
+    deployment.server.setReply("GET", "/profiles/", jsonReply(401, "{}"));
+    deployment.server.setReply("GET", "/chat/sessions", jsonReply(401, "{}"));
+
+    std::vector<QCoro::Task<HttpResponse>> requests;
+    requests.push_back(DioClient::instance().get(QStringLiteral("/profiles/")));
+    requests.push_back(DioClient::instance().get(QStringLiteral("/profiles/")));
+    requests.push_back(DioClient::aiInstance().get(QStringLiteral("/chat/sessions")));
+    for (QCoro::Task<HttpResponse>& request : requests)
+        EXPECT_THROW(syncWait(std::move(request)), HttpFailure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.isEmpty(); }, 5000));
+    EXPECT_FALSE(FirebaseAuthService::instance().currentUid());
+    EXPECT_EQ(spy.size(), 1);
+}
+
 TEST(AuthService, AGuardOffScreenDoesNothing) {
     FakeDeployment deployment;
+    deployment.signInRest("u1", "ana@zivazivu.test");
     AuthGuard guard;
     guard.start();
     guard.setOnScreen(false);

@@ -2,6 +2,8 @@
 
 #include "standin/json_io.h"
 
+#include <QDateTime>
+
 namespace zivazivu::standin {
 
 std::optional<boost::json::object> jwtPayload(QByteArrayView token) {
@@ -26,6 +28,10 @@ std::optional<Caller> callerOf(const http::Request& request) {
     const std::optional<boost::json::object> payload =
         jwtPayload(QByteArrayView(*authorization).sliced(kBearer.size()).trimmed());
     if (!payload)
+        return std::nullopt;
+    // An identity token past its "exp" is refused, as the app server does.
+    if (const boost::json::value* exp = payload->if_contains("exp");
+        exp && exp->is_number() && exp->to_number<double>() <= QDateTime::currentSecsSinceEpoch())
         return std::nullopt;
     const auto text = [&](std::string_view key) {
         const boost::json::value* value = payload->if_contains(key);

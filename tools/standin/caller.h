@@ -20,7 +20,8 @@ struct Caller {
     std::optional<qint64> authTime = std::nullopt;
 };
 
-// The caller, or none when the header is missing or its token unreadable.
+// The caller, or none when the header is missing or its token unreadable
+// or expired.
 std::optional<Caller> callerOf(const http::Request& request);
 // The caller; throws HttpError 401 without one.
 Caller requireCaller(const http::Request& request);

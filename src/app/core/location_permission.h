@@ -1,5 +1,5 @@
-// The operating system's location permission. This machine has no location
-// service: the real layer answers from the host setting "locationPermission"
+// The operating system's location permission. The settings layer answers
+// from the host setting "locationPermission"
 // ("granted", "denied" or "deniedForever"; absent is "denied"), and what a
 // request would let the user answer from "locationRequestAnswer" (absent
 // keeps the current answer).

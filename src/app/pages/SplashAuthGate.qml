@@ -7,6 +7,8 @@ import Zivazivu.Features.Family
 Item {
     id: root
 
+    readonly property bool entered: gate.phase === SplashAuthGateState.Entered
+
     SplashAuthGateState {
         id: gate
     }

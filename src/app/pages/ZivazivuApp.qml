@@ -51,8 +51,15 @@ Item {
         mode: theme.initialized ? theme.mode : ""
     }
 
+    // The entry gate is guarded while it shows a restored user's pages.
     SessionGuard {
-        active: navigator.currentItem !== null && RouteTable.isGuarded(navigator.currentItem.objectName)
+        active: {
+            const page = navigator.currentItem;
+            if (page === null)
+                return false;
+            const gate = page as SplashAuthGate;
+            return gate !== null ? gate.entered : RouteTable.isGuarded(page.objectName);
+        }
     }
 
     // Until the saved theme mode is known no route is built.
@@ -148,7 +155,9 @@ Item {
     // No route is built before the saved theme mode is known.
     function showFirstRoute(): void {
         if (theme.initialized && navigator.depth === 0)
-            navigator.push(splashAuthGate);
+            navigator.push(splashAuthGate, {
+                "objectName": "/splash"
+            });
     }
 
     Component.onCompleted: root.showFirstRoute()
@@ -174,6 +183,13 @@ Item {
 
         function onPushRequested(route: string) {
             root.open(route, "push");
+        }
+
+        function onPopRequested() {
+            if (navigator.depth > 1)
+                navigator.pop();
+            else
+                root.open("/home", "reset");
         }
     }
 

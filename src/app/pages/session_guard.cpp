@@ -11,7 +11,8 @@ SessionGuard::SessionGuard(QObject* parent)
     : QObject(parent) {
     m_guard.setOnScreen(false);
     m_guard.start();
-    connect(&m_guard, &AuthGuard::sessionExpired, this, [] {
+    connect(&m_guard, &AuthGuard::sessionExpired, this, [this] {
+        m_guard.setOnScreen(m_active);
         RootNavigator::instance().resetTo(QStringLiteral("/login"));
         AppNotice::instance().show(T()->agSesiuneaAExpiratTeRugam(), AppNotice::Tone::Warning,
                                    4000);
@@ -19,7 +20,7 @@ SessionGuard::SessionGuard(QObject* parent)
     // The entry gate that follows the provider's state is no longer on the
     // stack once a signed-in route replaced it.
     connect(&FirebaseAuthService::instance(), &FirebaseAuthService::signedOut, this, [this] {
-        if (m_active)
+        if (m_active && !AuthService::instance().handling())
             RootNavigator::instance().resetTo(QStringLiteral("/login"));
     });
 }
@@ -28,7 +29,10 @@ void SessionGuard::setActive(bool active) {
     if (m_active == active)
         return;
     m_active = active;
-    m_guard.setOnScreen(active);
+    // The sign-out of a refused session takes the guarded page away before
+    // the handler runs: the guard stays on screen for it.
+    if (active || !AuthService::instance().handling())
+        m_guard.setOnScreen(active);
     Q_EMIT activeChanged();
 }
 

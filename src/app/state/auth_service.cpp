@@ -1,6 +1,7 @@
 #include "state/auth_service.h"
 
 #include "core/auth/auth_diag.h"
+#include "core/auth/firebase_auth_service.h"
 #include "core/log.h"
 #include "state/sign_out.h"
 
@@ -14,6 +15,10 @@ AuthService& AuthService::instance() {
 }
 
 QCoro::Task<void> AuthService::handleUnauthorized(std::source_location caller) {
+    // Requests refused together, or after the sign-out, end one session once.
+    if (m_handling || !FirebaseAuthService::instance().currentUid())
+        co_return;
+    m_handling = true;
     qCDebug(lcAuth).noquote() << "🚪 AuthService: handling unauthorized — signing out Firebase user";
     AuthDiag::record(
         QStringLiteral("401 de la server < ") +
@@ -25,6 +30,7 @@ QCoro::Task<void> AuthService::handleUnauthorized(std::source_location caller) {
     } catch (const std::exception& error) {
         qCWarning(lcAuth).noquote() << "❌ AuthService: sign-out incomplete:" << error.what();
     }
+    m_handling = false;
     if (m_handler) {
         const Handler handler = m_handler;
         handler();

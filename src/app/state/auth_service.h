@@ -16,6 +16,8 @@ public:
     static AuthService& instance();
 
     // Signs out; the registered handler (if any) then runs, not awaited.
+    // Nothing happens while nobody is signed in or a sign-out of this kind
+    // is under way.
     QCoro::Task<void>
     handleUnauthorized(std::source_location caller = std::source_location::current());
 
@@ -24,10 +26,13 @@ public:
     void setUnauthorizedHandler(const void* owner, Handler handler);
     void clearUnauthorizedHandler(const void* owner);
     bool hasUnauthorizedHandler() const { return static_cast<bool>(m_handler); }
+    // A refused session is being signed out; its handler has not run yet.
+    bool handling() const { return m_handling; }
 
 private:
     const void* m_owner = nullptr;
     Handler m_handler;
+    bool m_handling = false;
 };
 
 // Wraps the signed-in pages: while it is on screen it holds the service's

@@ -18,6 +18,10 @@ void PersonSheetRequests::requestLook(int personId) {
     Q_EMIT lookRequested(personId);
 }
 
+void PersonSheetRequests::requestShare(int personId) {
+    Q_EMIT shareRequested(personId);
+}
+
 } // namespace zivazivu
 
 #include "moc_person_sheet_requests.cpp"

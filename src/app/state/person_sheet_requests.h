@@ -21,9 +21,12 @@ public:
 
     // The look sheet (photo, colour, birth date, sex) of the person.
     Q_INVOKABLE void requestLook(int personId);
+    // The share sheet of the person: its code and QR code, or its sharing.
+    Q_INVOKABLE void requestShare(int personId);
 
 Q_SIGNALS:
     void lookRequested(int personId);
+    void shareRequested(int personId);
 
 private:
     PersonSheetRequests() = default;

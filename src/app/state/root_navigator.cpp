@@ -1,8 +1,16 @@
 #include "state/root_navigator.h"
 
+#include "core/network/session_refusal.h"
+#include "state/auth_service.h"
+
 #include <QJSEngine>
 
 namespace zivazivu {
+
+RootNavigator::RootNavigator() {
+    connect(&SessionRefusal::instance(), &SessionRefusal::refused, this,
+            [] { AuthService::instance().handleUnauthorized(); });
+}
 
 RootNavigator& RootNavigator::instance() {
     static auto* navigator = new RootNavigator();
@@ -19,6 +27,10 @@ void RootNavigator::resetTo(const QString& route) {
 
 void RootNavigator::push(const QString& route) {
     Q_EMIT pushRequested(route);
+}
+
+void RootNavigator::pop() {
+    Q_EMIT popRequested();
 }
 
 RootNavigator* RootNavigator::create(QQmlEngine*, QJSEngine*) {

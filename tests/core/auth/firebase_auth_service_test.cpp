@@ -3,6 +3,8 @@
 #include "core/auth/firebase_auth_service.h"
 #include "core/auth/mac_os_rest_auth.h"
 #include "core/clock.h"
+#include "core/network/dio_client.h"
+#include "core/network/session_refusal.h"
 #include "core/secure_store.h"
 
 #include "support/fake_deployment.h"
@@ -33,16 +35,21 @@ std::string signInAnswer(const QString& idToken, const char* expiresIn = "3600")
 
 class FirebaseAuthServiceTest : public ::testing::Test {
 protected:
+    // The login page's password sign-in, answered with `token`.
+    void signInWithPassword(const QString& token) {
+        deployment.server.setReply("POST", kAccounts + "signInWithPassword",
+                                   jsonReply(200, signInAnswer(token)));
+        syncWait(
+            auth.signInWithPassword(QStringLiteral("ana@zivazivu.test"), QStringLiteral("parola")));
+    }
+
     FakeDeployment deployment;
     FirebaseAuthService& auth = FirebaseAuthService::instance();
 };
 
 TEST_F(FirebaseAuthServiceTest, APasswordSignInKeepsItsTokenInMemoryOnly) {
     const QString token = FakeDeployment::idToken("u1", "ana@zivazivu.test");
-    deployment.server.setReply("POST", kAccounts + "signInWithPassword",
-                               jsonReply(200, signInAnswer(token)));
-    syncWait(
-        auth.signInWithPassword(QStringLiteral("ana@zivazivu.test"), QStringLiteral("parola")));
+    signInWithPassword(token);
     EXPECT_EQ(syncWait(auth.getAccessToken()), token);
     EXPECT_EQ(auth.currentUid(), "u1");
     EXPECT_FALSE(auth.getCurrentUser());
@@ -51,6 +58,49 @@ TEST_F(FirebaseAuthServiceTest, APasswordSignInKeepsItsTokenInMemoryOnly) {
     EXPECT_EQ(sent.rawQuery, "key=standin-web-api-key");
     EXPECT_EQ(sent.body,
               R"({"email":"ana@zivazivu.test","password":"parola","returnSecureToken":true})");
+}
+
+// The REST session keeps its refresh token: a 401 renews the identity token
+// once and the request goes again with it.
+TEST_F(FirebaseAuthServiceTest, ARestSessionIsRenewedOnceOnA401) {
+    const QString fresh = FakeDeployment::idToken("u1", "ana@zivazivu.test", "Ana");
+    deployment.server.setReply(
+        "POST", kToken,
+        jsonReply(200, R"({"id_token":")" + fresh.toStdString() +
+                           R"(","refresh_token":"r2","expires_in":"3600","user_id":"u1"})"));
+    deployment.server.enqueueReply("GET", "/auth/me", jsonReply(401, "{}"));
+    deployment.server.setReply("GET", "/auth/me", jsonReply(200, R"({"name":"Ana"})"));
+    signInWithPassword(FakeDeployment::idToken("u1", "ana@zivazivu.test"));
+
+    syncWait(DioClient::instance().get(QStringLiteral("/auth/me")));
+    const auto renewals = deployment.server.requestsTo("POST", kToken);
+    ASSERT_EQ(renewals.size(), 1u);
+    EXPECT_EQ(renewals.at(0).body, "grant_type=refresh_token&refresh_token=r1");
+    const auto sent = deployment.server.requestsTo("GET", "/auth/me");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent.at(1).header("Authorization"), "Bearer " + fresh.toLatin1());
+    EXPECT_EQ(MacOsRestAuth::refreshToken(), "r2");
+    EXPECT_EQ(auth.currentUid(), "u1");
+    EXPECT_TRUE(deployment.secureStore.entries().isEmpty());
+}
+
+// A renewal the provider refuses ends the session; one that fails on the
+// way keeps the token that has not ended yet.
+TEST_F(FirebaseAuthServiceTest, OnlyARenewalTheProviderRefusesEndsTheSession) {
+    const QString token = FakeDeployment::idToken("u1", "ana@zivazivu.test");
+    signInWithPassword(token);
+    QSignalSpy refusals(&SessionRefusal::instance(), &SessionRefusal::refused);
+
+    deployment.server.setReply("POST", kToken, {200, {}, "not json"});
+    EXPECT_EQ(syncWait(auth.getAccessToken(true)), token);
+    deployment.server.setReply("POST", kToken, jsonReply(503, "{}"));
+    EXPECT_EQ(syncWait(auth.getAccessToken(true)), token);
+    EXPECT_EQ(refusals.size(), 0);
+
+    deployment.server.setReply("POST", kToken,
+                               jsonReply(400, R"({"error":{"message":"USER_DISABLED"}})"));
+    EXPECT_FALSE(syncWait(auth.getAccessToken(true)));
+    EXPECT_EQ(refusals.size(), 1);
 }
 
 TEST_F(FirebaseAuthServiceTest, SignInFailuresCarryTheProvidersMessage) {

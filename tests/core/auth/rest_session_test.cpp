@@ -32,6 +32,38 @@ TEST(MacOsRestAuth, ASessionOfAnHourLastsFiftyNineMinutes) {
     MacOsRestAuth::clear();
 }
 
+// An hour's token is renewed five minutes before it ends, a short one
+// halfway; one without a refresh token never.
+TEST(MacOsRestAuth, ATokenIsDueForRenewalBeforeItEnds) {
+    const struct {
+        qint64 lifetime;
+        QString refreshToken;
+        std::optional<std::chrono::seconds> due;
+    } cases[] = {
+        {3600, QStringLiteral("r1"), 54min},
+        {120, QStringLiteral("r1"), 30s},
+        {3600, QString(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ManualClock clock;
+        clock.install();
+        MacOsRestAuth::store(c.lifetime, FakeDeployment::idToken("u1", "a@b.test"), c.refreshToken);
+        EXPECT_EQ(MacOsRestAuth::refreshToken().has_value(), !c.refreshToken.isEmpty());
+        if (c.due) {
+            clock.advance(*c.due - 1s);
+            EXPECT_FALSE(MacOsRestAuth::renewalDue()) << c.lifetime;
+            clock.advance(1s);
+            EXPECT_TRUE(MacOsRestAuth::renewalDue()) << c.lifetime;
+            EXPECT_TRUE(MacOsRestAuth::hasToken()) << c.lifetime;
+        } else {
+            clock.advance(2h);
+            EXPECT_FALSE(MacOsRestAuth::renewalDue());
+        }
+        MacOsRestAuth::clear();
+        EXPECT_FALSE(MacOsRestAuth::refreshToken());
+    }
+}
+
 TEST(MacOsRestAuth, ReadsTheUserIdOfAnIdentityToken) {
     struct Case {
         std::optional<QString> token;

@@ -32,23 +32,19 @@ TEST(DiseaseFailure, ATimeOutIsTheNetworkAndARefusedConnectionTheServer) {
         const char* name;
         std::exception_ptr failure;
         QString notice;
-        bool signOut;
     } cases[] = {
-        {"401", httpFailure(HttpFailure::Kind::BadResponse, 401), t->dsAutentificareNecesara(),
-         true},
-        {"500", httpFailure(HttpFailure::Kind::BadResponse, 500), t->dpEroareLaServer(), false},
-        {"refused", httpFailure(HttpFailure::Kind::ConnectionError, 0), t->dpEroareLaServer(),
-         false},
-        {"cancelled", httpFailure(HttpFailure::Kind::Cancel, 0), t->dpEroareLaServer(), false},
-        {"connect", httpFailure(HttpFailure::Kind::ConnectTimeout, 0), t->dpEroareRetea(), false},
-        {"send", httpFailure(HttpFailure::Kind::SendTimeout, 0), t->dpEroareRetea(), false},
-        {"receive", httpFailure(HttpFailure::Kind::ReceiveTimeout, 0), t->dpEroareRetea(), false},
-        {"other", std::make_exception_ptr(std::runtime_error("bad")), other, false},
+        {"401", httpFailure(HttpFailure::Kind::BadResponse, 401), t->dsAutentificareNecesara()},
+        {"500", httpFailure(HttpFailure::Kind::BadResponse, 500), t->dpEroareLaServer()},
+        {"refused", httpFailure(HttpFailure::Kind::ConnectionError, 0), t->dpEroareLaServer()},
+        {"cancelled", httpFailure(HttpFailure::Kind::Cancel, 0), t->dpEroareLaServer()},
+        {"connect", httpFailure(HttpFailure::Kind::ConnectTimeout, 0), t->dpEroareRetea()},
+        {"send", httpFailure(HttpFailure::Kind::SendTimeout, 0), t->dpEroareRetea()},
+        {"receive", httpFailure(HttpFailure::Kind::ReceiveTimeout, 0), t->dpEroareRetea()},
+        {"other", std::make_exception_ptr(std::runtime_error("bad")), other},
     };
     for (const auto& c : cases) {
         const DiseaseFailure shown = diseaseFailure(c.failure, other);
         EXPECT_EQ(shown.notice, c.notice) << c.name;
-        EXPECT_EQ(shown.signOut, c.signOut) << c.name;
     }
 }
 

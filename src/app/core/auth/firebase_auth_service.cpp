@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/deployment_settings.h"
 #include "core/log.h"
+#include "core/network/session_refusal.h"
 #include "core/preferences_store.h"
 #include "core/secure_store.h"
 #include "l10n/t.h"
@@ -176,13 +177,27 @@ QCoro::Task<QString> FirebaseAuthService::providerToken(bool forceRefresh) {
     co_return QString(m_session->idToken);
 }
 
+QCoro::Task<QString> FirebaseAuthService::restToken(bool forceRefresh) {
+    const std::optional<QString> refreshToken = MacOsRestAuth::refreshToken();
+    if (!refreshToken || (!forceRefresh && !MacOsRestAuth::renewalDue()))
+        co_return MacOsRestAuth::token().value_or(QString());
+    const IdentityToolkit::SignIn renewed = co_await m_toolkit.refresh(*refreshToken);
+    // A sign-out or another sign-in while the refresh ran wins over its answer.
+    if (MacOsRestAuth::refreshToken() != refreshToken)
+        co_return MacOsRestAuth::token().value_or(QString());
+    MacOsRestAuth::store(renewed.expiresIn, renewed.idToken,
+                         renewed.refreshToken.isEmpty() ? *refreshToken : renewed.refreshToken);
+    co_return renewed.idToken;
+}
+
 QCoro::Task<std::optional<QString>> FirebaseAuthService::getAccessToken(bool forceRefresh) {
-    if (MacOsRestAuth::hasToken() && !m_session)
-        co_return MacOsRestAuth::token();
-    if (!m_session)
-        co_return std::nullopt;
+    const bool rest = !m_session;
     try {
-        const QString token = co_await providerToken(forceRefresh);
+        QString token;
+        if (rest)
+            token = co_await restToken(forceRefresh);
+        else
+            token = co_await providerToken(forceRefresh);
         co_return token.isEmpty() ? std::nullopt : std::optional(token);
     } catch (const HttpFailure& failure) {
         const QString code = IdentityToolkit::providerMessage(failure);
@@ -190,6 +205,12 @@ QCoro::Task<std::optional<QString>> FirebaseAuthService::getAccessToken(bool for
             << "❌ FirebaseAuthService.getAccessToken:"
             << (code.isEmpty() ? HttpFailure::kindName(failure.kind()) : code) << "—"
             << failure.message();
+        // The provider refused the session: it is over. A passing failure
+        // leaves a REST token that has not ended yet in use.
+        if (!code.isEmpty() && failure.status() < 500)
+            SessionRefusal::instance().report();
+        else if (rest)
+            co_return MacOsRestAuth::token();
     } catch (const std::exception& error) {
         qCWarning(lcAuth).noquote()
             << "❌ FirebaseAuthService.getAccessToken unexpected:" << error.what();
@@ -266,7 +287,7 @@ QCoro::Task<AuthUser> FirebaseAuthService::registerAccount(QString email, QStrin
 
 QCoro::Task<void> FirebaseAuthService::signInWithPassword(QString email, QString password) {
     const IdentityToolkit::SignIn answer = co_await m_toolkit.signInWithPassword(email, password);
-    MacOsRestAuth::store(answer.expiresIn, answer.idToken);
+    MacOsRestAuth::store(answer.expiresIn, answer.idToken, answer.refreshToken);
     Q_EMIT signedIn();
 }
 
@@ -283,7 +304,7 @@ QCoro::Task<void> FirebaseAuthService::signInWithEmail(QString email, QString pa
 
 QCoro::Task<void> FirebaseAuthService::signInWithCustomToken(QString token) {
     const IdentityToolkit::SignIn answer = co_await m_toolkit.signInWithCustomToken(token);
-    MacOsRestAuth::store(answer.expiresIn, answer.idToken);
+    MacOsRestAuth::store(answer.expiresIn, answer.idToken, answer.refreshToken);
     Q_EMIT signedIn();
 }
 
@@ -305,7 +326,7 @@ QCoro::Task<QString> FirebaseAuthService::signInWithGoogleIdToken(QString google
     }
     if (failureMessage)
         throw AuthError(QStringLiteral("macos-idp-exchange-failed"), *failureMessage);
-    MacOsRestAuth::store(answer->expiresIn, answer->idToken);
+    MacOsRestAuth::store(answer->expiresIn, answer->idToken, answer->refreshToken);
     qCDebug(lcAuth).noquote() << "✅ Autentificare Google pe macOS, prin interfața web";
     Q_EMIT signedIn();
     co_return answer->idToken;

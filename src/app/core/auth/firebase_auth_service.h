@@ -1,7 +1,7 @@
 // The application's one door to the signed-in user. It joins the identity
 // provider's session (restored from the secure key store at start, made by
-// registration, refreshed through the Secure Token API) and the in-memory
-// REST session of MacOsRestAuth.
+// registration) and the in-memory REST session of MacOsRestAuth, both
+// renewed through the Secure Token API.
 #pragma once
 
 #include "core/auth/auth_user.h"
@@ -26,7 +26,8 @@ public:
     // The provider's session from the secure key store; none is fine.
     QCoro::Task<void> restoreSession();
 
-    // Never fails: none when nobody is signed in or the refresh failed.
+    // Never fails: none when nobody is signed in or the refresh failed. A
+    // renewal the provider refuses is reported to SessionRefusal.
     QCoro::Task<std::optional<QString>> getAccessToken(bool forceRefresh = false);
     // A forced refresh of the provider's token that reports why it failed:
     // AuthError with the provider's code ("user-disabled", "user-not-found",
@@ -69,6 +70,8 @@ private:
     QCoro::Task<void> adopt(IdentitySession session);
     QCoro::Task<void> persist();
     QCoro::Task<QString> providerToken(bool forceRefresh);
+    // The REST session's token, renewed when due or forced; empty without one.
+    QCoro::Task<QString> restToken(bool forceRefresh);
 
     IdentityToolkit m_toolkit;
     std::optional<IdentitySession> m_session;

@@ -4,12 +4,19 @@
 
 #include <boost/json/parse.hpp>
 
+#include <algorithm>
+
 namespace zivazivu {
 namespace {
+
+// How long before its end a token is renewed, at most.
+constexpr qint64 kRenewalMarginSeconds = 300;
 
 struct RestSession {
     std::optional<QString> token;
     std::optional<QDateTime> expiry;
+    std::optional<QDateTime> renewal;
+    std::optional<QString> refreshToken;
 };
 
 RestSession& session() {
@@ -19,9 +26,15 @@ RestSession& session() {
 
 } // namespace
 
-void MacOsRestAuth::store(qint64 lifetimeSeconds, const QString& idToken) {
-    session().token = idToken;
-    session().expiry = Clock::instance().now().addSecs(lifetimeSeconds - 60);
+void MacOsRestAuth::store(qint64 lifetimeSeconds, const QString& idToken,
+                          const QString& refreshToken) {
+    const QDateTime now = Clock::instance().now();
+    const qint64 usable = lifetimeSeconds - 60;
+    RestSession& s = session();
+    s.token = idToken;
+    s.expiry = now.addSecs(usable);
+    s.renewal = now.addSecs(usable - std::min(kRenewalMarginSeconds, usable / 2));
+    s.refreshToken = refreshToken.isEmpty() ? std::nullopt : std::optional(refreshToken);
 }
 
 void MacOsRestAuth::clear() {
@@ -35,6 +48,15 @@ bool MacOsRestAuth::hasToken() {
 
 std::optional<QString> MacOsRestAuth::token() {
     return hasToken() ? session().token : std::nullopt;
+}
+
+std::optional<QString> MacOsRestAuth::refreshToken() {
+    return session().refreshToken;
+}
+
+bool MacOsRestAuth::renewalDue() {
+    const RestSession& s = session();
+    return s.refreshToken && (!s.renewal || Clock::instance().now() >= *s.renewal);
 }
 
 std::optional<QString> MacOsRestAuth::uid() {

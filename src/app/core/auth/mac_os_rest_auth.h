@@ -1,7 +1,8 @@
-// The REST session of a password, Google or QR sign-in: an identity token
-// and its expiry, kept in memory only and never refreshed.
+// The REST session of a password, Google or QR sign-in: an identity token,
+// its expiry and the refresh token that renews it, kept in memory only.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -12,12 +13,18 @@ class MacOsRestAuth {
 public:
     MacOsRestAuth() = delete;
 
-    // The session ends a minute before the provider's expiry.
-    static void store(qint64 lifetimeSeconds, const QString& idToken);
+    // The token ends a minute before the provider's expiry and is due for
+    // renewal five minutes before that (halfway, for a short-lived one).
+    // Without a refresh token it is never renewed.
+    static void store(qint64 lifetimeSeconds, const QString& idToken,
+                      const QString& refreshToken = {});
     static void clear();
     static bool hasToken();
     static std::optional<QString> token();
     static std::optional<QString> uid();
+    // The refresh token of the session, also after its identity token ended.
+    static std::optional<QString> refreshToken();
+    static bool renewalDue();
     // The user id inside an identity token ("sub", else "user_id").
     static std::optional<QString> uidFromIdToken(const std::optional<QString>& idToken);
 };

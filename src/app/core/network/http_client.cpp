@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/network/abort_signal.h"
 #include "core/network/retry_interceptor.h"
+#include "core/network/session_refusal.h"
 #include "core/network/transfer.h"
 #include "zivazivu_sdk/src/json_text.h"
 
@@ -151,6 +152,9 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         qCWarning(lcNet).noquote()
             << "❌" << name << request.method << withoutSecrets(request.path) << "→"
             << statusText(*failure) << "| type=" + HttpFailure::kindName(failure->kind());
+        // Only the resend carries the mark: its 401 outlived the refresh.
+        if (failure->status() == 401 && !request.extra(kSkipAuth))
+            SessionRefusal::instance().report();
         throw *failure;
     }
 }
@@ -203,6 +207,7 @@ QCoro::Task<HttpResponse> HttpClient::recoverFrom401(HttpRequest request, HttpFa
             << "❌"
             << name + QStringLiteral(
                           ": Firebase token refresh returned null — user may be signed out");
+        SessionRefusal::instance().report();
         throw failure;
     }
     HttpRequest resend = request;

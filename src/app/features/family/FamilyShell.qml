@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zivazivu.Features.Calendar
 import Zivazivu.Features.Conditions
@@ -5,11 +7,13 @@ import Zivazivu.Features.Family
 import Zivazivu.Features.Pregnancy
 import Zivazivu.Features.Shell
 import Zivazivu.Features.Wellbeing
+import Zivazivu.Mobile
 import Zivazivu.State
+import Zivazivu.Widgets
 
 // The shell once a person was chosen, with what its pages ask for: the
 // condition form, the pregnancy companion, the event editor, the wellbeing
-// check-in and a person's look sheet.
+// check-in, a person's look sheet and share sheet.
 Item {
     id: root
 
@@ -31,31 +35,37 @@ Item {
 
     EventEditorHost {}
 
-    Loader {
+    // Made when first asked for: the shell's first frame shows neither.
+    OnDemandPopup {
         id: lookSheet
 
-        property int personId: 0
-
-        active: false
-        onLoaded: lookSheet.show()
-        sourceComponent: ProfilePhotoSheet {}
-
-        function show(): void {
-            const sheet = lookSheet.item as ProfilePhotoSheet;
-            sheet.personId = lookSheet.personId;
-            sheet.open();
+        parentItem: root
+        popup: ProfilePhotoSheet {
+            // The profile page of this shell, not a second shell.
+            onProfileRequested: shell.DesktopNavigation.navigateToRoute("/profile")
         }
+    }
+
+    OnDemandPopup {
+        id: shareSheet
+
+        parentItem: root
+        popup: PersonShareSheet {}
     }
 
     Connections {
         target: PersonSheetRequests
 
         function onLookRequested(personId: int) {
-            lookSheet.personId = personId;
-            if (lookSheet.item)
-                lookSheet.show();
-            else
-                lookSheet.active = true;
+            lookSheet.open({
+                "personId": personId
+            });
+        }
+
+        function onShareRequested(personId: int) {
+            shareSheet.open({
+                "personId": personId
+            });
         }
     }
 }

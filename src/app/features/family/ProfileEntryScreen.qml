@@ -10,7 +10,8 @@ import Zivazivu.Widgets
 import Zivazivu.L10n
 
 // The person chooser: a grid of badges from 900 px of width, the carousel
-// below; add a person, join a shared one, continue as the selected person.
+// below; add a person, join a shared one, share the selected one by code
+// (outside the gate), continue as the selected person.
 Rectangle {
     id: root
 
@@ -81,7 +82,7 @@ Rectangle {
 
                     anchors.fill: parent
                     Accessible.name: L10n.t.commonBack
-                    onClicked: RootNavigator.resetTo("/home")
+                    onClicked: RootNavigator.pop()
                 }
 
                 FocusRing {
@@ -255,6 +256,17 @@ Rectangle {
             onClicked: addSheet.open({})
         }
 
+        AppButton {
+            objectName: "chooserShare"
+            Layout.alignment: Qt.AlignHCenter
+            visible: chooser.shareLabel !== ""
+            flat: true
+            text: chooser.shareLabel
+            onClicked: shareSheet.open({
+                "personId": chooser.sharePersonId
+            })
+        }
+
         ContinueButton {
             objectName: "chooserContinue"
             Layout.alignment: Qt.AlignHCenter
@@ -289,6 +301,13 @@ Rectangle {
             onCreated: (sheet) => chooser.takeCreated(sheet)
             onScanRequested: joinScreen.open({})
         }
+    }
+
+    OnDemandPopup {
+        id: shareSheet
+
+        parentItem: root
+        popup: PersonShareSheet {}
     }
 
     OnDemandPopup {

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zivazivu.Features.Family
-import Zivazivu.State
+import Zivazivu.Features.Profile
 import Zivazivu.Theme
 import Zivazivu.Widgets
 import Zivazivu.L10n
@@ -15,6 +15,9 @@ Popup {
     id: root
 
     property int personId: 0
+
+    // "Open the profile": the shell that shows the sheet goes to its page.
+    signal profileRequested
 
     modal: true
     focus: true
@@ -29,6 +32,15 @@ Popup {
         color: MTokens.at(KitPalette.shadow, 0.25)
     }
     onOpened: look.personId = root.personId
+
+    function changePhoto(): void {
+        if (look.isPrimary) {
+            root.close();
+            root.profileRequested();
+        } else {
+            look.pickPhoto();
+        }
+    }
     onClosed: look.dismiss()
 
     ProfilePhotoSheetState {
@@ -96,13 +108,59 @@ Popup {
             }
         }
 
-        MAvatar {
+        // The account holder's photo belongs to the profile page; anyone
+        // else's is picked here.
+        TapButton {
+            id: avatar
+
+            objectName: "photo-sheet-avatar"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: -50
-            size: 100
-            name: look.displayName
-            photoUrl: look.avatarUrl
-            colors: Array.from(look.colors)
+            implicitWidth: 100
+            implicitHeight: 100
+            enabled: !look.busy
+            Accessible.name: look.isPrimary ? L10n.t.fpOpenProfile : L10n.t.fpChangePhoto
+            onClicked: root.changePhoto()
+
+            contentItem: MAvatar {
+                size: 100
+                name: look.displayName
+                photoUrl: look.avatarUrl
+                colors: Array.from(look.colors)
+            }
+
+            BusyIndicator {
+                anchors.fill: parent
+                running: look.busy
+                visible: running
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.rightMargin: -2
+                anchors.bottomMargin: 2
+                width: 32
+                height: 32
+                radius: 16
+                color: MTokens.inverseFill
+                border.width: 2
+                border.color: MTokens.surface
+
+                Text {
+                    anchors.centerIn: parent
+                    text: look.isPrimary ? Glyphs.user : Glyphs.camera
+                    textFormat: Text.PlainText
+                    color: MTokens.onInverse
+                    font.family: Glyphs.family
+                    font.pixelSize: 16
+                }
+            }
+
+            FocusRing {
+                control: avatar
+                controlRadius: 50
+            }
         }
 
         ColumnLayout {
@@ -176,38 +234,17 @@ Popup {
                     Layout.fillWidth: true
                     enabled: !look.busy
                     text: L10n.t.obSex + ": " + look.sexLabel
-                    onClicked: sexMenu.open()
-
-                    Menu {
-                        id: sexMenu
-
-                        MenuItem {
-                            text: L10n.t.obSexFemale
-                            onTriggered: look.setGender("Feminin")
-                        }
-
-                        MenuItem {
-                            text: L10n.t.obSexMale
-                            onTriggered: look.setGender("Masculin")
-                        }
-
-                        MenuItem {
-                            text: L10n.t.obSexUnspecified
-                            onTriggered: look.setGender("Nespecificat")
-                        }
-                    }
+                    onClicked: sexSheet.open()
                 }
             }
 
             AppButton {
+                objectName: "photo-sheet-main"
                 Layout.fillWidth: true
-                visible: look.isPrimary
+                enabled: !look.busy
                 highlighted: true
-                text: L10n.t.fpOpenProfile
-                onClicked: {
-                    root.close();
-                    RootNavigator.push("/profile");
-                }
+                text: look.isPrimary ? L10n.t.fpOpenProfile : L10n.t.fpChangePhoto
+                onClicked: root.changePhoto()
             }
 
             AppButton {
@@ -217,6 +254,51 @@ Popup {
                 flat: true
                 text: L10n.t.fpRemovePhoto
                 onClicked: look.removePhoto()
+            }
+        }
+    }
+
+    // The sex chooser: the chips of the stored values, none selected while
+    // the sex is unspecified.
+    Popup {
+        id: sexSheet
+
+        modal: true
+        focus: true
+        parent: Overlay.overlay
+        x: (parent.width - width) / 2
+        y: parent.height - height
+        width: Math.min(440, parent.width)
+        leftPadding: 20
+        topPadding: 16
+        rightPadding: 20
+        bottomPadding: 20
+        background: Rectangle {
+            color: MTokens.surface
+            radius: 24
+        }
+
+        Column {
+            width: parent.width
+            spacing: 14
+
+            Text {
+                text: L10n.t.obSex
+                textFormat: Text.PlainText
+                color: MTokens.textPrimary
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+            }
+
+            GenderChips {
+                objectName: "photo-sheet-sex-chips"
+                width: parent.width
+                value: look.hasSex ? look.gender : ""
+                labels: [L10n.t.obSexFemale, L10n.t.obSexMale, L10n.t.obSexUnspecified]
+                onChosen: value => {
+                    sexSheet.close();
+                    look.setGender(value);
+                }
             }
         }
     }

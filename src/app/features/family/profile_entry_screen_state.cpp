@@ -78,6 +78,25 @@ void ProfileEntryScreenState::setSelectedIndex(int index) {
     Q_EMIT changed();
 }
 
+std::optional<PatientProfile> ProfileEntryScreenState::shareable() const {
+    if (m_gate || !m_selectedId)
+        return std::nullopt;
+    std::optional<PatientProfile> person = m_state.find(*m_selectedId);
+    if (person && person->isLinked())
+        return std::nullopt;
+    return person;
+}
+
+QString ProfileEntryScreenState::shareLabel() const {
+    const std::optional<PatientProfile> person = shareable();
+    return person ? T()->fshTitle(person->displayName) : QString();
+}
+
+int ProfileEntryScreenState::sharePersonId() const {
+    const std::optional<PatientProfile> person = shareable();
+    return person ? int(person->id) : 0;
+}
+
 void ProfileEntryScreenState::onState() {
     const QList<qint64> ids = idsOf(m_state);
     // A summary, a changed copy or an activation keeps what the user picked;

@@ -14,6 +14,7 @@ namespace zivazivu {
 
 class ActiveProfileState;
 class AddProfileSheetState;
+struct PatientProfile;
 
 class ProfileEntryScreenState : public QObject {
     Q_OBJECT
@@ -32,6 +33,10 @@ class ProfileEntryScreenState : public QObject {
     Q_PROPERTY(bool continueEnabled READ continueEnabled NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(bool signingOut READ signingOut NOTIFY changed)
+    // The selected person's share code, outside the gate and for the
+    // account's own people: its label (empty: none) and whom it shares.
+    Q_PROPERTY(QString shareLabel READ shareLabel NOTIFY changed)
+    Q_PROPERTY(int sharePersonId READ sharePersonId NOTIFY changed)
 
 public:
     explicit ProfileEntryScreenState(QObject* parent = nullptr);
@@ -51,6 +56,8 @@ public:
     bool continueEnabled() const;
     bool busy() const { return m_busy; }
     bool signingOut() const { return m_signingOut; }
+    QString shareLabel() const;
+    int sharePersonId() const;
 
     // The screen is shown: the people load (the gate's load is already
     // under way, so only the "/family" page forces one).
@@ -77,6 +84,7 @@ private:
     void alignToPreferred();
     void selectById(qint64 id);
     QString firstName() const;
+    std::optional<PatientProfile> shareable() const;
 
     ActiveProfileState& m_state;
     bool m_gate = false;

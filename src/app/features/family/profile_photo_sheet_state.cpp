@@ -5,9 +5,11 @@
 #include "features/family/badge_metrics.h"
 #include "features/family/log.h"
 #include "features/family/person_view.h"
+#include "features/symptoms/symptom_photo.h"
 #include "features/weighin/growth_limits.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
+#include "services/media_api.h"
 #include "services/profiles_api.h"
 #include "state/active_profile_state.h"
 #include "state/profile_colors.h"
@@ -20,7 +22,8 @@ ProfilePhotoSheetState::ProfilePhotoSheetState(QObject* parent)
 
 ProfilePhotoSheetState::ProfilePhotoSheetState(ActiveProfileState* state, QObject* parent)
     : QObject(parent)
-    , m_state(state ? *state : ActiveProfileState::instance()) {
+    , m_state(state ? *state : ActiveProfileState::instance())
+    , m_pickPhoto([] { return pickSymptomPhoto(); }) {
     connect(&m_state, &ActiveProfileState::changed, this, &ProfilePhotoSheetState::changed);
 }
 
@@ -147,6 +150,27 @@ void ProfilePhotoSheetState::setBirthDate(int year, int month, int day) {
     if (!m_person || m_busy || !date.isValid())
         return;
     run(Kind::Field, [date](qint64 id) { return ProfilesApi::setBirthDate(id, date); });
+}
+
+void ProfilePhotoSheetState::pickPhoto() {
+    if (!m_person || m_busy || m_person->isPrimary)
+        return;
+    [](QPointer<ProfilePhotoSheetState> self, PickPhoto pick) -> QCoro::Task<void> {
+        std::optional<PickedPayload> picked;
+        try {
+            picked = co_await pick();
+        } catch (const std::exception& error) {
+            qCWarning(lcFamily).noquote() << "Picking the photo failed:" << error.what();
+        }
+        if (!picked || !self || !self->m_shown || !self->m_person || self->m_busy)
+            co_return;
+        self->run(Kind::Photo,
+                  [file = std::move(*picked)](qint64 id) -> QCoro::Task<PatientProfile> {
+                      const UploadedMedia media =
+                          co_await MediaApi::uploadBytes(file.bytes, file.name, file.mimeType);
+                      co_return co_await ProfilesApi::setAvatar(id, media.id);
+                  });
+    }(this, m_pickPhoto);
 }
 
 void ProfilePhotoSheetState::removePhoto() {

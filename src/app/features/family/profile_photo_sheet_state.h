@@ -1,8 +1,9 @@
-// How one person looks and a few facts about them: the colour, the birth
-// date and the sex, each saved at once; the server's copy replaces the
-// person everywhere.
+// How one person looks and a few facts about them: the photo, the colour,
+// the birth date and the sex, each saved at once; the server's copy replaces
+// the person everywhere.
 #pragma once
 
+#include "integrations/picked_payload.h"
 #include "models/patient_profile.h"
 
 #include <QDate>
@@ -41,6 +42,7 @@ class ProfilePhotoSheetState : public QObject {
 
 public:
     using Save = std::function<QCoro::Task<PatientProfile>(qint64)>;
+    using PickPhoto = std::function<QCoro::Task<std::optional<PickedPayload>>()>;
 
     explicit ProfilePhotoSheetState(QObject* parent = nullptr);
     // A null state means the shared instance.
@@ -49,6 +51,8 @@ public:
     qint64 personId() const { return m_person ? m_person->id : 0; }
     void setPersonId(qint64 id);
     void setPerson(PatientProfile person);
+    // Test seam: the photo chooser (the symptom photos' one by default).
+    void setPickPhoto(PickPhoto pick) { m_pickPhoto = std::move(pick); }
     QVariantMap person() const;
     QVariantList colors() const;
     QVariantList swatches() const;
@@ -73,6 +77,9 @@ public:
     Q_INVOKABLE void setColor(const QString& key);
     Q_INVOKABLE void setGender(const QString& gender);
     Q_INVOKABLE void setBirthDate(int year, int month, int day);
+    // Picks an image, uploads it and makes it the person's photo; the
+    // account holder's photo belongs to the profile page.
+    Q_INVOKABLE void pickPhoto();
     Q_INVOKABLE void removePhoto();
     // The sheet went: answers still reach the account's people.
     Q_INVOKABLE void dismiss() { m_shown = false; }
@@ -86,6 +93,7 @@ private:
     QList<PatientProfile> preview(bool automatic) const;
 
     ActiveProfileState& m_state;
+    PickPhoto m_pickPhoto;
     std::optional<PatientProfile> m_person;
     std::optional<QString> m_pending;
     bool m_busy = false;

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.FamilyHistory
 import Zivazivu.Features.MedicalHistory
-import Zivazivu.Mobile
+import Zivazivu.State
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -42,7 +42,8 @@ RecordSection {
         parentItem: root
         popup: FamilyParentsSheet {
             onChosen: pairs => history.saveParents(pairs)
-            onAddPerson: root.DesktopNavigation.navigateToRoute("/family")
+            // The person chooser is a root route; Back returns to the record.
+            onAddPerson: RootNavigator.push("/family")
         }
     }
 

@@ -5,7 +5,6 @@
 #include "core/network/http_failure.h"
 #include "l10n/t.h"
 #include "state/app_notice.h"
-#include "state/auth_service.h"
 
 namespace zivazivu {
 
@@ -26,8 +25,6 @@ void reportEditorFailure(std::exception_ptr failure, const QString& otherText) {
     const std::optional<QString> notice = editorFailureNotice(failure, otherText);
     if (notice)
         AppNotice::instance().show(*notice, AppNotice::Tone::Error);
-    else
-        AuthService::instance().handleUnauthorized();
 }
 
 } // namespace zivazivu

@@ -1,5 +1,5 @@
 // The one failure routine of the allergies and vaccinations editors: a
-// refused sign-in signs out and says nothing; any other failure of the HTTP
+// refused sign-in says nothing (the HTTP client has it signed out); any other failure of the HTTP
 // client reads "Could not load", whatever the operation; anything else reads
 // the operation's own text.
 #pragma once
@@ -13,7 +13,7 @@ namespace zivazivu {
 
 // The notice for `failure`, or none when it is a 401 (the sign-out speaks).
 std::optional<QString> editorFailureNotice(std::exception_ptr failure, const QString& otherText);
-// Signs out on a 401 (not awaited), otherwise shows the notice.
+// Shows the notice, if any.
 void reportEditorFailure(std::exception_ptr failure, const QString& otherText);
 
 } // namespace zivazivu

@@ -11,7 +11,8 @@ import Zivazivu.Features.Shell
 import Zivazivu.State
 
 // The person menu under the sidebar's person block: the people, each with
-// its blood type and look, and the way to the people page.
+// its blood type, its share code (for the account's own people) and look,
+// and the way to the people page.
 Popup {
     id: root
 
@@ -141,39 +142,26 @@ Popup {
                         }
                     }
 
-                    // A button of its own, so that its press never reaches
-                    // the row's switch below it.
-                    TapButton {
-                        id: look
+                    PersonMenuTool {
+                        objectName: "personShare:" + entry.modelData.id
+                        visible: entry.modelData.shareable
+                        Layout.leftMargin: 2
+                        glyph: Glyphs.qrCode
+                        label: L10n.t.fshTitle(entry.modelData.firstName)
+                        onClicked: {
+                            root.close();
+                            PersonSheetRequests.requestShare(entry.modelData.id);
+                        }
+                    }
 
+                    PersonMenuTool {
                         objectName: "personLook:" + entry.modelData.id
                         Layout.leftMargin: 2
-                        implicitWidth: 26
-                        implicitHeight: 26
-                        Accessible.name: L10n.t.fpLookFor(entry.modelData.firstName)
+                        glyph: ShellGlyphs.look
+                        label: L10n.t.fpLookFor(entry.modelData.firstName)
                         onClicked: {
                             root.close();
                             PersonSheetRequests.requestLook(entry.modelData.id);
-                        }
-
-                        contentItem: Text {
-                            text: ShellGlyphs.look
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            textFormat: Text.PlainText
-                            color: KitPalette.selection
-                            font.family: "lucide"
-                            font.pixelSize: 18
-                        }
-
-                        AppToolTip {
-                            visible: look.hovered
-                            text: L10n.t.fpLookFor(entry.modelData.firstName)
-                        }
-
-                        FocusRing {
-                            control: look
-                            controlRadius: 4
                         }
                     }
                 }

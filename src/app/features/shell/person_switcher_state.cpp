@@ -98,6 +98,7 @@ QVariantList PersonSwitcherState::people() const {
                         {QStringLiteral("relation"), relationText(person)},
                         {QStringLiteral("active"), shown && person.id == shown->id},
                         {QStringLiteral("primary"), person.isPrimary},
+                        {QStringLiteral("shareable"), !person.isLinked()},
                         {QStringLiteral("bloodType"), person.bloodType.value_or(QString())}});
     }
     return list;

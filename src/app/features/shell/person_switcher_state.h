@@ -26,7 +26,7 @@ class PersonSwitcherState : public QObject {
     // Up to three of the other people: {id, name, photo, colors}.
     Q_PROPERTY(QVariantList others READ others NOTIFY changed)
     // Every person for the menu: {id, name, photo, colors, relation, active,
-    // primary, bloodType, firstName}.
+    // primary, shareable (own, not linked in), bloodType, firstName}.
     Q_PROPERTY(QVariantList people READ people NOTIFY changed)
 public:
     static constexpr int kShownOthers = 3;

@@ -17,7 +17,7 @@ DiseaseFailure diseaseFailure(std::exception_ptr failure, const QString& otherTe
         std::rethrow_exception(failure);
     } catch (const HttpFailure& http) {
         if (http.status() == 401)
-            return {t->dsAutentificareNecesara(), true};
+            return {t->dsAutentificareNecesara()};
         switch (http.kind()) {
         case HttpFailure::Kind::ConnectTimeout:
         case HttpFailure::Kind::SendTimeout:

@@ -17,10 +17,9 @@ class LocaleFormat;
 
 struct DiseaseFailure {
     QString notice;
-    bool signOut = false;
 };
 
-// Sign-in required (and sign out) on a 401, a network error on a time-out,
+// Sign-in required on a 401 (the HTTP client has it signed out), a network error on a time-out,
 // a server error on any other failure of the HTTP client, `otherText` else.
 DiseaseFailure diseaseFailure(std::exception_ptr failure, const QString& otherText);
 

@@ -11,7 +11,6 @@
 #include "services/history_api.h"
 #include "services/media_api.h"
 #include "state/app_notice.h"
-#include "state/auth_service.h"
 
 #include <QPointer>
 
@@ -184,8 +183,6 @@ QCoro::Task<void> DiseasesPageState::drop(qint64 id) {
 void DiseasesPageState::report(std::exception_ptr failure, const QString& otherText) {
     qCWarning(lcApp).noquote() << "DiseasesPage: " << errorText(failure);
     const DiseaseFailure shown = diseaseFailure(failure, otherText);
-    if (shown.signOut)
-        AuthService::instance().handleUnauthorized();
     AppNotice::instance().show(shown.notice, AppNotice::Tone::Error);
 }
 
