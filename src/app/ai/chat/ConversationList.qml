@@ -127,7 +127,7 @@ ColumnLayout {
         id: confirm
 
         parentItem: root
-        popup: Dialog {
+        popup: AppDialog {
             id: dialog
 
             property string target: ""
