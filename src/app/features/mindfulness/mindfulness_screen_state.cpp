@@ -101,7 +101,8 @@ QCoro::Task<bool> MindfulnessScreenState::run(quint64 request, HealthPeriod::Val
     if (data) {
         // A load asked before a save may not hold the note yet.
         std::erase_if(m_savedHere, [request](const auto& saved) { return saved.first < request; });
-        for (const auto& [since, note] : m_savedHere) {
+        for (const auto& saved : m_savedHere) {
+            const MoodEntry& note = saved.second;
             const bool listed = std::any_of(data->moods.begin(), data->moods.end(),
                                             [&](const MoodEntry& m) { return m.id == note.id; });
             if (!listed)
