@@ -6,6 +6,7 @@
 #include "pages/terms_acceptance_page_state.h"
 #include "state/app_notice.h"
 
+#include "l10n/current_locale_guard.h"
 #include "pages/fake_tasks.h"
 #include "support/http_failures.h"
 #include "support/manual_clock.h"
@@ -235,7 +236,9 @@ TEST_F(OnboardingGateTest, TheLocalFlagEntersAtOnceAndTheBackgroundCheckMayClear
     EXPECT_EQ(store.value("onboarding_done_u1"), false);
 }
 
-TEST(TermsAcceptance, AFailedSaveSaysWhyInTheInterfacesLanguage) {
+class TermsAcceptance : public CurrentLocaleTest {};
+
+TEST_F(TermsAcceptance, AFailedSaveSaysWhyInTheInterfacesLanguage) {
     TermsAcceptancePageState page([]() -> QCoro::Task<void> {
         std::rethrow_exception(httpFailure(HttpFailure::Kind::BadResponse, 500));
         co_return;

@@ -81,6 +81,7 @@ TEST_F(FailureMessage, EachKindReadsInTheInterfacesLanguage) {
 }
 
 TEST_F(FailureMessage, TheClientsFailuresReadAsTheirKindNotAsTheirEnglishText) {
+    CurrentLocale::set(QLocale(u"ro"_s));
     server.setReply("GET", u"/down"_s, jsonReply(500, R"({"detail":"boom"})"));
     server.setReply("GET", u"/mine"_s, jsonReply(403, R"({"detail":"not yours"})"));
     server.setReply("GET", u"/garbled"_s, jsonReply(200, "{not json"));
