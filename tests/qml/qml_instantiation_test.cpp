@@ -389,6 +389,7 @@ QVariantMap medicationsProperties(const QString& file, QObject* control) {
     auto* sheet = new zivazivu::MedicationAddSheetState(control);
     const QVariant screenValue = QVariant::fromValue(screen);
     const QHash<QString, QVariantMap> given{
+        {QStringLiteral("DosesRetry.qml"), {{QStringLiteral("screen"), screenValue}}},
         {QStringLiteral("MedRow.qml"), {{QStringLiteral("med"), program}}},
         {QStringLiteral("ProgramCard.qml"),
          {{QStringLiteral("med"), program}, {QStringLiteral("screen"), screenValue}}},
