@@ -272,20 +272,23 @@ TEST_F(AllergiesPageTest, ADismissedFactIsForgottenByTheAssistant) {
     EXPECT_TRUE(page.pending().isEmpty());
 }
 
-TEST_F(AllergiesPageTest, APendingQuickAddOpensTheSheetAfterTheFirstLoad) {
-    server.setReply("GET", "/history/allergies", jsonReply(200, "[]"));
-    PendingAdd::instance().set(u"allergies"_s);
-    AllergiesPageState page;
-    QSignalSpy asked(&page, &AllergiesPageState::addRequested);
-    page.start();
-    EXPECT_TRUE(asked.isEmpty());
-    ASSERT_TRUE(asked.wait(5000));
-    EXPECT_TRUE(page.loaded());
-    QSignalSpy again(&page, &AllergiesPageState::addRequested);
-    QSignalSpy changed(&page, &AllergiesPageState::changed);
-    page.load();
-    ASSERT_TRUE(changed.wait(5000));
-    EXPECT_TRUE(again.isEmpty());
+TEST_F(AllergiesPageTest, APendingQuickAddOpensTheSheetOnceTheFirstLoadEndsWhateverItsOutcome) {
+    for (const int status : {200, 500}) {
+        SCOPED_TRACE(status);
+        server.setReply("GET", "/history/allergies", jsonReply(status, "[]"));
+        PendingAdd::instance().set(u"allergies"_s);
+        AllergiesPageState page;
+        QSignalSpy asked(&page, &AllergiesPageState::addRequested);
+        page.start();
+        EXPECT_TRUE(asked.isEmpty());
+        ASSERT_TRUE(asked.wait(5000));
+        EXPECT_TRUE(page.loaded());
+        QSignalSpy again(&page, &AllergiesPageState::addRequested);
+        QSignalSpy changed(&page, &AllergiesPageState::changed);
+        page.load();
+        ASSERT_TRUE(changed.wait(5000));
+        EXPECT_TRUE(again.isEmpty());
+    }
 }
 
 } // namespace

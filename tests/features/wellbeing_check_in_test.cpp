@@ -5,6 +5,7 @@
 
 #include "l10n/current_locale_guard.h"
 #include "models/wellbeing.h"
+#include "state/wellbeing_requests.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
@@ -217,6 +218,21 @@ TEST_F(Overlay, ClosingWithoutASaveReportsNothingAndAnOfflineOpenStillWorks) {
     overlay.picker()->tapChip(u"odihnit"_qs);
     syncWait(overlay.picker()->doSave());
     EXPECT_EQ(overlay.today()->count(), 1);
+}
+
+TEST_F(Overlay, OpensOnTheCallersNotesOfTodayWhileItsOwnReadFails) {
+    offline = true;
+    TodayMoods card;
+    card.setEntries({note(3, "obosit"), note(2, "calm")});
+    card.openCheckIn(QRectF(40, 600, 360, 72));
+    overlay.start(QRectF(40, 600, 360, 72), QSizeF(1200, 800));
+    ASSERT_EQ(overlay.today()->count(), 2);
+    EXPECT_EQ(overlay.today()->entries().front().id, 3);
+    overlay.close();
+    // The quick add knows no notes of its own.
+    WellbeingRequests::instance().open();
+    overlay.start({}, QSizeF(1200, 800));
+    EXPECT_EQ(overlay.today()->count(), 0);
 }
 
 TEST(WellbeingGrowth, GrowsFromTheCentreOrFromTheCardThatAskedClampedToTheScreen) {

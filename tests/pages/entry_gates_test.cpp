@@ -3,9 +3,12 @@
 #include "l10n/t.h"
 #include "pages/onboarding_gate_state.h"
 #include "pages/splash_auth_gate_state.h"
+#include "pages/terms_acceptance_page_state.h"
 #include "state/app_notice.h"
 
+#include "l10n/current_locale_guard.h"
 #include "pages/fake_tasks.h"
+#include "support/http_failures.h"
 #include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
 
@@ -231,6 +234,22 @@ TEST_F(OnboardingGateTest, TheLocalFlagEntersAtOnceAndTheBackgroundCheckMayClear
     EXPECT_TRUE(gate.backgroundCheckDone());
     EXPECT_EQ(gate.destination(), Destination::FamilyGate);
     EXPECT_EQ(store.value("onboarding_done_u1"), false);
+}
+
+class TermsAcceptance : public CurrentLocaleTest {};
+
+TEST_F(TermsAcceptance, AFailedSaveSaysWhyInTheInterfacesLanguage) {
+    TermsAcceptancePageState page([]() -> QCoro::Task<void> {
+        std::rethrow_exception(httpFailure(HttpFailure::Kind::BadResponse, 500));
+        co_return;
+    });
+    QSignalSpy notices(&AppNotice::instance(), &AppNotice::shown);
+    page.setAccepted(true);
+    page.acceptAndContinue();
+    ASSERT_TRUE(notices.count() > 0 || notices.wait(5000));
+    EXPECT_EQ(notices.at(0).at(0).toString(),
+              QStringLiteral("Nu s-a putut salva: Eroare la server (codul 500)."));
+    EXPECT_FALSE(page.saving());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/network/http_failure.h"
 #include "features/home_layout/ai/ai_links_card_state.h"
 #include "features/home_stats/home_stats_rules.h"
+#include "features/medications/medications_home_model.h"
 #include "l10n/current_locale.h"
 #include "services/app_server_fixture.h"
 #include "support/manual_clock.h"
@@ -429,6 +430,27 @@ TEST_F(HomeContentPageServerTest, LayoutFailingFirstThenAnsweringOnReload) {
     EXPECT_TRUE(state.wide());
     const RecordedRequest layout = server.requestsTo("GET", u"/home/layout"_s).back();
     EXPECT_TRUE(layout.rawQuery.contains("layout=2"));
+}
+
+TEST_F(HomeContentPageServerTest, TheMedicationsPanelCountsTodaysIntakesOfItsOwnRead) {
+    failEverything();
+    // As the platform reader gives them: no intakes inside the list.
+    server.setReply("GET", u"/history/medications"_s,
+                    jsonReply(200, R"([{"id":2,"name":"Metformin","frequency":"2x/zi"},
+                                      {"id":4,"name":"Zinc","dose_value":1}])"));
+    server.setReply("GET", u"/history/medications/intakes/today"_s,
+                    jsonReply(200, R"([{"id":7,"medication_id":2,"dose_number":1},
+                                      {"id":8,"medication_id":4,"dose_number":1}])"));
+    HomeContentPageState state;
+    state.start();
+    QTRY_VERIFY_WITH_TIMEOUT(state.medications()->loaded(), 10000);
+    EXPECT_EQ(state.medications()->doseLine(), u"2 of 3 doses taken today."_s);
+
+    server.setReply("GET", u"/history/medications/intakes/today"_s, jsonReply(500, "{}"));
+    HomeContentPageState offline;
+    offline.start();
+    QTRY_VERIFY_WITH_TIMEOUT(offline.medications()->loaded(), 10000);
+    EXPECT_EQ(offline.medications()->cells().size(), 2);
 }
 
 TEST_F(HomeContentPageServerTest, ProfileNotFoundCountsAsLoadedWithoutName) {

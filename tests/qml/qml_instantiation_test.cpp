@@ -394,6 +394,7 @@ QVariantMap medicationsProperties(const QString& file, QObject* control) {
     auto* sheet = new zivazivu::MedicationAddSheetState(control);
     const QVariant screenValue = QVariant::fromValue(screen);
     const QHash<QString, QVariantMap> given{
+        {QStringLiteral("DosesRetry.qml"), {{QStringLiteral("screen"), screenValue}}},
         {QStringLiteral("MedRow.qml"), {{QStringLiteral("med"), program}}},
         {QStringLiteral("ProgramCard.qml"),
          {{QStringLiteral("med"), program}, {QStringLiteral("screen"), screenValue}}},
@@ -1071,47 +1072,68 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
     return immunityProperties(file);
 }
 
-// Every text item under `object`, the contents of its popups included.
-void collectTexts(QObject* object, QSet<QObject*>& seen, QList<QObject*>& texts) {
-    if (object == nullptr || seen.contains(object))
-        return;
-    seen.insert(object);
+struct SceneTexts {
+    QSet<QObject*> seen;
+    QList<QObject*> texts;
+    // Drawn by the style but showing what the screen gives it: a dialog's
+    // title and a tooltip's text.
+    QSet<QObject*> styleDrawn;
+};
+
+bool inherits(const QObject* object, QLatin1StringView className) {
     for (const QMetaObject* type = object->metaObject(); type; type = type->superClass()) {
-        const QLatin1StringView name(type->className());
-        if (name == QLatin1StringView("QQuickText") ||
-            name == QLatin1StringView("QQuickTextEdit")) {
-            texts.append(object);
-            break;
-        }
-        if (name == QLatin1StringView("QQuickPopup")) {
-            collectTexts(object->property("contentItem").value<QObject*>(), seen, texts);
-            collectTexts(object->property("background").value<QObject*>(), seen, texts);
-            break;
-        }
+        if (QLatin1StringView(type->className()) == className)
+            return true;
+    }
+    return false;
+}
+
+// Every text item under `object`, the contents of its popups included, those
+// made only when first asked for among them.
+void collectTexts(QObject* object, SceneTexts& scene, bool styleDrawn = false) {
+    if (object == nullptr || scene.seen.contains(object))
+        return;
+    scene.seen.insert(object);
+    if (inherits(object, QLatin1StringView("QQuickText")) ||
+        inherits(object, QLatin1StringView("QQuickTextEdit"))) {
+        scene.texts.append(object);
+        if (styleDrawn)
+            scene.styleDrawn.insert(object);
+    } else if (inherits(object, QLatin1StringView("QQuickPopup"))) {
+        const bool tip = inherits(object, QLatin1StringView("QQuickToolTip"));
+        collectTexts(object->property("contentItem").value<QObject*>(), scene, styleDrawn || tip);
+        collectTexts(object->property("background").value<QObject*>(), scene, styleDrawn);
+        collectTexts(object->property("header").value<QObject*>(), scene, true);
+        collectTexts(object->property("footer").value<QObject*>(), scene, styleDrawn);
+    } else if (QLatin1StringView(object->metaObject()->className())
+                   .startsWith(QLatin1StringView("OnDemandPopup"))) {
+        QVariant made;
+        QMetaObject::invokeMethod(object, "made", Q_RETURN_ARG(QVariant, made));
+        collectTexts(made.value<QObject*>(), scene, styleDrawn);
     }
     for (QObject* child : object->children())
-        collectTexts(child, seen, texts);
+        collectTexts(child, scene, styleDrawn);
     if (auto* item = qobject_cast<QQuickItem*>(object)) {
         for (QQuickItem* child : item->childItems())
-            collectTexts(child, seen, texts);
+            collectTexts(child, scene, styleDrawn);
     }
 }
 
 // Texts that would read their text as markup, each with where it stands.
 QStringList markupTexts(QObject* root) {
-    QSet<QObject*> seen;
-    QList<QObject*> texts;
-    collectTexts(root, seen, texts);
+    SceneTexts scene;
+    collectTexts(root, scene);
     QStringList found;
-    for (QObject* text : texts) {
+    for (QObject* text : scene.texts) {
         if (text->property("textFormat").toInt() == Qt::PlainText)
             continue;
         const QQmlContext* context = qmlContext(text);
         // Qt's controls draw the labels and placeholders that the screens
-        // give them from the catalogue; their tooltip, whose text would be
-        // markup, is kept out by the check of the sources below.
+        // give them from the catalogue; a title or a tip they draw may be a
+        // server's text.
         if (context == nullptr ||
-            context->baseUrl().toString().startsWith(QLatin1String("qrc:/qt-project.org/")))
+            (context->baseUrl().toString().startsWith(QLatin1String("qrc:/qt-project.org/")) &&
+             !scene.styleDrawn.contains(text)))
             continue;
         found.append(QStringLiteral("%1 \"%2\"")
                          .arg(context->baseUrl().toString(), text->property("text").toString()));
@@ -1157,6 +1179,13 @@ TEST_P(QmlFile, ShowsTipsOnlyThroughTheApplicationsToolTip) {
     if (fileName() == u"AppToolTip.qml")
         return;
     EXPECT_FALSE(source().contains(QRegularExpression(QStringLiteral("\\bToolTip\\s*[.{]"))));
+}
+
+TEST_P(QmlFile, ShowsChoicesOnlyThroughTheKitsComboBox) {
+    // The style's own options read their texts as markup; KitComboBox's do not.
+    if (fileName() == u"KitComboBox.qml")
+        return;
+    EXPECT_FALSE(source().contains(QRegularExpression(QStringLiteral("\\bComboBox\\s*\\{"))));
 }
 
 TEST_P(QmlFile, DrawsWithTheThemesTokens) {

@@ -1,11 +1,14 @@
 #include "features/shell/dictation.h"
 #include "features/shell/quick_capture_state.h"
+#include "features/symptoms/symptom_photo_images.h"
 
 #include "fake_file_prompt.h"
 #include "l10n/current_locale_guard.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -112,6 +115,35 @@ TEST_F(QuickCapture, RefusesAWordDocumentAndASixthFileBeforeThePickerOpens) {
     EXPECT_EQ(prompt.requests.size(), asked);
     EXPECT_EQ(capture.attachmentList().size(), 5);
     EXPECT_EQ(capture.errorText(), "Cel mult 5 fișiere pe mesaj.");
+}
+
+TEST_F(QuickCapture, PhotosShowFromMemoryUntilTheyAreTakenAway) {
+    QImage photo(640, 480, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "PNG");
+    capture.setAttachments(
+        {PendingAttachment{{png, QStringLiteral("a.png"), QStringLiteral("image/png")}},
+         PendingAttachment{{QByteArray("%PDF-1.4"), QStringLiteral("b.pdf"),
+                            QStringLiteral("application/pdf")}}});
+    const QVariantList views = capture.attachmentViews();
+    ASSERT_EQ(views.size(), 2);
+    // The address names the photo; it does not carry it.
+    const QString source = views[0].toMap()[QStringLiteral("source")].toString();
+    EXPECT_TRUE(source.startsWith(QStringLiteral("image://pendingphoto/"))) << source.toStdString();
+    EXPECT_LT(source.size(), 40);
+    EXPECT_FALSE(views[1].toMap().contains(QStringLiteral("source")));
+    EXPECT_EQ(capture.attachmentViews(), views);
+
+    PendingPhotoImages images;
+    const QString key = source.section(u'/', 3);
+    EXPECT_EQ(images.requestImage(key, nullptr, QSize(96, 96)).size(), QSize(128, 96));
+    capture.remove(0);
+    EXPECT_TRUE(images.requestImage(key, nullptr, {}).isNull());
+    capture.setAttachments({});
+    EXPECT_TRUE(capture.attachmentViews().isEmpty());
 }
 
 TEST_F(QuickCapture, AnErrorStaysFourSecondsFromItsLatestShowing) {

@@ -8,7 +8,7 @@ import Zivazivu.Widgets
 
 // The theme chooser: light and dark, the current one checked; a choice
 // closes it with its code, cancel with nothing.
-Dialog {
+AppDialog {
     id: root
 
     property string current: "light"

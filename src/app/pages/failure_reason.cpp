@@ -1,8 +1,8 @@
 #include "pages/failure_reason.h"
 
-#include "core/error_text.h"
 #include "core/network/http_failure.h"
 #include "l10n/t.h"
+#include "services/failure_message.h"
 
 namespace zivazivu {
 
@@ -16,7 +16,7 @@ QString failureReason(std::exception_ptr failure) {
             return T()->pipNuExistaConexiuneLaServer();
         return T()->pipServerulARaspunsCuCodul(QString::number(http.status()));
     } catch (...) {
-        return errorText(std::current_exception());
+        return failureMessage(std::current_exception());
     }
 }
 

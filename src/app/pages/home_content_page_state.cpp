@@ -77,7 +77,7 @@ HomeContentPageState::~HomeContentPageState() = default;
 HomeContentPageState::Services HomeContentPageState::clients() {
     return {
         .layout = [] { return HomeApi::layout(); },
-        .medications = [] { return HistoryApi::listMedications(); },
+        .medications = [] { return MedicationsHomeModel::listWithTodayIntakes(); },
         .conditions = [] { return ConditionsApi::list(); },
         .symptoms = [] { return SymptomsApi::listAll(); },
         .documents = [] { return HistoryApi::listDocuments(); },

@@ -5,9 +5,9 @@
 #include "core/auth/firebase_auth_service.h"
 #include "core/auth/identity_toolkit.h"
 #include "core/auth/redact.h"
-#include "core/error_text.h"
 #include "l10n/t.h"
 #include "pages/login_errors.h"
+#include "services/failure_message.h"
 #include "state/profile_state.h"
 #include "state/root_navigator.h"
 
@@ -107,7 +107,7 @@ QCoro::Task<void> LoginPageState::doLogin(QString email, QString password) {
                 passwordSignInErrorText(reason.isEmpty() ? QStringLiteral("unknown") : reason));
     } catch (...) {
         if (self)
-            setError(zivazivu::errorText(std::current_exception()));
+            setError(failureMessage(std::current_exception()));
     }
     if (self)
         finish();
@@ -133,7 +133,7 @@ QCoro::Task<void> LoginPageState::doLoginGoogle() {
         }
     } catch (...) {
         if (self)
-            setError(zivazivu::errorText(std::current_exception()));
+            setError(failureMessage(std::current_exception()));
     }
     if (self)
         finish();

@@ -113,7 +113,7 @@ QVariantList SymptomsPageState::photos() const {
     for (const PendingPhoto& photo : m_photos)
         out.append(QVariantMap{
             {QStringLiteral("key"), photo.key},
-            {QStringLiteral("source"), QStringLiteral("image://pendingphoto/") + photo.key},
+            {QStringLiteral("source"), PendingPhotoImages::source(photo.key)},
             {QStringLiteral("name"), photo.payload.name},
         });
     return out;

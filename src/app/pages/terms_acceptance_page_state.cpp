@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/error_text.h"
 #include "l10n/t.h"
+#include "services/failure_message.h"
 #include "services/preferences_api.h"
 #include "state/app_notice.h"
 #include "state/root_navigator.h"
@@ -60,8 +61,9 @@ QCoro::Task<void> TermsAcceptancePageState::save() {
         if (self)
             RootNavigator::instance().replace(QStringLiteral("/home"));
     } catch (...) {
-        const QString text = errorText(std::current_exception());
-        qCWarning(lcTerms).noquote() << "❌ Error saving terms acceptance: " + text;
+        qCWarning(lcTerms).noquote()
+            << "❌ Error saving terms acceptance: " + errorText(std::current_exception());
+        const QString text = failureMessage(std::current_exception());
         if (!self)
             co_return;
         m_saving = false;

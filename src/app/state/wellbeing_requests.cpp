@@ -15,11 +15,16 @@ WellbeingRequests* WellbeingRequests::create(QQmlEngine*, QJSEngine*) {
 }
 
 void WellbeingRequests::open(const QRectF& origin) {
+    open(origin, {});
+}
+
+void WellbeingRequests::open(const QRectF& origin, std::vector<MoodEntry> today) {
+    m_today = std::move(today);
     Q_EMIT openRequested(origin);
 }
 
-void WellbeingRequests::reportSaved() {
-    Q_EMIT saved();
+void WellbeingRequests::reportSaved(const MoodEntry& entry) {
+    Q_EMIT saved(entry);
 }
 
 } // namespace zivazivu

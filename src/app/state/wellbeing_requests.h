@@ -2,9 +2,13 @@
 // add and the wellbeing card ask, the family gate above the shell opens it.
 #pragma once
 
+#include "models/mood_entry.h"
+
 #include <QObject>
 #include <QRectF>
 #include <QtQmlIntegration/qqmlintegration.h>
+
+#include <vector>
 
 class QJSEngine;
 class QQmlEngine;
@@ -21,17 +25,23 @@ public:
     static WellbeingRequests* create(QQmlEngine*, QJSEngine*);
 
     // The overlay grows from `origin` (window coordinates); an empty
-    // rectangle makes it grow from the centre.
+    // rectangle makes it grow from the centre. It opens on `today`, the
+    // caller's notes of today, newest first, until its own read answers.
     Q_INVOKABLE void open(const QRectF& origin = {});
+    void open(const QRectF& origin, std::vector<MoodEntry> today);
+    // The notes the latest request gave.
+    const std::vector<MoodEntry>& today() const { return m_today; }
     // The overlay stored a note.
-    Q_INVOKABLE void reportSaved();
+    void reportSaved(const MoodEntry& entry);
 
 Q_SIGNALS:
     void openRequested(const QRectF& origin);
-    void saved();
+    void saved(const zivazivu::MoodEntry& entry);
 
 private:
     WellbeingRequests() = default;
+
+    std::vector<MoodEntry> m_today;
 };
 
 } // namespace zivazivu

@@ -8,7 +8,7 @@ import Zivazivu.Widgets
 
 // The kit's time picker: an hour and a minute wheel starting on `hour` and
 // `minute`; confirming reports them, cancelling reports nothing.
-Dialog {
+AppDialog {
     id: root
 
     property int hour: 0

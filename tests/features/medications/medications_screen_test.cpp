@@ -100,13 +100,18 @@ TEST_F(MedicationsScreenTest, ASlowLoadOfTheFirstPersonArrivingAfterTheSwitchIsD
               u"5 ml · 3 times a day"_s);
 }
 
-TEST_F(MedicationsScreenTest, AFailedIntakesReadFailsTheLoadAndBlocksMarking) {
+TEST_F(MedicationsScreenTest, AFailedIntakesReadKeepsTheListsAndOnlyTheDosesWait) {
     answer("GET", u"/profiles/"_s, kPeople);
     answer("GET", u"/history/medications"_s, kAnasBoxes);
     answer("GET", u"/history/medications/intakes/today"_s, R"({"detail":"nu"})", 503);
     screen.load();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.loading(); }, 5000));
-    EXPECT_EQ(screen.error(), u"Couldn't load the medications."_s);
+    EXPECT_EQ(screen.error(), QString());
+    EXPECT_EQ(namesOf(screen.current()), QStringList{u"Levotiroxină"_s});
+    EXPECT_EQ(namesOf(screen.scheduled()), QStringList{u"Levotiroxină"_s});
+    EXPECT_TRUE(screen.intakesFailed());
+    EXPECT_EQ(screen.dayState(), u"Couldn't load today's doses."_s);
+    EXPECT_EQ(screen.summaryState(), u"Couldn't load today's doses."_s);
     EXPECT_FALSE(screen.dosesOpen());
     const std::size_t before = server.requests().size();
     screen.toggleDose(1001, 1);
@@ -116,7 +121,7 @@ TEST_F(MedicationsScreenTest, AFailedIntakesReadFailsTheLoadAndBlocksMarking) {
     answerLoad(kAnasBoxes, R"([{"id":9,"medication_id":1001,"dose_number":1}])");
     screen.load();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.loading(); }, 5000));
-    EXPECT_EQ(screen.error(), QString());
+    EXPECT_FALSE(screen.intakesFailed());
     EXPECT_TRUE(screen.dosesOpen());
     EXPECT_EQ(screen.dayState(), u"All doses taken · well done"_s);
 }

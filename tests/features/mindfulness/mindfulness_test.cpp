@@ -8,6 +8,7 @@
 #include "l10n/t.h"
 #include "services/app_server_fixture.h"
 #include "state/app_notice.h"
+#include "state/wellbeing_requests.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 #include "widgets/text_format.h"
@@ -284,6 +285,37 @@ TEST_F(MindfulnessScreenTest, OnlyTheLatestLoadStoresItsData) {
     loads[2]->finish(withSessions(4));
     ASSERT_TRUE(QTest::qWaitFor([this] { return heldSessions() == 4; }, 5000));
     EXPECT_EQ(changed.count(), 1) << "the late week answer changed nothing";
+}
+
+TEST_F(MindfulnessScreenTest, ASavedNoteGoesFirstAtOnceAndOutlivesReloadsThatLackIt) {
+    const QDateTime now = QDateTime::currentDateTime();
+    MindfulnessData held;
+    held.moods = {note(1, now.addSecs(-3600))};
+    state.load();
+    loads.back()->finish(held);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return state.today()->count() == 1; }, 5000));
+
+    // A reload asked before the save answers after it, without the note.
+    state.load();
+    WellbeingRequests::instance().reportSaved(note(2, now));
+    EXPECT_EQ(state.today()->count(), 2);
+    EXPECT_EQ(state.today()->entries().front().id, 2);
+    EXPECT_EQ(state.data()->moods.size(), 2u);
+    QSignalSpy changed(&state, &MindfulnessScreenState::changed);
+    loads.back()->finish(held);
+    ASSERT_TRUE(changed.wait(5000));
+    EXPECT_EQ(state.today()->count(), 2);
+    // A failed reload keeps it too.
+    state.load();
+    loads.back()->finish(std::nullopt);
+    ASSERT_TRUE(changed.wait(5000));
+    EXPECT_EQ(state.today()->count(), 2);
+    // A load begun after the save is the server's word.
+    held.moods.insert(held.moods.begin(), note(2, now));
+    state.load();
+    loads.back()->finish(held);
+    ASSERT_TRUE(changed.wait(5000));
+    EXPECT_EQ(state.data()->moods.size(), 2u);
 }
 
 TEST_F(MindfulnessScreenTest, APendingAddWaitsForTheFirstLoadAndOpensOnce) {

@@ -75,7 +75,7 @@ Flow {
         id: details
 
         parentItem: root
-        popup: Dialog {
+        popup: AppDialog {
             id: dialog
 
             property var citation: ({})

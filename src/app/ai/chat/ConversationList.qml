@@ -134,7 +134,7 @@ ColumnLayout {
         id: confirm
 
         parentItem: root
-        popup: Dialog {
+        popup: AppDialog {
             id: dialog
 
             property string target: ""

@@ -43,6 +43,8 @@ QCoro::Task<void> AllergiesPageState::fetch() {
         if (!m_items)
             m_items.emplace();
         Q_EMIT changed();
+        // A failed first load still opens the sheet that was asked for.
+        openWaitingAdd();
         co_return;
     }
     std::vector<MemoryFact> facts;
@@ -57,6 +59,10 @@ QCoro::Task<void> AllergiesPageState::fetch() {
     m_pending = unconfirmedFacts(facts, entries);
     m_items = std::move(entries);
     Q_EMIT changed();
+    openWaitingAdd();
+}
+
+void AllergiesPageState::openWaitingAdd() {
     if (std::exchange(m_addWaiting, false))
         Q_EMIT addRequested(emptyForm());
 }

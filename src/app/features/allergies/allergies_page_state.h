@@ -57,6 +57,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<void> fetch();
+    void openWaitingAdd();
     QCoro::Task<void> dropFact(qint64 factId);
     const MemoryFact* fact(qint64 id) const;
 

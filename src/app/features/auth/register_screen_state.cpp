@@ -11,6 +11,7 @@
 #include "features/auth/registration_rules.h"
 #include "l10n/t.h"
 #include "models/json_reading.h"
+#include "services/failure_message.h"
 #include "state/profile_state.h"
 #include "state/root_navigator.h"
 
@@ -185,7 +186,7 @@ QCoro::Task<void> RegisterScreenState::handleRegister(QString firstName, QString
     } catch (...) {
         if (self)
             m_errorText = T()->rsEroareNeasteptataP1(
-                withoutSecrets(zivazivu::errorText(std::current_exception())));
+                withoutSecrets(failureMessage(std::current_exception())));
     }
     if (!self)
         co_return;

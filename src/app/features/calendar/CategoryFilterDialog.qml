@@ -9,7 +9,7 @@ import Zivazivu.Widgets
 
 // The category filter: all categories, then every category but weight; a
 // choice closes the dialog and applies it.
-Dialog {
+AppDialog {
     id: root
 
     required property CalendarPageState page

@@ -6,7 +6,7 @@ import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // How strong a symptom is today, 1 to 10; Save closes with the value.
-Dialog {
+AppDialog {
     id: root
 
     property real seriesId: 0

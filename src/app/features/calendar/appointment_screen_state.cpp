@@ -1,12 +1,12 @@
 #include "features/calendar/appointment_screen_state.h"
 
-#include "core/error_text.h"
 #include "core/url_launcher.h"
 #include "features/appointments/maps_uri.h"
 #include "features/calendar/appointment_texts.h"
 #include "features/careteam/care_contact_actions.h"
 #include "l10n/t.h"
 #include "services/calendar_events_api.h"
+#include "services/failure_message.h"
 #include "services/family_care_api.h"
 #include "state/app_notice.h"
 #include "state/calendar_sync_service.h"
@@ -170,8 +170,9 @@ QCoro::Task<void> AppointmentScreenState::run(std::function<QCoro::Task<void>()>
         co_await action();
     } catch (...) {
         if (self && generation == m_generation)
-            AppNotice::instance().show(T()->errCouldNotSave(errorText(std::current_exception())),
-                                       AppNotice::Tone::Error);
+            AppNotice::instance().show(
+                T()->errCouldNotSave(failureMessage(std::current_exception())),
+                AppNotice::Tone::Error);
     }
     if (self && generation == m_generation)
         setBusy(false);

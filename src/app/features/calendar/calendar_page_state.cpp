@@ -1,12 +1,12 @@
 #include "features/calendar/calendar_page_state.h"
 
 #include "core/clock.h"
-#include "core/error_text.h"
 #include "features/calendar/calendar_load.h"
 #include "features/calendar/category_colors.h"
 #include "features/calendar/event_views.h"
 #include "l10n/t.h"
 #include "services/calendar_events_api.h"
+#include "services/failure_message.h"
 #include "services/mood_api.h"
 #include "services/symptoms_api.h"
 #include "state/app_notice.h"
@@ -252,7 +252,7 @@ QCoro::Task<void> CalendarPageState::run(quint64 generation, bool refreshSymptom
     } else {
         qCWarning(lcPage).noquote() << "Eroare încărcare evenimente: " + failureSummary(failure);
         if (first)
-            m_errorText = T()->cpEroareLaIncarcareaEvenimentelorE(zivazivu::errorText(failure));
+            m_errorText = T()->cpEroareLaIncarcareaEvenimentelorE(failureMessage(failure));
         else
             AppNotice::instance().show(T()->cpNuSAuPututActualiza());
     }
@@ -340,8 +340,7 @@ QCoro::Task<void> CalendarPageState::deleteEntry(CalendarScheduledEvent entry) {
         }
     } catch (...) {
         if (self)
-            AppNotice::instance().show(
-                t->errGeneric(zivazivu::errorText(std::current_exception())));
+            AppNotice::instance().show(t->errGeneric(failureMessage(std::current_exception())));
         co_return;
     }
     if (!self)

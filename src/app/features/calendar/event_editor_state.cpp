@@ -1,13 +1,13 @@
 #include "features/calendar/event_editor_state.h"
 
 #include "core/clock.h"
-#include "core/error_text.h"
 #include "features/calendar/calendar_load.h"
 #include "features/calendar/category_colors.h"
 #include "features/calendar/event_form_rules.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "services/calendar_events_api.h"
+#include "services/failure_message.h"
 #include "services/family_care_api.h"
 #include "state/active_profile_state.h"
 #include "state/app_notice.h"
@@ -497,7 +497,7 @@ QCoro::Task<void> EventEditorState::runSave(quint64 session) {
             co_return;
         m_saving = false;
         Q_EMIT changed();
-        AppNotice::instance().show(t->errGeneric(errorText(std::current_exception())));
+        AppNotice::instance().show(t->errGeneric(failureMessage(std::current_exception())));
     }
 }
 
@@ -526,7 +526,7 @@ QCoro::Task<void> EventEditorState::runDelete(quint64 session) {
             co_return;
         m_saving = false;
         Q_EMIT changed();
-        AppNotice::instance().show(t->errGeneric(errorText(std::current_exception())));
+        AppNotice::instance().show(t->errGeneric(failureMessage(std::current_exception())));
     }
 }
 

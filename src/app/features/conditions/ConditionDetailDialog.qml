@@ -60,7 +60,7 @@ Popup {
         onFinished: linked => detail.afterLinking(linked)
     }
 
-    Dialog {
+    AppDialog {
         id: confirm
 
         parent: Overlay.overlay

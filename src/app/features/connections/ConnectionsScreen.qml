@@ -53,7 +53,7 @@ Item {
         id: pages
     }
 
-    Dialog {
+    AppDialog {
         id: confirm
 
         parent: Overlay.overlay

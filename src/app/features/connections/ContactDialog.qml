@@ -7,7 +7,7 @@ import Zivazivu.Widgets
 
 // The emergency contact: name, relationship and phone, pre-filled with the
 // stored ones; `saved` carries the three texts trimmed, unchecked.
-Dialog {
+AppDialog {
     id: root
 
     signal saved(string name, string relation, string phone)

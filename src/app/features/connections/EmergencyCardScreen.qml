@@ -73,7 +73,7 @@ Item {
         onSaved: (name, relation, phone) => emergency.saveContact(name, relation, phone)
     }
 
-    Dialog {
+    AppDialog {
         id: rotateDialog
 
         parent: Overlay.overlay

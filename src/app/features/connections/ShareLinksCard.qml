@@ -25,7 +25,7 @@ Item {
         id: links
     }
 
-    Dialog {
+    AppDialog {
         id: confirm
 
         parent: Overlay.overlay

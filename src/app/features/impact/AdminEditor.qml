@@ -6,7 +6,8 @@ import Zivazivu.Widgets
 
 // The frame of the four ledger editors: title, subtitle, the fields, and
 // the publish button, disabled while a write runs. `submit` asks the
-// editor to check and send; the editor closes itself when its write worked.
+// editor to check and send; the panel closes it when its write worked. It
+// stays open while its write runs, and is gone once closed.
 Popup {
     id: root
 
@@ -25,7 +26,8 @@ Popup {
     modal: true
     focus: true
     padding: 24
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    closePolicy: root.busy ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onClosed: root.destroy()
 
     background: Rectangle {
         radius: 24
@@ -73,6 +75,7 @@ Popup {
             }
 
             AppButton {
+                objectName: "adminPublish"
                 width: parent.width
                 highlighted: true
                 enabled: !root.busy

@@ -8,7 +8,8 @@ import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // The managers' editors of the public ledger; `published` follows every
-// saved write.
+// saved write. Each opening makes its editor anew, empty, and drops it once
+// closed: what was published is never there to be published again.
 Column {
     id: root
 
@@ -16,9 +17,9 @@ Column {
 
     signal published
 
-    function show(editor: AdminEditor): void {
-        root.openEditor = editor;
-        editor.open();
+    function show(editor: Component): void {
+        root.openEditor = editor.createObject(root) as AdminEditor;
+        root.openEditor.open();
     }
 
     spacing: 10
@@ -50,7 +51,9 @@ Column {
             id: row
 
             required property var modelData
+            required property int index
 
+            objectName: "adminRow" + row.index
             width: root.width
             Accessible.name: row.modelData.title
             onClicked: root.show(row.modelData.editor)
@@ -97,207 +100,224 @@ Column {
         font: MText.small
     }
 
-    AdminEditor {
+    Component {
         id: entryEditor
 
-        property string kind: "cost_service"
-        property string category: ""
-        property int organization: 0
-        readonly property bool transfer: entryEditor.kind === "disbursement"
+        AdminEditor {
+            id: entrySheet
 
-        title: L10n.t.ipRandNouInRegistru
-        subtitle: L10n.t.ipAparePublicInSecundaIn
-        busy: admin.busy
-        onSubmit: admin.addEntry(entryEditor.kind, entryEditor.category, entryEditor.organization, amount.text, vendor.text, description.text, proof.text)
+            property string kind: "cost_service"
+            property string category: ""
+            property int organization: 0
+            readonly property bool transfer: entrySheet.kind === "disbursement"
 
-        KitComboBox {
-            width: parent.width
-            textRole: "label"
-            valueRole: "key"
-            model: admin.kinds
-            Accessible.name: L10n.t.ipTip
-            Component.onCompleted: currentIndex = indexOfValue(entryEditor.kind)
-            onActivated: {
-                entryEditor.kind = currentValue;
-                entryEditor.category = "";
+            title: L10n.t.ipRandNouInRegistru
+            subtitle: L10n.t.ipAparePublicInSecundaIn
+            busy: admin.busy
+            onSubmit: admin.addEntry(entrySheet.kind, entrySheet.category, entrySheet.organization, amount.text, vendor.text, description.text, proof.text)
+
+            KitComboBox {
+                width: parent.width
+                textRole: "label"
+                valueRole: "key"
+                model: admin.kinds
+                Accessible.name: L10n.t.ipTip
+                Component.onCompleted: currentIndex = indexOfValue(entrySheet.kind)
+                onActivated: {
+                    entrySheet.kind = currentValue;
+                    entrySheet.category = "";
+                }
+            }
+
+            KitComboBox {
+                width: parent.width
+                visible: admin.isCostKind(entrySheet.kind)
+                textRole: "label"
+                valueRole: "key"
+                model: admin.costCategories(entrySheet.kind)
+                displayText: entrySheet.category === "" ? L10n.t.ipRubrica + ": " + L10n.t.recPick : currentText
+                Accessible.name: L10n.t.ipRubrica
+                onActivated: entrySheet.category = currentValue
+            }
+
+            KitComboBox {
+                width: parent.width
+                visible: entrySheet.transfer
+                textRole: "label"
+                valueRole: "key"
+                model: admin.organizations
+                displayText: entrySheet.organization === 0 ? L10n.t.ipOrganizatie + ": " + L10n.t.recPick : currentText
+                Accessible.name: L10n.t.ipOrganizatie
+                onActivated: entrySheet.organization = currentValue
+            }
+
+            TextField {
+                id: amount
+
+                objectName: "adminAmount"
+                width: parent.width
+                placeholderText: L10n.t.ipSumaEx4200
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+            }
+
+            TextField {
+                id: vendor
+
+                width: parent.width
+                visible: admin.isCostKind(entrySheet.kind)
+                placeholderText: L10n.t.ipFirmaAparePublic
+            }
+
+            TextField {
+                id: description
+
+                width: parent.width
+                placeholderText: L10n.t.ipDescriereInterna
+            }
+
+            TextField {
+                id: proof
+
+                width: parent.width
+                placeholderText: entrySheet.transfer ? L10n.t.ipLinkOrdinDePlataPublic : L10n.t.ipLinkFacturaPublic
             }
         }
-
-        KitComboBox {
-            width: parent.width
-            visible: admin.isCostKind(entryEditor.kind)
-            textRole: "label"
-            valueRole: "key"
-            model: admin.costCategories(entryEditor.kind)
-            displayText: entryEditor.category === "" ? L10n.t.ipRubrica + ": " + L10n.t.recPick : currentText
-            Accessible.name: L10n.t.ipRubrica
-            onActivated: entryEditor.category = currentValue
-        }
-
-        KitComboBox {
-            width: parent.width
-            visible: entryEditor.transfer
-            textRole: "label"
-            valueRole: "key"
-            model: admin.organizations
-            displayText: entryEditor.organization === 0 ? L10n.t.ipOrganizatie + ": " + L10n.t.recPick : currentText
-            Accessible.name: L10n.t.ipOrganizatie
-            onActivated: entryEditor.organization = currentValue
-        }
-
-        TextField {
-            id: amount
-
-            width: parent.width
-            placeholderText: L10n.t.ipSumaEx4200
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
-        }
-
-        TextField {
-            id: vendor
-
-            width: parent.width
-            visible: admin.isCostKind(entryEditor.kind)
-            placeholderText: L10n.t.ipFirmaAparePublic
-        }
-
-        TextField {
-            id: description
-
-            width: parent.width
-            placeholderText: L10n.t.ipDescriereInterna
-        }
-
-        TextField {
-            id: proof
-
-            width: parent.width
-            placeholderText: entryEditor.transfer ? L10n.t.ipLinkOrdinDePlataPublic : L10n.t.ipLinkFacturaPublic
-        }
     }
 
-    AdminEditor {
+    Component {
         id: orgEditor
 
-        property string category: "ngo"
+        AdminEditor {
+            id: orgSheet
 
-        title: L10n.t.ipOrganizatiePartenera
-        subtitle: L10n.t.ipDoarOrganizatiiAcreditateCuDate
-        busy: admin.busy
-        onSubmit: admin.addOrganization(orgName.text, orgEditor.category, registration.text, site.text, publicText.text, accreditation.text, weight.text)
+            property string category: "ngo"
 
-        TextField {
-            id: orgName
+            title: L10n.t.ipOrganizatiePartenera
+            subtitle: L10n.t.ipDoarOrganizatiiAcreditateCuDate
+            busy: admin.busy
+            onSubmit: admin.addOrganization(orgName.text, orgSheet.category, registration.text, site.text, publicText.text, accreditation.text, weight.text)
 
-            width: parent.width
-            placeholderText: L10n.t.name
-        }
+            TextField {
+                id: orgName
 
-        KitComboBox {
-            width: parent.width
-            textRole: "label"
-            valueRole: "key"
-            model: admin.categories
-            Accessible.name: L10n.t.recAllergyCategory
-            onActivated: orgEditor.category = currentValue
-        }
+                width: parent.width
+                placeholderText: L10n.t.name
+            }
 
-        TextField {
-            id: registration
+            KitComboBox {
+                width: parent.width
+                textRole: "label"
+                valueRole: "key"
+                model: admin.categories
+                Accessible.name: L10n.t.recAllergyCategory
+                onActivated: orgSheet.category = currentValue
+            }
 
-            width: parent.width
-            placeholderText: L10n.t.ipCuiNrRegistru
-        }
+            TextField {
+                id: registration
 
-        TextField {
-            id: site
+                width: parent.width
+                placeholderText: L10n.t.ipCuiNrRegistru
+            }
 
-            width: parent.width
-            placeholderText: L10n.t.ipSite
-        }
+            TextField {
+                id: site
 
-        TextField {
-            id: publicText
+                width: parent.width
+                placeholderText: L10n.t.ipSite
+            }
 
-            width: parent.width
-            placeholderText: L10n.t.ipDescrierePublica
-        }
+            TextField {
+                id: publicText
 
-        TextField {
-            id: accreditation
+                width: parent.width
+                placeholderText: L10n.t.ipDescrierePublica
+            }
 
-            width: parent.width
-            placeholderText: L10n.t.ipAcreditareDeCeAvemIncredere
-        }
+            TextField {
+                id: accreditation
 
-        TextField {
-            id: weight
+                width: parent.width
+                placeholderText: L10n.t.ipAcreditareDeCeAvemIncredere
+            }
 
-            width: parent.width
-            text: "1"
-            placeholderText: L10n.t.ipPondereInImpartire1Egal
-            inputMethodHints: Qt.ImhDigitsOnly
+            TextField {
+                id: weight
+
+                width: parent.width
+                text: "1"
+                placeholderText: L10n.t.ipPondereInImpartire1Egal
+                inputMethodHints: Qt.ImhDigitsOnly
+            }
         }
     }
 
-    AdminEditor {
+    Component {
         id: policyEditor
 
-        title: L10n.t.ipCotaCaritabila
-        subtitle: L10n.t.ipProcentulDinVenitCareMerge
-        busy: admin.busy
-        onSubmit: admin.setPolicy(percent.text, justification.text)
+        AdminEditor {
+            id: policySheet
 
-        TextField {
-            id: percent
+            title: L10n.t.ipCotaCaritabila
+            subtitle: L10n.t.ipProcentulDinVenitCareMerge
+            busy: admin.busy
+            onSubmit: admin.setPolicy(percent.text, justification.text)
 
-            width: parent.width
-            placeholderText: L10n.t.ipProcent0100
-            inputMethodHints: Qt.ImhDigitsOnly
-        }
+            TextField {
+                id: percent
 
-        TextField {
-            id: justification
+                width: parent.width
+                placeholderText: L10n.t.ipProcent0100
+                inputMethodHints: Qt.ImhDigitsOnly
+            }
 
-            width: parent.width
-            placeholderText: L10n.t.ipJustificarePublica
+            TextField {
+                id: justification
+
+                width: parent.width
+                placeholderText: L10n.t.ipJustificarePublica
+            }
         }
     }
 
-    AdminEditor {
+    Component {
         id: bankEditor
 
-        title: L10n.t.ipContPentruDonatii
-        subtitle: L10n.t.ipAfisatDonatorilorCareAlegTransferul
-        busy: admin.busy
-        onSubmit: admin.setBankTransfer(beneficiary.text, iban.text, bank.text, bankNote.text)
+        AdminEditor {
+            id: bankSheet
 
-        TextField {
-            id: beneficiary
+            title: L10n.t.ipContPentruDonatii
+            subtitle: L10n.t.ipAfisatDonatorilorCareAlegTransferul
+            busy: admin.busy
+            onSubmit: admin.setBankTransfer(beneficiary.text, iban.text, bank.text, bankNote.text)
 
-            width: parent.width
-            placeholderText: L10n.t.ipBeneficiar
-        }
+            TextField {
+                id: beneficiary
 
-        TextField {
-            id: iban
+                width: parent.width
+                placeholderText: L10n.t.ipBeneficiar
+            }
 
-            width: parent.width
-            placeholderText: admin.ibanLabel
-        }
+            TextField {
+                id: iban
 
-        TextField {
-            id: bank
+                width: parent.width
+                placeholderText: admin.ibanLabel
+            }
 
-            width: parent.width
-            placeholderText: L10n.t.ipBanca
-        }
+            TextField {
+                id: bank
 
-        TextField {
-            id: bankNote
+                width: parent.width
+                placeholderText: L10n.t.ipBanca
+            }
 
-            width: parent.width
-            placeholderText: L10n.t.ipNotaPentruDonatori
+            TextField {
+                id: bankNote
+
+                width: parent.width
+                placeholderText: L10n.t.ipNotaPentruDonatori
+            }
         }
     }
 }

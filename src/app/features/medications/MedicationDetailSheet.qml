@@ -35,7 +35,7 @@ MedSheet {
         }
     }
 
-    Dialog {
+    AppDialog {
         id: confirm
 
         parent: Overlay.overlay

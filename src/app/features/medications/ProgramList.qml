@@ -43,8 +43,13 @@ Column {
                 font: MText.small
             }
 
+            DosesRetry {
+                screen: root.screen
+            }
+
             MProgressBar {
                 width: parent.width
+                visible: !root.screen.intakesFailed
                 value: root.screen.progress
                 color: root.screen.allTaken ? MedColors.taken : MedColors.pending
             }

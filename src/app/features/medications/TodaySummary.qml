@@ -62,9 +62,14 @@ MCard {
             font: MText.small
         }
 
+        DosesRetry {
+            objectName: "dosesRetry"
+            screen: root.screen
+        }
+
         MProgressBar {
             width: parent.width
-            visible: root.screen.loaded
+            visible: root.screen.loaded && !root.screen.intakesFailed
             value: root.screen.progress
             color: root.screen.allTaken ? MedColors.taken : MedColors.pending
         }

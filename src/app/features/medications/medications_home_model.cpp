@@ -49,30 +49,38 @@ void MedicationsHomeModel::load() {
     run(++m_latest);
 }
 
-QCoro::Task<void> MedicationsHomeModel::run(quint64 request) {
-    QPointer<MedicationsHomeModel> self(this);
+QCoro::Task<std::vector<MedicationEntry>> MedicationsHomeModel::listWithTodayIntakes() {
     auto listed = settle(HistoryApi::listMedications());
     auto today = settle(HistoryApi::getTodayIntakes());
     Outcome<std::vector<MedicationEntry>> medications = co_await std::move(listed);
     Outcome<std::vector<MedicationIntakeEntry>> intakes = co_await std::move(today);
+    std::vector<MedicationEntry> list = take(medications);
+    if (intakes.failure) {
+        qCWarning(lcHome).noquote()
+            << "today's intakes could not be loaded:" << errorText(intakes.failure);
+        co_return list;
+    }
+    for (MedicationEntry& m : list) {
+        m.todayIntakes.clear();
+        for (const MedicationIntakeEntry& intake : *intakes.value)
+            if (intake.medicationId == m.id)
+                m.todayIntakes.push_back(intake.id);
+    }
+    co_return list;
+}
+
+QCoro::Task<void> MedicationsHomeModel::run(quint64 request) {
+    QPointer<MedicationsHomeModel> self(this);
+    std::vector<MedicationEntry> medications;
+    try {
+        medications = co_await listWithTodayIntakes();
+    } catch (...) {
+        qCWarning(lcHome).noquote()
+            << "the home medications could not be loaded:" << errorText(std::current_exception());
+    }
     if (!self || request != m_latest)
         co_return;
-    if (medications.failure) {
-        qCWarning(lcHome).noquote()
-            << "the home medications could not be loaded:" << errorText(medications.failure);
-        setMedications(std::vector<MedicationEntry>{});
-        co_return;
-    }
-    // A list read from the platform carries no intakes: today's own read
-    // tells what was taken.
-    if (intakes.value)
-        for (MedicationEntry& m : *medications.value) {
-            m.todayIntakes.clear();
-            for (const MedicationIntakeEntry& intake : *intakes.value)
-                if (intake.medicationId == m.id)
-                    m.todayIntakes.push_back(intake.id);
-        }
-    setMedications(*medications.value);
+    setMedications(medications);
 }
 
 } // namespace zivazivu

@@ -34,6 +34,11 @@ public:
     // no medication.
     Q_INVOKABLE void load();
 
+    // The active person's list, each medication with its intakes of today:
+    // a list read from the platform carries none of its own. Throws when the
+    // list fails; a failed intakes read leaves the list's own.
+    static QCoro::Task<std::vector<MedicationEntry>> listWithTodayIntakes();
+
 Q_SIGNALS:
     void changed();
 

@@ -124,6 +124,8 @@ QString MedicationsScreenState::dayTitle() const {
 }
 
 QString MedicationsScreenState::dayState() const {
+    if (m_intakesFailed)
+        return T()->msNuAmPututIncarcaDozeleDeAzi();
     const DoseCount c = dayCount(m_medications, m_intakes);
     if (c.total == 0)
         return T()->mpNicioDozaProgramata();
@@ -133,6 +135,8 @@ QString MedicationsScreenState::dayState() const {
 }
 
 QString MedicationsScreenState::summaryState() const {
+    if (m_intakesFailed)
+        return T()->msNuAmPututIncarcaDozeleDeAzi();
     const DoseCount c = dayCount(m_medications, m_intakes);
     if (c.total == 0)
         return T()->mpNicioDozaProgramata();
@@ -193,7 +197,7 @@ QCoro::Task<void> MedicationsScreenState::run(std::optional<qint64> person) {
     Q_EMIT changed();
     std::exception_ptr failure;
     std::optional<std::vector<MedicationEntry>> medications;
-    std::vector<MedicationIntakeEntry> intakes;
+    Outcome<std::vector<MedicationIntakeEntry>> intakes;
     try {
         if (m_people.empty()) {
             std::vector<PatientProfile> people = co_await ProfilesApi::list();
@@ -210,11 +214,8 @@ QCoro::Task<void> MedicationsScreenState::run(std::optional<qint64> person) {
         auto listed = settle(HistoryApi::listMedications(person));
         auto today = settle(HistoryApi::getTodayIntakes(person));
         Outcome<std::vector<MedicationEntry>> listOutcome = co_await std::move(listed);
-        Outcome<std::vector<MedicationIntakeEntry>> todayOutcome = co_await std::move(today);
+        intakes = co_await std::move(today);
         medications = take(listOutcome);
-        // Read as "nothing taken", a failed intakes request would let a taken
-        // dose be marked a second time.
-        intakes = take(todayOutcome);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -234,7 +235,13 @@ QCoro::Task<void> MedicationsScreenState::run(std::optional<qint64> person) {
             if (!m.profileId)
                 m.profileId = person;
         m_medications = std::move(medications);
-        m_intakes = std::move(intakes);
+        // Read as "nothing taken", failed intakes would let a taken dose be
+        // marked a second time: the doses wait instead.
+        m_intakesFailed = bool(intakes.failure);
+        if (intakes.failure)
+            qCWarning(lcMeds).noquote()
+                << "today's intakes could not be loaded:" << errorText(intakes.failure);
+        m_intakes = intakes.value.value_or(std::vector<MedicationIntakeEntry>{});
     }
     Q_EMIT changed();
     if (std::exchange(m_menuAfterLoad, false))
@@ -302,6 +309,7 @@ void MedicationsScreenState::show(qint64 person) {
     m_profileId = person;
     m_medications.reset();
     m_intakes.clear();
+    m_intakesFailed = false;
     Q_EMIT changed();
     run(person);
 }

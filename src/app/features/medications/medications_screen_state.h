@@ -41,6 +41,9 @@ class MedicationsScreenState : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     // Doses are marked one at a time, and only on a list read without error.
     Q_PROPERTY(bool dosesOpen READ dosesOpen NOTIFY changed)
+    // Today's intakes could not be read: the lists show, the doses wait for a
+    // reload, and the day's state says why.
+    Q_PROPERTY(bool intakesFailed READ intakesFailed NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     // The dose chip that had the keyboard's focus when it was activated; the
     // chips are made anew with each change and it takes the focus back.
@@ -66,7 +69,8 @@ public:
     void setTab(int tab);
     QString error() const { return m_error; }
     bool busy() const { return m_busy; }
-    bool dosesOpen() const { return !m_busy && m_error.isEmpty() && loaded(); }
+    bool dosesOpen() const { return !m_busy && m_error.isEmpty() && loaded() && !m_intakesFailed; }
+    bool intakesFailed() const { return m_intakesFailed; }
     bool loading() const { return m_pending > 0; }
 
     std::optional<qint64> profileId() const { return m_profileId; }
@@ -100,6 +104,7 @@ private:
     std::optional<qint64> m_profileId;
     std::optional<std::vector<MedicationEntry>> m_medications;
     std::vector<MedicationIntakeEntry> m_intakes;
+    bool m_intakesFailed = false;
     int m_tab = 0;
     QString m_error;
     bool m_busy = false;

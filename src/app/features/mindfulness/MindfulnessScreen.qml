@@ -88,7 +88,6 @@ Item {
             leftItems: [
                 WellbeingCard {
                     today: mindfulness.today as TodayMoods
-                    onSaved: mindfulness.load()
                 },
                 MoodHistory {
                     dots: mindfulness.dots

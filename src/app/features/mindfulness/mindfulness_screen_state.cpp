@@ -5,8 +5,11 @@
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "state/app_notice.h"
+#include "state/wellbeing_requests.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace zivazivu {
 
@@ -26,7 +29,19 @@ MindfulnessScreenState::MindfulnessScreenState(QObject* parent)
 MindfulnessScreenState::MindfulnessScreenState(Loader loader, Post post, QObject* parent)
     : QObject(parent)
     , m_loader(std::move(loader))
-    , m_post(std::move(post)) {}
+    , m_post(std::move(post)) {
+    connect(&WellbeingRequests::instance(), &WellbeingRequests::saved, this,
+            &MindfulnessScreenState::addSavedNote);
+}
+
+void MindfulnessScreenState::addSavedNote(const MoodEntry& note) {
+    m_savedHere.emplace_back(m_latest, note);
+    if (!m_data)
+        m_data = MindfulnessData{};
+    m_data->moods.insert(m_data->moods.begin(), note);
+    m_today.setEntries(notesOf(notes(), localNow().date()));
+    Q_EMIT changed();
+}
 
 void MindfulnessScreenState::requestAdd() {
     if (m_data)
@@ -83,10 +98,20 @@ QCoro::Task<bool> MindfulnessScreenState::run(quint64 request, HealthPeriod::Val
     if (!self || request != m_latest)
         co_return data.has_value();
     const bool loaded = data.has_value();
-    if (data)
+    if (data) {
+        // A load asked before a save may not hold the note yet.
+        std::erase_if(m_savedHere, [request](const auto& saved) { return saved.first < request; });
+        for (const auto& saved : m_savedHere) {
+            const MoodEntry& note = saved.second;
+            const bool listed = std::any_of(data->moods.begin(), data->moods.end(),
+                                            [&](const MoodEntry& m) { return m.id == note.id; });
+            if (!listed)
+                data->moods.insert(data->moods.begin(), note);
+        }
         m_data = std::move(data);
-    else if (!m_data)
+    } else if (!m_data) {
         m_data = MindfulnessData{};
+    }
     m_today.setEntries(notesOf(notes(), localNow().date()));
     m_loading = false;
     Q_EMIT changed();

@@ -1,7 +1,8 @@
 // The mindfulness screen: the period, the notes and sessions of the latest
 // load, and the sessions added here. A reload keeps the held data on screen;
 // a failed one keeps it too (or the empty data before any). Only the latest
-// load stores its data.
+// load stores its data. A mood note saved meanwhile goes first at once and
+// stays until a load that began after it brings it from the server.
 #pragma once
 
 #include "features/mindfulness/mindfulness_data.h"
@@ -55,6 +56,8 @@ public:
     // Posts a session of that many minutes ending now, then reloads; a
     // failure of either goes to the snack bar.
     Q_INVOKABLE void addSession(int minutes);
+    // A note the check-in saved.
+    void addSavedNote(const MoodEntry& note);
 
 Q_SIGNALS:
     void changed();
@@ -74,6 +77,8 @@ private:
     bool m_loading = true;
     quint64 m_latest = 0;
     bool m_addAfterLoad = false;
+    // The notes saved here, each with the latest load begun before it.
+    std::vector<std::pair<quint64, MoodEntry>> m_savedHere;
 };
 
 } // namespace zivazivu

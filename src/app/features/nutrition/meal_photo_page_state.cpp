@@ -63,7 +63,7 @@ void MealPhotoPageState::setTargets(const QVariantMap& targets) {
 
 QString MealPhotoPageState::photoSource() const {
     // An empty or unreadable photo shows the page's image icon.
-    return m_photoKey.isEmpty() ? QString() : QStringLiteral("image://pendingphoto/") + m_photoKey;
+    return m_photoKey.isEmpty() ? QString() : PendingPhotoImages::source(m_photoKey);
 }
 
 QVariantMap MealPhotoPageState::result() const {

@@ -47,7 +47,7 @@ QVariantList ScanCaptureSheetState::photos() const {
     QVariantList list;
     int number = 0;
     for (const Photo& photo : m_photos)
-        list.append(QVariantMap{{u"source"_s, u"image://pendingphoto/"_s + photo.key},
+        list.append(QVariantMap{{u"source"_s, PendingPhotoImages::source(photo.key)},
                                 {u"number"_s, ++number}});
     return list;
 }

@@ -1,6 +1,7 @@
 #include "features/shell/quick_capture_state.h"
 
 #include "features/shell/dictation.h"
+#include "features/symptoms/symptom_photo_images.h"
 #include "integrations/media_picker.h"
 #include "l10n/t.h"
 
@@ -28,6 +29,7 @@ QuickCaptureState::QuickCaptureState(QObject* parent)
 }
 
 QuickCaptureState::~QuickCaptureState() {
+    forgetThumbnails();
     if (m_dictation) {
         m_dictation->disconnect(this);
         if (m_dictation->phase() == Dictation::Phase::Recording)
@@ -42,24 +44,39 @@ void QuickCaptureState::setText(const QString& text) {
     Q_EMIT textChanged();
 }
 
+namespace {
+
+// The bytes are shared with the attachment, not copied.
+QString thumbnailOf(const PendingAttachment& attachment) {
+    return attachment.isImage() ? PendingPhotoImages::put(attachment.payload.bytes) : QString();
+}
+
+} // namespace
+
 void QuickCaptureState::setAttachments(QList<PendingAttachment> attachments) {
     if (m_attachments == attachments)
         return;
+    forgetThumbnails();
     m_attachments = std::move(attachments);
+    for (const PendingAttachment& attachment : m_attachments)
+        m_thumbnails.append(thumbnailOf(attachment));
     Q_EMIT attachmentsChanged();
+}
+
+void QuickCaptureState::forgetThumbnails() {
+    for (const QString& key : std::as_const(m_thumbnails))
+        PendingPhotoImages::drop(key);
+    m_thumbnails.clear();
 }
 
 QVariantList QuickCaptureState::attachmentViews() const {
     QVariantList views;
-    for (const PendingAttachment& attachment : m_attachments) {
-        const PickedPayload& file = attachment.payload;
+    for (qsizetype i = 0; i < m_attachments.size(); ++i) {
+        const PickedPayload& file = m_attachments[i].payload;
         QVariantMap view{{QStringLiteral("name"), file.name},
                          {QStringLiteral("isImage"), file.isImage()}};
-        if (file.isImage()) {
-            view.insert(QStringLiteral("source"),
-                        QStringLiteral("data:%1;base64,%2")
-                            .arg(file.mimeType, QString::fromLatin1(file.bytes.toBase64())));
-        }
+        if (file.isImage())
+            view.insert(QStringLiteral("source"), PendingPhotoImages::source(m_thumbnails[i]));
         views.append(view);
     }
     return views;
@@ -175,6 +192,7 @@ QCoro::Task<void> QuickCaptureState::doAttach() {
         co_return;
     }
     m_attachments.append(PendingAttachment{*file});
+    m_thumbnails.append(thumbnailOf(m_attachments.back()));
     Q_EMIT attachmentsChanged();
     Q_EMIT openRequested(false);
 }
@@ -183,6 +201,7 @@ void QuickCaptureState::remove(int index) {
     if (index < 0 || index >= m_attachments.size())
         return;
     m_attachments.removeAt(index);
+    PendingPhotoImages::drop(m_thumbnails.takeAt(index));
     Q_EMIT attachmentsChanged();
 }
 

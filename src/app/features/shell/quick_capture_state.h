@@ -22,7 +22,8 @@ class QuickCaptureState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    // For the chips: {name, isImage, source}.
+    // For the chips: {name, isImage, source}; an image's source is the
+    // in-memory photo provider's, so that no photo is copied into a URL.
     Q_PROPERTY(QVariantList attachments READ attachmentViews NOTIFY attachmentsChanged)
     Q_PROPERTY(bool recording READ recording NOTIFY dictationChanged)
     Q_PROPERTY(bool transcribing READ transcribing NOTIFY dictationChanged)
@@ -75,12 +76,17 @@ Q_SIGNALS:
     void sent(const QString& text, const QVariant& attachments);
 
 private:
+    void forgetThumbnails();
+
     Dictation& dictation();
     void insertTranscript(const QString& transcript);
     void reportDictationError();
 
     QString m_text;
     QList<PendingAttachment> m_attachments;
+    // Each image's key in the photo provider, beside its attachment (empty
+    // for a PDF).
+    QList<QString> m_thumbnails;
     std::unique_ptr<Dictation> m_dictation;
     QString m_errorText;
     std::unique_ptr<ScheduledCall> m_errorCall;

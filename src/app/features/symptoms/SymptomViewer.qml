@@ -402,7 +402,7 @@ Item {
         }
     }
 
-    Dialog {
+    AppDialog {
         id: confirm
 
         parent: Overlay.overlay

@@ -1,7 +1,7 @@
 #include "features/symptoms/symptom_failure.h"
 
-#include "core/error_text.h"
 #include "core/network/http_failure.h"
+#include "services/failure_message.h"
 
 #include <boost/json.hpp>
 
@@ -39,7 +39,8 @@ QString describeHttp(const AppLocalizations& texts, const HttpFailure& failure) 
         return texts.spDateInvalide();
     }
     if (status == 0)
-        return failure.message().isEmpty() ? texts.spEroareDeRetea() : failure.message();
+        return failure.message().isEmpty() ? texts.spEroareDeRetea()
+                                           : failureMessage(std::make_exception_ptr(failure));
     return texts.pipServerulARaspunsCuCodul(QString::number(status));
 }
 
@@ -51,7 +52,7 @@ QString describeSymptomFailure(const AppLocalizations& texts, std::exception_ptr
     } catch (const HttpFailure& http) {
         return describeHttp(texts, http);
     } catch (...) {
-        return errorText(std::current_exception());
+        return failureMessage(std::current_exception());
     }
 }
 

@@ -138,6 +138,10 @@ void PendingPhotoImages::drop(const QString& key) {
     pending().bytes.remove(key);
 }
 
+QString PendingPhotoImages::source(const QString& key) {
+    return QStringLiteral("image://%1/%2").arg(QLatin1String(kPending), key);
+}
+
 QString storedPhotoSource(const QString& url) {
     return QStringLiteral("image://%1/%2")
         .arg(QLatin1String(kStored), QString::fromLatin1(url.toUtf8().toBase64(kIdEncoding)));

@@ -31,6 +31,8 @@ public:
     // The key under which the bytes are shown until dropped.
     static QString put(const QByteArray& bytes);
     static void drop(const QString& key);
+    // The source URL QML gives an Image for a key.
+    static QString source(const QString& key);
 };
 
 // The source URL QML gives an Image for a stored photo's address.

@@ -7,7 +7,7 @@ import Zivazivu.Widgets
 
 // The height in centimetres; Save hands the text to the page, which keeps
 // only a number between 60 and 250.
-Dialog {
+AppDialog {
     id: root
 
     required property WeighInPageState page

@@ -1,13 +1,11 @@
 import QtQuick
 import Zivazivu.Features.Wellbeing
 import Zivazivu.L10n
-import Zivazivu.State
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // "How do you feel right now?" with today's newest note; a tap opens the
-// check-in overlay growing from the card. Its owner reloads `today` on
-// `saved`.
+// check-in overlay on the card's notes, growing from the card.
 PressScale {
     id: root
 
@@ -15,21 +13,11 @@ PressScale {
     readonly property color accent: wb.accent(root.today.newestDimension)
     readonly property color amberOverSurface: Qt.tint(wb.surface, MTokens.at(wb.amber, wb.dark ? 0.2 : 0.13))
 
-    signal saved
-
     implicitHeight: 72
     focusRadius: 20
     Accessible.role: Accessible.Button
     Accessible.name: L10n.t.wcCumTeSimtiAcumAtinge
-    onTapped: WellbeingRequests.open(root.mapToItem(null, 0, 0, root.width, root.height))
-
-    Connections {
-        target: WellbeingRequests
-
-        function onSaved(): void {
-            root.saved();
-        }
-    }
+    onTapped: root.today.openCheckIn(root.mapToItem(null, 0, 0, root.width, root.height))
 
     WbPalette {
         id: wb

@@ -4,12 +4,17 @@
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "models/wellbeing.h"
+#include "state/wellbeing_requests.h"
 
 namespace zivazivu {
 
 TodayMoods::TodayMoods(QObject* parent)
     : QObject(parent) {
     connect(&CurrentLocale::instance(), &CurrentLocale::changed, this, &TodayMoods::changed);
+}
+
+void TodayMoods::openCheckIn(const QRectF& origin) const {
+    WellbeingRequests::instance().open(origin, m_entries);
 }
 
 void TodayMoods::setEntries(std::vector<MoodEntry> entries) {

@@ -5,6 +5,7 @@
 #include "models/mood_entry.h"
 
 #include <QObject>
+#include <QRectF>
 #include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -29,6 +30,9 @@ public:
     static constexpr int kTokens = 6;
 
     explicit TodayMoods(QObject* parent = nullptr);
+
+    // Opens the check-in overlay on these notes, growing from `origin`.
+    Q_INVOKABLE void openCheckIn(const QRectF& origin) const;
 
     const std::vector<MoodEntry>& entries() const { return m_entries; }
     void setEntries(std::vector<MoodEntry> entries);

@@ -22,9 +22,9 @@ namespace {
 
 WellbeingOverlayState::Services applicationServices() {
     return {&WellbeingOverlayState::apiLoader, &WellbeingPickerState::apiSaver,
-            [](const MoodEntry&) {
+            [](const MoodEntry& entry) {
                 MobileRefresh::instance().bump();
-                WellbeingRequests::instance().reportSaved();
+                WellbeingRequests::instance().reportSaved(entry);
             },
             [](const MoodEntry& entry) {
                 StreakState::instance().afterNote(StreakNote::mood, describeMood(entry).label);
@@ -62,7 +62,7 @@ void WellbeingOverlayState::start(const QRectF& origin, const QSizeF& screen) {
     m_lastSaved.reset();
     m_closing.reset();
     m_picker.closeEditor();
-    m_today.setEntries({});
+    m_today.setEntries(WellbeingRequests::instance().today());
     m_growth = growthPoint(origin, screen);
     Q_EMIT growthChanged();
     refresh();
