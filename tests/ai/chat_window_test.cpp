@@ -8,6 +8,7 @@
 
 #include "core/network/dio_client.h"
 #include "features/shell/quick_capture_state.h"
+#include "features/symptoms/symptom_photo_images.h"
 #include "l10n/current_locale.h"
 #include "support/drawn_pictures.h"
 #include "support/standin_window.h"
@@ -54,6 +55,9 @@ class ChatWindow : public zivazivu::testing::FixedDayWindow {
 protected:
     ChatWindow()
         : FixedDayWindow(kNow) {
+        // The composer shows its picked photos from memory, as the
+        // application does.
+        installSymptomPhotoImages(scene.engine);
         ChatSessionStore::instance().clearForNewConversation();
     }
     ~ChatWindow() override {

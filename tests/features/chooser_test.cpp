@@ -2,6 +2,7 @@
 #include "features/family/profile_entry_screen_state.h"
 
 #include "l10n/t.h"
+#include "support/fake_deployment.h"
 #include "support/memory_preferences_store.h"
 #include "support/scripted_people.h"
 #include "support/sync_wait.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
+using zivazivu::testing::FakeDeployment;
 using zivazivu::testing::MemoryPreferencesStore;
 using zivazivu::testing::ScriptedPeople;
 using zivazivu::testing::syncWait;
@@ -68,6 +70,24 @@ TEST_F(ChooserTest, ContinuesOnceAndOnlyWithTheCentredPerson) {
     EXPECT_EQ(entering.size(), 1);
     EXPECT_EQ(server.activated, std::vector<qint64>{1});
     EXPECT_FALSE(chooser.continueEnabled());
+}
+
+// A second account signing in on the login page never sees the first one's
+// people, even where no sign-out emptied the list.
+TEST_F(ChooserTest, AnotherAccountsPeopleAreDroppedBeforeTheChooserLoads) {
+    FakeDeployment deployment;
+    deployment.signInRest("u1", "ana@zivazivu.test");
+    chooser.start();
+    server.lists.back()->answer({person(1, true), person(2)});
+    ASSERT_EQ(chooser.count(), 2);
+
+    deployment.signInRest("u2", "mihai@zivazivu.test");
+    chooser.start();
+    EXPECT_EQ(chooser.count(), 0) << "Ana's people are gone before Mihai's arrive";
+    EXPECT_FALSE(state.active());
+    server.lists.back()->answer({person(7, true)});
+    ASSERT_EQ(chooser.count(), 1);
+    EXPECT_EQ(state.profiles().front().id, 7);
 }
 
 TEST_F(ChooserTest, AnEmptyAccountOffersOnlyAPlainContinue) {

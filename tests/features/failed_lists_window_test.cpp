@@ -2,6 +2,7 @@
 // its fault switch: each says that the list failed and offers a retry, and
 // none shows the empty list, or a value made up in its place.
 #include "features/conditions/conditions_screen_state.h"
+#include "features/medications/medications_home_model.h"
 #include "features/weighin/weigh_in_page_state.h"
 
 #include "core/network/dio_client.h"
@@ -73,6 +74,29 @@ TEST_F(FailedListsWindow, ConditionsThatDidNotLoadAreNoEmptyRecord) {
             EXPECT_FALSE(shown(u"kitFailedState"_s));
         }
     }
+    EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join(u'\n').toStdString();
+}
+
+TEST_F(FailedListsWindow, HomeMedicationsThatDidNotLoadAreNoEmptyCabinet) {
+    fail("/history/medications", {{"status", 500}});
+    ASSERT_NO_FATAL_FAILURE(scene.open("import QtQuick\nimport Zivazivu.Features.Medications\n"
+                                       "MedicationsHomePanel { width: 1200; home: "
+                                       "MedicationsHomeModel { Component.onCompleted: load() } }\n",
+                                       {1200, 600}));
+    auto* home = scene.root()->findChild<MedicationsHomeModel*>();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(scene.settleUntil([&] { return home->loaded(); }));
+    scene.settle();
+    EXPECT_TRUE(home->failed());
+    ASSERT_TRUE(shown(u"kitFailedState"_s));
+    EXPECT_TRUE(home->cells().isEmpty());
+
+    clearFaults();
+    QMetaObject::invokeMethod(shown(u"kitFailedState"_s), "action");
+    ASSERT_TRUE(scene.settleUntil([&] { return !home->cells().isEmpty(); }));
+    scene.settle();
+    EXPECT_FALSE(home->failed());
+    EXPECT_FALSE(shown(u"kitFailedState"_s));
     EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join(u'\n').toStdString();
 }
 

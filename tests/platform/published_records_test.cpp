@@ -124,7 +124,8 @@ TEST_P(PublishedLabs, ReadTheNewestResult) {
     if (entries.empty())
         return;
     EXPECT_EQ(entries.front().marker, row.marker);
-    EXPECT_NEAR(entries.front().value, row.value, 1e-6);
+    ASSERT_TRUE(entries.front().value) << "the newest result has a number";
+    EXPECT_NEAR(*entries.front().value, row.value, 1e-6);
     EXPECT_EQ(isoDate(entries.front().measuredAt), row.date);
 }
 
@@ -132,8 +133,9 @@ INSTANTIATE_TEST_SUITE_P(Files, PublishedLabs,
                          ::testing::Values(
                              // Its two laboratory results have an effective period, not a time.
                              LabsRow{.file = "r4/searchset/searchset-Observation.json", .count = 0},
+                             // Five of its results are written, not numbers.
                              LabsRow{.file = kIps,
-                                     .count = 1,
+                                     .count = 6,
                                      .marker = "Hemoglobin A1c/Hemoglobin.total in Blood by HPLC",
                                      .value = 7.5,
                                      .date = "2017-11-10"},
@@ -287,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "2012-05-24",
                       {"active", "active"}},
         // The second is a carcinoma in remission.
-        ConditionsRow{kIps, "Menopausal flushing (finding)", "2015-01-01", {"active", "resolved"}},
+        ConditionsRow{kIps, "Menopausal flushing (finding)", "2015-01-01", {"active", "remission"}},
         ConditionsRow{kClaudie, "Acute allergic reaction", "2020-07-15", {"resolved", "resolved"}},
         ConditionsRow{kCecelia, "Tuberculosis", "2019-07-24", {"active"}}));
 

@@ -106,15 +106,19 @@ TEST_F(RecordsApiTest, WritesNeedAnAnswerAndListsNeedObjects) {
     EXPECT_TRUE(syncWait(RecordsApi::listImmunizations()).empty());
 }
 
-TEST_F(RecordsApiTest, LabListsSkipNonObjectsAndFailOnOneBadValue) {
+// One result that cannot be read hides no other; a written value is a text
+// result.
+TEST_F(RecordsApiTest, LabListsSkipWhatTheyCannotReadAndKeepWrittenValues) {
     answer("GET", u"/labs/"_s, R"([1, {"id": 1, "marker": "TSH", "code": "3016-3", "value": 2,
-        "measured_at": "2025-11-03", "created_at": "2025-11-03T08:00:00"}])");
+        "measured_at": "2025-11-03", "created_at": "2025-11-03T08:00:00"},
+        {"id": 2, "marker": "TSH", "value": 3, "measured_at": "soon", "created_at": "2025-11-03"},
+        {"id": 3, "marker": "HIV", "value": "negativ", "measured_at": "2025-11-03",
+         "created_at": "2025-11-03"}])");
     const auto labs = syncWait(LabsApi::list());
-    ASSERT_EQ(labs.size(), 1u);
+    ASSERT_EQ(labs.size(), 2u);
     EXPECT_EQ(labs[0].value, 2.0);
-    answer("GET", u"/labs/"_s, R"([{"id": 1, "marker": "TSH", "code": "3016-3", "value": "2",
-        "measured_at": "2025-11-03", "created_at": "2025-11-03"}])");
-    EXPECT_THROW(syncWait(LabsApi::list()), TypeFailure);
+    EXPECT_FALSE(labs[1].value);
+    EXPECT_EQ(labs[1].valueText, u"negativ"_s);
     answer("POST", u"/labs/batch"_s, nullptr);
     EXPECT_TRUE(syncWait(LabsApi::createMany({})).empty());
 }

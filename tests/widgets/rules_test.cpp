@@ -7,6 +7,7 @@
 #include "widgets/motion.h"
 #include "widgets/source_kind.h"
 #include "widgets/sparkline_painter.h"
+#include "widgets/stored_photo_source.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,20 @@ TEST(AvatarInitials, TakesTheFirstLetterAndTheLastWordsFirstGrapheme) {
     };
     for (const auto& [name, initials] : cases)
         EXPECT_EQ(avatarInitials(name), initials) << name.toStdString();
+}
+
+// A photo address from a server goes through the stored-photo provider,
+// which checks it and bounds its size; a local one is shown as it is.
+TEST(PhotoSource, SendsWebAddressesThroughTheProviderAndKeepsLocalOnes) {
+    for (const char* web :
+         {"https://media.zivazivu.test/a b.png?x=1", "HTTP://127.0.0.1:8/p.jpg"}) {
+        const QString source = photoSource(QString::fromUtf8(web));
+        ASSERT_TRUE(source.startsWith(u"image://storedphoto/")) << web;
+        EXPECT_EQ(QByteArray::fromBase64(source.mid(20).toLatin1(), kStoredPhotoIdEncoding), web);
+    }
+    for (const char* local :
+         {"image://pendingphoto/3", "qrc:/Zivazivu/a.png", "file:///tmp/a.png", ""})
+        EXPECT_EQ(photoSource(QString::fromUtf8(local)), QString::fromUtf8(local));
 }
 
 TEST(AvatarRingInsets, ClampTheRingToTheAvatarSize) {

@@ -494,15 +494,19 @@ QCoro::Task<void> HomeContentPageState::loadList(Load load, quint64 call,
 QCoro::Task<void> HomeContentPageState::loadMedications(quint64 call) {
     QPointer<HomeContentPageState> self(this);
     std::vector<MedicationEntry> value;
+    bool failed = false;
     try {
         value = co_await m_services.medications();
     } catch (...) {
-        value.clear();
+        failed = true;
     }
     if (!self || !latest(kMedications, call))
         co_return;
     m_medications = value;
-    m_medicationsHome->setMedications(m_medications);
+    if (failed)
+        m_medicationsHome->setFailed();
+    else
+        m_medicationsHome->setMedications(m_medications);
     updated(viewsOf(kMedications));
 }
 

@@ -10,49 +10,53 @@ namespace zivazivu {
 
 namespace {
 
-QString statusMessage(int status) {
+QString statusMessage(const AppLocalizations& texts, int status) {
     if (status >= 500)
-        return T()->netEroareLaServerCodul(status);
+        return texts.netEroareLaServerCodul(status);
     if (status >= 400)
-        return T()->netServerulARefuzatCererea(status);
-    return T()->netRaspunsulServeruluiNuAPutut();
+        return texts.netServerulARefuzatCererea(status);
+    return texts.netRaspunsulServeruluiNuAPutut();
 }
 
-QString httpMessage(const HttpFailure& failure) {
+QString httpMessage(const AppLocalizations& texts, const HttpFailure& failure) {
     switch (failure.kind()) {
     case HttpFailure::Kind::ConnectTimeout:
     case HttpFailure::Kind::SendTimeout:
     case HttpFailure::Kind::ReceiveTimeout:
-        return T()->netServerulNuARaspunsLaTimp();
+        return texts.netServerulNuARaspunsLaTimp();
     case HttpFailure::Kind::ConnectionError:
     case HttpFailure::Kind::BadCertificate:
-        return T()->netNuExistaConexiuneLaServer();
+        return texts.netNuExistaConexiuneLaServer();
     case HttpFailure::Kind::Cancel:
-        return T()->netCerereaAFostIntrerupta();
+        return texts.netCerereaAFostIntrerupta();
     case HttpFailure::Kind::BadResponse:
     case HttpFailure::Kind::Unknown:
         break;
     }
-    return statusMessage(failure.status());
+    return statusMessage(texts, failure.status());
 }
 
 } // namespace
 
 QString failureMessage(std::exception_ptr failure) {
+    return failureMessage(*T(), std::move(failure));
+}
+
+QString failureMessage(const AppLocalizations& texts, std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const HttpFailure& http) {
-        return httpMessage(http);
+        return httpMessage(texts, http);
     } catch (const TimeLimitFailure&) {
-        return T()->netServerulNuARaspunsLaTimp();
+        return texts.netServerulNuARaspunsLaTimp();
     } catch (const ServiceFailure& service) {
         if (service.kind() == ServiceFailure::Kind::Status)
-            return statusMessage(service.status());
+            return statusMessage(texts, service.status());
         return service.message();
     } catch (const TypeFailure&) {
-        return T()->netRaspunsulServeruluiNuAPutut();
+        return texts.netRaspunsulServeruluiNuAPutut();
     } catch (const FormatFailure&) {
-        return T()->netRaspunsulServeruluiNuAPutut();
+        return texts.netRaspunsulServeruluiNuAPutut();
     } catch (...) {
         return errorText(std::current_exception());
     }

@@ -4,6 +4,8 @@
 // transport's English text stays in the log (errorText).
 #pragma once
 
+#include "l10n/app_localizations.h"
+
 #include <QString>
 
 #include <exception>
@@ -12,5 +14,7 @@ namespace zivazivu {
 
 // A failure that is no request's keeps its own text.
 QString failureMessage(std::exception_ptr failure);
+// The same in the language of texts.
+QString failureMessage(const AppLocalizations& texts, std::exception_ptr failure);
 
 } // namespace zivazivu

@@ -59,7 +59,9 @@ Item {
             id: photo
 
             anchors.fill: parent
-            source: root.photoUrl
+            // Through the stored-photo provider: no identity headers, only
+            // from an allowed address, within a size limit.
+            source: Format.photoSource(root.photoUrl)
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
         }

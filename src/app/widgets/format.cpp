@@ -4,6 +4,7 @@
 #include "l10n/t.h"
 #include "widgets/avatar_initials.h"
 #include "widgets/health_period.h"
+#include "widgets/stored_photo_source.h"
 #include "widgets/text_format.h"
 #include "widgets/when_text.h"
 
@@ -52,6 +53,10 @@ QString Format::capitalizeFirst(const QString& text) {
 
 QString Format::initials(const QString& name) {
     return avatarInitials(name);
+}
+
+QString Format::photoSource(const QString& url) {
+    return zivazivu::photoSource(url);
 }
 
 double Format::ringOuterInset(double size, bool ringShown) {

@@ -27,6 +27,9 @@ public:
                                              const QString& localeTag);
     Q_INVOKABLE static QString capitalizeFirst(const QString& text);
     Q_INVOKABLE static QString initials(const QString& name);
+    // A photo address from a server answer, as an Image may load it (see
+    // stored_photo_source.h).
+    Q_INVOKABLE static QString photoSource(const QString& url);
     Q_INVOKABLE static double ringOuterInset(double size, bool ringShown);
     Q_INVOKABLE static double ringInnerInset(double size, bool ringShown);
     // From and to of a health period (`HealthPeriod`), as of now.

@@ -167,7 +167,7 @@ TEST_F(ListSections, AllergiesEmptyOrWaitingForConfirmation) {
     };
     const Case cases[] = {
         {0, "No allergies recorded yet.", "Add allergy", false},
-        {1, "You said in the chat that you have 1 allergy. Confirm them here.", "Confirm", true},
+        {1, "You said in the chat that you have 1 allergy. Confirm it here.", "Confirm", true},
         {2, "You said in the chat that you have 2 allergies. Confirm them here.", "Confirm", true},
     };
     for (const Case& c : cases) {

@@ -111,12 +111,12 @@ TEST(SymptomFailure, EachFailureReadsAsItsRowSays) {
          "no connection to the server"},
         {"no answer with a message",
          std::make_exception_ptr(HttpFailure(HttpFailure::Kind::BadCertificate, u"untrusted"_s)),
-         "untrusted"},
+         "no connection to the server"},
         {"no answer, no message",
          std::make_exception_ptr(HttpFailure(HttpFailure::Kind::Cancel, QString())),
          "network error"},
         {"not HTTP", std::make_exception_ptr(TypeFailure("created_at: not a time")),
-         "created_at: not a time"},
+         "The server's answer couldn't be read."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(describeSymptomFailure(*english(), c.failure), QString::fromUtf8(c.text))

@@ -199,7 +199,8 @@ TEST_F(HomePageWindow, FailedLoadsShowPlaceholdersThenEmptyStates) {
     EXPECT_TRUE(page()->profileLoaded());
     EXPECT_FALSE(page()->profile());
     EXPECT_EQ(visibleOf("KitLoadingBlock"), 0) << "no panel stays on its placeholder";
-    EXPECT_GE(visibleOf("KitEmptyState"), 3) << "medications, activity and conversations";
+    EXPECT_GE(visibleOf("KitEmptyState"), 2) << "activity and conversations";
+    EXPECT_GE(visibleOf("KitFailedState"), 1) << "no empty medicine cabinet for a failed list";
     // No card reads a failed list as nothing noted.
     for (const QVariant& card : page()->statCards()) {
         SCOPED_TRACE(card.toMap().value(u"label"_s).toString().toStdString());

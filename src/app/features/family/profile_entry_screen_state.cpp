@@ -1,5 +1,6 @@
 #include "features/family/profile_entry_screen_state.h"
 
+#include "core/auth/firebase_auth_service.h"
 #include "features/family/add_profile_sheet_state.h"
 #include "features/family/log.h"
 #include "features/family/person_view.h"
@@ -154,12 +155,14 @@ bool ProfileEntryScreenState::continueEnabled() const {
     return !m_state.profiles().isEmpty() && !m_busy && !failed();
 }
 
+// The people of the account signed in now: another account's, still held
+// from before, are dropped first.
 void ProfileEntryScreenState::start() {
-    m_state.load(!m_gate);
+    m_state.load(!m_gate, FirebaseAuthService::instance().currentUid());
 }
 
 void ProfileEntryScreenState::retry() {
-    m_state.load(true);
+    m_state.load(true, FirebaseAuthService::instance().currentUid());
 }
 
 void ProfileEntryScreenState::continueWith(int index) {

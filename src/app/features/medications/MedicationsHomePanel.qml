@@ -34,9 +34,17 @@ KitPanel {
             visible: !root.home.loaded
         }
 
+        KitFailedState {
+            width: parent.width
+            visible: root.home.failed
+            dense: true
+            message: L10n.t.msNuAmPututIncarcaMedicamentele
+            onAction: root.home.load()
+        }
+
         KitEmptyState {
             width: parent.width
-            visible: root.home.loaded && root.home.cells.length === 0
+            visible: root.home.loaded && !root.home.failed && root.home.cells.length === 0
             icon: Glyphs.pill
             dense: true
             message: L10n.t.mhcNicioCutieIncaScaneazaCutiile

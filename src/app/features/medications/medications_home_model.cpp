@@ -38,10 +38,17 @@ QString MedicationsHomeModel::doseLine() const {
 
 void MedicationsHomeModel::setMedications(
     const std::optional<std::vector<MedicationEntry>>& medications) {
+    m_failed = false;
     if (medications)
         m_data = MedicationsHomeData::from(*medications, 4);
     else
         m_data.reset();
+    Q_EMIT changed();
+}
+
+void MedicationsHomeModel::setFailed() {
+    m_data.reset();
+    m_failed = true;
     Q_EMIT changed();
 }
 
@@ -71,7 +78,7 @@ QCoro::Task<std::vector<MedicationEntry>> MedicationsHomeModel::listWithTodayInt
 
 QCoro::Task<void> MedicationsHomeModel::run(quint64 request) {
     QPointer<MedicationsHomeModel> self(this);
-    std::vector<MedicationEntry> medications;
+    std::optional<std::vector<MedicationEntry>> medications;
     try {
         medications = co_await listWithTodayIntakes();
     } catch (...) {
@@ -80,7 +87,10 @@ QCoro::Task<void> MedicationsHomeModel::run(quint64 request) {
     }
     if (!self || request != m_latest)
         co_return;
-    setMedications(medications);
+    if (medications)
+        setMedications(medications);
+    else
+        setFailed();
 }
 
 } // namespace zivazivu

@@ -17,21 +17,24 @@ class MedicationsHomeModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    // The list could not be read: no box and no empty state stand for it.
+    Q_PROPERTY(bool failed READ failed NOTIFY changed)
     Q_PROPERTY(QVariantList cells READ cells NOTIFY changed)
     Q_PROPERTY(QString doseLine READ doseLine NOTIFY changed)
 public:
     explicit MedicationsHomeModel(QObject* parent = nullptr);
 
-    bool loaded() const { return m_data.has_value(); }
+    bool loaded() const { return m_data.has_value() || m_failed; }
+    bool failed() const { return m_failed; }
     QVariantList cells() const;
     // Empty when no current medication has a schedule.
     QString doseLine() const;
 
     // None while the list is still loading.
     void setMedications(const std::optional<std::vector<MedicationEntry>>& medications);
+    void setFailed();
 
-    // The active person's list with today's intakes; a failed list shows as
-    // no medication.
+    // The active person's list with today's intakes.
     Q_INVOKABLE void load();
 
     // The active person's list, each medication with its intakes of today:
@@ -46,6 +49,7 @@ private:
     QCoro::Task<void> run(quint64 request);
 
     std::optional<MedicationsHomeData> m_data;
+    bool m_failed = false;
     quint64 m_latest = 0;
 };
 

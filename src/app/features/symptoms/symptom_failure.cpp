@@ -38,9 +38,12 @@ QString describeHttp(const AppLocalizations& texts, const HttpFailure& failure) 
             return texts.spDateInvalideDetaliu(textForm(*detail));
         return texts.spDateInvalide();
     }
+    // A failure of the connection of another kind (a certificate the
+    // client does not trust) reads as one; the transport's text stays in the
+    // log.
     if (status == 0)
         return failure.message().isEmpty() ? texts.spEroareDeRetea()
-                                           : failureMessage(std::make_exception_ptr(failure));
+                                           : texts.pipNuExistaConexiuneLaServer();
     return texts.pipServerulARaspunsCuCodul(QString::number(status));
 }
 
@@ -52,7 +55,7 @@ QString describeSymptomFailure(const AppLocalizations& texts, std::exception_ptr
     } catch (const HttpFailure& http) {
         return describeHttp(texts, http);
     } catch (...) {
-        return failureMessage(std::current_exception());
+        return failureMessage(texts, std::current_exception());
     }
 }
 

@@ -16,11 +16,8 @@
 namespace zivazivu {
 namespace {
 
-constexpr auto kStored = "storedphoto";
 constexpr auto kPending = "pendingphoto";
 constexpr int kTimeoutMs = 30000;
-// The address as one path segment of the image URL, untouched by QUrl.
-constexpr auto kIdEncoding = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 
 class StoredPhotoResponse final : public QQuickImageResponse {
 public:
@@ -106,7 +103,7 @@ QImage decodePhoto(const QByteArray& bytes, const QSize& requestedSize) {
 
 QQuickImageResponse* StoredPhotoImages::requestImageResponse(const QString& id,
                                                              const QSize& requestedSize) {
-    const QByteArray address = QByteArray::fromBase64(id.toLatin1(), kIdEncoding);
+    const QByteArray address = QByteArray::fromBase64(id.toLatin1(), kStoredPhotoIdEncoding);
     return new StoredPhotoResponse(QUrl(QString::fromUtf8(address)), requestedSize);
 }
 
@@ -142,13 +139,8 @@ QString PendingPhotoImages::source(const QString& key) {
     return QStringLiteral("image://%1/%2").arg(QLatin1String(kPending), key);
 }
 
-QString storedPhotoSource(const QString& url) {
-    return QStringLiteral("image://%1/%2")
-        .arg(QLatin1String(kStored), QString::fromLatin1(url.toUtf8().toBase64(kIdEncoding)));
-}
-
 void installSymptomPhotoImages(QQmlEngine& engine) {
-    engine.addImageProvider(QLatin1String(kStored), new StoredPhotoImages);
+    engine.addImageProvider(QLatin1String(kStoredPhotoProvider), new StoredPhotoImages);
     engine.addImageProvider(QLatin1String(kPending), new PendingPhotoImages);
 }
 

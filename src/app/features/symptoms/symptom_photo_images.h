@@ -5,6 +5,8 @@
 // shows a picked photo that is still in memory.
 #pragma once
 
+#include "widgets/stored_photo_source.h"
+
 #include <QByteArray>
 #include <QQuickAsyncImageProvider>
 #include <QQuickImageProvider>
@@ -34,9 +36,6 @@ public:
     // The source URL QML gives an Image for a key.
     static QString source(const QString& key);
 };
-
-// The source URL QML gives an Image for a stored photo's address.
-QString storedPhotoSource(const QString& url);
 
 // Both providers, under the names above.
 void installSymptomPhotoImages(QQmlEngine& engine);

@@ -1,0 +1,23 @@
+// The address an Image is given for a photo the servers keep. The
+// stored-photo provider (features/symptoms/symptom_photo_images.h) fetches it
+// with a plain GET, only from an address the URL launcher allows and within
+// its size limit, and decodes it at the size shown.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zivazivu {
+
+inline constexpr auto kStoredPhotoProvider = "storedphoto";
+// The address as one path segment of the image URL, untouched by QUrl.
+inline constexpr auto kStoredPhotoIdEncoding =
+    QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
+
+// "image://storedphoto/<address in base64url>".
+QString storedPhotoSource(const QString& url);
+// A web address through the provider; anything else (a picked photo still in
+// memory, a resource of the application) as it stands.
+QString photoSource(const QString& url);
+
+} // namespace zivazivu
