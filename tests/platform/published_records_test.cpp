@@ -106,7 +106,8 @@ struct LabsRow {
     const char* file;
     std::size_t count;
     const char* marker = "";
-    double value = 0;
+    // None for a result given as text.
+    std::optional<double> value = std::nullopt;
     const char* date = "";
 };
 
@@ -124,8 +125,13 @@ TEST_P(PublishedLabs, ReadTheNewestResult) {
     if (entries.empty())
         return;
     EXPECT_EQ(entries.front().marker, row.marker);
-    ASSERT_TRUE(entries.front().value) << "the newest result has a number";
-    EXPECT_NEAR(*entries.front().value, row.value, 1e-6);
+    if (row.value) {
+        ASSERT_TRUE(entries.front().value);
+        EXPECT_NEAR(*entries.front().value, *row.value, 1e-6);
+    } else {
+        EXPECT_FALSE(entries.front().value);
+        EXPECT_TRUE(entries.front().valueText) << "a result without a number shows as its text";
+    }
     EXPECT_EQ(isoDate(entries.front().measuredAt), row.date);
 }
 
@@ -133,12 +139,11 @@ INSTANTIATE_TEST_SUITE_P(Files, PublishedLabs,
                          ::testing::Values(
                              // Its two laboratory results have an effective period, not a time.
                              LabsRow{.file = "r4/searchset/searchset-Observation.json", .count = 0},
-                             // Five of its results are written, not numbers.
+                             // Its newest result is a finding, not a number.
                              LabsRow{.file = kIps,
                                      .count = 6,
-                                     .marker = "Hemoglobin A1c/Hemoglobin.total in Blood by HPLC",
-                                     .value = 7.5,
-                                     .date = "2017-11-10"},
+                                     .marker = "Bacteria identified in Isolate",
+                                     .date = "2017-12-10"},
                              LabsRow{.file = kClaudie,
                                      .count = 26,
                                      .marker = "Peanut IgE Ab in Serum",

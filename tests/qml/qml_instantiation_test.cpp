@@ -52,6 +52,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -804,6 +805,10 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         return {{QStringLiteral("page"), QVariant::fromValue(made(engine, "CalendarPageState"))}};
     if (file == u"EventDetailsBlock.qml")
         return {{QStringLiteral("form"), QVariant::fromValue(made(engine, "EventEditorState"))}};
+    if (file == u"DocScanPageTile.qml")
+        return {{QStringLiteral("index"), 0},
+                {QStringLiteral("source"), QUrl(QStringLiteral("image://pendingphoto/1"))},
+                {QStringLiteral("turns"), 1}};
     static const QStringList appointmentDocumentParts{QStringLiteral("AppointmentDocuments.qml"),
                                                       QStringLiteral("AppointmentPeriodSheet.qml"),
                                                       QStringLiteral("AppointmentPickSheet.qml")};
@@ -1074,7 +1079,7 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
 
 struct SceneTexts {
     QSet<QObject*> seen;
-    QList<QObject*> texts;
+    QList<QPointer<QObject>> texts;
     // Drawn by the style but showing what the screen gives it: a dialog's
     // title and a tooltip's text.
     QSet<QObject*> styleDrawn;
@@ -1111,10 +1116,15 @@ void collectTexts(QObject* object, SceneTexts& scene, bool styleDrawn = false) {
         QMetaObject::invokeMethod(object, "made", Q_RETURN_ARG(QVariant, made));
         collectTexts(made.value<QObject*>(), scene, styleDrawn);
     }
-    for (QObject* child : object->children())
-        collectTexts(child, scene, styleDrawn);
+    // A popup made on the way may remake or delete what was listed: each is
+    // visited only while it lives.
+    QList<QPointer<QObject>> children(object->children().begin(), object->children().end());
     if (auto* item = qobject_cast<QQuickItem*>(object)) {
         for (QQuickItem* child : item->childItems())
+            children.append(child);
+    }
+    for (const QPointer<QObject>& child : children) {
+        if (child)
             collectTexts(child, scene, styleDrawn);
     }
 }
@@ -1125,7 +1135,7 @@ QStringList markupTexts(QObject* root) {
     collectTexts(root, scene);
     QStringList found;
     for (QObject* text : scene.texts) {
-        if (text->property("textFormat").toInt() == Qt::PlainText)
+        if (text == nullptr || text->property("textFormat").toInt() == Qt::PlainText)
             continue;
         const QQmlContext* context = qmlContext(text);
         // Qt's controls draw the labels and placeholders that the screens

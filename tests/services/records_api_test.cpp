@@ -112,7 +112,8 @@ TEST_F(RecordsApiTest, LabListsSkipWhatTheyCannotReadAndKeepWrittenValues) {
     answer("GET", u"/labs/"_s, R"([1, {"id": 1, "marker": "TSH", "code": "3016-3", "value": 2,
         "measured_at": "2025-11-03", "created_at": "2025-11-03T08:00:00"},
         {"id": 2, "marker": "TSH", "value": 3, "measured_at": "soon", "created_at": "2025-11-03"},
-        {"id": 3, "marker": "HIV", "value": "negativ", "measured_at": "2025-11-03",
+        {"id": 3, "marker": "HIV", "code": "75622-1", "value": "negativ",
+         "measured_at": "2025-11-03",
          "created_at": "2025-11-03"}])");
     const auto labs = syncWait(LabsApi::list());
     ASSERT_EQ(labs.size(), 2u);
