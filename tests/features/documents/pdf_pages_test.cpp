@@ -120,6 +120,19 @@ TEST(PdfFirstPageRender, TheFirstPageBecomesAWhiteBackedPng) {
     EXPECT_LT(middle.blue(), 60) << "the first page, not the second";
 }
 
+// A server's file may ask for any page size: a page 400 times taller than
+// wide would be a picture of 640 × 256,000 pixels.
+TEST(PdfFirstPageRender, APageFarTallerThanWideGivesNone) {
+    const auto pageOf = [](const char* box) {
+        return QByteArray("%PDF-1.4\n1 0 obj <</Type /Catalog /Pages 2 0 R>> endobj\n"
+                          "2 0 obj <</Type /Pages /Kids [3 0 R] /Count 1>> endobj\n"
+                          "3 0 obj <</Type /Page /Parent 2 0 R /MediaBox [") +
+               box + "]>> endobj\ntrailer <</Root 1 0 R>>\n%%EOF\n";
+    };
+    EXPECT_TRUE(renderFirstPageNow(pageOf("0 0 300 3000"))) << "a long receipt still renders";
+    EXPECT_EQ(renderFirstPageNow(pageOf("0 0 10 4000")), std::nullopt);
+}
+
 TEST(PdfFirstPageRender, WhatIsNotARenderablePdfGivesNone) {
     const QByteArray cases[] = {
         QByteArray(),

@@ -26,6 +26,9 @@ namespace zivazivu {
 namespace {
 
 constexpr int kRenderWidth = 640;
+// A page far taller than wide (a long receipt is about 1:10) would ask for a
+// picture of gigabytes: beyond this the file shows as its tile.
+constexpr double kMostAspect = 20;
 constexpr QFile::Permissions kOwnerFile =
     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
 
@@ -225,7 +228,7 @@ std::optional<QByteArray> renderFirstPageNow(const QByteArray& pdf) {
     if (document.load(copy.fileName()) != QPdfDocument::Error::None || document.pageCount() < 1)
         return std::nullopt;
     const QSizeF points = document.pagePointSize(0);
-    if (points.isEmpty())
+    if (points.isEmpty() || points.height() / points.width() > kMostAspect)
         return std::nullopt;
     const QSize size(kRenderWidth, qMax(1, int(kRenderWidth * points.height() / points.width())));
     QImage page = document.render(0, size);
