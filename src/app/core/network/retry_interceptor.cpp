@@ -1,16 +1,16 @@
 #include "core/network/retry_interceptor.h"
 
+#include "zivazivu_sdk/src/plain_http.h"
+
 namespace zivazivu::RetryInterceptor {
 
 bool shouldRetry(const HttpFailure& failure, QByteArrayView method) {
-    const bool repeatable =
-        method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE";
     switch (failure.kind()) {
     case HttpFailure::Kind::ConnectionError:
     case HttpFailure::Kind::ConnectTimeout:
     case HttpFailure::Kind::SendTimeout:
     case HttpFailure::Kind::ReceiveTimeout:
-        return repeatable || failure.unsent();
+        return sdk::isRepeatable(method) || failure.unsent();
     default:
         return false;
     }

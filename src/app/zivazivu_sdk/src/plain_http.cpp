@@ -24,6 +24,10 @@ PlainHttpClient::PlainHttpClient(std::chrono::milliseconds timeout)
 
 PlainHttpClient::~PlainHttpClient() = default;
 
+bool isRepeatable(QByteArrayView method) {
+    return method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE";
+}
+
 bool neverConnected(QNetworkReply::NetworkError error) {
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:

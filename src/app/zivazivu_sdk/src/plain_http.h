@@ -35,6 +35,8 @@ inline constexpr qint64 kMaxAnswerBytes = 32 * 1024 * 1024;
 // No connection was made, so nothing of the request was sent; a connection
 // closed or reset later may have carried it whole.
 bool neverConnected(QNetworkReply::NetworkError error);
+// Sending these again cannot act twice.
+bool isRepeatable(QByteArrayView method);
 
 // No answer came: refused, reset, TLS, a closed client or the time-out.
 class TransportError : public std::runtime_error {

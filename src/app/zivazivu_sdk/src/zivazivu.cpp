@@ -36,11 +36,6 @@ std::optional<int> wholeNumber(const QByteArray& text) {
     return static_cast<int>(std::clamp<qlonglong>(n, 0, kLongestRetryAfter.count()));
 }
 
-// Sending these again cannot act twice.
-bool isRepeatable(QByteArrayView method) {
-    return method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE";
-}
-
 // 429 and 503 say the server did not act; a gateway's 502 or 504 may come
 // after it did, so a write is not sent again.
 bool isRetriedStatus(int status, QByteArrayView method) {
