@@ -173,18 +173,25 @@ TEST_F(DocumentsWindow, ASetFilterPillOpensItsPickerAndItsCrossClearsIt) {
     state->choose(u"period"_s, year);
     ASSERT_TRUE(settleUntil([&] { return !state->pills().isEmpty(); }));
     scene.settle();
-    QQuickItem* pill = nullptr;
-    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-        if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"DocFilterPill") &&
-            item->property("active").toBool())
-            pill = item;
-        for (QQuickItem* child : item->childItems())
-            walk(child);
+    // The pills are made again whenever the filters change: find the set one
+    // each time rather than keep a pointer that clearing it deletes.
+    const auto activePill = [&] {
+        QQuickItem* found = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"DocFilterPill") &&
+                item->property("active").toBool())
+                found = item;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(scene.view().contentItem());
+        return found;
     };
-    walk(scene.view().contentItem());
-    ASSERT_TRUE(pill) << "the period pill is set";
-    const auto click = [&](QPointF at) {
-        QTest::mouseClick(&scene.view(), Qt::LeftButton, {}, pill->mapToScene(at).toPoint());
+    ASSERT_TRUE(activePill()) << "the period pill is set";
+    const auto click = [&](auto at) {
+        QQuickItem* pill = activePill();
+        ASSERT_TRUE(pill);
+        QTest::mouseClick(&scene.view(), Qt::LeftButton, {}, pill->mapToScene(at(pill)).toPoint());
     };
     const auto pickerShown = [&] {
         for (QObject* object : scene.root()->findChildren<QObject*>())
@@ -194,14 +201,16 @@ TEST_F(DocumentsWindow, ASetFilterPillOpensItsPickerAndItsCrossClearsIt) {
                 return true;
         return false;
     };
-    click({20, pill->height() / 2});
+    ASSERT_NO_FATAL_FAILURE(
+        click([](QQuickItem* pill) { return QPointF(20, pill->height() / 2); }));
     ASSERT_TRUE(settleUntil(pickerShown)) << "the picker opened";
-    EXPECT_TRUE(pill->property("active").toBool()) << "the filter is still set";
+    EXPECT_TRUE(activePill()) << "the filter is still set";
     shootBothThemes(u"documents_period_picker"_s);
     QTest::keyClick(&scene.view(), Qt::Key_Escape);
     ASSERT_TRUE(settleUntil([&] { return !pickerShown(); }));
-    click({pill->width() - 17, pill->height() / 2});
-    ASSERT_TRUE(settleUntil([&] { return !pill->property("active").toBool(); }));
+    ASSERT_NO_FATAL_FAILURE(
+        click([](QQuickItem* pill) { return QPointF(pill->width() - 17, pill->height() / 2); }));
+    ASSERT_TRUE(settleUntil([&] { return !activePill(); }));
 }
 
 TEST_F(DocumentsWindow, LabResultsOpenTheirReportWithTheDocumentsActions) {
