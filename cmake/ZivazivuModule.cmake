@@ -32,7 +32,9 @@ function(zivazivu_use_pch target)
   target_precompile_headers(${target} REUSE_FROM zivazivu_pch)
 endfunction()
 
-# qmlcachegen through cmake/stable_qmlcachegen.py, so that a view compiles to
+# The Check build keeps each view's byte code only: compiling views to C++ cost
+# a fifth of its build, for programs that ctest and the demo run. Other builds
+# compile them to C++ through cmake/stable_qmlcachegen.py, so that a view gives
 # the same C++ at every run and in every checkout. It runs once a view: under
 # the system's own interpreter, since a version manager's shim on PATH takes
 # about a second to start.
@@ -58,7 +60,11 @@ function(zivazivu_module name)
 
   if(ARG_URI)
     string(REPLACE "." "" plugin_class "${ARG_URI}Plugin")
-    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_EXECUTABLE "${ZIVAZIVU_QMLCACHEGEN}")
+    if(ZIVAZIVU_CHECK_BUILD)
+      set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    else()
+      set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_EXECUTABLE "${ZIVAZIVU_QMLCACHEGEN}")
+    endif()
     qt_add_qml_module(${target}
       URI ${ARG_URI}
       VERSION 1.0

@@ -1,8 +1,10 @@
 # zivazivu_test_executable(<name> SOURCES <files> [LIBS <targets>] [GUI])
 #
-# One GoogleTest executable; each test case becomes its own ctest entry. GUI
-# tests run on a private X server with software OpenGL (tests/support/xvfb-exec),
-# the others on the offscreen platform.
+# One GoogleTest executable; each test case becomes its own ctest entry, except
+# the instances of a value-parameterised test outside a window, which run a
+# shard to a process (cmake/ZivazivuParameterShards.cmake). GUI tests run on a
+# private X server with software OpenGL (tests/support/xvfb-exec), the others
+# on the offscreen platform.
 include(GoogleTest)
 include(${CMAKE_SOURCE_DIR}/cmake/ZivazivuFixtures.cmake)
 
@@ -25,8 +27,38 @@ function(zivazivu_test_executable name)
     list(APPEND launcher "${CMAKE_SOURCE_DIR}/tests/support/xvfb-exec")
   endif()
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
+  if(ARG_GUI)
+    set(filter "*")
+  else()
+    set(filter "-*/*")
+    zivazivu_shard_parameterised_tests(${name} "${launcher}")
+  endif()
   gtest_discover_tests(${name}
+    TEST_FILTER "${filter}"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 120)
+endfunction()
+
+# Before ctest runs, whenever the program is newer than its list of shards.
+set(ZIVAZIVU_PARAMETER_SHARD_SIZE 64)
+function(zivazivu_shard_parameterised_tests name launcher)
+  set(shards "${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake")
+  file(GENERATE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${name}_shards_include.cmake" CONTENT "\
+if(EXISTS [==[$<TARGET_FILE:${name}>]==])
+  if(NOT EXISTS [==[${shards}]==] OR
+     NOT [==[${shards}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==] OR
+     NOT [==[${shards}]==] IS_NEWER_THAN [==[${CMAKE_SOURCE_DIR}/cmake/ZivazivuParameterShards.cmake]==])
+    set(PROGRAM [==[$<TARGET_FILE:${name}>]==])
+    set(LAUNCHER [==[${launcher}]==])
+    set(SHARD_SIZE ${ZIVAZIVU_PARAMETER_SHARD_SIZE})
+    set(TIMEOUT 300)
+    set(OUTPUT [==[${shards}]==])
+    include([==[${CMAKE_SOURCE_DIR}/cmake/ZivazivuParameterShards.cmake]==])
+  endif()
+  include([==[${shards}]==])
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
+               "${CMAKE_CURRENT_BINARY_DIR}/${name}_shards_include.cmake")
 endfunction()

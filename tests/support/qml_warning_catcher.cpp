@@ -38,7 +38,11 @@ QStringList QmlWarningCatcher::warnings() const {
 
 void QmlWarningCatcher::handler(QtMsgType type, const QMessageLogContext& context,
                                 const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) {
+    // The application's own categories log how its requests ended, which may
+    // be those of an earlier test of the same process.
+    const bool ours =
+        QByteArrayView(context.category ? context.category : "").startsWith("zivazivu.");
+    if (type != QtDebugMsg && type != QtInfoMsg && !ours) {
         QMutexLocker lock(&g_mutex);
         g_warnings.append(message);
     }

@@ -47,7 +47,7 @@ const QByteArray kBoxes = zivazivu::testing::mirroredScene({"Zivazivu.Features.M
                     required property int index
 
                     size: 150
-                    palette: modelData
+                    boxPalette: modelData
                     name: scene.names[index]
                     strength: scene.strengths[index]
                     footnote: scene.footnotes[index]
@@ -72,7 +72,7 @@ const QByteArray kBoxes = zivazivu::testing::mirroredScene({"Zivazivu.Features.M
 
                     anchors.bottom: parent.bottom
                     size: modelData
-                    palette: scene.palettes[0]
+                    boxPalette: scene.palettes[0]
                     name: "Paracetamol"
                     strength: "500 mg"
                     footnote: modelData >= 96 ? "comprimate" : ""

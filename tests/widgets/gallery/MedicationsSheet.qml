@@ -61,7 +61,7 @@ GalleryPage {
                 name: "Levotiroxină"
                 strength: "75 mcg"
                 footnote: "comprimat"
-                palette: page.stopped.palette
+                boxPalette: page.stopped.palette
             }
 
             MedBox {
@@ -69,7 +69,7 @@ GalleryPage {
                 name: page.syrup.shortName
                 strength: page.syrup.strength
                 footnote: page.syrup.footnote
-                palette: page.syrup.palette
+                boxPalette: page.syrup.palette
             }
 
             MedBox {
@@ -80,7 +80,7 @@ GalleryPage {
 
             PurposeTag {
                 label: page.syrup.purpose
-                palette: page.syrup.palette
+                pillPalette: page.syrup.palette
             }
         }
 

@@ -16,12 +16,12 @@ Popup {
     signal saved(var event, int category)
 
     function openNew(start: var): void {
-        form.beginNew(start === undefined ? new Date(NaN) : start);
+        formState.beginNew(start === undefined ? new Date(NaN) : start);
         root.open();
     }
 
     function openEdit(event: var): void {
-        form.beginEdit(event, false);
+        formState.beginEdit(event, false);
         root.open();
     }
 
@@ -53,7 +53,7 @@ Popup {
     }
 
     EventEditorState {
-        id: form
+        id: formState
 
         onSaved: (event, category) => {
             root.close();
@@ -66,10 +66,10 @@ Popup {
     KitDatePicker {
         id: datePicker
 
-        first: form.firstDay
-        last: form.lastDay
-        initial: form.selectedDay
-        onChosen: date => form.setDate(date.getFullYear(), date.getMonth() + 1, date.getDate())
+        first: formState.firstDay
+        last: formState.lastDay
+        initial: formState.selectedDay
+        onChosen: date => formState.setDate(date.getFullYear(), date.getMonth() + 1, date.getDate())
     }
 
     KitTimePicker {
@@ -79,7 +79,7 @@ Popup {
 
         parent: Overlay.overlay
         anchors.centerIn: parent
-        onChosen: (hour, minute) => timePicker.end ? form.setEnd(hour, minute) : form.setStart(hour, minute)
+        onChosen: (hour, minute) => timePicker.end ? formState.setEnd(hour, minute) : formState.setStart(hour, minute)
     }
 
     KitConfirmDialog {
@@ -88,7 +88,7 @@ Popup {
         confirmLabel: L10n.t.delete
         cancelLabel: L10n.t.commonAnuleaza
         destructive: true
-        onAccepted: form.confirmDelete()
+        onAccepted: formState.confirmDelete()
     }
 
     FocusScope {
@@ -105,7 +105,7 @@ Popup {
             Text {
                 width: parent.width - 36
                 anchors.verticalCenter: parent.verticalCenter
-                text: form.editing ? L10n.t.aemEditeazaEveniment : L10n.t.aemAdaugaEveniment
+                text: formState.editing ? L10n.t.aemEditeazaEveniment : L10n.t.aemAdaugaEveniment
                 textFormat: Text.PlainText
                 color: MTokens.textPrimary
                 font: MText.adjust(MText.title, 0, 700)
@@ -142,8 +142,8 @@ Popup {
                     objectName: "titleField"
                     width: parent.width
                     placeholderText: L10n.t.aemExConsultatieCardiologie
-                    value: form.title
-                    onEdited: text => form.title = text
+                    value: formState.title
+                    onEdited: text => formState.title = text
                 }
 
                 Text {
@@ -158,7 +158,7 @@ Popup {
                     spacing: 8
 
                     Repeater {
-                        model: form.categories
+                        model: formState.categories
 
                         ChoicePill {
                             id: chip
@@ -170,7 +170,7 @@ Popup {
                             fill: chip.modelData.color
                             tint: chip.modelData.selected ? chip.modelData.color : chip.modelData.iconColor
                             selected: chip.modelData.selected
-                            onClicked: form.chooseCategory(chip.modelData.value)
+                            onClicked: formState.chooseCategory(chip.modelData.value)
                         }
                     }
                 }
@@ -189,8 +189,8 @@ Popup {
                         EditorRow {
                             width: parent.width
                             glyph: Glyphs.calendar
-                            label: form.dateText
-                            value: form.yearText
+                            label: formState.dateText
+                            value: formState.yearText
                             onClicked: datePicker.open()
                         }
 
@@ -198,11 +198,11 @@ Popup {
                             width: parent.width
                             glyph: Glyphs.clock
                             label: L10n.t.aemOraInceput.replace("*", "").trim()
-                            value: form.startText
+                            value: formState.startText
                             onClicked: {
                                 timePicker.end = false;
-                                timePicker.hour = form.startHour;
-                                timePicker.minute = form.startMinute;
+                                timePicker.hour = formState.startHour;
+                                timePicker.minute = formState.startMinute;
                                 timePicker.open();
                             }
                         }
@@ -212,13 +212,13 @@ Popup {
                             width: parent.width
                             glyph: Glyphs.clock
                             label: L10n.t.aemOraSfarsit
-                            value: form.endText
-                            clearable: form.hasEnd
-                            onCleared: form.clearEnd()
+                            value: formState.endText
+                            clearable: formState.hasEnd
+                            onCleared: formState.clearEnd()
                             onClicked: {
                                 timePicker.end = true;
-                                timePicker.hour = form.endHour;
-                                timePicker.minute = form.endMinute;
+                                timePicker.hour = formState.endHour;
+                                timePicker.minute = formState.endMinute;
                                 timePicker.open();
                             }
                         }
@@ -227,15 +227,15 @@ Popup {
 
                 EventDetailsBlock {
                     width: parent.width
-                    visible: form.hasDetails
-                    form: form
+                    visible: formState.hasDetails
+                    form: formState
                 }
 
                 ConditionPickerField {
                     width: parent.width
-                    visible: !form.editing
-                    selectedIds: form.conditionIds
-                    onSelectionChanged: ids => form.setConditions(ids)
+                    visible: !formState.editing
+                    selectedIds: formState.conditionIds
+                    onSelectionChanged: ids => formState.setConditions(ids)
                 }
 
                 ScrollView {
@@ -246,14 +246,14 @@ Popup {
                         id: notes
 
                         placeholderText: L10n.t.aemNoteAditionale
-                        text: form.notes
+                        text: formState.notes
                         wrapMode: TextEdit.Wrap
                         color: MTokens.textPrimary
                         placeholderTextColor: MTokens.textTertiary
                         Accessible.name: L10n.t.aemNoteAditionale
                         onTextChanged: {
                             if (notes.activeFocus)
-                                form.notes = notes.text;
+                                formState.notes = notes.text;
                         }
 
                         background: Rectangle {
@@ -283,8 +283,8 @@ Popup {
                             rightPadding: 14
                             glyph: Glyphs.circleCheck
                             text: L10n.t.aemMarcatCaConfirmat
-                            checked: form.confirmed
-                            onToggled: form.confirmed = checked
+                            checked: formState.confirmed
+                            onToggled: formState.confirmed = checked
                         }
 
                         EditorRow {
@@ -293,14 +293,14 @@ Popup {
                             width: parent.width
                             glyph: Glyphs.bell
                             label: L10n.t.aemReminder
-                            value: form.reminderText
+                            value: formState.reminderText
                             onClicked: reminderMenu.popup(reminder, 0, reminder.height)
 
                             Menu {
                                 id: reminderMenu
 
                                 Repeater {
-                                    model: form.reminderChoices
+                                    model: formState.reminderChoices
 
                                     MenuItem {
                                         required property var modelData
@@ -308,7 +308,7 @@ Popup {
                                         text: modelData.label
                                         checkable: true
                                         checked: modelData.selected
-                                        onTriggered: form.chooseReminder(modelData.index)
+                                        onTriggered: formState.chooseReminder(modelData.index)
                                     }
                                 }
                             }
@@ -322,9 +322,9 @@ Popup {
                     objectName: "saveButton"
                     width: parent.width
                     height: 48
-                    enabled: !form.saving
-                    text: form.editing ? L10n.t.tlSave : L10n.t.imAdd
-                    onClicked: form.save()
+                    enabled: !formState.saving
+                    text: formState.editing ? L10n.t.tlSave : L10n.t.imAdd
+                    onClicked: formState.save()
 
                     background: Rectangle {
                         radius: height / 2
@@ -353,7 +353,7 @@ Popup {
                     contentItem: Item {
                         Text {
                             anchors.centerIn: parent
-                            visible: !form.saving
+                            visible: !formState.saving
                             text: save.text
                             textFormat: Text.PlainText
                             color: KitPalette.onBrand
@@ -364,7 +364,7 @@ Popup {
                             anchors.centerIn: parent
                             width: 24
                             height: 24
-                            visible: form.saving
+                            visible: formState.saving
                             running: visible
                         }
                     }
@@ -372,12 +372,12 @@ Popup {
 
                 AppButton {
                     width: parent.width
-                    visible: form.canDelete
-                    enabled: !form.saving
+                    visible: formState.canDelete
+                    enabled: !formState.saving
                     flat: true
                     text: L10n.t.cpStergeEveniment
                     danger: true
-                    onClicked: confirm.ask(L10n.t.cpStergeEveniment, L10n.t.cpSigurVreiSaStergiP1(form.title))
+                    onClicked: confirm.ask(L10n.t.cpStergeEveniment, L10n.t.cpSigurVreiSaStergiP1(formState.title))
                 }
             }
         }

@@ -13,14 +13,14 @@ import Zivazivu.Widgets
 Popup {
     id: root
 
-    readonly property color accent: screen.accent
+    readonly property color accent: screenState.accent
 
     signal changed
 
     function openFor(event: var): void {
-        screen.event = event;
-        if (screen.editable)
-            docs.event = event;
+        screenState.event = event;
+        if (screenState.editable)
+            docsState.event = event;
         root.open();
     }
 
@@ -35,8 +35,8 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: closeButton.forceActiveFocus()
     onClosed: {
-        screen.dismissed();
-        docs.dismissed();
+        screenState.dismissed();
+        docsState.dismissed();
     }
 
     Overlay.modal: Rectangle {
@@ -51,14 +51,14 @@ Popup {
     }
 
     AppointmentScreenState {
-        id: screen
+        id: screenState
 
         onChanged: root.changed()
         onDeleted: root.close()
     }
 
     AppointmentDocumentsState {
-        id: docs
+        id: docsState
     }
 
     OnDemandPopup {
@@ -67,7 +67,7 @@ Popup {
         parentItem: root.contentItem
         popup: Component {
             AddEventModal {
-                onSaved: (event, category) => screen.edited(event)
+                onSaved: (event, category) => screenState.edited(event)
             }
         }
     }
@@ -81,7 +81,7 @@ Popup {
                 confirmLabel: L10n.t.delete
                 cancelLabel: L10n.t.commonCancel
                 destructive: true
-                onAccepted: screen.remove()
+                onAccepted: screenState.remove()
             }
         }
     }
@@ -164,11 +164,11 @@ Popup {
     }
 
     function edit(): void {
-        (editor.made() as AddEventModal).openEdit(screen.event);
+        (editor.made() as AddEventModal).openEdit(screenState.event);
     }
 
     function askDelete(): void {
-        (deleteQuestion.made() as KitConfirmDialog).ask(screen.analysis ? L10n.t.asStergiAnalizeleProgramate : L10n.t.asStergiProgramarea, L10n.t.asP1DispareDinCalendarDaca(screen.eventTitle));
+        (deleteQuestion.made() as KitConfirmDialog).ask(screenState.analysis ? L10n.t.asStergiAnalizeleProgramate : L10n.t.asStergiProgramarea, L10n.t.asP1DispareDinCalendarDaca(screenState.eventTitle));
     }
 
     Item {
@@ -198,7 +198,7 @@ Popup {
             anchors.centerIn: parent
             width: parent.width - 140
             horizontalAlignment: Text.AlignHCenter
-            text: screen.title
+            text: screenState.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: MText.adjust(MText.body, 19, 700)
@@ -208,7 +208,7 @@ Popup {
         GlyphButton {
             id: more
 
-            visible: screen.editable
+            visible: screenState.editable
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
@@ -259,16 +259,16 @@ Popup {
 
             AppointmentPersonCard {
                 width: parent.width
-                screen: screen
+                screen: screenState
             }
 
             AppointmentButton {
-                visible: screen.phone !== ""
+                visible: screenState.phone !== ""
                 width: parent.width
                 color: root.accent
                 icon: Glyphs.phone
-                label: L10n.t.asSunaP1(screen.phone)
-                onClicked: screen.call()
+                label: L10n.t.asSunaP1(screenState.phone)
+                onClicked: screenState.call()
             }
 
             AppointmentSection {
@@ -283,13 +283,13 @@ Popup {
                         model: [
                             {
                                 icon: Glyphs.calendar,
-                                top: screen.dateLine,
-                                bottom: screen.weekdayLine
+                                top: screenState.dateLine,
+                                bottom: screenState.weekdayLine
                             },
                             {
                                 icon: Glyphs.clock,
-                                top: screen.timeLine,
-                                bottom: screen.durationLine
+                                top: screenState.timeLine,
+                                bottom: screenState.durationLine
                             }
                         ]
 
@@ -352,13 +352,13 @@ Popup {
 
                 AppointmentLocationCard {
                     width: parent.width
-                    screen: screen
+                    screen: screenState
                     onEditTapped: root.edit()
                 }
             }
 
             AppointmentSection {
-                visible: screen.notes !== ""
+                visible: screenState.notes !== ""
                 width: parent.width
                 title: L10n.t.cdNote
 
@@ -367,7 +367,7 @@ Popup {
 
                     Text {
                         width: parent.width
-                        text: screen.notes
+                        text: screenState.notes
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         font: MText.body
@@ -377,31 +377,31 @@ Popup {
             }
 
             AppointmentSection {
-                visible: screen.editable
+                visible: screenState.editable
                 width: parent.width
                 title: L10n.t.apdSection
 
                 AppointmentDocuments {
                     width: parent.width
-                    docs: docs
+                    docs: docsState
                     accent: root.accent
                 }
             }
 
             AppointmentSection {
-                visible: screen.priceLabel !== ""
+                visible: screenState.priceLabel !== ""
                 width: parent.width
                 title: L10n.t.asPlata
 
                 AppointmentPaymentCard {
                     width: parent.width
-                    screen: screen
+                    screen: screenState
                     onPayTapped: paySheet.open({})
                 }
             }
 
             Rectangle {
-                visible: screen.fromClinic
+                visible: screenState.fromClinic
                 width: parent.width
                 height: note.implicitHeight + 28
                 radius: 16
@@ -425,7 +425,7 @@ Popup {
                     x: 44
                     y: 14
                     width: parent.width - 58
-                    text: screen.clinicNote
+                    text: screenState.clinicNote
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font: MText.body
@@ -434,7 +434,7 @@ Popup {
             }
 
             Row {
-                visible: !screen.fromClinic && !screen.mirror
+                visible: !screenState.fromClinic && !screenState.mirror
                 width: parent.width
                 spacing: 10
 
@@ -449,12 +449,12 @@ Popup {
                 AppointmentButton {
                     width: (parent.width - 10) * 3 / 5
                     solid: true
-                    color: screen.confirmed ? screen.green : root.accent
-                    icon: screen.confirmed ? Glyphs.check : ""
-                    label: screen.confirmed ? L10n.t.asConfirmata : screen.analysis ? L10n.t.asConfirmaAnalizele : L10n.t.asConfirmaProgramarea
-                    loading: screen.busy
-                    actionable: !screen.confirmed
-                    onClicked: screen.confirm()
+                    color: screenState.confirmed ? screenState.green : root.accent
+                    icon: screenState.confirmed ? Glyphs.check : ""
+                    label: screenState.confirmed ? L10n.t.asConfirmata : screenState.analysis ? L10n.t.asConfirmaAnalizele : L10n.t.asConfirmaProgramarea
+                    loading: screenState.busy
+                    actionable: !screenState.confirmed
+                    onClicked: screenState.confirm()
                 }
             }
         }

@@ -26,7 +26,7 @@ Item {
     function openEditor(): AddEventModal {
         if (!root.editor) {
             root.editor = editorComponent.createObject(root) as AddEventModal;
-            root.editor.saved.connect((event, category) => page.saved(category));
+            root.editor.saved.connect((event, category) => pageState.saved(category));
         }
         return root.editor;
     }
@@ -40,13 +40,13 @@ Item {
     }
 
     function shows(widthClass: string): bool {
-        return root.widthClass === widthClass && !page.initialLoading && page.errorText === "";
+        return root.widthClass === widthClass && !pageState.initialLoading && pageState.errorText === "";
     }
 
     function showFilter(): void {
         if (!root.filterDialog)
             root.filterDialog = filterComponent.createObject(root, {
-                page: page
+                page: pageState
             }) as CategoryFilterDialog;
         root.filterDialog.open();
     }
@@ -54,7 +54,7 @@ Item {
     Component.onCompleted: firstLoad.start()
 
     CalendarPageState {
-        id: page
+        id: pageState
 
         onEditRequested: event => root.openEditor().openEdit(event)
         onAppointmentRequested: event => root.openAppointment(event)
@@ -63,7 +63,7 @@ Item {
         onConfirmationRequested: (key, title, text) => {
             if (!root.confirm) {
                 root.confirm = confirmComponent.createObject(root) as KitConfirmDialog;
-                root.confirm.accepted.connect(() => page.confirmRemove(root.pendingDelete));
+                root.confirm.accepted.connect(() => pageState.confirmRemove(root.pendingDelete));
             }
             root.pendingDelete = key;
             root.confirm.ask(title, text);
@@ -75,7 +75,7 @@ Item {
         id: firstLoad
 
         interval: 0
-        onTriggered: page.load()
+        onTriggered: pageState.load()
     }
 
     Component {
@@ -105,7 +105,7 @@ Item {
     SymptomViewerHost {
         id: symptom
 
-        onChanged: page.afterChange(true)
+        onChanged: pageState.afterChange(true)
     }
 
     // Made when first opened; the lists reload after each of its changes.
@@ -115,7 +115,7 @@ Item {
         parentItem: root
         popup: Component {
             AppointmentScreen {
-                onChanged: page.afterChange(false)
+                onChanged: pageState.afterChange(false)
             }
         }
     }
@@ -146,7 +146,7 @@ Item {
             flat: true
             glyph: Glyphs.refresh
             Accessible.name: L10n.t.cpReincarca
-            onClicked: page.afterChange(true)
+            onClicked: pageState.afterChange(true)
 
             AppToolTip {
                 visible: reload.hovered || reload.visualFocus
@@ -169,7 +169,7 @@ Item {
         width: root.width
         height: 2
         color: MTokens.accent
-        opacity: page.loading && !page.initialLoading ? 1 : 0
+        opacity: pageState.loading && !pageState.initialLoading ? 1 : 0
 
         Behavior on opacity {
             NumberAnimation {
@@ -189,14 +189,14 @@ Item {
 
         BusyIndicator {
             anchors.centerIn: parent
-            visible: page.initialLoading
+            visible: pageState.initialLoading
             running: visible
         }
 
         Column {
             anchors.centerIn: parent
             width: Math.min(420, parent.width - 32)
-            visible: !page.initialLoading && page.errorText !== ""
+            visible: !pageState.initialLoading && pageState.errorText !== ""
             spacing: 12
 
             Text {
@@ -211,7 +211,7 @@ Item {
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: page.errorText
+                text: pageState.errorText
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 color: MTokens.textPrimary
@@ -222,7 +222,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 label: L10n.t.retry
                 icon: Glyphs.refresh
-                onClicked: page.load()
+                onClicked: pageState.load()
             }
         }
 
@@ -259,8 +259,8 @@ Item {
                 width: desktopLayout.width - desktopLayout.column - 48
                 height: desktopLayout.height - 32
                 fillHeight: true
-                reloadToken: page.refreshCounter
-                onChanged: page.load(true)
+                reloadToken: pageState.refreshCounter
+                onChanged: pageState.load(true)
             }
 
             Column {
@@ -278,7 +278,7 @@ Item {
                     id: grid
 
                     width: right.width
-                    page: page
+                    page: pageState
                     filterButton: true
                     onFilterTapped: root.showFilter()
                 }
@@ -286,17 +286,17 @@ Item {
                 DayEventsSection {
                     width: right.width
                     height: right.shared * 5 / 9
-                    page: page
-                    onEntryTapped: key => page.open(key)
+                    page: pageState
+                    onEntryTapped: key => pageState.open(key)
                     onAddTapped: start => root.add(start)
                 }
 
                 UpcomingEventsSection {
                     width: right.width
                     height: right.shared * 4 / 9
-                    page: page
+                    page: pageState
                     maxItems: 5
-                    onEntryTapped: key => page.open(key)
+                    onEntryTapped: key => pageState.open(key)
                     onFilterTapped: root.showFilter()
                 }
             }
@@ -325,8 +325,8 @@ Item {
 
                 SymptomTimeline {
                     width: tabletColumn.width
-                    reloadToken: page.refreshCounter
-                    onChanged: page.load(true)
+                    reloadToken: pageState.refreshCounter
+                    onChanged: pageState.load(true)
                 }
 
                 Row {
@@ -335,7 +335,7 @@ Item {
 
                     MonthMiniCalendar {
                         width: (tabletColumn.width - 16) / 2
-                        page: page
+                        page: pageState
                         filterButton: true
                         onFilterTapped: root.showFilter()
                     }
@@ -348,17 +348,17 @@ Item {
                         DayEventsSection {
                             width: parent.width
                             height: 252
-                            page: page
-                            onEntryTapped: key => page.open(key)
+                            page: pageState
+                            onEntryTapped: key => pageState.open(key)
                             onAddTapped: start => root.add(start)
                         }
 
                         UpcomingEventsSection {
                             width: parent.width
                             height: 252
-                            page: page
+                            page: pageState
                             maxItems: 4
-                            onEntryTapped: key => page.open(key)
+                            onEntryTapped: key => pageState.open(key)
                             onFilterTapped: root.showFilter()
                         }
                     }
@@ -380,7 +380,7 @@ Item {
 
                 x: 8
                 width: phoneLayout.width - 16
-                page: page
+                page: pageState
                 onFilterTapped: root.showFilter()
             }
 
@@ -389,11 +389,11 @@ Item {
                 anchors.topMargin: 8
                 width: phoneLayout.width
                 height: phoneLayout.height - header.height - 8
-                page: page
+                page: pageState
                 bottomSpace: 80
-                onEntryTapped: key => page.open(key)
-                onEditTapped: key => page.open(key)
-                onDeleteTapped: key => page.remove(key)
+                onEntryTapped: key => pageState.open(key)
+                onEditTapped: key => pageState.open(key)
+                onDeleteTapped: key => pageState.remove(key)
             }
 
             AddFab {

@@ -18,11 +18,11 @@ MCard {
     implicitHeight: column.implicitHeight + 32
     Component.onCompleted: {
         if (root.conditionId > 0)
-            summary.load(root.conditionId, false);
+            summaryState.load(root.conditionId, false);
     }
 
     ConditionSummaryState {
-        id: summary
+        id: summaryState
     }
 
     Column {
@@ -66,7 +66,7 @@ MCard {
                 id: refresh
 
                 anchors.verticalCenter: parent.verticalCenter
-                width: summary.loaded ? Math.max(spinner.width, button.implicitWidth) : 0
+                width: summaryState.loaded ? Math.max(spinner.width, button.implicitWidth) : 0
                 height: button.implicitHeight
 
                 BusyIndicator {
@@ -75,26 +75,26 @@ MCard {
                     anchors.centerIn: parent
                     width: 22
                     height: 22
-                    visible: summary.refreshing
-                    running: summary.refreshing
+                    visible: summaryState.refreshing
+                    running: summaryState.refreshing
                 }
 
                 AppButton {
                     id: button
 
                     anchors.centerIn: parent
-                    visible: summary.loaded && !summary.refreshing
+                    visible: summaryState.loaded && !summaryState.refreshing
                     flat: true
                     text: L10n.t.cdSummaryRefresh
                     tone: root.color
-                    onClicked: summary.load(root.conditionId, true)
+                    onClicked: summaryState.load(root.conditionId, true)
                 }
             }
         }
 
         Column {
             width: column.width
-            visible: !summary.loaded && !summary.failed
+            visible: !summaryState.loaded && !summaryState.failed
             spacing: 8
 
             MSkeleton {
@@ -108,12 +108,12 @@ MCard {
         }
 
         Row {
-            visible: summary.failed
+            visible: summaryState.failed
             spacing: 8
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: summary.message
+                text: summaryState.message
                 textFormat: Text.PlainText
                 color: MTokens.textSecondary
                 font: MText.small
@@ -122,17 +122,17 @@ MCard {
             AppButton {
                 flat: true
                 text: L10n.t.cdSummaryRefresh
-                onClicked: summary.load(root.conditionId, false)
+                onClicked: summaryState.load(root.conditionId, false)
             }
         }
 
         Flow {
             width: column.width
-            visible: summary.loaded
+            visible: summaryState.loaded
             spacing: 6
 
             Repeater {
-                model: summary.chips
+                model: summaryState.chips
 
                 SummaryChip {
                     required property var modelData
@@ -145,8 +145,8 @@ MCard {
 
         Text {
             width: column.width
-            visible: summary.loaded && !summary.hasText
-            text: summary.message
+            visible: summaryState.loaded && !summaryState.hasText
+            text: summaryState.message
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             color: MTokens.textSecondary
@@ -155,8 +155,8 @@ MCard {
 
         SummaryText {
             width: column.width
-            visible: summary.hasText
-            summary: summary
+            visible: summaryState.hasText
+            summary: summaryState
             accent: root.color
         }
     }

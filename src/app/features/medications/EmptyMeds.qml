@@ -27,7 +27,7 @@ MCard {
             size: 110
             name: L10n.t.mrCutiaTa
             strength: "— mg"
-            palette: MedColors.examplePalette
+            boxPalette: MedColors.examplePalette
         }
 
         Text {

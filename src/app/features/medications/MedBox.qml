@@ -11,7 +11,7 @@ Item {
     property string strength: ""
     property string footnote: ""
     // {primary, secondary, ink}
-    property var palette: MedColors.examplePalette
+    property var boxPalette: MedColors.examplePalette
     property real size: 110
 
     readonly property real boxHeight: 0.78 * root.size
@@ -30,8 +30,8 @@ Item {
         y: -painter.bleed * root.size
         width: (1 + 2 * painter.bleed) * root.size
         height: root.boxHeight + 2 * painter.bleed * root.size
-        primary: root.palette.primary
-        secondary: root.palette.secondary
+        primary: root.boxPalette.primary
+        secondary: root.boxPalette.secondary
     }
 
     Column {
@@ -59,7 +59,7 @@ Item {
             visible: root.strength.trim() !== ""
             text: root.strength
             textFormat: Text.PlainText
-            color: root.palette.ink
+            color: root.boxPalette.ink
             font.family: "Inter"
             font.pixelSize: Math.max(1, 0.085 * root.size)
             font.weight: 600

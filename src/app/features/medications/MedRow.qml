@@ -38,7 +38,7 @@ AbstractButton {
         name: root.med.shortName
         strength: root.med.strength
         footnote: root.med.footnote
-        palette: root.med.palette
+        boxPalette: root.med.palette
     }
 
     Column {
@@ -80,7 +80,7 @@ AbstractButton {
             visible: root.med.purpose !== ""
             width: Math.min(implicitWidth, column.width)
             label: root.med.purpose
-            palette: root.med.palette
+            pillPalette: root.med.palette
         }
 
         Item {

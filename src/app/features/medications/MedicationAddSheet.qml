@@ -68,7 +68,7 @@ MedSheet {
                 name: form.boxName
                 strength: form.strength.trim()
                 footnote: form.form.trim()
-                palette: form.palette
+                boxPalette: form.palette
             }
 
             Flow {

@@ -90,7 +90,7 @@ MedSheet {
                 name: root.view.shortName ?? ""
                 strength: root.view.strength ?? ""
                 footnote: root.view.footnote ?? ""
-                palette: detail.palette
+                boxPalette: detail.palette
             }
 
             Text {
@@ -133,7 +133,7 @@ MedSheet {
                 PurposeTag {
                     visible: (root.view.purpose ?? "") !== ""
                     label: root.view.purpose ?? ""
-                    palette: detail.palette
+                    pillPalette: detail.palette
                 }
 
                 InfoChip {

@@ -83,7 +83,7 @@ KitPanel {
                         name: cell.modelData.shortName
                         strength: cell.modelData.strength
                         footnote: cell.modelData.footnote
-                        palette: cell.modelData.palette
+                        boxPalette: cell.modelData.palette
                     }
 
                     Column {

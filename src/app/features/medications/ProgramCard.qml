@@ -50,7 +50,7 @@ MCard {
                     size: 72
                     name: root.med.shortName
                     strength: root.med.strength
-                    palette: root.med.palette
+                    boxPalette: root.med.palette
                 }
 
                 Column {

@@ -133,7 +133,7 @@ Column {
                         size: 62
                         name: line.modelData.shortName
                         strength: line.modelData.strength
-                        palette: line.modelData.palette
+                        boxPalette: line.modelData.palette
                     }
 
                     Text {

@@ -8,12 +8,12 @@ Rectangle {
 
     property string label: ""
     // {tint, ink}
-    property var palette: MedColors.examplePalette
+    property var pillPalette: MedColors.examplePalette
 
     implicitWidth: tag.implicitWidth + 20
     implicitHeight: tag.implicitHeight + 8
     radius: height / 2
-    color: root.palette.tint
+    color: root.pillPalette.tint
 
     Text {
         id: tag
@@ -22,7 +22,7 @@ Rectangle {
         width: Math.min(implicitWidth, root.width - 20)
         text: root.label
         textFormat: Text.PlainText
-        color: root.palette.ink
+        color: root.pillPalette.ink
         font: MText.adjust(MText.small, 12.5, 600)
         maximumLineCount: 1
         elide: Text.ElideRight

@@ -94,7 +94,7 @@ MCard {
                         size: 54
                         name: entry.modelData.shortName
                         strength: entry.modelData.strength
-                        palette: entry.modelData.palette
+                        boxPalette: entry.modelData.palette
                     }
 
                     Text {

@@ -23,20 +23,20 @@ Item {
 
     function pickRange(): void {
         rangeStartPicker.open({
-            first: reports.pickerFirst,
-            last: reports.pickerLast,
-            initial: reports.pickerStart
+            first: reportsState.pickerFirst,
+            last: reportsState.pickerLast,
+            initial: reportsState.pickerStart
         });
     }
 
-    Component.onCompleted: reports.start()
+    Component.onCompleted: reportsState.start()
 
     ReportsPageState {
-        id: reports
+        id: reportsState
 
         onRangePickerRequested: root.pickRange()
         onMenuRequested: menu.open({
-            report: reports.menu,
+            report: reportsState.menu,
             backdrop: scroll
         })
         onDeleteRequested: question => deleteDialog.open({
@@ -46,7 +46,7 @@ Item {
 
     PendingAddReceiver {
         key: "/reports"
-        onReceived: reports.generate()
+        onReceived: reportsState.generate()
     }
 
     OnDemandPopup {
@@ -60,8 +60,8 @@ Item {
                 root.rangeFirst = date;
                 rangeEndPicker.open({
                     first: date,
-                    last: reports.pickerLast,
-                    initial: reports.endProposal(date)
+                    last: reportsState.pickerLast,
+                    initial: reportsState.endProposal(date)
                 });
             }
         }
@@ -74,7 +74,7 @@ Item {
         popup: KitDatePicker {
             title: L10n.t.rpAlegeIntervalul
             localeTag: L10n.localeTag
-            onChosen: date => reports.setRange(root.rangeFirst, date)
+            onChosen: date => reportsState.setRange(root.rangeFirst, date)
         }
     }
 
@@ -83,10 +83,10 @@ Item {
 
         parentItem: root
         popup: ReportMenu {
-            onSaveChosen: format => reports.saveOpen(format)
-            onCopyChosen: reports.copyOpen()
-            onDeleteChosen: reports.deleteOpen()
-            onClosed: reports.closeMenu()
+            onSaveChosen: format => reportsState.saveOpen(format)
+            onCopyChosen: reportsState.copyOpen()
+            onDeleteChosen: reportsState.deleteOpen()
+            onClosed: reportsState.closeMenu()
         }
     }
 
@@ -95,7 +95,7 @@ Item {
 
         parentItem: root
         popup: ReportDeleteDialog {
-            onAccepted: reports.confirmDelete()
+            onAccepted: reportsState.confirmDelete()
         }
     }
 
@@ -125,7 +125,7 @@ Item {
 
             ReportStatsRow {
                 width: parent.width
-                stats: reports.stats
+                stats: reportsState.stats
                 compact: root.width < 600
             }
 
@@ -141,30 +141,30 @@ Item {
 
                     ReportPeriodPanel {
                         width: parent.width
-                        reports: reports
+                        reports: reportsState
                         onPickRange: root.pickRange()
                     }
 
                     ReportContentPanel {
                         width: parent.width
-                        reports: reports
+                        reports: reportsState
                     }
 
                     ReportFormatPanel {
                         width: parent.width
-                        reports: reports
+                        reports: reportsState
                     }
                 }
 
                 ReportSummaryPanel {
                     width: root.wide ? (parent.width - 20) * 2 / 5 : parent.width
-                    reports: reports
+                    reports: reportsState
                 }
             }
 
             ReportHistoryPanel {
                 width: parent.width
-                reports: reports
+                reports: reportsState
             }
         }
     }

@@ -69,7 +69,7 @@ Column {
                     size: 108
                     name: root.product.boxName ?? ""
                     strength: root.product.boxStrength ?? ""
-                    palette: root.product.palette ?? MedColors.examplePalette
+                    boxPalette: root.product.palette ?? MedColors.examplePalette
                 }
 
                 ScanCheck {

@@ -16,7 +16,7 @@ Popup {
 
     // The ScanExtraction to review; each one set starts a fresh review.
     property var extraction: null
-    property alias announcesSaving: review.announcesSaving
+    property alias announcesSaving: reviewState.announcesSaving
 
     signal done(bool saved)
 
@@ -29,11 +29,11 @@ Popup {
     focus: true
     padding: 0
     closePolicy: Popup.NoAutoClose
-    onAboutToShow: review.restart(root.extraction)
+    onAboutToShow: reviewState.restart(root.extraction)
     onOpened: closeButton.forceActiveFocus()
 
     ScanReviewPageState {
-        id: review
+        id: reviewState
 
         onFinished: saved => {
             root.close();
@@ -49,8 +49,8 @@ Popup {
         anchors.fill: parent
         focus: true
         Keys.onEscapePressed: {
-            if (!review.saving)
-                review.discard();
+            if (!reviewState.saving)
+                reviewState.discard();
         }
 
         Item {
@@ -67,12 +67,12 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 40
                 height: 40
-                enabled: !review.saving
+                enabled: !reviewState.saving
                 text: Glyphs.x
                 font.family: Glyphs.family
                 font.pixelSize: 18
                 Accessible.name: L10n.t.cancel
-                onClicked: review.discard()
+                onClicked: reviewState.discard()
 
                 AppToolTip {
                     visible: closeButton.hovered || closeButton.visualFocus
@@ -123,15 +123,15 @@ Popup {
                     objectName: "scan-person"
                     // Mirrored anchors keep the pill at the start side.
                     anchors.left: parent.left
-                    name: review.personName
-                    initial: review.personInitial
-                    switchable: review.canSwitchProfile
+                    name: reviewState.personName
+                    initial: reviewState.personInitial
+                    switchable: reviewState.canSwitchProfile
                     onPicked: people.open()
                 }
 
                 Text {
                     width: parent.width
-                    text: review.summary
+                    text: reviewState.summary
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: MTokens.textSecondary
@@ -140,8 +140,8 @@ Popup {
 
                 Text {
                     width: parent.width
-                    visible: review.failedLine !== ""
-                    text: review.failedLine
+                    visible: reviewState.failedLine !== ""
+                    text: reviewState.failedLine
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: MedColors.error
@@ -149,33 +149,33 @@ Popup {
                 }
 
                 Repeater {
-                    model: review.productCount
+                    model: reviewState.productCount
 
                     ScanProductCard {
                         required property int index
 
                         width: parent.width
-                        review: review
+                        review: reviewState
                         row: index
                     }
                 }
 
                 Repeater {
-                    model: review.documentCount
+                    model: reviewState.documentCount
 
                     ScanDocumentCard {
                         required property int index
 
                         width: parent.width
-                        review: review
+                        review: reviewState
                         document: index
                     }
                 }
 
                 Text {
                     width: parent.width
-                    visible: review.error !== ""
-                    text: review.error
+                    visible: reviewState.error !== ""
+                    text: reviewState.error
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: MedColors.error
@@ -196,17 +196,17 @@ Popup {
                 anchors.centerIn: parent
                 width: Math.min(640, parent.width - 32)
                 height: 50
-                label: review.saving ? "" : L10n.t.srpSalveazaSelectedcount(String(review.selectedCount))
-                actionable: !review.saving && review.selectedCount > 0
+                label: reviewState.saving ? "" : L10n.t.srpSalveazaSelectedcount(String(reviewState.selectedCount))
+                actionable: !reviewState.saving && reviewState.selectedCount > 0
                 variant: actionable ? KitButtonVariant.Primary : KitButtonVariant.Disabled
-                onClicked: review.save()
+                onClicked: reviewState.save()
 
                 BusyIndicator {
                     anchors.centerIn: parent
                     width: 24
                     height: 24
-                    running: review.saving
-                    visible: review.saving
+                    running: reviewState.saving
+                    visible: reviewState.saving
                 }
             }
         }
@@ -242,7 +242,7 @@ Popup {
             }
 
             Repeater {
-                model: review.people
+                model: reviewState.people
 
                 ItemDelegate {
                     id: person
@@ -255,7 +255,7 @@ Popup {
                     text: person.modelData.name
                     Accessible.name: person.modelData.name
                     onClicked: {
-                        review.choosePerson(person.modelData.id);
+                        reviewState.choosePerson(person.modelData.id);
                         people.close();
                     }
 

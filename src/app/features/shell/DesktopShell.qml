@@ -28,7 +28,7 @@ DesktopNavigation {
     }
 
     ShellBackdrop {
-        id: backdrop
+        id: shellBackdrop
 
         anchors.fill: parent
         covered: Qt.rect(pageCard.x + pageCard.coveredArea.x, pageCard.y + pageCard.coveredArea.y, pageCard.coveredArea.width, pageCard.coveredArea.height)
@@ -63,7 +63,7 @@ DesktopNavigation {
                         subtitle: shell.subtitle
                         scrolled: shell.scrolled ? 1 : 0
                         homeActions: shell.currentRoute === "/home"
-                        backdrop: backdrop
+                        backdrop: shellBackdrop
                         onAssistant: shell.navigate("/chat")
                         onNavigate: route => shell.navigate(route)
                     }

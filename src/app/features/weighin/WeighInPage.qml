@@ -11,28 +11,28 @@ import Zivazivu.Widgets
 Rectangle {
     id: root
 
-    color: wb.dark ? WeighInColors.pageDark : WeighInColors.pageLight
-    Component.onCompleted: page.start()
+    color: wbPalette.dark ? WeighInColors.pageDark : WeighInColors.pageLight
+    Component.onCompleted: pageState.start()
 
     WeighInPageState {
-        id: page
+        id: pageState
     }
 
     WbPalette {
-        id: wb
+        id: wbPalette
     }
 
     BusyIndicator {
         anchors.centerIn: parent
-        running: page.loading
-        visible: page.loading
+        running: pageState.loading
+        visible: pageState.loading
     }
 
     Flickable {
         id: scroller
 
         anchors.fill: parent
-        visible: !page.loading
+        visible: !pageState.loading
         contentHeight: column.implicitHeight + 108
         clip: true
         ScrollBar.vertical: ScrollBar {}
@@ -55,7 +55,7 @@ Rectangle {
             // history card below says what went wrong and retries.
             EntranceFade {
                 width: parent.width
-                visible: !page.loadFailed
+                visible: !pageState.loadFailed
                 implicitHeight: top.implicitHeight
 
                 Row {
@@ -68,16 +68,16 @@ Rectangle {
 
                     EntryCard {
                         width: top.share * 3
-                        page: page
-                        wb: wb
+                        page: pageState
+                        wb: wbPalette
                         pageColor: root.color
                         onPickDayRequested: picker.open()
                     }
 
                     BodyCard {
                         width: top.share * 2
-                        page: page
-                        wb: wb
+                        page: pageState
+                        wb: wbPalette
                         onEditHeight: heightDialog.openNow()
                     }
                 }
@@ -94,34 +94,34 @@ Rectangle {
                     readonly property real share: (parent.width - 16) / 5
 
                     width: parent.width
-                    implicitHeight: page.entryCount >= 2 ? Math.max(trend.implicitHeight, recent.implicitHeight) : empty.implicitHeight
+                    implicitHeight: pageState.entryCount >= 2 ? Math.max(trend.implicitHeight, recent.implicitHeight) : empty.implicitHeight
 
                     TrendCard {
                         id: trend
 
-                        visible: page.entryCount >= 2
+                        visible: pageState.entryCount >= 2
                         width: history.share * 3
-                        page: page
-                        wb: wb
+                        page: pageState
+                        wb: wbPalette
                     }
 
                     RecentList {
                         id: recent
 
-                        visible: page.entryCount >= 2
+                        visible: pageState.entryCount >= 2
                         x: trend.width + 16
                         width: history.share * 2
-                        page: page
-                        wb: wb
+                        page: pageState
+                        wb: wbPalette
                     }
 
                     EmptyHistoryCard {
                         id: empty
 
-                        visible: page.entryCount < 2
+                        visible: pageState.entryCount < 2
                         width: history.width
-                        page: page
-                        wb: wb
+                        page: pageState
+                        wb: wbPalette
                     }
                 }
             }
@@ -131,15 +131,15 @@ Rectangle {
     KitDatePicker {
         id: picker
 
-        first: page.firstDayText
-        last: page.todayText
-        initial: page.pickerDayText
-        onChosen: date => page.pickDay(date.getFullYear(), date.getMonth() + 1, date.getDate())
+        first: pageState.firstDayText
+        last: pageState.todayText
+        initial: pageState.pickerDayText
+        onChosen: date => pageState.pickDay(date.getFullYear(), date.getMonth() + 1, date.getDate())
     }
 
     HeightDialog {
         id: heightDialog
 
-        page: page
+        page: pageState
     }
 }

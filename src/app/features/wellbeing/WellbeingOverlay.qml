@@ -67,7 +67,7 @@ Popup {
     }
 
     WbPalette {
-        id: wb
+        id: wbPalette
     }
 
     Item {
@@ -92,7 +92,7 @@ Popup {
 
         Rectangle {
             anchors.fill: parent
-            color: MTokens.at(wb.shadow, (root.darkAtOpen ? 0.46 : 0.24) * root.progress)
+            color: MTokens.at(wbPalette.shadow, (root.darkAtOpen ? 0.46 : 0.24) * root.progress)
         }
 
         MouseArea {
@@ -117,9 +117,9 @@ Popup {
                 width: Math.min(440, scroller.width - 32)
                 height: content.implicitHeight + 48
                 radius: 28
-                color: wb.surface
+                color: wbPalette.surface
                 border.width: 0.5
-                border.color: wb.hairline
+                border.color: wbPalette.hairline
                 opacity: root.progress
                 transform: Scale {
                     origin.x: (overlayState.growth.x + 1) / 2 * root.width - card.x
@@ -132,7 +132,7 @@ Popup {
                     radius: card.radius
                     blur: 40
                     offsetY: 18
-                    color: MTokens.at(wb.shadow, wb.dark ? 0.55 : 0.18)
+                    color: MTokens.at(wbPalette.shadow, wbPalette.dark ? 0.55 : 0.18)
                 }
 
                 // Taps on the card stay on it.
@@ -157,7 +157,7 @@ Popup {
                             text: L10n.t.wcCumTeSimtiAcum
                             textFormat: Text.PlainText
                             wrapMode: Text.WordWrap
-                            color: wb.text
+                            color: wbPalette.text
                             font.pointSize: 20
                             font.weight: Font.DemiBold
                         }
@@ -165,7 +165,7 @@ Popup {
                         RoundIcon {
                             id: closeButton
 
-                            wb: wb
+                            wb: wbPalette
                             // close
                             glyph: "\ue5cd"
                             label: L10n.t.trClose
@@ -176,7 +176,7 @@ Popup {
                     WellbeingPicker {
                         width: content.width
                         picker: overlayState.picker
-                        wb: wb
+                        wb: wbPalette
                     }
                 }
             }
