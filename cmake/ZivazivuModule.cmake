@@ -73,6 +73,11 @@ function(zivazivu_module name)
       RESOURCES ${ARG_RESOURCES}
       DEPENDENCIES ${ARG_IMPORTS})
     zivazivu_batch_views(${target})
+    # Qt's macros add targets of compiled views, resources and the plugin's
+    # import, none with a class for moc; scanning each cost a step per module.
+    get_property(made DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+    list(FILTER made INCLUDE REGEX "^${target}(_qmlcache|plugin_init|_resources_[0-9]+)$")
+    set_target_properties(${made} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     set_property(GLOBAL APPEND PROPERTY ZIVAZIVU_QML_PLUGINS ${plugin_class})
     set_property(GLOBAL APPEND PROPERTY ZIVAZIVU_QML_PLUGIN_TARGETS ${target}plugin)
     string(REPLACE "." "/" uri_path "${ARG_URI}")
