@@ -2,6 +2,8 @@
 #
 # The developer's build and CI's fresh clone in another folder share one
 # ccache: paths are rewritten relative to the source root so that both hit.
+# The inode cache keeps the hashes of headers it has read, the precompiled
+# header's 180 MB above all, which every compile hashed again otherwise.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER
@@ -11,6 +13,7 @@ if(CCACHE_PROGRAM)
       CCACHE_DIR=$ENV{HOME}/.cache/zivazivu-ccache
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
       CCACHE_MAXSIZE=8G
+      CCACHE_INODECACHE=1
       ${CCACHE_PROGRAM})
 endif()
 
