@@ -236,6 +236,20 @@ TEST_F(OnboardingGateTest, TheLocalFlagEntersAtOnceAndTheBackgroundCheckMayClear
     EXPECT_EQ(store.value("onboarding_done_u1"), false);
 }
 
+TEST_F(OnboardingGateTest, TheBackgroundCheckKeepsALanguageChosenWhileItsAnswerTravelled) {
+    store.setValue(QStringLiteral("onboarding_done_u1"), true);
+    store.setValue(QStringLiteral("preferred_language"), QStringLiteral("ro"));
+    OnboardingGateState gate(
+        dependencies(QStringLiteral("u1"), [this]() -> QCoro::Task<UserPreferences> {
+            store.setValue(QStringLiteral("preferred_language"), QStringLiteral("fr"));
+            co_return preferences(true, QStringLiteral("de"));
+        }));
+    gate.check();
+    ASSERT_TRUE(gate.backgroundCheckDone());
+    EXPECT_EQ(store.value("preferred_language"), "fr");
+    EXPECT_EQ(store.value("onboarding_done_u1"), true);
+}
+
 class TermsAcceptance : public CurrentLocaleTest {};
 
 TEST_F(TermsAcceptance, AFailedSaveSaysWhyInTheInterfacesLanguage) {

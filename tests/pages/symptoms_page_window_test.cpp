@@ -7,6 +7,7 @@
 #include "features/symptoms/symptom_viewer_state.h"
 #include "pages/symptoms_page_state.h"
 
+#include "core/network/dio_client.h"
 #include "core/theme/bundled_fonts.h"
 #include "integrations/file_prompt.h"
 #include "l10n/current_locale.h"
@@ -63,6 +64,18 @@ Rectangle {
     required property var entry
     color: MTokens.background
     SymptomViewer { anchors.fill: parent; entry: root.entry }
+}
+)";
+
+const QByteArray kViewerOfNotes = R"(
+import QtQuick
+import Zivazivu.Features.Symptoms
+
+Item {
+    id: root
+    required property var entry
+    required property var notes
+    SymptomViewer { anchors.fill: parent; entry: root.entry; notes: root.notes }
 }
 )";
 
@@ -241,6 +254,17 @@ TEST_F(SymptomsPageWindow, TheViewerShowsOneNoteWithItsHistory) {
         shootWindow(*view, dark ? u"symptom_viewer_dark"_s : u"symptom_viewer"_s);
     }
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+
+    // The caller's notes are its history: the server's list is not needed.
+    zivazivu::testing::syncWait(DioClient::instance().put(
+        u"/_standin/faults"_s,
+        boost::json::value({{"method", "GET"}, {"path", "/symptoms/"}, {"status", 500}})));
+    open(kViewerOfNotes, {{u"entry"_s, note}, {u"notes"_s, QVariantList{note}}});
+    auto* viewer = view->rootObject()->findChild<SymptomViewerState*>();
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->historyLoaded(); }, 10000));
+    EXPECT_EQ(viewer->historyCount(), 1);
+    zivazivu::testing::syncWait(DioClient::instance().delete_(u"/_standin/faults"_s));
 }
 
 const QByteArray kSlider = R"(

@@ -58,6 +58,8 @@ Column {
                 spacing: 24
 
                 Column {
+                    id: startColumn
+
                     width: (row.width - 24) * 3 / 5
                     spacing: 16
 
@@ -67,7 +69,7 @@ Column {
                         Slot {
                             required property int index
 
-                            width: parent.width
+                            width: startColumn.width
                             slot: entry.modelData.start[index] ?? ({
                                     view: {}
                                 })
@@ -76,6 +78,8 @@ Column {
                 }
 
                 Column {
+                    id: endColumn
+
                     width: (row.width - 24) * 2 / 5
                     spacing: 16
 
@@ -85,7 +89,7 @@ Column {
                         Slot {
                             required property int index
 
-                            width: parent.width
+                            width: endColumn.width
                             slot: entry.modelData.end[index] ?? ({
                                     view: {}
                                 })

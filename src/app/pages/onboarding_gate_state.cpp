@@ -123,11 +123,14 @@ QCoro::Task<void> OnboardingGateState::verifyInBackground(QString uid) {
     QPointer<OnboardingGateState> self(this);
     Dependencies dependencies = m_dependencies;
     try {
+        const QString chosen = co_await dependencies.preferences.getLanguage();
         const UserPreferences preferences =
             co_await withTimeout(dependencies.fetchPreferences(), kServerLimit);
         const bool terms = preferences.termsAccepted.value_or(false);
         const bool language = hasText(preferences.preferredLanguage);
-        if (language) {
+        // A language chosen while the answer travelled is newer than the
+        // server's, which it was sent to as well.
+        if (language && co_await dependencies.preferences.getLanguage() == chosen) {
             const QString country = preferences.country.value_or(QStringLiteral("RO"));
             co_await dependencies.preferences.setPreferences(*preferences.preferredLanguage,
                                                              country);

@@ -213,4 +213,28 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.language) + std::to_string(info.param.n);
     });
 
+// The medications' line counts the taken and the ended each in its own form.
+TEST_F(ReportExport, TheMedicationsLineCountsTheTakenAndTheEndedInTheirLanguage) {
+    const auto section = [](int active, int ended) {
+        ReportSection medications;
+        medications.key = u"medicamente"_s;
+        for (int i = 0; i < active + ended; ++i) {
+            ReportItem item;
+            item.active = i < active;
+            medications.items.push_back(item);
+        }
+        return medications;
+    };
+    const Count cases[] = {{"ro", 1, u"1 activ · 1 încheiat"_s},
+                           {"ro", 2, u"2 active · 2 încheiate"_s},
+                           {"ro", 20, u"20 de active · 20 de încheiate"_s},
+                           {"en", 1, u"1 active · 1 ended"_s},
+                           {"ru", 2, u"2 активных · 2 завершённых"_s}};
+    for (const Count& c : cases) {
+        SCOPED_TRACE(c.language);
+        CurrentLocale::set(QString::fromLatin1(c.language), {});
+        EXPECT_EQ(ReportPdf::summaryLine(section(int(c.n), int(c.n))), c.expected);
+    }
+}
+
 } // namespace

@@ -302,6 +302,24 @@ TEST_F(English, RelativeDaysAndTheDayLabelCountCalendarDays) {
     EXPECT_EQ(dayLabel(today.addDays(-2), today), "Sun, 13 Dec");
 }
 
+// Weeks are counted in each language's own forms: Arabic's dual among them.
+TEST_F(English, WeeksAgoTakeTheLanguagesFormOfTheirCount) {
+    const QDate today(2026, 12, 15);
+    const auto at = [&](int daysAgo) { return QDateTime(today.addDays(-daysAgo), QTime(12, 0)); };
+    const struct {
+        const char* language;
+        int days;
+        const char* text;
+    } cases[] = {{"ar", 14, "قبل أسبوعين"},
+                 {"ar", 21, "قبل 3 أسابيع"},
+                 {"ro", 14, "acum 2 săptămâni"},
+                 {"cs", 35, "před 5 týdny"}};
+    for (const auto& c : cases) {
+        CurrentLocale::set(QString::fromLatin1(c.language), QString());
+        EXPECT_EQ(relativeDayRo(at(c.days), today), QString::fromUtf8(c.text)) << c.language;
+    }
+}
+
 TEST_F(English, TheReadoutCountsAHundredthPastTheHalfAsAChange) {
     const QDateTime earlier(QDate(2026, 12, 8), QTime(8, 0));
     const QDate today(2026, 12, 15);

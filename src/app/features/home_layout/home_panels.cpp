@@ -80,7 +80,7 @@ QString relativeTime(const AppLocalizations& t, const QDateTime& time, const QDa
     if (days < 14)
         return t.readouAcumOSaptamana();
     if (days < 30)
-        return t.readouAcumP1Saptamani(QVariant::fromValue(days / 7));
+        return t.plWeeksAgo(int(days / 7));
     if (days > 364)
         return t.agoWhen(t.plYears(int(days / 365)));
     return t.agoWhen(t.plMonths(int(days / 30)));

@@ -156,7 +156,7 @@ QString ReportPdf::summaryLine(const ReportSection& section) {
         if (active > 0)
             parts.append(t->plActive(int(active)));
         if (ended > 0)
-            parts.append(t->rpEndedIncheiate(QString::number(ended)));
+            parts.append(t->plEnded(int(ended)));
         return parts.join(u" · "_s);
     }
     if (key == u"conversatii")

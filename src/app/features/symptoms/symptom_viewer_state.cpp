@@ -48,6 +48,7 @@ void SymptomViewerState::setEntry(const QVariant& entry) {
 }
 
 void SymptomViewerState::setNotes(const QVariantList& notes) {
+    m_notes = notes;
     if (notes.isEmpty())
         return;
     std::vector<SymptomEntry> held;

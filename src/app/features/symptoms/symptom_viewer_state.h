@@ -28,7 +28,7 @@ class SymptomViewerState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariant entry READ entry WRITE setEntry NOTIFY viewChanged)
     // The caller's notes (SymptomEntry values) to find the history among;
     // unset or empty, the server's.
-    Q_PROPERTY(QVariantList notes WRITE setNotes)
+    Q_PROPERTY(QVariantList notes READ notes WRITE setNotes)
     // symptomCardView of the note shown.
     Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
     Q_PROPERTY(bool historyLoaded READ historyLoaded NOTIFY viewChanged)
@@ -60,6 +60,7 @@ public:
     // The note the correction sheet returned.
     Q_INVOKABLE void replaceNote(const QVariant& entry);
 
+    QVariantList notes() const { return m_notes; }
     void setNotes(const QVariantList& notes);
     // The caller's notes; SymptomsApi::list by default. Set before entry.
     void setLoadNotes(LoadNotes load) { m_loadNotes = std::move(load); }
@@ -84,6 +85,7 @@ private:
     bool m_deleting = false;
     bool m_loadStarted = false;
     bool m_building = false;
+    QVariantList m_notes;
     LoadNotes m_loadNotes;
     Remove m_remove;
 };

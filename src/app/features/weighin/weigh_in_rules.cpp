@@ -110,7 +110,7 @@ QString relativeDayRo(const QDateTime& time, QDate today) {
     if (days < 14)
         return t->readouAcumOSaptamana();
     if (days < 60)
-        return t->readouAcumP1Saptamani(static_cast<int>(std::lround(days / 7.0)));
+        return t->plWeeksAgo(static_cast<int>(std::lround(days / 7.0)));
     return LocaleFormat::current().date(time.toLocalTime(), QStringLiteral("d MMM"));
 }
 
