@@ -26,7 +26,15 @@ target_include_directories(zivazivu_common INTERFACE "${ZIVAZIVU_APP_SOURCE_DIR}
 
 add_library(zivazivu_pch STATIC "${CMAKE_SOURCE_DIR}/cmake/pch/zivazivu_pch.cpp")
 target_link_libraries(zivazivu_pch PUBLIC zivazivu_common)
-target_precompile_headers(zivazivu_pch PRIVATE "${CMAKE_SOURCE_DIR}/cmake/pch/zivazivu_pch.h")
+# Named as system headers, so that the header CMake generates for them holds no
+# path of the checkout: a clone in another folder then builds the same bytes,
+# and every compile that reads them hits the other folder's cache.
+target_precompile_headers(zivazivu_pch PRIVATE
+  <QByteArray> <QDateTime> <QHash> <QList> <QObject> <QPointer> <QQmlEngine>
+  <QQuickItem> <QString> <QTimer> <QUrl> <QVariant>
+  <QCoroTask>
+  <boost/json.hpp>
+  <functional> <memory> <optional> <string> <vector>)
 
 function(zivazivu_use_pch target)
   target_precompile_headers(${target} REUSE_FROM zivazivu_pch)
