@@ -1,7 +1,9 @@
 // The cards under one answer in a real window: deciding one card leaves its
-// siblings as they were, with what was typed into them, and the memory
-// card's questions stay in view above their answers.
+// siblings as they were, with what was typed into them, a card made anew
+// shows what was typed before, and the memory card's questions stay in view
+// above their answers.
 #include "ai/chat/chat_message.h"
+#include "ai/chat/chat_session_store.h"
 #include "ai/chat/chat_views.h"
 
 #include "l10n/current_locale.h"
@@ -40,6 +42,7 @@ QVariantMap answerView(const char* firstStatus) {
 class ProposalCardsWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+    void SetUp() override { ChatSessionStore::instance().clearForNewConversation(); }
 
     void open() {
         ASSERT_NO_FATAL_FAILURE(scene.open("import QtQuick\nimport Zivazivu.Ai\n"
@@ -79,6 +82,26 @@ TEST_F(ProposalCardsWindow, DecidingACardKeepsItsSiblingsAndWhatWasTypedIntoThem
     ASSERT_TRUE(symptom && memory);
     EXPECT_FALSE(symptom->property("linkCondition").toBool()) << "its link toggle stays off";
     EXPECT_EQ(item(memory, "answer")->property("text").toString(), u"din 2019"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(ProposalCardsWindow, ACardMadeAnewShowsWhatWasTypedIntoIt) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    QQuickItem* symptom = item(scene.root(), "proposal-2");
+    QQuickItem* since = item(scene.root(), "answer");
+    ASSERT_TRUE(symptom && since);
+    symptom->setProperty("linkCondition", false);
+    since->forceActiveFocus();
+    type("din 2019");
+
+    // As the chat's list does with a message scrolled far out of view.
+    scene.close();
+    ASSERT_NO_FATAL_FAILURE(open());
+    symptom = item(scene.root(), "proposal-2");
+    since = item(scene.root(), "answer");
+    ASSERT_TRUE(symptom && since);
+    EXPECT_FALSE(symptom->property("linkCondition").toBool());
+    EXPECT_EQ(since->property("text").toString(), u"din 2019"_s);
     EXPECT_EQ(scene.warnings(), "");
 }
 

@@ -29,10 +29,17 @@ GlassCard {
         id: decision
     }
 
+    ProposalDraft {
+        id: cardDraft
+
+        proposalId: root.proposal.id
+    }
+
     // The fields are those of the questions the card first showed.
     MemoryAnswers {
         id: answers
 
+        draft: cardDraft
         Component.onCompleted: answers.begin(root.memory.questions)
     }
 

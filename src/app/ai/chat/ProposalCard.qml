@@ -36,6 +36,15 @@ Rectangle {
         id: decision
     }
 
+    ProposalDraft {
+        id: cardDraft
+
+        proposalId: root.proposal.id
+    }
+
+    Component.onCompleted: root.linkCondition = cardDraft.text("link") !== "no"
+    onLinkConditionChanged: cardDraft.setText("link", root.linkCondition ? "" : "no")
+
     RowLayout {
         id: row
 

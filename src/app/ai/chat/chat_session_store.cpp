@@ -126,6 +126,24 @@ void ChatSessionStore::leaveConversation() {
     abandonTurn(QStringLiteral("conversation_changed"));
     ++m_epoch;
     m_messages.clear();
+    m_drafts.clear();
+}
+
+QString ChatSessionStore::draft(qint64 proposalId, const QString& field) const {
+    return m_drafts.value(proposalId).value(field);
+}
+
+void ChatSessionStore::setDraft(qint64 proposalId, const QString& field, const QString& text) {
+    if (text.isEmpty()) {
+        const auto found = m_drafts.find(proposalId);
+        if (found == m_drafts.end())
+            return;
+        found->remove(field);
+        if (found->isEmpty())
+            m_drafts.erase(found);
+        return;
+    }
+    m_drafts[proposalId].insert(field, text);
 }
 
 void ChatSessionStore::abandonTurn(const QString& reason) {

@@ -7,6 +7,7 @@
 #include "ai/services/chat_stream_event.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QObject>
 
 #include <exception>
@@ -59,6 +60,11 @@ public:
     QCoro::Task<bool> reloadAfterInterruption(std::optional<QString> partialText = {});
     void dropUnansweredUserMessage();
     void updateProposal(const ChatProposal& proposal);
+    // What was typed into a proposal's card, by field, kept while its
+    // conversation stays open: the chat's list drops a card scrolled far
+    // out of view and makes it again when it comes back.
+    QString draft(qint64 proposalId, const QString& field) const;
+    void setDraft(qint64 proposalId, const QString& field, const QString& text);
     // Never fails; a failure is only logged.
     QCoro::Task<void> loadQuota();
 
@@ -88,6 +94,7 @@ private:
     std::optional<ChatQuota> m_quota;
     std::optional<qint64> m_profileId;
     std::shared_ptr<Turn> m_turn;
+    QHash<qint64, QHash<QString, QString>> m_drafts;
     quint64 m_nextLocalId = 1;
     // Moves whenever the open conversation changes, so late answers are dropped.
     quint64 m_epoch = 0;

@@ -25,7 +25,7 @@ std::size_t MemoryAnswers::answerFor(const QString& questionId) {
                                     [&](const auto& answer) { return answer.first == questionId; });
     if (found != m_answers.end())
         return std::size_t(found - m_answers.begin());
-    m_answers.emplace_back(questionId, QString());
+    m_answers.emplace_back(questionId, m_draft ? m_draft->text(questionId) : QString());
     return m_answers.size() - 1;
 }
 
@@ -36,6 +36,8 @@ void MemoryAnswers::setAnswer(int row, const QString& text) {
     if (m_answers[answer].second == text)
         return;
     m_answers[answer].second = text;
+    if (m_draft)
+        m_draft->setText(m_answers[answer].first, text);
     for (int other = 0; other < int(m_fields.size()); ++other) {
         if (m_fields[std::size_t(other)].answer == answer) {
             const QModelIndex at = index(other);
