@@ -8,6 +8,7 @@
 
 #include <boost/json.hpp>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -184,8 +185,27 @@ TEST_F(ReportExport, SavesWhereTheUserChoseAndFailsOnAnUnwritablePlace) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), record.content.toUtf8());
 
-    prompt.answer = {QUrl::fromLocalFile(prompt.folder.filePath(u"no/such/folder/r.txt"_s))};
-    EXPECT_THROW(syncWait(ReportExporter::export_(record, ReportFormat::text)), std::exception);
+    // Each refusal says why, so that the user knows where to save instead.
+    const QString missing = prompt.folder.filePath(u"no/such/folder"_s);
+    prompt.answer = {QUrl::fromLocalFile(missing + u"/r.txt"_s)};
+    try {
+        syncWait(ReportExporter::export_(record, ReportFormat::text));
+        ADD_FAILURE() << "a missing folder was written to";
+    } catch (const FileNotWritten& refused) {
+        EXPECT_EQ(refused.message(), u"Folderul "_s + missing + u" nu există. Alege alt folder."_s);
+    }
+    const QString taken = prompt.folder.filePath(u"taken"_s);
+    ASSERT_TRUE(QDir().mkpath(taken + u"/r.txt"_s)) << "a folder where the file should go";
+    prompt.answer = {QUrl::fromLocalFile(taken + u"/r.txt"_s)};
+    try {
+        syncWait(ReportExporter::export_(record, ReportFormat::text));
+        ADD_FAILURE() << "a folder was overwritten";
+    } catch (const FileNotWritten& refused) {
+        EXPECT_EQ(
+            refused.message(),
+            u"Fișierul "_s + taken +
+                u"/r.txt nu a putut fi scris. Verifică spațiul liber sau alege alt folder."_s);
+    }
 }
 
 struct Count {

@@ -144,9 +144,11 @@ TEST_F(ReportsPage, SavesTheChosenFormatWhereTheUserChose) {
 TEST_F(ReportsPage, AnUnwritablePlaceKeepsTheRecord) {
     ReportsPageState page(record.sources());
     page.chooseFormat(int(ReportFormat::text));
-    prompt.answer = {QUrl::fromLocalFile(prompt.folder.filePath(u"missing/folder/r.txt"_s))};
+    const QString missing = prompt.folder.filePath(u"missing/folder"_s);
+    prompt.answer = {QUrl::fromLocalFile(missing + u"/r.txt"_s)};
     generate(page);
-    EXPECT_EQ(notices().last(), u"Nu s-a putut exporta raportul."_s);
+    EXPECT_EQ(notices().last(), u"Folderul "_s + missing + u" nu există. Alege alt folder."_s)
+        << "says why, so that the user saves elsewhere";
     EXPECT_EQ(syncWait(ReportsLocalStore::list()).size(), 1u);
 }
 

@@ -97,6 +97,9 @@ QCoro::Task<void> ExportScreenState::run(QString key, Action action) {
     Q_EMIT changed();
     try {
         co_await action();
+    } catch (const FileNotWritten& refused) {
+        if (self)
+            AppNotice::instance().show(refused.message(), AppNotice::Tone::Error);
     } catch (...) {
         qCWarning(lcExport).noquote()
             << u"ExportScreen."_s + key + u": "_s + failureKind(std::current_exception());

@@ -352,6 +352,9 @@ QCoro::Task<void> ReportsPageState::download(ReportRecord record, ReportFormat f
             snack(T()->rpSalvareAnulataRaportulRamaneIn());
         else
             snack(T()->savedPath(result.saveResult.path.value_or(QString())));
+    } catch (const FileNotWritten& refused) {
+        if (*alive)
+            snack(refused.message(), true);
     } catch (const std::exception& error) {
         qWarning("report export failed: %s", error.what());
         if (*alive)

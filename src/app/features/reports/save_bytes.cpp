@@ -8,7 +8,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include <stdexcept>
 
 namespace zivazivu {
 
@@ -21,7 +20,22 @@ QString proposedFolder() {
     return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
+// The reasons a user can act on: another folder, or room on the disk.
+QString whyNotWritten(const QString& path) {
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    const QString shownFolder = QDir::toNativeSeparators(folder.filePath());
+    if (!folder.isDir())
+        return T()->saveFolderMissing(shownFolder);
+    if (!folder.isWritable())
+        return T()->saveFolderRefused(shownFolder);
+    return T()->saveNotWritten(QDir::toNativeSeparators(path));
+}
+
 } // namespace
+
+FileNotWritten::FileNotWritten(QString message)
+    : std::runtime_error(message.toStdString())
+    , m_message(std::move(message)) {}
 
 QCoro::Task<FileSaveResult> saveBytes(QString fileName, QByteArray bytes, QString mimeType) {
     Q_UNUSED(mimeType); // the desktop dialog filters by extension
@@ -37,7 +51,7 @@ QCoro::Task<FileSaveResult> saveBytes(QString fileName, QByteArray bytes, QStrin
     const QString path = chosen.front().toLocalFile();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("the file could not be written");
+        throw FileNotWritten(whyNotWritten(path));
     co_return FileSaveResult{path, false};
 }
 

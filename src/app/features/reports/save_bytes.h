@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <stdexcept>
 
 namespace zivazivu {
 
@@ -15,7 +16,19 @@ struct FileSaveResult {
     bool cancelled = false;
 };
 
-// The dialog proposes fileName; a file that cannot be written fails.
+// The chosen file could not be written; message() says why, in the user's
+// language, so that they can choose elsewhere.
+class FileNotWritten : public std::runtime_error {
+public:
+    explicit FileNotWritten(QString message);
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The dialog proposes fileName; a file that cannot be written fails with
+// FileNotWritten.
 QCoro::Task<FileSaveResult> saveBytes(QString fileName, QByteArray bytes, QString mimeType);
 
 } // namespace zivazivu
