@@ -192,16 +192,6 @@ TEST_F(CalendarRules, CardsWriteTimesRemindersAndOwners) {
     e.endTime = at(2025, 10, 1, 10, 15);
     EXPECT_EQ(timeRange(e, u" - "_s), u"09:30 - 10:15"_s);
     EXPECT_EQ(timeRange(e, u" → "_s), u"09:30 → 10:15"_s);
-    struct Reminder {
-        qint64 minutes;
-        const char* text;
-    } reminders[] = {{0, "0 minutes before"},
-                     {60, "1 hour before"},
-                     {90, "1 hour before"},
-                     {150, "2 hours before"},
-                     {1440, "24 hours before"}};
-    for (const Reminder& r : reminders)
-        EXPECT_EQ(cardReminderText(r.minutes, *t), QString::fromUtf8(r.text)) << r.minutes;
     EXPECT_EQ(ownerName(e), QString());
     e.isOwn = false;
     EXPECT_EQ(ownerName(e), QString());

@@ -94,18 +94,36 @@ TEST(EventFormRules, APriceIsAFiniteDecimalWithCommaOrPoint) {
     EXPECT_EQ(priceFieldText(99.5), u"99.50"_s);
 }
 
-TEST(EventFormRules, RemindersReadAsTheEditorWordsThem) {
-    CurrentLocale::set(QLocale(u"en"_s));
-    const auto t = T();
+// The editor's choices and the card's reminder, whatever the server holds, in
+// the largest whole unit and in the count's form of each language.
+TEST(EventFormRules, RemindersReadInTheirLargestWholeUnitAndTheCountsForm) {
     struct Case {
+        const char* language;
         std::optional<qint64> minutes;
         const char* text;
-    } cases[] = {{std::nullopt, "No reminder"}, {15, "15 minutes before"},
-                 {30, "30 minutes before"},     {60, "1 hour before"},
-                 {120, "2 hours before"},       {1440, "1 day before"},
-                 {90, "1 hours before"}};
-    for (const Case& c : cases)
-        EXPECT_EQ(reminderOptionText(c.minutes, *t), QString::fromUtf8(c.text));
+    } cases[] = {{"en", std::nullopt, "No reminder"},
+                 {"en", 15, "15 minutes before"},
+                 {"en", 1, "1 minute before"},
+                 {"en", 60, "1 hour before"},
+                 {"en", 90, "90 minutes before"},
+                 {"en", 120, "2 hours before"},
+                 {"en", 1440, "1 day before"},
+                 {"en", 2880, "2 days before"},
+                 {"ro", 15, "15 minute înainte"},
+                 {"ro", 30, "30 de minute înainte"},
+                 {"ro", 1440, "1 zi înainte"},
+                 {"ru", 120, "За 2 часа"},
+                 {"ru", 300, "За 5 часов"},
+                 {"ru", 1440 * 21, "За 21 день"},
+                 {"ar", 120, "قبل ساعتين"},
+                 {"ar", 180, "قبل 3 ساعات"}};
+    const QLocale before = CurrentLocale::get();
+    for (const Case& c : cases) {
+        CurrentLocale::set(QLocale(QString::fromUtf8(c.language)));
+        EXPECT_EQ(reminderOptionText(c.minutes, *T()), QString::fromUtf8(c.text))
+            << c.language << " " << c.minutes.value_or(-1);
+    }
+    CurrentLocale::set(before);
 }
 
 TEST(EventFormRules, DetailsTravelOnlyForVisitsAndTests) {

@@ -20,18 +20,18 @@ const std::vector<std::optional<qint64>>& reminderOptions() {
     return options;
 }
 
+QString reminderText(qint64 minutes, const AppLocalizations& texts) {
+    constexpr qint64 hour = 60;
+    constexpr qint64 day = 24 * hour;
+    if (minutes > 0 && minutes % day == 0)
+        return texts.plRemindDaysBefore(int(minutes / day));
+    if (minutes > 0 && minutes % hour == 0)
+        return texts.plRemindHoursBefore(int(minutes / hour));
+    return texts.plRemindMinutesBefore(int(minutes));
+}
+
 QString reminderOptionText(std::optional<qint64> minutes, const AppLocalizations& texts) {
-    if (!minutes)
-        return texts.aemFaraReminder();
-    if (*minutes < 60)
-        return texts.aemMinutesMinuteInainte(*minutes);
-    if (*minutes == 60)
-        return texts.aem1OraInainte();
-    if (*minutes == 120)
-        return texts.aem2OreInainte();
-    if (*minutes == 1440)
-        return texts.aem1ZiInainte();
-    return texts.aemP1OreInainte(*minutes / 60);
+    return minutes ? reminderText(*minutes, texts) : texts.aemFaraReminder();
 }
 
 bool hasDetails(EventCategory category) {

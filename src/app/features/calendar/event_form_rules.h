@@ -16,6 +16,9 @@ namespace zivazivu {
 
 // The six reminder choices; none first.
 const std::vector<std::optional<qint64>>& reminderOptions();
+// A reminder in the largest whole unit: "90 minutes before", "2 hours
+// before", "1 day before".
+QString reminderText(qint64 minutes, const AppLocalizations& texts);
 QString reminderOptionText(std::optional<qint64> minutes, const AppLocalizations& texts);
 
 bool hasDetails(EventCategory category);

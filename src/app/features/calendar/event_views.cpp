@@ -3,6 +3,7 @@
 #include "features/calendar/calendar_dates.h"
 #include "features/calendar/calendar_entries.h"
 #include "features/calendar/category_colors.h"
+#include "features/calendar/event_form_rules.h"
 
 namespace zivazivu {
 
@@ -26,13 +27,6 @@ QString timeRange(const CalendarScheduledEvent& entry, const QString& joiner) {
     if (entry.endTime)
         text += joiner + hhmm(*entry.endTime);
     return text;
-}
-
-QString cardReminderText(qint64 minutes, const AppLocalizations& texts) {
-    if (minutes < 60)
-        return texts.aemMinutesMinuteInainte(minutes);
-    const qint64 hours = minutes / 60;
-    return hours == 1 ? texts.aem1OraInainte() : texts.aemP1OreInainte(hours);
 }
 
 DaysBadge daysRemainingBadge(const CalendarScheduledEvent& entry, QDate today,
@@ -79,7 +73,7 @@ QVariantMap entryView(const CalendarScheduledEvent& entry, const AppLocalization
         {QStringLiteral("dateLabel"), format.date(entry.startTime, QStringLiteral("d MMM"))},
         {QStringLiteral("notes"), entry.notes.value_or(QString()).trimmed()},
         {QStringLiteral("reminder"),
-         entry.reminderMinutes ? cardReminderText(*entry.reminderMinutes, texts) : QString()},
+         entry.reminderMinutes ? reminderText(*entry.reminderMinutes, texts) : QString()},
         {QStringLiteral("confirmed"), entry.isConfirmed},
         {QStringLiteral("confirmedFill"), QColor(0xD1FAE5)},
         {QStringLiteral("confirmedIcon"), QColor(0x10B981)},

@@ -21,8 +21,6 @@ struct DaysBadge {
 
 // "HH:mm", then the end after `joiner` when there is one.
 QString timeRange(const CalendarScheduledEvent& entry, const QString& joiner);
-// The full card's reminder: minutes below an hour, else whole hours.
-QString cardReminderText(qint64 minutes, const AppLocalizations& texts);
 // Calendar days from today's date to the start's date.
 DaysBadge daysRemainingBadge(const CalendarScheduledEvent& entry, QDate today,
                              const AppLocalizations& texts);
