@@ -2,16 +2,23 @@
 // of a PDF rendered by QtPdf.
 #include "features/documents/pdf_first_page_cache.h"
 #include "features/documents/pdf_from_images.h"
+#include "support/manual_clock.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
 #include <QProcess>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <array>
+#include <atomic>
 
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
+using namespace zivazivu::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -141,6 +148,42 @@ TEST(PdfFirstPageRender, WhatIsNotARenderablePdfGivesNone) {
     };
     for (const QByteArray& bytes : cases)
         EXPECT_EQ(renderFirstPageNow(bytes), std::nullopt) << bytes.left(20).toStdString();
+}
+
+// A render that never ends, as a hostile file can make one, keeps its
+// thread past its limit; the work queued behind it never starts once its
+// caller has given up, so stuck renders cannot pile up.
+TEST(PdfFirstPageRender, StuckRendersKeepTheirThreadsAndWorkGivenUpNeverStarts) {
+    ManualClock clock;
+    clock.install();
+    QSemaphore stuck;
+    std::atomic<int> started = 0;
+    const auto hangs = [&]() -> std::optional<QByteArray> {
+        ++started;
+        stuck.acquire();
+        return QByteArray("drawn too late");
+    };
+    struct Outcome {
+        bool done = false;
+        std::optional<QByteArray> png;
+    };
+    std::array<Outcome, PdfFirstPageCache::kSlots + 1> outcomes;
+    const auto render = [&](Outcome& outcome) -> QCoro::Task<void> {
+        outcome.png = co_await renderOffThread(hangs);
+        outcome.done = true;
+    };
+    for (Outcome& outcome : outcomes)
+        render(outcome);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started == PdfFirstPageCache::kSlots; }));
+
+    clock.advance(PdfFirstPageCache::kRenderLimit + std::chrono::milliseconds(1));
+    for (const Outcome& outcome : outcomes) {
+        EXPECT_TRUE(outcome.done) << "every caller hears none at the limit";
+        EXPECT_EQ(outcome.png, std::nullopt);
+    }
+    stuck.release(PdfFirstPageCache::kSlots);
+    renderThreads().waitForDone();
+    EXPECT_EQ(started, PdfFirstPageCache::kSlots) << "the work given up was never drawn";
 }
 
 } // namespace

@@ -248,9 +248,20 @@ std::optional<QByteArray> renderFirstPageNow(const QByteArray& pdf) {
     return png;
 }
 
-QCoro::Task<std::optional<QByteArray>> renderFirstPage(QByteArray pdf) {
-    QFuture<std::optional<QByteArray>> future =
-        QtConcurrent::run([bytes = std::move(pdf)] { return renderFirstPageNow(bytes); });
+QThreadPool& renderThreads() {
+    // Left to the end of the process: waiting for a stuck render at exit
+    // would hold the application open.
+    static QThreadPool* const threads = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(PdfFirstPageCache::kSlots);
+        return pool;
+    }();
+    return *threads;
+}
+
+QCoro::Task<std::optional<QByteArray>> renderOffThread(
+    std::function<std::optional<QByteArray>()> work) {
+    QFuture<std::optional<QByteArray>> future = QtConcurrent::run(&renderThreads(), std::move(work));
     try {
         co_return co_await withTimeout(
             [](QFuture<std::optional<QByteArray>> f) -> QCoro::Task<std::optional<QByteArray>> {
@@ -258,8 +269,13 @@ QCoro::Task<std::optional<QByteArray>> renderFirstPage(QByteArray pdf) {
             }(future),
             std::chrono::milliseconds(PdfFirstPageCache::kRenderLimit));
     } catch (...) {
+        future.cancel();
         co_return std::nullopt;
     }
+}
+
+QCoro::Task<std::optional<QByteArray>> renderFirstPage(QByteArray pdf) {
+    return renderOffThread([bytes = std::move(pdf)] { return renderFirstPageNow(bytes); });
 }
 
 } // namespace zivazivu

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QThreadPool>
 #include <QString>
 #include <QUrl>
 
@@ -72,6 +73,13 @@ private:
 QCoro::Task<std::optional<QByteArray>> fetchPdf(QUrl url);
 // QtPdf on a worker thread within the render limit.
 QCoro::Task<std::optional<QByteArray>> renderFirstPage(QByteArray pdf);
+// Work on the renders' own threads, one per slot, within the render limit.
+// A render past its limit cannot be stopped: it keeps its thread, so that
+// no more than kSlots ever draw at once, and work still waiting for a thread
+// when its caller gave up never starts.
+QCoro::Task<std::optional<QByteArray>> renderOffThread(
+    std::function<std::optional<QByteArray>()> work);
+QThreadPool& renderThreads();
 // The same work on the calling thread.
 std::optional<QByteArray> renderFirstPageNow(const QByteArray& pdf);
 
