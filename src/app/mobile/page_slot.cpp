@@ -17,7 +17,18 @@ void PageSlot::itemChange(ItemChange change, const ItemChangeData& value) {
         pauseAnimations(!value.boolValue);
 }
 
-// Only whole animations can be paused, not the parts of a group.
+namespace {
+
+// A group's parts and the animations of a behaviour or a transition belong
+// to their owner, which refuses to have them paused from outside.
+bool ownedByAnother(const QObject* animation) {
+    const QObject* owner = animation->parent();
+    return owner && (owner->inherits("QQuickAbstractAnimation") || owner->inherits("QQuickBehavior") ||
+                     owner->inherits("QQuickTransition"));
+}
+
+} // namespace
+
 void PageSlot::pauseAnimations(bool pause) {
     if (!pause) {
         for (const QPointer<QObject>& animation : std::as_const(m_paused)) {
@@ -28,8 +39,7 @@ void PageSlot::pauseAnimations(bool pause) {
         return;
     }
     for (QObject* object : findChildren<QObject*>()) {
-        if (!object->inherits("QQuickAbstractAnimation") ||
-            (object->parent() && object->parent()->inherits("QQuickAbstractAnimation")))
+        if (!object->inherits("QQuickAbstractAnimation") || ownedByAnother(object))
             continue;
         if (object->property("running").toBool() && !object->property("paused").toBool()) {
             object->setProperty("paused", true);
