@@ -172,6 +172,19 @@ TEST_F(AiChatScreenStateTest, APersonNoLongerInTheAccountGivesWayToTheOwnProfile
     syncWait(std::move(sending));
 }
 
+TEST_F(AiChatScreenStateTest, AChatClosedWhileThePeopleReloadChoosesNobody) {
+    people.setProfilesForTesting({ana, elena}, elena);
+    answer("POST", kStream, R"({"detail":{"code":"profile_not_owned"}})", 403);
+    type("Cum e tusea?");
+    auto sending = state->sendNow();
+    waitUntil([this] { return !scripted.lists.empty(); });
+    state.reset();
+    scripted.lists.front()->answer({ana});
+    syncWait(std::move(sending));
+    ASSERT_EQ(people.profiles().size(), 1) << "the reload itself lands";
+    EXPECT_TRUE(scripted.activated.empty());
+}
+
 TEST_F(AiChatScreenStateTest, EnterSendsShiftEnterAndCompositionsDoNot) {
     struct Case {
         const char* name;

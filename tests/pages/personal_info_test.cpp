@@ -197,6 +197,24 @@ TEST_F(PersonalInfoTest, ASaveSendsTheTrimmedProfileAndThenTheHeight) {
     EXPECT_FALSE(page->justSaved());
 }
 
+TEST_F(PersonalInfoTest, APageClosedWhileTheProfileSavesStillSavesTheHeight) {
+    deployment.server.setReply("GET", "/profile", jsonReply(200, kAna));
+    deployment.server.setReply("GET", "/settings/me",
+                               jsonReply(200, R"({"weight_unit":"lb","height_unit":"cm",)"
+                                              R"("temperature_unit":"F","notifications":false})"));
+    deployment.server.setReply("PUT", "/profile", jsonReply(200, kAna));
+    deployment.server.setReply("PUT", "/settings/me", jsonReply(200, R"({"height_cm":175})"));
+    auto page = loaded();
+    page->setHeight(175);
+    auto saving = page->saveNow();
+    page.reset();
+    syncWait(std::move(saving));
+    EXPECT_EQ(bodyOf("PUT", "/settings/me"),
+              R"({"weight_unit":"lb","height_unit":"cm","temperature_unit":"F",)"
+              R"("notifications":false,"height_cm":1.75E2})");
+    EXPECT_EQ(ProfileCache::read(), profileOf(kAna));
+}
+
 TEST_F(PersonalInfoTest, EmptyNamesSendNothingAndAHeightNeverSetWritesNoSettings) {
     deployment.server.setReply("GET", "/profile", jsonReply(200, R"({"nume":"Pop","prenume":""})"));
     deployment.server.setReply("GET", "/settings/me", jsonReply(200, "{}"));

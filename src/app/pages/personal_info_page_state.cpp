@@ -296,6 +296,12 @@ QCoro::Task<void> PersonalInfoPageState::saveNow() {
     announce();
     const Profile sent = m_form.toProfile(today());
     const std::optional<double> height = m_form.height;
+    // Read before the wait: a page closed while the profile travels still
+    // has its height saved.
+    const bool heightChanged = height && height != m_form.savedHeight;
+    std::optional<UserSettings> base;
+    if (m_settingsRead)
+        base = *m_settings;
     std::optional<Profile> saved;
     std::exception_ptr failure;
     try {
@@ -304,13 +310,10 @@ QCoro::Task<void> PersonalInfoPageState::saveNow() {
         failure = std::current_exception();
     }
     std::optional<UserSettings> settings;
-    if (saved && height && height != m_form.savedHeight) {
+    if (saved && heightChanged) {
         try {
             // Defaults of a failed read must never overwrite the server's.
-            std::optional<UserSettings> base;
-            if (m_settingsRead)
-                base = *m_settings;
-            else
+            if (!base)
                 base = co_await SettingsApi::read();
             if (!base)
                 throw std::runtime_error(T()->pipNuExistaConexiuneLaServer().toStdString());

@@ -11,6 +11,7 @@
 #include "services/app_server_fixture.h"
 #include "standin/media_library.h"
 #include "state/app_notice.h"
+#include "state/shared_completion.h"
 #include "support/drawn_pictures.h"
 #include "support/scoped_time_zone.h"
 #include "support/sync_wait.h"
@@ -274,6 +275,13 @@ protected:
     QList<QUrl> opened;
 };
 
+// The panel's conditions, once the test lets them answer.
+QCoro::Task<std::vector<ConditionEntry>>
+heldConditions(std::shared_ptr<SharedCompletion> answered) {
+    co_await answered->wait();
+    co_return std::vector<ConditionEntry>{condition(1022, u"Sarcină"_s)};
+}
+
 constexpr const char* kListed = R"([
     {"id":5,"title":"EKG","document_type":"imaging","created_at":"2026-11-02T10:00:00Z",
      "attachments":[],"files":[{"document_id":"d5","url":"https://files.test/ekg.pdf",
@@ -409,6 +417,25 @@ TEST_F(PanelTest, AFailedReportSaysSoAndLeavesTheListAsItWas) {
     EXPECT_EQ(ids(panel), (QStringList{u"5"_s, u"6"_s}));
     // The PDF failed, so nothing was uploaded or created.
     EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(PanelTest, APanelClosedWhileItsConditionsLoadMakesNoReport) {
+    answer("GET", u"/history/documents"_s, kListed);
+    auto answered = std::make_shared<SharedCompletion>();
+    AppointmentDocumentsState::Services services = panelServices("%PDF");
+    services.conditions = [answered] { return heldConditions(answered); };
+    auto panel = std::make_unique<AppointmentDocumentsState>(std::move(services));
+    panel->show(parsed(kCardiology));
+    QTRY_VERIFY(!panel->loading());
+    panel->generate();
+    ASSERT_EQ(panel->busyText(), T()->apdGenerating());
+    panel.reset();
+    server.reset();
+    answered->complete();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sections.empty());
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(notices.count(), 0);
 }
 
 namespace {

@@ -6,12 +6,15 @@
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "state/app_notice.h"
+#include "state/shared_completion.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace zivazivu;
 using namespace Qt::StringLiterals;
@@ -27,6 +30,13 @@ ShareLink linkOf(qint64 id, std::optional<QString> label, qint64 views, bool act
     link.views = views;
     link.active = active;
     return link;
+}
+
+// The summary, once the test lets it answer.
+QCoro::Task<IpsDocument> heldIps(std::shared_ptr<SharedCompletion> answered) {
+    co_await answered->wait();
+    const QByteArray text = R"({"resourceType":"Bundle"})";
+    co_return IpsDocument{text, boost::json::parse(text.toStdString()).as_object()};
 }
 
 struct Saved {
@@ -195,6 +205,23 @@ TEST_F(ExportScreenTest, ARevokedLinkLeavesTheListAndAFailedRevokeKeepsIt) {
     ASSERT_EQ(state.links().size(), 1);
     EXPECT_EQ(linkAt(state, 0).value(u"id"_s).toLongLong(), 1);
     EXPECT_EQ(script.revoked, std::vector<qint64>{3});
+}
+
+TEST_F(ExportScreenTest, AScreenClosedWhileTheSummaryTravelsSavesNothing) {
+    using Save = void (ExportScreenState::*)();
+    for (const Save save : {&ExportScreenState::savePdf, &ExportScreenState::saveJson}) {
+        auto answered = std::make_shared<SharedCompletion>();
+        ExportServices services = script.services();
+        services.ips = [answered] { return heldIps(answered); };
+        auto state = std::make_unique<ExportScreenState>(std::move(services));
+        (state.get()->*save)();
+        ASSERT_FALSE(state->busyKey().isEmpty());
+        state.reset();
+        answered->complete();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(script.saved.empty());
+    EXPECT_TRUE(notices.isEmpty());
 }
 
 } // namespace

@@ -395,6 +395,8 @@ QCoro::Task<void> AiChatScreenState::recoverFromForeignProfile(QString text) {
         // Named before the co_await: g++ 12 frees a defaulted temporary there twice.
         std::optional<QString> sameOwner;
         co_await m_people.load(true, std::move(sameOwner));
+        if (!self)
+            co_return;
         std::optional<PatientProfile> own;
         for (const PatientProfile& person : m_people.profiles()) {
             if (person.isPrimary) {

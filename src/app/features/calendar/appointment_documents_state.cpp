@@ -347,6 +347,8 @@ QCoro::Task<void> AppointmentDocumentsState::runGenerate(quint64 generation, Rep
     std::optional<MedicalDocumentEntry> created;
     try {
         std::vector<ConditionEntry> conditions = co_await m_services.conditions();
+        if (!self)
+            co_return;
         created = co_await AppointmentReport::create(m_services.report, m_event,
                                                      std::move(conditions), range.start, range.end);
     } catch (...) {

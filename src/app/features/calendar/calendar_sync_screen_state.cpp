@@ -30,10 +30,12 @@ void CalendarSyncScreenState::refresh() {
 QCoro::Task<void> CalendarSyncScreenState::read() {
     QPointer<CalendarSyncScreenState> self(this);
     CalendarSyncService& sync = CalendarSyncService::instance();
+    // The store outlives the screen; the screen itself may go between reads.
+    PreferencesStore& store = m_store;
     try {
-        co_await sync.enabled(m_store);
-        co_await sync.lastRun(m_store);
-        co_await sync.lastSummary(m_store);
+        co_await sync.enabled(store);
+        co_await sync.lastRun(store);
+        co_await sync.lastSummary(store);
     } catch (...) {
         // The values are not shown: a failing store must not hold the
         // screen on its placeholders.

@@ -122,8 +122,11 @@ QCoro::Task<void> ExportScreenState::saveFile(QString name, QByteArray bytes, QS
 
 void ExportScreenState::savePdf() {
     run(u"pdf"_s, [this]() -> QCoro::Task<void> {
+        QPointer<ExportScreenState> self(this);
         auto pending = m_services.ips();
         const IpsDocument document = co_await std::move(pending);
+        if (!self)
+            co_return;
         QByteArray pdf = m_services.renderPdf(document.bundle, m_services.now());
         co_await saveFile(u"zivazivu-sumar-"_s + stamp() + u".pdf"_s, std::move(pdf),
                           u"application/pdf"_s);
@@ -132,8 +135,11 @@ void ExportScreenState::savePdf() {
 
 void ExportScreenState::saveJson() {
     run(u"json"_s, [this]() -> QCoro::Task<void> {
+        QPointer<ExportScreenState> self(this);
         auto pending = m_services.ips();
         const IpsDocument document = co_await std::move(pending);
+        if (!self)
+            co_return;
         co_await saveFile(u"zivazivu-ips-"_s + stamp() + u".json"_s, indentJson(document.text),
                           u"application/fhir+json"_s);
     });
