@@ -147,6 +147,7 @@ TEST_F(LoginPageTest, AnEmptyOrMalformedFormIsRefusedBeforeSending) {
         {"demo", "parola", T()->lpEmailInvalid()},
         {"demo@zivazivu", "parola", T()->lpEmailInvalid()},
         {"de mo@zivazivu.test", "parola", T()->lpEmailInvalid()},
+        {"demo@zivazivu..test", "parola", T()->lpEmailInvalid()},
         {"demo@zivazivu.test", "", T()->rsParolaEsteObligatorie()},
     };
     for (const auto& c : cases) {

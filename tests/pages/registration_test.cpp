@@ -32,10 +32,10 @@ TEST(RegistrationRules, TheFieldsAreCheckedInTheirOrder) {
 
 TEST(RegistrationRules, TheEmailPatternAcceptsWhatTheFormAllows) {
     const std::pair<const char*, bool> cases[] = {
-        {"  demo@zivazivu.test ", true}, {"a.b-c_d@x-y.co", true},
-        {"ana@sub.domain.info", true},   {"ana@zivazivu.design", false},
-        {"ana+tag@zivazivu.ro", false},  {"ana@ro", false},
-        {"ana@zivazivu.r", false},       {"ană@zivazivu.ro", false},
+        {"  demo@zivazivu.test ", true},   {"a.b-c_d@x-y.co", true},
+        {"ana@sub.domain.info", true},     {"ana@zivazivu.design", true},
+        {"walk4+rtl@zivazivu.test", true}, {"ana@ro", false},
+        {"ana@zivazivu.r", false},         {"ană@zivazivu.ro", false},
         {"@zivazivu.ro", false},
     };
     for (const auto& [email, valid] : cases)
@@ -93,8 +93,8 @@ protected:
 // first name of two words stays one first name.
 TEST_F(RegisterScreenTest, TheRequiredFieldsSaveTheFirstAndLastNamesApart) {
     RegisterScreenState screen(dependencies());
-    screen.submit(" Ana Maria ", "Pop", " nou@zivazivu.test ", "parola1", "parola1");
-    EXPECT_EQ(created, (QStringList{"nou@zivazivu.test", "Ana Maria", "Pop", "parola1"}));
+    screen.submit(" Ana Maria ", "Pop", " nou+familie@zivazivu.test ", "parola1", "parola1");
+    EXPECT_EQ(created, (QStringList{"nou+familie@zivazivu.test", "Ana Maria", "Pop", "parola1"}));
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(saved, (QVariantMap{{"prenume", "Ana Maria"}, {"nume", "Pop"}}));
     EXPECT_EQ(entered, 1);
@@ -117,7 +117,7 @@ TEST_F(RegisterScreenTest, SavesTheGenderAndBirthDateAndGoesOnWhenTheSaveFails) 
 
 TEST_F(RegisterScreenTest, InvalidFieldsAndRefusalsStopBeforeEntering) {
     RegisterScreenState screen(dependencies());
-    screen.submit("", "", "ana+x@zivazivu.ro", "123", "124");
+    screen.submit("", "", "ana@zivazivu..ro", "123", "124");
     const QVariantMap errors = screen.fieldErrors();
     EXPECT_EQ(errors.value("firstName"), T()->rsObligatoriu(T()->rsPrenumele()));
     EXPECT_EQ(errors.value("lastName"), T()->rsObligatoriu(T()->pipNumeleDeFamilie()));
@@ -128,7 +128,7 @@ TEST_F(RegisterScreenTest, InvalidFieldsAndRefusalsStopBeforeEntering) {
 
     // Typing a correction takes that field's message away; the others stay
     // until their own fields are right, and no new message appears.
-    screen.recheck("Ana", "", "ana+x@zivazivu.ro", "123", "124");
+    screen.recheck("Ana", "", "ana@zivazivu..ro", "123", "124");
     EXPECT_FALSE(screen.fieldErrors().contains("firstName"));
     EXPECT_EQ(screen.fieldErrors().size(), 4);
     screen.recheck("Ana", "Popescu", "ana@zivazivu.ro", "parola1", "parola1");

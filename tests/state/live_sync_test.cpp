@@ -55,20 +55,23 @@ protected:
     }
     ~LiveSyncTest() override { syncWait(FirebaseAuthService::instance().signOut()); }
 
-    // The first read happens at sign-in; it is done once the next is due.
-    void expectFirstRead() {
+    // The first read happens at sign-in; it is done once the next is due,
+    // `nextIn` later.
+    void expectFirstRead(std::chrono::milliseconds nextIn = kInterval) {
         ASSERT_TRUE(deployment.server.waitForRequests(1));
-        ASSERT_TRUE(clock.waitForCallIn(kInterval));
+        ASSERT_TRUE(clock.waitForCallIn(nextIn));
         EXPECT_EQ(markerReads(), 1u);
     }
 
-    // The marker as the next read finds it.
-    void nextRead(FakeReply reply) {
+    // The marker as the read due `in` from now finds it; the one after is due
+    // `nextIn` later.
+    void nextRead(FakeReply reply, std::chrono::milliseconds in = kInterval,
+                  std::chrono::milliseconds nextIn = kInterval) {
         deployment.server.enqueueReply("GET", kMarker, std::move(reply));
         const std::size_t before = deployment.server.requests().size();
-        clock.advance(kInterval);
+        clock.advance(in);
         ASSERT_TRUE(deployment.server.waitForRequests(before + 1));
-        ASSERT_TRUE(clock.waitForCallIn(kInterval));
+        ASSERT_TRUE(clock.waitForCallIn(nextIn));
     }
 
     std::size_t markerReads() const { return deployment.server.requestsTo("GET", kMarker).size(); }
@@ -103,10 +106,26 @@ TEST_F(LiveSyncTest, OnlyAnotherClientsChangeIsANotification) {
 TEST_F(LiveSyncTest, AMissingMarkerCountsAsRevZeroAndAFailureIsOnlyLogged) {
     deployment.server.enqueueReply("GET", kMarker, {404, {}, R"({"error":{"code":404}})"});
     deployment.restoreSession("u1", "ana@zivazivu.test");
-    expectFirstRead();
-    nextRead({500, {}, "down"});
+    expectFirstRead(2 * kInterval);
+    nextRead({500, {}, "down"}, 2 * kInterval);
     nextRead(marker(1, "phone"));
     EXPECT_EQ(changes.size(), 1);
+}
+
+// Waiting longer for a missing marker is the listener's own: the next
+// sign-in asks at the first pace again.
+TEST_F(LiveSyncTest, ANewSignInStartsAMissingMarkersPausesAnew) {
+    const FakeReply missing{404, {}, R"({"error":{"code":404}})"};
+    deployment.server.setReply("GET", kMarker, missing);
+    deployment.restoreSession("u1", "ana@zivazivu.test");
+    expectFirstRead(2 * kInterval);
+    nextRead(missing, 2 * kInterval, 4 * kInterval);
+    nextRead(missing, 4 * kInterval, 8 * kInterval);
+    syncWait(FirebaseAuthService::instance().signOut());
+    deployment.restoreSession("u1", "ana@zivazivu.test");
+    ASSERT_TRUE(clock.waitForCallIn(2 * kInterval));
+    EXPECT_EQ(markerReads(), 4u);
+    EXPECT_EQ(changes.size(), 0);
 }
 
 TEST_F(LiveSyncTest, ASignOutStopsFollowingTheMarker) {

@@ -10,7 +10,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +292,12 @@ protected:
         QMetaObject::invokeMethod(picker, "open");
         if (!QTest::qWaitFor([&] { return picker->property("opened").toBool(); }))
             return nullptr;
+        // The sheet takes its height, and so its place, when the frame after
+        // the opening lays it out.
+        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        window.update();
+        if (!frames.wait())
+            return nullptr;
         return picker->property("contentItem").value<QQuickItem*>();
     }
 
@@ -299,11 +307,58 @@ protected:
             visit(child, each);
     }
 
+    // A host that keeps the chosen day as "yyyy-MM-dd" in `got`, around a
+    // picker given its bounds and start as QML expressions.
+    static QByteArray reporting(const char* first, const char* last, const char* initial) {
+        return QByteArray("Item { id: host; width: 600; height: 400; property string got: \"\"\n"
+                          "KitDatePicker { objectName: \"picker\"; first: ") +
+               first + "; last: " + last + "; initial: " + initial +
+               "\n onChosen: date => host.got = Qt.formatDate(date, \"yyyy-MM-dd\") } }";
+    }
+
+    static QQuickItem* named(QQuickItem* items, const QString& name) {
+        QQuickItem* found = nullptr;
+        visit(items, [&](QQuickItem* item) {
+            if (!found && item->objectName() == name)
+                found = item;
+        });
+        return found;
+    }
+
+    // Turns a mouse wheel over the middle of `item` by `angle` eighths of a
+    // degree (120 a notch, negative towards the user), as the window gets it.
+    void wheelOver(QQuickItem* item, int angle) {
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QWheelEvent event(at, window.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    // Opens a reporting picker and finds its sheet and wheels.
+    bool openWheels(const char* first, const char* last, const char* initial) {
+        sheet = open(reporting(first, last, initial));
+        if (!sheet)
+            return false;
+        dayWheel = named(sheet, QStringLiteral("dayWheel"));
+        monthWheel = named(sheet, QStringLiteral("monthWheel"));
+        yearWheel = named(sheet, QStringLiteral("yearWheel"));
+        return dayWheel && monthWheel && yearWheel;
+    }
+
+    QString chosenAfterDone() {
+        QMetaObject::invokeMethod(named(sheet, QStringLiteral("wheelDone")), "clicked");
+        return root->property("got").toString();
+    }
+
     QQmlEngine engine;
     QmlWarningCatcher catcher{engine};
     QQuickWindow window;
     std::unique_ptr<QObject> object;
     QQuickItem* root = nullptr;
+    QQuickItem* sheet = nullptr;
+    QQuickItem* dayWheel = nullptr;
+    QQuickItem* monthWheel = nullptr;
+    QQuickItem* yearWheel = nullptr;
 };
 
 // A picker may name the months in a language of its own, as the onset of an
@@ -360,10 +415,7 @@ TEST_F(KitDatePickerTest, WritesItsDaysAndYearsInAsciiDigitsInAnArabicLocale) {
 // bounds came as days or as dates.
 TEST_F(KitDatePickerTest, ReportsTheDayShownWithinItsBounds) {
     QQuickItem* items =
-        open("Item { id: host; width: 600; height: 400; property string got: \"\"\n"
-             "KitDatePicker { objectName: \"picker\"; first: \"2024-02-10\";"
-             " last: new Date(2026, 11, 31); initial: \"2024-02-29\"\n"
-             " onChosen: date => host.got = Qt.formatDate(date, \"yyyy-MM-dd\") } }");
+        open(reporting("\"2024-02-10\"", "new Date(2026, 11, 31)", "\"2024-02-29\""));
     ASSERT_TRUE(items);
     QQuickItem* done = nullptr;
     visit(items, [&](QQuickItem* item) {
@@ -380,11 +432,7 @@ TEST_F(KitDatePickerTest, ReportsTheDayShownWithinItsBounds) {
 
 // From the keyboard: Tab reaches the wheels and the arrow keys turn them.
 TEST_F(KitDatePickerTest, TurnsItsWheelsWithTheArrowKeys) {
-    QQuickItem* items =
-        open("Item { id: host; width: 600; height: 400; property string got: \"\"\n"
-             "KitDatePicker { objectName: \"picker\"; first: \"2024-01-01\";"
-             " last: \"2026-12-31\"; initial: \"2024-02-29\"\n"
-             " onChosen: date => host.got = Qt.formatDate(date, \"yyyy-MM-dd\") } }");
+    QQuickItem* items = open(reporting("\"2024-01-01\"", "\"2026-12-31\"", "\"2024-02-29\""));
     ASSERT_TRUE(items);
     QList<QQuickItem*> wheels;
     QQuickItem* done = nullptr;
@@ -403,6 +451,75 @@ TEST_F(KitDatePickerTest, TurnsItsWheelsWithTheArrowKeys) {
     QTest::keyClick(&window, Qt::Key_Down);
     QMetaObject::invokeMethod(done, "clicked");
     EXPECT_EQ(root->property("got").toString(), QStringLiteral("2024-03-28"));
+}
+
+// A mouse wheel turns the wheel under the pointer a row a notch, so that a
+// birth year thirty years back is a few turns, not seven drags; a touchpad's
+// small steps make a row once they add up to a notch.
+TEST_F(KitDatePickerTest, TheMouseWheelTurnsTheWheelUnderThePointer) {
+    ASSERT_TRUE(openWheels("\"1900-01-01\"", "\"2026-12-31\"", "\"1995-01-01\""));
+    QQuickItem* days = dayWheel;
+    QQuickItem* months = monthWheel;
+    QQuickItem* years = yearWheel;
+
+    for (int notch = 0; notch < 7; ++notch)
+        wheelOver(years, -120);
+    EXPECT_EQ(years->property("currentIndex").toInt(), 2002 - 1900);
+    wheelOver(years, 120);
+    EXPECT_EQ(years->property("currentIndex").toInt(), 2001 - 1900);
+
+    for (int step = 0; step < 3; ++step)
+        wheelOver(months, -30);
+    EXPECT_EQ(months->property("currentIndex").toInt(), 0) << "three quarters of a notch";
+    wheelOver(months, -30);
+    EXPECT_EQ(months->property("currentIndex").toInt(), 1);
+    // A step back drops what was gathered forward.
+    wheelOver(months, -90);
+    wheelOver(months, 30);
+    wheelOver(months, -60);
+    EXPECT_EQ(months->property("currentIndex").toInt(), 1);
+
+    wheelOver(days, -120);
+    wheelOver(days, -120);
+    wheelOver(days, 360);
+    EXPECT_EQ(days->property("currentIndex").toInt(), 28 - 1) << "round the first day, in February";
+
+    EXPECT_EQ(chosenAfterDone(), QStringLiteral("2001-02-28"));
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The day wheel offers the days of the month and year shown, and a day the
+// new month lacks becomes its last.
+TEST_F(KitDatePickerTest, OffersOnlyTheDaysOfTheMonthShown) {
+    ASSERT_TRUE(openWheels("\"2020-01-01\"", "\"2026-12-31\"", "\"2024-03-31\""));
+    QQuickItem* days = dayWheel;
+    QQuickItem* months = monthWheel;
+    QQuickItem* years = yearWheel;
+    const auto shownDays = [&] { return days->property("count").toInt(); };
+    const auto shownDay = [&] { return days->property("currentIndex").toInt() + 1; };
+    EXPECT_EQ(shownDays(), 31);
+    EXPECT_EQ(shownDay(), 31);
+
+    wheelOver(months, -120);
+    EXPECT_EQ(shownDays(), 30) << "no 31 April";
+    EXPECT_EQ(shownDay(), 30);
+
+    wheelOver(months, 120);
+    wheelOver(months, 120);
+    EXPECT_EQ(shownDays(), 29) << "February of a leap year";
+    EXPECT_EQ(shownDay(), 29);
+
+    wheelOver(years, -120);
+    EXPECT_EQ(shownDays(), 28) << "February of 2025";
+    EXPECT_EQ(shownDay(), 28);
+
+    wheelOver(months, -120);
+    EXPECT_EQ(shownDays(), 31);
+    EXPECT_EQ(shownDay(), 28) << "a clamped day stays as chosen";
+    EXPECT_EQ(chosenAfterDone(), QStringLiteral("2025-03-28"));
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(PushHosted, OutsideAStackPushesNothing) {

@@ -1,20 +1,17 @@
 #include "pages/login_errors.h"
 
+#include "core/auth/email_address.h"
 #include "l10n/t.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace zivazivu {
 
 std::optional<QString> signInFormError(const QString& email, const QString& password) {
-    // Only the shape the provider would refuse anyway: an address is
-    // something, "@", and a domain with a dot, without blanks.
-    static const QRegularExpression address(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"));
     const QString trimmed = email.trimmed();
     if (trimmed.isEmpty())
         return T()->rsEmailUlEsteObligatoriu();
-    if (!address.match(trimmed).hasMatch())
+    if (!isEmailAddress(trimmed))
         return T()->lpEmailInvalid();
     if (password.isEmpty())
         return T()->rsParolaEsteObligatorie();

@@ -37,15 +37,19 @@ Popup {
         return value;
     }
 
-    // Arrow keys turn a wheel by one, round its ends.
-    function stepped(wheel: Tumbler, by: int): void {
-        wheel.currentIndex = (wheel.currentIndex + by + wheel.count) % wheel.count;
+    // The day wheel holds the days of the month shown; a day the new month
+    // lacks becomes its last. The wheel is given its count here, not by a
+    // binding, because a new model puts it back on its first row.
+    function fitDays(): void {
+        if (daysWheel.count === root.shownMonthDays)
+            return;
+        const day = Math.min(daysWheel.currentIndex + 1, root.shownMonthDays);
+        daysWheel.model = root.shownMonthDays;
+        daysWheel.currentIndex = day - 1;
     }
 
     function pending(): date {
-        const year = root.firstYear + years.currentIndex;
-        const month = months.currentIndex;
-        const chosen = new Date(year, month, Math.min(daysWheel.currentIndex + 1, root.shownMonthDays));
+        const chosen = new Date(root.firstYear + years.currentIndex, months.currentIndex, daysWheel.currentIndex + 1);
         if (chosen < root.firstDay)
             return root.firstDay;
         if (chosen > root.lastDay)
@@ -67,6 +71,7 @@ Popup {
         months.currentIndex = start.getMonth();
         daysWheel.currentIndex = start.getDate() - 1;
     }
+    onShownMonthDaysChanged: root.fitDays()
 
     background: Rectangle {
         color: MTokens.surface
@@ -129,54 +134,34 @@ Popup {
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: 216
 
-                Tumbler {
+                KitWheel {
                     id: daysWheel
 
+                    objectName: "dayWheel"
                     height: parent.height
                     width: 80
-                    // Always 31, so that turning the month keeps the day; a day the
-                    // month lacks reads as its last.
                     model: 31
                     delegate: wheelText
-                    activeFocusOnTab: true
-                    Keys.onUpPressed: root.stepped(daysWheel, -1)
-                    Keys.onDownPressed: root.stepped(daysWheel, 1)
-
-                    FocusRing {
-                        control: daysWheel
-                    }
                 }
 
-                Tumbler {
+                KitWheel {
                     id: months
 
+                    objectName: "monthWheel"
                     height: parent.height
                     width: 100
                     model: root.monthLabels
                     delegate: wheelLabel
-                    activeFocusOnTab: true
-                    Keys.onUpPressed: root.stepped(months, -1)
-                    Keys.onDownPressed: root.stepped(months, 1)
-
-                    FocusRing {
-                        control: months
-                    }
                 }
 
-                Tumbler {
+                KitWheel {
                     id: years
 
+                    objectName: "yearWheel"
                     height: parent.height
                     width: 100
                     model: root.yearLabels
                     delegate: wheelLabel
-                    activeFocusOnTab: true
-                    Keys.onUpPressed: root.stepped(years, -1)
-                    Keys.onDownPressed: root.stepped(years, 1)
-
-                    FocusRing {
-                        control: years
-                    }
                 }
             }
         }

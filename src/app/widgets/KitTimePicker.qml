@@ -48,20 +48,13 @@ AppDialog {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 12
 
-                Tumbler {
+                KitWheel {
                     id: hours
 
                     model: 24
                     visibleItemCount: 5
-                    activeFocusOnTab: true
                     Accessible.name: L10n.t.time
                     delegate: wheelText
-                    Keys.onUpPressed: hours.currentIndex = (hours.currentIndex + 23) % 24
-                    Keys.onDownPressed: hours.currentIndex = (hours.currentIndex + 1) % 24
-
-                    FocusRing {
-                        control: hours
-                    }
                 }
 
                 Text {
@@ -72,20 +65,13 @@ AppDialog {
                     font: MText.title
                 }
 
-                Tumbler {
+                KitWheel {
                     id: minutes
 
                     model: 60
                     visibleItemCount: 5
-                    activeFocusOnTab: true
                     Accessible.name: L10n.t.time
                     delegate: wheelText
-                    Keys.onUpPressed: minutes.currentIndex = (minutes.currentIndex + 59) % 60
-                    Keys.onDownPressed: minutes.currentIndex = (minutes.currentIndex + 1) % 60
-
-                    FocusRing {
-                        control: minutes
-                    }
                 }
             }
         }

@@ -5,6 +5,8 @@
 #include "core/network/transfer.h"
 #include "zivazivu_sdk/src/path_segment.h"
 
+#include <algorithm>
+
 namespace zivazivu {
 namespace {
 
@@ -36,6 +38,7 @@ DocumentListener::DocumentListener(QUrl documentUrl, std::chrono::milliseconds i
     : QObject(parent)
     , m_url(std::move(documentUrl))
     , m_interval(interval)
+    , m_pause(interval)
     , m_token(std::move(token)) {}
 
 DocumentListener::~DocumentListener() {
@@ -69,8 +72,10 @@ void DocumentListener::start() {
     poll();
 }
 
-void DocumentListener::scheduleNext() {
-    m_next = Clock::instance().callAfter(m_interval, [this] { poll(); });
+void DocumentListener::scheduleNext(bool missing) {
+    m_pause =
+        missing ? std::min(2 * m_pause, std::max(kLongestMissingPause, m_interval)) : m_interval;
+    m_next = Clock::instance().callAfter(m_pause, [this] { poll(); });
 }
 
 QCoro::Task<void> DocumentListener::poll() {
@@ -114,7 +119,7 @@ QCoro::Task<void> DocumentListener::poll() {
         Q_EMIT failed(error);
     }
     if (*alive)
-        scheduleNext();
+        scheduleNext(data && !*data);
 }
 
 } // namespace zivazivu

@@ -1,6 +1,9 @@
 // Follows one document of the document database over its REST interface by
 // polling: a snapshot on the first read and whenever the document changes
-// (none while it does not exist).
+// (none while it does not exist). While the document is missing the pause
+// doubles up to kLongestMissingPause, so that an account whose marker was
+// never written costs the database next to nothing; the first read that
+// finds it, or a failed read, brings the pace back to the interval.
 #pragma once
 
 #include "core/clock.h"
@@ -22,6 +25,7 @@ class DocumentListener : public QObject {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kDefaultInterval{2000};
+    static constexpr std::chrono::milliseconds kLongestMissingPause{std::chrono::minutes(3)};
 
     // documentUrl: the document's REST address. The token is sent as a
     // bearer token with each read.
@@ -33,7 +37,8 @@ public:
     // The REST address of collection/document under the settings' base.
     static QUrl documentUrl(const QString& collection, const QString& id);
 
-    // Reads once now, then every interval.
+    // Reads once now, then every interval (longer while the document is
+    // missing).
     void start();
 
     // A document's typed fields as plain JSON values.
@@ -45,10 +50,11 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<void> poll();
-    void scheduleNext();
+    void scheduleNext(bool missing);
 
     QUrl m_url;
     std::chrono::milliseconds m_interval;
+    std::chrono::milliseconds m_pause;
     std::function<QCoro::Task<std::optional<QString>>()> m_token;
     QNetworkAccessManager m_network;
     std::unique_ptr<ScheduledCall> m_next;

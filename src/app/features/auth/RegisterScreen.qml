@@ -120,8 +120,10 @@ Rectangle {
                 width: parent.width
                 spacing: 4
 
+                // The words and chips of the onboarding's about step, which
+                // asks for the same value.
                 Text {
-                    text: L10n.t.rsGen
+                    text: L10n.t.obSex
                     textFormat: Text.PlainText
                     color: MTokens.textSecondary
                     font.pixelSize: 13
@@ -133,7 +135,7 @@ Rectangle {
                     width: parent.width
                     interactive: !state.loading
                     value: state.gender
-                    labels: [L10n.t.obSexFemale, L10n.t.obSexMale, L10n.t.rsPreferSaNuSpecific]
+                    labels: [L10n.t.obSexFemale, L10n.t.obSexMale, L10n.t.obSexUnspecified]
                     onChosen: value => state.gender = value
                 }
             }

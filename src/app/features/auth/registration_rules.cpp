@@ -1,8 +1,7 @@
 #include "features/auth/registration_rules.h"
 
+#include "core/auth/email_address.h"
 #include "l10n/t.h"
-
-#include <QRegularExpression>
 
 namespace zivazivu {
 
@@ -13,14 +12,10 @@ std::optional<QString> validateRequired(const QString& value, const QString& fie
 }
 
 std::optional<QString> validateEmail(const QString& value) {
-    // Word characters as ASCII letters, digits and "_", with "-" and "." before
-    // the "@"; the last label has 2 to 4 characters.
-    static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z0-9_.-]+@([A-Za-z0-9_-]+\\.)+[A-Za-z0-9_-]{2,4}$"));
     const QString trimmed = value.trimmed();
     if (trimmed.isEmpty())
         return T()->rsEmailUlEsteObligatoriu();
-    if (!pattern.match(trimmed).hasMatch())
+    if (!isEmailAddress(trimmed))
         return T()->rsAdresaDeEmailInvalida();
     return std::nullopt;
 }

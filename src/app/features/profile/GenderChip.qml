@@ -29,6 +29,8 @@ PressScale {
         }
 
         Row {
+            id: content
+
             anchors.centerIn: parent
             spacing: 6
 
@@ -45,11 +47,12 @@ PressScale {
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, root.width - mark.width - 22)
+                // 5 px of edge on either side, so that "Nespecificat" stays
+                // whole at full size in a third of the onboarding's card.
+                width: Math.min(implicitWidth, root.width - mark.width - content.spacing - 10)
                 text: root.label
                 textFormat: Text.PlainText
-                // A long label ("Nespecificat") shrinks to fit a narrow chip
-                // before it is cut.
+                // A longer label shrinks to fit a narrow chip before it is cut.
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 10
                 elide: Text.ElideRight

@@ -1,0 +1,91 @@
+// The sex choice of the registration and of the onboarding's about step in
+// a real window: the same caption and chips, each label whole at the chips'
+// own size.
+#include "l10n/t.h"
+
+#include "support/fake_deployment.h"
+#include "support/scene_items.h"
+#include "support/scene_window.h"
+
+#include <QJSValue>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace zivazivu;
+using namespace zivazivu::testing;
+
+namespace {
+
+void visit(QQuickItem* item, const std::function<void(QQuickItem*)>& each) {
+    each(item);
+    for (QQuickItem* child : item->childItems())
+        visit(child, each);
+}
+
+QStringList shownTexts(QQuickItem* item) {
+    QStringList texts;
+    visit(item, [&](QQuickItem* each) {
+        if (each->inherits("QQuickText") && each->isVisible())
+            texts << each->property("text").toString();
+    });
+    return texts;
+}
+
+struct Screen {
+    const char* module;
+    const char* content;
+    const char* chips;
+};
+
+class SexChoiceWindow : public ::testing::TestWithParam<Screen> {
+protected:
+    static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    FakeDeployment deployment;
+    SceneWindow scene;
+};
+
+TEST_P(SexChoiceWindow, ShowsTheOnboardingsWordsWholeAtTheChipsSize) {
+    scene.open(mirroredScene({GetParam().module}, GetParam().content), QSize(900, 1000));
+    scene.settle();
+    QQuickItem* chips = findSceneItem(scene.view(), QString::fromLatin1(GetParam().chips));
+    ASSERT_TRUE(chips);
+    const QStringList texts = shownTexts(scene.root());
+    EXPECT_TRUE(texts.contains(T()->obSex())) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(T()->rsGen()));
+
+    const std::pair<const char*, QString> expected[] = {
+        {"Feminin", T()->obSexFemale()},
+        {"Masculin", T()->obSexMale()},
+        {"Nespecificat", T()->obSexUnspecified()},
+    };
+    for (const auto& [stored, label] : expected) {
+        QQuickItem* chip = findSceneItem(chips, QString::fromLatin1(stored));
+        ASSERT_TRUE(chip) << stored;
+        QQuickItem* shown = nullptr;
+        visit(chip, [&](QQuickItem* each) {
+            if (each->inherits("QQuickText") && each->property("text").toString() == label)
+                shown = each;
+        });
+        ASSERT_TRUE(shown) << stored << " shows " << label.toStdString();
+        EXPECT_FALSE(shown->property("truncated").toBool()) << stored;
+        const int drawnSize =
+            shown->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+        EXPECT_EQ(drawnSize, shown->property("font").value<QFont>().pixelSize())
+            << stored << " is not shrunk to fit";
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntryScreens, SexChoiceWindow,
+    ::testing::Values(Screen{"Zivazivu.Features.Auth", "RegisterScreen { anchors.fill: parent }",
+                             "registerGender"},
+                      Screen{"Zivazivu.Features.Onboarding", "AboutStep { anchors.fill: parent }",
+                             "sexChips"}),
+    [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.chips); });
+
+} // namespace
