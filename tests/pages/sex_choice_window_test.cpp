@@ -1,6 +1,6 @@
 // The sex choice of the registration and of the onboarding's about step in
-// a real window: the same caption and chips, each label whole at the chips'
-// own size.
+// a real window: each screen's caption and chips, each label whole at the
+// chips' own size.
 #include "l10n/t.h"
 
 #include "support/fake_deployment.h"
@@ -38,6 +38,8 @@ struct Screen {
     const char* module;
     const char* content;
     const char* chips;
+    QString (AppLocalizations::*caption)() const;
+    QString (AppLocalizations::*unspecified)() const;
 };
 
 class SexChoiceWindow : public ::testing::TestWithParam<Screen> {
@@ -48,19 +50,19 @@ protected:
     SceneWindow scene;
 };
 
-TEST_P(SexChoiceWindow, ShowsTheOnboardingsWordsWholeAtTheChipsSize) {
+TEST_P(SexChoiceWindow, ShowsItsWordsWholeAtTheChipsSize) {
     scene.open(mirroredScene({GetParam().module}, GetParam().content), QSize(900, 1000));
     scene.settle();
     QQuickItem* chips = findSceneItem(scene.view(), QString::fromLatin1(GetParam().chips));
     ASSERT_TRUE(chips);
     const QStringList texts = shownTexts(scene.root());
-    EXPECT_TRUE(texts.contains(T()->obSex())) << texts.join(u'|').toStdString();
-    EXPECT_FALSE(texts.contains(T()->rsGen()));
+    const auto t = T();
+    EXPECT_TRUE(texts.contains(((*t).*GetParam().caption)())) << texts.join(u'|').toStdString();
 
     const std::pair<const char*, QString> expected[] = {
-        {"Feminin", T()->obSexFemale()},
-        {"Masculin", T()->obSexMale()},
-        {"Nespecificat", T()->obSexUnspecified()},
+        {"Feminin", t->obSexFemale()},
+        {"Masculin", t->obSexMale()},
+        {"Nespecificat", ((*t).*GetParam().unspecified)()},
     };
     for (const auto& [stored, label] : expected) {
         QQuickItem* chip = findSceneItem(chips, QString::fromLatin1(stored));
@@ -83,9 +85,11 @@ TEST_P(SexChoiceWindow, ShowsTheOnboardingsWordsWholeAtTheChipsSize) {
 INSTANTIATE_TEST_SUITE_P(
     EntryScreens, SexChoiceWindow,
     ::testing::Values(Screen{"Zivazivu.Features.Auth", "RegisterScreen { anchors.fill: parent }",
-                             "registerGender"},
+                             "registerGender", &AppLocalizations::rsGen,
+                             &AppLocalizations::rsPreferSaNuSpecific},
                       Screen{"Zivazivu.Features.Onboarding", "AboutStep { anchors.fill: parent }",
-                             "sexChips"}),
+                             "sexChips", &AppLocalizations::obSex,
+                             &AppLocalizations::obSexUnspecified}),
     [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.chips); });
 
 } // namespace

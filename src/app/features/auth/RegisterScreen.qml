@@ -120,10 +120,8 @@ Rectangle {
                 width: parent.width
                 spacing: 4
 
-                // The words and chips of the onboarding's about step, which
-                // asks for the same value.
                 Text {
-                    text: L10n.t.obSex
+                    text: L10n.t.rsGen
                     textFormat: Text.PlainText
                     color: MTokens.textSecondary
                     font.pixelSize: 13
@@ -135,7 +133,7 @@ Rectangle {
                     width: parent.width
                     interactive: !state.loading
                     value: state.gender
-                    labels: [L10n.t.obSexFemale, L10n.t.obSexMale, L10n.t.obSexUnspecified]
+                    labels: [L10n.t.obSexFemale, L10n.t.obSexMale, L10n.t.rsPreferSaNuSpecific]
                     onChosen: value => state.gender = value
                 }
             }
