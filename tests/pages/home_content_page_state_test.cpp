@@ -8,6 +8,8 @@
 #include "features/medications/medications_home_model.h"
 #include "l10n/current_locale.h"
 #include "services/app_server_fixture.h"
+#include "state/event_editor_requests.h"
+#include "state/wellbeing_requests.h"
 #include "support/manual_clock.h"
 
 #include <QSignalSpy>
@@ -254,6 +256,76 @@ TEST_F(HomeContentPageStateTest, ConditionByIdOnlyAmongTheLoadedOnes) {
     QTRY_VERIFY(state.conditions().has_value());
     EXPECT_TRUE(state.condition(1021).isValid());
     EXPECT_FALSE(state.condition(7).isValid());
+}
+
+// An ongoing pregnancy opens in the companion; an ended one, any other
+// kind and an id not loaded open as before.
+TEST_F(HomeContentPageStateTest, OnlyAnOngoingPregnancyOpensTheCompanion) {
+    HomeContentPageState state;
+    HomeContentPageState::Services s = quiet();
+    s.conditions = [] {
+        const auto entry = [](qint64 id, const char* kind, bool active) {
+            ConditionEntry c;
+            c.id = id;
+            c.kind = QString::fromLatin1(kind);
+            c.isActive = active;
+            return c;
+        };
+        return after(0ms, std::vector<ConditionEntry>{entry(1, "pregnancy", true),
+                                                      entry(2, "pregnancy", false),
+                                                      entry(3, "illness", true)});
+    };
+    state.setServices(s);
+    state.start();
+    EXPECT_FALSE(state.opensPregnancy(1)) << "not loaded yet";
+    clock.advance(0ms);
+    QTRY_VERIFY(state.conditions().has_value());
+    EXPECT_TRUE(state.opensPregnancy(1));
+    EXPECT_FALSE(state.opensPregnancy(2));
+    EXPECT_FALSE(state.opensPregnancy(3));
+    EXPECT_FALSE(state.opensPregnancy(4));
+}
+
+// What the page's own check-in or event editor saves reloads the layout;
+// a save of a sheet another place asked for does not.
+TEST_F(HomeContentPageStateTest, ASaveFromTheSheetsThePageOpenedReloadsTheLayout) {
+    HomeContentPageState state;
+    HomeContentPageState::Services s = quiet();
+    int layouts = 0;
+    s.layout = [&layouts] {
+        ++layouts;
+        return failing<HomeLayout>();
+    };
+    state.setServices(s);
+    const auto reloadsAfter = [&](const std::function<void()>& save) {
+        const int before = layouts;
+        save();
+        return layouts - before;
+    };
+    WellbeingRequests& moods = WellbeingRequests::instance();
+    EventEditorRequests& events = EventEditorRequests::instance();
+    MoodEntry mood;
+    mood.id = 5;
+
+    EXPECT_EQ(reloadsAfter([&] { moods.reportSaved(mood); }), 0) << "the page asked for none";
+    QSignalSpy opened(&moods, &WellbeingRequests::openRequested);
+    state.checkIn(QRectF(10, 20, 50, 60));
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.front().front().toRectF(), QRectF(10, 20, 50, 60));
+    EXPECT_EQ(reloadsAfter([&] { moods.reportSaved(mood); }), 1);
+    EXPECT_EQ(reloadsAfter([&] { moods.reportSaved(mood); }), 1) << "each note it saves";
+    moods.open();
+    EXPECT_EQ(reloadsAfter([&] { moods.reportSaved(mood); }), 0) << "the quick add's";
+
+    QSignalSpy asked(&events, &EventEditorRequests::newRequested);
+    state.newEvent(QVariant(1021.0));
+    state.newEvent();
+    ASSERT_EQ(asked.count(), 2);
+    EXPECT_EQ(asked[0].front().toList(), QVariantList{qint64(1021)}) << "linked to the condition";
+    EXPECT_TRUE(asked[1].front().toList().isEmpty());
+    EXPECT_EQ(reloadsAfter([&] { events.reportSaved({}); }), 1);
+    events.requestNew();
+    EXPECT_EQ(reloadsAfter([&] { events.reportSaved({}); }), 0) << "the quick add's";
 }
 
 template <class T>

@@ -200,6 +200,29 @@ TEST_F(HomeAiRoutesTest, TheHomesSymptomFiguresFollowTheRecord) {
     EXPECT_EQ(weekFigure(), week + 1);
 }
 
+// The home's today list is the calendar's: today's events and the next one
+// after them, so that an appointment saved from the home shows on its next
+// layout.
+TEST_F(HomeAiRoutesTest, TheHomesEventsAreTheCalendars) {
+    const QString today = now.date().toString(Qt::ISODate);
+    const auto events = [&] { return layoutEntry("today").at("events").as_array(); };
+    const array before = events();
+    ASSERT_EQ(before.size(), 1u) << "the next appointment alone";
+    EXPECT_GT(QString::fromUtf8(before[0].at("start").as_string().c_str()),
+              today + QStringLiteral("T23:59"));
+
+    const QByteArray event = R"({"title": "Ecografie", "category": "appointment",
+        "start_time": ")" + today.toLatin1() +
+                             R"(T22:00:00", "specialty": "Obstetrică"})";
+    ASSERT_EQ(call(standin.app(), "POST", QStringLiteral("/calendar/events"), event).status, 201);
+    const array after = events();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].at("title"), "Ecografie");
+    EXPECT_EQ(after[0].at("specialty"), "Obstetrică");
+    EXPECT_FALSE(after[0].as_object().contains("practitioner"));
+    EXPECT_EQ(after[1], before[0]);
+}
+
 TEST_F(HomeAiRoutesTest, TheLearnedCardMarksOnlyTheLatestFactNew) {
     const object learned = card("ai_learned");
     const array& facts = learned.at("facts").as_array();

@@ -3,7 +3,22 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace zivazivu::testing {
+
+namespace {
+
+void collectShown(QQuickItem* item, const char* type, std::vector<QQuickItem*>& found) {
+    if (!item->isVisible())
+        return;
+    if (QByteArray(item->metaObject()->className()).startsWith(type))
+        found.push_back(item);
+    for (QQuickItem* child : item->childItems())
+        collectShown(child, type, found);
+}
+
+} // namespace
 
 QQuickItem* findSceneItem(QQuickItem* item, const QString& name, SceneSearch search) {
     if (search == SceneSearch::shownOnly && !item->isVisible())
@@ -19,6 +34,22 @@ QQuickItem* findSceneItem(QQuickItem* item, const QString& name, SceneSearch sea
 
 QQuickItem* findSceneItem(QQuickWindow& window, const QString& name, SceneSearch search) {
     return findSceneItem(window.contentItem(), name, search);
+}
+
+std::vector<QQuickItem*> shownSceneItemsOf(QQuickItem* item, const char* type) {
+    std::vector<QQuickItem*> found;
+    collectShown(item, type, found);
+    return found;
+}
+
+bool showsSceneText(QQuickItem* item, const QString& text) {
+    if (!item || !item->isVisible())
+        return false;
+    if (item->inherits("QQuickText") && item->property("text").toString() == text)
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&](QQuickItem* child) { return showsSceneText(child, text); });
 }
 
 } // namespace zivazivu::testing

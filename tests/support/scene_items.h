@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QQuickItem;
 class QQuickWindow;
 
@@ -17,5 +19,11 @@ QQuickItem* findSceneItem(QQuickItem* item, const QString& name,
                           SceneSearch search = SceneSearch::everything);
 QQuickItem* findSceneItem(QQuickWindow& window, const QString& name,
                           SceneSearch search = SceneSearch::everything);
+
+// The shown items at or below `item` whose QML type's name starts with
+// `type`, in the visual tree's order.
+std::vector<QQuickItem*> shownSceneItemsOf(QQuickItem* item, const char* type);
+// Whether a shown text item at or below `item` reads `text`.
+bool showsSceneText(QQuickItem* item, const QString& text);
 
 } // namespace zivazivu::testing

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace zivazivu::standin {
 namespace {
@@ -126,6 +127,41 @@ void applyReadings(array& widgets, const array& vitals, qint64 offset, const QDa
             week.push_back(std::move(point));
         }
         shown["week"] = std::move(week);
+    }
+}
+
+// The "today" entry lists the person's calendar: today's events and the
+// next one after today, so that an appointment just saved shows on the
+// home's next layout.
+void applyEvents(array& widgets, const array& events, qint64 offset, const QDateTime& now) {
+    const QDate today = callerToday(offset, now);
+    std::vector<const object*> coming;
+    for (const value& item : events) {
+        const object* event = item.is_object() ? &item.as_object() : nullptr;
+        const value* start = event ? event->if_contains("start_time") : nullptr;
+        const QDate day = start ? callerDate(*start, offset) : QDate();
+        if (day.isValid() && day >= today)
+            coming.push_back(event);
+    }
+    std::sort(coming.begin(), coming.end(), [](const object* a, const object* b) {
+        return textOf(*a, "start_time") < textOf(*b, "start_time");
+    });
+    array shown;
+    for (const object* event : coming) {
+        const bool later = callerDate(event->at("start_time"), offset) > today;
+        object row{{"start", event->at("start_time")}};
+        for (const char* key : {"title", "specialty", "practitioner"})
+            if (const value* part = event->if_contains(key); part && part->is_string())
+                row[key] = *part;
+        shown.push_back(std::move(row));
+        if (later)
+            break;
+    }
+    for (value& widget : widgets) {
+        object& entry = widget.as_object();
+        value* data = entry.if_contains("data");
+        if (textOf(entry, "id") == u"today" && data && data->is_object())
+            data->as_object()["events"] = shown;
     }
 }
 
@@ -299,6 +335,8 @@ object layoutOf(PersonRecords& records, const http::Request& request) {
     if (const array* intakes = intakesOf(records, request))
         applyIntakes(widgets, *intakes, offset, now);
     applyReadings(widgets, records.entries("vitals", personKey(records, request)), offset, now);
+    applyEvents(widgets, records.entries("calendar_events", personKey(records, request)), offset,
+                now);
     applySymptoms(widgets, recordList(records.store(), records.personOf(request), "symptoms"),
                   offset, now);
     object layout{{"widgets", std::move(widgets)},

@@ -6,6 +6,7 @@ import Zivazivu.Features.Conditions
 import Zivazivu.Features.Family
 import Zivazivu.Mobile
 import Zivazivu.Pages
+import Zivazivu.State
 import Zivazivu.Widgets
 
 // The route "/home": the server's layout and the person's data, loaded
@@ -17,14 +18,23 @@ Item {
         root.DesktopNavigation.navigateToRoute(route);
     }
 
-    // A loaded condition opens in place; any other id opens the list.
+    // A loaded condition opens in place, an ongoing pregnancy in the
+    // pregnancy companion; any other id opens the list.
     function openCondition(conditionId: real): void {
         const entry = home.condition(conditionId);
         if (entry === undefined) {
             root.navigate("/conditions");
             return;
         }
+        if (home.opensPregnancy(conditionId)) {
+            PregnancyRequests.openPregnancy(entry);
+            return;
+        }
         (detail.made() as ConditionDetailDialog).openFor(entry);
+    }
+
+    function addCondition(): void {
+        (conditionForm.made() as ConditionFormSheet).openFor(undefined);
     }
 
     function pushHosted(page: string, title: string): void {
@@ -47,6 +57,27 @@ Item {
         parentItem: root
         popup: ConditionDetailDialog {
             onChanged: home.loadConditions()
+        }
+    }
+
+    // A new condition shows in the layout's chips, and opens from there.
+    OnDemandPopup {
+        id: conditionForm
+
+        parentItem: root
+        popup: ConditionFormSheet {
+            onSaved: {
+                home.reload();
+                home.loadConditions();
+            }
+        }
+    }
+
+    Connections {
+        target: PregnancyRequests
+
+        function onPregnancyChanged(): void {
+            home.loadConditions();
         }
     }
 
@@ -74,6 +105,7 @@ Item {
                 page: home
                 onNavigate: route => root.navigate(route)
                 onOpenCondition: conditionId => root.openCondition(conditionId)
+                onAddCondition: root.addCondition()
                 onHosted: (page, title) => root.pushHosted(page, title)
             }
 
@@ -86,6 +118,7 @@ Item {
                 page: home
                 onNavigate: route => root.navigate(route)
                 onOpenCondition: conditionId => root.openCondition(conditionId)
+                onAddCondition: root.addCondition()
                 onHosted: (page, title) => root.pushHosted(page, title)
             }
         }

@@ -10,7 +10,6 @@ import Zivazivu.Features.Medications
 import Zivazivu.Features.Sleep
 import Zivazivu.L10n
 import Zivazivu.Pages
-import Zivazivu.State
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -27,6 +26,7 @@ Column {
 
     signal navigate(string route)
     signal openCondition(real conditionId)
+    signal addCondition
     signal hosted(string page, string title)
 
     Repeater {
@@ -34,16 +34,23 @@ Column {
 
         Column {
             width: root.width
-            spacing: 16
 
             HomeHeroWidget {
                 width: parent.width
                 firstName: root.page.firstName
             }
 
-            SleepCheckinCard {
-                width: parent.width
-                visible: root.page.sleepCheckin
+            // Made only in the morning; it hides itself once today is
+            // answered, and folds away after an answer.
+            Repeater {
+                model: root.page.sleepCheckin ? 1 : 0
+
+                SleepCheckinCard {
+                    objectName: "homeSleepCheckin"
+                    width: root.width
+                    transientForm: true
+                    topSpacing: 16
+                }
             }
         }
     }
@@ -210,6 +217,7 @@ Column {
             doses: root.page.doses(root.slot.entry) as DoseChecklistState
             onNavigate: route => root.navigate(route)
             onOpenCondition: conditionId => root.openCondition(conditionId)
+            onNewEvent: root.page.newEvent(root.slot.view.conditionId)
         }
     }
 
@@ -235,8 +243,9 @@ Column {
             }
 
             KitPill {
+                objectName: "addCondition"
                 label: "+ " + L10n.t.cdQuickAdd
-                onClicked: root.navigate("/conditions")
+                onClicked: root.addCondition()
             }
         }
     }
@@ -302,7 +311,8 @@ Column {
                 root.page.ask(text, attachments);
                 root.navigate("/chat");
             }
-            onNewEvent: EventEditorRequests.requestNew()
+            onCheckIn: origin => root.page.checkIn(origin)
+            onNewEvent: root.page.newEvent()
         }
     }
 

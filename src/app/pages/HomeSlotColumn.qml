@@ -13,12 +13,14 @@ Column {
 
     signal navigate(string route)
     signal openCondition(real conditionId)
+    signal addCondition
     signal hosted(string page, string title)
 
     component Slot: HomeSlot {
         page: root.page
         onNavigate: route => root.navigate(route)
         onOpenCondition: conditionId => root.openCondition(conditionId)
+        onAddCondition: root.addCondition()
         onHosted: (page, title) => root.hosted(page, title)
     }
 

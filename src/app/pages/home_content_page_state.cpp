@@ -23,6 +23,8 @@
 #include "services/symptoms_api.h"
 #include "services/vitals_api.h"
 #include "state/active_profile_state.h"
+#include "state/event_editor_requests.h"
+#include "state/wellbeing_requests.h"
 
 #include <QQmlEngine>
 
@@ -70,6 +72,14 @@ HomeContentPageState::HomeContentPageState(QObject* parent)
     , m_medicationsHome(new MedicationsHomeModel(this)) {
     setServices({});
     rearrange();
+    connect(&WellbeingRequests::instance(), &WellbeingRequests::saved, this, [this] {
+        if (m_moodRequest != 0 && WellbeingRequests::instance().request() == m_moodRequest)
+            reload();
+    });
+    connect(&EventEditorRequests::instance(), &EventEditorRequests::saved, this, [this] {
+        if (m_eventRequest != 0 && EventEditorRequests::instance().request() == m_eventRequest)
+            reload();
+    });
 }
 
 HomeContentPageState::~HomeContentPageState() = default;
@@ -278,13 +288,34 @@ void HomeContentPageState::loadConditions() {
              m_services.conditions);
 }
 
-QVariant HomeContentPageState::condition(qint64 id) const {
+const ConditionEntry* HomeContentPageState::loadedCondition(qint64 id) const {
     if (!m_conditions)
-        return {};
+        return nullptr;
     for (const ConditionEntry& c : *m_conditions)
         if (c.id == id)
-            return QVariant::fromValue(c);
-    return {};
+            return &c;
+    return nullptr;
+}
+
+QVariant HomeContentPageState::condition(qint64 id) const {
+    const ConditionEntry* found = loadedCondition(id);
+    return found ? QVariant::fromValue(*found) : QVariant();
+}
+
+bool HomeContentPageState::opensPregnancy(qint64 id) const {
+    const ConditionEntry* found = loadedCondition(id);
+    return found && found->isPregnancy() && found->isActive;
+}
+
+void HomeContentPageState::checkIn(const QRectF& origin) {
+    m_moodRequest = WellbeingRequests::instance().open(origin);
+}
+
+void HomeContentPageState::newEvent(const QVariant& conditionId) {
+    QVariantList linked;
+    if (conditionId.isValid() && !conditionId.isNull())
+        linked.append(conditionId.toLongLong());
+    m_eventRequest = EventEditorRequests::instance().requestNew(linked);
 }
 
 QObject* HomeContentPageState::doses(int index) {

@@ -21,6 +21,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QRectF>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -145,6 +146,14 @@ public:
     Q_INVOKABLE void loadConditions();
     // The loaded condition with the id, or undefined (also while loading).
     Q_INVOKABLE QVariant condition(qint64 id) const;
+    // The loaded condition with the id is an ongoing pregnancy, which opens
+    // in the pregnancy companion rather than in the condition's record.
+    Q_INVOKABLE bool opensPregnancy(qint64 id) const;
+    // The wellbeing check-in, growing from `origin` (window coordinates),
+    // and the editor of a new event, linked to the condition when one is
+    // given: what either saves reloads the layout, which shows it.
+    Q_INVOKABLE void checkIn(const QRectF& origin = {});
+    Q_INVOKABLE void newEvent(const QVariant& conditionId = {});
     // The dose list of a "treatment" entry, or of a "condition" entry's
     // treatment; kept across layout reloads by the entry's position.
     Q_INVOKABLE QObject* doses(int entry);
@@ -205,6 +214,7 @@ private:
     QCoro::Task<void> loadDocuments(quint64 call);
     QCoro::Task<void> loadBreakdown(quint64 call, std::vector<MedicalDocumentEntry> documents);
     QCoro::Task<void> loadProfile(quint64 call);
+    const ConditionEntry* loadedCondition(qint64 id) const;
     quint64 next(Load load) { return ++m_calls[load]; }
     bool latest(Load load, quint64 call) const { return m_calls[load] == call; }
     // The views a load's answer is part of.
@@ -250,6 +260,9 @@ private:
     std::optional<std::vector<chat::Conversation>> m_conversations;
     MedicationsHomeModel* m_medicationsHome = nullptr;
     QHash<int, QPointer<QObject>> m_doses;
+    // The latest check-in and event editor this page asked for.
+    int m_moodRequest = 0;
+    int m_eventRequest = 0;
     QPointer<QObject> m_question;
     QPointer<QObject> m_sunweave;
     boost::json::object m_sunweaveData;

@@ -14,8 +14,14 @@ EventEditorRequests* EventEditorRequests::create(QQmlEngine*, QJSEngine*) {
     return &instance();
 }
 
-void EventEditorRequests::requestNew() {
-    Q_EMIT newRequested();
+int EventEditorRequests::requestNew(const QVariantList& conditionIds) {
+    ++m_request;
+    Q_EMIT newRequested(conditionIds);
+    return m_request;
+}
+
+void EventEditorRequests::reportSaved(const QVariant& event) {
+    Q_EMIT saved(event);
 }
 
 } // namespace zivazivu

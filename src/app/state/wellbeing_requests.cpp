@@ -14,13 +14,15 @@ WellbeingRequests* WellbeingRequests::create(QQmlEngine*, QJSEngine*) {
     return &instance();
 }
 
-void WellbeingRequests::open(const QRectF& origin) {
-    open(origin, {});
+int WellbeingRequests::open(const QRectF& origin) {
+    return open(origin, {});
 }
 
-void WellbeingRequests::open(const QRectF& origin, std::vector<MoodEntry> today) {
+int WellbeingRequests::open(const QRectF& origin, std::vector<MoodEntry> today) {
     m_today = std::move(today);
+    ++m_request;
     Q_EMIT openRequested(origin);
+    return m_request;
 }
 
 void WellbeingRequests::reportSaved(const MoodEntry& entry) {

@@ -27,8 +27,12 @@ public:
     // The overlay grows from `origin` (window coordinates); an empty
     // rectangle makes it grow from the centre. It opens on `today`, the
     // caller's notes of today, newest first, until its own read answers.
-    Q_INVOKABLE void open(const QRectF& origin = {});
-    void open(const QRectF& origin, std::vector<MoodEntry> today);
+    // Gives the request's number, which `request` holds until the next
+    // one: the overlay covers the window, so what it saves is the latest
+    // request's.
+    Q_INVOKABLE int open(const QRectF& origin = {});
+    int open(const QRectF& origin, std::vector<MoodEntry> today);
+    int request() const { return m_request; }
     // The notes the latest request gave.
     const std::vector<MoodEntry>& today() const { return m_today; }
     // The overlay stored a note.
@@ -42,6 +46,7 @@ private:
     WellbeingRequests() = default;
 
     std::vector<MoodEntry> m_today;
+    int m_request = 0;
 };
 
 } // namespace zivazivu

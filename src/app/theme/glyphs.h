@@ -32,6 +32,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString chevronLeft MEMBER chevronLeft CONSTANT)
     Q_PROPERTY(QString chevronRight MEMBER chevronRight CONSTANT)
     Q_PROPERTY(QString chevronUp MEMBER chevronUp CONSTANT)
+    Q_PROPERTY(QString circle MEMBER circle CONSTANT)
     Q_PROPERTY(QString circleAlert MEMBER circleAlert CONSTANT)
     Q_PROPERTY(QString circleCheck MEMBER circleCheck CONSTANT)
     Q_PROPERTY(QString circleHelp MEMBER circleHelp CONSTANT)
@@ -140,6 +141,7 @@ public:
     const QString chevronLeft = QStringLiteral("\ue06e");
     const QString chevronRight = QStringLiteral("\ue06f");
     const QString chevronUp = QStringLiteral("\ue070");
+    const QString circle = QStringLiteral("\ue076");
     const QString circleAlert = QStringLiteral("\ue077");
     const QString circleCheck = QStringLiteral("\ue226");
     const QString circleHelp = QStringLiteral("\ue082");

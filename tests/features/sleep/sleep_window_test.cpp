@@ -26,8 +26,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 using namespace zivazivu;
@@ -48,17 +46,6 @@ const char* const kNights =
     R"({"id":2,"start_at":"2026-06-29T22:30:00","end_at":"2026-06-30T03:40:00",)"
     R"("duration_min":310,"quality_score":null,"stages_json":null,)"
     R"("source":"manual","created_at":"2026-06-30T03:40:00"}])";
-
-// Whether a shown text item reads `text`, at or below `item`.
-bool showsText(QQuickItem* item, const QString& text) {
-    if (!item || !item->isVisible())
-        return false;
-    if (item->inherits("QQuickText") && item->property("text").toString() == text)
-        return true;
-    const QList<QQuickItem*> children = item->childItems();
-    return std::any_of(children.begin(), children.end(),
-                       [&](QQuickItem* child) { return showsText(child, text); });
-}
 
 class SleepWindow : public AppServerTest {
 protected:
@@ -227,8 +214,8 @@ TEST_F(SleepScreenWindow, ShowsTheNightsAndKeepsThemWhenAReloadFails) {
     ASSERT_TRUE(settleUntil([&] { return !screen->loading(); }));
     ASSERT_TRUE(screen->bundle());
     EXPECT_EQ(screen->bundle()->entries.size(), 2u);
-    EXPECT_TRUE(showsText(root, u"7 h 30"_s)) << "last night's length";
-    EXPECT_TRUE(showsText(root, u"Apple Watch · 23:10 → 06:40"_s));
+    EXPECT_TRUE(showsSceneText(root, u"7 h 30"_s)) << "last night's length";
+    EXPECT_TRUE(showsSceneText(root, u"Apple Watch · 23:10 → 06:40"_s));
     animations.advanceBy(1s);
     shootAndCompare(window, u"sleep_screen_light"_s, u"tests/features/sleep/reference"_s);
     tokens()->setDark(true);
@@ -244,7 +231,7 @@ TEST_F(SleepScreenWindow, ShowsTheNightsAndKeepsThemWhenAReloadFails) {
     EXPECT_EQ(server.requestsTo("GET", u"/sleep"_s).size(), 2u);
     animations.advanceBy(1s);
     EXPECT_EQ(screen->bundle()->entries.size(), 2u);
-    EXPECT_TRUE(showsText(root, u"7 h 30"_s));
+    EXPECT_TRUE(showsSceneText(root, u"7 h 30"_s));
 }
 
 TEST_F(SleepScreenWindow, AFailedFirstLoadShowsNoNights) {
@@ -253,7 +240,7 @@ TEST_F(SleepScreenWindow, AFailedFirstLoadShowsNoNights) {
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(settleUntil([&] { return !screen->loading(); }));
     EXPECT_TRUE(screen->bundle()->entries.empty());
-    EXPECT_TRUE(showsText(root, u"Încă nu sunt măsurători"_s));
+    EXPECT_TRUE(showsSceneText(root, u"Încă nu sunt măsurători"_s));
 }
 
 } // namespace

@@ -1,15 +1,24 @@
 // The home page in a real window against the stand-in's demo family on a
 // fixed day: Ana's server-driven home and Elena's classic one in each of
-// their forms, light and dark, and the nine loads failed through the
-// frames' fault switch.
+// their forms, light and dark, the nine loads failed through the frames'
+// fault switch, the sheets the cards open over the page and the reload
+// after what they save, and the morning's sleep check-in.
 #include "pages/home_content_page_state.h"
 
 #include "core/network/dio_client.h"
 #include "core/network/http_client.h"
+#include "features/calendar/event_editor_state.h"
+#include "features/conditions/condition_form_state.h"
+#include "features/pregnancy/pregnancy_screen_state.h"
+#include "features/sleep/sleep_checkin_card_state.h"
+#include "features/wellbeing/wellbeing_picker_state.h"
+#include "l10n/current_locale.h"
 #include "state/active_profile_state.h"
+#include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "support/sync_wait.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -42,9 +51,32 @@ const QByteArray kInShell =
         HomeContentPage { anchors.fill: parent }
     })");
 
+// The page in the shell's navigation with the hosts the application puts
+// above the shell: the event editor, the pregnancy companion and the
+// wellbeing check-in the cards ask for.
+const QByteArray kWithHosts = zivazivu::testing::mirroredScene(
+    {"Zivazivu.Features.Calendar", "Zivazivu.Features.Pregnancy", "Zivazivu.Features.Wellbeing",
+     "Zivazivu.Mobile", "Zivazivu.Pages"},
+    R"(
+    property string asked: ""
+    DesktopNavigation {
+        id: shell
+        anchors.fill: parent
+        onNavigationRequested: route => parent.asked = route
+        HomeContentPage { anchors.fill: parent }
+    }
+    EventEditorHost {}
+    PregnancyHost {}
+    WellbeingHost {
+        anchors.fill: parent
+        backdrop: shell
+    })");
+
 // A Thursday afternoon in Bucharest (the tests' time zone): no morning
 // sleep check-in over the hero.
 const QDateTime kNow(QDate(2026, 12, 10), QTime(12, 0), Qt::UTC);
+// 08:00 in Bucharest on the same day: the check-in asks.
+const QDateTime kMorning(QDate(2026, 12, 10), QTime(6, 0), Qt::UTC);
 
 constexpr qint64 kAna = 101;   // the account holder: the server-driven home
 constexpr qint64 kIoana = 102; // her daughter, new to the record: starter cards
@@ -70,8 +102,8 @@ const Load kLoads[] = {
 
 class HomePageWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    HomePageWindow()
-        : FixedDayWindow(kNow, "en") {
+    explicit HomePageWindow(const QDateTime& now = kNow)
+        : FixedDayWindow(now, "en") {
         // The people's state puts its own person source in place when first
         // used; made here, so that actAs has the last word.
         ActiveProfileState::instance();
@@ -123,19 +155,7 @@ protected:
     int visibleOf(const char* type) { return int(shownOf(type).size()); }
 
     std::vector<QQuickItem*> shownOf(const char* type) {
-        std::vector<QQuickItem*> found;
-        collectShown(scene.root(), QLatin1String(type), found);
-        return found;
-    }
-
-    static void collectShown(QQuickItem* item, QLatin1String type,
-                             std::vector<QQuickItem*>& found) {
-        if (!item->isVisible())
-            return;
-        if (QLatin1String(item->metaObject()->className()).startsWith(type))
-            found.push_back(item);
-        for (QQuickItem* child : item->childItems())
-            collectShown(child, type, found);
+        return zivazivu::testing::shownSceneItemsOf(scene.root(), type);
     }
 
     static QQuickItem* named(QQuickItem* item, const QString& name) {
@@ -160,7 +180,75 @@ protected:
     void shoot(const QString& name) {
         scene.shootAndCompare(name, u"tests/pages/home/reference"_s);
     }
+
+    QQuickItem* item(const char* name) {
+        return zivazivu::testing::findSceneItem(scene.view(), QString::fromLatin1(name));
+    }
+
+    void click(QQuickItem* target) {
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(
+            &scene.view(), Qt::LeftButton, {},
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+
+    // The open popup whose QML type's name starts with `type`.
+    QObject* opened(const char* type) {
+        for (QObject* each : scene.view().contentItem()->findChildren<QObject*>())
+            if (QByteArray(each->metaObject()->className()).startsWith(type) &&
+                each->property("opened").toBool())
+                return each;
+        return nullptr;
+    }
+
+    QString asked() { return scene.root()->property("asked").toString(); }
+
+    // The icon glyphs shown at or below `item`.
+    static void collectGlyphs(QQuickItem* item, std::vector<QString>& glyphs) {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickText") &&
+            item->property("font").value<QFont>().family() == u"lucide"_s)
+            glyphs.push_back(item->property("text").toString());
+        for (QQuickItem* child : item->childItems())
+            collectGlyphs(child, glyphs);
+    }
+
+    // The requests of the method and path the app server got.
+    std::size_t sent(const char* method, const char* path) {
+        const auto& requests = standin().app().recordedRequests();
+        return std::size_t(std::count_if(requests.begin(), requests.end(), [&](const auto& r) {
+            return r.method == method && r.path == QLatin1String(path);
+        }));
+    }
+
+    // Ana's focus card made about her pregnancy, which has no measure.
+    void focusOnThePregnancy() {
+        for (boost::json::value& widget :
+             standin().store()["home_layouts"].at("101").at("widgets").as_array()) {
+            boost::json::object& entry = widget.as_object();
+            if (entry.at("id") != "condition")
+                continue;
+            boost::json::object& data = entry.at("data").as_object();
+            data = {{"id", 1022},
+                    {"name", "Sarcină"},
+                    {"kind", "pregnancy"},
+                    {"pregnancy", {{"week", 24}, {"trimester", 2}}},
+                    {"others", data.at("others")}};
+        }
+    }
 };
+
+// The engine's own warnings; the clients' log lines of the demo's missing
+// files are no fault of the page.
+std::string qmlWarnings(const std::string& warnings) {
+    std::string kept;
+    std::istringstream lines(warnings);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("qrc:/") != std::string::npos)
+            kept += line + '\n';
+    return kept;
+}
 
 // The page's GET paths on one frame since the stand-in started.
 std::set<QString> gets(const standin::Frame& frame) {
@@ -267,6 +355,190 @@ TEST_F(HomePageWindow, AnotherPersonsAgeCardIsTheirs) {
     }
 }
 
+// "Status" opens the check-in over the home rather than a page, and the
+// appointment tile the event editor; what either saves reloads the home.
+TEST_F(HomePageWindow, TheCaptureTilesOpenTheirSheetsAndASaveReloadsTheHome) {
+    ASSERT_NO_FATAL_FAILURE(scene.open(kWithHosts, {1200, 1400}));
+    ASSERT_TRUE(scene.settleUntil([&] { return serverLayout() && !page()->loading(); }));
+    ASSERT_NO_FATAL_FAILURE(dismissSharedNotice());
+    QSignalSpy reloaded(page(), &HomeContentPageState::layoutLoadEnded);
+
+    ASSERT_NO_FATAL_FAILURE(click(item("capture-status")));
+    ASSERT_TRUE(scene.settleUntil([&] { return opened("WellbeingOverlay"); }));
+    EXPECT_EQ(asked(), QString()) << "no page of its own";
+    QObject* overlay = opened("WellbeingOverlay")->property("overlay").value<QObject*>();
+    ASSERT_NE(overlay, nullptr);
+    auto* picker =
+        qobject_cast<WellbeingPickerState*>(overlay->property("picker").value<QObject*>());
+    ASSERT_NE(picker, nullptr);
+    picker->tapChip(picker->chipKeys().front());
+    picker->save();
+    ASSERT_TRUE(scene.settleUntil([&] { return reloaded.count() == 1; }));
+    EXPECT_EQ(sent("POST", "/moods"), 1u);
+    QObject* shown = opened("WellbeingOverlay");
+    QMetaObject::invokeMethod(shown, "close");
+    ASSERT_TRUE(scene.settleUntil([&] { return !shown->property("visible").toBool(); }));
+
+    ASSERT_NO_FATAL_FAILURE(click(item("capture-appointment")));
+    ASSERT_TRUE(scene.settleUntil([&] { return opened("AddEventModal"); }));
+    auto* editor = scene.root()->findChild<EventEditorState*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->conditionIds().isEmpty());
+    scene.settle(1s);
+    EXPECT_EQ(reloaded.count(), 1) << "an open sheet reloads nothing";
+    editor->setProperty("title", u"Control"_s);
+    editor->save();
+    ASSERT_TRUE(scene.settleUntil([&] { return reloaded.count() == 2; }));
+    EXPECT_EQ(sent("POST", "/calendar/events"), 1u);
+    EXPECT_FALSE(opened("AddEventModal"));
+    EXPECT_EQ(asked(), QString());
+    EXPECT_EQ(qmlWarnings(scene.warnings()), "");
+}
+
+// A pregnancy in focus opens the companion, its appointment button the
+// event editor linked to it; "+ Condition" the condition form. What they
+// save reloads the home.
+TEST_F(HomePageWindow, APregnancyInFocusOpensTheCompanionAndItsSheets) {
+    focusOnThePregnancy();
+    ASSERT_NO_FATAL_FAILURE(scene.open(kWithHosts, {1200, 1800}));
+    ASSERT_TRUE(scene.settleUntil([&] { return serverLayout() && !page()->loading(); }));
+    ASSERT_NO_FATAL_FAILURE(dismissSharedNotice());
+    QSignalSpy reloaded(page(), &HomeContentPageState::layoutLoadEnded);
+
+    QQuickItem* appointment = item("newAppointment");
+    ASSERT_NE(appointment, nullptr);
+    EXPECT_TRUE(appointment->isVisible()) << "a focus without a measure";
+    ASSERT_NO_FATAL_FAILURE(click(appointment));
+    ASSERT_TRUE(scene.settleUntil([&] { return opened("AddEventModal"); }));
+    EXPECT_EQ(asked(), QString()) << "not the calendar";
+    auto* editor = scene.root()->findChild<EventEditorState*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->conditionIds(), QVariantList{qint64(1022)});
+    editor->setProperty("title", u"Ecografie"_s);
+    editor->save();
+    ASSERT_TRUE(scene.settleUntil([&] { return reloaded.count() == 1; }));
+    EXPECT_EQ(sent("POST", "/calendar/events"), 1u);
+
+    const std::vector<QQuickItem*> cards = shownOf("FocusConditionCard");
+    ASSERT_EQ(cards.size(), 1u);
+    QTest::mouseClick(&scene.view(), Qt::LeftButton, {},
+                      cards.front()->mapToScene(QPointF(cards.front()->width() / 2, 24)).toPoint());
+    ASSERT_TRUE(scene.settleUntil([&] { return opened("PregnancyScreen"); }));
+    EXPECT_FALSE(opened("ConditionDetailDialog"));
+    auto* companion = scene.root()->findChild<PregnancyScreenState*>();
+    ASSERT_NE(companion, nullptr);
+    QTest::keyClick(&scene.view(), Qt::Key_Escape);
+    ASSERT_TRUE(scene.settleUntil([&] { return !opened("PregnancyScreen"); }));
+
+    const std::size_t conditionLoads = sent("GET", "/history/diseases");
+    ASSERT_NO_FATAL_FAILURE(click(item("addCondition")));
+    ASSERT_TRUE(scene.settleUntil([&] { return opened("ConditionFormSheet"); }));
+    EXPECT_EQ(asked(), QString()) << "not the conditions page";
+    auto* form = scene.root()->findChild<ConditionFormState*>();
+    ASSERT_NE(form, nullptr);
+    form->setName(u"Astm"_s);
+    form->save();
+    ASSERT_TRUE(scene.settleUntil([&] { return reloaded.count() == 2; }));
+    ASSERT_TRUE(scene.settleUntil([&] {
+        return sent("GET", "/history/diseases") > conditionLoads;
+    })) << "the new condition's chip opens it";
+    EXPECT_EQ(sent("POST", "/history/diseases"), 1u);
+    EXPECT_EQ(qmlWarnings(scene.warnings()), "");
+}
+
+// An open dose is an empty circle to tick, not a question.
+TEST_F(HomePageWindow, AnOpenDoseIsAnEmptyCircle) {
+    ASSERT_NO_FATAL_FAILURE(open(1200, 1400));
+    ASSERT_TRUE(scene.settleUntil([&] { return serverLayout() && !page()->loading(); }));
+    scene.settle(1s);
+    std::vector<QString> marks;
+    for (QQuickItem* checklist : shownOf("DoseChecklist"))
+        collectGlyphs(checklist, marks);
+    EXPECT_NE(std::find(marks.begin(), marks.end(), u"\ue076"_s), marks.end())
+        << "Sumatriptan, not yet taken";
+    EXPECT_EQ(std::find(marks.begin(), marks.end(), u"\ue082"_s), marks.end());
+}
+
+class HomeMorningWindow : public HomePageWindow {
+protected:
+    HomeMorningWindow()
+        : HomePageWindow(kMorning) {}
+
+    QQuickItem* checkin() { return item("homeSleepCheckin"); }
+    SleepCheckinCardState* checkinState() {
+        QQuickItem* card = checkin();
+        return card ? qobject_cast<SleepCheckinCardState*>(
+                          card->property("checkin").value<QObject*>())
+                    : nullptr;
+    }
+    bool checkinIs(SleepCheckinCardState::Phase phase) {
+        return checkinState() && checkinState()->phase() == phase;
+    }
+};
+
+// In the morning the hero asks how the night was until it is answered, and
+// folds the question away 2.2 s after the answer; a home made later that
+// morning does not ask again.
+TEST_F(HomeMorningWindow, TheCheckInAsksThenFoldsAwayAndStaysAwayOnceAnswered) {
+    ASSERT_NO_FATAL_FAILURE(open(999, 900));
+    ASSERT_TRUE(scene.settleUntil([&] { return checkinIs(SleepCheckinCardState::Phase::Ask); }));
+    EXPECT_TRUE(checkinState()->transient());
+    ASSERT_TRUE(scene.settleUntil([&] { return !page()->loading() && serverLayout(); }));
+    ASSERT_NO_FATAL_FAILURE(dismissSharedNotice());
+    scene.settle(2s);
+    EXPECT_GT(checkin()->height(), 100);
+    shoot(u"home_morning"_s);
+    scene.setDark(true);
+    shoot(u"home_morning_dark"_s);
+    scene.setDark(false);
+
+    ASSERT_NO_FATAL_FAILURE(click(item("answer3")));
+    ASSERT_TRUE(
+        scene.settleUntil([&] { return checkinIs(SleepCheckinCardState::Phase::Answered); }));
+    EXPECT_TRUE(item("answered")->isVisible()) << "the check mark, no change button";
+    EXPECT_EQ(sent("POST", "/health/records"), 1u);
+    clock.advance(2200ms);
+    ASSERT_TRUE(scene.settleUntil([&] { return checkinIs(SleepCheckinCardState::Phase::Gone); }));
+    scene.settle(1s);
+    EXPECT_EQ(checkin()->height(), 0);
+    EXPECT_FALSE(checkin()->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(open(999, 900));
+    ASSERT_TRUE(scene.settleUntil([&] { return checkinIs(SleepCheckinCardState::Phase::Gone); }));
+    EXPECT_FALSE(checkin()->isVisible()) << "today is answered";
+    EXPECT_EQ(qmlWarnings(scene.warnings()), "");
+}
+
+// A night that cannot be read is not asked about: the answer may exist.
+TEST_F(HomeMorningWindow, TheCheckInHidesWhenTodayCannotBeRead) {
+    setFault({false, "/health/records"}, {{"status", 503}});
+    ASSERT_NO_FATAL_FAILURE(open(999, 900));
+    ASSERT_TRUE(scene.settleUntil([&] { return checkinIs(SleepCheckinCardState::Phase::Gone); }));
+    scene.settle(1s);
+    EXPECT_FALSE(checkin()->isVisible());
+    EXPECT_EQ(checkin()->height(), 0);
+}
+
+// The question in Romanian and right to left in Arabic.
+TEST_F(HomeMorningWindow, TheCheckInInRomanianAndArabic) {
+    for (const auto& [language, rtl] : {std::pair{"ro", false}, std::pair{"ar", true}}) {
+        SCOPED_TRACE(language);
+        CurrentLocale::set(QLocale(QString::fromLatin1(language)));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {999, 900}, {{u"rtl"_s, rtl}}));
+        ASSERT_TRUE(page());
+        ASSERT_TRUE(scene.settleUntil([&] {
+            return checkinIs(SleepCheckinCardState::Phase::Ask) && !page()->loading() &&
+                   serverLayout();
+        }));
+        // The notice of the shared person comes over the first page only.
+        if (!rtl) {
+            ASSERT_NO_FATAL_FAILURE(dismissSharedNotice());
+        }
+        scene.settle(2s);
+        shoot(u"home_morning_"_s + QString::fromLatin1(language));
+    }
+}
+
 struct Form {
     const char* name;
     qint64 person;
@@ -289,17 +561,6 @@ const Form kForms[] = {
     {"home_classic_one_column", kElena, 999, HomeForm::ClassicOneColumn, false, 3},
     {"home_classic_two_columns", kElena, 1000, HomeForm::ClassicTwoColumns, false, 3},
 };
-
-// The engine's own warnings; the clients' log lines of the demo's missing
-// files are no fault of the page.
-std::string qmlWarnings(const std::string& warnings) {
-    std::string kept;
-    std::istringstream lines(warnings);
-    for (std::string line; std::getline(lines, line);)
-        if (line.find("qrc:/") != std::string::npos)
-            kept += line + '\n';
-    return kept;
-}
 
 class HomePageForm : public HomePageWindow, public ::testing::WithParamInterface<Form> {};
 

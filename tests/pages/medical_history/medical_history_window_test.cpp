@@ -11,7 +11,9 @@
 #include "pages/medical_history/medical_history_page_state.h"
 #include "pages/medical_history/record_section_id.h"
 
+#include "l10n/app_localizations.h"
 #include "l10n/current_locale.h"
+#include "l10n/t.h"
 #include "support/scene_items.h"
 #include "support/standin_window.h"
 
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 using namespace zivazivu;
 using namespace std::chrono_literals;
@@ -210,6 +213,21 @@ TEST_F(MedicalHistoryWindow, APullPastTheTopReloads) {
     scene.settle(1s);
     EXPECT_EQ(refreshing.count(), before);
     EXPECT_EQ(scene.warnings(), "");
+}
+
+// A lab card's badge counts its pages in words: "3 pages", not "3".
+TEST_F(MedicalHistoryWindow, ALabCardsBadgeCountsItsPagesInWords) {
+    ASSERT_NO_FATAL_FAILURE(open({1440, 1000}, "en"));
+    const std::vector<QQuickItem*> badges =
+        zivazivu::testing::shownSceneItemsOf(scene.root(), "PagesBadge");
+    ASSERT_FALSE(badges.empty()) << "the demo's reports have pages";
+    for (QQuickItem* badge : badges) {
+        const int pages = badge->property("pages").toInt();
+        SCOPED_TRACE(pages);
+        ASSERT_GT(pages, 0);
+        EXPECT_TRUE(zivazivu::testing::showsSceneText(badge, T()->lrPages(pages)));
+        EXPECT_FALSE(zivazivu::testing::showsSceneText(badge, QString::number(pages)));
+    }
 }
 
 TEST_F(MedicalHistoryWindow, ALabCardOpensItsReportAndTheEntryOpensOverThePage) {

@@ -20,6 +20,12 @@ Popup {
         root.open();
     }
 
+    // A new event without a preset day, linked to the conditions from the start.
+    function openNewLinked(conditionIds: var): void {
+        root.openNew(undefined);
+        formState.setConditions(conditionIds);
+    }
+
     function openEdit(event: var): void {
         formState.beginEdit(event, false);
         root.open();

@@ -3,7 +3,8 @@ import Zivazivu.Features.Calendar
 import Zivazivu.State
 
 // Opens the event editor when a place that cannot show it asks (the shell's
-// quick add); the editor is made on the first request only.
+// quick add, the home page) and reports what it saved; the editor is made
+// on the first request only.
 Item {
     id: root
 
@@ -12,15 +13,17 @@ Item {
 
         active: false
 
-        sourceComponent: AddEventModal {}
+        sourceComponent: AddEventModal {
+            onSaved: event => EventEditorRequests.reportSaved(event)
+        }
     }
 
     Connections {
         target: EventEditorRequests
 
-        function onNewRequested(): void {
+        function onNewRequested(conditionIds: var): void {
             editor.active = true;
-            (editor.item as AddEventModal).openNew(undefined);
+            (editor.item as AddEventModal).openNewLinked(conditionIds);
         }
     }
 }

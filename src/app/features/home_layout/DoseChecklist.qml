@@ -93,6 +93,8 @@ Rectangle {
                 AbstractButton {
                     id: tick
 
+                    // Anchored, so that right to left it stands at the start.
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     width: 24
                     height: 24
@@ -107,7 +109,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        text: line.modelData.taken ? Glyphs.circleCheck : Glyphs.circleHelp
+                        text: line.modelData.taken ? Glyphs.circleCheck : Glyphs.circle
                         visible: !line.modelData.saving
                         font.family: Glyphs.family
                         font.pixelSize: 20
@@ -135,8 +137,10 @@ Rectangle {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
 
+                    // Aligned to the start whatever the script of the name.
                     Text {
                         width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         text: line.modelData.title
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -149,6 +153,7 @@ Rectangle {
 
                     Text {
                         width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         text: line.modelData.subtitle
                         textFormat: Text.PlainText
                         elide: Text.ElideRight

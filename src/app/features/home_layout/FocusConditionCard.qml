@@ -17,6 +17,8 @@ Rectangle {
 
     signal navigate(string route)
     signal openCondition(real conditionId)
+    // A new appointment for the condition.
+    signal newEvent
 
     implicitHeight: column.implicitHeight + 40
     radius: 24
@@ -216,10 +218,11 @@ Rectangle {
             }
 
             GhostButton {
+                objectName: "newAppointment"
                 visible: root.view.measureKind === ""
                 text: L10n.t.asProgramare
                 glyph: Glyphs.calendar
-                onClicked: root.navigate("/calendar")
+                onClicked: root.newEvent()
             }
         }
     }

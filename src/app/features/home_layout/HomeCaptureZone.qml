@@ -17,6 +17,8 @@ Rectangle {
 
     signal navigate(string route)
     signal sent(string text, var attachments)
+    // The wellbeing check-in, growing from the tile (window coordinates).
+    signal checkIn(rect origin)
     signal newEvent
 
     implicitHeight: column.implicitHeight + 32
@@ -63,12 +65,13 @@ Rectangle {
                 visible: !root.open
 
                 Repeater {
+                    // The first and the last open their sheets, the others a page.
                     model: [
-                        { label: L10n.t.cdStatus, glyph: Glyphs.smile, route: "/mood-history" },
-                        { label: L10n.t.qasSimptom, glyph: Glyphs.bandage, route: "/symptoms" },
-                        { label: root.view.measureLabel, glyph: Glyphs.heart, route: root.view.measureRoute },
-                        { label: L10n.t.qasDocument, glyph: Glyphs.fileText, route: "/documents" },
-                        { label: L10n.t.asProgramare, glyph: Glyphs.calendar, route: "" }
+                        { name: "status", label: L10n.t.cdStatus, glyph: Glyphs.smile, route: "" },
+                        { name: "symptom", label: L10n.t.qasSimptom, glyph: Glyphs.bandage, route: "/symptoms" },
+                        { name: "measure", label: root.view.measureLabel, glyph: Glyphs.heart, route: root.view.measureRoute },
+                        { name: "document", label: L10n.t.qasDocument, glyph: Glyphs.fileText, route: "/documents" },
+                        { name: "appointment", label: L10n.t.asProgramare, glyph: Glyphs.calendar, route: "" }
                     ]
 
                     ItemDelegate {
@@ -76,10 +79,18 @@ Rectangle {
 
                         required property var modelData
 
+                        objectName: "capture-" + tile.modelData.name
                         width: tiles.width / 5
                         height: 78
                         Accessible.name: tile.modelData.label
-                        onClicked: tile.modelData.route === "" ? root.newEvent() : root.navigate(tile.modelData.route)
+                        onClicked: {
+                            if (tile.modelData.name === "status")
+                                root.checkIn(tile.mapToItem(null, 0, 0, tile.width, tile.height));
+                            else if (tile.modelData.name === "appointment")
+                                root.newEvent();
+                            else
+                                root.navigate(tile.modelData.route);
+                        }
                         Keys.onReturnPressed: tile.clicked()
 
                         contentItem: Column {

@@ -1,5 +1,6 @@
 #include "features/home_layout/home_entry_views.h"
 
+#include "core/clock.h"
 #include "features/home_layout/classic_focus_views.h"
 #include "features/home_layout/dose_checklist_state.h"
 #include "features/home_layout/focus_cards.h"
@@ -8,6 +9,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
+#include "widgets/when_text.h"
 
 #include <QVariantList>
 
@@ -91,14 +93,15 @@ QString measureUnit(const QString& kind) {
     return QStringLiteral("mg/dL");
 }
 
+// A reading's time of day, after its day unless it is today's.
 QString when(const AppLocalizations& t, const QDateTime& time) {
-    const qint64 days = time.date().daysTo(QDateTime::currentDateTime().date());
+    const QDateTime now = Clock::instance().now().toLocalTime();
+    const qint64 days = time.date().daysTo(now.date());
     if (days == 0)
         return homev2::clock(time);
     if (days == 1)
         return t.dtIeri().toLower() + u' ' + homev2::clock(time);
-    return LocaleFormat::current().skeleton(time, QStringLiteral("EEEEd")) + u' ' +
-           homev2::clock(time);
+    return dayLabelRo(time, now) + u' ' + homev2::clock(time);
 }
 
 QVariantMap conditionView(const AppLocalizations& t, const object& data) {
@@ -234,7 +237,7 @@ QVariantMap eventView(const object& event) {
 }
 
 QVariantMap todayView(const AppLocalizations& t, const object& data) {
-    const QDate today = QDateTime::currentDateTime().date();
+    const QDate today = Clock::instance().now().toLocalTime().date();
     QVariantList rows;
     QVariantList later;
     if (const value* due = data.if_contains("measure_due")) {
@@ -406,7 +409,7 @@ WeekBars weekBars(const std::vector<object>& week, std::optional<double> target)
     for (std::size_t i = 0; i < week.size(); ++i) {
         QDate date = QDate::fromString(textOf(week[i], "date").left(10), Qt::ISODate);
         if (!date.isValid())
-            date = QDate::currentDate();
+            date = Clock::instance().now().toLocalTime().date();
         WeekBar bar;
         if (values[i])
             bar.fraction = fraction(*values[i]);

@@ -75,37 +75,10 @@ Item {
                         size: 30
                     }
 
-                    Rectangle {
+                    PagesBadge {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: root.card.pages > 0
-                        width: pagesText.implicitWidth + 14
-                        height: 22
-                        radius: 11
-                        color: MTokens.at(KitPalette.onBrand, 0.16)
-
-                        Row {
-                            id: pagesText
-
-                            anchors.centerIn: parent
-                            spacing: 4
-
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: Glyphs.fileText
-                                textFormat: Text.PlainText
-                                font.family: Glyphs.family
-                                font.pixelSize: 11
-                                color: KitPalette.onBrand
-                            }
-
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: String(root.card.pages)
-                                textFormat: Text.PlainText
-                                font: MText.adjust(MText.small, 11, Font.DemiBold)
-                                color: KitPalette.onBrand
-                            }
-                        }
+                        pages: root.card.pages
                     }
                 }
 
