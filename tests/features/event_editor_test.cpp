@@ -101,22 +101,14 @@ TEST(EventFormRules, RemindersReadInTheirLargestWholeUnitAndTheCountsForm) {
         const char* language;
         std::optional<qint64> minutes;
         const char* text;
-    } cases[] = {{"en", std::nullopt, "No reminder"},
-                 {"en", 15, "15 minutes before"},
-                 {"en", 1, "1 minute before"},
-                 {"en", 60, "1 hour before"},
-                 {"en", 90, "90 minutes before"},
-                 {"en", 120, "2 hours before"},
-                 {"en", 1440, "1 day before"},
-                 {"en", 2880, "2 days before"},
-                 {"ro", 15, "15 minute înainte"},
-                 {"ro", 30, "30 de minute înainte"},
-                 {"ro", 1440, "1 zi înainte"},
-                 {"ru", 120, "За 2 часа"},
-                 {"ru", 300, "За 5 часов"},
-                 {"ru", 1440 * 21, "За 21 день"},
-                 {"ar", 120, "قبل ساعتين"},
-                 {"ar", 180, "قبل 3 ساعات"}};
+    } cases[] = {{"en", std::nullopt, "No reminder"}, {"en", 15, "15 minutes before"},
+                 {"en", 1, "1 minute before"},        {"en", 60, "1 hour before"},
+                 {"en", 90, "90 minutes before"},     {"en", 120, "2 hours before"},
+                 {"en", 1440, "1 day before"},        {"en", 2880, "2 days before"},
+                 {"ro", 15, "15 minute înainte"},     {"ro", 30, "30 de minute înainte"},
+                 {"ro", 1440, "1 zi înainte"},        {"ru", 120, "За 2 часа"},
+                 {"ru", 300, "За 5 часов"},           {"ru", 1440 * 21, "За 21 день"},
+                 {"ar", 120, "قبل ساعتين"},           {"ar", 180, "قبل 3 ساعات"}};
     const QLocale before = CurrentLocale::get();
     for (const Case& c : cases) {
         CurrentLocale::set(QLocale(QString::fromUtf8(c.language)));

@@ -79,6 +79,8 @@ TEST_P(SexChoiceWindow, ShowsItsWordsWholeAtTheChipsSize) {
         EXPECT_EQ(drawnSize, shown->property("font").value<QFont>().pixelSize())
             << stored << " is not shrunk to fit";
     }
+    scene.shootAndCompare(QStringLiteral("sex_choice_") + QString::fromLatin1(GetParam().chips),
+                          QStringLiteral("tests/pages/reference"));
     EXPECT_EQ(scene.warnings(), "");
 }
 

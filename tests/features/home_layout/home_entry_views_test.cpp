@@ -14,6 +14,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <array>
+
 using namespace zivazivu;
 using namespace Qt::StringLiterals;
 
@@ -80,6 +82,21 @@ TEST_F(HomeEntryViewsTest, AWeekDayWithoutADateCountsAsToday) {
     EXPECT_EQ(bars.bars[0].label, u"Tu"_s);
     EXPECT_EQ(bars.bars[1].label, u"Tu"_s);
     EXPECT_TRUE(bars.bars[1].last);
+}
+
+TEST_F(HomeEntryViewsTest, AWeekBarNamesItsDayInTheLanguagesShortestForm) {
+    std::vector<boost::json::object> week{
+        boost::json::parse(R"({"value": 120, "date": "2031-05-01"})").as_object(),
+        boost::json::parse(R"({"value": 130, "date": "2031-05-05"})").as_object()};
+    const std::pair<const char*, std::array<const char*, 2>> cases[] = {
+        {"en", {"Th", "Mo"}}, {"ro", {"Joi", "Lu"}}, {"ar", {"خ", "ن"}}};
+    for (const auto& [language, labels] : cases) {
+        CurrentLocale::set(QLocale(QString::fromLatin1(language)));
+        const WeekBars bars = weekBars(week, std::nullopt);
+        ASSERT_EQ(bars.bars.size(), 2u);
+        EXPECT_EQ(bars.bars[0].label, QString::fromUtf8(labels[0])) << language;
+        EXPECT_EQ(bars.bars[1].label, QString::fromUtf8(labels[1])) << language;
+    }
 }
 
 } // namespace

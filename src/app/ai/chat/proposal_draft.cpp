@@ -12,10 +12,11 @@ ChatSessionStore& ProposalDraft::store() const {
     return m_store ? *m_store : ChatSessionStore::instance();
 }
 
-void ProposalDraft::setProposalId(qint64 proposalId) {
-    if (proposalId == m_proposalId)
+void ProposalDraft::setProposalId(double proposalId) {
+    const auto id = qint64(proposalId);
+    if (id == m_proposalId)
         return;
-    m_proposalId = proposalId;
+    m_proposalId = id;
     Q_EMIT proposalIdChanged();
 }
 

@@ -13,13 +13,14 @@ class ChatSessionStore;
 class ProposalDraft : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 proposalId READ proposalId WRITE setProposalId NOTIFY proposalIdChanged)
+    // A number as QML holds one; server ids stay far below 2^53.
+    Q_PROPERTY(double proposalId READ proposalId WRITE setProposalId NOTIFY proposalIdChanged)
 public:
     // Without a store, the process-wide one.
     explicit ProposalDraft(QObject* parent = nullptr, ChatSessionStore* store = nullptr);
 
-    qint64 proposalId() const { return m_proposalId; }
-    void setProposalId(qint64 proposalId);
+    double proposalId() const { return double(m_proposalId); }
+    void setProposalId(double proposalId);
 
     // Empty when nothing was typed; an empty text forgets the field.
     Q_INVOKABLE QString text(const QString& field) const;

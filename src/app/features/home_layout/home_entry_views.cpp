@@ -387,6 +387,19 @@ std::optional<AiQuestionData> homeWeekQuestion(const HomeWidget& today) {
     }
 }
 
+namespace {
+
+// The locale's short day name ("Mo", "Joi"), or its one-letter one where even
+// the shortest is a word ("إثنين" in Arabic): cutting a longer name leaves an
+// article ("ال") on every bar.
+QString barDayName(QDate date) {
+    const LocaleFormat format = LocaleFormat::current();
+    const QString shortest = capNoDot(format.date(date, QStringLiteral("EEEEEE")));
+    return shortest.size() <= 3 ? shortest : format.date(date, QStringLiteral("EEEEE"));
+}
+
+} // namespace
+
 WeekBars weekBars(const std::vector<object>& week, std::optional<double> target) {
     std::vector<std::optional<double>> values;
     for (const object& day : week)
@@ -413,7 +426,7 @@ WeekBars weekBars(const std::vector<object>& week, std::optional<double> target)
         WeekBar bar;
         if (values[i])
             bar.fraction = fraction(*values[i]);
-        bar.label = shortWeekdayName(date).left(2);
+        bar.label = barDayName(date);
         bar.last = i + 1 == week.size();
         out.bars.push_back(bar);
     }

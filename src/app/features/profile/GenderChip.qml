@@ -11,7 +11,8 @@ PressScale {
     property string label: ""
     property bool selected: false
 
-    implicitHeight: 48
+    // A label too long for one line takes a second one at full size.
+    implicitHeight: Math.max(48, caption.height + 16)
     Accessible.role: Accessible.Button
     Accessible.name: root.label
     Accessible.checked: root.selected
@@ -46,15 +47,16 @@ PressScale {
             }
 
             Text {
+                id: caption
+
                 anchors.verticalCenter: parent.verticalCenter
                 // 5 px of edge on either side, so that "Nespecificat" stays
-                // whole at full size in a third of the onboarding's card.
+                // on one line in a third of the onboarding's card.
                 width: Math.min(implicitWidth, root.width - mark.width - content.spacing - 10)
                 text: root.label
                 textFormat: Text.PlainText
-                // A longer label shrinks to fit a narrow chip before it is cut.
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 color: root.selected ? KitPalette.onBrand : MTokens.textPrimary
                 font.pixelSize: 15

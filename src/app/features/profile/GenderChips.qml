@@ -19,11 +19,18 @@ Row {
         return index < root.labels.length ? root.labels[index] : stored;
     }
 
+    // As tall as the tallest, so that a label on two lines keeps the row even.
+    readonly property real chipHeight: Math.max(femaleChip.implicitHeight, maleChip.implicitHeight,
+                                                unspecifiedChip.implicitHeight)
+
     spacing: 8
 
     GenderChip {
+        id: femaleChip
+
         objectName: "Feminin"
         width: (root.width - 2 * root.spacing) / 3
+        height: root.chipHeight
         icon: Glyphs.venus
         label: root.labelOf(0, objectName)
         selected: root.value === objectName
@@ -32,8 +39,11 @@ Row {
     }
 
     GenderChip {
+        id: maleChip
+
         objectName: "Masculin"
         width: (root.width - 2 * root.spacing) / 3
+        height: root.chipHeight
         icon: Glyphs.mars
         label: root.labelOf(1, objectName)
         selected: root.value === objectName
@@ -42,8 +52,11 @@ Row {
     }
 
     GenderChip {
+        id: unspecifiedChip
+
         objectName: "Nespecificat"
         width: (root.width - 2 * root.spacing) / 3
+        height: root.chipHeight
         icon: Glyphs.minus
         label: root.labelOf(2, objectName)
         selected: root.value === objectName
