@@ -23,8 +23,8 @@ namespace {
 // to their owner, which refuses to have them paused from outside.
 bool ownedByAnother(const QObject* animation) {
     const QObject* owner = animation->parent();
-    return owner && (owner->inherits("QQuickAbstractAnimation") || owner->inherits("QQuickBehavior") ||
-                     owner->inherits("QQuickTransition"));
+    return owner && (owner->inherits("QQuickAbstractAnimation") ||
+                     owner->inherits("QQuickBehavior") || owner->inherits("QQuickTransition"));
 }
 
 } // namespace

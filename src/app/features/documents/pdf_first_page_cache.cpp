@@ -259,9 +259,10 @@ QThreadPool& renderThreads() {
     return *threads;
 }
 
-QCoro::Task<std::optional<QByteArray>> renderOffThread(
-    std::function<std::optional<QByteArray>()> work) {
-    QFuture<std::optional<QByteArray>> future = QtConcurrent::run(&renderThreads(), std::move(work));
+QCoro::Task<std::optional<QByteArray>>
+renderOffThread(std::function<std::optional<QByteArray>()> work) {
+    QFuture<std::optional<QByteArray>> future =
+        QtConcurrent::run(&renderThreads(), std::move(work));
     try {
         co_return co_await withTimeout(
             [](QFuture<std::optional<QByteArray>> f) -> QCoro::Task<std::optional<QByteArray>> {

@@ -8,8 +8,8 @@
 
 #include <QByteArray>
 #include <QCoroTask>
-#include <QThreadPool>
 #include <QString>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <chrono>
@@ -77,8 +77,8 @@ QCoro::Task<std::optional<QByteArray>> renderFirstPage(QByteArray pdf);
 // A render past its limit cannot be stopped: it keeps its thread, so that
 // no more than kSlots ever draw at once, and work still waiting for a thread
 // when its caller gave up never starts.
-QCoro::Task<std::optional<QByteArray>> renderOffThread(
-    std::function<std::optional<QByteArray>()> work);
+QCoro::Task<std::optional<QByteArray>>
+renderOffThread(std::function<std::optional<QByteArray>()> work);
 QThreadPool& renderThreads();
 // The same work on the calling thread.
 std::optional<QByteArray> renderFirstPageNow(const QByteArray& pdf);

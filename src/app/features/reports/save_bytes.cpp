@@ -8,7 +8,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-
 namespace zivazivu {
 
 namespace {
