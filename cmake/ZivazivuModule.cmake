@@ -35,6 +35,8 @@ target_precompile_headers(zivazivu_pch PRIVATE
   <QCoroTask>
   <boost/json.hpp>
   <functional> <memory> <optional> <string> <vector>)
+set_target_properties(zivazivu_pch PROPERTIES CXX_COMPILER_LAUNCHER
+  "${CMAKE_SOURCE_DIR}/cmake/fresh_pch.sh;${CMAKE_CXX_COMPILER_LAUNCHER}")
 
 function(zivazivu_use_pch target)
   target_precompile_headers(${target} REUSE_FROM zivazivu_pch)
