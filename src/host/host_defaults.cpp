@@ -11,8 +11,10 @@ std::unique_ptr<QSettings> openHostDefaults() {
                                        QStringLiteral("Zivazivu"), QStringLiteral("host"));
 }
 
-bool disableBlur(const QSettings& defaults) {
-    const QVariant value = defaults.value(QStringLiteral("disableBlur"));
+namespace {
+
+bool flag(const QSettings& defaults, const QString& key) {
+    const QVariant value = defaults.value(key);
     switch (value.typeId()) {
     case QMetaType::Bool:
         return value.toBool();
@@ -27,6 +29,16 @@ bool disableBlur(const QSettings& defaults) {
     default:
         return false;
     }
+}
+
+} // namespace
+
+bool disableBlur(const QSettings& defaults) {
+    return flag(defaults, QStringLiteral("disableBlur"));
+}
+
+bool systemTitleBar(const QSettings& defaults) {
+    return flag(defaults, QStringLiteral("systemTitleBar"));
 }
 
 QString blurMaterialName(const QSettings& defaults) {

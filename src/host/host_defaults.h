@@ -18,6 +18,11 @@ std::unique_ptr<QSettings> openHostDefaults();
 // "disableBlur": true keeps the window opaque; absent or unusable is false.
 bool disableBlur(const QSettings& defaults);
 
+// "systemTitleBar": true keeps the window manager's title bar and frame in
+// place of the window's own strip (tiling window managers, for one); read as
+// "disableBlur" is.
+bool systemTitleBar(const QSettings& defaults);
+
 // "blurMaterial" as a string; absent gives "popover".
 QString blurMaterialName(const QSettings& defaults);
 

@@ -2,14 +2,21 @@
 
 #include "app_view_controller.h"
 #include "blur_backdrop_view.h"
+#include "blur_behind.h"
 #include "compositor_probe.h"
 #include "firebase_macos_channel.h"
 #include "generated_plugin_registrant.h"
 #include "host_defaults.h"
+#include "window_button_layout.h"
+#include "window_buttons.h"
+#include "window_drag_area.h"
+#include "window_resize_edges.h"
 
 #include "core/fill_parent.h"
+#include "features/shell/window_strip_insets.h"
 
 #include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
 #include <QQuickItem>
 #include <QShortcut>
 
@@ -46,6 +53,7 @@ void MainWindow::setUp() {
             surface.setAlphaBufferSize(8);
             setFormat(surface);
             setColor(Qt::transparent);
+            m_blurBehind = true;
         } else {
             setColor(windowBackgroundColor(effectiveAppearance()));
         }
@@ -57,8 +65,30 @@ void MainWindow::setUp() {
         m_backdrop->setParentItem(contentItem());
     }
 
+    if (!systemTitleBar(m_defaults))
+        addOwnTitleBar();
+
     RegisterGeneratedPlugins(*m_controller);
     installFirebaseMacosChannel(m_controller->messenger(), *this);
+}
+
+// The content runs under the strip: the band that moves the window lies below
+// it, the buttons and the resize edges above it.
+void MainWindow::addOwnTitleBar() {
+    setFlag(Qt::FramelessWindowHint);
+    QQuickItem& content = *contentItem();
+    auto* drag = new WindowDragArea(&content);
+    drag->setZ(-0.5);
+    drag->setHeight(WindowDragArea::kHeight);
+    drag->setWidth(content.width());
+    connect(&content, &QQuickItem::widthChanged, drag,
+            [drag, &content] { drag->setWidth(content.width()); });
+    m_buttonStrip = new WindowButtonStrip(windowButtonLayout(m_defaults), content);
+    m_buttonStrip->setZ(1);
+    WindowStripInsets::set(m_buttonStrip->leftExtent(), m_buttonStrip->rightExtent());
+    auto* edges = new WindowResizeEdges(&content);
+    edges->setZ(2);
+    fillParent(*edges, content);
 }
 
 std::optional<QString> MainWindow::entitlementKeychainGroup(const QSettings& defaults) {
@@ -84,6 +114,10 @@ Appearance MainWindow::effectiveAppearance() const {
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::ApplicationPaletteChange)
         notifyIfAppearanceChanged();
+    if (event->type() == QEvent::PlatformSurface && m_blurBehind &&
+        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceCreated)
+        requestBlurBehind(*this);
     return QQuickWindow::event(event);
 }
 

@@ -2,15 +2,20 @@
 #include "blur_backdrop_view.h"
 #include "host_defaults_fixture.h"
 #include "main_window.h"
+#include "window_buttons.h"
+#include "window_resize_edges.h"
 
 #include "core/location_permission.h"
 #include "core/preferences_store.h"
 #include "core/reduce_motion.h"
 #include "core/secure_store.h"
+#include "features/shell/window_strip_insets.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -139,4 +144,115 @@ TEST(MainWindow, RunsTheApplicationAboveTheBackdropFillingTheWindow) {
     EXPECT_EQ(w.window.backdrop()->size(), QSizeF(1300, 900));
     EXPECT_EQ(w.window.backdrop()->veil()->size(), QSizeF(1300, 900));
     EXPECT_EQ(w.window.viewController().run(w.window), root);
+}
+
+TEST(MainWindow, DrawsItsOwnStripOnTheDesktopsSidesUnlessTheSystemTitleBarIsAsked) {
+    SetUpWindow own(
+        {{QStringLiteral("windowButtonLayout"), QStringLiteral("close:minimize,maximize")}});
+    own.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own.window));
+    EXPECT_TRUE(own.window.flags() & Qt::FramelessWindowHint);
+    ASSERT_NE(own.window.buttonStrip(), nullptr);
+    const QList<WindowButtonItem*> buttons = own.window.buttonStrip()->buttons();
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_EQ(buttons[0]->kind(), WindowButton::Close);
+    EXPECT_EQ(buttons[1]->kind(), WindowButton::Minimise);
+    EXPECT_EQ(buttons[2]->kind(), WindowButton::Maximise);
+    const auto left = [](const QQuickItem* item) { return item->mapToScene(QPointF()).x(); };
+    EXPECT_EQ(left(buttons[0]), WindowButtonStrip::kMargin);
+    EXPECT_EQ(left(buttons[2]) + WindowButtonItem::kSize, 1100 - WindowButtonStrip::kMargin);
+    EXPECT_LT(left(buttons[1]), left(buttons[2]));
+    own.window.resize(1300, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(left(buttons[2]) + WindowButtonItem::kSize, 1300 - WindowButtonStrip::kMargin);
+    // The content keeps its top band's controls out of what the buttons take.
+    EXPECT_EQ(zivazivu::WindowStripInsets::left(),
+              WindowButtonStrip::kMargin + WindowButtonItem::kSize);
+    EXPECT_EQ(zivazivu::WindowStripInsets::right(), WindowButtonStrip::kMargin +
+                                                        2 * WindowButtonItem::kSize +
+                                                        WindowButtonStrip::kSpacing);
+
+    SetUpWindow system({{QStringLiteral("systemTitleBar"), true}});
+    EXPECT_FALSE(system.window.flags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(system.window.buttonStrip(), nullptr);
+}
+
+TEST(MainWindow, ItsButtonsMaximiseRestoreMinimiseAndClose) {
+    SetUpWindow w;
+    w.window.show();
+    const auto button = [&w](WindowButton kind) {
+        for (WindowButtonItem* b : w.window.buttonStrip()->buttons())
+            if (b->kind() == kind)
+                return b;
+        return static_cast<WindowButtonItem*>(nullptr);
+    };
+    ASSERT_NE(button(WindowButton::Maximise), nullptr);
+    button(WindowButton::Maximise)->trigger();
+    EXPECT_TRUE(w.window.windowStates() & Qt::WindowMaximized);
+    button(WindowButton::Maximise)->trigger();
+    EXPECT_FALSE(w.window.windowStates() & Qt::WindowMaximized);
+    button(WindowButton::Minimise)->trigger();
+    EXPECT_TRUE(w.window.windowStates() & Qt::WindowMinimized);
+    button(WindowButton::Close)->trigger();
+    EXPECT_FALSE(w.window.isVisible());
+}
+
+TEST(MainWindow, ADoubleClickOnTheTopBandMaximisesWhereNoControlOfTheContentTakesIt) {
+    SetUpWindow w;
+    // A control of the content in the band's left part, as a top bar's button.
+    QQuickItem content(w.window.contentItem());
+    content.setSize(w.window.contentItem()->size());
+    struct Control : QQuickItem {
+        using QQuickItem::QQuickItem;
+        int presses = 0;
+        void mousePressEvent(QMouseEvent* event) override {
+            ++presses;
+            event->accept();
+        }
+        void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+    } control(&content);
+    control.setAcceptedMouseButtons(Qt::LeftButton);
+    control.setSize(QSizeF(200, 32));
+    control.setPosition(QPointF(60, 0));
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+
+    QTest::mouseDClick(&w.window, Qt::LeftButton, {}, QPoint(100, 16));
+    EXPECT_GT(control.presses, 0);
+    EXPECT_FALSE(w.window.windowStates() & Qt::WindowMaximized);
+
+    QTest::mouseDClick(&w.window, Qt::LeftButton, {}, QPoint(500, 16));
+    EXPECT_TRUE(w.window.windowStates() & Qt::WindowMaximized);
+    QTest::mouseDClick(&w.window, Qt::LeftButton, {}, QPoint(500, 16));
+    EXPECT_FALSE(w.window.windowStates() & Qt::WindowMaximized);
+    // Below the band the content alone answers.
+    QTest::mouseDClick(&w.window, Qt::LeftButton, {}, QPoint(500, 200));
+    EXPECT_FALSE(w.window.windowStates() & Qt::WindowMaximized);
+}
+
+TEST(WindowResizeEdges, TakesOnlyTheBandAlongTheBorderWithBothEdgesNearACorner) {
+    WindowResizeEdges edges;
+    edges.setSize(QSizeF(800, 500));
+    const struct {
+        QPointF point;
+        Qt::Edges expected;
+    } cases[] = {
+        {{2, 250}, Qt::LeftEdge},
+        {{798, 250}, Qt::RightEdge},
+        {{400, 1}, Qt::TopEdge},
+        {{400, 497}, Qt::BottomEdge},
+        {{2, 2}, Qt::TopEdge | Qt::LeftEdge},
+        {{10, 2}, Qt::TopEdge | Qt::LeftEdge},
+        {{2, 490}, Qt::BottomEdge | Qt::LeftEdge},
+        {{795, 3}, Qt::TopEdge | Qt::RightEdge},
+        {{790, 498}, Qt::BottomEdge | Qt::RightEdge},
+        {{10, 10}, {}},
+        {{400, 250}, {}},
+        {{400, 6}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(c.point.x()).arg(c.point.y()).toStdString());
+        EXPECT_EQ(edges.edgesAt(c.point), c.expected);
+        EXPECT_EQ(edges.contains(c.point), c.expected != Qt::Edges());
+    }
 }

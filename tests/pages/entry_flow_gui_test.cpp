@@ -161,6 +161,13 @@ TEST(EntryFlow, SignsInByEmailAndReachesTheFamilyGate) {
         signIn.at(0).body,
         R"({"email":"demo@zivazivu.test","password":"demo-parola-1","returnSecureToken":true})");
     EXPECT_TRUE(deployment.secureStore.entries().contains("firebase_auth_session"));
+
+    EXPECT_TRUE(waitForItem(window, "chooserBrandPanel")) << "the wide chooser's brand side";
+    window.resize(700, 820);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findItem(window.contentItem(), "chooserBrandPanel") == nullptr; }, 5000))
+        << "one column below 900 px";
+    saveScreenshot(captureWindow(window), "entry_family_gate_narrow");
 }
 
 TEST(EntryFlow, SignsInAndChoosesAPersonFromTheKeyboardAlone) {

@@ -1,6 +1,7 @@
 import QtQuick
 import Zivazivu.Pages
 import Zivazivu.Theme
+import Zivazivu.Widgets
 import Zivazivu.Features.Onboarding
 
 // The login page's background: a diagonal gradient and three soft glows
@@ -12,14 +13,9 @@ Item {
 
     clip: true
 
-    Rectangle {
+    GradientFill {
         anchors.fill: parent
-        gradient: Gradient {
-            orientation: Gradient.Vertical
-            GradientStop { position: 0; color: MTokens.loginTop }
-            GradientStop { position: 0.5; color: MTokens.loginMiddle }
-            GradientStop { position: 1; color: MTokens.loginBottom }
-        }
+        colors: [MTokens.loginTop, MTokens.loginMiddle, MTokens.loginBottom]
     }
 
     Glow {

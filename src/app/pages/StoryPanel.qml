@@ -3,14 +3,30 @@ import Zivazivu.Pages
 import Zivazivu.Theme
 import Zivazivu.Widgets
 import Zivazivu.L10n
+import Zivazivu.Features.Onboarding
 
 // The story beside the form in the wide layout: the brand gradient with
-// rings, the headline, the promise and three chips.
+// rings and four drifting pictures, the headline, the promise and three
+// chips.
 Item {
     id: root
 
     // The hero band of the narrow layout shows the brand without the text.
     property bool compact: false
+    // The pictures' orbit: one turn in 9 s, still where motion is reduced.
+    // Each layout's panel has its own, so only the one shown moves.
+    property real clock: 0
+    // The lock's size; the others are drawn in proportion to it.
+    readonly property real art: root.compact ? Math.min(0.5 * root.width, 170) : Math.min(0.58 * root.width, 0.56 * root.height)
+    readonly property real watchSize: root.compact ? Math.min(0.32 * root.width, 112) : 0.46 * root.art
+
+    NumberAnimation on clock {
+        from: 0
+        to: 1
+        duration: 9000
+        loops: Animation.Infinite
+        running: root.visible && !Motion.reduced
+    }
 
     Item {
         anchors.fill: parent
@@ -59,6 +75,64 @@ Item {
                 border.color: MTokens.at(KitPalette.onBrand, 0.22)
             }
         }
+
+        Glow {
+            visible: root.compact
+            tint: MTokens.storyShadow
+            diameter: 0.7 * root.art
+            strength: 0.5
+            x: lock.x + (lock.width - width) / 2
+            y: lock.y + 0.92 * lock.height - height / 2
+            transform: Scale {
+                origin.y: 0.35 * root.art
+                yScale: 0.2
+            }
+        }
+
+        FloatingPicture {
+            source: Qt.resolvedUrl("assets/images/login/watch.svg")
+            clock: root.clock
+            size: root.watchSize
+            phase: 0.35
+            amplitude: root.compact ? 5 : 7
+            baseRotation: -0.05
+            x: root.compact ? 18 : 36
+            y: root.height - size - (root.compact ? 10 : 28)
+        }
+
+        FloatingPicture {
+            source: Qt.resolvedUrl("assets/images/login/atom.svg")
+            clock: root.clock
+            size: root.compact ? 0.64 * root.watchSize : 0.4 * root.art
+            phase: 0.6
+            amplitude: root.compact ? 6 : 8
+            x: root.compact ? 0.36 * root.width : root.width - size - 24
+            y: root.compact ? 18 : 24
+        }
+
+        FloatingPicture {
+            visible: !root.compact
+            source: Qt.resolvedUrl("assets/images/login/record.svg")
+            clock: root.clock
+            size: 0.3 * root.art
+            phase: 0.8
+            amplitude: 6
+            baseRotation: 0.06
+            x: 0.75 * root.width - size / 2
+            y: 0.22 * root.height
+        }
+
+        FloatingPicture {
+            id: lock
+
+            objectName: "storyLock"
+            source: Qt.resolvedUrl("assets/images/login/lock.svg")
+            clock: root.clock
+            size: root.art
+            amplitude: root.compact ? 7 : 9
+            x: root.width - (root.compact ? size + 16 : 0.9 * size)
+            y: root.height - (root.compact ? 0.95 : 0.92) * size
+        }
     }
 
     Column {
@@ -71,20 +145,9 @@ Item {
             anchors.left: parent.left
             spacing: 10
 
-            Rectangle {
-                width: root.compact ? 30 : 40
-                height: width
-                radius: width / 4
-                color: MTokens.at(KitPalette.onBrand, 0.2)
-
-                Text {
-                    anchors.centerIn: parent
-                    text: "Z"
-                    textFormat: Text.PlainText
-                    color: KitPalette.onBrand
-                    font.pixelSize: parent.width / 2
-                    font.weight: Font.Bold
-                }
+            KitPicture {
+                name: "zivazivu_logo"
+                size: root.compact ? 30 : 40
             }
 
             Text {

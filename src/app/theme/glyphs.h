@@ -11,6 +11,7 @@ class Glyphs : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(QString activity MEMBER activity CONSTANT)
     Q_PROPERTY(QString arrowLeft MEMBER arrowLeft CONSTANT)
     Q_PROPERTY(QString arrowRight MEMBER arrowRight CONSTANT)
     Q_PROPERTY(QString baby MEMBER baby CONSTANT)
@@ -120,6 +121,7 @@ class Glyphs : public QObject {
 public:
     using QObject::QObject;
 
+    const QString activity = QStringLiteral("\ue038");
     const QString arrowLeft = QStringLiteral("\ue048");
     const QString arrowRight = QStringLiteral("\ue049");
     const QString baby = QStringLiteral("\ue2ce");

@@ -49,6 +49,10 @@ class KitPalette : public QObject {
     Q_PROPERTY(QColor tileGreen MEMBER tileGreen CONSTANT)
     Q_PROPERTY(QColor tileGreenLight MEMBER tileGreenLight CONSTANT)
     Q_PROPERTY(QColor ringShadow MEMBER ringShadow CONSTANT)
+    Q_PROPERTY(QColor badgeGlowSky MEMBER badgeGlowSky CONSTANT)
+    Q_PROPERTY(QColor badgeGlowViolet MEMBER badgeGlowViolet CONSTANT)
+    Q_PROPERTY(QColor badgeBlobSky MEMBER badgeBlobSky CONSTANT)
+    Q_PROPERTY(QColor badgeBlobViolet MEMBER badgeBlobViolet CONSTANT)
     Q_PROPERTY(QColor codeInk MEMBER codeInk CONSTANT)
     Q_PROPERTY(QColor codeCaption MEMBER codeCaption CONSTANT)
     Q_PROPERTY(QColor errorFill MEMBER errorFill CONSTANT)
@@ -138,6 +142,11 @@ public:
     const QColor tileGreen{0x22, 0xC5, 0x5E};
     const QColor tileGreenLight{0xDC, 0xFC, 0xE7};
     const QColor ringShadow{0x37, 0x30, 0xA3};
+    // The badge's coloured shadows and the two soft blobs inside its glass.
+    const QColor badgeGlowSky{0x38, 0xBD, 0xF8};
+    const QColor badgeGlowViolet{0xA7, 0x8B, 0xFA};
+    const QColor badgeBlobSky{0x7D, 0xD3, 0xFC};
+    const QColor badgeBlobViolet{0xB7, 0x94, 0xF6};
     // The ink and caption of a code shown on white for a camera.
     const QColor codeInk{0x0F, 0x17, 0x2A};
     const QColor codeCaption{0x94, 0xA3, 0xB8};

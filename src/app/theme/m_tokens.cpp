@@ -53,6 +53,7 @@ const TokenSet& TokenSet::light() {
         .storyStart = argb(0xFF22B8E8),
         .storyMiddle = argb(0xFF2563EB),
         .storyEnd = argb(0xFF7C3AED),
+        .storyShadow = argb(0xFF4C1D95),
     };
     return set;
 }
@@ -101,6 +102,7 @@ const TokenSet& TokenSet::dark() {
         .storyStart = argb(0xFF0E7490),
         .storyMiddle = argb(0xFF1D4ED8),
         .storyEnd = argb(0xFF5B21B6),
+        .storyShadow = argb(0xFF2E1065),
     };
     return set;
 }

@@ -64,6 +64,7 @@ struct TokenSet {
     QColor storyStart;
     QColor storyMiddle;
     QColor storyEnd;
+    QColor storyShadow;
 
     static const TokenSet& light();
     static const TokenSet& dark();
@@ -117,6 +118,7 @@ class MTokens : public QObject {
     Q_PROPERTY(QColor storyStart READ storyStart NOTIFY changed)
     Q_PROPERTY(QColor storyMiddle READ storyMiddle NOTIFY changed)
     Q_PROPERTY(QColor storyEnd READ storyEnd NOTIFY changed)
+    Q_PROPERTY(QColor storyShadow READ storyShadow NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -165,6 +167,7 @@ public:
     QColor storyStart() const { return set().storyStart; }
     QColor storyMiddle() const { return set().storyMiddle; }
     QColor storyEnd() const { return set().storyEnd; }
+    QColor storyShadow() const { return set().storyShadow; }
 
     // `color` with its opacity replaced by `opacity`, as the design writes
     // "a colour at 0.16".

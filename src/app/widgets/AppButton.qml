@@ -6,10 +6,13 @@ import Zivazivu.Theme
 // filled when highlighted, a bare label when flat, outlined otherwise;
 // `danger` turns a destructive action red. Qt's button takes Space; this one
 // also takes Enter and Return, as every control of the application does.
+// An icon may stand before the label.
 Button {
     id: root
 
     property bool danger: false
+    // An icon of the kit's font before the label, or none.
+    property string glyph: ""
     property color tone: root.danger ? KitPalette.dangerStrong : MTokens.accent
     readonly property real cornerRadius: Math.min(14, root.height / 2)
 
@@ -21,19 +24,46 @@ Button {
     Keys.onEnterPressed: root.clicked()
     Keys.onReturnPressed: root.clicked()
 
-    contentItem: Text {
-        text: root.text
-        textFormat: Text.PlainText
-        font: root.font
-        elide: Text.ElideRight
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        color: {
-            if (root.highlighted)
-                return KitPalette.onBrand;
-            if (root.flat || root.checked || root.danger)
-                return root.tone;
-            return MTokens.textPrimary;
+    contentItem: Item {
+        id: face
+
+        implicitWidth: label.implicitWidth + (mark.visible ? mark.implicitWidth + 6 : 0)
+        implicitHeight: Math.max(label.implicitHeight, mark.implicitHeight)
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 6
+
+            Text {
+                id: mark
+
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.glyph !== ""
+                text: root.glyph
+                textFormat: Text.PlainText
+                font.family: Glyphs.family
+                font.pixelSize: root.font.pixelSize + 2
+                color: label.color
+            }
+
+            Text {
+                id: label
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, face.width - (mark.visible ? mark.width + 6 : 0))
+                text: root.text
+                textFormat: Text.PlainText
+                font: root.font
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                color: {
+                    if (root.highlighted)
+                        return KitPalette.onBrand;
+                    if (root.flat || root.checked || root.danger)
+                        return root.tone;
+                    return MTokens.textPrimary;
+                }
+            }
         }
     }
 

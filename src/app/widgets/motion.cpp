@@ -1,5 +1,7 @@
 #include "widgets/motion.h"
 
+#include "core/reduce_motion.h"
+
 #include <QEasingCurve>
 #include <QPointF>
 
@@ -15,6 +17,10 @@ double Motion::eased(const QVariantList& curve, double progress) {
                                  QPointF(curve[2].toDouble(), curve[3].toDouble()),
                                  QPointF(curve[4].toDouble(), curve[5].toDouble()));
     return easing.valueForProgress(std::clamp(progress, 0.0, 1.0));
+}
+
+bool Motion::reduced() {
+    return ReduceMotion::isInstalled() && ReduceMotion::instance().reduced();
 }
 
 } // namespace zivazivu

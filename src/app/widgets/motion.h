@@ -28,6 +28,8 @@ class Motion : public QObject {
     Q_PROPERTY(QVariantList easeInOut MEMBER easeInOut CONSTANT)
     Q_PROPERTY(QVariantList easeInOutCubic MEMBER easeInOutCubic CONSTANT)
     Q_PROPERTY(QVariantList easeOutCubic MEMBER easeOutCubic CONSTANT)
+    // The platform's reduce-motion preference: looping decorations stand still.
+    Q_PROPERTY(bool reduced READ reduced CONSTANT)
 
 public:
     using QObject::QObject;
@@ -48,6 +50,8 @@ public:
     // The eased value of `progress` (0 to 1) on one of the curves above,
     // for drawings that follow a curve frame by frame.
     Q_INVOKABLE static double eased(const QVariantList& curve, double progress);
+
+    static bool reduced();
 
     Q_INVOKABLE static int staggerFor(int index) {
         return static_cast<int>(zivazivu::staggerFor(index).count());

@@ -103,6 +103,7 @@ Dialog {
         Tag {
             Layout.leftMargin: 20
             Layout.topMargin: 16
+            glyph: Glyphs.shieldCheck
             text: L10n.t.btEmergencyChip
         }
 
@@ -304,6 +305,8 @@ Dialog {
         }
 
         AppButton {
+            id: saveButton
+
             objectName: "bt-save"
             Layout.fillWidth: true
             Layout.leftMargin: 20
@@ -313,9 +316,54 @@ Dialog {
             highlighted: true
             // Once saved it stays lit in green; the state ignores another tap.
             enabled: sheet.complete && !sheet.busy || sheet.saved
-            tone: sheet.saved ? BloodTypePalette.check : MTokens.accent
-            text: sheet.saved ? L10n.t.btSaved : sheet.busy ? "…" : sheet.complete ? L10n.t.tlSave : L10n.t.btPickHint
+            text: sheet.saved ? L10n.t.btSaved : sheet.complete ? L10n.t.tlSave : L10n.t.btPickHint
             onClicked: sheet.save(false)
+
+            // The brand gradient while it can save or saves, green once saved,
+            // a flat pale grey while the choice is incomplete.
+            background: GradientFill {
+                radius: 16
+                colors: sheet.saved ? [BloodTypePalette.beadGreen, BloodTypePalette.check]
+                        : sheet.complete || sheet.busy ? [KitPalette.brandCyan, KitPalette.brandBlue, KitPalette.brandViolet]
+                        : [MTokens.surfaceMuted, MTokens.surfaceMuted]
+                startY: 0.5
+                endY: 0.5
+            }
+
+            contentItem: Item {
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    visible: sheet.busy
+                    running: sheet.busy
+                    palette.dark: KitPalette.onBrand
+                }
+
+                Row {
+                    anchors.centerIn: parent
+                    visible: !sheet.busy
+                    spacing: 8
+
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: sheet.saved
+                        text: Glyphs.check
+                        textFormat: Text.PlainText
+                        color: KitPalette.onBrand
+                        font.family: Glyphs.family
+                        font.pixelSize: 18
+                    }
+
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: saveButton.text
+                        textFormat: Text.PlainText
+                        color: sheet.complete || sheet.saved ? KitPalette.onBrand : MTokens.textTertiary
+                        font: saveButton.font
+                    }
+                }
+            }
         }
 
         AppButton {

@@ -212,6 +212,8 @@ Popup {
                 width: parent.width
                 title: form.doctorTitle
                 subtitle: form.doctorSubtitle
+                kindIcon: form.doctorIcon
+                kindColor: form.doctorColor
                 known: form.doctorKnown
                 clearable: form.doctorSet
                 onPick: doctors.open()

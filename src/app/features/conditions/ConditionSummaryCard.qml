@@ -86,6 +86,7 @@ MCard {
                     visible: summaryState.loaded && !summaryState.refreshing
                     flat: true
                     text: L10n.t.cdSummaryRefresh
+                    glyph: Glyphs.refresh
                     tone: root.color
                     onClicked: summaryState.load(root.conditionId, true)
                 }
@@ -122,6 +123,7 @@ MCard {
             AppButton {
                 flat: true
                 text: L10n.t.cdSummaryRefresh
+                glyph: Glyphs.refresh
                 onClicked: summaryState.load(root.conditionId, false)
             }
         }

@@ -10,6 +10,9 @@ AbstractButton {
 
     property string title: ""
     property string subtitle: ""
+    // The known contact's kind, as its icon and colour.
+    property string kindIcon: ""
+    property color kindColor: MTokens.accent
     property bool known: false
     property bool clearable: false
 
@@ -38,7 +41,8 @@ AbstractButton {
         anchors.left: parent.left
         anchors.leftMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        icon: root.known ? Glyphs.heart : Glyphs.userPlus
+        icon: root.known ? root.kindIcon : Glyphs.userPlus
+        color: root.known ? root.kindColor : MTokens.accent
         size: 36
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/error_text.h"
+#include "features/careteam/care_team_visuals.h"
 #include "features/conditions/condition_views.h"
 #include "features/conditions/condition_visuals.h"
 #include "l10n/locale_format.h"
@@ -195,6 +196,14 @@ QString ConditionFormState::doctorSubtitle() const {
         return {};
     const QString subtitle = m_doctor->subtitle();
     return subtitle.isEmpty() ? m_doctor->kindLabel() : subtitle;
+}
+
+QString ConditionFormState::doctorIcon() const {
+    return m_doctor ? careKindIcon(m_doctor->kind) : QString();
+}
+
+QColor ConditionFormState::doctorColor() const {
+    return m_doctor ? careKindColor(m_doctor->kind) : QColor();
 }
 
 void ConditionFormState::chooseKind(const QString& kind) {

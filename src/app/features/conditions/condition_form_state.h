@@ -40,6 +40,9 @@ class ConditionFormState : public QObject {
     Q_PROPERTY(QVariantList swatches READ swatches NOTIFY changed)
     Q_PROPERTY(QString doctorTitle READ doctorTitle NOTIFY changed)
     Q_PROPERTY(QString doctorSubtitle READ doctorSubtitle NOTIFY changed)
+    // The known doctor's kind: its icon and colour.
+    Q_PROPERTY(QString doctorIcon READ doctorIcon NOTIFY changed)
+    Q_PROPERTY(QColor doctorColor READ doctorColor NOTIFY changed)
     Q_PROPERTY(bool doctorSet READ doctorSet NOTIFY changed)
     Q_PROPERTY(bool doctorKnown READ doctorKnown NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
@@ -69,6 +72,8 @@ public:
     QVariantList swatches() const;
     QString doctorTitle() const;
     QString doctorSubtitle() const;
+    QString doctorIcon() const;
+    QColor doctorColor() const;
     bool doctorSet() const { return m_values.doctorId.has_value(); }
     bool doctorKnown() const { return m_doctor.has_value(); }
     bool saving() const { return m_saving; }

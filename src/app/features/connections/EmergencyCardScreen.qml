@@ -202,6 +202,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     text: L10n.t.ecShowBig
+                    glyph: Glyphs.qrCode
                     tone: KitPalette.emergency
                     onClicked: root.showBig()
                 }
@@ -211,6 +212,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     text: L10n.t.esCopiazaLinkul
+                    glyph: Glyphs.copy
                     highlighted: true
                     tone: KitPalette.emergency
                     onClicked: emergency.copyLink()
@@ -260,6 +262,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 flat: true
                 text: L10n.t.ecRotate
+                glyph: Glyphs.refresh
                 tone: KitPalette.emergency
                 onClicked: rotateDialog.open()
             }

@@ -116,6 +116,7 @@ MCard {
             AppButton {
                 objectName: "cx-activity-" + root.grant.id
                 text: L10n.t.cxSeeActivity
+                glyph: Glyphs.activity
                 onClicked: root.activityRequested()
             }
 
@@ -127,6 +128,7 @@ MCard {
                 highlighted: true
                 danger: true
                 text: root.grant.revoking ? "" : L10n.t.cxRevoke
+                glyph: root.grant.revoking ? "" : Glyphs.ban
                 onClicked: root.revokeRequested()
 
                 BusyIndicator {

@@ -1,5 +1,6 @@
 import QtQuick
 import Zivazivu.Theme
+import Zivazivu.Widgets
 import Zivazivu.L10n
 
 // The product mark with the wordmark and the fixed tagline.
@@ -12,25 +13,15 @@ Column {
 
     spacing: 0
 
-    Rectangle {
+    Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.size
         height: root.size
-        radius: 0.28 * root.size
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: KitPalette.brandCyan }
-            GradientStop { position: 0.5; color: KitPalette.brandBlue }
-            GradientStop { position: 1; color: KitPalette.brandViolet }
-        }
+        clip: true
 
-        Text {
-            anchors.centerIn: parent
-            text: "Z"
-            textFormat: Text.PlainText
-            color: KitPalette.onBrand
-            font.pixelSize: 0.5 * root.size
-            font.weight: Font.Bold
+        KitPicture {
+            name: "zivazivu_logo"
+            size: root.size
         }
 
         Rectangle {

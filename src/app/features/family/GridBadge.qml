@@ -11,12 +11,20 @@ ProfileBadge {
     required property var modelData
     required property int index
     property ProfileEntryScreenState chooserState: null
+    // The pointer over the chooser, the logo's gleam and the continue's
+    // progress: the selected badge leans most, gleams and is pressed.
+    property point pointer: Qt.point(0, 0)
+    property real logoSweep: -1
+    property real enter: 0
     readonly property bool selected: badge.chooserState !== null && badge.index === badge.chooserState.selectedIndex
     property real target: badge.selected ? 1 : button.hovered ? 0.6 : 0.2
 
     person: badge.modelData
     cardHeight: 1.26 * badge.cardWidth
     emphasis: badge.target
+    tilt: Qt.point(0.6 * badge.emphasis * badge.pointer.x, 0.6 * badge.emphasis * badge.pointer.y)
+    sweep: badge.selected ? badge.logoSweep : -1
+    press: badge.selected ? badge.enter : 0
     opacity: 0.62 + 0.38 * badge.emphasis
     scale: 0.92 + 0.08 * badge.emphasis
     Accessible.role: Accessible.Button

@@ -5,7 +5,8 @@ import Zivazivu.L10n
 
 // The member card of one person: a glass card hanging from a clip, with the
 // member number, the photo in a ring of the person's colours, the first
-// name, the tagline and three tiles.
+// name, the tagline and three tiles. Tilted, each layer shifts by its own
+// share, the nearer ones more.
 Item {
     id: root
 
@@ -14,16 +15,63 @@ Item {
     property real cardHeight: 302.4
     property real emphasis: 0.6
     property bool dark: MTokens.dark
+    // The card's tilt, each axis from -1 to 1.
+    property point tilt: Qt.point(0, 0)
+    // The gleam across the glass, 0 to 1 while it runs, else -1.
+    property real sweep: -1
+    // How far the card is pressed, 0 to 1.
+    property real press: 0
     readonly property bool placeholder: root.person === null || root.person === undefined
     readonly property color muted: MTokens.badgeMuted
+    readonly property real e: Math.max(0, Math.min(1, root.emphasis))
+    // The parallax shift from the leading edge, as the page reads: the
+    // anchored layers mirror by themselves, the placed ones take shiftX.
+    readonly property real tx: 10 * root.tilt.x
+    readonly property real ty: 10 * root.tilt.y
+    readonly property real shiftX: root.LayoutMirroring.enabled ? -root.tx : root.tx
 
     implicitWidth: root.cardWidth
     implicitHeight: root.cardHeight + 60
 
+    // The slab under the glass: it casts the card's three shadows.
+    Item {
+        x: 0.15 * root.shiftX
+        y: 60 + 0.15 * root.ty
+        width: root.cardWidth
+        height: root.cardHeight
+
+        SoftShadow {
+            radius: card.radius
+            blur: 44
+            offsetX: -10
+            offsetY: 18
+            hollow: true
+            color: MTokens.at(KitPalette.badgeGlowSky, 0.16 + 0.14 * root.e)
+        }
+
+        SoftShadow {
+            radius: card.radius
+            blur: 44
+            offsetX: 12
+            offsetY: 20
+            hollow: true
+            color: MTokens.at(KitPalette.badgeGlowViolet, 0.18 + 0.14 * root.e)
+        }
+
+        SoftShadow {
+            radius: card.radius
+            blur: 30
+            offsetY: 16
+            hollow: true
+            color: MTokens.at(MTokens.badgeInk, 0.08 + 0.08 * root.e + 0.06 * root.press)
+        }
+    }
+
     Rectangle {
         id: card
 
-        y: 60
+        x: 0.3 * root.shiftX
+        y: 60 + 0.3 * root.ty
         width: root.cardWidth
         height: root.cardHeight
         radius: 0.075 * root.cardWidth
@@ -35,11 +83,26 @@ Item {
             GradientStop { position: 1; color: MTokens.at(MTokens.badgeBottom, root.dark ? 0.92 : 0.80 + 0.08 * root.emphasis) }
         }
 
+        BadgeGlassLights {
+            anchors.fill: parent
+            radius: card.radius
+            dark: root.dark
+            sweep: root.sweep
+        }
+    }
+
+    Item {
+        id: content
+
+        y: 60
+        width: root.cardWidth
+        height: root.cardHeight
+
         Column {
             visible: !root.placeholder
             anchors.right: parent.right
-            anchors.rightMargin: 0.075 * root.cardWidth
-            y: 0.075 * root.cardHeight
+            anchors.rightMargin: 0.075 * root.cardWidth - 0.7 * root.tx
+            y: 0.075 * root.cardHeight + 0.7 * root.ty
             spacing: 0.008 * root.cardWidth
 
             Text {
@@ -68,7 +131,8 @@ Item {
             readonly property real d: 0.46 * root.cardWidth
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 0.165 * root.cardHeight
+            anchors.horizontalCenterOffset: 0.5 * root.tx
+            y: 0.165 * root.cardHeight + 0.5 * root.ty
             width: d
             height: d
             radius: d / 2
@@ -104,9 +168,9 @@ Item {
             visible: !root.placeholder
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: 0.06 * root.cardWidth
-            anchors.rightMargin: 0.06 * root.cardWidth
-            y: ring.y + ring.height + 0.04 * root.cardHeight
+            anchors.leftMargin: 0.06 * root.cardWidth + 0.6 * root.tx
+            anchors.rightMargin: 0.06 * root.cardWidth - 0.6 * root.tx
+            y: 0.165 * root.cardHeight + ring.height + 0.04 * root.cardHeight + 0.6 * root.ty
             spacing: 0.012 * root.cardHeight
 
             Text {
@@ -136,8 +200,9 @@ Item {
         Row {
             visible: !root.placeholder
             anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: 0.7 * root.tx
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 0.06 * root.cardHeight
+            anchors.bottomMargin: 0.06 * root.cardHeight - 0.7 * root.ty
 
             BadgeTile {
                 cardWidth: root.cardWidth
@@ -173,8 +238,8 @@ Item {
     Rectangle {
         readonly property real b: Math.min(0.2 * root.cardWidth, 60)
 
-        x: root.cardWidth / 2 - width / 2
-        y: 60 - b
+        x: root.cardWidth / 2 - width / 2 + 0.4 * root.shiftX
+        y: 60 - b + 0.4 * root.ty
         width: 0.24 * root.cardWidth
         height: 0.09 * root.cardWidth + b
         radius: 0.22 * width
@@ -187,8 +252,8 @@ Item {
     }
 
     Rectangle {
-        x: root.cardWidth / 2 - 0.6 * 0.24 * root.cardWidth
-        y: 60 - 0.014 * root.cardWidth
+        x: root.cardWidth / 2 - 0.6 * 0.24 * root.cardWidth + 0.3 * root.shiftX
+        y: 60 - 0.014 * root.cardWidth + 0.3 * root.ty
         width: 1.2 * 0.24 * root.cardWidth
         height: 0.055 * root.cardWidth
         radius: 0.45 * height

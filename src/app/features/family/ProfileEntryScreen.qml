@@ -4,20 +4,27 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zivazivu.Features.Family
+import Zivazivu.Features.Shell
 import Zivazivu.State
 import Zivazivu.Theme
 import Zivazivu.Widgets
 import Zivazivu.L10n
 
-// The person chooser: a grid of badges from 900 px of width, the carousel
-// below; add a person, join a shared one, share the selected one by code
-// (outside the gate), continue as the selected person.
+// The person chooser: from 900 px of width the brand panel beside a grid of
+// badges, the carousel below; add a person, join a shared one, share the
+// selected one by code (outside the gate), continue as the selected person.
 Rectangle {
     id: root
 
     property bool gate: false
     readonly property bool wide: root.width >= 900
     property real enterProgress: 0
+    // The content's entrance, eased.
+    property real intro: 0
+    // The gleam across the logo: 0 to 1 while it runs, else -1.
+    property real logoSweep: -1
+    // The pointer over the wide screen, each axis from -1 to 1.
+    property point pointer: Qt.point(0, 0)
 
     signal entered
 
@@ -34,7 +41,58 @@ Rectangle {
             if (!carousel.motion.dragging)
                 carousel.motion.jumpTo(index);
         }
-        Component.onCompleted: chooser.start()
+        Component.onCompleted: {
+            chooser.start();
+            introAnimation.start();
+        }
+    }
+
+    NumberAnimation {
+        id: introAnimation
+
+        target: root
+        property: "intro"
+        from: 0
+        to: 1
+        duration: 700
+        easing.type: Easing.OutCubic
+    }
+
+    // A gleam 5 s after the last one ended: one about every 6.8 s.
+    Timer {
+        interval: 5000
+        running: root.visible && !Motion.reduced && !gleam.running
+        onTriggered: gleam.start()
+    }
+
+    SequentialAnimation {
+        id: gleam
+
+        NumberAnimation {
+            target: root
+            property: "logoSweep"
+            from: 0
+            to: 1
+            duration: 1800
+        }
+
+        PropertyAction {
+            target: root
+            property: "logoSweep"
+            value: -1
+        }
+    }
+
+    HoverHandler {
+        enabled: root.wide
+        onPointChanged: {
+            if (root.width > 0 && root.height > 0 && hovered)
+                root.pointer = Qt.point(point.position.x / root.width * 2 - 1, point.position.y / root.height * 2 - 1);
+        }
+        onHoveredChanged: {
+            if (!hovered)
+                root.pointer = Qt.point(0, 0);
+        }
     }
 
     NumberAnimation {
@@ -55,17 +113,44 @@ Rectangle {
 
     FamilyBackground {
         anchors.fill: parent
-        intensity: 0.2 + 0.8 * root.enterProgress
+        visible: !root.wide
+        intensity: 0.2 * root.intro + 0.8 * root.enterProgress
+    }
+
+    Loader {
+        id: brandPanel
+
+        objectName: "chooserBrandPanel"
+        active: root.wide
+        visible: root.wide
+        width: Math.max(320, Math.min(440, 0.34 * root.width))
+        height: root.height
+
+        sourceComponent: ChooserBrandPanel {
+            pointer: root.pointer
+            intro: root.intro
+            enter: root.enterProgress
+            sweep: root.logoSweep
+        }
     }
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 16
+        anchors.leftMargin: root.wide ? brandPanel.width + 16 : 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 16
+        anchors.bottomMargin: 16
         spacing: 0
-        opacity: Math.max(0, 1 - 0.35 * root.enterProgress)
+        opacity: Math.max(0, 1 - 0.35 * root.enterProgress) * root.intro
+        transform: Translate {
+            y: 20 * (1 - root.intro)
+        }
 
         RowLayout {
             Layout.fillWidth: true
+            // Clear of the window's own buttons, physically left and right.
+            Layout.leftMargin: root.LayoutMirroring.enabled ? WindowStripInsets.right : WindowStripInsets.left
+            Layout.rightMargin: root.LayoutMirroring.enabled ? WindowStripInsets.left : WindowStripInsets.right
 
             Text {
                 visible: !root.gate
@@ -106,8 +191,10 @@ Rectangle {
 
         BrandLogo {
             Layout.alignment: Qt.AlignHCenter
-            size: root.height < 720 ? 52 : 84
+            visible: !root.wide
+            size: root.height < 720 ? 52 : root.height < 1000 ? 62 : 84
             compact: root.height < 1000
+            sweep: root.logoSweep
         }
 
         Text {
@@ -195,6 +282,9 @@ Rectangle {
                     delegate: GridBadge {
                         chooserState: chooser
                         cardWidth: grid.badgeWidth
+                        pointer: root.pointer
+                        logoSweep: root.logoSweep
+                        enter: root.enterProgress
                     }
                 }
             }

@@ -101,15 +101,12 @@ MedSheet {
                 }
             }
 
-            Text {
+            KitPicture {
                 anchors.right: parent.right
-                anchors.rightMargin: 30
+                anchors.rightMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
-                text: Glyphs.camera
-                textFormat: Text.PlainText
-                color: MedColors.onScanSoft
-                font.family: Glyphs.family
-                font.pixelSize: 72
+                name: "quick_add/scaneaza"
+                size: 128
             }
         }
 
@@ -147,13 +144,10 @@ MedSheet {
                 radius: 18
                 color: MTokens.surfaceMuted
 
-                Text {
+                KitPicture {
                     anchors.centerIn: parent
-                    text: Glyphs.pill
-                    textFormat: Text.PlainText
-                    color: MTokens.accent
-                    font.family: Glyphs.family
-                    font.pixelSize: 30
+                    name: "quick_add/medicament"
+                    size: 52
                 }
             }
 

@@ -17,12 +17,12 @@ MedSheet {
     signal asMeal(var photo)
     signal scanned(var extraction)
 
-    readonly property var glyphs: ({
-            food: Glyphs.utensilsCrossed,
-            symptom: Glyphs.bandage,
-            medication: Glyphs.pill,
-            document: Glyphs.fileText,
-            unsure: Glyphs.circleHelp
+    readonly property var pictures: ({
+            food: "quick_add/mancare",
+            symptom: "quick_add/simptom",
+            medication: "quick_add/medicament",
+            document: "quick_add/document",
+            unsure: "quick_add/intrebare"
         })
 
     closePolicy: sheet.busy ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -246,7 +246,7 @@ MedSheet {
 
                     width: (parent.width - 16) / 5
                     text: modelData.label
-                    glyph: root.glyphs[modelData.kind] ?? Glyphs.image
+                    picture: root.pictures[modelData.kind] ?? ""
                     enabled: modelData.enabled
                     spinning: sheet.chosenKind === modelData.kind
                     onClicked: sheet.choose(modelData.kind)

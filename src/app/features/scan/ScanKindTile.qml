@@ -1,13 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // What the photos show, as one tile: its picture in a rounded square (a
 // spinner while its work runs) and its label shrunk to fit one line.
 AbstractButton {
     id: root
 
-    property string glyph: ""
+    // The kit's picture of the kind (KitPicture's name).
+    property string picture: ""
     property bool spinning: false
 
     implicitWidth: 72
@@ -32,14 +34,11 @@ AbstractButton {
             radius: 14
             color: MTokens.surfaceMuted
 
-            Text {
-                textFormat: Text.PlainText
+            KitPicture {
                 anchors.centerIn: parent
                 visible: !root.spinning
-                text: root.glyph
-                font.family: Glyphs.family
-                font.pixelSize: 24
-                color: MTokens.accent
+                name: root.picture
+                size: 40
             }
 
             BusyIndicator {

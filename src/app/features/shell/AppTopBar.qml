@@ -48,7 +48,8 @@ Item {
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: 20
-        anchors.rightMargin: 20
+        // Clear of the window's own buttons at the bar's far end.
+        anchors.rightMargin: 20 + (root.LayoutMirroring.enabled ? WindowStripInsets.left : WindowStripInsets.right)
         spacing: 0
 
         // The title takes the room it needs; the subtitle what is left,
