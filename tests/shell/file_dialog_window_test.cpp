@@ -57,9 +57,6 @@ TEST_F(FileDialogWindow, ASaveProposesItsNameAndGoesWhereANameOrPathWasTyped) {
         const QList<QUrl> files = syncWait(std::move(asking));
         ASSERT_EQ(files.size(), 1);
         EXPECT_EQ(files[0].toLocalFile(), QDir::cleanPath(c.file));
-        // The next request gets a dialog of its own.
-        ASSERT_TRUE(scene.settleUntil(
-            [&] { return !scene.root()->findChild<QObject*>(u"fileNameTextField"_s); }));
     }
     EXPECT_EQ(scene.warnings(), "");
 }

@@ -41,19 +41,9 @@ Item {
                     FilePromptHost.answerTyped(dialog.currentFolder, dialog.typedName());
                 else
                     FilePromptHost.answer(dialog.fileMode === FileDialog.OpenFiles ? dialog.selectedFiles : [dialog.selectedFile]);
-                Qt.callLater(root.renew);
             }
-            onRejected: {
-                FilePromptHost.answer([]);
-                Qt.callLater(root.renew);
-            }
+            onRejected: FilePromptHost.answer([])
         }
-    }
-
-    // Each request gets a dialog of its own, its name field following the
-    // files the user picks until they type in it.
-    function renew(): void {
-        holder.active = false;
     }
 
     Connections {
@@ -65,6 +55,9 @@ Item {
                 FilePromptHost.refuse("the file dialog cannot be loaded: " + missing);
                 return;
             }
+            // Each request gets a dialog of its own, its name field
+            // following the files the user picks until they type in it.
+            holder.active = false;
             holder.active = true;
             const dialog = holder.item as FileDialog;
             if (!dialog) {
