@@ -369,7 +369,7 @@ TEST_F(ImportScreenTest, ABundleOfSeveralPeopleTicksNothingWhenOneIsSomeoneElse)
          "into the record of Ana Popescu.",
          "Add the entries about Martha DeLarosa to the record of Ana Popescu?"},
         {{martha, anaPatient, nameless},
-         "This file is about several people: Martha DeLarosa, Ana Popescu and 1950-01-02. The "
+         "This file is about several people: Martha DeLarosa, Ana Popescu, and 1950-01-02. The "
          "entries go into the record of Ana Popescu.",
          "Add the entries about Martha DeLarosa and 1950-01-02 to the record of Ana Popescu?"},
         {{anaPatient, anaAgain}, "", ""},
