@@ -2,6 +2,8 @@
 #include "standin/fhir_import_rules.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace zivazivu::standin {
 
@@ -130,23 +132,106 @@ object medicationEntry(const ImportRow& row) {
             {"status", medicationStatus(textIn(*row.resource, "status"))}};
 }
 
-object addedEntry(const ImportRow& row) {
+// An allergy's codes as the record keeps them: the first category the
+// record knows, the type, the first reaction's manifestation and severity.
+object allergyEntry(const ImportRow& row) {
     const object& r = *row.resource;
-    const value date = orNull(row.date);
+    static const std::vector<std::string> categories{"food", "medication", "environment",
+                                                     "biologic"};
+    std::string category = "other";
+    if (const array* given = arrayIn(r, "category"))
+        for (const value& code : *given)
+            if (const std::string word = code.is_string() ? std::string(code.as_string()) : "";
+                std::find(categories.begin(), categories.end(), word) != categories.end()) {
+                category = word;
+                break;
+            }
+    value reaction = nullptr;
+    value severity = nullptr;
+    if (const array* reactions = arrayIn(r, "reaction");
+        reactions && !reactions->empty() && reactions->front().is_object()) {
+        const object& first = reactions->front().as_object();
+        std::vector<std::string> seen;
+        if (const array* manifestations = arrayIn(first, "manifestation"))
+            for (const value& m : *manifestations)
+                if (m.is_object())
+                    if (std::string shown = conceptText(&m.as_object()); !shown.empty())
+                        seen.push_back(std::move(shown));
+        std::string joined;
+        for (const std::string& shown : seen)
+            joined += (joined.empty() ? "" : ", ") + shown;
+        reaction = orNull(joined);
+        if (const std::string level = textIn(first, "severity");
+            level == "mild" || level == "moderate" || level == "severe")
+            severity = value(level);
+    }
+    std::string criticality = textIn(r, "criticality");
+    if (criticality != "low" && criticality != "high" && criticality != "unable-to-assess")
+        criticality.clear();
+    return {
+        {"substance", row.label},
+        {"category", category},
+        {"kind", textIn(r, "type") == "intolerance" ? "intolerance" : "allergy"},
+        {"reaction", reaction},
+        {"severity", severity},
+        {"criticality", orNull(criticality)},
+        // The record knows an allergy active or over; the source's word
+        // for over stays beside it.
+        {"status", row.status == "inactive" || row.status == "resolved" ? "resolved" : "active"},
+        {"clinical_status", orNull(row.status)},
+        {"verification_status", orNull(row.verification)},
+        {"onset_date", dayFrom(textIn(r, "onsetDateTime"))},
+        {"note", nullptr},
+        {"external", true},
+        {"external_source", "FHIR"},
+        {"source", "import"}};
+}
+
+// A document the bundle names: its type, date, author and description. The
+// file stays where the source keeps it: nothing is fetched from outside.
+object documentEntry(const ImportRow& row) {
+    const object& r = *row.resource;
+    std::string issuer;
+    if (const array* authors = arrayIn(r, "author");
+        authors && !authors->empty() && authors->front().is_object())
+        issuer = textIn(authors->front().as_object(), "display");
+    return {{"title", row.label},
+            {"document_type", "other"},
+            {"document_date", dayFrom(row.date)},
+            {"note", nullptr},
+            {"issuer", orNull(issuer)},
+            {"summary", orNull(textIn(r, "description"))},
+            {"attachments", array()},
+            {"files", array()},
+            {"condition_ids", array()},
+            {"event_id", nullptr},
+            {"external", true},
+            {"source", "import"}};
+}
+
+// A time of the calendar: a day alone begins at its midnight.
+value calendarTime(const std::string& at) {
+    return at.size() == 10 ? value(at + "T00:00:00") : orNull(at);
+}
+
+// A visit of the bundle as a past appointment of the calendar.
+object visitEntry(const ImportRow& row, qint64 personId) {
+    const object* period = objectIn(*row.resource, "period");
+    return {
+        {"title", row.label},
+        {"category", "appointment"},
+        {"start_time", calendarTime(row.measuredAt)},
+        {"end_time", period ? calendarTime(serverTimeOf(textIn(*period, "end"))) : value(nullptr)},
+        {"notes", nullptr},
+        {"is_confirmed", true},
+        {"profile_id", personId},
+        {"condition_ids", array()},
+        {"source", "import"}};
+}
+
+object addedEntry(const ImportRow& row, qint64 personId) {
     if (row.kind == "allergy")
-        return {{"substance", row.label},
-                {"category", textIn(r, "category").empty() ? "other" : "medication"},
-                {"kind", "allergy"},
-                {"reaction", nullptr},
-                {"severity", nullptr},
-                {"status",
-                 row.status == "inactive" || row.status == "resolved" ? row.status : "active"},
-                {"verification_status", orNull(row.verification)},
-                {"onset_date", dayFrom(row.date)},
-                {"note", nullptr},
-                {"external", true},
-                {"external_source", "FHIR"},
-                {"source", "import"}};
+        return allergyEntry(row);
     if (row.kind == "medication")
         return medicationEntry(row);
     if (row.kind == "condition")
@@ -155,8 +240,12 @@ object addedEntry(const ImportRow& row) {
         return labEntry(row);
     if (row.kind == "vital")
         return vitalEntry(row);
-    return {{"name", row.label},         {"date", date},      {"vaccine_code", nullptr},
-            {"dose_number", 1},          {"note", nullptr},   {"external", true},
+    if (row.kind == "document")
+        return documentEntry(row);
+    if (row.kind == "visit")
+        return visitEntry(row, personId);
+    return {{"name", row.label},         {"date", orNull(row.date)}, {"vaccine_code", nullptr},
+            {"dose_number", 1},          {"note", nullptr},          {"external", true},
             {"external_source", "FHIR"}, {"source", "import"}};
 }
 
@@ -166,7 +255,8 @@ object applyRows(const std::vector<ImportRow>& rows, const array& select, Assist
     static const std::vector<std::pair<std::string_view, std::string_view>> lists{
         {"allergy", "allergies"},  {"medication", "medications"},
         {"condition", "diseases"}, {"immunization", "immunizations"},
-        {"lab", "labs"},           {"vital", "vitals"}};
+        {"lab", "labs"},           {"vital", "vitals"},
+        {"document", "documents"}, {"visit", "calendar_events"}};
     const auto chosen = [&select](const ImportRow& row) {
         return std::any_of(select.begin(), select.end(), [&](const value& key) {
             return key.is_number() && key.to_number<qint64>() == row.key;
@@ -212,7 +302,7 @@ object applyRows(const std::vector<ImportRow>& rows, const array& select, Assist
             leaveOut(row, "unsupported_type");
             continue;
         }
-        record.add(list->second, addedEntry(row));
+        record.add(list->second, addedEntry(row, record.personId()));
         count(row);
     }
     // A chosen height or BMI whose weight was not chosen has no weigh-in.

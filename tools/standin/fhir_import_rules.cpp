@@ -125,26 +125,34 @@ std::string dayOf(const object& entry, std::string_view key) {
 }
 
 // What the entry of the row would hold is in the record already: the same
-// name for the lists kept by name (and day, for a vaccine's dose), the same
-// code (or name), day and value for results, measures and weigh-ins.
+// name for the lists kept by name (and day, for a vaccine's dose, a
+// document and a visit), the same code (or name), day and value for
+// results, measures and weigh-ins.
 bool known(const ImportRow& row, AssistantRecord& record) {
-    static const std::vector<std::pair<std::string_view, std::pair<std::string_view, const char*>>>
-        lists{{"allergy", {"allergies", "substance"}},
-              {"medication", {"medications", "name"}},
-              {"condition", {"diseases", "name"}},
-              {"immunization", {"immunizations", "name"}}};
-    for (const auto& [k, where] : lists)
-        if (k == row.kind)
-            return std::any_of(record.list(where.first).begin(), record.list(where.first).end(),
-                               [&, field = where.second](const value& item) {
-                                   // Each dose of a vaccine is its own entry.
-                                   return item.is_object() &&
-                                          sameText(item.as_object().contains(field)
-                                                       ? item.as_object().at(field)
-                                                       : value(),
-                                                   row.label) &&
-                                          (row.kind != "immunization" ||
-                                           dayOf(item.as_object(), "date") == row.date);
+    struct Kept {
+        std::string_view kind;
+        std::string_view list;
+        const char* name;
+        const char* day; // none where one entry is all the record keeps
+    };
+    static const Kept lists[]{{"allergy", "allergies", "substance", nullptr},
+                              {"medication", "medications", "name", nullptr},
+                              {"condition", "diseases", "name", nullptr},
+                              {"immunization", "immunizations", "name", "date"},
+                              {"document", "documents", "title", "document_date"},
+                              {"visit", "calendar_events", "title", "start_time"}};
+    // A visit's day as the server keeps its time; the others' as written.
+    const std::string when = (row.measuredAt.empty() ? row.date : row.measuredAt).substr(0, 10);
+    for (const Kept& kept : lists)
+        if (kept.kind == row.kind)
+            return std::any_of(record.list(kept.list).begin(), record.list(kept.list).end(),
+                               [&](const value& item) {
+                                   if (!item.is_object())
+                                       return false;
+                                   const object& entry = item.as_object();
+                                   const value* name = entry.if_contains(kept.name);
+                                   return name && sameText(*name, row.label) &&
+                                          (!kept.day || dayOf(entry, kept.day) == when);
                                });
     const object& r = *row.resource;
     const std::string day = row.measuredAt.substr(0, 10);
@@ -283,7 +291,9 @@ void sort(ImportRow& row, const object& resource, const object& bundle) {
         row.label = types && !types->empty() && types->front().is_object()
                         ? conceptText(&types->front().as_object())
                         : std::string();
-        if (row.date.empty())
+        if (const object* period = objectIn(resource, "period"))
+            row.measuredAt = serverTimeOf(textIn(*period, "start"));
+        if (row.measuredAt.empty())
             skip("no_date");
     } else {
         row.label = type;
@@ -317,13 +327,17 @@ std::vector<ImportRow> importRows(const object& body, AssistantRecord& record) {
     }
     // A height or BMI is kept in a weigh-in, which needs its weight.
     for (ImportRow& row : rows) {
-        if (row.kind != "skipped" && joinsWeighIn(row) &&
-            std::none_of(rows.begin(), rows.end(), [&row](const ImportRow& other) {
+        if (row.kind != "skipped" && joinsWeighIn(row)) {
+            const auto weight = std::find_if(rows.begin(), rows.end(), [&row](const auto& other) {
                 return isWeight(other) && other.kind != "skipped" &&
                        other.measuredAt == row.measuredAt;
-            })) {
-            row.kind = "skipped";
-            row.reason = "no_weight";
+            });
+            if (weight == rows.end()) {
+                row.kind = "skipped";
+                row.reason = "no_weight";
+            } else {
+                row.joins = weight->key;
+            }
         }
         row.duplicate = row.kind != "skipped" && known(row, record);
     }
@@ -345,6 +359,8 @@ object previewOf(const object& body, const std::vector<ImportRow>& rows) {
             item["status"] = row.status;
         if (!row.verification.empty())
             item["verification"] = row.verification;
+        if (row.joins)
+            item["joins"] = row.joins;
         if (row.kind == "skipped")
             item["reason"] = row.reason;
         else

@@ -27,10 +27,12 @@ struct ImportRow {
     bool duplicate = false;
     const boost::json::object* resource = nullptr;
     // A vital sign or body measure: its entry of the shared table (none for
-    // a blood-pressure panel) and when it was measured, as the server
-    // writes times.
+    // a blood-pressure panel). When it was measured, or when a visit began,
+    // as the server writes times.
     const loinc::Measure* measure = nullptr;
     std::string measuredAt;
+    // A height or BMI: the key of the weight whose weigh-in it joins.
+    qint64 joins = 0;
 };
 
 // A body measure other than the weight (a height, a BMI) joins the weigh-in

@@ -38,6 +38,14 @@ object clinical(const char* system, std::string_view code) {
     return {{"coding", array{object{{"system", system}, {"code", code}}}}};
 }
 
+// A FHIR time: the server keeps naive UTC, and a time of day needs its
+// zone; a date alone stays a date.
+std::string fhirTime(std::string kept) {
+    const bool zoned = kept.size() > 19 && (kept.back() == 'Z' || kept[kept.size() - 6] == '+' ||
+                                            kept[kept.size() - 6] == '-');
+    return kept.size() > 10 && !zoned ? kept + 'Z' : kept;
+}
+
 struct Section {
     const char* title;
     const char* loinc;
@@ -84,16 +92,40 @@ object ipsDocument(AssistantRecord& record, const object* person, const array& v
         const object& a = item.as_object();
         const std::string url =
             "urn:uuid:" + uuidFor(id, "allergy", a.at("id").to_number<qint64>());
+        // An allergy that is over says how, as its source did: inactive or
+        // resolved.
+        const bool over = text(a, "status") == "resolved";
+        const char* status = !over                                      ? "active"
+                             : text(a, "clinical_status") == "inactive" ? "inactive"
+                                                                        : "resolved";
         object resource{
             {"resourceType", "AllergyIntolerance"},
             {"id", url.substr(9)},
             {"clinicalStatus",
              clinical("http://terminology.hl7.org/CodeSystem/allergyintolerance-clinical",
-                      text(a, "status") == "resolved" ? "resolved" : "active")},
-            {"code", codeable(text(a, "substance"), kAtc, text(a, "atc_code"))},
-            {"patient", subject}};
+                      status)}};
+        if (const std::string verified = text(a, "verification_status"); !verified.empty())
+            resource["verificationStatus"] = clinical(
+                "http://terminology.hl7.org/CodeSystem/allergyintolerance-verification", verified);
+        resource["type"] = text(a, "kind") == "intolerance" ? "intolerance" : "allergy";
+        if (const std::string category = text(a, "category");
+            category == "food" || category == "medication" || category == "environment" ||
+            category == "biologic")
+            resource["category"] = array{value(category)};
+        if (const std::string criticality = text(a, "criticality"); !criticality.empty())
+            resource["criticality"] = criticality;
+        resource["code"] = codeable(text(a, "substance"), kAtc, text(a, "atc_code"));
+        resource["patient"] = subject;
         if (const std::string onset = text(a, "onset_date"); !onset.empty())
             resource["onsetDateTime"] = onset;
+        // A reaction needs what showed: a severity alone has no place.
+        if (const std::string reaction = text(a, "reaction"); !reaction.empty()) {
+            object shown{{"manifestation", array{object{{"text", reaction}}}}};
+            if (const std::string severity = text(a, "severity");
+                severity == "mild" || severity == "moderate" || severity == "severe")
+                shown["severity"] = severity;
+            resource["reaction"] = array{std::move(shown)};
+        }
         allergies.references.push_back(add(url, std::move(resource)));
     }
 
@@ -172,7 +204,7 @@ object ipsDocument(AssistantRecord& record, const object* person, const array& v
                                                   {"code", "laboratory"}}}}}}},
             {"code", codeable(text(lab, "marker"), kLoinc, text(lab, "code"))},
             {"subject", subject},
-            {"effectiveDateTime", text(lab, "measured_at")}};
+            {"effectiveDateTime", fhirTime(text(lab, "measured_at"))}};
         const std::string unit = text(lab, "unit");
         const auto quantity = [&unit](const value& number) {
             object amount{{"value", number}};
@@ -222,7 +254,7 @@ object ipsDocument(AssistantRecord& record, const object* person, const array& v
                                                 {"code", "vital-signs"}}}}}}},
             {"code", codeable("Blood pressure panel", kLoinc, "85354-9")},
             {"subject", subject},
-            {"effectiveDateTime", text(v, "measured_at") + "Z"},
+            {"effectiveDateTime", fhirTime(text(v, "measured_at"))},
             {"component", array{component("8480-6", "Systolic blood pressure", *sys),
                                 component("8462-4", "Diastolic blood pressure", *dia)}}};
         vitalSigns.references.push_back(add(url, std::move(resource)));

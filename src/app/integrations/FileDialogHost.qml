@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Dialogs
 import Zivazivu.Integrations
 
@@ -26,7 +27,21 @@ Item {
         sourceComponent: FileDialog {
             id: dialog
 
-            onAccepted: FilePromptHost.answer(dialog.fileMode === FileDialog.OpenFiles ? dialog.selectedFiles : [dialog.selectedFile])
+            // Qt 6.4's own dialog holds a file name field that it neither
+            // shows nor reads: shown here, it proposes the file's name, and
+            // the name or path typed there is the file.
+            property TextField nameField: null
+
+            function typedName(): string {
+                return dialog.fileMode === FileDialog.SaveFile && dialog.nameField ? dialog.nameField.text.trim() : "";
+            }
+
+            onAccepted: {
+                if (dialog.typedName() !== "")
+                    FilePromptHost.answerTyped(dialog.currentFolder, dialog.typedName());
+                else
+                    FilePromptHost.answer(dialog.fileMode === FileDialog.OpenFiles ? dialog.selectedFiles : [dialog.selectedFile]);
+            }
             onRejected: FilePromptHost.answer([])
         }
     }
@@ -40,6 +55,9 @@ Item {
                 FilePromptHost.refuse("the file dialog cannot be loaded: " + missing);
                 return;
             }
+            // Each request gets a dialog of its own, its name field
+            // following the files the user picks until they type in it.
+            holder.active = false;
             holder.active = true;
             const dialog = holder.item as FileDialog;
             if (!dialog) {
@@ -50,11 +68,18 @@ Item {
             dialog.title = title;
             const saving = saveAs.toString() !== "";
             dialog.fileMode = saving ? FileDialog.SaveFile : multiple ? FileDialog.OpenFiles : FileDialog.OpenFile;
-            // The non-native dialog takes only a file that exists: it opens
-            // in the proposed file's folder, the name left to type.
-            if (saving)
+            // It opens in the proposed file's folder, which exists, with the
+            // file's name in its name field.
+            if (saving) {
+                dialog.selectedFile = saveAs;
                 dialog.currentFolder = saveAs.toString().substring(0, saveAs.toString().lastIndexOf("/"));
+            }
             dialog.open();
+            dialog.nameField = saving ? FilePromptHost.nameFieldOf(dialog) as TextField : null;
+            if (dialog.nameField) {
+                dialog.nameField.visible = true;
+                dialog.nameField.accepted.connect(dialog.accept);
+            }
         }
     }
 

@@ -23,15 +23,18 @@ FilePrompt* g_override = nullptr;
 // path without a scheme: "/home/ana/Documente/raport.pdf", with a typed
 // absolute path after a double slash ("/home/ana/Documente//tmp/r.pdf") and
 // "~" standing for the home folder. Each is the local file the user meant.
-QUrl typedFile(const QUrl& answered) {
-    if (!answered.scheme().isEmpty() || answered.path().isEmpty())
-        return answered;
-    QString path = answered.path();
+QUrl fileMeant(QString path) {
     if (const qsizetype home = path.lastIndexOf(u"/~/"); home >= 0)
         path = QDir::homePath() + path.mid(home + 2);
     else if (const qsizetype root = path.lastIndexOf(u"//"); root >= 0)
         path = path.mid(root + 1);
     return QUrl::fromLocalFile(QDir::cleanPath(path));
+}
+
+QUrl typedFile(const QUrl& answered) {
+    if (!answered.scheme().isEmpty() || answered.path().isEmpty())
+        return answered;
+    return fileMeant(answered.path());
 }
 
 } // namespace
@@ -76,6 +79,14 @@ void FilePromptHost::answer(const QList<QUrl>& files) {
     for (const QUrl& file : files)
         chosen.append(typedFile(file));
     Q_EMIT answered(chosen);
+}
+
+void FilePromptHost::answerTyped(const QUrl& folder, const QString& typed) {
+    Q_EMIT answered({fileMeant(folder.toLocalFile() + u'/' + typed)});
+}
+
+QObject* FilePromptHost::nameFieldOf(QObject* dialog) const {
+    return dialog ? dialog->findChild<QObject*>(QStringLiteral("fileNameTextField")) : nullptr;
 }
 
 void FilePromptHost::refuse(const QString& reason) {

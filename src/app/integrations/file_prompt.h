@@ -55,6 +55,12 @@ public:
     Q_INVOKABLE void attach() { ++m_dialogs; }
     Q_INVOKABLE void detach() { --m_dialogs; }
     Q_INVOKABLE void answer(const QList<QUrl>& files);
+    // A name, or a path, typed in the save dialog's name field while it
+    // showed `folder`.
+    Q_INVOKABLE void answerTyped(const QUrl& folder, const QString& typed);
+    // The file name field of Qt 6.4's own dialog, which that dialog holds
+    // but never shows; none in a dialog without one.
+    Q_INVOKABLE QObject* nameFieldOf(QObject* dialog) const;
     // The dialog cannot be shown: the request fails with the reason.
     Q_INVOKABLE void refuse(const QString& reason);
 

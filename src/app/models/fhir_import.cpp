@@ -17,6 +17,7 @@ ImportItem ImportItem::fromJson(const boost::json::object& map) {
     item.reason = json::text(map, "reason");
     item.status = json::text(map, "status");
     item.verification = json::text(map, "verification");
+    item.joins = json::optionalInteger(map, "joins");
     return item;
 }
 

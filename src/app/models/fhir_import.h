@@ -24,6 +24,9 @@ struct ImportItem {
     // The source's clinical and verification status codes, where it gives them.
     std::optional<QString> status;
     std::optional<QString> verification;
+    // A height or BMI kept in the weigh-in of this weight's key: it goes in
+    // only with that weight.
+    std::optional<qint64> joins;
 
     static ImportItem fromJson(const boost::json::object& map);
 };

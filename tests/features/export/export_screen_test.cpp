@@ -5,9 +5,11 @@
 #include "core/network/http_failure.h"
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
+#include "shell/fake_file_prompt.h"
 #include "state/app_notice.h"
 #include "state/shared_completion.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
@@ -165,6 +167,38 @@ TEST_F(ExportScreenTest, ACancelledSaveSaysNothingAndAFailedRequestSavesNothing)
     EXPECT_TRUE(script.saved.empty());
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices.at(0).at(0).toString(), T()->esNuAmReusitIncearcaDin());
+}
+
+// Through the real save: the dialog proposes the file's name, a path typed
+// there is written and named in the notice, and a place that cannot be
+// written says why, as an error, with nothing claimed saved.
+TEST_F(ExportScreenTest, TheNoticeNamesTheWrittenFileOrSaysWhyNothingWasWritten) {
+    zivazivu::testing::FakeFilePrompt prompt;
+    ExportServices services = script.services();
+    services.save = &saveBytes;
+    ExportScreenState state(services);
+
+    const QString typed = prompt.folder.filePath(u"pentru-dr-dobre.json"_s);
+    prompt.answer = {QUrl::fromLocalFile(typed)};
+    state.saveJson();
+    idle(state);
+    ASSERT_EQ(prompt.requests.size(), 1);
+    EXPECT_EQ(prompt.requests[0].saveAs.fileName(), u"zivazivu-ips-20261215.json"_s);
+    QFile written(typed);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("{\n  \"resourceType\": \"Bundle\""));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.at(0).at(0).toString(), T()->savedPath(typed));
+    EXPECT_EQ(notices.at(0).at(1).toInt(), static_cast<int>(AppNotice::Tone::Neutral));
+
+    const QString missing = prompt.folder.filePath(u"nu-exista"_s);
+    prompt.answer = {QUrl::fromLocalFile(missing + u"/sumar.pdf"_s)};
+    state.savePdf();
+    idle(state);
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_EQ(notices.at(1).at(0).toString(), T()->saveFolderMissing(missing));
+    EXPECT_EQ(notices.at(1).at(1).toInt(), static_cast<int>(AppNotice::Tone::Error));
+    EXPECT_FALSE(QFile::exists(missing));
 }
 
 TEST_F(ExportScreenTest, ANewLinkGoesFirstAndTheActionStaysBusyUntilItsDialogCloses) {

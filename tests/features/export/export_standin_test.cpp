@@ -1,9 +1,11 @@
 // The export, the doctor links and the import against the stand-in with the
 // demo family.
+#include "features/export/fhir_labels.h"
 #include "features/export/ips_sections.h"
 #include "features/export/ips_test_data.h"
 #include "services/export_api.h"
 #include "services/history_api.h"
+#include "services/labs_api.h"
 #include "services/records_api.h"
 #include "services/shares_api.h"
 
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 using namespace zivazivu;
@@ -81,6 +84,202 @@ TEST_F(ExportStandin, EachAllergyCarriesItsOwnCode) {
         kept[allergy.substance.toStdString()] = allergy.atcCode.value_or(QString()).toStdString();
     EXPECT_EQ(exported, kept);
     EXPECT_EQ(exported.at("Penicilină"), "J01CE");
+}
+
+// The summary's resources by their address.
+std::map<std::string, const boost::json::object*> byAddress(const boost::json::object& bundle) {
+    std::map<std::string, const boost::json::object*> resources;
+    for (const auto& entry : bundle.at("entry").as_array())
+        resources[std::string(entry.at("fullUrl").as_string())] = &entry.at("resource").as_object();
+    return resources;
+}
+
+// The resources a section of the summary lists, by its LOINC code.
+std::vector<const boost::json::object*> sectionOf(const boost::json::object& bundle,
+                                                  std::string_view loinc) {
+    const auto resources = byAddress(bundle);
+    const auto& composition = bundle.at("entry").at(0).at("resource").as_object();
+    for (const auto& section : composition.at("section").as_array()) {
+        if (section.at("code").at("coding").at(0).at("code") != loinc)
+            continue;
+        std::vector<const boost::json::object*> listed;
+        if (const auto* entries = section.as_object().if_contains("entry"))
+            for (const auto& reference : entries->as_array())
+                listed.push_back(resources.at(std::string(reference.at("reference").as_string())));
+        return listed;
+    }
+    ADD_FAILURE() << "no section " << loinc;
+    return {};
+}
+
+QString textOf(const boost::json::value& text) {
+    return QString::fromUtf8(text.as_string().data(),
+                             static_cast<qsizetype>(text.as_string().size()));
+}
+
+std::optional<double> numberAt(const boost::json::object& map, std::string_view key) {
+    const auto* found = map.if_contains(key);
+    return found ? std::optional<double>(found->to_number<double>()) : std::nullopt;
+}
+
+// Each of the record's results is in the Results section as the record
+// holds it: its code, its number with its unit or its text, and its range
+// in the same unit; the PDF's table shows the range beside the value.
+TEST_F(ExportStandin, TheResultsSectionHoldsEachResultWithItsUnitAndRange) {
+    const IpsDocument document = syncWait(ExportApi::ips());
+    const auto observations = sectionOf(document.bundle, "30954-2");
+    const auto labs = syncWait(LabsApi::list());
+    ASSERT_FALSE(labs.empty());
+    ASSERT_EQ(observations.size(), labs.size());
+    int ranged = 0;
+    for (const LabResult& lab : labs) {
+        SCOPED_TRACE(lab.marker.toStdString());
+        const auto found =
+            std::find_if(observations.begin(), observations.end(), [&](const auto* o) {
+                return textOf(o->at("code").at("text")) == lab.marker &&
+                       QDateTime::fromString(textOf(o->at("effectiveDateTime")), Qt::ISODate) ==
+                           lab.measuredAt;
+            });
+        ASSERT_NE(found, observations.end());
+        const boost::json::object& observation = **found;
+        if (!lab.code.isEmpty()) {
+            const auto& coding = observation.at("code").at("coding").at(0);
+            EXPECT_EQ(coding.at("system"), "http://loinc.org");
+            EXPECT_EQ(textOf(coding.at("code")), lab.code);
+        }
+        if (lab.value) {
+            const auto& quantity = observation.at("valueQuantity").as_object();
+            EXPECT_EQ(numberAt(quantity, "value"), lab.value);
+            EXPECT_EQ(quantity.contains("unit") ? std::optional(textOf(quantity.at("unit")))
+                                                : std::nullopt,
+                      lab.unit);
+        } else {
+            EXPECT_EQ(textOf(observation.at("valueString")), lab.valueText.value_or(QString()));
+        }
+        const auto* ranges = observation.if_contains("referenceRange");
+        ASSERT_EQ(ranges != nullptr, lab.refLow || lab.refHigh);
+        if (!ranges)
+            continue;
+        ++ranged;
+        const auto& range = ranges->at(0).as_object();
+        for (const auto& [side, kept] : {std::pair{"low", lab.refLow}, {"high", lab.refHigh}}) {
+            const auto* bound = range.if_contains(side);
+            ASSERT_EQ(bound != nullptr, kept.has_value()) << side;
+            if (!bound)
+                continue;
+            EXPECT_EQ(numberAt(bound->as_object(), "value"), kept) << side;
+            if (lab.unit)
+                EXPECT_EQ(textOf(bound->at("unit")), *lab.unit) << side;
+        }
+    }
+    EXPECT_GT(ranged, 0) << "the record's results hold ranges";
+
+    const auto sections = ipsSections(document.bundle);
+    const auto& rows = sections[4].rows;
+    const auto tsh =
+        std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row[0] == u"TSH"_s; });
+    ASSERT_NE(tsh, rows.end());
+    const LabResult& kept = *std::find_if(labs.begin(), labs.end(),
+                                          [](const LabResult& l) { return l.marker == u"TSH"_s; });
+    ASSERT_TRUE(kept.refLow && kept.refHigh);
+    EXPECT_TRUE((*tsh)[3].endsWith(u" ("_s + QString::number(*kept.refLow) + u'\u2013' +
+                                   QString::number(*kept.refHigh) + u')'))
+        << (*tsh)[3].toStdString();
+}
+
+// Each coded entry of the summary reads back as the record holds it: the
+// vaccines' codes, and the allergies' codes, statuses, type, category,
+// onset and reaction.
+TEST_F(ExportStandin, EveryCodedEntryReadsBackAsTheRecordHoldsIt) {
+    const IpsDocument document = syncWait(ExportApi::ips());
+    const auto codeOf = [](const boost::json::object& concept) {
+        const auto* codings = concept.if_contains("coding");
+        return codings ? std::optional(textOf(codings->at(0).at("code"))) : std::nullopt;
+    };
+    const auto immunizations = syncWait(RecordsApi::listImmunizations());
+    const auto vaccines = sectionOf(document.bundle, "11369-6");
+    ASSERT_EQ(vaccines.size(), immunizations.size());
+    for (const ImmunizationEntry& kept : immunizations) {
+        SCOPED_TRACE(kept.name.toStdString());
+        const auto found = std::find_if(vaccines.begin(), vaccines.end(), [&](const auto* v) {
+            return textOf(v->at("vaccineCode").at("text")) == kept.name &&
+                   textOf(v->at("occurrenceDateTime")).left(10) ==
+                       kept.date.date().toString(Qt::ISODate);
+        });
+        ASSERT_NE(found, vaccines.end());
+        EXPECT_EQ(codeOf((*found)->at("vaccineCode").as_object()), kept.vaccineCode);
+    }
+
+    const auto allergies = syncWait(RecordsApi::listAllergies());
+    const auto exported = sectionOf(document.bundle, "48765-2");
+    ASSERT_EQ(exported.size(), allergies.size());
+    for (const AllergyEntry& kept : allergies) {
+        SCOPED_TRACE(kept.substance.toStdString());
+        const auto found = std::find_if(exported.begin(), exported.end(), [&](const auto* a) {
+            return textOf(a->at("code").at("text")) == kept.substance;
+        });
+        ASSERT_NE(found, exported.end());
+        const boost::json::object& allergy = **found;
+        EXPECT_EQ(codeOf(allergy.at("code").as_object()), kept.atcCode);
+        EXPECT_EQ(codeOf(allergy.at("clinicalStatus").as_object()),
+                  kept.status == u"resolved"_s ? u"resolved"_s : u"active"_s);
+        EXPECT_EQ(textOf(allergy.at("type")), kept.kind);
+        if (kept.category == u"other"_s)
+            EXPECT_FALSE(allergy.contains("category"));
+        else
+            EXPECT_EQ(textOf(allergy.at("category").at(0)), kept.category);
+        EXPECT_EQ(allergy.contains("onsetDateTime")
+                      ? std::optional(textOf(allergy.at("onsetDateTime")))
+                      : std::nullopt,
+                  kept.onsetDate ? std::optional(kept.onsetDate->date().toString(Qt::ISODate))
+                                 : std::nullopt);
+        const auto* reactions = allergy.if_contains("reaction");
+        ASSERT_EQ(reactions != nullptr, kept.reaction.has_value());
+        if (!reactions)
+            continue;
+        const auto& reaction = reactions->at(0);
+        EXPECT_EQ(textOf(reaction.at("manifestation").at(0).at("text")), *kept.reaction);
+        EXPECT_EQ(textOf(reaction.at("severity")), kept.severity.value_or(QString()));
+    }
+}
+
+// An imported allergy's statuses travel on as its source wrote them; one
+// the user marked over is resolved.
+TEST_F(ExportStandin, AnAllergysStatusesAreExportedAsTheRecordHoldsThem) {
+    const boost::json::object bundle = zivazivu::testing::jsonObject(R"({"resourceType":"Bundle",
+      "type":"collection","entry":[
+      {"resource":{"resourceType":"AllergyIntolerance","code":{"text":"Latex"},
+        "clinicalStatus":{"coding":[{"code":"inactive"}]},
+        "verificationStatus":{"coding":[{"code":"unconfirmed"}]}}},
+      {"resource":{"resourceType":"AllergyIntolerance","code":{"text":"Nichel"},
+        "clinicalStatus":{"coding":[{"code":"active"}]},
+        "verificationStatus":{"coding":[{"code":"confirmed"}]}}}]})");
+    const ImportPreview preview = syncWait(ImportApi::preview(bundle));
+    syncWait(ImportApi::apply(bundle, {preview.items[0].key, preview.items[1].key}));
+    const IpsDocument document = syncWait(ExportApi::ips());
+    const struct {
+        const char* substance;
+        const char* clinical;
+        const char* verification;
+    } cases[] = {
+        {"Latex", "inactive", "unconfirmed"},
+        {"Nichel", "active", "confirmed"},
+        {"Căpșuni", "resolved", nullptr},
+        {"Penicilină", "active", nullptr},
+    };
+    const auto exported = sectionOf(document.bundle, "48765-2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.substance);
+        const auto found = std::find_if(exported.begin(), exported.end(), [&](const auto* a) {
+            return textOf(a->at("code").at("text")) == QString::fromUtf8(c.substance);
+        });
+        ASSERT_NE(found, exported.end());
+        EXPECT_EQ((*found)->at("clinicalStatus").at("coding").at(0).at("code"), c.clinical);
+        const auto* verified = (*found)->if_contains("verificationStatus");
+        ASSERT_EQ(verified != nullptr, c.verification != nullptr);
+        if (verified)
+            EXPECT_EQ(verified->at("coding").at(0).at("code"), c.verification);
+    }
 }
 
 TEST_F(ExportStandin, ALinkCountsItsOpeningsUntilItIsRevoked) {
@@ -155,6 +354,7 @@ TEST_F(ExportStandin, EntriesTheRecordCannotTakeAreSkippedWithTheirReason) {
     for (std::size_t i = 0; i < std::size(reasons); ++i) {
         EXPECT_EQ(preview.items[i].kind, u"skipped"_s);
         EXPECT_EQ(preview.items[i].reason.value_or(QString()), QLatin1StringView(reasons[i]));
+        EXPECT_NE(importReasonLabel(preview.items[i].reason), QLatin1StringView(reasons[i]));
     }
     EXPECT_EQ(preview.importable, 0);
 }

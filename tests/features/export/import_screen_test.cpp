@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace zivazivu;
 using namespace Qt::StringLiterals;
 
@@ -195,6 +197,46 @@ TEST_F(ImportScreenTest, KeysGoOutSortedAndTheResultReplacesThePreview) {
     EXPECT_EQ(state.pickLabel(), T()->isAlegeFisierul());
 }
 
+// A height or BMI goes into the weigh-in of its weight: the button counts
+// only what goes in, so one is ticked with its weight and leaves without it.
+TEST_F(ImportScreenTest, AMeasureOfAWeighInIsTickedWithItsWeight) {
+    answer("POST", "/import/fhir/preview", R"({"items":[
+      {"key":1,"kind":"vital","resource_type":"Observation","label":"Body weight"},
+      {"key":2,"kind":"vital","resource_type":"Observation","label":"BMI","joins":1},
+      {"key":3,"kind":"vital","resource_type":"Observation","label":"Body height","joins":1},
+      {"key":4,"kind":"vital","resource_type":"Observation","label":"Body weight","duplicate":true},
+      {"key":5,"kind":"vital","resource_type":"Observation","label":"BMI","joins":4},
+      {"key":6,"kind":"skipped","resource_type":"Observation","label":"BMI","reason":"no_weight"}],
+      "importable":5,"skipped":1})");
+    pick(R"({"resourceType":"Bundle","entry":[]})");
+    ImportScreenState state;
+    state.choose();
+    settle(state);
+    const auto ticked = [&state] {
+        std::vector<qint64> keys;
+        for (const QVariant& item : state.items())
+            if (item.toMap().value(u"checked"_s).toBool())
+                keys.push_back(item.toMap().value(u"key"_s).toLongLong());
+        return keys;
+    };
+    // The BMI of a weight already in the record waits for that weight.
+    EXPECT_EQ(ticked(), (std::vector<qint64>{1, 2, 3}));
+    state.toggle(1);
+    EXPECT_EQ(ticked(), std::vector<qint64>{});
+    EXPECT_EQ(state.applyLabel(), u"Add 0 to the record"_s);
+    state.toggle(2);
+    EXPECT_EQ(ticked(), (std::vector<qint64>{1, 2}));
+    state.toggle(5);
+    EXPECT_EQ(ticked(), (std::vector<qint64>{1, 2, 4, 5}));
+    state.toggle(2);
+    EXPECT_EQ(ticked(), (std::vector<qint64>{1, 4, 5}));
+    // A skipped entry and a key the preview does not hold cannot be ticked.
+    state.toggle(6);
+    state.toggle(99);
+    EXPECT_EQ(state.selectedCount(), 3);
+    EXPECT_EQ(state.applyLabel(), u"Add 3 to the record"_s);
+}
+
 TEST_F(ImportScreenTest, AFailedApplyKeepsThePreviewAndTheSelection) {
     ImportScreenState state;
     previewed(state);
@@ -295,6 +337,66 @@ TEST_F(ImportScreenTest, TheSamePersonWrittenOtherwiseIsNoStranger) {
         ASSERT_TRUE(state.hasPreview());
         EXPECT_EQ(state.anotherPerson(), c.another);
         EXPECT_EQ(state.selectedCount(), c.another ? 0 : 3);
+    }
+    ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);
+}
+
+// A bundle of several people is someone else's as soon as one of them is
+// not the person: the first Patient alone would let a second one's entries
+// in unnoticed.
+TEST_F(ImportScreenTest, ABundleOfSeveralPeopleTicksNothingWhenOneIsSomeoneElse) {
+    const PatientProfile ana = PatientProfile::fromJson({{"id", 101},
+                                                         {"display_name", "Ana Popescu"},
+                                                         {"is_primary", true},
+                                                         {"birth_date", "1988-03-21"}});
+    const char* const anaPatient =
+        R"({"resource":{"resourceType":"Patient","name":[{"given":["Ana"],"family":"Popescu"}],
+            "birthDate":"1988-03-21"}})";
+    const char* const martha =
+        R"({"resource":{"resourceType":"Patient","name":[{"given":["Martha"],"family":"DeLarosa"}],
+            "birthDate":"1972-05-01"}})";
+    const char* const nameless =
+        R"({"resource":{"resourceType":"Patient","birthDate":"1950-01-02"}})";
+    const char* const anaAgain = R"({"resource":{"resourceType":"Patient",
+            "name":[{"text":"Popescu Ana"}]}})";
+    const struct {
+        std::vector<const char*> patients;
+        const char* line;
+        const char* question;
+    } cases[] = {
+        {{anaPatient, martha},
+         "This file is about several people: Ana Popescu and Martha DeLarosa. The entries go "
+         "into the record of Ana Popescu.",
+         "Add the entries about Martha DeLarosa to the record of Ana Popescu?"},
+        {{martha, anaPatient, nameless},
+         "This file is about several people: Martha DeLarosa, Ana Popescu, and 1950-01-02. The "
+         "entries go into the record of Ana Popescu.",
+         "Add the entries about Martha DeLarosa and 1950-01-02 to the record of Ana Popescu?"},
+        {{anaPatient, anaAgain}, "", ""},
+    };
+    ActiveProfileState::instance().setProfilesForTesting({ana}, ana);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        QByteArray bundle = R"({"resourceType":"Bundle","entry":[)";
+        for (const char* patient : c.patients)
+            bundle += QByteArray(patient) + (patient == c.patients.back() ? "" : ",");
+        answer("POST", "/import/fhir/preview", kPreview);
+        pick(bundle + "]}");
+        ImportScreenState state;
+        state.choose();
+        settle(state);
+        ASSERT_TRUE(state.hasPreview());
+        const bool another = *c.line != '\0';
+        EXPECT_EQ(state.anotherPerson(), another);
+        EXPECT_EQ(state.selectedCount(), another ? 0 : 3);
+        EXPECT_EQ(state.anotherPersonLine(), QString::fromUtf8(c.line));
+        if (!another)
+            continue;
+        state.toggle(2);
+        QSignalSpy asked(&state, &ImportScreenState::confirmationAsked);
+        state.apply();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked.at(0).at(0).toString(), QString::fromUtf8(c.question));
     }
     ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);
 }

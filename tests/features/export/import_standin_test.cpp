@@ -1,10 +1,14 @@
 // The FHIR import against the stand-in with the demo family: what a bundle
 // of the person's own holds lands with its statuses, dates, values and
 // measures, what is left out is named, and a second import adds nothing.
+#include "features/export/fhir_labels.h"
 #include "features/export/ips_test_data.h"
 #include "services/bmi_api.h"
+#include "services/calendar_events_api.h"
 #include "services/conditions_api.h"
+#include "services/history_api.h"
 #include "services/labs_api.h"
+#include "services/records_api.h"
 #include "services/shares_api.h"
 #include "services/vitals_api.h"
 
@@ -26,7 +30,8 @@ namespace {
 using ImportStandin = zivazivu::testing::StandinRoundTrip;
 
 // After the IPS guide's examples: problems, allergies, results of every
-// value type, vital signs and body measures, and what the record cannot take.
+// value type, vital signs and body measures, a document, a visit, and what
+// the record cannot take.
 const char* const kBundle = R"({"resourceType":"Bundle","type":"document","entry":[
   {"fullUrl":"urn:uuid:p1","resource":{"resourceType":"Patient","id":"p1",
     "name":[{"family":"Popescu","given":["Ana"]}]}},
@@ -87,8 +92,22 @@ const char* const kBundle = R"({"resourceType":"Bundle","type":"document","entry
     "code":{"coding":[{"system":"http://loinc.org","code":"39156-5"}],"text":"BMI"},
     "effectiveDateTime":"2023-01-01T08:00:00Z","valueQuantity":{"value":22.1,"code":"kg/m2"}}},
   {"resource":{"resourceType":"DocumentReference","id":"d1","status":"current",
-    "type":{"text":"Scrisoare medicală"},
-    "content":[{"attachment":{"contentType":"application/pdf","url":"https://example.org/d1.pdf"}}]}}
+    "type":{"text":"Scrisoare medicală"},"date":"2024-03-06T10:00:00+02:00",
+    "author":[{"display":"Dr. Vasile Marin"}],"description":"Control după tratament",
+    "content":[{"attachment":{"contentType":"application/pdf","url":"https://example.org/d1.pdf"}}]}},
+  {"resource":{"resourceType":"Encounter","id":"e1","status":"finished",
+    "class":{"code":"AMB"},"type":[{"text":"Consult endocrinologie"}],
+    "period":{"start":"2024-03-06T09:30:00+02:00","end":"2024-03-06T10:00:00+02:00"}}},
+  {"resource":{"resourceType":"AllergyIntolerance","id":"a2","type":"allergy",
+    "category":["food"],"criticality":"high",
+    "clinicalStatus":{"coding":[{"code":"active"}]},
+    "code":{"coding":[{"system":"http://snomed.info/sct","code":"227493005","display":"Cashew nuts"}]},
+    "onsetDateTime":"2004",
+    "reaction":[{"manifestation":[{"coding":[{"display":"Anaphylactic reaction"}]},{"text":"Urticarie"}],
+      "severity":"severe"}]}},
+  {"resource":{"resourceType":"AllergyIntolerance","id":"a3","type":"intolerance",
+    "category":["medication","food"],"code":{"text":"Ibuprofen"},
+    "onsetDateTime":"2020-06-15T12:00:00Z","reaction":[{"severity":"mild"}]}}
 ]})";
 
 struct Expected {
@@ -112,6 +131,9 @@ const Expected kRows[] = {
     {"Body height", "vital", ""},
     {"BMI", "skipped", "no_weight"},
     {"Scrisoare medicală", "document", ""},
+    {"Consult endocrinologie", "visit", ""},
+    {"Cashew nuts", "allergy", ""},
+    {"Ibuprofen", "allergy", ""},
 };
 
 template <class T, class P> const T* find(const std::vector<T>& list, P wanted) {
@@ -130,6 +152,9 @@ TEST_F(ImportStandin, ABundleOfThePersonLandsWhole) {
         EXPECT_EQ(item.kind, QLatin1StringView(kRows[i].kind)) << i;
         EXPECT_EQ(item.reason.value_or(QString()), QLatin1StringView(kRows[i].reason)) << i;
         EXPECT_FALSE(item.duplicate) << i;
+        // Every reason the server gives reads as words, not as its code.
+        if (item.reason)
+            EXPECT_NE(importReasonLabel(item.reason), *item.reason) << i;
         if (item.kind != u"skipped"_s)
             importable.push_back(item.key);
     }
@@ -137,12 +162,15 @@ TEST_F(ImportStandin, ABundleOfThePersonLandsWhole) {
     EXPECT_EQ(preview.items[3].status, u"inactive"_s);
     EXPECT_EQ(preview.items[3].verification, u"unconfirmed"_s);
 
-    // Everything but the document goes in, and the result says so.
+    // The BMI and the height go with their weight.
+    EXPECT_FALSE(preview.items[9].joins);
+    EXPECT_EQ(preview.items[10].joins, preview.items[9].key);
+    EXPECT_EQ(preview.items[11].joins, preview.items[9].key);
+
+    // What the button counts is what goes in, the document and the visit too.
     const ImportResult result = syncWait(ImportApi::apply(bundle, importable));
-    EXPECT_EQ(result.added, static_cast<qint64>(importable.size()) - 1);
-    ASSERT_EQ(result.notAdded.size(), 1u);
-    EXPECT_EQ(result.notAdded[0].label, u"Scrisoare medicală"_s);
-    EXPECT_EQ(result.notAdded[0].reason, u"unsupported_type"_s);
+    EXPECT_EQ(result.added, static_cast<qint64>(importable.size()));
+    EXPECT_TRUE(result.notAdded.empty());
 
     const auto conditions = syncWait(ConditionsApi::list());
     const ConditionEntry* neoplasm =
@@ -189,12 +217,74 @@ TEST_F(ImportStandin, ABundleOfThePersonLandsWhole) {
     EXPECT_TRUE(
         find(vitals, [](const VitalsEntry& v) { return v.systolic == 128 && v.diastolic == 82; }));
 
+    const auto documents = syncWait(HistoryApi::listDocuments());
+    const MedicalDocumentEntry* letter = find(documents, [](const MedicalDocumentEntry& d) {
+        return d.title == u"Scrisoare medicală"_s;
+    });
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(letter->documentDate->date(), QDate(2024, 3, 6));
+    EXPECT_EQ(letter->issuer, u"Dr. Vasile Marin"_s);
+    EXPECT_EQ(letter->summary, u"Control după tratament"_s);
+
+    const auto events = syncWait(CalendarEventsApi::getEvents(
+        QDateTime(QDate(2024, 3, 1), QTime(0, 0)), QDateTime(QDate(2024, 3, 31), QTime(0, 0))));
+    const CalendarScheduledEvent* visit = find(events, [](const CalendarScheduledEvent& e) {
+        return e.title == u"Consult endocrinologie"_s;
+    });
+    ASSERT_TRUE(visit);
+    EXPECT_EQ(visit->category, EventCategory::appointment);
+    EXPECT_EQ(visit->startTime.toUTC(), QDateTime(QDate(2024, 3, 6), QTime(7, 30), Qt::UTC));
+    ASSERT_TRUE(visit->endTime);
+    EXPECT_EQ(visit->endTime->toUTC(), QDateTime(QDate(2024, 3, 6), QTime(8, 0), Qt::UTC));
+
     // The same file again: what went in is present and not to be ticked.
     const ImportPreview again = syncWait(ImportApi::preview(bundle));
     for (const ImportItem& item : again.items) {
-        if (item.kind != u"skipped"_s && item.kind != u"document"_s) {
+        if (item.kind != u"skipped"_s) {
             EXPECT_TRUE(item.duplicate) << item.label.toStdString();
         }
+    }
+}
+
+// An allergy keeps what the record has a field for: its category among
+// several, its type, its first reaction's manifestations and severity, and
+// its onset, a year alone from that year's first day.
+TEST_F(ImportStandin, AnAllergyKeepsItsCategoryReactionAndOnset) {
+    const boost::json::object bundle = jsonObject(kBundle);
+    const ImportPreview preview = syncWait(ImportApi::preview(bundle));
+    std::vector<qint64> allergies;
+    for (const ImportItem& item : preview.items)
+        if (item.kind == u"allergy"_s)
+            allergies.push_back(item.key);
+    syncWait(ImportApi::apply(bundle, allergies));
+    const auto kept = syncWait(RecordsApi::listAllergies());
+    const struct {
+        const char* substance;
+        const char* category;
+        const char* kind;
+        std::optional<QString> reaction;
+        std::optional<QString> severity;
+        const char* status;
+        QDate onset;
+    } cases[] = {
+        {"Cashew nuts", "food", "allergy", u"Anaphylactic reaction, Urticarie"_s, u"severe"_s,
+         "active", QDate(2004, 1, 1)},
+        {"Ibuprofen", "medication", "intolerance", std::nullopt, u"mild"_s, "active",
+         QDate(2020, 6, 15)},
+        {"Latex", "other", "allergy", std::nullopt, std::nullopt, "resolved", QDate()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.substance);
+        const AllergyEntry* allergy = find(kept, [&](const AllergyEntry& a) {
+            return a.substance == QString::fromUtf8(c.substance);
+        });
+        ASSERT_TRUE(allergy);
+        EXPECT_EQ(allergy->category, QLatin1StringView(c.category));
+        EXPECT_EQ(allergy->kind, QLatin1StringView(c.kind));
+        EXPECT_EQ(allergy->reaction, c.reaction);
+        EXPECT_EQ(allergy->severity, c.severity);
+        EXPECT_EQ(allergy->status, QLatin1StringView(c.status));
+        EXPECT_EQ(allergy->onsetDate ? allergy->onsetDate->date() : QDate(), c.onset);
     }
 }
 

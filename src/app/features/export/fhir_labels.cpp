@@ -40,6 +40,8 @@ QString importReasonLabel(const std::optional<QString>& reason) {
         {u"unsupported_category"_s, t->isCategorieNesuportata()},
         {u"no_attachment"_s, t->isFaraFisierAtasat()},
         {u"no_date"_s, t->isFaraData()},
+        {u"refuted"_s, t->isInfirmatLaSursa()},
+        {u"no_weight"_s, t->isFaraGreutateLaAceeasiData()},
     };
     return labels.value(*reason, *reason);
 }

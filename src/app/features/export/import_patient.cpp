@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <vector>
+
 namespace zivazivu {
 namespace {
 
@@ -21,17 +23,18 @@ QString textIn(const object& map, std::string_view key) {
     return found && found->is_string() ? json::textForm(*found) : QString();
 }
 
-const object* patientOf(const object& bundle) {
+std::vector<const object*> patientsOf(const object& bundle) {
+    std::vector<const object*> patients;
     const value* entries = bundle.if_contains("entry");
     if (!entries || !entries->is_array())
-        return nullptr;
+        return patients;
     for (const value& entry : entries->get_array()) {
         const object* in = objectIn(&entry);
         const object* resource = in ? objectIn(in->if_contains("resource")) : nullptr;
         if (resource && textIn(*resource, "resourceType") == u"Patient")
-            return resource;
+            patients.push_back(resource);
     }
-    return nullptr;
+    return patients;
 }
 
 // The words of a name, lower-cased and without diacritics.
@@ -68,26 +71,36 @@ bool sameDay(const QString& file, const QString& kept) {
     return common < 4 || file.left(common) == kept.left(common);
 }
 
-} // namespace
-
-QString patientNameOf(const object& bundle) {
-    const object* patient = patientOf(bundle);
-    return patient ? fileName(*patient) : QString();
-}
-
-bool namesAnotherPerson(const object& bundle, const PatientProfile& person) {
-    const object* patient = patientOf(bundle);
-    if (!patient)
-        return false;
-    const QString born = textIn(*patient, "birthDate");
+bool isAnotherPerson(const object& patient, const PatientProfile& person) {
+    const QString born = textIn(patient, "birthDate");
     if (person.birthDate && !born.isEmpty() &&
         !sameDay(born, person.birthDate->date().toString(Qt::ISODate)))
         return true;
-    const QSet<QString> file = wordsOf(fileName(*patient));
+    const QSet<QString> file = wordsOf(fileName(patient));
     const QSet<QString> kept = wordsOf(person.displayName);
     if (file.isEmpty() || kept.isEmpty())
         return false;
     return !file.contains(kept) && !kept.contains(file);
+}
+
+// A nameless patient goes by its birth date.
+QString shownName(const object& patient) {
+    const QString name = fileName(patient);
+    return name.isEmpty() ? textIn(patient, "birthDate") : name;
+}
+
+} // namespace
+
+BundlePeople peopleOf(const object& bundle, const PatientProfile& person) {
+    BundlePeople people;
+    for (const object* patient : patientsOf(bundle)) {
+        const QString name = shownName(*patient);
+        if (!people.names.contains(name))
+            people.names.append(name);
+        if (isAnotherPerson(*patient, person) && !people.strangers.contains(name))
+            people.strangers.append(name);
+    }
+    return people;
 }
 
 } // namespace zivazivu

@@ -6,14 +6,20 @@
 
 #include <boost/json.hpp>
 
+#include <QStringList>
+
 namespace zivazivu {
 
-// The bundle's Patient is someone other than `person`: a birth date both
-// give that differs, or names of which neither holds the other's words
-// (letter case and diacritics aside). A bundle without a readable Patient
-// names nobody else.
-bool namesAnotherPerson(const boost::json::object& bundle, const PatientProfile& person);
-// The name the bundle's Patient is given; empty without one.
-QString patientNameOf(const boost::json::object& bundle);
+// Whom the bundle's Patients are, each name once and in the file's order.
+// A Patient is someone other than the person when a birth date both give
+// differs, or when neither name holds the other's words (letter case and
+// diacritics aside); a nameless one goes by its birth date. A bundle
+// without a readable Patient names nobody.
+struct BundlePeople {
+    QStringList names;
+    QStringList strangers;
+};
+
+BundlePeople peopleOf(const boost::json::object& bundle, const PatientProfile& person);
 
 } // namespace zivazivu

@@ -2,9 +2,9 @@
 
 #include "features/export/failure_kind.h"
 #include "features/export/fhir_labels.h"
-#include "features/export/import_patient.h"
 #include "features/export/ips_sections.h"
 #include "integrations/file_prompt.h"
+#include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "models/read_failure.h"
 #include "services/shares_api.h"
@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QStringConverter>
 
+#include <algorithm>
+
 namespace zivazivu {
 
 using namespace Qt::StringLiterals;
@@ -26,6 +28,11 @@ namespace {
 
 QString joined(const QStringList& parts) {
     return parts.join(u" · "_s);
+}
+
+// Names as the interface's language lists them.
+QString inList(const QStringList& names) {
+    return CurrentLocale::get().createSeparatedList(names);
 }
 
 QByteArray readPicked(const QString& path, qint64 limit) {
@@ -83,7 +90,11 @@ QString ImportScreenState::personName() const {
 }
 
 QString ImportScreenState::anotherPersonLine() const {
-    return m_anotherPerson ? T()->isFisierulEDespreP1NuP2(m_otherName, personName()) : QString();
+    if (!m_anotherPerson)
+        return {};
+    if (m_people.names.size() > 1)
+        return T()->isFisierulEsteDespreMaiMulte(inList(m_people.names), personName());
+    return T()->isFisierulEDespreP1NuP2(m_people.strangers.front(), personName());
 }
 
 QString ImportScreenState::heading() const {
@@ -199,8 +210,8 @@ QCoro::Task<void> ImportScreenState::pickAndPreview(std::optional<QString> path)
                 }
                 m_patientLine = patient;
                 m_person = person;
-                m_anotherPerson = person && namesAnotherPerson(bundle, *person);
-                m_otherName = m_anotherPerson ? patientNameOf(bundle) : QString();
+                m_people = person ? peopleOf(bundle, *person) : BundlePeople();
+                m_anotherPerson = !m_people.strangers.isEmpty();
                 m_bundle = std::move(bundle);
                 m_preview = std::move(preview);
                 m_selection.clear();
@@ -208,6 +219,7 @@ QCoro::Task<void> ImportScreenState::pickAndPreview(std::optional<QString> path)
                 for (const ImportItem& item : m_preview->items)
                     if (item.kind != u"skipped" && !item.duplicate && !m_anotherPerson)
                         m_selection.insert(item.key);
+                dropUnjoined();
             }
         }
     } catch (...) {
@@ -232,15 +244,35 @@ void ImportScreenState::forgetFile() {
     m_selection.clear();
     m_patientLine.clear();
     m_person.reset();
-    m_otherName.clear();
+    m_people = {};
     m_anotherPerson = false;
+}
+
+const ImportItem* ImportScreenState::itemOf(qint64 key) const {
+    const auto& items = m_preview->items;
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [key](const ImportItem& item) { return item.key == key; });
+    return found == items.end() ? nullptr : &*found;
+}
+
+void ImportScreenState::dropUnjoined() {
+    std::erase_if(m_selection, [this](qint64 key) {
+        const ImportItem* item = itemOf(key);
+        return item && item->joins && !m_selection.contains(*item->joins);
+    });
 }
 
 void ImportScreenState::toggle(qint64 key) {
     if (m_busy || !m_preview)
         return;
-    if (!m_selection.erase(key))
-        m_selection.insert(key);
+    const ImportItem* item = itemOf(key);
+    if (!item || item->kind == u"skipped")
+        return;
+    // A height or BMI takes its weight along, and leaves without it.
+    if (m_selection.erase(key))
+        dropUnjoined();
+    else
+        m_selection.insert({key, item->joins.value_or(key)});
     Q_EMIT changed();
 }
 
@@ -248,7 +280,8 @@ void ImportScreenState::apply(bool confirmed) {
     if (m_busy || !m_bundle || m_selection.empty())
         return;
     if (m_anotherPerson && !confirmed) {
-        Q_EMIT confirmationAsked(T()->isAdaugiInregistrarileDespreP1(m_otherName, personName()));
+        Q_EMIT confirmationAsked(
+            T()->isAdaugiInregistrarileDespreP1(inList(m_people.strangers), personName()));
         return;
     }
     send();

@@ -3,8 +3,8 @@
 // the bundle and shows what the server makes of it.
 #pragma once
 
+#include "features/export/import_patient.h"
 #include "models/fhir_import.h"
-#include "models/patient_profile.h"
 
 #include <boost/json.hpp>
 
@@ -113,6 +113,10 @@ private:
     QCoro::Task<void> send();
     // Drops the previewed file, its selection and whom it is about.
     void forgetFile();
+    const ImportItem* itemOf(qint64 key) const;
+    // Unticks each height or BMI whose weight is not ticked: the count on
+    // the button is what goes in.
+    void dropUnjoined();
 
     ImportServices m_services;
     bool m_busy = false;
@@ -125,8 +129,8 @@ private:
     // Who was active when the file was previewed: the entries join that
     // person's record whoever is active later.
     std::optional<PatientProfile> m_person;
-    // Set when the file's patient is someone else: the name it gives.
-    QString m_otherName;
+    // Whom the file's patients are, and which of them are someone else.
+    BundlePeople m_people;
     bool m_anotherPerson = false;
     qint64 m_maxFileBytes = kDefaultMaxFileBytes;
 };

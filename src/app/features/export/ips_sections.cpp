@@ -14,6 +14,7 @@ namespace zivazivu {
 using boost::json::array;
 using boost::json::object;
 using boost::json::value;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -117,11 +118,37 @@ private:
     std::vector<const object*> m_ordered;
 };
 
+// A result's first reference range, "(4–5.6)", "(≥ 4)" or its text; empty
+// without one.
+QString rangeOf(const object& observation) {
+    const array* ranges = arrayAt(observation, "referenceRange");
+    const object* range =
+        ranges && !ranges->empty() ? asObject(ranges->front(), "a range") : nullptr;
+    if (!range)
+        return {};
+    const auto bound = [range](std::string_view side) {
+        const object* quantity = objectAt(*range, side);
+        const value* number = quantity ? present(*quantity, "value") : nullptr;
+        return number ? numberText(*number) : QString();
+    };
+    const QString low = bound("low");
+    const QString high = bound("high");
+    QString shown = textAt(*range, "text");
+    if (!low.isEmpty() && !high.isEmpty())
+        shown = low + u'\u2013' + high;
+    else if (!low.isEmpty())
+        shown = u"\u2265 "_s + low;
+    else if (!high.isEmpty())
+        shown = u"\u2264 "_s + high;
+    return shown.isEmpty() ? QString() : u'(' + shown + u')';
+}
+
 std::array<QString, 4> rowOf(const object& resource) {
     const QString type = textAt(resource, "resourceType");
     if (type == u"Observation") {
         const object* element = objectAt(resource, "code");
-        return {ips::text(element), ips::code(element), ips::when(resource), ips::value(resource)};
+        const QString shown = (ips::value(resource) + u' ' + rangeOf(resource)).trimmed();
+        return {ips::text(element), ips::code(element), ips::when(resource), shown};
     }
     if (type == u"MedicationStatement" || type == u"Immunization") {
         const object* element = objectAt(
