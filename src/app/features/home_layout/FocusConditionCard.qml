@@ -38,6 +38,8 @@ FocusFrame {
 
     Text {
         width: parent.width - 86
+        // Explicit, so that a mirrored card puts a Latin name at its start.
+        horizontalAlignment: Text.AlignLeft
         text: root.view.name
         textFormat: Text.PlainText
         maximumLineCount: 2
@@ -89,6 +91,8 @@ FocusFrame {
         spacing: 4
 
         Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: root.view.big
             textFormat: Text.PlainText
             font: MText.adjust(MText.title, 22, 800)
@@ -96,6 +100,8 @@ FocusFrame {
         }
 
         Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: root.view.sub
             textFormat: Text.PlainText
             font: MText.adjust(MText.small, 13, 500)
@@ -129,6 +135,7 @@ FocusFrame {
 
             Text {
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: root.view.big + (root.view.unit !== "" ? "  " + root.view.unit : "")
                 textFormat: Text.PlainText
                 font: MText.adjust(MText.title, 22, 800)
@@ -137,6 +144,7 @@ FocusFrame {
 
             Text {
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 visible: text !== ""
                 text: root.view.sub
                 textFormat: Text.PlainText
