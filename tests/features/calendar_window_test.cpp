@@ -8,7 +8,9 @@
 
 #include "l10n/current_locale.h"
 #include "support/standin_window.h"
+#include "theme/m_tokens.h"
 
+#include <QColor>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -144,6 +146,51 @@ INSTANTIATE_TEST_SUITE_P(Languages, CalendarMonthWindow,
                          [](const ::testing::TestParamInfo<MonthCase>& info) {
                              return std::string(info.param.language);
                          });
+
+// Another person's entry names them on the theme's secondary container;
+// an own entry takes no space.
+TEST_F(CalendarWindow, TheOwnerChipTakesTheSecondaryContainer) {
+    ASSERT_NO_FATAL_FAILURE(scene.open(R"(
+import QtQuick
+import Zivazivu.Features.Calendar
+import Zivazivu.Theme
+
+Rectangle {
+    color: MTokens.surface
+    Row {
+        x: 16
+        y: 16
+        spacing: 12
+        OwnerChip { objectName: "full"; owner: "Elena Marin" }
+        OwnerChip { objectName: "compact"; owner: "Elena Marin"; compact: true }
+        OwnerChip { objectName: "own"; owner: "" }
+    }
+}
+)",
+                                       {240, 60}));
+    const auto chip = [&](const char* name) {
+        return scene.root()->findChild<QQuickItem*>(QString::fromLatin1(name));
+    };
+    ASSERT_TRUE(chip("full") && chip("compact") && chip("own"));
+    EXPECT_EQ(chip("own")->width(), 0);
+    EXPECT_FALSE(chip("own")->isVisible());
+    EXPECT_LT(chip("compact")->height(), chip("full")->height());
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        scene.setDark(dark);
+        scene.settle();
+        for (const char* name : {"full", "compact"}) {
+            QQuickItem* item = chip(name);
+            EXPECT_EQ(item->property("color").value<QColor>(),
+                      scene.tokens()->secondaryContainer());
+            for (QQuickItem* text : item->childItems().front()->childItems())
+                EXPECT_EQ(text->property("color").value<QColor>(),
+                          scene.tokens()->onSecondaryContainer());
+        }
+        shoot(dark ? u"owner_chip_dark"_s : u"owner_chip"_s);
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
 
 // A series action reloads the timeline once, by itself; the page then
 // reloads only its own events.

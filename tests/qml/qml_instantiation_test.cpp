@@ -754,6 +754,28 @@ QVariantMap homeProperties(const QString& file, QObject* control) {
     if (file == u"FitnessHomeCard.qml")
         return {{QStringLiteral("view"),
                  classic("fitness", R"({"connected": true, "steps_today": 6400})")}};
+    if (file == u"FocusFrame.qml")
+        return {{QStringLiteral("base"), QColor(0x8B5CF6)},
+                {QStringLiteral("deep"), QColor(0x3E2970)},
+                {QStringLiteral("accent"), QColor(0xC4B5FD)}};
+    if (file == u"FocusWeekBars.qml")
+        return {{QStringLiteral("bars"),
+                 QVariantList{QVariantMap{{QStringLiteral("height"), 24.0},
+                                          {QStringLiteral("hasValue"), true},
+                                          {QStringLiteral("label"), QStringLiteral("Mo")},
+                                          {QStringLiteral("last"), true}}}},
+                {QStringLiteral("targetTop"), 12.0},
+                {QStringLiteral("accent"), QColor(0xC4B5FD)}};
+    if (file == u"GhostButton.qml")
+        return {{QStringLiteral("text"), QStringLiteral("Symptom")},
+                {QStringLiteral("glyph"), QString()}};
+    if (file == u"GhostButtons.qml")
+        return {{QStringLiteral("entries"),
+                 QVariantList{QVariantMap{{QStringLiteral("name"), QStringLiteral("symptom")},
+                                          {QStringLiteral("label"), QStringLiteral("Symptom")},
+                                          {QStringLiteral("glyph"), QString()}}}}};
+    if (file == u"ConditionChip.qml")
+        return {{QStringLiteral("label"), QStringLiteral("Hipotiroidism")}};
     if (file == u"FocusFigure.qml")
         return {{QStringLiteral("figure"), QStringLiteral("2/3")},
                 {QStringLiteral("label"), QStringLiteral("  doses today")}};
@@ -775,8 +797,11 @@ QVariantMap homeProperties(const QString& file, QObject* control) {
         return {{QStringLiteral("view"),
                  entry("today", R"({"measure_due": "bp", "events": [{"title": "Control"}]})")}};
     if (file == u"HomeWeekNumbers.qml")
-        return {{QStringLiteral("view"),
-                 entry("week", R"({"all": [{"key": "steps_avg", "value": 8456}]})")}};
+        return {
+            {QStringLiteral("view"), entry("week", R"({"all": [{"key": "steps_avg", "value": 8456}],
+                     "learned": {"total": 5, "this_week": 2,
+                     "facts": [{"kind": "med_effect", "params": {"medication": "Sumatriptan"},
+                     "new": true}]}})")}};
     if (file == u"HomeDarkCarousel.qml")
         return {{QStringLiteral("cards"), QVariantList{}}};
     if (file == u"HomeActivityPanel.qml")

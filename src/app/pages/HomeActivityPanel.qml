@@ -69,6 +69,7 @@ KitPanel {
                     title: line.modelData.title
                     subtitle: line.modelData.subtitle
                     pillLabel: root.looks[line.modelData.type].label
+                    pillTint: root.looks[line.modelData.type].pill
                     divider: true
                 }
             }

@@ -71,6 +71,7 @@ KitPanel {
                     title: line.modelData.title
                     subtitle: line.modelData.subtitle
                     pillLabel: line.modelData.pill
+                    pillTint: line.modelData.pillColor
                     actionable: true
                     divider: line.index < root.rows.length - 1
                     onTapped: root.openChat()

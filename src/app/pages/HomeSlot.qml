@@ -231,21 +231,22 @@ Column {
             Repeater {
                 model: root.slot.view.others
 
-                KitPill {
+                ConditionChip {
                     required property var modelData
 
-                    label: modelData.sub !== "" ? modelData.name + "  " + modelData.sub : modelData.name
-                    onClicked: {
-                        if (modelData.conditionId !== undefined)
-                            root.openCondition(modelData.conditionId);
-                    }
+                    label: modelData.name
+                    sub: modelData.sub
+                    dot: modelData.dot
+                    interactive: modelData.conditionId !== undefined
+                    onTapped: root.openCondition(modelData.conditionId)
                 }
             }
 
-            KitPill {
+            ConditionChip {
                 objectName: "addCondition"
                 label: "+ " + L10n.t.cdQuickAdd
-                onClicked: root.addCondition()
+                outlined: true
+                onTapped: root.addCondition()
             }
         }
     }

@@ -15,6 +15,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString arrowLeft MEMBER arrowLeft CONSTANT)
     Q_PROPERTY(QString arrowRight MEMBER arrowRight CONSTANT)
     Q_PROPERTY(QString baby MEMBER baby CONSTANT)
+    Q_PROPERTY(QString badgePlus MEMBER badgePlus CONSTANT)
     Q_PROPERTY(QString ban MEMBER ban CONSTANT)
     Q_PROPERTY(QString bandage MEMBER bandage CONSTANT)
     Q_PROPERTY(QString barChart MEMBER barChart CONSTANT)
@@ -60,6 +61,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString handHeart MEMBER handHeart CONSTANT)
     Q_PROPERTY(QString handHelping MEMBER handHelping CONSTANT)
     Q_PROPERTY(QString heart MEMBER heart CONSTANT)
+    Q_PROPERTY(QString heartPulse MEMBER heartPulse CONSTANT)
     Q_PROPERTY(QString history MEMBER history CONSTANT)
     Q_PROPERTY(QString hospital MEMBER hospital CONSTANT)
     Q_PROPERTY(QString house MEMBER house CONSTANT)
@@ -105,6 +107,8 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString syringe MEMBER syringe CONSTANT)
     Q_PROPERTY(QString tabletSmartphone MEMBER tabletSmartphone CONSTANT)
     Q_PROPERTY(QString trash MEMBER trash CONSTANT)
+    Q_PROPERTY(QString trendingDown MEMBER trendingDown CONSTANT)
+    Q_PROPERTY(QString trendingUp MEMBER trendingUp CONSTANT)
     Q_PROPERTY(QString triangleAlert MEMBER triangleAlert CONSTANT)
     Q_PROPERTY(QString unlink MEMBER unlink CONSTANT)
     Q_PROPERTY(QString user MEMBER user CONSTANT)
@@ -114,6 +118,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString utensilsCrossed MEMBER utensilsCrossed CONSTANT)
     Q_PROPERTY(QString venus MEMBER venus CONSTANT)
     Q_PROPERTY(QString watch MEMBER watch CONSTANT)
+    Q_PROPERTY(QString weighScale MEMBER weighScale CONSTANT)
     Q_PROPERTY(QString x MEMBER x CONSTANT)
     Q_PROPERTY(QString zoomIn MEMBER zoomIn CONSTANT)
     Q_PROPERTY(QString zoomOut MEMBER zoomOut CONSTANT)
@@ -125,6 +130,7 @@ public:
     const QString arrowLeft = QStringLiteral("\ue048");
     const QString arrowRight = QStringLiteral("\ue049");
     const QString baby = QStringLiteral("\ue2ce");
+    const QString badgePlus = QStringLiteral("\ue47a");
     const QString ban = QStringLiteral("\ue051");
     const QString bandage = QStringLiteral("\ue61d");
     const QString barChart = QStringLiteral("\ue2a3");
@@ -170,6 +176,7 @@ public:
     const QString globe = QStringLiteral("\ue0e8");
     const QString handHelping = QStringLiteral("\ue3b8");
     const QString heart = QStringLiteral("\ue0f2");
+    const QString heartPulse = QStringLiteral("\ue36e");
     const QString hospital = QStringLiteral("\ue5d8");
     const QString history = QStringLiteral("\ue1f5");
     const QString house = QStringLiteral("\ue0f5");
@@ -215,6 +222,8 @@ public:
     const QString syringe = QStringLiteral("\ue2f2");
     const QString tabletSmartphone = QStringLiteral("\ue50a");
     const QString trash = QStringLiteral("\ue18e");
+    const QString trendingDown = QStringLiteral("\ue190");
+    const QString trendingUp = QStringLiteral("\ue191");
     const QString triangleAlert = QStringLiteral("\ue193");
     const QString unlink = QStringLiteral("\ue19c");
     const QString user = QStringLiteral("\ue19f");
@@ -224,6 +233,7 @@ public:
     const QString utensilsCrossed = QStringLiteral("\ue2f7");
     const QString venus = QStringLiteral("\ue645");
     const QString watch = QStringLiteral("\ue1ad");
+    const QString weighScale = QStringLiteral("\ue530");
     const QString x = QStringLiteral("\ue1b2");
     const QString zoomIn = QStringLiteral("\ue1b6");
     const QString zoomOut = QStringLiteral("\ue1b7");

@@ -19,6 +19,9 @@ struct TokenSet {
     QColor textTertiary;
     QColor hairline;
     QColor accent;
+    // A quiet tonal fill, and the text and icons drawn on it.
+    QColor secondaryContainer;
+    QColor onSecondaryContainer;
     QColor inverseFill;
     QColor onInverse;
     QColor textFaint;
@@ -85,6 +88,8 @@ class MTokens : public QObject {
     Q_PROPERTY(QColor textTertiary READ textTertiary NOTIFY changed)
     Q_PROPERTY(QColor hairline READ hairline NOTIFY changed)
     Q_PROPERTY(QColor accent READ accent NOTIFY changed)
+    Q_PROPERTY(QColor secondaryContainer READ secondaryContainer NOTIFY changed)
+    Q_PROPERTY(QColor onSecondaryContainer READ onSecondaryContainer NOTIFY changed)
     Q_PROPERTY(QColor inverseFill READ inverseFill NOTIFY changed)
     Q_PROPERTY(QColor onInverse READ onInverse NOTIFY changed)
     Q_PROPERTY(QColor textFaint READ textFaint NOTIFY changed)
@@ -134,6 +139,8 @@ public:
     QColor textTertiary() const { return set().textTertiary; }
     QColor hairline() const { return set().hairline; }
     QColor accent() const { return set().accent; }
+    QColor secondaryContainer() const { return set().secondaryContainer; }
+    QColor onSecondaryContainer() const { return set().onSecondaryContainer; }
     QColor inverseFill() const { return set().inverseFill; }
     QColor onInverse() const { return set().onInverse; }
     QColor textFaint() const { return set().textFaint; }

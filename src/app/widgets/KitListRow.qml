@@ -14,6 +14,8 @@ Item {
     property string subtitle: ""
     property string pillLabel: ""
     property int pillState: KitPillState.Normal
+    // The pill's own colour; transparent keeps the state's look.
+    property color pillTint: "transparent"
     property bool actionable: false
     property bool divider: false
     property color color: KitPalette.blue
@@ -96,6 +98,7 @@ Item {
             visible: root.pillLabel !== ""
             label: root.pillLabel
             pillState: root.pillState
+            tint: root.pillTint
         }
     }
 

@@ -3,18 +3,25 @@
 // and what a read with AI asks for and says once it is saved.
 #include "ai/services/ai_scan_api.h"
 #include "core/network/http_failure.h"
+#include "features/documents/document_scan_sheet_state.h"
 #include "features/documents/documents_screen_state.h"
 #include "l10n/t.h"
 #include "state/app_notice.h"
 #include "state/shared_completion.h"
 #include "support/sync_wait.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <memory>
+#include <utility>
 
 using namespace zivazivu;
 using namespace zivazivu::testing;
@@ -302,6 +309,75 @@ TEST(DocumentsScreenState, ADocumentWithLabValuesOpensItsLabReport) {
     screen.openDocument(2);
     EXPECT_EQ(detail.size(), 1) << "a document without values opens its detail";
     EXPECT_TRUE(screen.labValues().isEmpty());
+}
+
+PickedPayload png(int w, int h, const QString& name) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return {bytes, name, u"image/png"_s};
+}
+
+// The width and height of each page's one image, read back by poppler.
+std::vector<std::pair<int, int>> pdfPageImages(const QByteArray& pdf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"scan.pdf"_s);
+    QFile file(path);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    file.close();
+    QProcess process;
+    process.start(u"pdfimages"_s, {u"-list"_s, path});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    std::vector<std::pair<int, int>> pages;
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    for (const QString& line : lines.mid(2)) {
+        const QStringList cells = line.simplified().split(u' ');
+        if (cells.size() > 5 && cells[2] == u"image" && cells[0].toInt() == int(pages.size()) + 1)
+            pages.emplace_back(cells[3].toInt(), cells[4].toInt());
+    }
+    return pages;
+}
+
+// The photos arranged in the scan sheet become one PDF whose pages come in
+// the sheet's order, each turned as it was shown.
+TEST(DocumentsScreenState, AScannedDocumentsPdfKeepsTheSheetsPageOrder) {
+    Fakes fakes;
+    DocumentsScreenState::Services services = fakes.services();
+    QByteArray uploaded;
+    services.add.upload = [&uploaded](QByteArray bytes, QString, QString,
+                                      QString) -> QCoro::Task<UploadedMedia> {
+        uploaded = std::move(bytes);
+        UploadedMedia media;
+        media.id = 90;
+        co_return media;
+    };
+    services.add.create = [](DocumentInput input) -> QCoro::Task<MedicalDocumentEntry> {
+        co_return doc(700, input.title, "other", QDate(2025, 3, 5), input.mediaIds);
+    };
+    DocumentsScreenState screen(services);
+    DocumentScanSheetState sheet([]() -> QCoro::Task<QList<PickedPayload>> {
+        co_return QList<PickedPayload>{png(120, 240, u"a.png"_s), png(300, 100, u"b.png"_s),
+                                       png(200, 210, u"c.png"_s)};
+    });
+    sheet.start();
+    ASSERT_EQ(sheet.count(), 3);
+    // c, a, b; a turned a quarter.
+    sheet.move(2, -1);
+    sheet.move(1, -1);
+    sheet.rotate(1);
+    QSignalSpy form(&screen, &DocumentsScreenState::formRequested);
+    screen.addScanned(&sheet);
+    ASSERT_EQ(form.size(), 1);
+    EXPECT_TRUE(
+        screen.submitForm(u"Scrisoare medicală"_s, int(DocKind::other), QString(), QString(), {}));
+    ASSERT_TRUE(uploaded.startsWith("%PDF"));
+    EXPECT_EQ(pdfPageImages(uploaded),
+              (std::vector<std::pair<int, int>>{{200, 210}, {240, 120}, {300, 100}}));
 }
 
 TEST(DocumentMerge, AnEditKeepsTheIdFilesAndWhatTheAnswerLeavesOut) {

@@ -162,6 +162,25 @@ TEST_F(DocumentsWindow, ADocumentOfThreePhotosShowsThemPageByPage) {
     QTest::keyClick(&scene.view(), Qt::Key_Right);
     QTest::keyClick(&scene.view(), Qt::Key_Right);
     ASSERT_TRUE(settleUntil([&] { return counted() == u"3 / 3"_s; }));
+
+    // So do the arrow buttons, each shown only where there is a page to go to.
+    QQuickItem* previous = zivazivu::testing::findSceneItem(scene.view(), u"pagePrevious"_s);
+    QQuickItem* next = zivazivu::testing::findSceneItem(scene.view(), u"pageNext"_s);
+    ASSERT_TRUE(previous && next);
+    const auto click = [&](QQuickItem* button) {
+        QTest::mouseClick(
+            &scene.view(), Qt::LeftButton, {},
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    };
+    EXPECT_FALSE(next->isVisible()) << "the last page";
+    click(previous);
+    ASSERT_TRUE(settleUntil([&] { return counted() == u"2 / 3"_s; }));
+    click(previous);
+    ASSERT_TRUE(settleUntil([&] { return counted() == u"1 / 3"_s; }));
+    EXPECT_FALSE(previous->isVisible()) << "the first page";
+    ASSERT_TRUE(next->isVisible());
+    click(next);
+    ASSERT_TRUE(settleUntil([&] { return counted() == u"2 / 3"_s; }));
 }
 
 // An active filter pill opens its picker again; its "×" alone clears it.

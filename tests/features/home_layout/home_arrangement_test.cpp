@@ -38,7 +38,7 @@ const char* const kServer = R"({"source": "rules", "widgets": [
     {"id": "fitness", "data": {"connected": true}},
     {"id": "insight", "data": {"title": "t"}},
     {"id": "today", "data": {"measure_due": "bp"}},
-    {"id": "week", "data": {"all": []}},
+    {"id": "week", "data": {"all": [{"key": "doses_7d", "value": 5}]}},
     {"id": "immunity", "data": {"level": 72}},
     {"id": "ai_learned", "data": {"percent": 10}}]})";
 
@@ -64,7 +64,7 @@ TEST_P(HomeArrangementForms, PlacesEachCardInItsSlot) {
 }
 
 const char* const kNoFocus = R"({"widgets": [
-    {"id": "capture"}, {"id": "week", "data": {"all": []}}]})";
+    {"id": "capture"}, {"id": "week", "data": {"learned": {"total": 2}}}]})";
 const char* const kClassic = R"({"source": "classic", "widgets": [
     {"id": "condition", "data": {"id": 3, "name": "Diabetes"}},
     {"id": "treatment"},
@@ -152,6 +152,33 @@ TEST(HomeArrangement, TodayOnlyWithADueMeasureOrAnEvent) {
         EXPECT_EQ(todayHasContent(&data), c.shown);
     }
     EXPECT_FALSE(todayHasContent(nullptr));
+}
+
+// A week of unknown numbers only, with nothing learned and no question,
+// has no card: it would show its title alone.
+TEST(HomeArrangement, WeekOnlyWithANumberSomethingLearnedOrAQuestion) {
+    const struct {
+        const char* week;
+        const char* today;
+        bool shown;
+    } cases[] = {
+        {R"({})", R"({})", false},
+        {R"({"all": [{"key": "heart_avg", "value": 70}], "items": [{"key": "doses_7d"}]})", R"({})",
+         false},
+        {R"({"all": [], "items": [{"key": "doses_7d", "value": 0}]})", R"({})", true},
+        {R"({"learned": {"percent": 10}})", R"({})", true},
+        {R"({"learned": "soon"})", R"({})", false},
+        {R"({})", R"({"question": {"id": 4, "kind": "still_have"}})", true},
+        {R"({})", R"({"question": {"kind": "still_have"}})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.week) + " " + c.today);
+        const std::string json = std::string(R"({"widgets": [{"id": "week", "data": )") + c.week +
+                                 R"(}, {"id": "capture"}, {"id": "today", "data": )" + c.today +
+                                 "}]}";
+        const HomeArrangement a = arrangeHome(layoutOf(json.c_str()), 1400);
+        EXPECT_EQ(describe(a.main).contains(u"week@0"), c.shown) << describe(a.main).toStdString();
+    }
 }
 
 TEST(HomeArrangement, ClassicTreatmentEntryWithoutDataDropsTheMedicationsPanel) {

@@ -3,6 +3,7 @@
 
 #include "l10n/t.h"
 #include "support/scoped_time_zone.h"
+#include "theme/glyphs.h"
 
 #include <boost/json/parse.hpp>
 
@@ -96,19 +97,24 @@ TEST(HomeV2ServerTime, ReadsTimesWithoutDesignatorAsUtc) {
 
 TEST(HomeV2Measure, WeightOpensTheWeighInAndEveryOtherKindTheVitals) {
     const auto t = T();
+    const Glyphs g;
     const struct {
         std::optional<QString> kind;
         const char* route;
         QString label;
+        QString icon;
     } cases[] = {
-        {u"weight"_qs, "/bmi", t->weight()},           {u"bp"_qs, "/vitals", t->hdBloodPressure()},
-        {u"glucose"_qs, "/vitals", t->hdGlucose()},    {u"spo2"_qs, "/vitals", t->hdVitalsTitle()},
-        {std::nullopt, "/vitals", t->hdVitalsTitle()},
+        {u"weight"_qs, "/bmi", t->weight(), g.weighScale},
+        {u"bp"_qs, "/vitals", t->hdBloodPressure(), g.heartPulse},
+        {u"glucose"_qs, "/vitals", t->hdGlucose(), g.droplet},
+        {u"spo2"_qs, "/vitals", t->hdVitalsTitle(), g.heart},
+        {std::nullopt, "/vitals", t->hdVitalsTitle(), g.heart},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.route);
         EXPECT_EQ(homev2::measureRoute(c.kind), QLatin1String(c.route));
         EXPECT_EQ(homev2::measureLabel(*t, c.kind), c.label);
+        EXPECT_EQ(homev2::measureIcon(c.kind), c.icon);
     }
 }
 

@@ -13,11 +13,15 @@
 #include "features/sleep/sleep_checkin_card_state.h"
 #include "features/wellbeing/wellbeing_picker_state.h"
 #include "l10n/current_locale.h"
+#include "l10n/t.h"
 #include "state/active_profile_state.h"
+#include "state/profile_colors.h"
 #include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "support/sync_wait.h"
+#include "theme/glyphs.h"
 
+#include <QColor>
 #include <QFont>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -26,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -457,6 +462,75 @@ TEST_F(HomePageWindow, AnOpenDoseIsAnEmptyCircle) {
     EXPECT_NE(std::find(marks.begin(), marks.end(), u"\ue076"_s), marks.end())
         << "Sumatriptan, not yet taken";
     EXPECT_EQ(std::find(marks.begin(), marks.end(), u"\ue082"_s), marks.end());
+}
+
+// The focus card in its condition's palette, the phase in its pill with
+// its trend, the measure's own icon, the chips' dots and the assistant's
+// line of the week; a pregnancy is pink with its bar.
+TEST_F(HomePageWindow, TheFocusCardDrawsItsConditionAndTheWeekWhatWasLearned) {
+    const Glyphs icons;
+    const auto glyphsOf = [](QQuickItem* item) {
+        std::vector<QString> shown;
+        collectGlyphs(item, shown);
+        return shown;
+    };
+    const auto has = [](const std::vector<QString>& shown, const QString& glyph) {
+        return std::find(shown.begin(), shown.end(), glyph) != shown.end();
+    };
+    ASSERT_NO_FATAL_FAILURE(open(999, 2400));
+    ASSERT_TRUE(scene.settleUntil([&] { return serverLayout() && !page()->loading(); }));
+    ASSERT_NO_FATAL_FAILURE(dismissSharedNotice());
+    std::vector<QQuickItem*> cards = shownOf("FocusConditionCard");
+    ASSERT_EQ(cards.size(), 1u);
+    const QList<QColor> violet = profileColorByKey(u"violet"_s)->colors;
+    EXPECT_EQ(cards.front()->property("base").value<QColor>(), violet.last());
+    EXPECT_EQ(cards.front()->property("accent").value<QColor>(), violet.first());
+    const std::vector<QString> migraine = glyphsOf(cards.front());
+    EXPECT_TRUE(has(migraine, icons.trendingDown)) << "improving";
+    EXPECT_TRUE(has(migraine, icons.heartPulse)) << "the blood pressure's button";
+    EXPECT_FALSE(has(migraine, icons.heart));
+    ASSERT_TRUE(item("phasePill") && item("phasePill")->isVisible());
+    ASSERT_TRUE(item("targetLine") && item("targetLine")->isVisible());
+    EXPECT_EQ(item("targetLine")->property("color").value<QColor>(), violet.first());
+
+    const std::vector<QQuickItem*> chips = shownOf("ConditionChip");
+    ASSERT_EQ(chips.size(), 3u) << "two other conditions and the add chip";
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_GT(chips[i]->property("dot").value<QColor>().alpha(), 0) << i;
+    EXPECT_EQ(chips[2]->property("dot").value<QColor>().alpha(), 0);
+
+    QQuickItem* learned = item("weekLearned");
+    ASSERT_TRUE(learned && learned->isVisible());
+    std::vector<QString> texts;
+    std::function<void(QQuickItem*)> read = [&](QQuickItem* at) {
+        if (at->inherits("QQuickText"))
+            texts.push_back(at->property("text").toString());
+        for (QQuickItem* child : at->childItems())
+            read(child);
+    };
+    read(learned);
+    EXPECT_TRUE(has(texts, T()->aiThisWeek(2)));
+    EXPECT_TRUE(has(texts, T()->aiNew()));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const QString& text) { return text.contains(u"Sumatriptan"); }));
+
+    focusOnThePregnancy();
+    QSignalSpy reloaded(page(), &HomeContentPageState::layoutLoadEnded);
+    page()->reload();
+    ASSERT_TRUE(reloaded.wait(10000));
+    scene.settle(1s);
+    cards = shownOf("FocusConditionCard");
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards.front()->property("base").value<QColor>(),
+              profileColorByKey(u"pink"_s)->colors.last());
+    QQuickItem* bar = item("pregnancyProgress");
+    ASSERT_TRUE(bar && bar->isVisible());
+    EXPECT_NEAR(bar->width(), bar->parentItem()->width() * 24 / 40, 0.5) << "week 24 of 40";
+    EXPECT_FALSE(item("phasePill")->isVisible()) << "no phase";
+    shoot(u"home_focus_pregnancy"_s);
+    scene.setDark(true);
+    shoot(u"home_focus_pregnancy_dark"_s);
+    EXPECT_EQ(qmlWarnings(scene.warnings()), "");
 }
 
 class HomeMorningWindow : public HomePageWindow {

@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: root.visible ? row.implicitWidth + (root.compact ? 10 : 14) : 0
     implicitHeight: root.visible ? row.implicitHeight + (root.compact ? 2 : 4) : 0
     radius: height / 2
-    color: MTokens.at(MTokens.accent, MTokens.dark ? 0.3 : 0.14)
+    color: MTokens.secondaryContainer
 
     Row {
         id: row
@@ -26,7 +26,7 @@ Rectangle {
             text: Glyphs.user
             font.family: Glyphs.family
             font.pixelSize: root.compact ? 10 : 12
-            color: MTokens.textPrimary
+            color: MTokens.onSecondaryContainer
         }
 
         Text {
@@ -35,7 +35,7 @@ Rectangle {
             text: root.owner
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: MTokens.textPrimary
+            color: MTokens.onSecondaryContainer
             font: MText.adjust(MText.small, root.compact ? 9 : 10.5, 600)
         }
     }

@@ -212,6 +212,7 @@ Popup {
                 }
 
                 GlyphButton {
+                    objectName: "pagePrevious"
                     anchors.left: parent.left
                     anchors.leftMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
@@ -224,6 +225,7 @@ Popup {
                 }
 
                 GlyphButton {
+                    objectName: "pageNext"
                     anchors.right: parent.right
                     anchors.rightMargin: 10
                     anchors.verticalCenter: parent.verticalCenter

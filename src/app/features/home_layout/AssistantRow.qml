@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The row that opens the assistant and recalls the last conversation.
-ItemDelegate {
+PressScale {
     id: root
 
     property string lastTitle: ""
@@ -12,19 +12,23 @@ ItemDelegate {
     signal open
 
     implicitHeight: 72
-    padding: 16
+    focusRadius: 20
+    Accessible.role: Accessible.Button
     Accessible.name: L10n.t.ahcAsistentulZivazivu
-    onClicked: root.open()
-    Keys.onReturnPressed: root.open()
+    onTapped: root.open()
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: 20
         color: MTokens.surface
-        border.width: root.visualFocus ? 2 : 1
-        border.color: root.visualFocus ? MTokens.accent : MTokens.hairline
+        border.width: 1
+        border.color: MTokens.hairline
     }
 
-    contentItem: Row {
+    Row {
+        x: 16
+        width: root.width - 32
+        height: root.height
         spacing: 12
 
         Text {
@@ -40,7 +44,7 @@ ItemDelegate {
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: root.availableWidth - 80
+            width: parent.width - 80
 
             Text {
                 width: parent.width

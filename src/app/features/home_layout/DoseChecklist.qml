@@ -98,7 +98,8 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 24
                     height: 24
-                    enabled: !root.list.saving
+                    // The list goes before its lines when a new layout drops the doses.
+                    enabled: root.list !== null && !root.list.saving
                     Accessible.name: line.modelData.title
                     Accessible.checkable: true
                     Accessible.checked: line.modelData.taken
@@ -168,7 +169,8 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !line.modelData.taken
-                    enabled: !root.list.saving
+                    // The list goes before its lines when a new layout drops the doses.
+                    enabled: root.list !== null && !root.list.saving
                     height: 32
                     text: L10n.t.h2Taken
                     onClicked: root.list.toggle(line.index)

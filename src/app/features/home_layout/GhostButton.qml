@@ -1,45 +1,55 @@
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.Features.HomeLayout
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
-// An outlined shortcut on a dark focus card.
-AbstractButton {
+// An outlined shortcut on a dark focus card: its icon and a label that
+// shrinks to fit rather than being cut.
+PressScale {
     id: root
 
-    property string glyph: ""
+    required property string text
+    required property string glyph
 
-    implicitHeight: 34
-    implicitWidth: implicitContentWidth + 24
+    implicitWidth: content.implicitWidth + 24
+    implicitHeight: 38
+    focusRadius: 19
+    Accessible.role: Accessible.Button
     Accessible.name: root.text
-    Keys.onReturnPressed: root.clicked()
-    Keys.onEnterPressed: root.clicked()
 
-    background: Rectangle {
-        radius: 17
-        color: root.down ? MTokens.at(HomePalette.ink, 0.16) : "transparent"
-        border.width: root.visualFocus ? 2 : 1
-        border.color: MTokens.at(HomePalette.ink, root.visualFocus ? 0.9 : 0.35)
+    Rectangle {
+        anchors.fill: parent
+        radius: 19
+        color: "transparent"
+        border.width: 1
+        border.color: MTokens.at(HomePalette.ink, 0.45)
     }
 
-    contentItem: Row {
-        spacing: 6
-        leftPadding: 12
+    Row {
+        id: content
+
+        anchors.centerIn: parent
+        spacing: 5
 
         Text {
-            textFormat: Text.PlainText
+            id: icon
+
             anchors.verticalCenter: parent.verticalCenter
             text: root.glyph
+            textFormat: Text.PlainText
             font.family: Glyphs.family
-            font.pixelSize: 14
+            font.pixelSize: 15
             color: HomePalette.ink
         }
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, Math.max(0, root.width - 20 - icon.width - content.spacing))
             text: root.text
             textFormat: Text.PlainText
-            font: MText.adjust(MText.small, 13, 600)
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
+            font: MText.adjust(MText.small, 12.5, 600)
             color: HomePalette.ink
         }
     }

@@ -1,10 +1,10 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.Features.Shell
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // One place to note something: the composer for the assistant and, while
 // it is closed, five tiles for the most frequent entries.
@@ -74,7 +74,7 @@ Rectangle {
                         { name: "appointment", label: L10n.t.asProgramare, glyph: Glyphs.calendar, route: "" }
                     ]
 
-                    ItemDelegate {
+                    PressScale {
                         id: tile
 
                         required property var modelData
@@ -82,8 +82,10 @@ Rectangle {
                         objectName: "capture-" + tile.modelData.name
                         width: tiles.width / 5
                         height: 78
+                        focusRadius: 12
+                        Accessible.role: Accessible.Button
                         Accessible.name: tile.modelData.label
-                        onClicked: {
+                        onTapped: {
                             if (tile.modelData.name === "status")
                                 root.checkIn(tile.mapToItem(null, 0, 0, tile.width, tile.height));
                             else if (tile.modelData.name === "appointment")
@@ -91,9 +93,10 @@ Rectangle {
                             else
                                 root.navigate(tile.modelData.route);
                         }
-                        Keys.onReturnPressed: tile.clicked()
 
-                        contentItem: Column {
+                        Column {
+                            y: 6
+                            width: tile.width
                             spacing: 5
 
                             Rectangle {
@@ -123,13 +126,6 @@ Rectangle {
                                 font: MText.adjust(MText.small, 11.5, 400)
                                 color: MTokens.textSecondary
                             }
-                        }
-
-                        background: Rectangle {
-                            radius: 12
-                            color: "transparent"
-                            border.width: tile.visualFocus ? 2 : 0
-                            border.color: MTokens.accent
                         }
                     }
                 }

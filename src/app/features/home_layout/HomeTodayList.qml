@@ -6,6 +6,7 @@ import QtQuick.Layouts
 import Zivazivu.Features.HomeLayout
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // What is due today, then what comes later, in a pale blue section.
 Rectangle {
@@ -17,7 +18,7 @@ Rectangle {
     signal navigate(string route)
     signal openCalendar
 
-    component TodayRow: ItemDelegate {
+    component TodayRow: PressScale {
         id: row
 
         required property var modelData
@@ -25,20 +26,22 @@ Rectangle {
 
         width: column.width
         height: 60
-        padding: 10
+        focusRadius: 14
+        Accessible.role: Accessible.Button
         Accessible.name: row.modelData.title
-        onClicked: row.modelData.measure ? root.navigate(row.modelData.route) : root.openCalendar()
-        Keys.onReturnPressed: row.clicked()
+        onTapped: row.modelData.measure ? root.navigate(row.modelData.route) : root.openCalendar()
 
-        background: Rectangle {
+        Rectangle {
+            anchors.fill: parent
             radius: 14
             color: MTokens.dark ? MTokens.at(HomePalette.ink, row.faint ? 0.04 : 0.08)
                 : MTokens.at(HomePalette.ink, row.faint ? 0.55 : 0.9)
-            border.width: row.visualFocus ? 2 : 0
-            border.color: MTokens.accent
         }
 
-        contentItem: Row {
+        Row {
+            x: 10
+            width: row.width - 20
+            height: row.height
             spacing: 10
 
             Column {
@@ -59,7 +62,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: row.modelData.measure ? Glyphs.circleHelp : (row.modelData.day ?? "")
+                    text: row.modelData.measure ? row.modelData.icon : (row.modelData.day ?? "")
                     font.family: row.modelData.measure ? Glyphs.family : MText.body.family
                     font.pixelSize: 16
                     font.weight: Font.Bold
@@ -69,7 +72,7 @@ Rectangle {
 
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: row.availableWidth - 50 - (row.modelData.measure === true ? 90 : 0)
+                width: parent.width - 50 - (row.modelData.measure === true ? 90 : 0)
 
                 Text {
                     width: parent.width

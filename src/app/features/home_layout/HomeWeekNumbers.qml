@@ -97,6 +97,59 @@ AiFrame {
             }
         }
 
+        // What the assistant learned: this week's count in mint, else the
+        // whole in lavender, over the fact it shows.
+        Rectangle {
+            objectName: "weekLearned"
+            visible: root.view.learned !== undefined
+            width: parent.width
+            height: learned.implicitHeight + 20
+            radius: 14
+            color: MTokens.at(HomePalette.ink, 0.08)
+
+            Column {
+                id: learned
+
+                x: 12
+                y: 10
+                width: parent.width - 24
+                spacing: 2
+
+                Row {
+                    spacing: 8
+
+                    Text {
+                        id: headline
+
+                        text: root.view.learned?.headline ?? ""
+                        textFormat: Text.PlainText
+                        font: MText.adjust(MText.small, 13, 700)
+                        color: root.view.learned?.mint ? AiCardPalette.mint : AiCardPalette.violet
+                    }
+
+                    Text {
+                        anchors.baseline: headline.baseline
+                        visible: root.view.learned?.isNew ?? false
+                        text: L10n.t.aiNew
+                        textFormat: Text.PlainText
+                        font: MText.adjust(MText.small, 10, 800)
+                        color: AiCardPalette.cyan
+                    }
+                }
+
+                Text {
+                    width: parent.width
+                    text: root.view.learned?.fact ?? ""
+                    textFormat: Text.PlainText
+                    maximumLineCount: 2
+                    wrapMode: Text.WordWrap
+                    elide: Text.ElideRight
+                    font: MText.adjust(MText.small, 13, 400)
+                    color: HomePalette.ink
+                }
+            }
+        }
+
         Rectangle {
             visible: root.question !== null
             width: parent.width

@@ -8,14 +8,10 @@
 
 namespace zivazivu {
 
-namespace {
-
 QColor towardBlack(const QColor& color, double share) {
     return QColor::fromRgbF(float(color.redF() * (1 - share)), float(color.greenF() * (1 - share)),
                             float(color.blueF() * (1 - share)));
 }
-
-} // namespace
 
 QVariantMap darkFrameColors(const ConditionFocusData& data) {
     const ProfileColor palette =

@@ -4,10 +4,13 @@
 
 #include "features/home_layout/focus_cards.h"
 
+#include <QColor>
 #include <QVariantMap>
 
 namespace zivazivu {
 
+// `color` moved `share` of the way toward black.
+QColor towardBlack(const QColor& color, double share);
 // The frame's top, bottom and glow colours: the palette's last colour, that
 // colour 60 % of the way to black and the palette's first.
 QVariantMap darkFrameColors(const ConditionFocusData& data);

@@ -1,6 +1,7 @@
 #include "features/home_layout/home_arrangement.h"
 
 #include "features/home_layout/focus_cards.h"
+#include "features/home_layout/home_entry_views.h"
 #include "features/home_layout/home_v2.h"
 
 #include <QVariantList>
@@ -133,7 +134,8 @@ ServerCards serverCards(const HomeLayout& layout) {
     if (todayHasContent(todayData))
         cards.today.push_back(of("today", today));
     if (const int week = indexOf(layout, QStringLiteral("week"));
-        week >= 0 && layout.entries[std::size_t(week)].data)
+        week >= 0 && layout.entries[std::size_t(week)].data &&
+        weekHasContent(layout.entries[std::size_t(week)], layout.byId(QStringLiteral("today"))))
         cards.week.push_back(of("week", week));
     return cards;
 }

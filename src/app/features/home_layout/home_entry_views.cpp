@@ -1,6 +1,9 @@
 #include "features/home_layout/home_entry_views.h"
 
 #include "core/clock.h"
+#include "features/conditions/condition_visuals.h"
+#include "features/home_layout/ai/ai_card_rules.h"
+#include "features/home_layout/ai/ai_card_texts.h"
 #include "features/home_layout/classic_focus_views.h"
 #include "features/home_layout/dose_checklist_state.h"
 #include "features/home_layout/focus_cards.h"
@@ -9,6 +12,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
+#include "theme/glyphs.h"
 #include "widgets/when_text.h"
 
 #include <QVariantList>
@@ -45,20 +49,40 @@ QString symptomsText(const AppLocalizations& t, qint64 count) {
     return count == 1 ? t.fcSimptomIn7Zile() : t.fcSimptomeIn7Zile();
 }
 
-QString phaseText(const AppLocalizations& t, const QString& phase) {
+const Glyphs& glyphs() {
+    static const Glyphs instance;
+    return instance;
+}
+
+struct Phase {
+    QString text;
+    QString icon;
+};
+
+// None for a phase the card does not know.
+std::optional<Phase> phaseOf(const AppLocalizations& t, const QString& phase) {
+    const Glyphs& g = glyphs();
     if (phase == u"improving")
-        return t.h2PhaseImproving();
+        return Phase{t.h2PhaseImproving(), g.trendingDown};
     if (phase == u"worsening")
-        return t.h2PhaseWorsening();
+        return Phase{t.h2PhaseWorsening(), g.trendingUp};
     if (phase == u"stable")
-        return t.h2PhaseStable();
+        return Phase{t.h2PhaseStable(), g.arrowRight};
     if (phase == u"new")
-        return t.h2PhaseNew();
+        return Phase{t.h2PhaseNew(), g.badgePlus};
     if (phase == u"down")
-        return t.h2PhaseDown();
+        return Phase{t.h2PhaseDown(), g.trendingDown};
     if (phase == u"up")
-        return t.h2PhaseUp();
-    return {};
+        return Phase{t.h2PhaseUp(), g.trendingUp};
+    return std::nullopt;
+}
+
+// The condition's palette: its last colour is the card's base, the first
+// its accent.
+ProfileColor paletteOf(const object& data) {
+    const QString color = textOf(data, "color");
+    return conditionPaletteFor(color.isEmpty() ? std::nullopt : std::optional(color),
+                               textOf(data, "name"), textOf(data, "kind") == u"pregnancy");
 }
 
 QString trendText(const AppLocalizations& t, qint64 a, qint64 b) {
@@ -109,7 +133,13 @@ QVariantMap conditionView(const AppLocalizations& t, const object& data) {
     const std::optional<qint64> id = wholeId(data.if_contains("id"));
     view[QStringLiteral("conditionId")] = id ? QVariant(double(*id)) : QVariant();
     view[QStringLiteral("name")] = textOf(data, "name");
-    view[QStringLiteral("phase")] = phaseText(t, textOf(data, "phase"));
+    const std::optional<Phase> phase = phaseOf(t, textOf(data, "phase"));
+    view[QStringLiteral("phase")] = phase ? phase->text : QString();
+    view[QStringLiteral("phaseIcon")] = phase ? phase->icon : QString();
+    const ProfileColor palette = paletteOf(data);
+    view[QStringLiteral("base")] = palette.colors.last();
+    view[QStringLiteral("deep")] = towardBlack(palette.colors.last(), 0.55);
+    view[QStringLiteral("accent")] = palette.colors.first();
     const QDate onset = QDate::fromString(textOf(data, "onset_date").left(10), Qt::ISODate);
     view[QStringLiteral("since")] =
         onset.isValid() ? t.h2Since(LocaleFormat::current().skeleton(onset, QStringLiteral("yMMM")))
@@ -126,6 +156,7 @@ QVariantMap conditionView(const AppLocalizations& t, const object& data) {
         big = t.cdWeek(int(week));
         sub = t.cdTrimester(int(homev2::whole(pregnancy.if_contains("trimester")).value_or(1)));
         view[QStringLiteral("pregnancyProgress")] = std::clamp(double(week) / 40.0, 0.0, 1.0);
+        view[QStringLiteral("pregnant")] = true;
     } else if (kind.isEmpty()) {
         const qint64 a = homev2::whole(data.if_contains("symptoms_7d")).value_or(0);
         const qint64 b = homev2::whole(data.if_contains("symptoms_prev_7d")).value_or(0);
@@ -182,6 +213,7 @@ QVariantMap conditionView(const AppLocalizations& t, const object& data) {
     view[QStringLiteral("measureLabel")] =
         kind.isEmpty() ? QString() : homev2::measureLabel(t, kind);
     view[QStringLiteral("measureRoute")] = homev2::measureRoute(kind);
+    view[QStringLiteral("measureIcon")] = homev2::measureIcon(kind);
     const object treatment = homev2::map(data.if_contains("treatment"));
     const std::optional<qint64> total = homev2::whole(treatment.if_contains("total"));
     view[QStringLiteral("hasTreatment")] = !treatment.empty() && !(total && *total == 0);
@@ -198,7 +230,8 @@ QVariantMap conditionView(const AppLocalizations& t, const object& data) {
         others.append(QVariantMap{
             {QStringLiteral("conditionId"), otherId ? QVariant(double(*otherId)) : QVariant()},
             {QStringLiteral("name"), textOf(other, "name")},
-            {QStringLiteral("sub"), subLabel}});
+            {QStringLiteral("sub"), subLabel},
+            {QStringLiteral("dot"), paletteOf(other).colors.last()}});
     }
     view[QStringLiteral("others")] = others;
     return view;
@@ -244,13 +277,17 @@ QVariantMap todayView(const AppLocalizations& t, const object& data) {
         const QString kind =
             due->is_string() ? QString::fromUtf8(due->as_string().data(), due->as_string().size())
                              : QString();
-        rows.append(
-            QVariantMap{{QStringLiteral("measure"), true},
-                        {QStringLiteral("title"), kind == u"bp"        ? t.fcMasoaraTensiunea()
-                                                  : kind == u"glucose" ? t.h2MeasureGlucose()
-                                                                       : t.h2WeighIn()},
-                        {QStringLiteral("subtitle"), t.h2NotMeasuredToday()},
-                        {QStringLiteral("route"), homev2::measureRoute(kind)}});
+        rows.append(QVariantMap{
+            {QStringLiteral("measure"), true},
+            {QStringLiteral("title"), kind == u"bp"        ? t.fcMasoaraTensiunea()
+                                      : kind == u"glucose" ? t.h2MeasureGlucose()
+                                                           : t.h2WeighIn()},
+            {QStringLiteral("subtitle"), t.h2NotMeasuredToday()},
+            // Any other kind is asked for as a weigh-in.
+            {QStringLiteral("icon"),
+             homev2::measureIcon(kind == u"bp" || kind == u"glucose" ? kind
+                                                                     : QStringLiteral("weight"))},
+            {QStringLiteral("route"), homev2::measureRoute(kind)}});
     }
     for (const object& event : homev2::list(data.if_contains("events"))) {
         const std::optional<QDateTime> start = homev2::serverTime(event.if_contains("start"));
@@ -259,46 +296,99 @@ QVariantMap todayView(const AppLocalizations& t, const object& data) {
     return {{QStringLiteral("rows"), rows}, {QStringLiteral("later"), later}};
 }
 
-QVariantMap weekView(const AppLocalizations& t, const object& data) {
+enum class WeekRule { whole, thousands, duration, days };
+
+struct WeekNumber {
+    const char* key;
+    const char* image;
+    QString (AppLocalizations::*label)() const;
+    WeekRule rule;
+};
+
+// The eight numbers the week card knows; any other item is dropped.
+constexpr WeekNumber kWeekNumbers[] = {
+    {"symptoms_7d", "quick_add/simptom", &AppLocalizations::h2SymptomsWeek, WeekRule::whole},
+    {"steps_avg", "explore/activitate", &AppLocalizations::h2StepsPerDay, WeekRule::thousands},
+    {"kcal_avg", "explore/calorii", &AppLocalizations::h2KcalPerDay, WeekRule::thousands},
+    {"weighings_7d", "quick_add/greutate", &AppLocalizations::h2Weighings, WeekRule::whole},
+    {"sleep_avg_min", "explore/somn", &AppLocalizations::h2SleepPerNight, WeekRule::duration},
+    {"measurements_7d", "quick_add/vitale", &AppLocalizations::h2MeasurementsWeek, WeekRule::whole},
+    {"doses_7d", "explore/medicamente", &AppLocalizations::h2DosesTaken, WeekRule::whole},
+    {"noted_days", "quick_add/eveniment", &AppLocalizations::h2DaysWithNotes, WeekRule::days},
+};
+
+const WeekNumber* weekNumberOf(const object& item) {
+    const QString key = textOf(item, "key");
+    for (const WeekNumber& number : kWeekNumbers)
+        if (key == QLatin1String(number.key))
+            return &number;
+    return nullptr;
+}
+
+// The week's known numbers, from "all", else from the older "items".
+std::vector<object> weekItems(const object& data) {
     std::vector<object> items = homev2::list(data.if_contains("all"));
     if (items.empty())
         items = homev2::list(data.if_contains("items"));
+    std::erase_if(items, [](const object& item) { return !weekNumberOf(item); });
+    return items;
+}
+
+// None without a "learned" map, or with one that does not read.
+std::optional<AiLearnedData> weekLearned(const object& data) {
+    const value* learned = data.if_contains("learned");
+    if (!learned || !learned->is_object())
+        return std::nullopt;
+    try {
+        return AiLearnedData::fromJson(learned->as_object());
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// {headline, mint, isNew, fact}: what was learned this week (mint) or in
+// all, then the fact shown, or the hint without facts.
+QVariantMap learnedView(const AppLocalizations& t, const AiLearnedData& learned) {
+    const AiFact* fact = shownFact(learned);
+    const bool thisWeek = learned.thisWeek > 0;
+    return {{QStringLiteral("headline"), thisWeek ? t.aiThisWeek(int(learned.thisWeek))
+                                         : learned.total < 1
+                                             ? t.aiWeekPercent(int(learned.percent))
+                                             : t.aiThingsAboutYou(int(learned.total))},
+            {QStringLiteral("mint"), thisWeek},
+            {QStringLiteral("isNew"), fact && fact->isNew},
+            {QStringLiteral("fact"), fact ? factText(t, *fact) : t.aiLearnedHint()}};
+}
+
+QVariantMap weekView(const AppLocalizations& t, const object& data) {
     QVariantList cells;
-    for (const object& item : items) {
-        const QString key = textOf(item, "key");
+    for (const object& item : weekItems(data)) {
+        const WeekNumber& number = *weekNumberOf(item);
         const qint64 v = homev2::whole(item.if_contains("value")).value_or(0);
-        QString image;
-        QString label;
-        QString text = QString::number(v);
-        if (key == u"symptoms_7d") {
-            image = QStringLiteral("quick_add/simptom"), label = t.h2SymptomsWeek();
-        } else if (key == u"steps_avg") {
-            image = QStringLiteral("explore/activitate"), label = t.h2StepsPerDay();
+        QString text;
+        switch (number.rule) {
+        case WeekRule::whole:
+            text = QString::number(v);
+            break;
+        case WeekRule::thousands:
             text = weekThousands(v);
-        } else if (key == u"kcal_avg") {
-            image = QStringLiteral("explore/calorii"), label = t.h2KcalPerDay();
-            text = weekThousands(v);
-        } else if (key == u"weighings_7d") {
-            image = QStringLiteral("quick_add/greutate"), label = t.h2Weighings();
-        } else if (key == u"sleep_avg_min") {
-            image = QStringLiteral("explore/somn"), label = t.h2SleepPerNight();
+            break;
+        case WeekRule::duration:
             text = weekDuration(v);
-        } else if (key == u"measurements_7d") {
-            image = QStringLiteral("quick_add/vitale"), label = t.h2MeasurementsWeek();
-        } else if (key == u"doses_7d") {
-            image = QStringLiteral("explore/medicamente"), label = t.h2DosesTaken();
-        } else if (key == u"noted_days") {
-            image = QStringLiteral("quick_add/eveniment"), label = t.h2DaysWithNotes();
+            break;
+        case WeekRule::days:
             text = weekDays(v, homev2::whole(item.if_contains("of")).value_or(7));
-        } else {
-            continue;
+            break;
         }
-        cells.append(QVariantMap{{QStringLiteral("image"), image},
-                                 {QStringLiteral("label"), label},
+        cells.append(QVariantMap{{QStringLiteral("image"), QString::fromLatin1(number.image)},
+                                 {QStringLiteral("label"), (t.*number.label)()},
                                  {QStringLiteral("value"), text},
                                  {QStringLiteral("zero"), v == 0}});
     }
-    return {{QStringLiteral("cells"), cells}};
+    QVariantMap view{{QStringLiteral("cells"), cells}};
+    if (const std::optional<AiLearnedData> learned = weekLearned(data))
+        view[QStringLiteral("learned")] = learnedView(t, *learned);
+    return view;
 }
 
 } // namespace
@@ -372,6 +462,11 @@ std::optional<object> homeTreatmentMap(const HomeWidget& widget) {
     if (treatment.empty() || (total && *total == 0))
         return std::nullopt;
     return treatment;
+}
+
+bool weekHasContent(const HomeWidget& week, const HomeWidget* today) {
+    const object data = week.data ? *week.data : object();
+    return !weekItems(data).empty() || weekLearned(data) || (today && homeWeekQuestion(*today));
 }
 
 std::optional<AiQuestionData> homeWeekQuestion(const HomeWidget& today) {

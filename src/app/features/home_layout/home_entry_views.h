@@ -25,6 +25,9 @@ QVariantMap homeEntryView(const HomeWidget& widget);
 std::optional<boost::json::object> homeTreatmentMap(const HomeWidget& widget);
 // The "question" of the "today" entry, when it has a whole-number id.
 std::optional<AiQuestionData> homeWeekQuestion(const HomeWidget& today);
+// The "week" entry has a known number, a learned map or, in the "today"
+// entry, a question: otherwise its card shows nothing.
+bool weekHasContent(const HomeWidget& week, const HomeWidget* today);
 
 struct WeekBar {
     std::optional<double> fraction; // none: the entry has no number

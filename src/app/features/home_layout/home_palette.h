@@ -15,11 +15,9 @@ class HomePalette : public QObject {
     Q_PROPERTY(QColor ink MEMBER ink CONSTANT)
     Q_PROPERTY(QColor link MEMBER link CONSTANT)
     Q_PROPERTY(QColor treatmentStart MEMBER treatmentStart CONSTANT)
-    Q_PROPERTY(QColor treatmentEnd MEMBER treatmentEnd CONSTANT)
+    Q_PROPERTY(QColor treatmentDeep MEMBER treatmentDeep CONSTANT)
     Q_PROPERTY(QColor treatmentAccent MEMBER treatmentAccent CONSTANT)
     Q_PROPERTY(QColor treatmentInk MEMBER treatmentInk CONSTANT)
-    Q_PROPERTY(QColor conditionStart MEMBER conditionStart CONSTANT)
-    Q_PROPERTY(QColor conditionEnd MEMBER conditionEnd CONSTANT)
     Q_PROPERTY(QColor lavender MEMBER lavender CONSTANT)
     Q_PROPERTY(QColor badgeOn MEMBER badgeOn CONSTANT)
     Q_PROPERTY(QColor badgeOff MEMBER badgeOff CONSTANT)
@@ -39,11 +37,10 @@ public:
     const QColor ink{0xFF, 0xFF, 0xFF};
     const QColor link{0x25, 0x63, 0xEB};
     const QColor treatmentStart{0x2F, 0x63, 0xE8};
-    const QColor treatmentEnd{0x1D, 0x3F, 0xA6};
+    // treatmentStart 55 % of the way to black: the focus frame's far corner.
+    const QColor treatmentDeep{0x15, 0x2C, 0x68};
     const QColor treatmentAccent{0x5C, 0xE8, 0xFF};
     const QColor treatmentInk{0x17, 0x24, 0x5F};
-    const QColor conditionStart{0x6D, 0x3F, 0xD9};
-    const QColor conditionEnd{0x3B, 0x1F, 0x8F};
     const QColor lavender{0xC4, 0xB5, 0xFD};
     const QColor badgeOn{0xEF, 0x44, 0x44};
     const QColor badgeOff{0x6B, 0x72, 0x80};

@@ -5,6 +5,7 @@
 #include "models/iso_date_time.h"
 #include "models/json_fields.h"
 #include "models/local_times.h"
+#include "theme/glyphs.h"
 
 #include <QRegularExpression>
 
@@ -76,6 +77,17 @@ QString measureLabel(const AppLocalizations& t, const std::optional<QString>& ki
     if (kind == u"weight")
         return t.weight();
     return t.hdVitalsTitle();
+}
+
+QString measureIcon(const std::optional<QString>& kind) {
+    static const Glyphs glyphs;
+    if (kind == u"bp")
+        return glyphs.heartPulse;
+    if (kind == u"glucose")
+        return glyphs.droplet;
+    if (kind == u"weight")
+        return glyphs.weighScale;
+    return glyphs.heart;
 }
 
 } // namespace zivazivu::homev2

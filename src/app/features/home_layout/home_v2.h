@@ -36,6 +36,8 @@ QString clock(const QDateTime& time);
 // "/bmi" for "weight", "/vitals" for any other kind or none.
 QString measureRoute(const std::optional<QString>& kind);
 QString measureLabel(const AppLocalizations& t, const std::optional<QString>& kind);
+// The icon glyph of a kind: a heart monitor, a drop, a scale, else a heart.
+QString measureIcon(const std::optional<QString>& kind);
 
 } // namespace homev2
 } // namespace zivazivu
