@@ -37,6 +37,7 @@ Item {
     Item {
         id: wideArea
 
+        objectName: "loginPanel"
         visible: root.wide
         anchors.centerIn: parent
         width: Math.min(1120, root.width) - 48
@@ -106,6 +107,7 @@ Item {
     MCard {
         id: card
 
+        objectName: "loginCard"
         parent: root.wide ? wideSlot : narrowSlot
         width: parent.width
         y: root.wide ? Math.max(0, (parent.height - height) / 2) : 0
