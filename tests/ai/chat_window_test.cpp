@@ -224,7 +224,8 @@ TEST_F(ChatWindow, TheMenuOpensInsideTheWindowUnderNoTooltip) {
         ASSERT_NO_FATAL_FAILURE(open(c.size, c.rtl));
         QQuickItem* button = find("chatMenuButton");
         ASSERT_TRUE(button);
-        const QPoint middle = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        const QPoint middle =
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
         QTest::mouseMove(&scene.view(), middle);
         QTest::mouseClick(&scene.view(), Qt::LeftButton, {}, middle);
         QObject* menu = scene.root()->findChild<QObject*>(u"chatMenu"_s);
@@ -235,15 +236,18 @@ TEST_F(ChatWindow, TheMenuOpensInsideTheWindowUnderNoTooltip) {
         EXPECT_LE(frame.right(), c.size.width()) << c.name;
         // Under the button, its far edge along the button's.
         EXPECT_GE(frame.top(), button->mapToScene(QPointF(0, button->height())).y());
-        const QRectF buttonArea = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
-        EXPECT_NEAR(c.rtl ? frame.left() : frame.right(), c.rtl ? buttonArea.left() : buttonArea.right(), 1);
+        const QRectF buttonArea =
+            button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        EXPECT_NEAR(c.rtl ? frame.left() : frame.right(),
+                    c.rtl ? buttonArea.left() : buttonArea.right(), 1);
         QObject* tip = nullptr;
         for (QObject* child : button->children())
             if (QByteArrayView(child->metaObject()->className()).contains("ToolTip"))
                 tip = child;
         ASSERT_TRUE(tip);
         EXPECT_FALSE(tip->property("visible").toBool()) << "the tooltip lies over the menu";
-        zivazivu::testing::shootWindow(scene.view(), QString::fromLatin1("chat_menu_%1").arg(QString::fromLatin1(c.name)));
+        zivazivu::testing::shootWindow(
+            scene.view(), QString::fromLatin1("chat_menu_%1").arg(QString::fromLatin1(c.name)));
         QTest::keyClick(&scene.view(), Qt::Key_Escape);
         ASSERT_TRUE(settled([&] { return !menu->property("opened").toBool(); }));
     }
@@ -262,17 +266,20 @@ TEST_F(ChatWindow, ANoticeShowsAboveTheComposerAndLeavesItsClicksToIt) {
         }));
         QQuickItem* composer = find("chatComposer");
         ASSERT_TRUE(composer);
-        const QRectF input = composer->mapRectToScene(QRectF(0, 0, composer->width(), composer->height()));
+        const QRectF input =
+            composer->mapRectToScene(QRectF(0, 0, composer->width(), composer->height()));
         const QRectF toast = frameOf(notice);
         EXPECT_FALSE(toast.isEmpty());
         EXPECT_LE(toast.bottom(), input.top()) << "the notice covers the composer";
-        zivazivu::testing::shootWindow(scene.view(), QString::fromLatin1("chat_notice_%1").arg(size.width()));
+        zivazivu::testing::shootWindow(scene.view(),
+                                       QString::fromLatin1("chat_notice_%1").arg(size.width()));
         // A click on the composer's field reaches it while the notice shows.
         chat()->composer()->setText(QString());
         QQuickItem* field = find("chatInput");
         ASSERT_TRUE(field);
-        QTest::mouseClick(&scene.view(), Qt::LeftButton, {},
-                          field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+        QTest::mouseClick(
+            &scene.view(), Qt::LeftButton, {},
+            field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
         EXPECT_TRUE(field->hasActiveFocus());
         QMetaObject::invokeMethod(notice, "close");
     }

@@ -91,8 +91,11 @@ TEST(ConditionLabels, StatusFollowsKindThenStatusThenActivity) {
 TEST(ConditionCard, ItsChipsCountEachLinkTypeInTheLanguagesForm) {
     ConditionEntry e;
     e.kind = u"illness"_s;
-    e.linkCounts = {{u"medication"_s, 1}, {u"document"_s, 1}, {u"event"_s, 3},
-                    {u"memory_fact"_s, 0}, {u"symptom"_s, 21}};
+    e.linkCounts = {{u"medication"_s, 1},
+                    {u"document"_s, 1},
+                    {u"event"_s, 3},
+                    {u"memory_fact"_s, 0},
+                    {u"symptom"_s, 21}};
     const struct {
         const char* language;
         QStringList chips;
@@ -103,10 +106,10 @@ TEST(ConditionCard, ItsChipsCountEachLinkTypeInTheLanguagesForm) {
     };
     for (const auto& c : cases) {
         const QLocale locale(QString::fromLatin1(c.language));
-        const QVariantList chips =
-            conditionView(e, *localizationsFor(locale), LocaleFormat(QString::fromLatin1(c.language)))
-                .value(u"chips"_s)
-                .toList();
+        const QVariantList chips = conditionView(e, *localizationsFor(locale),
+                                                 LocaleFormat(QString::fromLatin1(c.language)))
+                                       .value(u"chips"_s)
+                                       .toList();
         QStringList texts;
         for (const QVariant& chip : chips)
             texts << chip.toMap().value(u"text"_s).toString();

@@ -174,7 +174,8 @@ TEST(SymptomStats, TheMonthAverageSkipsNotesWithoutIntensityAndReadsFourAndAHalf
 }
 
 TEST(SymptomStats, AnEmptyHistoryShowsDashes) {
-    const QVariantMap view = symptomStatsView(*english(), u"en"_s, SymptomStats::of({}, kNow), kNow);
+    const QVariantMap view =
+        symptomStatsView(*english(), u"en"_s, SymptomStats::of({}, kNow), kNow);
     EXPECT_EQ(view.value(u"weekCount"_s).toInt(), 0);
     EXPECT_EQ(view.value(u"weekUnit"_s).toString(), u"symptoms logged"_s);
     for (const char* key : {"top", "average", "last"})

@@ -63,9 +63,12 @@ constexpr LinkLook linkLooks[] = {
      0x0EA5E9, &Glyphs::fileText},
     {u"event", &AppLocalizations::cdLinkEvents, &AppLocalizations::cdLinkEventsCount, 0x7C3AED,
      &Glyphs::calendar},
-    {u"memory_fact", &AppLocalizations::cdLinkFacts, &AppLocalizations::cdLinkFactsCount,
-     0x0D9488, &Glyphs::brain},
-    {{}, &AppLocalizations::imRingSymptoms, &AppLocalizations::cdLinkSymptomsCount, 0xF59E0B,
+    {u"memory_fact", &AppLocalizations::cdLinkFacts, &AppLocalizations::cdLinkFactsCount, 0x0D9488,
+     &Glyphs::brain},
+    {{},
+     &AppLocalizations::imRingSymptoms,
+     &AppLocalizations::cdLinkSymptomsCount,
+     0xF59E0B,
      &Glyphs::frown},
 };
 

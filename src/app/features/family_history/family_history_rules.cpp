@@ -63,10 +63,11 @@ QVariantList familyHistoryRows(const FamilyHistory& history) {
         return rows;
     }
     for (const FamilyRelative& relative : history.relatives)
-        rows.append(QVariantMap{{u"title"_s, relative.name},
-                                {u"subtitle"_s, t->fhsP1NicioBoalaTrecuta(relationLabel(relative.relation))},
-                                {u"tag"_s, QString()},
-                                {u"muted"_s, true}});
+        rows.append(QVariantMap{
+            {u"title"_s, relative.name},
+            {u"subtitle"_s, t->fhsP1NicioBoalaTrecuta(relationLabel(relative.relation))},
+            {u"tag"_s, QString()},
+            {u"muted"_s, true}});
     return rows;
 }
 

@@ -186,10 +186,12 @@ QString statArtAsset(StatArt art) {
 std::vector<HomeStatCard> buildHomeStatCards(const AppLocalizations& t, const HomeStatsData& data,
                                              bool compact, const QDateTime& now,
                                              const QString& localeTag) {
-    std::vector<HomeStatCard> cards{
-        symptomsCard(t, data, compact, now), pressureCard(t, data, compact, now),
-        weightCard(t, data, compact, now, LocaleFormat(localeTag)), filesCard(t, data, compact),
-        ageCard(t, data, compact, now),      chatCard(t, data, compact, now, localeTag)};
+    std::vector<HomeStatCard> cards{symptomsCard(t, data, compact, now),
+                                    pressureCard(t, data, compact, now),
+                                    weightCard(t, data, compact, now, LocaleFormat(localeTag)),
+                                    filesCard(t, data, compact),
+                                    ageCard(t, data, compact, now),
+                                    chatCard(t, data, compact, now, localeTag)};
     for (HomeStatCard& card : cards) {
         if (data.failed.contains(card.art)) {
             card = base(card.art, card.label, card.route, compact);

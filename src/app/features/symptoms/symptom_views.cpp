@@ -37,7 +37,8 @@ QVariantList attributeChips(const AppLocalizations& texts, const QString& locale
     const auto* amount = attributes.if_contains("duration_value");
     const auto* unit = attributes.if_contains("duration_unit");
     if (amount && unit)
-        chips.append(texts.spDurata(symptomNumberText(*amount, localeTag), symptomUnitText(texts, *unit)));
+        chips.append(
+            texts.spDurata(symptomNumberText(*amount, localeTag), symptomUnitText(texts, *unit)));
     if (const auto* onset = attributes.if_contains("onset"))
         chips.append(texts.spDebutVal(textForm(*onset)));
     if (const auto* pattern = attributes.if_contains("temporal_pattern"))
