@@ -41,7 +41,9 @@ Item {
         visible: root.wide
         anchors.centerIn: parent
         width: Math.min(1120, root.width) - 48
-        height: Math.min(720, root.height) - 48
+        // Taller than 720 when the card needs it (an error banner above the
+        // fields) and the window has the room; else the card scrolls.
+        height: Math.min(Math.max(720, card.height + 48), root.height) - 48
 
         // Each layout builds its own story once it is first shown.
         Loader {
@@ -54,10 +56,12 @@ Item {
         }
 
         ScrollView {
+            objectName: "loginCardScroll"
             anchors.right: parent.right
             width: 412
             height: parent.height
             contentWidth: availableWidth
+            clip: true
 
             Item {
                 id: wideSlot
