@@ -10,9 +10,12 @@
 #include "features/shell/quick_capture_state.h"
 #include "features/symptoms/symptom_photo_images.h"
 #include "l10n/current_locale.h"
+#include "state/app_notice.h"
 #include "support/drawn_pictures.h"
+#include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "support/sync_wait.h"
+#include "support/window_screenshot.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -28,6 +31,12 @@ namespace {
 
 const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Ai"}, R"(
     AiChatScreen { anchors.fill: parent })");
+
+// With the application's notice over it, as in the window.
+const QByteArray kScreenWithNotice =
+    zivazivu::testing::mirroredScene({"Zivazivu.Ai", "Zivazivu.Pages"}, R"(
+    AiChatScreen { anchors.fill: parent }
+    AppSnackBar {})");
 
 // A Tuesday, 10:30 in Bucharest.
 const QDateTime kNow(QDate(2026, 12, 15), QTime(8, 30), Qt::UTC);
@@ -65,8 +74,8 @@ protected:
         ChatSessionStore::instance().clearForNewConversation();
     }
 
-    void open(QSize size, bool rtl = false) {
-        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, size, {{u"rtl"_s, rtl}}));
+    void open(QSize size, bool rtl = false, const QByteArray& qml = kScreen) {
+        ASSERT_NO_FATAL_FAILURE(scene.open(qml, size, {{u"rtl"_s, rtl}}));
         ASSERT_TRUE(settled([&] {
             return chat() && !chat()->conversations().isEmpty() &&
                    ChatSessionStore::instance().quota().has_value();
@@ -99,6 +108,17 @@ protected:
 
     void shoot(const char* name) {
         scene.shootAndCompare(QString::fromLatin1(name), u"tests/ai/reference"_s);
+    }
+
+    QQuickItem* find(const char* name) {
+        return zivazivu::testing::findSceneItem(scene.root(), QString::fromLatin1(name));
+    }
+
+    // Where a popup's frame lies in the window.
+    static QRectF frameOf(QObject* popup) {
+        auto* frame = popup ? popup->property("background").value<QQuickItem*>() : nullptr;
+        return frame ? frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()))
+                     : QRectF();
     }
 };
 
@@ -191,6 +211,80 @@ TEST_F(ChatWindow, InArabicTheChatIsMirrored) {
     askAndWait("tensiunea 130/85 azi");
     shoot("chat_answer_ar");
     EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(ChatWindow, TheMenuOpensInsideTheWindowUnderNoTooltip) {
+    const struct {
+        const char* name;
+        QSize size;
+        bool rtl;
+    } cases[] = {{"wide", kWide, false}, {"narrow", kNarrow, false}, {"narrow_rtl", kNarrow, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(open(c.size, c.rtl));
+        QQuickItem* button = find("chatMenuButton");
+        ASSERT_TRUE(button);
+        const QPoint middle =
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QTest::mouseMove(&scene.view(), middle);
+        QTest::mouseClick(&scene.view(), Qt::LeftButton, {}, middle);
+        QObject* menu = scene.root()->findChild<QObject*>(u"chatMenu"_s);
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(settled([&] { return menu->property("opened").toBool(); }));
+        const QRectF frame = frameOf(menu);
+        EXPECT_GE(frame.left(), 0) << c.name;
+        EXPECT_LE(frame.right(), c.size.width()) << c.name;
+        // Under the button, its far edge along the button's.
+        EXPECT_GE(frame.top(), button->mapToScene(QPointF(0, button->height())).y());
+        const QRectF buttonArea =
+            button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        EXPECT_NEAR(c.rtl ? frame.left() : frame.right(),
+                    c.rtl ? buttonArea.left() : buttonArea.right(), 1);
+        QObject* tip = nullptr;
+        for (QObject* child : button->children())
+            if (QByteArrayView(child->metaObject()->className()).contains("ToolTip"))
+                tip = child;
+        ASSERT_TRUE(tip);
+        EXPECT_FALSE(tip->property("visible").toBool()) << "the tooltip lies over the menu";
+        zivazivu::testing::shootWindow(
+            scene.view(), QString::fromLatin1("chat_menu_%1").arg(QString::fromLatin1(c.name)));
+        QTest::keyClick(&scene.view(), Qt::Key_Escape);
+        ASSERT_TRUE(settled([&] { return !menu->property("opened").toBool(); }));
+    }
+}
+
+TEST_F(ChatWindow, ANoticeShowsAboveTheComposerAndLeavesItsClicksToIt) {
+    for (const QSize size : {kWide, kNarrow}) {
+        ASSERT_NO_FATAL_FAILURE(open(size, false, kScreenWithNotice));
+        AppNotice::instance().show(u"Nu s-a putut încărca conversația."_s, AppNotice::Tone::Error);
+        QObject* notice = nullptr;
+        ASSERT_TRUE(settled([&] {
+            for (QObject* child : scene.root()->children())
+                if (QByteArrayView(child->metaObject()->className()).contains("AppSnackBar"))
+                    notice = child;
+            return notice && notice->property("opened").toBool();
+        }));
+        QQuickItem* composer = find("chatComposer");
+        ASSERT_TRUE(composer);
+        const QRectF input =
+            composer->mapRectToScene(QRectF(0, 0, composer->width(), composer->height()));
+        const QRectF toast = frameOf(notice);
+        EXPECT_FALSE(toast.isEmpty());
+        EXPECT_LE(toast.bottom(), input.top()) << "the notice covers the composer";
+        zivazivu::testing::shootWindow(scene.view(),
+                                       QString::fromLatin1("chat_notice_%1").arg(size.width()));
+        // A click on the composer's field reaches it while the notice shows.
+        chat()->composer()->setText(QString());
+        QQuickItem* field = find("chatInput");
+        ASSERT_TRUE(field);
+        QTest::mouseClick(
+            &scene.view(), Qt::LeftButton, {},
+            field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+        EXPECT_TRUE(field->hasActiveFocus());
+        QMetaObject::invokeMethod(notice, "close");
+    }
+    scene.close();
+    EXPECT_EQ(AppNotice::instance().clearance(), 0) << "a closed chat keeps no room";
 }
 
 // The quota line where the count decides the noun's form: the demo account

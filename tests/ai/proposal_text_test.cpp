@@ -63,12 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
         SubtitleCase{"immunization", R"({"date":"2026-10-02","dose_number":2})",
                      "2 octombrie 2026 · doza 2"}));
 
-TEST(ProposalNumber, WholeNumbersLoseTheirDecimalsOthersKeepOneWithAComma) {
-    EXPECT_EQ(proposalNumber(boost::json::parse("36.0")), u"36");
-    EXPECT_EQ(proposalNumber(boost::json::parse("37.26")), u"37,3");
-    EXPECT_EQ(proposalNumber(boost::json::parse("97.5")), u"97,5");
-    EXPECT_EQ(proposalNumber(boost::json::parse("120")), u"120");
-    EXPECT_EQ(proposalNumber(boost::json::parse("\"120\"")), u"120");
+TEST(ProposalNumber, WholeNumbersLoseTheirDecimalsOthersKeepOneAsTheLanguageWritesIt) {
+    const auto number = [](const char* json, const char* tag) {
+        return proposalNumber(boost::json::parse(json), QString::fromLatin1(tag));
+    };
+    EXPECT_EQ(number("36.0", "ro_RO"), u"36");
+    EXPECT_EQ(number("37.26", "ro_RO"), u"37,3");
+    EXPECT_EQ(number("97.5", "ro_RO"), u"97,5");
+    EXPECT_EQ(number("97.5", "en"), u"97.5");
+    EXPECT_EQ(number("120", "en"), u"120");
+    EXPECT_EQ(number("\"120\"", "en"), u"120");
 }
 
 TEST(ProposalActionLine, NamesTheConditionOnlyWhileTheLinkIsKept) {

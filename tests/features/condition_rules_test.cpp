@@ -1,6 +1,8 @@
 #include "features/conditions/condition_form_rules.h"
+#include "features/conditions/condition_views.h"
 #include "features/conditions/condition_visuals.h"
 
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "support/manual_clock.h"
 
@@ -84,6 +86,35 @@ TEST(ConditionLabels, StatusFollowsKindThenStatusThenActivity) {
     EXPECT_EQ(conditionKindIcon(u"Treatment"_s), conditionKindIcon(u"illness"_s));
     EXPECT_EQ(timelineTypeLabel(*t, u"lab"_s), t->imRingSymptoms());
     EXPECT_EQ(linkTypeColor(u"lab"_s), QColor(0xF59E0B));
+}
+
+TEST(ConditionCard, ItsChipsCountEachLinkTypeInTheLanguagesForm) {
+    ConditionEntry e;
+    e.kind = u"illness"_s;
+    e.linkCounts = {{u"medication"_s, 1},
+                    {u"document"_s, 1},
+                    {u"event"_s, 3},
+                    {u"memory_fact"_s, 0},
+                    {u"symptom"_s, 21}};
+    const struct {
+        const char* language;
+        QStringList chips;
+    } cases[] = {
+        {"ro", {u"1 medicament"_s, u"1 document"_s, u"3 programări"_s, u"21 de simptome"_s}},
+        {"en", {u"1 medication"_s, u"1 document"_s, u"3 appointments"_s, u"21 symptoms"_s}},
+        {"ru", {u"1 лекарство"_s, u"1 документ"_s, u"3 приёма"_s, u"21 симптом"_s}},
+    };
+    for (const auto& c : cases) {
+        const QLocale locale(QString::fromLatin1(c.language));
+        const QVariantList chips = conditionView(e, *localizationsFor(locale),
+                                                 LocaleFormat(QString::fromLatin1(c.language)))
+                                       .value(u"chips"_s)
+                                       .toList();
+        QStringList texts;
+        for (const QVariant& chip : chips)
+            texts << chip.toMap().value(u"text"_s).toString();
+        EXPECT_EQ(texts, c.chips) << c.language;
+    }
 }
 
 TEST(PregnancyArithmetic, CountsWholeCalendarDaysAcrossTheClockChanges) {

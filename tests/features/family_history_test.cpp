@@ -2,6 +2,7 @@
 // relatives' conditions, the suggested parents, and the limit of two.
 #include "features/family_history/family_history_rules.h"
 
+#include "l10n/current_locale.h"
 #include "l10n/t.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,35 @@ TEST(FamilyHistoryRows, RelativesWithoutConditionsAreMuted) {
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].toMap().value(u"subtitle"_s), T()->fhsP1NicioBoalaTrecuta(u"tată"_s));
     EXPECT_TRUE(rows[0].toMap().value(u"muted"_s).toBool());
+}
+
+TEST(FamilyHistoryRows, TheServersRelationCodesReadInTheInterfacesLanguage) {
+    const FamilyHistory h = history(R"({"has_links":true,"relatives":[
+        {"profile_id":2,"name":"Ion","relation":"parent","conditions":[{"name":"Astm"}]},
+        {"profile_id":3,"name":"Ana","relation":"mother","conditions":[{"name":"Gută"}]},
+        {"profile_id":4,"name":"Dan","relation":"father","conditions":[{"name":"Diabet"}]},
+        {"profile_id":5,"name":"Eva","relation":"grandparent","conditions":[{"name":"Glaucom"}]},
+        {"profile_id":6,"name":"Mihai","relation":"unchi","conditions":[{"name":"Migrenă"}]}]})");
+    const struct {
+        const char* language;
+        QStringList relations;
+    } cases[] = {
+        {"ro", {u"Părinte"_s, u"Mama"_s, u"Tata"_s, u"Bunic sau bunică"_s, u"unchi"_s}},
+        {"en", {u"Parent"_s, u"Mother"_s, u"Father"_s, u"Grandparent"_s, u"unchi"_s}},
+    };
+    for (const auto& c : cases) {
+        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        const QVariantList rows = familyHistoryRows(h);
+        ASSERT_EQ(rows.size(), c.relations.size());
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i].toMap().value(u"subtitle"_s).toString().section(u" · "_s, 0, 0),
+                      c.relations[i])
+                << c.language << " row " << i;
+    }
+    CurrentLocale::set(QLocale(u"ro"_s));
+    const QVariantList bare = familyHistoryRows(history(
+        R"({"has_links":true,"relatives":[{"profile_id":2,"name":"Ana","relation":"mother"}]})"));
+    EXPECT_EQ(bare[0].toMap().value(u"subtitle"_s), T()->fhsP1NicioBoalaTrecuta(u"Mama"_s));
 }
 
 TEST(SuggestedParents, UnknownIdsAreDropped) {

@@ -80,6 +80,9 @@ TEST(LocaleFormat, WritesNumbersWithTheLocalesSeparators) {
     EXPECT_EQ(LocaleFormat(u"de"_qs).number(36.6, 1, 1), u"36,6");
     EXPECT_EQ(LocaleFormat(u"en_US"_qs).number(72, 1, 1), u"72.0");
     EXPECT_EQ(LocaleFormat(u"fr_FR"_qs).number(-1500), u"-1\u202F500");
+    // Halves round away from zero, as the weights and their changes are read.
+    EXPECT_EQ(LocaleFormat(u"en_US"_qs).number(0.05, 1, 1), u"0.1");
+    EXPECT_EQ(LocaleFormat(u"ro_RO"_qs).number(-72.45, 1, 1), u"-72,5");
 }
 
 // The Arabic texts hold ASCII digits and Gregorian dates; ICU would write

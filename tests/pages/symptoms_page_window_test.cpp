@@ -173,6 +173,14 @@ TEST_F(SymptomsPageWindow, ANoteWithIntensityPhotosAndAConditionIsSavedCorrected
     QQuickItem* slider = find(u"intensitySlider"_s);
     click(slider, QPointF(slider->width() * 0.65, slider->height() / 2));
     EXPECT_EQ(page()->intensity(), QVariant(7));
+    // Beside "7 strong" the button names what it does, not a reading of its own.
+    QQuickItem* clear = find(u"clearIntensity"_s);
+    ASSERT_TRUE(clear);
+    EXPECT_EQ(clear->property("text").toString(), u"clear intensity"_s);
+    click(clear);
+    EXPECT_FALSE(page()->intensity().isValid());
+    click(slider, QPointF(slider->width() * 0.65, slider->height() / 2));
+    EXPECT_EQ(page()->intensity(), QVariant(7));
     for (int i = 0; i < 2; ++i) {
         click(find(u"addPhoto"_s));
         QQuickItem* tile = nullptr;

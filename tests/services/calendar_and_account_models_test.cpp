@@ -1,6 +1,7 @@
 // Readers and derived values of the calendar, care-team, family, share,
 // import, notice, transparency and personal-profile models.
 #include "core/deployment_settings.h"
+#include "l10n/current_locale.h"
 #include "models/app_notification.h"
 #include "models/calendar_event.h"
 #include "models/care_contact.h"
@@ -97,6 +98,9 @@ TEST(AppointmentDetails, LabelsThePriceInItsCurrency) {
     EXPECT_EQ(label(12.5, QStringLiteral("eur")), QStringLiteral("12,50 €"));
     EXPECT_EQ(label(20, QStringLiteral("usd")), QStringLiteral("20 USD"));
     EXPECT_EQ(label(std::nullopt, QStringLiteral("RON")), std::nullopt);
+    CurrentLocale::set(QStringLiteral("en"), QString());
+    EXPECT_EQ(label(99.5, QStringLiteral("EUR")), QStringLiteral("99.50 €"));
+    CurrentLocale::set(QStringLiteral("ro"), QStringLiteral("RO"));
 }
 
 TEST(CareContact, KeepsItsKindAndJoinsTheSubtitle) {

@@ -99,6 +99,7 @@ QString LocaleFormat::number(double value, int minFractionDigits, int maxFractio
     const icu::UnicodeString result =
         icu::number::NumberFormatter::withLocale(formattingLocale(m_tag))
             .precision(icu::number::Precision::minMaxFraction(minFractionDigits, maxFractionDigits))
+            .roundingMode(UNUM_ROUND_HALFUP)
             .formatDouble(value, status)
             .toString(status);
     return U_FAILURE(status) ? QString::number(value) : fromIcu(result);

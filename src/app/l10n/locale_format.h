@@ -25,7 +25,8 @@ public:
     QString skeleton(const QDateTime& time, const QString& skeleton) const;
     QString skeleton(QDate date, const QString& skeleton) const;
     // A decimal number with the locale's separators and grouping, rounded to
-    // at most `maxFractionDigits` and padded to `minFractionDigits`.
+    // at most `maxFractionDigits` (halves away from zero: 0.05 gives 0.1) and
+    // padded to `minFractionDigits`.
     QString number(double value, int minFractionDigits = 0, int maxFractionDigits = 0) const;
 
     QString shortWeekdayName(QDate date) const;

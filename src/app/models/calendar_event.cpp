@@ -1,5 +1,6 @@
 #include "models/calendar_event.h"
 
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "models/json_typed_fields.h"
 #include "models/mood_entry.h"
@@ -91,9 +92,8 @@ boost::json::object AppointmentDetails::toJson() const {
 std::optional<QString> AppointmentDetails::priceLabel() const {
     if (!price)
         return std::nullopt;
-    const QString amount = *price == std::trunc(*price)
-                               ? QString::number(*price, 'f', 0)
-                               : QString::number(*price, 'f', 2).replace(u'.', u',');
+    const int digits = *price == std::trunc(*price) ? 0 : 2;
+    const QString amount = LocaleFormat::current().number(*price, digits, digits);
     const QString code = currency.value_or(QStringLiteral("RON")).toUpper();
     if (code == u"RON")
         return amount + QStringLiteral(" lei");

@@ -6,7 +6,8 @@ import Zivazivu.Theme
 
 // The application-wide notice at the bottom of the window. A popup above
 // every dialog, so that what a dialog's action says is read over the dialog,
-// not hidden under its dimmer; it takes neither the keys nor a tap outside.
+// not hidden under its dimmer; it takes neither the keys nor a tap outside,
+// and stays above the controls a screen keeps at the window's bottom.
 Popup {
     id: root
 
@@ -14,7 +15,7 @@ Popup {
     property color fill: KitPalette.noticeFill
 
     x: root.parent ? (root.parent.width - width) / 2 : 0
-    y: root.parent ? root.parent.height - height - 24 : 0
+    y: root.parent ? root.parent.height - height - 24 - AppNotice.clearance : 0
     z: 1000
     width: root.parent ? Math.min(560, root.parent.width - 32) : 560
     padding: 0

@@ -37,10 +37,13 @@ Item {
     Item {
         id: wideArea
 
+        objectName: "loginPanel"
         visible: root.wide
         anchors.centerIn: parent
         width: Math.min(1120, root.width) - 48
-        height: Math.min(720, root.height) - 48
+        // Taller than 720 when the card needs it (an error banner above the
+        // fields) and the window has the room; else the card scrolls.
+        height: Math.min(Math.max(720, card.height + 48), root.height) - 48
 
         // Each layout builds its own story once it is first shown.
         Loader {
@@ -53,10 +56,12 @@ Item {
         }
 
         ScrollView {
+            objectName: "loginCardScroll"
             anchors.right: parent.right
             width: 412
             height: parent.height
             contentWidth: availableWidth
+            clip: true
 
             Item {
                 id: wideSlot
@@ -106,6 +111,7 @@ Item {
     MCard {
         id: card
 
+        objectName: "loginCard"
         parent: root.wide ? wideSlot : narrowSlot
         width: parent.width
         y: root.wide ? Math.max(0, (parent.height - height) / 2) : 0

@@ -107,7 +107,7 @@ Rectangle {
                 enabled: !root.form.saving
                 flat: true
                 tone: SeverityPalette.onAccent
-                text: L10n.t.spFaraIntensitate
+                text: L10n.t.spStergeIntensitatea
                 onClicked: root.form.intensity = undefined
             }
         }

@@ -149,7 +149,7 @@ QVariantMap SymptomsPageState::stats() const {
     if (!m_loadError.isEmpty())
         return {{QStringLiteral("failed"), true}};
     const QDateTime now = Clock::instance().now();
-    return symptomStatsView(*T(), SymptomStats::of(*m_history, now), now);
+    return symptomStatsView(*T(), appLocaleTag(), SymptomStats::of(*m_history, now), now);
 }
 
 void SymptomsPageState::load() {

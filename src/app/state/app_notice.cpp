@@ -5,6 +5,8 @@
 #include <QJSEngine>
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 namespace zivazivu {
 namespace {
 Q_LOGGING_CATEGORY(lcNotice, "zivazivu.notice")
@@ -17,6 +19,14 @@ AppNotice& AppNotice::instance() {
 
 void AppNotice::show(const QString& text, Tone tone, int durationMs) {
     Q_EMIT shown(text, static_cast<int>(tone), durationMs);
+}
+
+void AppNotice::setClearance(double clearance) {
+    clearance = std::max(0.0, clearance);
+    if (clearance == m_clearance)
+        return;
+    m_clearance = clearance;
+    Q_EMIT clearanceChanged();
 }
 
 void AppNotice::partFailed(const QString& reason) {

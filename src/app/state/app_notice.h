@@ -14,6 +14,10 @@ class AppNotice : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The height at the window's bottom that the screen on show keeps for
+    // its own controls (the chat's composer): the notice shows above it, so
+    // that it takes no click meant for them.
+    Q_PROPERTY(double clearance READ clearance WRITE setClearance NOTIFY clearanceChanged)
 public:
     enum class Tone { Neutral, Warning, Error };
     Q_ENUM(Tone)
@@ -28,12 +32,18 @@ public:
     // log, the user reads that it could not be opened.
     Q_INVOKABLE void partFailed(const QString& reason);
 
+    double clearance() const { return m_clearance; }
+    void setClearance(double clearance);
+
 Q_SIGNALS:
     // `tone` is a Tone.
     void shown(const QString& text, int tone, int durationMs);
+    void clearanceChanged();
 
 private:
     AppNotice() = default;
+
+    double m_clearance = 0;
 };
 
 } // namespace zivazivu

@@ -1,5 +1,6 @@
 #include "features/calendar/symptom_timeline_state.h"
 
+#include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "services/app_server_fixture.h"
 #include "state/app_notice.h"
@@ -83,8 +84,11 @@ TEST_F(SymptomTimeline, LoadsTheWindowAndDrawsSeriesAndAsNeededDoses) {
     EXPECT_EQ(intakes.rawQuery, QByteArray("from=2026-12-05&to=2026-12-20"));
     // Appointments, the two symptoms, then the medications block.
     EXPECT_EQ(kinds(timeline), (QStringList{u"0"_s, u"3"_s, u"3"_s, u"1"_s, u"4"_s}));
-    EXPECT_TRUE(timeline.subtitle().endsWith(T()->tlSymptomsCount(2)));
+    EXPECT_EQ(timeline.subtitle(), u"6 dec. – 19 dec. · "_s + T()->tlSymptomsCount(2));
     EXPECT_EQ(timeline.checkQuestion(), T()->tlCheckQuestion(u"Tuse"_s));
+    CurrentLocale::set(QLocale(u"en"_s));
+    EXPECT_EQ(timeline.subtitle(), u"Dec 6 – Dec 19 · 2 symptoms"_s);
+    CurrentLocale::set(QLocale(u"ro"_s));
 }
 
 TEST_F(SymptomTimeline, LogItForTodaySendsOnlyTheNoteOfTheSeries) {

@@ -86,12 +86,12 @@ TEST(ImportedLines, ARecordReadsByItsKind) {
             << c.what;
 }
 
-TEST(ImportedLines, NumbersFollowTheLocaleButTheDistanceKeepsItsPoint) {
+TEST(ImportedLines, NumbersAndTheDistanceFollowTheLocale) {
     const auto t = english();
     const HealthRecord workout =
         record("workout", 61, R"({"type":"CYCLING","distance_m":21480,"calories":1310})");
     EXPECT_EQ(describeRecord(workout, *t, QStringLiteral("de")).toStdString(),
-              "cycling · 1 h 01 · 21.5 km · 1.310 kcal");
+              "cycling · 1 h 01 · 21,5 km · 1.310 kcal");
 }
 
 TEST(ImportedLines, AMetricHasItsLabel) {

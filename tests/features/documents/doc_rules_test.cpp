@@ -5,6 +5,7 @@
 #include "features/documents/doc_kinds.h"
 #include "features/documents/doc_period.h"
 #include "features/documents/pdf_from_images.h"
+#include "l10n/current_locale.h"
 #include "support/scoped_time_zone.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,9 @@ TEST(DocFormat, AFileSizeReadsInBytesKilobytesOrMegabytesWithADecimalComma) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatFileSize(c.bytes), QString::fromLatin1(c.text)) << c.bytes.value_or(-1);
+    CurrentLocale::set(QStringLiteral("en"), QString());
+    EXPECT_EQ(formatFileSize(1572864), QStringLiteral("1.5 MB"));
+    CurrentLocale::set(QStringLiteral("ro"), QStringLiteral("RO"));
 }
 
 TEST(DocFormat, AScanIsNamedByItsLocalTimeWithPaddedFields) {

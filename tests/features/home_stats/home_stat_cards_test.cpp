@@ -105,7 +105,7 @@ TEST_F(HomeStatCards, PressureSkipsIncompleteReadingsAndTrendsTheNewest) {
     EXPECT_TRUE(build(data)[1].trend.empty());
 }
 
-TEST_F(HomeStatCards, WeightRoundsWithAPointInEveryLanguage) {
+TEST_F(HomeStatCards, WeightRoundsToOneDecimalWrittenAsTheLanguageWritesIt) {
     HomeStatsData data;
     BmiEntry weighIn;
     weighIn.weightKg = 72.46;
@@ -118,6 +118,13 @@ TEST_F(HomeStatCards, WeightRoundsWithAPointInEveryLanguage) {
     EXPECT_EQ(regular.caption, u"181 cm · BMI 22.4");
     EXPECT_EQ(build(data, true)[2].caption, u"BMI 22.4");
     EXPECT_EQ(build(data, true)[2].label, en->weight());
+    const HomeStatCard romanian =
+        buildHomeStatCards(*localizationsFor(QLocale(u"ro"_qs)), data, false, now, u"ro_RO"_qs)[2];
+    EXPECT_EQ(romanian.value, u"72,5");
+    EXPECT_EQ(romanian.caption, u"181 cm · IMC 22,4");
+    weighIn.weightKg = 76;
+    data.weighIns = {{weighIn}};
+    EXPECT_EQ(build(data)[2].value, u"76.0");
 }
 
 TEST_F(HomeStatCards, DocumentsShowTheKindsOnceCounted) {

@@ -17,7 +17,7 @@ protected:
     ~ClinicalTheme() override { CurrentLocale::set(QStringLiteral("ro"), QStringLiteral("RO")); }
 };
 
-TEST_F(ClinicalTheme, NumbersTakeADecimalCommaInEveryLanguage) {
+TEST_F(ClinicalTheme, NumbersAreWrittenAsTheInterfaceLanguageWritesThem) {
     struct Case {
         double x;
         int decimals;
@@ -25,14 +25,14 @@ TEST_F(ClinicalTheme, NumbersTakeADecimalCommaInEveryLanguage) {
         const char* signedText;
     } cases[] = {
         {72.0, 1, "72", "+72"},
-        {72.46, 1, "72,5", "+72,5"},
+        {72.46, 1, "72.5", "+72.5"},
         {72.46, 0, "72", "+72"},
-        {-1.5, 1, "-1,5", "\u22121,5"},
+        {-1.5, 1, "-1.5", "\u22121.5"},
         {0, 1, "0", "0"},
-        {0.04, 1, "0,0", "+0,0"},
-        {1.2345, 3, "1,234", "+1,234"},
-        {-0.3, 2, "-0,30", "\u22120,30"},
-        {1e6 + 0.5, 1, "1000000,5", "+1000000,5"},
+        {0.04, 1, "0.0", "+0.0"},
+        {1.2345, 3, "1.234", "+1.234"},
+        {-0.3, 2, "-0.30", "\u22120.30"},
+        {1e6 + 0.5, 1, "1,000,000.5", "+1,000,000.5"},
         {2.7, -4, "3", "+3"},
     };
     for (const Case& c : cases) {
@@ -44,7 +44,8 @@ TEST_F(ClinicalTheme, NumbersTakeADecimalCommaInEveryLanguage) {
     EXPECT_FALSE(fmtSigned(std::numeric_limits<double>::quiet_NaN()).startsWith(u'+'));
     for (const char* language : {"ro", "de", "fr"}) {
         CurrentLocale::set(QString::fromLatin1(language), QString());
-        EXPECT_EQ(fmtNum(3.14159, 2), QStringLiteral("3,14"));
+        EXPECT_EQ(fmtNum(3.14159, 2), QStringLiteral("3,14")) << language;
+        EXPECT_EQ(fmtSigned(-1.5), QStringLiteral("\u22121,5")) << language;
     }
 }
 

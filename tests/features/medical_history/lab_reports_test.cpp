@@ -116,11 +116,15 @@ TEST(LabReports, NumbersRangesAndUnitsAreWrittenForDisplay) {
     struct Number {
         double x;
         const char* text;
-    } numbers[] = {{5, "5"},       {5.25, "5,25"},     {0.1234, "0,123"}, {4.0004, "4"},
-                   {12.5, "12,5"}, {0.0004, "0"},      {100, "100"},      {-1.5, "-1,5"},
-                   {-0.0004, "0"}, {1e9, "1000000000"}};
+    } numbers[] = {{5, "5"},       {5.25, "5,25"},        {0.1234, "0,123"}, {4.0004, "4"},
+                   {12.5, "12,5"}, {0.0004, "0"},         {100, "100"},      {-1.5, "-1,5"},
+                   {-0.0004, "0"}, {1e9, "1.000.000.000"}};
     for (const Number& n : numbers)
         EXPECT_EQ(fmtLab(n.x), QString::fromUtf8(n.text)) << n.x;
+    CurrentLocale::set(QStringLiteral("en"), QString());
+    EXPECT_EQ(fmtLab(12.5), QStringLiteral("12.5"));
+    EXPECT_EQ(fmtLab(-0.0004), QStringLiteral("0"));
+    CurrentLocale::set(QStringLiteral("ro"), QStringLiteral("RO"));
 
     EXPECT_EQ(fmtLabRange(ranged(1, 4, 3.5, 5)), QStringLiteral("3,5–5"));
     EXPECT_EQ(fmtLabRange(ranged(1, 4, std::nullopt, 200)), QStringLiteral("≤ 200"));

@@ -51,7 +51,7 @@ TEST_F(Measurements, GridLabelsFollowTheRangeAndItsBand) {
          {"71", "72", "73"}},
         {"one point", values({72}), std::nullopt, std::nullopt, {"71", "72", "73"}},
         {"negative values", values({-10, 10}), std::nullopt, std::nullopt, {"-13", "0", "13"}},
-        {"a decimal step", values({36.5, 37}), 36.1, 37.2, {"35,9", "36,7", "37,4"}},
+        {"a decimal step", values({36.5, 37}), 36.1, 37.2, {"35.9", "36.7", "37.4"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(gridLabels(ChartScale(c.points, c.low, c.high, 300, 190)), c.labels) << c.name;
@@ -155,9 +155,9 @@ TEST_F(Measurements, HeadlineAndChangeComeFromTheWholeSeries) {
     MeasurementsSectionModel model;
     model.setSnapshot(recordSnapshotValue(weights(at(2025, 3, 20))));
     EXPECT_EQ(model.count(), QVariant(3));
-    EXPECT_EQ(model.value(), QStringLiteral("72,2"));
+    EXPECT_EQ(model.value(), QStringLiteral("72.2"));
     EXPECT_EQ(model.unit(), QStringLiteral("kg"));
-    EXPECT_EQ(model.change(), u"+1,2 kg compared with 3 Mar · 12 Mar 2025"_s);
+    EXPECT_EQ(model.change(), u"+1.2 kg compared with 3 Mar · 12 Mar 2025"_s);
     EXPECT_TRUE(model.opensBmi());
     // The default year holds the last two points only.
     EXPECT_EQ(model.periodIndex(), int(ChartPeriod::y1));

@@ -241,8 +241,8 @@ TEST_F(MedicationRulesTest, DoseTextsNameTheUnitByFormAndNumber) {
     } cases[] = {
         {R"({"dose_value":1,"form":"capsule"})", u"1 capsule"_s},
         {R"({"dose_value":2,"dose_unit":"cp","form":"Capsule moi"})", u"2 capsule"_s},
-        {R"({"dose_value":2.5,"dose_unit":"ML"})", u"2,5 ml"_s},
-        {R"({"dose_value":0.25,"dose_unit":"mg"})", u"0,25 mg"_s},
+        {R"({"dose_value":2.5,"dose_unit":"ML"})", u"2.5 ml"_s},
+        {R"({"dose_value":0.25,"dose_unit":"mg"})", u"0.25 mg"_s},
         {R"({"dose_value":1,"dose_unit":"pic"})", u"1 drop"_s},
         {R"({"dose_value":3,"dose_unit":"pic"})", u"3 drops"_s},
         {R"({"dose_value":3,"dose_unit":"ui"})", u"3 UI"_s},

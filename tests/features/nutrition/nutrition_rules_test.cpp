@@ -197,6 +197,7 @@ TEST(NutritionRules, APortionReadsInGramsElseAsAFactor) {
     for (const Case& c : cases)
         EXPECT_EQ(portionText(c.grams, c.portion, QStringLiteral("en")), QString::fromUtf8(c.text))
             << c.grams.value_or(-1) << " × " << c.portion;
+    EXPECT_EQ(portionText(std::nullopt, 1.25, QStringLiteral("ro_RO")), u"\u00D7 1,25");
 }
 
 TEST(NutritionRules, TheResultFollowsThePortionAndTheDay) {

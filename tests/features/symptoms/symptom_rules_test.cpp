@@ -163,14 +163,19 @@ TEST(SymptomStats, TheMonthAverageSkipsNotesWithoutIntensityAndReadsFourAndAHalf
                          kNow);
     ASSERT_TRUE(stats.monthAverage);
     EXPECT_DOUBLE_EQ(*stats.monthAverage, 4.5);
-    const QVariantMap view = symptomStatsView(*english(), stats, kNow);
+    const QVariantMap view = symptomStatsView(*english(), u"en"_s, stats, kNow);
     EXPECT_EQ(view.value(u"average"_s).toString(), u"4.5 out of 10 · moderate"_s);
+    EXPECT_EQ(symptomStatsView(*localizationsFor(QLocale(u"ro"_s)), u"ro_RO"_s, stats, kNow)
+                  .value(u"average"_s)
+                  .toString(),
+              u"4,5 din 10 · moderat"_s);
     EXPECT_EQ(view.value(u"averageColor"_s).value<QColor>(), severityColor(5));
     EXPECT_EQ(view.value(u"top"_s).toString(), u"a · 1×"_s);
 }
 
 TEST(SymptomStats, AnEmptyHistoryShowsDashes) {
-    const QVariantMap view = symptomStatsView(*english(), SymptomStats::of({}, kNow), kNow);
+    const QVariantMap view =
+        symptomStatsView(*english(), u"en"_s, SymptomStats::of({}, kNow), kNow);
     EXPECT_EQ(view.value(u"weekCount"_s).toInt(), 0);
     EXPECT_EQ(view.value(u"weekUnit"_s).toString(), u"symptoms logged"_s);
     for (const char* key : {"top", "average", "last"})
@@ -242,7 +247,7 @@ TEST(NormalizationView, ThePrimaryCodesAttributesBecomeChips) {
             "onset": "sudden", "temporal_pattern": "morning", "assertion": "uncertain"}},
           {"code": "R42", "label": "Amețeală", "attributes": {"location": "ignored"}}]})")
                                                              .as_object());
-    const QVariantMap view = normalizationView(*english(), entry);
+    const QVariantMap view = normalizationView(*english(), u"en"_s, entry);
     EXPECT_EQ(view.value(u"chips"_s).toStringList(),
               (QStringList{u"R51 Cefalee"_s, u"R42 Amețeală"_s, u"localizare: frontal"_s,
                            u"duration: 1.5 fortnights"_s, u"onset: sudden"_s,
@@ -254,9 +259,10 @@ TEST(NormalizationView, ThePrimaryCodesAttributesBecomeChips) {
 
 TEST(NormalizationView, TheSmallFormattersKnowTheirWords) {
     const auto v = [](const char* json) { return boost::json::parse(json); };
-    EXPECT_EQ(symptomNumberText(v("2.0")), u"2"_s);
-    EXPECT_EQ(symptomNumberText(v("2")), u"2"_s);
-    EXPECT_EQ(symptomNumberText(v("1.5")), u"1.5"_s);
+    EXPECT_EQ(symptomNumberText(v("2.0"), u"en"_s), u"2"_s);
+    EXPECT_EQ(symptomNumberText(v("2"), u"en"_s), u"2"_s);
+    EXPECT_EQ(symptomNumberText(v("1.5"), u"en"_s), u"1.5"_s);
+    EXPECT_EQ(symptomNumberText(v("1.5"), u"ro_RO"_s), u"1,5"_s);
     EXPECT_EQ(symptomUnitText(*english(), v(R"("days")")), u"days"_s);
     EXPECT_EQ(symptomUnitText(*english(), v(R"("minutes")")), u"min"_s);
     EXPECT_EQ(symptomPatternText(*english(), v(R"("on_exertion")")), u"on exertion"_s);

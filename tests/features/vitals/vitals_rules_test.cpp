@@ -261,6 +261,8 @@ TEST(VitalsHistory, DayLabelsAndWhichRowsSwipe) {
     const QVariantMap manualRow = historyRowView(byHand, true, *t, format);
     EXPECT_TRUE(manualRow.value(QStringLiteral("swipeable")).toBool());
     EXPECT_EQ(manualRow.value(QStringLiteral("main")).toString(),
+              t->hdTemperature() + QStringLiteral(" 37,2 °C"));
+    EXPECT_EQ(historyRowView(byHand, true, *t, LocaleFormat(u"en"_qs)).value(u"main"_qs).toString(),
               t->hdTemperature() + QStringLiteral(" 37.2 °C"));
     EXPECT_EQ(manualRow.value(QStringLiteral("detail")).toString(), QString());
     VitalsEntry watch = reading(local(2026, 3, 30, 8, 0), "apple_watch");
@@ -319,8 +321,8 @@ TEST(ManualVitals, RoundsPressureButLabelsWhatWasTyped) {
     EXPECT_EQ(boost::json::serialize(entry.toJson()),
               R"({"bp_sys":121,"bp_dia":80,"spo2":98,"temperature":3.665E1})");
     EXPECT_EQ(vitalsStreakLabel(values, *t),
-              t->vsTensiuneVal(QStringLiteral("120.5"), QStringLiteral("80")));
-    EXPECT_EQ(vitalsStreakLabel({{}, {}, {}, 97.6, {}, {}}, *t), QStringLiteral("SpO₂ 97.6 %"));
+              t->vsTensiuneVal(QStringLiteral("120,5"), QStringLiteral("80")));
+    EXPECT_EQ(vitalsStreakLabel({{}, {}, {}, 97.6, {}, {}}, *t), QStringLiteral("SpO₂ 97,6 %"));
     EXPECT_EQ(vitalsStreakLabel({}, *t), t->isMasuratoare());
     EXPECT_THROW(typedEntry({1e300, 80, {}, {}, {}, {}}, local(2026, 3, 31, 8, 0)),
                  std::range_error);

@@ -113,14 +113,14 @@ TEST_F(WeighInPage, StartsOnTheTypicalWeightTheDaysEntryOrTheOneBefore) {
     {
         const auto page = open();
         EXPECT_FALSE(page->loading());
-        EXPECT_EQ(page->valueText(), "70,0");
+        EXPECT_EQ(page->valueText(), "70.0");
         EXPECT_EQ(page->rulerFrom(), 25);
     }
     actAs(person("child", false, 8));
     settings.weightUnit = u"lb"_qs;
     {
         const auto page = open();
-        EXPECT_EQ(page->valueText(), "22,0");
+        EXPECT_EQ(page->valueText(), "22.0");
         EXPECT_EQ(page->rulerFrom(), 4.4);
         EXPECT_EQ(page->rulerTo(), 550);
     }
@@ -129,15 +129,15 @@ TEST_F(WeighInPage, StartsOnTheTypicalWeightTheDaysEntryOrTheOneBefore) {
                weighIn(72.34, local(today, QTime(8, 30)))};
     const auto page = open();
     EXPECT_EQ(page->entries().front().weightKg, 72.34) << "newest first";
-    EXPECT_EQ(page->valueText(), "159,5");
+    EXPECT_EQ(page->valueText(), "159.5");
     EXPECT_EQ(page->unitText(), "lb");
     page->previousDay();
     EXPECT_EQ(page->dayText(), "Yesterday");
-    EXPECT_EQ(page->valueText(), "154,5") << "the weigh-in three days before";
+    EXPECT_EQ(page->valueText(), "154.5") << "the weigh-in three days before";
     EXPECT_EQ(page->changeKind(), 3);
     EXPECT_EQ(page->changeText(), "Same as 3 days ago");
     page->rulerChanged(156.5);
-    EXPECT_EQ(page->changeText(), "+2,0 lb compared with 3 days ago");
+    EXPECT_EQ(page->changeText(), "+2.0 lb compared with 3 days ago");
 }
 
 TEST_F(WeighInPage, SavesPoundsAsRoundedKilogramsWithTheIndexOfTheExactWeight) {
@@ -145,7 +145,7 @@ TEST_F(WeighInPage, SavesPoundsAsRoundedKilogramsWithTheIndexOfTheExactWeight) {
     settings.heightCm = 175;
     const auto page = open();
     page->rulerChanged(154.3);
-    EXPECT_EQ(page->saveText(), "Save 154,3 lb");
+    EXPECT_EQ(page->saveText(), "Save 154.3 lb");
     page->save();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].weightKg, 69.99);
@@ -156,8 +156,8 @@ TEST_F(WeighInPage, SavesPoundsAsRoundedKilogramsWithTheIndexOfTheExactWeight) {
     EXPECT_EQ(sentAt[0], clock.now()) << "today: now";
     EXPECT_TRUE(page->saved());
     EXPECT_EQ(page->entryCount(), 1);
-    EXPECT_EQ(page->saveText(), "Update 154,3 lb");
-    EXPECT_EQ(notices, (std::vector<QString>{u"154,3 lb"_qs}));
+    EXPECT_EQ(page->saveText(), "Update 154.3 lb");
+    EXPECT_EQ(notices, (std::vector<QString>{u"154.3 lb"_qs}));
 
     page->previousDay();
     EXPECT_FALSE(page->saved());
@@ -252,13 +252,13 @@ TEST_F(WeighInPage, ASlowOrFailedHistoryOpensOnTheTypicalValueWithRetry) {
     clock.advance(8s);
     EXPECT_FALSE(page->loading());
     EXPECT_TRUE(page->loadFailed());
-    EXPECT_EQ(page->valueText(), "70,0");
+    EXPECT_EQ(page->valueText(), "70.0");
 
     listDelay = 0ms;
     entries = {weighIn(64, local(QDate(2026, 12, 14), QTime(7, 0)))};
     page->retry();
     EXPECT_FALSE(page->loadFailed());
-    EXPECT_EQ(page->valueText(), "64,0");
+    EXPECT_EQ(page->valueText(), "64.0");
 
     listFails = true;
     page->retry();
@@ -274,7 +274,7 @@ TEST_F(WeighInPage, AChildGetsGrowthBandsAndNoBodyMassIndexOfTheBodyCard) {
     ASSERT_EQ(page->bands()->rowCount(), 3);
     EXPECT_EQ(
         page->bands()->data(page->bands()->index(0), GrowthBandsModel::HeadlineRole).toString(),
-        "Girls aged 8 y: 20,3–38,2 kg");
+        "Girls aged 8 y: 20.3–38.2 kg");
     actAs(person("child", false, 18));
     const auto adult = open();
     EXPECT_FALSE(adult->child());

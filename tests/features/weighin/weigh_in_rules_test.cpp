@@ -205,8 +205,8 @@ TEST_F(English, ABandComparesPoundsAsKilogramsAndShowsEachMeasureInItsForm) {
     const LimitsBandView lb =
         limitsBand(limits, LimitsMeasure::weight, 33, WeightUnit::lb, u"4 y"_qs);
     EXPECT_EQ(lb.status, LimitsStatus::inside) << "33 lb is 14.97 kg";
-    EXPECT_EQ(lb.headline, "Girls aged 4 y: 26,5–39,7 lb");
-    EXPECT_EQ(lb.p50Text, "33,1");
+    EXPECT_EQ(lb.headline, "Girls aged 4 y: 26.5–39.7 lb");
+    EXPECT_EQ(lb.p50Text, "33.1");
     EXPECT_NEAR(lb.value, (14.9685 - (12 - 2.1)) / (18 + 2.1 - (12 - 2.1)), 1e-3);
     EXPECT_EQ(limitsBand(limits, LimitsMeasure::weight, 12, WeightUnit::kg, {}).status,
               LimitsStatus::inside);
@@ -226,7 +226,7 @@ TEST_F(English, ABandComparesPoundsAsKilogramsAndShowsEachMeasureInItsForm) {
     EXPECT_EQ(h.p50Text, "86");
     const LimitsBandView bmi =
         limitsBand(limits, LimitsMeasure::bmi, 15, WeightUnit::lb, u"4 y"_qs);
-    EXPECT_EQ(bmi.headline, "BMI · Girls aged 4 y: 12,0–18,0");
+    EXPECT_EQ(bmi.headline, "BMI · Girls aged 4 y: 12.0–18.0");
 }
 
 TEST(WeightRulerScale, StepsWidthsAndLabels) {
@@ -325,13 +325,13 @@ TEST_F(English, TheReadoutCountsAHundredthPastTheHalfAsAChange) {
     const QDate today(2026, 12, 15);
     const ChangeChip up = readoutChange(0.4, earlier, today, WeightUnit::kg);
     EXPECT_EQ(up.tone, ChangeTone::up);
-    EXPECT_EQ(up.text, "+0,4 kg compared with a week ago");
+    EXPECT_EQ(up.text, "+0.4 kg compared with a week ago");
     EXPECT_EQ(readoutChange(-1.2, earlier, today, WeightUnit::lb).text,
-              u"\u22121,2 lb compared with a week ago"_qs);
+              u"\u22121.2 lb compared with a week ago"_qs);
     const ChangeChip same = readoutChange(0.05, earlier, today, WeightUnit::kg);
     EXPECT_EQ(same.tone, ChangeTone::none);
     EXPECT_EQ(same.text, "Same as a week ago");
-    EXPECT_EQ(historyChange(0.05, true, WeightUnit::kg).text, "+0,1 kg")
+    EXPECT_EQ(historyChange(0.05, true, WeightUnit::kg).text, "+0.1 kg")
         << "0.05 counts in the history";
     EXPECT_EQ(historyChange(72.05 - 72.0, false, WeightUnit::kg).tone, ChangeTone::up)
         << "also when the subtraction lands a hair below it";

@@ -6,6 +6,7 @@ import QtQuick.Layouts
 import Zivazivu.Ai
 import Zivazivu.Features.Shell
 import Zivazivu.L10n
+import Zivazivu.State
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -30,6 +31,7 @@ Item {
     }
 
     Component.onCompleted: firstFrame.start()
+    Component.onDestruction: AppNotice.clearance = 0
     onVisibleChanged: {
         if (root.visible)
             chat.takePrompt();
@@ -45,6 +47,15 @@ Item {
 
     PersonSwitcherState {
         id: switcher
+    }
+
+    // A notice shows above the composer, where it would take the clicks
+    // meant for it: from the composer's top to the window's bottom.
+    Binding {
+        target: AppNotice
+        property: "clearance"
+        when: root.visible && root.Window.window !== null
+        value: root.Window.height - root.mapToItem(null, 0, root.height).y + root.height - (panes.y + mainColumn.y + composer.y)
     }
 
     Timer {
@@ -69,6 +80,8 @@ Item {
     }
 
     RowLayout {
+        id: panes
+
         anchors.fill: parent
         anchors.margins: 12
         spacing: 12
@@ -93,6 +106,8 @@ Item {
         }
 
         ColumnLayout {
+            id: mainColumn
+
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: 8
@@ -115,9 +130,13 @@ Item {
                 GlassIconButton {
                     id: menuButton
 
+                    objectName: "chatMenuButton"
+
                     glyph: Glyphs.ellipsisVertical
                     tooltip: L10n.t.acsMaiMulte
-                    onClicked: menu.popup(menuButton, 0, menuButton.height + 4)
+                    popupOpen: menu.opened
+                    // Its end under the button's end, so that it opens toward the window.
+                    onClicked: menu.popup(menuButton, root.rightToLeft ? 0 : menuButton.width - menu.width, menuButton.height + 4)
                 }
             }
 
@@ -220,6 +239,9 @@ Item {
             }
 
             ChatComposer {
+                id: composer
+
+                objectName: "chatComposer"
                 Layout.fillWidth: true
                 Layout.maximumWidth: 820
                 Layout.alignment: Qt.AlignHCenter
@@ -231,6 +253,10 @@ Item {
 
     Menu {
         id: menu
+
+        objectName: "chatMenu"
+        // Kept inside the window, whatever the button's place.
+        margins: 8
 
         background: Rectangle {
             implicitWidth: 240

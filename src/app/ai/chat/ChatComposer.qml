@@ -220,6 +220,8 @@ ColumnLayout {
                 TextArea {
                     id: field
 
+                    objectName: "chatInput"
+
                     placeholderText: root.capture.transcribing ? L10n.t.ccTranscriu2 : L10n.t.ccIntreabaOriceDespreSanatate
                     placeholderTextColor: AiPalette.dim
                     color: AiPalette.text

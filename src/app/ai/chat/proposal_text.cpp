@@ -41,9 +41,9 @@ void addDate(QStringList& parts, const json::Object& payload, std::string_view k
 }
 
 void addNumber(QStringList& parts, const json::Object& payload, std::string_view key,
-               const QString& before, const QString& after) {
+               const QString& before, const QString& after, const QString& localeTag) {
     if (present(payload, key))
-        parts.append(before + proposalNumber(payload.at(key)) + after);
+        parts.append(before + proposalNumber(payload.at(key), localeTag) + after);
 }
 
 QString medicationAction(const ChatProposal& proposal) {
@@ -52,7 +52,7 @@ QString medicationAction(const ChatProposal& proposal) {
 
 } // namespace
 
-QString proposalNumber(const boost::json::value& value) {
+QString proposalNumber(const boost::json::value& value, const QString& localeTag) {
     if (value.is_int64())
         return QString::number(value.as_int64());
     if (value.is_uint64())
@@ -61,7 +61,7 @@ QString proposalNumber(const boost::json::value& value) {
         const double number = value.as_double();
         if (std::isfinite(number) && number == std::trunc(number) && std::abs(number) < 1e15)
             return QString::number(static_cast<qint64>(number));
-        return QString::number(number, 'f', 1).replace(u'.', u',');
+        return LocaleFormat(localeTag).number(number, 1, 1);
     }
     return json::textForm(value);
 }
@@ -75,14 +75,14 @@ std::optional<QString> proposalSubtitle(const ChatProposal& proposal, const AppL
         addDate(parts, payload, "start_time", QStringLiteral("EEEE, d MMMM · HH:mm"), localeTag);
     } else if (kind == u"measurement") {
         if (present(payload, "bp_sys") && present(payload, "bp_dia")) {
-            parts.append(proposalNumber(payload.at("bp_sys")) + u'/' +
-                         proposalNumber(payload.at("bp_dia")) + QStringLiteral(" mmHg"));
+            parts.append(proposalNumber(payload.at("bp_sys"), localeTag) + u'/' +
+                         proposalNumber(payload.at("bp_dia"), localeTag) + QStringLiteral(" mmHg"));
         }
-        addNumber(parts, payload, "pulse", {}, QStringLiteral(" bpm"));
-        addNumber(parts, payload, "temperature", {}, QStringLiteral(" °C"));
-        addNumber(parts, payload, "spo2", QStringLiteral("SpO₂ "), QStringLiteral(" %"));
-        addNumber(parts, payload, "glucose", {}, QStringLiteral(" mg/dL"));
-        addNumber(parts, payload, "weight_kg", {}, QStringLiteral(" kg"));
+        addNumber(parts, payload, "pulse", {}, QStringLiteral(" bpm"), localeTag);
+        addNumber(parts, payload, "temperature", {}, QStringLiteral(" °C"), localeTag);
+        addNumber(parts, payload, "spo2", QStringLiteral("SpO₂ "), QStringLiteral(" %"), localeTag);
+        addNumber(parts, payload, "glucose", {}, QStringLiteral(" mg/dL"), localeTag);
+        addNumber(parts, payload, "weight_kg", {}, QStringLiteral(" kg"), localeTag);
         addDate(parts, payload, "measured_at", QStringLiteral("d MMM · HH:mm"), localeTag);
     } else if (kind == u"medication") {
         if (present(payload, "dose_value")) {

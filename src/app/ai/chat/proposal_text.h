@@ -15,9 +15,9 @@ namespace zivazivu {
 class AppLocalizations;
 
 // A whole JSON number without decimals (36.0 as 36), any other number
-// with one decimal and a decimal comma in every locale (37.26 as 37,3);
+// with one decimal as `localeTag` writes it (37.26 as 37,3 in Romanian);
 // anything else as its text.
-QString proposalNumber(const boost::json::value& value);
+QString proposalNumber(const boost::json::value& value, const QString& localeTag);
 
 // The values joined by " · "; none when nothing is there to show. Dates
 // are shown as written, under `localeTag`.

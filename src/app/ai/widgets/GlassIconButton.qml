@@ -13,6 +13,8 @@ AbstractButton {
     property string tooltip: ""
     property real size: 40
     property bool primary: false
+    // True while a popup it opened is shown: the tooltip would lie over it.
+    property bool popupOpen: false
 
     // Light blue through blue to violet.
     readonly property Gradient primaryFill: Gradient {
@@ -38,7 +40,7 @@ AbstractButton {
     Accessible.name: root.tooltip
 
     AppToolTip {
-        visible: (root.hovered || root.visualFocus) && root.tooltip !== ""
+        visible: (root.hovered || root.visualFocus) && root.tooltip !== "" && !root.popupOpen
         text: root.tooltip
     }
 

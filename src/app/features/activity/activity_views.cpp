@@ -3,6 +3,7 @@
 #include "features/activity/activity_days.h"
 #include "features/activity/workout_label.h"
 #include "l10n/app_localizations.h"
+#include "l10n/locale_format.h"
 #include "widgets/text_format.h"
 #include "widgets/when_text.h"
 
@@ -52,8 +53,9 @@ QVariantMap dayCard(const ActivityData& data, const std::map<QDate, ActivityDay>
     card[u"source"_s] = day ? day->source : QString();
     card[u"steps"_s] = day ? fmtNum(double(day->steps), 0, tag) : QString();
     card[u"distance"_s] =
-        day && distance ? u" · "_s + QString::number(double(*distance) / 1000, 'f', 1) + u" km"_s
-                        : QString();
+        day && distance
+            ? u" · "_s + LocaleFormat(tag).number(double(*distance) / 1000, 1, 1) + u" km"_s
+            : QString();
     card[u"energy"_s] = active ? fmtNum(double(*active), 0, tag) + u" kcal"_s : u"—"_s;
     QString energyLabel = t.hdActiveCalories();
     if (basal)

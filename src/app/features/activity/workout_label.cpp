@@ -1,6 +1,7 @@
 #include "features/activity/workout_label.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/locale_format.h"
 #include "widgets/text_format.h"
 
 #include <QStringList>
@@ -106,7 +107,7 @@ QString workoutLabel(const HealthRecord& record, const AppLocalizations& t,
     QString label = workoutName(type, t) + u" · "_s + fmtMinutes(int(minutes));
     QStringList parts;
     if (const auto metres = dataNumber(record.data, "distance_m"))
-        parts << QString::number(*metres / 1000, 'f', 1) + u" km"_s;
+        parts << LocaleFormat(localeTag).number(*metres / 1000, 1, 1) + u" km"_s;
     if (const auto calories = dataNumber(record.data, "calories"))
         parts << fmtNum(*calories, 0, localeTag) + u" kcal"_s;
     if (!parts.isEmpty())

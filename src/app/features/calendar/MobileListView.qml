@@ -109,6 +109,8 @@ Flickable {
                 }
 
                 Column {
+                    id: entryColumn
+
                     x: 12
                     width: day.width - 24
                     topPadding: 8
@@ -121,7 +123,7 @@ Flickable {
                         EventCard {
                             required property var modelData
 
-                            width: parent.width
+                            width: entryColumn.width
                             entry: modelData
                             objectName: "week-" + modelData.key
                             onTapped: root.entryTapped(modelData.key)

@@ -5,6 +5,7 @@
 #include "features/calendar/category_colors.h"
 #include "features/calendar/timeline_palette.h"
 #include "features/symptoms/severity_palette.h"
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "state/app_notice.h"
 
@@ -19,8 +20,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcTimelineCard, "zivazivu.timeline")
 
+// A day and its month as the interface language writes them: "6 dec.", "Dec 6".
 QString shortDay(QDate day) {
-    return QString::number(day.day()) + u' ' + shortMonthName(day);
+    return LocaleFormat::current().skeleton(day, QStringLiteral("MMMd"));
 }
 
 } // namespace

@@ -37,9 +37,12 @@ struct KindLook {
     Glyph icon;
 };
 
+using CountLabel = QString (AppLocalizations::*)(int) const;
+
 struct LinkLook {
     QStringView key;
     Label label;
+    CountLabel count;
     QRgb color;
     Glyph icon;
 };
@@ -54,11 +57,19 @@ constexpr KindLook kindLooks[] = {
 };
 
 constexpr LinkLook linkLooks[] = {
-    {u"medication", &AppLocalizations::fpMedications, 0x2563EB, &Glyphs::pill},
-    {u"document", &AppLocalizations::cdLinkDocuments, 0x0EA5E9, &Glyphs::fileText},
-    {u"event", &AppLocalizations::cdLinkEvents, 0x7C3AED, &Glyphs::calendar},
-    {u"memory_fact", &AppLocalizations::cdLinkFacts, 0x0D9488, &Glyphs::brain},
-    {{}, &AppLocalizations::imRingSymptoms, 0xF59E0B, &Glyphs::frown},
+    {u"medication", &AppLocalizations::fpMedications, &AppLocalizations::cdLinkMedicationsCount,
+     0x2563EB, &Glyphs::pill},
+    {u"document", &AppLocalizations::cdLinkDocuments, &AppLocalizations::cdLinkDocumentsCount,
+     0x0EA5E9, &Glyphs::fileText},
+    {u"event", &AppLocalizations::cdLinkEvents, &AppLocalizations::cdLinkEventsCount, 0x7C3AED,
+     &Glyphs::calendar},
+    {u"memory_fact", &AppLocalizations::cdLinkFacts, &AppLocalizations::cdLinkFactsCount, 0x0D9488,
+     &Glyphs::brain},
+    {{},
+     &AppLocalizations::imRingSymptoms,
+     &AppLocalizations::cdLinkSymptomsCount,
+     0xF59E0B,
+     &Glyphs::frown},
 };
 
 template <class Look, std::size_t N>
@@ -80,6 +91,10 @@ QString conditionKindLabel(const AppLocalizations& t, const QString& kind) {
 
 QString timelineTypeLabel(const AppLocalizations& t, const QString& type) {
     return (t.*lookOf(type, linkLooks).label)();
+}
+
+QString linkCountLabel(const AppLocalizations& t, const QString& type, int count) {
+    return (t.*lookOf(type, linkLooks).count)(count);
 }
 
 namespace {

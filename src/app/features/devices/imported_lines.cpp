@@ -2,6 +2,7 @@
 
 #include "features/mindfulness/mindfulness_data.h"
 #include "l10n/app_localizations.h"
+#include "l10n/locale_format.h"
 #include "models/json_fields.h"
 #include "widgets/text_format.h"
 
@@ -38,7 +39,7 @@ QString minutesOf(const HealthRecord& record) {
 QString workoutLine(const HealthRecord& record, const QString& tag) {
     QString line = spaced(dataText(record, "type")).toLower() + kDot + minutesOf(record);
     if (const auto metres = dataNumber(record, "distance_m"))
-        line += kDot + QString::number(*metres / 1000.0, 'f', 1) + QStringLiteral(" km");
+        line += kDot + LocaleFormat(tag).number(*metres / 1000.0, 1, 1) + QStringLiteral(" km");
     if (const auto calories = dataNumber(record, "calories"))
         line += kDot + fmtNum(*calories, 0, tag) + QStringLiteral(" kcal");
     return line;

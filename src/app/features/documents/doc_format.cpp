@@ -1,5 +1,7 @@
 #include "features/documents/doc_format.h"
 
+#include "l10n/locale_format.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -17,8 +19,8 @@ QString formatFileSize(std::optional<qint64> bytes) {
     if (n < 1024 * 1024)
         return QString::number(qint64(std::round(double(n) / 1024.0))) + u" KB"_s;
     const double m = double(n) / (1024.0 * 1024.0);
-    const QString number = m < 10 ? QString::number(m, 'f', 1).replace(u'.', u',')
-                                  : QString::number(qint64(std::round(m)));
+    const QString number =
+        m < 10 ? LocaleFormat::current().number(m, 1, 1) : QString::number(qint64(std::round(m)));
     return number + u" MB"_s;
 }
 

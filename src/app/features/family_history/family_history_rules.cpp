@@ -32,13 +32,26 @@ QString familyHistoryShown(bool loadFailed, const std::optional<FamilyHistory>& 
     return suggested.empty() ? u"empty"_s : u"suggestion"_s;
 }
 
+QString relationLabel(const QString& relation) {
+    const auto t = T();
+    if (relation == u"mother")
+        return t->fpsMama();
+    if (relation == u"father")
+        return t->fpsTata();
+    if (relation == u"parent")
+        return t->fpRelationParent();
+    if (relation == u"grandparent")
+        return t->fhsBunicBunica();
+    return relation;
+}
+
 QVariantList familyHistoryRows(const FamilyHistory& history) {
     const auto t = T();
     QVariantList rows;
     if (history.hasConditions()) {
         for (const FamilyRelative& relative : history.relatives)
             for (const FamilyCondition& condition : relative.conditions) {
-                QStringList parts{relative.relation, relative.name};
+                QStringList parts{relationLabel(relative.relation), relative.name};
                 if (condition.onsetYear)
                     parts.append(t->sinceWhen(QString::number(*condition.onsetYear)));
                 parts.removeAll(QString());
@@ -50,10 +63,11 @@ QVariantList familyHistoryRows(const FamilyHistory& history) {
         return rows;
     }
     for (const FamilyRelative& relative : history.relatives)
-        rows.append(QVariantMap{{u"title"_s, relative.name},
-                                {u"subtitle"_s, t->fhsP1NicioBoalaTrecuta(relative.relation)},
-                                {u"tag"_s, QString()},
-                                {u"muted"_s, true}});
+        rows.append(QVariantMap{
+            {u"title"_s, relative.name},
+            {u"subtitle"_s, t->fhsP1NicioBoalaTrecuta(relationLabel(relative.relation))},
+            {u"tag"_s, QString()},
+            {u"muted"_s, true}});
     return rows;
 }
 

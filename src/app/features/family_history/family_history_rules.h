@@ -26,6 +26,10 @@ QString familyHistoryShown(bool loadFailed, const std::optional<FamilyHistory>& 
                            const std::optional<PatientProfile>& me,
                            const std::vector<PatientProfile>& suggested);
 
+// A relative's relation in the interface's language: the parents' roles and
+// "grandparent" from the catalogue, any other relation as the server names it.
+QString relationLabel(const QString& relation);
+
 // The rows of "conditions" ({title, subtitle, tag}) or of "relatives"
 // ({title, subtitle, muted}).
 QVariantList familyHistoryRows(const FamilyHistory& history);

@@ -11,19 +11,6 @@ namespace zivazivu {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString roleLabel(const QString& key) {
-    const auto t = T();
-    if (key == u"mother")
-        return t->fpsMama();
-    if (key == u"father")
-        return t->fpsTata();
-    return t->fpRelationParent();
-}
-
-} // namespace
-
 FamilyParentsFormState::FamilyParentsFormState(QObject* parent)
     : QObject(parent) {}
 
@@ -83,7 +70,7 @@ QVariantList FamilyParentsFormState::rows() const {
 QVariantList FamilyParentsFormState::roles() const {
     QVariantList roles;
     for (const QString& key : parentRoles())
-        roles.append(QVariantMap{{u"key"_s, key}, {u"label"_s, roleLabel(key)}});
+        roles.append(QVariantMap{{u"key"_s, key}, {u"label"_s, relationLabel(key)}});
     return roles;
 }
 

@@ -40,9 +40,10 @@ std::vector<ActivityItem> buildActivityFeed(const AppLocalizations& t, const Act
         }
     if (in.weighIns)
         for (const BmiEntry& w : *in.weighIns)
-            items.push_back({ActivityType::measurement,
-                             t.hcpGreutateActualizataP1Kg(QString::number(w.weightKg, 'f', 1)),
-                             w.createdAt});
+            items.push_back(
+                {ActivityType::measurement,
+                 t.hcpGreutateActualizataP1Kg(LocaleFormat::current().number(w.weightKg, 1, 1)),
+                 w.createdAt});
     if (in.vitals)
         for (const VitalsEntry& v : *in.vitals)
             items.push_back(

@@ -31,10 +31,6 @@ bool holdsValue(HomeStatCard& card, bool absent, bool empty, const QString& empt
     return !absent && !empty;
 }
 
-QString oneDecimal(double value) {
-    return QString::number(value, 'f', 1);
-}
-
 template <class T, class Time> std::vector<T> newestFirst(std::vector<T> entries, Time time) {
     std::stable_sort(entries.begin(), entries.end(),
                      [&](const T& a, const T& b) { return time(a) > time(b); });
@@ -94,7 +90,7 @@ HomeStatCard pressureCard(const AppLocalizations& t, const HomeStatsData& data, 
 }
 
 HomeStatCard weightCard(const AppLocalizations& t, const HomeStatsData& data, bool compact,
-                        const QDateTime& now) {
+                        const QDateTime& now, const LocaleFormat& format) {
     HomeStatCard card = base(StatArt::weight, compact ? t.weight() : t.hsbInaltimeSiGreutate(),
                              u"/bmi"_qs, compact);
     if (!holdsValue(card, !data.weighIns, data.weighIns && data.weighIns->empty(),
@@ -103,14 +99,14 @@ HomeStatCard weightCard(const AppLocalizations& t, const HomeStatsData& data, bo
     const std::vector<BmiEntry> newest =
         newestFirst(*data.weighIns, [](const BmiEntry& w) { return w.createdAt; });
     const BmiEntry& last = newest.front();
-    card.value = oneDecimal(last.weightKg);
+    card.value = format.number(last.weightKg, 1, 1);
     card.unit = QStringLiteral("kg");
     card.trend = trendOf(newest, [](const BmiEntry& w) { return w.weightKg; });
     QStringList parts;
     if (!compact && last.heightCm)
         parts << QString::number(std::llround(*last.heightCm)) + QStringLiteral(" cm");
     if (last.bmi)
-        parts << t.imcVal(oneDecimal(*last.bmi));
+        parts << t.imcVal(format.number(*last.bmi, 1, 1));
     card.caption =
         parts.isEmpty() ? relativeRo(last.createdAt, now) : parts.join(QStringLiteral(" · "));
     return card;
@@ -190,10 +186,12 @@ QString statArtAsset(StatArt art) {
 std::vector<HomeStatCard> buildHomeStatCards(const AppLocalizations& t, const HomeStatsData& data,
                                              bool compact, const QDateTime& now,
                                              const QString& localeTag) {
-    std::vector<HomeStatCard> cards{
-        symptomsCard(t, data, compact, now), pressureCard(t, data, compact, now),
-        weightCard(t, data, compact, now),   filesCard(t, data, compact),
-        ageCard(t, data, compact, now),      chatCard(t, data, compact, now, localeTag)};
+    std::vector<HomeStatCard> cards{symptomsCard(t, data, compact, now),
+                                    pressureCard(t, data, compact, now),
+                                    weightCard(t, data, compact, now, LocaleFormat(localeTag)),
+                                    filesCard(t, data, compact),
+                                    ageCard(t, data, compact, now),
+                                    chatCard(t, data, compact, now, localeTag)};
     for (HomeStatCard& card : cards) {
         if (data.failed.contains(card.art)) {
             card = base(card.art, card.label, card.route, compact);

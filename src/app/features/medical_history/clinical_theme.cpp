@@ -35,7 +35,7 @@ QString fmtMonthYear(const QDateTime& time) {
 
 QString fmtNum(double x, int decimals) {
     const int digits = x == std::round(x) ? 0 : std::clamp(decimals, 0, 20);
-    return QString::number(x, 'f', digits).replace(u'.', u',');
+    return LocaleFormat::current().number(x, digits, digits);
 }
 
 QString fmtSigned(double x, int decimals) {

@@ -1,5 +1,4 @@
-// The record's date and number texts. Numbers carry a decimal comma in every
-// language (unlike Format.fmtNum); dates follow the interface language.
+// The record's date and number texts, in the interface language.
 #pragma once
 
 #include <QDate>
@@ -13,7 +12,7 @@ QString fmtDay(const QDateTime& time);       // "d MMM yyyy"
 QString fmtMonth(const QDateTime& time);     // "MMM"
 QString fmtMonthYear(const QDateTime& time); // "MMM yyyy"
 
-// No decimals for a whole number, else `decimals` (0 to 20); "." becomes ",".
+// No decimals for a whole number, else `decimals` (0 to 20).
 QString fmtNum(double x, int decimals = 1);
 // "+" above 0, "−" (U+2212) below, nothing for 0 or not a number; then
 // fmtNum of the magnitude.

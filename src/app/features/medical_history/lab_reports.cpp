@@ -4,6 +4,7 @@
 #include "features/medical_history/instant_sort.h"
 #include "features/medical_history/ordered_buckets.h"
 #include "features/medical_history/text_fold.h"
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
 
 #include <QHash>
@@ -124,17 +125,9 @@ QString labReportSubtitle(const LabReport& report) {
 }
 
 QString fmtLab(double x) {
-    if (x == std::trunc(x))
-        return QString::number(x, 'f', 0);
-    QString text = QString::number(x, 'f', 3);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
+    const double rounded = std::round(x * 1000) / 1000;
     // A tiny negative rounds to zero, which has no sign.
-    if (text == u"-0")
-        return QStringLiteral("0");
-    return text.replace(u'.', u',');
+    return LocaleFormat::current().number(rounded == 0 ? 0.0 : rounded, 0, 3);
 }
 
 QString labValueText(const LabResult& result) {

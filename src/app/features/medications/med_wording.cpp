@@ -1,6 +1,7 @@
 #include "features/medications/med_wording.h"
 
 #include "features/medications/med_schedule.h"
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "models/medication_entry.h"
 
@@ -89,7 +90,7 @@ std::optional<QString> purposeLabel(const MedicationEntry& m) {
 }
 
 QString doseNumber(double value) {
-    return plainNumber(value).replace(u'.', u',');
+    return LocaleFormat::current().number(value, 0, 6);
 }
 
 QString doseText(const MedicationEntry& m) {

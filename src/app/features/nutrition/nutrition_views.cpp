@@ -3,6 +3,7 @@
 #include "features/nutrition/nutrition_charts.h"
 #include "features/nutrition/nutrition_labels.h"
 #include "l10n/app_localizations.h"
+#include "l10n/locale_format.h"
 #include "widgets/text_format.h"
 
 #include <QColor>
@@ -129,8 +130,8 @@ QVariantMap weekBarsView(const QVariantList& days, const QVariantList& values, d
 QString portionText(std::optional<double> grams, double portion, const QString& localeTag) {
     if (grams && *grams > 0)
         return fmtNum(*grams * portion, 0, localeTag) + QStringLiteral(" g");
-    const bool whole = portion == std::floor(portion);
-    return QStringLiteral("\u00D7 ") + QString::number(portion, 'f', whole ? 0 : 2);
+    const int digits = portion == std::floor(portion) ? 0 : 2;
+    return QStringLiteral("\u00D7 ") + LocaleFormat(localeTag).number(portion, digits, digits);
 }
 
 QVariantMap mealResultView(const MealAnalysis& analysis, double portion,

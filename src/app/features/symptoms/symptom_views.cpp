@@ -5,6 +5,7 @@
 #include "features/symptoms/severity_palette.h"
 #include "features/symptoms/symptom_photo_images.h"
 #include "features/symptoms/symptom_time.h"
+#include "l10n/locale_format.h"
 #include "theme/design_glyphs.h"
 #include "widgets/text_format.h"
 #include "widgets/when_text.h"
@@ -28,14 +29,16 @@ QVariant severityValue(const std::optional<qint64>& severity) {
     return severity ? QVariant(int(*severity)) : QVariant::fromValue(nullptr);
 }
 
-QVariantList attributeChips(const AppLocalizations& texts, const json::Object& attributes) {
+QVariantList attributeChips(const AppLocalizations& texts, const QString& localeTag,
+                            const json::Object& attributes) {
     QVariantList chips;
     if (const auto* location = attributes.if_contains("location"))
         chips.append(QStringLiteral("localizare: ") + textForm(*location));
     const auto* amount = attributes.if_contains("duration_value");
     const auto* unit = attributes.if_contains("duration_unit");
     if (amount && unit)
-        chips.append(texts.spDurata(symptomNumberText(*amount), symptomUnitText(texts, *unit)));
+        chips.append(
+            texts.spDurata(symptomNumberText(*amount, localeTag), symptomUnitText(texts, *unit)));
     if (const auto* onset = attributes.if_contains("onset"))
         chips.append(texts.spDebutVal(textForm(*onset)));
     if (const auto* pattern = attributes.if_contains("temporal_pattern"))
@@ -81,16 +84,14 @@ QString symptomUnitText(const AppLocalizations& texts, const boost::json::value&
     return word;
 }
 
-QString symptomNumberText(const boost::json::value& value) {
+QString symptomNumberText(const boost::json::value& value, const QString& localeTag) {
     if (!value.is_number())
         return textForm(value);
-    const double number = value.to_number<double>();
-    if (number == std::round(number))
-        return QString::number(qint64(number));
-    return QString::number(number, 'g', QLocale::FloatingPointShortest);
+    return LocaleFormat(localeTag).number(value.to_number<double>(), 0, 6);
 }
 
-QVariantMap normalizationView(const AppLocalizations& texts, const SymptomEntry& entry) {
+QVariantMap normalizationView(const AppLocalizations& texts, const QString& localeTag,
+                              const SymptomEntry& entry) {
     const SymptomNormalization& reading = *entry.normalization;
     QVariantList codes;
     QVariantList lines;
@@ -101,7 +102,7 @@ QVariantMap normalizationView(const AppLocalizations& texts, const SymptomEntry&
     const NormalizationCode* primary = reading.primary();
     const json::Object attributes = primary ? primary->attributes : json::Object{};
     QVariantList chips = codes;
-    chips.append(attributeChips(texts, attributes));
+    chips.append(attributeChips(texts, localeTag, attributes));
     const bool corrected = reading.source == u"user";
     return {
         {QStringLiteral("label"), reading.label},
@@ -154,18 +155,18 @@ QVariantMap symptomCardView(const AppLocalizations& texts, const QString& locale
          !note.isEmpty() || photoCount > 0 || entry.normalization.has_value()},
     };
     if (entry.normalization)
-        view.insert(QStringLiteral("normalization"), normalizationView(texts, entry));
+        view.insert(QStringLiteral("normalization"), normalizationView(texts, localeTag, entry));
     return view;
 }
 
-QVariantMap symptomStatsView(const AppLocalizations& texts, const SymptomStats& stats,
-                             const QDateTime& now) {
+QVariantMap symptomStatsView(const AppLocalizations& texts, const QString& localeTag,
+                             const SymptomStats& stats, const QDateTime& now) {
     const QString none = QStringLiteral("—");
     QString average = none;
     QColor averageColor = severityColor(std::nullopt);
     if (stats.monthAverage) {
         const auto rounded = int(std::lround(*stats.monthAverage));
-        average = texts.spDin10(QString::number(*stats.monthAverage, 'f', 1)) +
+        average = texts.spDin10(LocaleFormat(localeTag).number(*stats.monthAverage, 1, 1)) +
                   QStringLiteral(" · ") + severityLabel(texts, rounded);
         averageColor = severityColor(rounded);
     }

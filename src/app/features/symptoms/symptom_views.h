@@ -21,15 +21,16 @@ QVariantMap symptomCardView(const AppLocalizations& texts, const QString& locale
 // ["R51 · Cefalee"], chips (codes then the primary code's attributes),
 // assertion (empty for none), wrote ("You wrote: …") and the button's
 // label.
-QVariantMap normalizationView(const AppLocalizations& texts, const SymptomEntry& entry);
+QVariantMap normalizationView(const AppLocalizations& texts, const QString& localeTag,
+                              const SymptomEntry& entry);
 
 // weekCount, weekUnit, top, average, averageColor, last.
-QVariantMap symptomStatsView(const AppLocalizations& texts, const SymptomStats& stats,
-                             const QDateTime& now);
+QVariantMap symptomStatsView(const AppLocalizations& texts, const QString& localeTag,
+                             const SymptomStats& stats, const QDateTime& now);
 
 // The attribute formatters of the coded reading's chips.
 QString symptomPatternText(const AppLocalizations& texts, const boost::json::value& value);
 QString symptomUnitText(const AppLocalizations& texts, const boost::json::value& value);
-QString symptomNumberText(const boost::json::value& value);
+QString symptomNumberText(const boost::json::value& value, const QString& localeTag);
 
 } // namespace zivazivu

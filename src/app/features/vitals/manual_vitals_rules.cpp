@@ -1,6 +1,7 @@
 #include "features/vitals/manual_vitals_rules.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/locale_format.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -24,8 +25,8 @@ qint64 wholeOf(const std::optional<double>& value) {
 
 // Whole numbers without decimals, others with exactly one.
 QString labelNumber(double value) {
-    return value == std::trunc(value) ? QString::number(qint64(value))
-                                      : QString::number(value, 'f', 1);
+    const int digits = value == std::trunc(value) ? 0 : 1;
+    return LocaleFormat::current().number(value, digits, digits);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ QFont chartFont(const QString& family, int pixels, QFont::Weight weight = QFont:
 }
 
 QString fixed(double value, int digits) {
-    return QString::number(value, 'f', digits);
+    return LocaleFormat::current().number(value, digits, digits);
 }
 
 } // namespace

@@ -53,9 +53,8 @@ QVariantMap historyRowView(const VitalsEntry& entry, bool first, const AppLocali
     const QString color =
         pressure ? pressureColor(entry.systolic, entry.diastolic) : QStringLiteral("#E5484D");
     const QString pulse = t.hdHeartRate().toLower() + u' ' + QString::number(entry.pulse);
-    const QString spo2 =
-        QStringLiteral("SpO₂ ") + QString::number(entry.spo2, 'f', 0) + QStringLiteral(" %");
-    const QString temperature = QString::number(entry.temperature, 'f', 1) + QStringLiteral(" °C");
+    const QString spo2 = QStringLiteral("SpO₂ ") + format.number(entry.spo2) + QStringLiteral(" %");
+    const QString temperature = format.number(entry.temperature, 1, 1) + QStringLiteral(" °C");
     const QString glucose = Format::fmtNum(entry.glucose, 1) + QStringLiteral(" mg/dL");
     enum Item { Pulse, Oxygen, Heat, Sugar };
     std::vector<Item> items;

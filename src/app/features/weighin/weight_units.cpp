@@ -1,5 +1,6 @@
 #include "features/weighin/weight_units.h"
 
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ double snapToStep(double value, double step) {
 }
 
 QString formatWeight(double value) {
-    return QString::number(value, 'f', 1).replace(u'.', u',');
+    return LocaleFormat::current().number(value, 1, 1);
 }
 
 std::vector<BmiBand> kBmiBands() {

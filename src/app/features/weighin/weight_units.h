@@ -23,7 +23,8 @@ double toKilograms(double value, WeightUnit unit);
 
 // The nearest multiple of `step`, halves away from zero.
 double snapToStep(double value, double step);
-// One decimal with a comma in every language: 72.46 gives "72,5".
+// One decimal as the interface language writes it: 72.46 gives "72,5" in
+// Romanian, "72.5" in English.
 QString formatWeight(double value);
 
 struct BmiBand {
