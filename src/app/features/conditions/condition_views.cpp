@@ -72,7 +72,7 @@ QVariantMap conditionView(const ConditionEntry& e, const AppLocalizations& t,
         if (count > 0)
             chips.append(QVariantMap{
                 {u"icon"_s, linkTypeIcon(type)},
-                {u"text"_s, QString::number(count) + u' ' + timelineTypeLabel(t, type).toLower()},
+                {u"text"_s, linkCountLabel(t, type, int(count))},
                 {u"color"_s, linkTypeColor(type)}});
     const std::optional<PregnancyInfo> pregnancy = pregnancyOf(e);
     return {{u"entry"_s, QVariant::fromValue(e)},

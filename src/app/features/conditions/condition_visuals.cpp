@@ -29,6 +29,7 @@ QString conditionStatusLabel(const AppLocalizations& t, const ConditionEntry& e)
 namespace {
 
 using Label = QString (AppLocalizations::*)() const;
+using Counted = QString (AppLocalizations::*)(int) const;
 using Glyph = const QString Glyphs::*;
 
 struct KindLook {
@@ -40,6 +41,7 @@ struct KindLook {
 struct LinkLook {
     QStringView key;
     Label label;
+    Counted counted;
     QRgb color;
     Glyph icon;
 };
@@ -54,11 +56,16 @@ constexpr KindLook kindLooks[] = {
 };
 
 constexpr LinkLook linkLooks[] = {
-    {u"medication", &AppLocalizations::fpMedications, 0x2563EB, &Glyphs::pill},
-    {u"document", &AppLocalizations::cdLinkDocuments, 0x0EA5E9, &Glyphs::fileText},
-    {u"event", &AppLocalizations::cdLinkEvents, 0x7C3AED, &Glyphs::calendar},
-    {u"memory_fact", &AppLocalizations::cdLinkFacts, 0x0D9488, &Glyphs::brain},
-    {{}, &AppLocalizations::imRingSymptoms, 0xF59E0B, &Glyphs::frown},
+    {u"medication", &AppLocalizations::fpMedications, &AppLocalizations::plMedications, 0x2563EB,
+     &Glyphs::pill},
+    {u"document", &AppLocalizations::cdLinkDocuments, &AppLocalizations::plDocuments, 0x0EA5E9,
+     &Glyphs::fileText},
+    {u"event", &AppLocalizations::cdLinkEvents, &AppLocalizations::cdLinkEventsCount, 0x7C3AED,
+     &Glyphs::calendar},
+    {u"memory_fact", &AppLocalizations::cdLinkFacts, &AppLocalizations::cdLinkFactsCount,
+     0x0D9488, &Glyphs::brain},
+    {{}, &AppLocalizations::imRingSymptoms, &AppLocalizations::tlSymptomsCount, 0xF59E0B,
+     &Glyphs::frown},
 };
 
 template <class Look, std::size_t N>
@@ -80,6 +87,10 @@ QString conditionKindLabel(const AppLocalizations& t, const QString& kind) {
 
 QString timelineTypeLabel(const AppLocalizations& t, const QString& type) {
     return (t.*lookOf(type, linkLooks).label)();
+}
+
+QString linkCountLabel(const AppLocalizations& t, const QString& type, int count) {
+    return (t.*lookOf(type, linkLooks).counted)(count);
 }
 
 namespace {

@@ -19,6 +19,8 @@ namespace zivazivu {
 QString conditionStatusLabel(const AppLocalizations& texts, const ConditionEntry& entry);
 QString conditionKindLabel(const AppLocalizations& texts, const QString& kind);
 QString timelineTypeLabel(const AppLocalizations& texts, const QString& type);
+// The count of a condition's links of one type, with the noun in its form.
+QString linkCountLabel(const AppLocalizations& texts, const QString& type, int count);
 
 // The stored key's entry; else pink for a pregnancy; else one of the eleven
 // entries after "brand", chosen by a hash of the lower-cased name.
