@@ -713,6 +713,13 @@ const TextCase portugueseCases[] = {
      "Qual é o seu grupo sanguíneo?"},
     {"ecHeader", [](const AppLocalizations& t) { return t.ecHeader(); },
      "CARTÃO MÉDICO DE EMERGÊNCIA"},
+    // A field's label inside the quotes carries no article of its own.
+    {"rsObligatoriuFirstName",
+     [](const AppLocalizations& t) { return t.rsObligatoriu(t.rsPrenumele()); },
+     "O campo «Nome próprio» é obrigatório"},
+    {"rsObligatoriuLastName",
+     [](const AppLocalizations& t) { return t.rsObligatoriu(t.pipNumeleDeFamilie()); },
+     "O campo «Apelido» é obrigatório"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, PortugueseText, ::testing::ValuesIn(portugueseCases), caseName);
@@ -926,6 +933,9 @@ const TextCase italianCases[] = {
      "La tua cartella clinica,\nsempre con te."},
     {"fcSimptomIn7Zile", [](const AppLocalizations& t) { return t.fcSimptomIn7Zile(); },
      "  sintomo in 7 giorni"},
+    {"rsObligatoriuFirstName",
+     [](const AppLocalizations& t) { return t.rsObligatoriu(t.rsPrenumele()); },
+     "Il campo «Nome» è obbligatorio"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ItalianText, ::testing::ValuesIn(italianCases), caseName);
@@ -1402,6 +1412,8 @@ const TextCase hindiCases[] = {
     {"yesterday", [](const AppLocalizations& t) { return t.yesterday(); }, "कल"},
     {"ipCuiNrRegistru", [](const AppLocalizations& t) { return t.ipCuiNrRegistru(); },
      "GSTIN / पंजीकरण सं."},
+    {"cdDueOn", [](const AppLocalizations& t) { return t.cdDueOn(u"12 मई 2027"_qs); },
+     "प्रसव की अनुमानित तिथि: 12 मई 2027"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, HindiText, ::testing::ValuesIn(hindiCases), caseName);
