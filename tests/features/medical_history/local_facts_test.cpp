@@ -149,8 +149,8 @@ TEST_F(LocalFacts, TheWeighInAndTreatmentSentencesReadRightForOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         CurrentLocale::set(QString::fromLatin1(c.language), QString());
-        EXPECT_EQ(localFacts(s), (QStringList{QString::fromUtf8(c.weighIns),
-                                              QString::fromUtf8(c.treatments)}));
+        EXPECT_EQ(localFacts(s),
+                  (QStringList{QString::fromUtf8(c.weighIns), QString::fromUtf8(c.treatments)}));
     }
 }
 

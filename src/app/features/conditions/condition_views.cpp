@@ -70,10 +70,9 @@ QVariantMap conditionView(const ConditionEntry& e, const AppLocalizations& t,
     QVariantList chips;
     for (const auto& [type, count] : e.linkCounts)
         if (count > 0)
-            chips.append(QVariantMap{
-                {u"icon"_s, linkTypeIcon(type)},
-                {u"text"_s, linkCountLabel(t, type, int(count))},
-                {u"color"_s, linkTypeColor(type)}});
+            chips.append(QVariantMap{{u"icon"_s, linkTypeIcon(type)},
+                                     {u"text"_s, linkCountLabel(t, type, int(count))},
+                                     {u"color"_s, linkTypeColor(type)}});
     const std::optional<PregnancyInfo> pregnancy = pregnancyOf(e);
     return {{u"entry"_s, QVariant::fromValue(e)},
             {u"id"_s, e.id},

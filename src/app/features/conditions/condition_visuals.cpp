@@ -62,9 +62,12 @@ constexpr LinkLook linkLooks[] = {
      &Glyphs::fileText},
     {u"event", &AppLocalizations::cdLinkEvents, &AppLocalizations::cdLinkEventsCount, 0x7C3AED,
      &Glyphs::calendar},
-    {u"memory_fact", &AppLocalizations::cdLinkFacts, &AppLocalizations::cdLinkFactsCount,
-     0x0D9488, &Glyphs::brain},
-    {{}, &AppLocalizations::imRingSymptoms, &AppLocalizations::tlSymptomsCount, 0xF59E0B,
+    {u"memory_fact", &AppLocalizations::cdLinkFacts, &AppLocalizations::cdLinkFactsCount, 0x0D9488,
+     &Glyphs::brain},
+    {{},
+     &AppLocalizations::imRingSymptoms,
+     &AppLocalizations::tlSymptomsCount,
+     0xF59E0B,
      &Glyphs::frown},
 };
 
