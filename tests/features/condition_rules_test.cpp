@@ -117,6 +117,30 @@ TEST(ConditionCard, ItsChipsCountEachLinkTypeInTheLanguagesForm) {
     }
 }
 
+TEST(ConditionLabels, ALinkCountTakesItsNounsFormInTheLanguage) {
+    const struct {
+        const char* language;
+        const char* type;
+        int count;
+        const char* expected;
+    } cases[] = {
+        {"en", "event", 1, "1 appointment"},
+        {"en", "memory_fact", 3, "3 remembered facts"},
+        {"ro", "document", 20, "20 de documente"},
+        {"ru", "medication", 5, "5 лекарств"},
+        {"ru", "event", 21, "21 приём"},
+        {"cs", "memory_fact", 2, "2 zapamatované údaje"},
+        {"pl", "lab", 22, "22 objawy"},
+        {"ar", "event", 2, "موعدان"},
+    };
+    for (const auto& c : cases) {
+        const auto t = localizationsFor(QLocale(QString::fromLatin1(c.language)));
+        EXPECT_EQ(linkCountLabel(*t, QString::fromLatin1(c.type), c.count).toStdString(),
+                  c.expected)
+            << c.language << " " << c.type;
+    }
+}
+
 TEST(PregnancyArithmetic, CountsWholeCalendarDaysAcrossTheClockChanges) {
     struct Case {
         const char* name;

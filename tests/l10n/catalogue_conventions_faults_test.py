@@ -36,6 +36,11 @@ CASES = {
     "empty_plural_form": (*catalogue("pl", {"hello": {"one": "", "other": "x"}}), "empty text"),
     "number_prefix_without_two_spaces": (*catalogue("pl", {"fcPasiAzi": " kroków"}),
                                          "fcPasiAzi: must open with exactly two spaces"),
+    "number_prefix_form_without_two_spaces": (
+        *plural_catalogue("pl", "fcSimptomeIn7Zile", {"one": "  objaw w 7 dni", "few": "  objawy w 7 dni",
+                                                      "many": " objawów w 7 dni",
+                                                      "other": "  objawu w 7 dni"}),
+        "fcSimptomeIn7Zile: must open with exactly two spaces"),
     "headline_on_one_line": (*catalogue("pt", {"lpDosarulTauMedicalMereuCu": "O seu processo"}),
                              "exactly one line break"),
     "joined_pair_with_two_spaces": (*catalogue("pl", {"pmPareCaMesajulEDespre": "a ",

@@ -327,8 +327,9 @@ def check_language(lang, texts, sources, allowed):
             if "..." in text and key not in THREE_DOTS:
                 fault(key, f"three full stops where the ellipsis … belongs: {text!r}")
     for key in TWO_SPACES:
-        if key in texts and not re.match(r"^  \S", texts[key]):
-            fault(key, f"must open with exactly two spaces: {texts[key]!r}")
+        for text in texts_of(texts[key]) if key in texts else []:
+            if not re.match(r"^  \S", text):
+                fault(key, f"must open with exactly two spaces: {text!r}")
     for key in ONE_LINE_BREAK:
         if key in texts and texts[key].count("\n") != 1:
             fault(key, f"must hold exactly one line break: {texts[key]!r}")

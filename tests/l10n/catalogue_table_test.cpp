@@ -23,7 +23,8 @@ enum Fixture {
     fxBraces,
     fxPlain,
     fxOrder,
-    fxInMonth
+    fxInMonth,
+    fxUnitWord
 };
 
 std::shared_ptr<const CatalogueTable> fixture(const char* language, const QString& rules) {
@@ -123,6 +124,13 @@ const PluralCase pluralCases[] = {
     {"fr", fxFixedOne, 2, "2 pages"},
     {"en", fxOne, 0, "other 0"},
     {"de", fxOne, 0, "other 0"},
+    // A word after a figure shows no count: its one form serves the category.
+    {"ru", fxUnitWord, 1, "year"},
+    {"ru", fxUnitWord, 21, "year"},
+    {"ru", fxUnitWord, 22, "years (few)"},
+    {"ru", fxUnitWord, 25, "years (many)"},
+    {"fr", fxUnitWord, 0, "year"},
+    {"en", fxUnitWord, 21, "years"},
     // Japanese: every count other, whatever else is written.
     {"ja", fxOther, 0, "other 0"},
     {"ja", fxOther, 1, "other 1"},

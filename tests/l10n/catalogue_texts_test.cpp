@@ -60,7 +60,7 @@ const TextCase czechCases[] = {
      [](const AppLocalizations& t) { return t.hiParametriiVitaliAuFostNotati(12, u"4"_qs); },
      "Životní funkce byly zapsány 12×, z toho 4 za posledních 6 měsíců."},
     {"dtAcumNZile", [](const AppLocalizations& t) { return t.dtAcumNZile(5); }, "před 5 dny"},
-    {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(u"2"_qs, u"3"_qs); },
+    {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(3, 2); },
      "Užito 2 z 3 dávek"},
     {"fcP1MaiPutineDecatSaptamana",
      [](const AppLocalizations& t) { return t.fcP1MaiPutineDecatSaptamana(u"2"_qs); },
@@ -85,13 +85,12 @@ const TextCase czechCases[] = {
          return t.ipShareDinFiecarePlataAi(u"120 EUR"_qs, u"9 EUR"_qs, u"10"_qs);
      },
      "10 % z každé platby · zaplatili jste 120 EUR · organizacím už převedeno 9 EUR"},
-    {"wlYears", [](const AppLocalizations& t) { return t.wlYears(u"5"_qs); }, "5 r."},
+    {"wlYears", [](const AppLocalizations& t) { return t.wlYears(5); }, "5 r."},
     {"cdWeekDay", [](const AppLocalizations& t) { return t.cdWeekDay(12, 3); },
      "12. týden, 3. den"},
     {"acsDateleLui", [](const AppLocalizations& t) { return t.acsDateleLui(u"Ioana"_qs); },
      "údaje: Ioana"},
-    {"mhcDozeLuateAziN",
-     [](const AppLocalizations& t) { return t.mhcDozeLuateAziN(u"1"_qs, u"2"_qs); },
+    {"mhcDozeLuateAziN", [](const AppLocalizations& t) { return t.mhcDozeLuateAziN(2, 1); },
      "Dnes užito 1 z 2 dávek."},
     // Plural forms: one, few and many as written; 0 and 5 take other.
     {"pgKicksCount1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 pohyb"},
@@ -314,9 +313,7 @@ const TextCase frenchCases[] = {
      [](const AppLocalizations& t) { return t.isUrmatoareaDozaP1(u"ROR"_qs); },
      "Prochaine dose\u202f: ROR"},
     {"rpP1SectiuniIncluded",
-     [](const AppLocalizations& t) {
-         return t.rpP1SectiuniIncluded(u"2"_qs, u"Documents, Médecins"_qs);
-     },
+     [](const AppLocalizations& t) { return t.rpP1SectiuniIncluded(2, u"Documents, Médecins"_qs); },
      "2 sections\u202f: Documents, Médecins"},
     {"bmRange",
      [](const AppLocalizations& t) {
@@ -337,8 +334,8 @@ const TextCase frenchCases[] = {
      [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Contrôle"_qs); },
      "Veux-tu vraiment supprimer \"Contrôle\"\u202f?"},
     // Composed messages that put their arguments elsewhere than English does.
-    {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(u"2"_qs, u"3"_qs); },
-     "2 doses prises sur 3"},
+    {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(3, 2); },
+     "Doses prises\u202f: 2 sur 3"},
     {"srpAmGasit",
      [](const AppLocalizations& t) {
          return t.srpAmGasit(t.srpNProduse(2), t.srpSiActe(1), t.srpNPoze(3));
@@ -713,6 +710,13 @@ const TextCase portugueseCases[] = {
      "Qual é o seu grupo sanguíneo?"},
     {"ecHeader", [](const AppLocalizations& t) { return t.ecHeader(); },
      "CARTÃO MÉDICO DE EMERGÊNCIA"},
+    // A field's label inside the quotes carries no article of its own.
+    {"rsObligatoriuFirstName",
+     [](const AppLocalizations& t) { return t.rsObligatoriu(t.rsPrenumele()); },
+     "O campo «Nome próprio» é obrigatório"},
+    {"rsObligatoriuLastName",
+     [](const AppLocalizations& t) { return t.rsObligatoriu(t.pipNumeleDeFamilie()); },
+     "O campo «Apelido» é obrigatório"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, PortugueseText, ::testing::ValuesIn(portugueseCases), caseName);
@@ -802,8 +806,8 @@ const TextCase hungarianCases[] = {
     // Endings after an argument are fixed text, whatever the argument holds.
     {"cdUntilDate", [](const AppLocalizations& t) { return t.cdUntilDate(u"2025-05-03"_qs); },
      "2025-05-03-ig"},
-    {"mvDeNOriPeZi", [](const AppLocalizations& t) { return t.mvDeNOriPeZi(u"3"_qs); },
-     "naponta 3-szer"},
+    {"mvDeNOriPeZi", [](const AppLocalizations& t) { return t.mvDeNOriPeZi(3); },
+     "naponta 3 alkalommal"},
     {"pgWeeks", [](const AppLocalizations& t) { return t.pgWeeks(12, 16); }, "12–16. hét"},
     {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(3, 5); }, "3. kérdés / 5"},
     {"slcPentruP1", [](const AppLocalizations& t) { return t.slcPentruP1(u"X"_qs); },
@@ -926,6 +930,9 @@ const TextCase italianCases[] = {
      "La tua cartella clinica,\nsempre con te."},
     {"fcSimptomIn7Zile", [](const AppLocalizations& t) { return t.fcSimptomIn7Zile(); },
      "  sintomo in 7 giorni"},
+    {"rsObligatoriuFirstName",
+     [](const AppLocalizations& t) { return t.rsObligatoriu(t.rsPrenumele()); },
+     "Il campo «Nome» è obbligatorio"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ItalianText, ::testing::ValuesIn(italianCases), caseName);
@@ -1293,7 +1300,7 @@ const TextCase turkishCases[] = {
      [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(QVariant(417), u"50 ₺"_qs); },
      "50 ₺ bağışlama niyetiniz 417 referansıyla kaydedildi. Ödeme kanalı kuruluyor; talimatlar "
      "izleme bağlantısında görünür."},
-    {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(u"2"_qs, u"3"_qs); },
+    {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(3, 2); },
      "3 dozdan 2 tanesi alındı"},
     {"bmRange",
      [](const AppLocalizations& t) {
@@ -1364,11 +1371,10 @@ const TextCase hindiCases[] = {
     // Postpositions follow their argument, so arguments change places.
     {"pgKickLast", [](const AppLocalizations& t) { return t.pgKickLast(10, 25); },
      "पिछली बार: 25 मिनट में 10 हलचलें"},
-    {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(u"2"_qs, u"3"_qs); },
-     "3 में से 2 खुराक ली गईं"},
-    {"scsMaiAiP1DinP2",
-     [](const AppLocalizations& t) { return t.scsMaiAiP1DinP2(u"4"_qs, u"10"_qs); },
-     "इस अवधि में 10 में से 4 स्कैन बचे हैं।"},
+    {"mpDozeLuate", [](const AppLocalizations& t) { return t.mpDozeLuate(3, 2); },
+     "ली गई खुराकें: 3 में से 2"},
+    {"scsMaiAiP1DinP2", [](const AppLocalizations& t) { return t.scsMaiAiP1DinP2(10, 4); },
+     "इस अवधि में बचे स्कैन: 10 में से 4।"},
     {"msP1UnitFataDeP2",
      [](const AppLocalizations& t) {
          return t.msP1UnitFataDeP2(u"−1.2"_qs, u"पिछले हफ़्ते"_qs, u"71.3"_qs, u"kg"_qs);
@@ -1402,6 +1408,8 @@ const TextCase hindiCases[] = {
     {"yesterday", [](const AppLocalizations& t) { return t.yesterday(); }, "कल"},
     {"ipCuiNrRegistru", [](const AppLocalizations& t) { return t.ipCuiNrRegistru(); },
      "GSTIN / पंजीकरण सं."},
+    {"cdDueOn", [](const AppLocalizations& t) { return t.cdDueOn(u"12 मई 2027"_qs); },
+     "प्रसव की अनुमानित तिथि: 12 मई 2027"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, HindiText, ::testing::ValuesIn(hindiCases), caseName);
@@ -1501,8 +1509,7 @@ const TextCase koreanCases[] = {
     {"pgKicksCount_1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1회"},
     {"pgKicksCount_negative", [](const AppLocalizations& t) { return t.pgKicksCount(-1); }, "-1회"},
     // The whole comes before its part.
-    {"scsMaiAiP1DinP2",
-     [](const AppLocalizations& t) { return t.scsMaiAiP1DinP2(u"3"_qs, u"10"_qs); },
+    {"scsMaiAiP1DinP2", [](const AppLocalizations& t) { return t.scsMaiAiP1DinP2(10, 3); },
      "이번 기간에 스캔이 10회 중 3회 남았어요."},
     {"hqProgress", [](const AppLocalizations& t) { return t.hqProgress(1, 5); }, "질문 1 / 5"},
     {"asAiSpusInChat", [](const AppLocalizations& t) { return t.asAiSpusInChat(1); },
@@ -1544,7 +1551,7 @@ const TextCase koreanCases[] = {
     // Plain texts fixed word for word.
     {"srpNPozeNuAuPututFi", [](const AppLocalizations& t) { return t.srpNPozeNuAuPututFi(2); },
      "사진 2장을 읽을 수 없습니다."},
-    {"fcSimptomeIn7Zile", [](const AppLocalizations& t) { return t.fcSimptomeIn7Zile(); },
+    {"fcSimptomeIn7Zile", [](const AppLocalizations& t) { return t.fcSimptomeIn7Zile(2); },
      "  개 증상(7일)"},
     {"fhsSi", [](const AppLocalizations& t) { return t.fhsSi(); }, "와 "},
 };
@@ -1680,6 +1687,67 @@ const std::pair<const char*, TextCase> countAgreementCases[] = {
     {"ar", counted("ar_hdSessions_22", &AppLocalizations::hdSessions, 22, "22 جلسة")},
     {"ar", counted("ar_hdSessions_25", &AppLocalizations::hdSessions, 25, "25 جلسة")},
     {"ar", counted("ar_hdSessions_0", &AppLocalizations::hdSessions, 0, "0 جلسة")},
+    {"en",
+     {"en_mpDozeLuate_1", [](const AppLocalizations& t) { return t.mpDozeLuate(1, 0); },
+      "0 of 1 dose taken"}},
+    {"ro",
+     {"ro_mpDozeLuate_20", [](const AppLocalizations& t) { return t.mpDozeLuate(20, 3); },
+      "3 din 20 de doze luate"}},
+    {"ru",
+     {"ru_mhcDozeLuateAziN_21", [](const AppLocalizations& t) { return t.mhcDozeLuateAziN(21, 2); },
+      "Сегодня принято 2 из 21 дозы."}},
+    {"ru",
+     {"ru_mhcDozeLuateAziN_5", [](const AppLocalizations& t) { return t.mhcDozeLuateAziN(5, 1); },
+      "Сегодня принято 1 из 5 доз."}},
+    {"cs",
+     {"cs_mpDozeLuate_1", [](const AppLocalizations& t) { return t.mpDozeLuate(1, 0); },
+      "Užito 0 z 1 dávky"}},
+    {"fr",
+     {"fr_mpDozeLuate_1", [](const AppLocalizations& t) { return t.mpDozeLuate(3, 1); },
+      "Doses prises\u202f: 1 sur 3"}},
+    {"pl",
+     {"pl_scsMaiAiP1DinP2_1", [](const AppLocalizations& t) { return t.scsMaiAiP1DinP2(1, 1); },
+      "Masz jeszcze 1 z 1 skanu w tym okresie."}},
+    {"pl",
+     {"pl_rpP1SectiuniIncluded_1",
+      [](const AppLocalizations& t) { return t.rpP1SectiuniIncluded(1, u"Alergie"_qs); },
+      "Sekcje (1): Alergie"}},
+    {"ro",
+     {"ro_rpP1SectiuniIncluded_1",
+      [](const AppLocalizations& t) { return t.rpP1SectiuniIncluded(1, u"Alergii"_qs); },
+      "1 secțiune: Alergii"}},
+    {"ar",
+     {"ar_rpP1SectiuniIncluded_2",
+      [](const AppLocalizations& t) { return t.rpP1SectiuniIncluded(2, u"أ، ب"_qs); },
+      "قسمان: أ، ب"}},
+    {"ro", counted("ro_dssNFoiInOrdineaDe_20", &AppLocalizations::dssNFoiInOrdineaDe, 20,
+                   "20 de foi, în ordinea de mai jos. Poți muta sau scoate oricare.")},
+    {"ar", counted("ar_mvDeNOriPeZi_2", &AppLocalizations::mvDeNOriPeZi, 2, "مرتين يوميًا")},
+    {"ar", counted("ar_mvDeNOriPeZi_11", &AppLocalizations::mvDeNOriPeZi, 11, "11 مرة يوميًا")},
+    {"pl", counted("pl_mvDeNOriPeZi_5", &AppLocalizations::mvDeNOriPeZi, 5, "5 razy dziennie")},
+    {"ru", counted("ru_wlYears_2", &AppLocalizations::wlYears, 2, "2 г.")},
+    {"ru", counted("ru_wlYears_5", &AppLocalizations::wlYears, 5, "5 л.")},
+    {"ro", counted("ro_wlMonths_1", &AppLocalizations::wlMonths, 1, "1 lună")},
+    {"ro", counted("ro_wlMonths_20", &AppLocalizations::wlMonths, 20, "20 de luni")},
+    {"ru", counted("ru_scP1LaRand_21", &AppLocalizations::scP1LaRand, 21, "21 день подряд")},
+    {"cs", counted("cs_scP1LaRand_3", &AppLocalizations::scP1LaRand, 3, "3 dny v řadě")},
+    {"cs", counted("cs_scP1LaRand_5", &AppLocalizations::scP1LaRand, 5, "5 dní v řadě")},
+    // Words set after a figure drawn apart: 21 takes the one form where the
+    // language's rule says so.
+    {"ru", counted("ru_fcSimptomeIn7Zile_21", &AppLocalizations::fcSimptomeIn7Zile, 21,
+                   "  симптом за 7 дней")},
+    {"ru", counted("ru_fcSimptomeIn7Zile_3", &AppLocalizations::fcSimptomeIn7Zile, 3,
+                   "  симптома за 7 дней")},
+    {"pl", counted("pl_fcSimptomeIn7Zile_22", &AppLocalizations::fcSimptomeIn7Zile, 22,
+                   "  objawy w 7 dni")},
+    {"ro", counted("ro_fcSimptomeIn7Zile_20", &AppLocalizations::fcSimptomeIn7Zile, 20,
+                   "  de simptome în 7 zile")},
+    {"cs", counted("cs_unitYears_3", &AppLocalizations::unitYears, 3, "roky")},
+    {"cs", counted("cs_unitYears_38", &AppLocalizations::unitYears, 38, "let")},
+    {"pl", counted("pl_unitYears_22", &AppLocalizations::unitYears, 22, "lata")},
+    {"ru", counted("ru_unitYears_21", &AppLocalizations::unitYears, 21, "год")},
+    {"ro", counted("ro_unitYears_38", &AppLocalizations::unitYears, 38, "de ani")},
+    {"pt", counted("pt_unitYears_0", &AppLocalizations::unitYears, 0, "anos")},
 };
 
 std::string

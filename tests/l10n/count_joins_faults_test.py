@@ -15,6 +15,13 @@ CASES = {
     "number_before_a_word": (
         ".cpp", "label += QString::number(*floors) + u' ' + t.hdFlights();",
         "a number joined to a catalogue text"),
+    "number_before_a_helpers_word": (
+        ".cpp", "{u\"text\"_s, QString::number(count) + u' ' + timelineTypeLabel(t, type).toLower()},",
+        "a number joined to a catalogue text"),
+    "arg_into_a_catalogue_text": (
+        ".cpp", "return t.hdFlights().arg(floors);", "a value put into a catalogue text with arg()"),
+    "qml_arg_into_a_catalogue_text": (
+        ".qml", "text: L10n.t.hdFlights.arg(root.count)", "a value put into a catalogue text with arg()"),
     "number_before_a_picked_word": (
         ".cpp", "return QString::number(n) + u' ' +\n    (n == 1 ? one : many);",
         "a number joined to a singular or plural word"),
@@ -28,6 +35,8 @@ CASES = {
         "a count with a singular or plural word picked in code"),
     "plural_message_passes": (
         ".cpp", "label += u\" · \"_s + t.hdFlightsCount(*floors);", None),
+    "number_beside_a_date_passes": (
+        ".cpp", "return QString::number(day.day()) + u' ' + shortMonthName(day);", None),
     "label_before_a_value_passes": (
         ".cpp", "main = t.hdHeartRate() + u' ' + QString::number(entry.pulse);", None),
     "choice_without_a_count_passes": (

@@ -13,6 +13,8 @@ from pathlib import Path
 
 ACCESSOR_CPP = r"(?:T\(\)->|\bt->|\bt\.)[a-z]\w*\("
 ACCESSOR_QML = r"L10n\.t\.[a-z]\w*"
+# A helper handed the catalogue, which answers with one of its texts.
+HELPER_CPP = r"\b[a-z]\w*\(\s*\*?(?:t|texts|T\(\))\s*[,)]"
 NUMBER_CPP = r"QString::number\([^;]*?\)"
 SPACE_CPP = r"(?:u?' '|u?\" \"(?:_s|_qs)?|QStringLiteral\(\" \"\))"
 PATTERNS = {
@@ -20,6 +22,11 @@ PATTERNS = {
         # QString::number(n) + u' ' + t->word()
         (re.compile(NUMBER_CPP + r"\s*\+\s*" + SPACE_CPP + r"\s*\+\s*" + ACCESSOR_CPP),
          "a number joined to a catalogue text"),
+        # QString::number(n) + u' ' + typeLabel(t, type)
+        (re.compile(NUMBER_CPP + r"\s*\+\s*" + SPACE_CPP + r"\s*\+\s*" + HELPER_CPP),
+         "a number joined to a catalogue text"),
+        # t->word().arg(n)
+        (re.compile(ACCESSOR_CPP + r"\)\.arg\("), "a value put into a catalogue text with arg()"),
         # QString::number(n) + u' ' + (n == 1 ? one : many)
         (re.compile(NUMBER_CPP + r"\s*\+\s*" + SPACE_CPP + r"\s*\+\s*\(\s*[\w.>()*-]+\s*==\s*1\s*\?"),
          "a number joined to a singular or plural word"),
@@ -31,6 +38,8 @@ PATTERNS = {
         # n + " " + L10n.t.word
         (re.compile(r"[\w.)\]]\s*\+\s*[\"'] [\"']\s*\+\s*" + ACCESSOR_QML),
          "a value joined to a catalogue text"),
+        # L10n.t.word.arg(n)
+        (re.compile(ACCESSOR_QML + r"\.arg\("), "a value put into a catalogue text with arg()"),
         # L10n.t.message(String(n), n === 1 ? L10n.t.one : L10n.t.many)
         (re.compile(r"String\([^)]*\)\s*,\s*[\w.]+\s*===?\s*1\s*\?\s*" + ACCESSOR_QML),
          "a count with a singular or plural word picked in code"),

@@ -38,7 +38,8 @@ bool showsCount(const QJsonValue& form) {
 // The form a count must find written: its own exact form for 0, 1 and 2 where
 // one is written, else its category's. A one form that writes the numeral as
 // a word ("1 page") serves 1 alone; 0 may then read the other form, as French
-// and Portuguese write it, but no other count may.
+// and Portuguese write it, but no other count may. A word set after a figure
+// shows the count in no form, and its one form serves the whole category.
 std::optional<QString> missingForm(const QJsonObject& forms, const QString& language, int n) {
     static const std::array exact{"zero", "one", "two"};
     if (n <= 2 && forms.contains(QLatin1String(exact[static_cast<std::size_t>(n)])))
@@ -47,7 +48,8 @@ std::optional<QString> missingForm(const QJsonObject& forms, const QString& lang
     const QString name = QLatin1String(formNames[static_cast<std::size_t>(category)]);
     if (!forms.contains(name))
         return name;
-    if (category == PluralForm::One && n != 0 && !showsCount(forms.value(name)))
+    const bool unitWord = std::none_of(forms.begin(), forms.end(), showsCount);
+    if (category == PluralForm::One && n != 0 && !unitWord && !showsCount(forms.value(name)))
         return name + u" showing the count"_qs;
     return std::nullopt;
 }

@@ -125,10 +125,14 @@ CatalogueTable::Message CatalogueTable::readMessage(const QJsonValue& value) {
             message.forms[i] = readPieces(form);
             message.written.present[i] = true;
         }
-        if (const auto& one = message.forms[static_cast<std::size_t>(PluralForm::One)]) {
-            message.written.oneShowsCount = std::any_of(
-                one->begin(), one->end(), [](const Piece& piece) { return piece.argument == 0; });
-        }
+        const auto showsCount = [](const std::optional<Pieces>& form) {
+            return form && std::any_of(form->begin(), form->end(),
+                                       [](const Piece& piece) { return piece.argument == 0; });
+        };
+        if (message.written.present[static_cast<std::size_t>(PluralForm::One)])
+            message.written.oneServesItsCategory =
+                showsCount(message.forms[static_cast<std::size_t>(PluralForm::One)]) ||
+                std::none_of(message.forms.begin(), message.forms.end(), showsCount);
     }
     return message;
 }

@@ -87,7 +87,7 @@ PluralForm choosePluralForm(const QString& language, int n, const WrittenForms& 
         return PluralForm::Two;
     switch (const PluralForm category = categoryOf(language, n)) {
     case PluralForm::One:
-        return has(forms, category) && forms.oneShowsCount ? category : PluralForm::Other;
+        return has(forms, category) && forms.oneServesItsCategory ? category : PluralForm::Other;
     case PluralForm::Two:
         if (has(forms, category))
             return category;

@@ -10,11 +10,14 @@ namespace zivazivu {
 enum class PluralForm { Zero, One, Two, Few, Many, Other };
 inline constexpr std::size_t pluralFormCount = 6;
 
-// What a message writes: which forms exist, and whether its one form shows
-// the count (a fixed "1 page" stands for the count 1 alone).
+// What a message writes: which forms exist, and whether its one form serves
+// every count of its category. A one form without the count beside forms with
+// it is a fixed "1 page" that stands for 1 alone; a message no form of which
+// shows the count is a word set after a figure drawn apart, whose one form
+// serves 21 as well as 1.
 struct WrittenForms {
     std::array<bool, pluralFormCount> present{};
-    bool oneShowsCount = true;
+    bool oneServesItsCategory = true;
 };
 
 // The CLDR cardinal category of the whole number `n` in `language`; a

@@ -40,8 +40,8 @@ TEST(ConditionFocusCard, TheTrendComparesTheLastTwoWeeks) {
         EXPECT_EQ(symptomTrendText(*t, counts(c.now, c.before)), c.text);
     }
     EXPECT_EQ(symptomsLabel(*t, 1), t->fcSimptomIn7Zile());
-    EXPECT_EQ(symptomsLabel(*t, 0), t->fcSimptomeIn7Zile());
-    EXPECT_EQ(symptomsLabel(*t, 2), t->fcSimptomeIn7Zile());
+    EXPECT_EQ(symptomsLabel(*t, 0), t->fcSimptomeIn7Zile(0));
+    EXPECT_EQ(symptomsLabel(*t, 2), t->fcSimptomeIn7Zile(2));
 }
 
 TEST(ConditionFocusCard, ReadsItsDataAndLeavesOutWhatItCannotRead) {

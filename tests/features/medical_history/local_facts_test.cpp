@@ -125,6 +125,35 @@ TEST_F(LocalFacts, EachListGivesItsSentenceInOrder) {
                      QStringLiteral("You have 1 medical appointment in your history.")}));
 }
 
+// One weigh-in and one treatment: the words around the count agree with it.
+TEST_F(LocalFacts, TheWeighInAndTreatmentSentencesReadRightForOne) {
+    HistorySnapshot s;
+    s.loadedAt = kNow;
+    BmiEntry weighIn;
+    weighIn.createdAt = kNow;
+    s.weighIns = {weighIn};
+    MedicationEntry ongoing;
+    ongoing.status = QStringLiteral("active");
+    s.medications = {ongoing};
+    struct Case {
+        const char* language;
+        const char* weighIns;
+        const char* treatments;
+    } cases[] = {
+        {"ro", "Ai înregistrat 1 cântărire.", "Ai înregistrat 1 tratament, 1 în curs."},
+        {"fr", "Tu as enregistré 1 pesée.", "Tu as enregistré 1 traitement, dont 1 en cours."},
+        {"it", "Hai registrato 1 pesata.", "Hai registrato 1 trattamento, 1 in corso."},
+        {"pt", "Registou 1 pesagem.", "Registou 1 tratamento, 1 em curso."},
+        {"el", "Έχεις καταγράψει 1 ζύγιση.", "Έχεις καταγράψει 1 θεραπεία, 1 σε εξέλιξη."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        CurrentLocale::set(QString::fromLatin1(c.language), QString());
+        EXPECT_EQ(localFacts(s),
+                  (QStringList{QString::fromUtf8(c.weighIns), QString::fromUtf8(c.treatments)}));
+    }
+}
+
 TEST(LabSeriesByCode, CodesKeepTheirFirstOrderAndValuesTheirTime) {
     const LabSeries series = labSeriesByCode({lab(1, QStringLiteral("A"), 1, at(2026, 3, 1)),
                                               lab(2, QStringLiteral("B"), 1, at(2026, 1, 1)),

@@ -154,14 +154,14 @@ TEST_F(MedicationsScreenTest, ADoubleTapSendsOneRequestAndTheSecondTapUnmarks) {
     EXPECT_TRUE(screen.busy());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.busy(); }, 5000));
     EXPECT_EQ(server.requestsTo("POST", u"/history/medications/1001/intakes"_s).size(), 1u);
-    EXPECT_EQ(screen.summaryState(), u"1 of 1 doses taken"_s);
+    EXPECT_EQ(screen.summaryState(), u"1 of 1 dose taken"_s);
     EXPECT_EQ(doses, QStringList{u"Levotiroxină"_s});
 
     answer("DELETE", u"/history/medications/intakes/77"_s, nullptr, 204);
     screen.toggleDose(1001, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.busy(); }, 5000));
     EXPECT_EQ(server.requestsTo("DELETE", u"/history/medications/intakes/77"_s).size(), 1u);
-    EXPECT_EQ(screen.summaryState(), u"0 of 1 doses taken"_s);
+    EXPECT_EQ(screen.summaryState(), u"0 of 1 dose taken"_s);
     EXPECT_EQ(doses.size(), 1);
 }
 

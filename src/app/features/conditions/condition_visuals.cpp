@@ -29,6 +29,7 @@ QString conditionStatusLabel(const AppLocalizations& t, const ConditionEntry& e)
 namespace {
 
 using Label = QString (AppLocalizations::*)() const;
+using Counted = QString (AppLocalizations::*)(int) const;
 using Glyph = const QString Glyphs::*;
 
 struct KindLook {
@@ -37,12 +38,10 @@ struct KindLook {
     Glyph icon;
 };
 
-using CountLabel = QString (AppLocalizations::*)(int) const;
-
 struct LinkLook {
     QStringView key;
     Label label;
-    CountLabel count;
+    Counted counted;
     QRgb color;
     Glyph icon;
 };
@@ -57,17 +56,17 @@ constexpr KindLook kindLooks[] = {
 };
 
 constexpr LinkLook linkLooks[] = {
-    {u"medication", &AppLocalizations::fpMedications, &AppLocalizations::cdLinkMedicationsCount,
-     0x2563EB, &Glyphs::pill},
-    {u"document", &AppLocalizations::cdLinkDocuments, &AppLocalizations::cdLinkDocumentsCount,
-     0x0EA5E9, &Glyphs::fileText},
+    {u"medication", &AppLocalizations::fpMedications, &AppLocalizations::plMedications, 0x2563EB,
+     &Glyphs::pill},
+    {u"document", &AppLocalizations::cdLinkDocuments, &AppLocalizations::plDocuments, 0x0EA5E9,
+     &Glyphs::fileText},
     {u"event", &AppLocalizations::cdLinkEvents, &AppLocalizations::cdLinkEventsCount, 0x7C3AED,
      &Glyphs::calendar},
     {u"memory_fact", &AppLocalizations::cdLinkFacts, &AppLocalizations::cdLinkFactsCount, 0x0D9488,
      &Glyphs::brain},
     {{},
      &AppLocalizations::imRingSymptoms,
-     &AppLocalizations::cdLinkSymptomsCount,
+     &AppLocalizations::tlSymptomsCount,
      0xF59E0B,
      &Glyphs::frown},
 };
@@ -94,7 +93,7 @@ QString timelineTypeLabel(const AppLocalizations& t, const QString& type) {
 }
 
 QString linkCountLabel(const AppLocalizations& t, const QString& type, int count) {
-    return (t.*lookOf(type, linkLooks).count)(count);
+    return (t.*lookOf(type, linkLooks).counted)(count);
 }
 
 namespace {

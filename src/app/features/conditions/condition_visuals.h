@@ -19,7 +19,7 @@ namespace zivazivu {
 QString conditionStatusLabel(const AppLocalizations& texts, const ConditionEntry& entry);
 QString conditionKindLabel(const AppLocalizations& texts, const QString& kind);
 QString timelineTypeLabel(const AppLocalizations& texts, const QString& type);
-// "3 medications": a count of one link type in the count's form.
+// The count of a condition's links of one type, with the noun in its form.
 QString linkCountLabel(const AppLocalizations& texts, const QString& type, int count);
 
 // The stored key's entry; else pink for a pregnancy; else one of the eleven

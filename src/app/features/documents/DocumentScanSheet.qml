@@ -72,7 +72,7 @@ Popup {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: sheet.count === 0 ? L10n.t.dssFotografiazaFiecareFoaieADocumentului : sheet.count === 1 ? L10n.t.dssOFoaieMaiAdaugaDaca : L10n.t.dssNFoiInOrdineaDe(String(sheet.count))
+            text: sheet.count === 0 ? L10n.t.dssFotografiazaFiecareFoaieADocumentului : sheet.count === 1 ? L10n.t.dssOFoaieMaiAdaugaDaca : L10n.t.dssNFoiInOrdineaDe(sheet.count)
             textFormat: Text.PlainText
             font: MText.small
             color: MTokens.textSecondary

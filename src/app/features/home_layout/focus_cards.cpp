@@ -92,7 +92,7 @@ QString conditionCardTitle(const AppLocalizations& t, const ConditionFocusData& 
 }
 
 QString symptomsLabel(const AppLocalizations& t, qint64 count) {
-    return count == 1 ? t.fcSimptomIn7Zile() : t.fcSimptomeIn7Zile();
+    return count == 1 ? t.fcSimptomIn7Zile() : t.fcSimptomeIn7Zile(int(count));
 }
 
 SymptomTrend symptomTrend(const ConditionFocusData& data) {

@@ -45,10 +45,6 @@ QString measureImage(const std::optional<QString>& kind) {
                              : QStringLiteral("quick_add/vitale");
 }
 
-QString symptomsText(const AppLocalizations& t, qint64 count) {
-    return count == 1 ? t.fcSimptomIn7Zile() : t.fcSimptomeIn7Zile();
-}
-
 const Glyphs& glyphs() {
     static const Glyphs instance;
     return instance;
@@ -160,7 +156,7 @@ QVariantMap conditionView(const AppLocalizations& t, const object& data) {
     } else if (kind.isEmpty()) {
         const qint64 a = homev2::whole(data.if_contains("symptoms_7d")).value_or(0);
         const qint64 b = homev2::whole(data.if_contains("symptoms_prev_7d")).value_or(0);
-        big = QString::number(a) + symptomsText(t, a);
+        big = QString::number(a) + symptomsLabel(t, a);
         QStringList parts{trendText(t, a, b)};
         const QString last = textOf(homev2::map(data.if_contains("last_symptom")), "name");
         if (!last.isEmpty())
@@ -225,7 +221,7 @@ QVariantMap conditionView(const AppLocalizations& t, const object& data) {
             subLabel = t.cdWeek(int(*week));
         else if (const qint64 n = homev2::whole(other.if_contains("symptoms_7d")).value_or(0);
                  n >= 1)
-            subLabel = QString::number(n) + symptomsText(t, n);
+            subLabel = QString::number(n) + symptomsLabel(t, n);
         const std::optional<qint64> otherId = wholeId(other.if_contains("id"));
         others.append(QVariantMap{
             {QStringLiteral("conditionId"), otherId ? QVariant(double(*otherId)) : QVariant()},

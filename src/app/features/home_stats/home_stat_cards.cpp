@@ -136,7 +136,7 @@ HomeStatCard ageCard(const AppLocalizations& t, const HomeStatsData& data, bool 
     const AgeBreakdown age = ageBreakdown(*data.birthDate, now.toLocalTime().date());
     const int toBirthday = daysToBirthday(*data.birthDate, now);
     card.value = QString::number(age.years);
-    card.unit = age.years == 1 ? t.unitYear() : t.unitYears();
+    card.unit = age.years == 1 ? t.unitYear() : t.unitYears(age.years);
     card.progress = std::clamp(1 - toBirthday / 365.0, 0.0, 1.0);
     card.caption = t.plMonths(age.months) + QStringLiteral(" · ") + t.plDays(age.days);
     if (toBirthday == 0)

@@ -107,7 +107,7 @@ QString frequencyText(const std::optional<QString>& frequency) {
     if (n == 1)
         return T()->mdsODataPeZi();
     if (n > 1)
-        return T()->mvDeNOriPeZi(QString::number(n));
+        return T()->mvDeNOriPeZi(n);
     if (const QString text = trimmedOr(frequency); !text.isEmpty())
         return text;
     return T()->mdsFaraSchema();

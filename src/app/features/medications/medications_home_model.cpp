@@ -31,8 +31,7 @@ QString MedicationsHomeModel::doseLine() const {
     if (!m_data || m_data->total == 0)
         return {};
     if (m_data->taken < m_data->total)
-        return T()->mhcDozeLuateAziN(QString::number(m_data->taken),
-                                     QString::number(m_data->total));
+        return T()->mhcDozeLuateAziN(m_data->total, m_data->taken);
     return T()->mhcToateDozeleDeAziSunt();
 }
 

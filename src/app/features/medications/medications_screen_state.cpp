@@ -130,7 +130,7 @@ QString MedicationsScreenState::dayState() const {
     if (c.total == 0)
         return T()->mpNicioDozaProgramata();
     if (c.taken < c.total)
-        return T()->mpDozeLuate(QString::number(c.taken), QString::number(c.total));
+        return T()->mpDozeLuate(c.total, c.taken);
     return T()->mpToateDozeleLuateBravo();
 }
 
@@ -140,7 +140,7 @@ QString MedicationsScreenState::summaryState() const {
     const DoseCount c = dayCount(m_medications, m_intakes);
     if (c.total == 0)
         return T()->mpNicioDozaProgramata();
-    return T()->mpDozeLuate(QString::number(c.taken), QString::number(c.total));
+    return T()->mpDozeLuate(c.total, c.taken);
 }
 
 double MedicationsScreenState::progress() const {

@@ -145,7 +145,7 @@ QString ReportsPageState::contentSummary() const {
     for (const QString& key : ReportIncludeKeys::keys())
         if (m_included.contains(key))
             labels.append(all.value(key, key));
-    return T()->rpP1SectiuniIncluded(QString::number(m_included.size()), labels.join(u", "_s));
+    return T()->rpP1SectiuniIncluded(int(m_included.size()), labels.join(u", "_s));
 }
 
 QVariantMap ReportsPageState::stats() const {

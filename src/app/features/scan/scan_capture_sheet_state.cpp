@@ -55,10 +55,9 @@ QVariantList ScanCaptureSheetState::photos() const {
 QString ScanCaptureSheetState::quotaLine() const {
     if (!m_quota || !m_quota->limit)
         return {};
-    const QString limit = QString::number(*m_quota->limit);
     if (exhausted())
-        return T()->scsAiFolositToateCeleP1(limit);
-    return T()->scsMaiAiP1DinP2(QString::number(m_quota->remaining().value_or(0)), limit);
+        return T()->scsAiFolositToateCeleP1(QString::number(*m_quota->limit));
+    return T()->scsMaiAiP1DinP2(int(*m_quota->limit), int(m_quota->remaining().value_or(0)));
 }
 
 QVariantList ScanCaptureSheetState::kinds() const {

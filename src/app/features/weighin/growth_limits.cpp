@@ -84,8 +84,8 @@ std::optional<WeightLimits> whoBmiLimits(std::optional<QDate> birth, std::option
 QString whoAgeLabel(QDate birth, QDate today) {
     const int months = monthsOld(birth, today);
     if (months > 23)
-        return T()->wlYears(QString::number(months / 12));
-    return T()->wlMonths(QString::number(months));
+        return T()->wlYears(months / 12);
+    return T()->wlMonths(months);
 }
 
 LimitsBandView limitsBand(const WeightLimits& limits, LimitsMeasure measure, double value,

@@ -42,7 +42,7 @@ QString streakHeadline(const JournalStreak& streak, bool hasNote) {
         return t->scIncepeOSerie();
     if (hasNote && streak.current == 1)
         return t->scPrimaZiDinSerie();
-    return t->scP1LaRand(zileLabel(streak.current));
+    return t->scP1LaRand(int(streak.current));
 }
 
 QString streakMessage(const JournalStreak& streak) {
