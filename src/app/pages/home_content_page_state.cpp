@@ -29,6 +29,7 @@
 #include <QQmlEngine>
 
 #include <algorithm>
+#include <utility>
 
 namespace zivazivu {
 
@@ -226,8 +227,18 @@ bool HomeContentPageState::activityLoading() const {
     return !m_documents || !m_weighIns || !m_vitals || !m_conversations || !m_symptoms;
 }
 
-QVariantList HomeContentPageState::activity() const {
+bool HomeContentPageState::activityFailed() const {
     if (activityLoading())
+        return false;
+    for (const Load source : {kDocuments, kBmi, kVitals, kConversations, kSymptoms}) {
+        if (m_failed[source])
+            return true;
+    }
+    return false;
+}
+
+QVariantList HomeContentPageState::activity() const {
+    if (activityLoading() || activityFailed())
         return {};
     if (!m_activityView) {
         const ActivitySources sources{&*m_documents, &*m_weighIns, &*m_vitals, &*m_conversations,
@@ -267,16 +278,65 @@ bool HomeContentPageState::loading() const {
 }
 
 void HomeContentPageState::start() {
-    loadLayout(next(kLayout));
-    loadMedications(next(kMedications));
-    loadConditions();
-    loadList(kSymptoms, next(kSymptoms), &HomeContentPageState::m_symptoms, m_services.symptoms);
-    loadDocuments(next(kDocuments));
-    loadProfile(next(kProfile));
-    loadList(kBmi, next(kBmi), &HomeContentPageState::m_weighIns, m_services.weighIns);
-    loadList(kVitals, next(kVitals), &HomeContentPageState::m_vitals, m_services.vitals);
-    loadList(kConversations, next(kConversations), &HomeContentPageState::m_conversations,
-             m_services.conversations);
+    for (int load = kLayout; load < kBreakdown; ++load)
+        restart(Load(load));
+}
+
+void HomeContentPageState::restart(Load load) {
+    switch (load) {
+    case kLayout:
+        loadLayout(next(kLayout));
+        break;
+    case kMedications:
+        m_medications.reset();
+        loadMedications(next(kMedications));
+        break;
+    case kConditions:
+        m_conditions.reset();
+        loadConditions();
+        break;
+    case kSymptoms:
+        m_symptoms.reset();
+        loadList(kSymptoms, next(kSymptoms), &HomeContentPageState::m_symptoms,
+                 m_services.symptoms);
+        break;
+    case kDocuments:
+        m_documents.reset();
+        loadDocuments(next(kDocuments));
+        break;
+    case kProfile:
+        m_profile.reset();
+        m_profileLoaded = false;
+        loadProfile(next(kProfile));
+        break;
+    case kBmi:
+        m_weighIns.reset();
+        loadList(kBmi, next(kBmi), &HomeContentPageState::m_weighIns, m_services.weighIns);
+        break;
+    case kVitals:
+        m_vitals.reset();
+        loadList(kVitals, next(kVitals), &HomeContentPageState::m_vitals, m_services.vitals);
+        break;
+    case kConversations:
+        m_conversations.reset();
+        loadList(kConversations, next(kConversations), &HomeContentPageState::m_conversations,
+                 m_services.conversations);
+        break;
+    case kBreakdown:
+    case kLoadCount:
+        break;
+    }
+}
+
+void HomeContentPageState::retryFailed() {
+    const std::bitset<kLoadCount> failed = std::exchange(m_failed, {});
+    if (failed.none())
+        return;
+    for (int load = kLayout; load < kBreakdown; ++load) {
+        if (failed[std::size_t(load)])
+            restart(Load(load));
+    }
+    updated(kEveryView);
 }
 
 void HomeContentPageState::reload() {

@@ -110,9 +110,13 @@ protected:
         actAs(kAna);
     }
     ~HomePageWindow() override {
+        clearFaults();
+        syncWait(ActiveProfileState::instance().clear());
+    }
+
+    static void clearFaults() {
         for (HttpClient* client : {&DioClient::instance(), &DioClient::aiInstance()})
             syncWait(client->delete_(QStringLiteral("/_standin/faults")));
-        syncWait(ActiveProfileState::instance().clear());
     }
 
     // Ana's family as the people's state holds it, with `person` shown.
@@ -268,7 +272,7 @@ TEST_F(HomePageWindow, EachLoadReachesTheFrameWhoseSwitchFailsIt) {
         EXPECT_TRUE((load.aiServer ? ai : app).count(QString::fromLatin1(load.path))) << load.path;
 }
 
-TEST_F(HomePageWindow, FailedLoadsShowPlaceholdersThenEmptyStates) {
+TEST_F(HomePageWindow, FailedLoadsShowPlaceholdersThenSayTheyFailedUntilARetry) {
     for (const Load& load : kLoads)
         setFault(load, {{"status", 503}, {"delay_ms", 1500}});
     ASSERT_NO_FATAL_FAILURE(open(1200, 1400));
@@ -287,8 +291,14 @@ TEST_F(HomePageWindow, FailedLoadsShowPlaceholdersThenEmptyStates) {
     EXPECT_TRUE(page()->profileLoaded());
     EXPECT_FALSE(page()->profile());
     EXPECT_EQ(visibleOf("KitLoadingBlock"), 0) << "no panel stays on its placeholder";
-    EXPECT_GE(visibleOf("KitEmptyState"), 2) << "activity and conversations";
-    EXPECT_GE(visibleOf("KitFailedState"), 1) << "no empty medicine cabinet for a failed list";
+    EXPECT_EQ(visibleOf("KitEmptyState"), 0) << "no failed list reads as nothing there";
+    std::set<QString> failures;
+    for (QQuickItem* failed : shownOf("KitFailedState"))
+        failures.insert(failed->property("message").toString());
+    for (const QString& panel :
+         {u"Couldn't load the medications."_s, u"Couldn't load the recent activity."_s,
+          u"Couldn't load the conversations."_s})
+        EXPECT_TRUE(failures.count(panel)) << panel.toStdString();
     // No card reads a failed list as nothing noted.
     for (const QVariant& card : page()->statCards()) {
         SCOPED_TRACE(card.toMap().value(u"label"_s).toString().toStdString());
@@ -298,6 +308,23 @@ TEST_F(HomePageWindow, FailedLoadsShowPlaceholdersThenEmptyStates) {
     }
     EXPECT_EQ(page()->layout().source, u"classic") << "the built-in layout stays";
     EXPECT_FALSE(page()->serverDriven());
+
+    clearFaults();
+    const auto activityRetry = [&]() -> QQuickItem* {
+        for (QQuickItem* failed : shownOf("KitFailedState"))
+            if (failed->property("message") == u"Couldn't load the recent activity."_s)
+                return failed;
+        return nullptr;
+    };
+    ASSERT_TRUE(activityRetry());
+    QMetaObject::invokeMethod(activityRetry(), "action");
+    ASSERT_TRUE(scene.settleUntil(
+        [&] { return !page()->activity().isEmpty() && !page()->conversationRows().isEmpty(); }));
+    scene.settle();
+    EXPECT_FALSE(activityRetry());
+    EXPECT_FALSE(page()->activityFailed());
+    EXPECT_FALSE(page()->conversationsFailed());
+    EXPECT_EQ(qmlWarnings(scene.warnings()), "");
 }
 
 TEST_F(HomePageWindow, AFailedReloadKeepsTheServersLayout) {
