@@ -81,6 +81,15 @@ HomeContentPageState::HomeContentPageState(QObject* parent)
         if (m_eventRequest != 0 && EventEditorRequests::instance().request() == m_eventRequest)
             reload();
     });
+    // Another person's age card reads their birth date from the people,
+    // which their look sheet changes.
+    connect(&ActiveProfileState::instance(), &ActiveProfileState::changed, this, [this] {
+        const std::optional<PatientProfile>& shown = ActiveProfileState::instance().active();
+        if (shown && !shown->isPrimary) {
+            m_statsViews = {};
+            Q_EMIT statsChanged();
+        }
+    });
 }
 
 HomeContentPageState::~HomeContentPageState() = default;
@@ -197,7 +206,7 @@ QVariantList HomeContentPageState::stats(bool compact) const {
     if (shown && !shown->isPrimary) {
         // The personal profile is the account holder's: another person's
         // age comes with the people.
-        data.accountHolder = false;
+        data.person = shown->id;
         data.profileLoaded = true;
         if (shown->birthDate)
             data.birthDate = shown->birthDate->date();
@@ -213,7 +222,7 @@ QVariantList HomeContentPageState::stats(bool compact) const {
         if (m_failed[load])
             data.failed.insert(art);
     }
-    if (data.accountHolder && m_failed[kProfile])
+    if (!data.person && m_failed[kProfile])
         data.failed.insert(StatArt::age);
     QVariantList cards;
     for (const HomeStatCard& card : buildHomeStatCards(*T(), data, compact, Clock::instance().now(),

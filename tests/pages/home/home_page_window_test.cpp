@@ -14,6 +14,7 @@
 #include "features/wellbeing/wellbeing_picker_state.h"
 #include "l10n/current_locale.h"
 #include "state/active_profile_state.h"
+#include "state/person_sheet_requests.h"
 #include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "support/sync_wait.h"
@@ -364,21 +365,45 @@ TEST_F(HomePageWindow, EachStarterCardOpensThePageItInvitesTo) {
 }
 
 // The personal profile is Ana's: Elena's age card tells Elena's age, from
-// the people, and opens no page of Ana's.
+// the people, and opens her look sheet, which holds her birth date, in
+// place of a page of Ana's; a birth date changed there is the card's.
 TEST_F(HomePageWindow, AnotherPersonsAgeCardIsTheirs) {
     for (const auto& [person, age, route] :
          {std::tuple{kElena, "70", ""}, std::tuple{kAna, "38", "/profile"}}) {
         SCOPED_TRACE(person);
         show(person);
-        ASSERT_NO_FATAL_FAILURE(open(1200, 900));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kInShell, {1200, 900}));
+        ASSERT_TRUE(page());
         ASSERT_TRUE(scene.settleUntil([&] { return !page()->loading(); }));
-        const QVariantList cards = page()->statCards();
-        const auto card = std::find_if(cards.begin(), cards.end(), [](const QVariant& c) {
-            return c.toMap().value(u"label"_s) == u"Age"_s;
+        const auto ageCard = [&]() -> QVariantMap {
+            for (const QVariant& card : page()->statCards())
+                if (card.toMap().value(u"label"_s) == u"Age"_s)
+                    return card.toMap();
+            return {};
+        };
+        EXPECT_EQ(ageCard().value(u"value"_s).toString(), QString::fromLatin1(age));
+        EXPECT_EQ(ageCard().value(u"route"_s).toString(), QString::fromLatin1(route));
+
+        std::vector<QQuickItem*> shown = shownOf("HomeStatCard");
+        const auto tile = std::find_if(shown.begin(), shown.end(), [](QQuickItem* card) {
+            return card->property("card").toMap().value(u"label"_s) == u"Age"_s;
         });
-        ASSERT_NE(card, cards.end());
-        EXPECT_EQ(card->toMap().value(u"value"_s).toString(), QString::fromLatin1(age));
-        EXPECT_EQ(card->toMap().value(u"route"_s).toString(), QString::fromLatin1(route));
+        ASSERT_NE(tile, shown.end());
+        QSignalSpy looks(&PersonSheetRequests::instance(), &PersonSheetRequests::lookRequested);
+        scene.root()->setProperty("asked", QString());
+        QMetaObject::invokeMethod(*tile, "clicked");
+        EXPECT_EQ(asked(), QString::fromLatin1(route));
+        ASSERT_EQ(looks.size(), person == kElena ? 1 : 0);
+        if (person != kElena)
+            continue;
+        EXPECT_EQ(looks.at(0).at(0).toInt(), kElena);
+
+        ActiveProfileState::instance().replace(
+            PatientProfile::fromJson({{"id", kElena},
+                                      {"display_name", "Elena Marin"},
+                                      {"relation", "parent"},
+                                      {"birth_date", "1966-09-03"}}));
+        EXPECT_EQ(ageCard().value(u"value"_s).toString(), u"60"_s);
     }
 }
 
