@@ -3,6 +3,7 @@
 
 #include "app_view_controller.h"
 #include "host_defaults.h"
+#include "termination_signals.h"
 
 #include "core/local_zone.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     // logging configuration file) turns them on.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     QGuiApplication::setQuitOnLastWindowClosed(true);
+    zivazivu::host::quitOnTermination(app);
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app,
                      [](Qt::ApplicationState state) {
                          if (state == Qt::ApplicationActive)

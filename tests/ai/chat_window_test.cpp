@@ -5,6 +5,7 @@
 // composer holding files, narrow, wide, in the dark theme and right to left.
 #include "ai/chat/ai_chat_screen_state.h"
 #include "ai/chat/chat_session_store.h"
+#include "ai/net/sse_client.h"
 
 #include "core/network/dio_client.h"
 #include "features/shell/quick_capture_state.h"
@@ -159,6 +160,40 @@ TEST_F(ChatWindow, AQuestionWaitingThenStreamingThenAnsweredWithItsSources) {
     }));
     shoot("chat_streaming");
     EXPECT_EQ(scene.warnings(), "");
+}
+
+// An answer that stalls halfway holds nothing up: a new conversation leaves
+// it, and left alone it ends at the stream's silence limit, the question kept
+// above what the server kept of the answer, and the next question goes.
+TEST_F(ChatWindow, AStalledAnswerCanBeLeftAndEndsAtTheSilenceLimit) {
+    ASSERT_NO_FATAL_FAILURE(open(kWide));
+    askAndWait("Ce medicamente iau?");
+    const QString half = firstHalfOfPieces(messages().back().text);
+    const auto stalled = [&] {
+        return settled([&] {
+            return chat()->streaming() && !messages().empty() && messages().back().text == half;
+        });
+    };
+
+    chat()->newConversation();
+    setFault("stall");
+    ask("Ce medicamente iau?");
+    ASSERT_TRUE(stalled());
+    chat()->newConversation();
+    ASSERT_TRUE(settled([&] { return !chat()->streaming() && chat()->empty(); }));
+
+    setFault("stall");
+    ask("Ce medicamente iau?");
+    ASSERT_TRUE(stalled());
+    clock.advance(SseClient::kNoDataLimit);
+    ASSERT_TRUE(settled([&] { return !chat()->streaming() && !chat()->sending(); }));
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_TRUE(messages().front().isUser());
+    EXPECT_EQ(messages().front().text, u"Ce medicamente iau?"_s);
+    EXPECT_TRUE(messages().back().text.startsWith(half)) << messages().back().text.toStdString();
+    EXPECT_FALSE(chat()->hasFailedTurn());
+    ASSERT_NO_FATAL_FAILURE(askAndWait("tensiunea 130/85 azi"));
+    EXPECT_EQ(messages().size(), 4u);
 }
 
 TEST_F(ChatWindow, TheProposalCheckInAndMemoryCardsLightDarkAndNarrow) {

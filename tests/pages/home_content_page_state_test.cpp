@@ -184,6 +184,61 @@ TEST_F(HomeContentPageStateTest, ListsAreAbsentUntilTheirLoadEnds) {
     EXPECT_TRUE(state.activity().isEmpty());
 }
 
+// A feed missing one of its sources, or a list of conversations that did
+// not load, is no "nothing yet": each says it failed, and a retry asks
+// again for the failed lists alone, on their placeholders meanwhile.
+TEST_F(HomeContentPageStateTest, AFailedFeedOrConversationListSaysSoUntilARetryBringsItBack) {
+    const struct {
+        const char* failing;
+        bool activityFailed, conversationsFailed;
+    } cases[] = {{"symptoms", true, false}, {"conversations", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        const bool symptoms = std::string_view(c.failing) == "symptoms";
+        int symptomCalls = 0, conversationCalls = 0, vitalsCalls = 0;
+        HomeContentPageState::Services s = quiet();
+        s.symptoms = [&symptomCalls, symptoms] {
+            return ++symptomCalls == 1 && symptoms ? failing<std::vector<SymptomEntry>>()
+                                                   : after(0ms, std::vector<SymptomEntry>{});
+        };
+        s.conversations = [&conversationCalls, symptoms] {
+            if (++conversationCalls == 1 && !symptoms)
+                return failing<std::vector<chat::Conversation>>();
+            return after(
+                0ms, std::vector<chat::Conversation>{
+                         {u"7"_s, u"Somn"_s, Clock::instance().now(), std::nullopt, std::nullopt}});
+        };
+        s.vitals = [&vitalsCalls] {
+            ++vitalsCalls;
+            return after(0ms, std::vector<VitalsEntry>{});
+        };
+        HomeContentPageState state;
+        state.setServices(s);
+        state.start();
+        clock.advance(0ms);
+        QTRY_VERIFY(!state.loading());
+        EXPECT_EQ(state.activityFailed(), c.activityFailed);
+        EXPECT_TRUE(state.activity().isEmpty()) << "no feed short of a source";
+        EXPECT_EQ(state.conversationsFailed(), c.conversationsFailed);
+
+        QSignalSpy activity(&state, &HomeContentPageState::activityChanged);
+        state.retryFailed();
+        EXPECT_GE(activity.count(), 1);
+        EXPECT_TRUE(state.activityLoading()) << "the feed waits on its placeholders";
+        EXPECT_FALSE(state.activityFailed());
+        EXPECT_EQ(state.conversationsLoading(), !symptoms);
+        clock.advance(0ms);
+        QTRY_VERIFY(!state.loading());
+        EXPECT_FALSE(state.activityFailed());
+        EXPECT_FALSE(state.conversationsFailed());
+        EXPECT_EQ(state.activity().size(), 1) << "the conversation, in the feed";
+        EXPECT_EQ(state.conversationRows().size(), 1);
+        EXPECT_EQ(symptomCalls, symptoms ? 2 : 1);
+        EXPECT_EQ(conversationCalls, symptoms ? 1 : 2);
+        EXPECT_EQ(vitalsCalls, 1) << "a list that loaded is not asked again";
+    }
+}
+
 // A media lookup per attachment would hold up the other cards' answers:
 // the documents' attachments are counted once every list has arrived.
 TEST_F(HomeContentPageStateTest, AttachmentsAreCountedOnceTheOtherListsHaveArrived) {

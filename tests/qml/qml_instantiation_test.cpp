@@ -805,9 +805,12 @@ QVariantMap homeProperties(const QString& file, QObject* control) {
     if (file == u"HomeDarkCarousel.qml")
         return {{QStringLiteral("cards"), QVariantList{}}};
     if (file == u"HomeActivityPanel.qml")
-        return {{QStringLiteral("loading"), true}, {QStringLiteral("rows"), QVariantList{}}};
+        return {{QStringLiteral("loading"), true},
+                {QStringLiteral("failed"), false},
+                {QStringLiteral("rows"), QVariantList{}}};
     if (file == u"HomeConversationsPanel.qml")
         return {{QStringLiteral("loading"), false},
+                {QStringLiteral("failed"), true},
                 {QStringLiteral("count"), 0},
                 {QStringLiteral("rows"), QVariantList{}}};
     if (file == u"HomeSlot.qml")

@@ -182,6 +182,17 @@ TEST_F(ActiveProfileStateTest, ALoadDropsAnActivePersonTheServerNoLongerLists) {
     EXPECT_EQ(state.lastId(), 7) << "the load reads back the remembered person";
 }
 
+TEST_F(ActiveProfileStateTest, AReloadGivesTheActivePersonAsTheServerNowListsThem) {
+    syncWait(state.select(person(7)));
+    auto load = startLoad();
+    server.lists.at(0)->answer(
+        {person(1), PatientProfile::fromJson({{"id", 7}, {"display_name", "Radu Vlăduț"}})});
+    syncWait(std::move(load));
+    ASSERT_TRUE(state.active());
+    EXPECT_EQ(state.active()->displayName, "Radu Vlăduț");
+    EXPECT_TRUE(state.chosen()) << "the same person stays chosen";
+}
+
 TEST_F(ActiveProfileStateTest, SummariesAreDroppedAfterAClearAndNeverReplacedByOlderOnes) {
     auto first = startLoad();
     server.lists.at(0)->answer({person(1)});

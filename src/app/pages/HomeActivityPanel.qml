@@ -7,12 +7,16 @@ import Zivazivu.Pages
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
-// The eight newest entries of five kinds of the person's data.
+// The eight newest entries of five kinds of the person's data; when one of
+// the five did not load, the newest are not known and it says so.
 KitPanel {
     id: root
 
     required property bool loading
+    required property bool failed
     required property var rows
+
+    signal retry
 
     readonly property var looks: ({
             "document": { glyph: Glyphs.fileText, color: HomePalette.documentTint, label: L10n.t.hcpDocumentLower, pill: HomePalette.documentPill },
@@ -43,9 +47,16 @@ KitPanel {
             }
         }
 
+        KitFailedState {
+            width: lines.width
+            visible: !root.loading && root.failed
+            message: L10n.t.hcpNuAmPututIncarcaActivitatea
+            onAction: root.retry()
+        }
+
         KitEmptyState {
             width: lines.width
-            visible: !root.loading && root.rows.length === 0
+            visible: !root.loading && !root.failed && root.rows.length === 0
             icon: Glyphs.history
             message: L10n.t.hcpNicioActivitateRecenta
         }

@@ -12,10 +12,12 @@ KitPanel {
     id: root
 
     required property bool loading
+    required property bool failed
     required property int count
     required property var rows
 
     signal openChat
+    signal retry
 
     title: L10n.t.hcpConversatiiRecente
     trailing: KitPill {
@@ -41,9 +43,17 @@ KitPanel {
             }
         }
 
+        KitFailedState {
+            width: lines.width
+            visible: !root.loading && root.failed
+            dense: true
+            message: L10n.t.hcpNuAmPututIncarcaConversatiile
+            onAction: root.retry()
+        }
+
         KitEmptyState {
             width: lines.width
-            visible: !root.loading && root.rows.length === 0
+            visible: !root.loading && !root.failed && root.rows.length === 0
             dense: true
             icon: Glyphs.messageCircle
             message: L10n.t.hcpNicioConversatieInca

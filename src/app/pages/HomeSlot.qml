@@ -182,7 +182,9 @@ Column {
         HomeActivityPanel {
             width: root.width
             loading: root?.page.activityLoading ?? false
+            failed: root?.page.activityFailed ?? false
             rows: root?.page.activity ?? []
+            onRetry: root.page.retryFailed()
         }
     }
 
@@ -192,9 +194,11 @@ Column {
         HomeConversationsPanel {
             width: root.width
             loading: root?.page.conversationsLoading ?? false
+            failed: root?.page.conversationsFailed ?? false
             count: root?.page.conversationCount ?? 0
             rows: root?.page.conversationRows ?? []
             onOpenChat: root.navigate("/chat")
+            onRetry: root.page.retryFailed()
         }
     }
 

@@ -29,6 +29,7 @@
 #include <QQmlEngine>
 
 #include <algorithm>
+#include <utility>
 
 namespace zivazivu {
 
@@ -79,6 +80,15 @@ HomeContentPageState::HomeContentPageState(QObject* parent)
     connect(&EventEditorRequests::instance(), &EventEditorRequests::saved, this, [this] {
         if (m_eventRequest != 0 && EventEditorRequests::instance().request() == m_eventRequest)
             reload();
+    });
+    // Another person's age card reads their birth date from the people,
+    // which their look sheet changes.
+    connect(&ActiveProfileState::instance(), &ActiveProfileState::changed, this, [this] {
+        const std::optional<PatientProfile>& shown = ActiveProfileState::instance().active();
+        if (shown && !shown->isPrimary) {
+            m_statsViews = {};
+            Q_EMIT statsChanged();
+        }
     });
 }
 
@@ -196,7 +206,7 @@ QVariantList HomeContentPageState::stats(bool compact) const {
     if (shown && !shown->isPrimary) {
         // The personal profile is the account holder's: another person's
         // age comes with the people.
-        data.accountHolder = false;
+        data.person = shown->id;
         data.profileLoaded = true;
         if (shown->birthDate)
             data.birthDate = shown->birthDate->date();
@@ -212,7 +222,7 @@ QVariantList HomeContentPageState::stats(bool compact) const {
         if (m_failed[load])
             data.failed.insert(art);
     }
-    if (data.accountHolder && m_failed[kProfile])
+    if (!data.person && m_failed[kProfile])
         data.failed.insert(StatArt::age);
     QVariantList cards;
     for (const HomeStatCard& card : buildHomeStatCards(*T(), data, compact, Clock::instance().now(),
@@ -226,8 +236,18 @@ bool HomeContentPageState::activityLoading() const {
     return !m_documents || !m_weighIns || !m_vitals || !m_conversations || !m_symptoms;
 }
 
-QVariantList HomeContentPageState::activity() const {
+bool HomeContentPageState::activityFailed() const {
     if (activityLoading())
+        return false;
+    for (const Load source : {kDocuments, kBmi, kVitals, kConversations, kSymptoms}) {
+        if (m_failed[source])
+            return true;
+    }
+    return false;
+}
+
+QVariantList HomeContentPageState::activity() const {
+    if (activityLoading() || activityFailed())
         return {};
     if (!m_activityView) {
         const ActivitySources sources{&*m_documents, &*m_weighIns, &*m_vitals, &*m_conversations,
@@ -267,16 +287,65 @@ bool HomeContentPageState::loading() const {
 }
 
 void HomeContentPageState::start() {
-    loadLayout(next(kLayout));
-    loadMedications(next(kMedications));
-    loadConditions();
-    loadList(kSymptoms, next(kSymptoms), &HomeContentPageState::m_symptoms, m_services.symptoms);
-    loadDocuments(next(kDocuments));
-    loadProfile(next(kProfile));
-    loadList(kBmi, next(kBmi), &HomeContentPageState::m_weighIns, m_services.weighIns);
-    loadList(kVitals, next(kVitals), &HomeContentPageState::m_vitals, m_services.vitals);
-    loadList(kConversations, next(kConversations), &HomeContentPageState::m_conversations,
-             m_services.conversations);
+    for (int load = kLayout; load < kBreakdown; ++load)
+        restart(Load(load));
+}
+
+void HomeContentPageState::restart(Load load) {
+    switch (load) {
+    case kLayout:
+        loadLayout(next(kLayout));
+        break;
+    case kMedications:
+        m_medications.reset();
+        loadMedications(next(kMedications));
+        break;
+    case kConditions:
+        m_conditions.reset();
+        loadConditions();
+        break;
+    case kSymptoms:
+        m_symptoms.reset();
+        loadList(kSymptoms, next(kSymptoms), &HomeContentPageState::m_symptoms,
+                 m_services.symptoms);
+        break;
+    case kDocuments:
+        m_documents.reset();
+        loadDocuments(next(kDocuments));
+        break;
+    case kProfile:
+        m_profile.reset();
+        m_profileLoaded = false;
+        loadProfile(next(kProfile));
+        break;
+    case kBmi:
+        m_weighIns.reset();
+        loadList(kBmi, next(kBmi), &HomeContentPageState::m_weighIns, m_services.weighIns);
+        break;
+    case kVitals:
+        m_vitals.reset();
+        loadList(kVitals, next(kVitals), &HomeContentPageState::m_vitals, m_services.vitals);
+        break;
+    case kConversations:
+        m_conversations.reset();
+        loadList(kConversations, next(kConversations), &HomeContentPageState::m_conversations,
+                 m_services.conversations);
+        break;
+    case kBreakdown:
+    case kLoadCount:
+        break;
+    }
+}
+
+void HomeContentPageState::retryFailed() {
+    const std::bitset<kLoadCount> failed = std::exchange(m_failed, {});
+    if (failed.none())
+        return;
+    for (int load = kLayout; load < kBreakdown; ++load) {
+        if (failed[std::size_t(load)])
+            restart(Load(load));
+    }
+    updated(kEveryView);
 }
 
 void HomeContentPageState::reload() {

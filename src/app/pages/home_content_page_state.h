@@ -1,7 +1,8 @@
 // The home page's state: the server's layout and the eight lists and
 // records of the active person, each loaded by its own request when the
 // page is made, and the arrangement of the cards for the page's width.
-// An absent list is still loading; a failed one is empty.
+// An absent list is still loading; a failed one is empty and marked so, for
+// the views that must not read it as nothing there.
 #pragma once
 
 #include "ai/chat/chat_api.h"
@@ -62,9 +63,12 @@ class HomeContentPageState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(zivazivu::MedicationsHomeModel* medications READ medications CONSTANT)
     Q_PROPERTY(bool activityLoading READ activityLoading NOTIFY activityChanged)
     Q_PROPERTY(QVariantList activity READ activity NOTIFY activityChanged)
+    // A source of the feed did not load: the eight newest are not known.
+    Q_PROPERTY(bool activityFailed READ activityFailed NOTIFY activityChanged)
     Q_PROPERTY(bool conversationsLoading READ conversationsLoading NOTIFY conversationsChanged)
     Q_PROPERTY(int conversationCount READ conversationCount NOTIFY conversationsChanged)
     Q_PROPERTY(QVariantList conversationRows READ conversationRows NOTIFY conversationsChanged)
+    Q_PROPERTY(bool conversationsFailed READ conversationsFailed NOTIFY conversationsChanged)
     // The first conversation's title in the server's order, or empty.
     Q_PROPERTY(QString lastConversationTitle READ lastConversationTitle NOTIFY conversationsChanged)
     // assistantHomeCardView in the large and in the regular form.
@@ -115,9 +119,11 @@ public:
     MedicationsHomeModel* medications() const { return m_medicationsHome; }
     bool activityLoading() const;
     QVariantList activity() const;
+    bool activityFailed() const;
     bool conversationsLoading() const { return !m_conversations.has_value(); }
     int conversationCount() const { return m_conversations ? int(m_conversations->size()) : 0; }
     QVariantList conversationRows() const;
+    bool conversationsFailed() const { return m_conversations && m_failed[kConversations]; }
     QString lastConversationTitle() const;
     QVariantMap assistantCard() const { return assistant(true); }
     QVariantMap compactAssistantCard() const { return assistant(false); }
@@ -144,6 +150,9 @@ public:
     // The layout alone: the cards call it after they changed something.
     Q_INVOKABLE void reload();
     Q_INVOKABLE void loadConditions();
+    // The lists whose latest load failed, loaded again: their views show
+    // their placeholders meanwhile.
+    Q_INVOKABLE void retryFailed();
     // The loaded condition with the id, or undefined (also while loading).
     Q_INVOKABLE QVariant condition(qint64 id) const;
     // The loaded condition with the id is an ongoing pregnancy, which opens
@@ -204,6 +213,8 @@ private:
         kLoadCount
     };
 
+    // Forgets what the load last brought and starts it again.
+    void restart(Load load);
     QCoro::Task<void> loadLayout(quint64 call);
     void applyLayout(HomeLayout layout);
     QCoro::Task<void> loadMedications(quint64 call);

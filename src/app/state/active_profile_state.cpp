@@ -148,8 +148,10 @@ void ActiveProfileState::finishAttempt(quint64 attempt, int generation,
     if (generation == m_generation) {
         if (people) {
             m_profiles = QList<PatientProfile>(people->begin(), people->end());
-            if (m_active && !find(m_active->id))
-                m_active.reset();
+            // The listed copy of the active person replaces the held one, so
+            // that a renamed person reads the new name everywhere.
+            if (m_active)
+                m_active = find(m_active->id);
             m_status = ProfilesLoad::ready;
         } else {
             m_status = m_profiles.isEmpty() ? ProfilesLoad::error : ProfilesLoad::ready;

@@ -135,6 +135,32 @@ TEST_F(FirebaseAuthServiceTest, ARestoredSessionRefreshesItsTokenWhenForced) {
     EXPECT_TRUE(deployment.secureStore.entries().value("firebase_auth_session").contains("r2"));
 }
 
+// The login page's e-mail sign-in comes back at every start, with the
+// refresh token each start's session check renewed: three starts in a row.
+TEST_F(FirebaseAuthServiceTest, AnEmailSessionSurvivesThreeRestartsInARow) {
+    deployment.server.setReply(
+        "POST", kAccounts + "signInWithPassword",
+        jsonReply(200, signInAnswer(FakeDeployment::idToken("u1", "ana@zivazivu.test"))));
+    syncWait(auth.signInWithEmail(QStringLiteral("ana@zivazivu.test"), QStringLiteral("parola")));
+    std::string kept = "r1";
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        FirebaseAuthService::reset();
+        ASSERT_FALSE(auth.currentUid());
+        syncWait(auth.restoreSession());
+        ASSERT_EQ(auth.currentUid(), u"u1") << "signed in without the login page";
+        const std::string renewed = "r" + std::to_string(start + 1);
+        deployment.server.setReply("POST", kToken,
+                                   jsonReply(200, R"({"id_token":"t)" + renewed +
+                                                      R"(","refresh_token":")" + renewed +
+                                                      R"(","expires_in":"3600","user_id":"u1"})"));
+        EXPECT_EQ(syncWait(auth.getAccessToken(true)), QString::fromStdString("t" + renewed));
+        EXPECT_EQ(deployment.server.requestsTo("POST", kToken).back().body,
+                  QByteArray::fromStdString("grant_type=refresh_token&refresh_token=" + kept));
+        kept = renewed;
+    }
+}
+
 // A key store whose writes take a second of the test clock, as a keyring
 // that asks the desktop to unlock does.
 class SlowSecureStore final : public SecureStore {

@@ -367,6 +367,33 @@ TEST(WeighInRules, ThePrimarysHeightComesFromTheSettingsAnothersFromTheNewestEnt
     EXPECT_EQ(weighInHeight({}, false, 175), std::nullopt);
 }
 
+// A day whose weigh-in is stamped at its very last second leaves the update
+// that same second, and the usual stamp wherever nothing later was weighed.
+TEST(WeighInRules, AnUpdateIsStampedAfterTheDaysNewestWithinTheDay) {
+    const QDate day(2026, 12, 14);
+    const QDateTime now(QDate(2026, 12, 15), QTime(7, 0), Qt::UTC);
+    const QDateTime noon(day, QTime(12, 0), Qt::LocalTime);
+    const QDateTime last = day.endOfDay();
+    const struct {
+        const char* name;
+        std::vector<BmiEntry> entries;
+        QDate day;
+        QDateTime stamped;
+    } cases[] = {
+        {"no weigh-in that day", {weighIn(60, noon.addDays(-1))}, day, noon},
+        {"one in the morning", {weighIn(60, noon.addSecs(-3600))}, day, noon},
+        {"one at noon itself", {weighIn(60, noon)}, day, noon.addSecs(1)},
+        {"one at the last second", {weighIn(60, last)}, day, last},
+        {"today, weighed earlier", {weighIn(60, now.addSecs(-60))}, now.date(), now},
+        {"today, one ahead of the clock",
+         {weighIn(60, now.addSecs(600))},
+         now.date(),
+         now.addSecs(601)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(weighInTime(c.entries, c.day, now), c.stamped) << c.name;
+}
+
 TEST(WeighInCards, TheScaleSharesAndTwelveWeighInsMakeTenPointsAndEightRows) {
     EXPECT_EQ(bmiScaleShares(), (std::vector<int>{35, 65, 50, 100}));
     EXPECT_EQ(bmiScalePlace(10), 0);

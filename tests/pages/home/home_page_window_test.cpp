@@ -15,6 +15,7 @@
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "state/active_profile_state.h"
+#include "state/person_sheet_requests.h"
 #include "state/profile_colors.h"
 #include "support/scene_items.h"
 #include "support/standin_window.h"
@@ -115,9 +116,13 @@ protected:
         actAs(kAna);
     }
     ~HomePageWindow() override {
+        clearFaults();
+        syncWait(ActiveProfileState::instance().clear());
+    }
+
+    static void clearFaults() {
         for (HttpClient* client : {&DioClient::instance(), &DioClient::aiInstance()})
             syncWait(client->delete_(QStringLiteral("/_standin/faults")));
-        syncWait(ActiveProfileState::instance().clear());
     }
 
     // Ana's family as the people's state holds it, with `person` shown.
@@ -273,7 +278,7 @@ TEST_F(HomePageWindow, EachLoadReachesTheFrameWhoseSwitchFailsIt) {
         EXPECT_TRUE((load.aiServer ? ai : app).count(QString::fromLatin1(load.path))) << load.path;
 }
 
-TEST_F(HomePageWindow, FailedLoadsShowPlaceholdersThenEmptyStates) {
+TEST_F(HomePageWindow, FailedLoadsShowPlaceholdersThenSayTheyFailedUntilARetry) {
     for (const Load& load : kLoads)
         setFault(load, {{"status", 503}, {"delay_ms", 1500}});
     ASSERT_NO_FATAL_FAILURE(open(1200, 1400));
@@ -292,8 +297,14 @@ TEST_F(HomePageWindow, FailedLoadsShowPlaceholdersThenEmptyStates) {
     EXPECT_TRUE(page()->profileLoaded());
     EXPECT_FALSE(page()->profile());
     EXPECT_EQ(visibleOf("KitLoadingBlock"), 0) << "no panel stays on its placeholder";
-    EXPECT_GE(visibleOf("KitEmptyState"), 2) << "activity and conversations";
-    EXPECT_GE(visibleOf("KitFailedState"), 1) << "no empty medicine cabinet for a failed list";
+    EXPECT_EQ(visibleOf("KitEmptyState"), 0) << "no failed list reads as nothing there";
+    std::set<QString> failures;
+    for (QQuickItem* failed : shownOf("KitFailedState"))
+        failures.insert(failed->property("message").toString());
+    for (const QString& panel :
+         {u"Couldn't load the medications."_s, u"Couldn't load the recent activity."_s,
+          u"Couldn't load the conversations."_s})
+        EXPECT_TRUE(failures.count(panel)) << panel.toStdString();
     // No card reads a failed list as nothing noted.
     for (const QVariant& card : page()->statCards()) {
         SCOPED_TRACE(card.toMap().value(u"label"_s).toString().toStdString());
@@ -303,6 +314,23 @@ TEST_F(HomePageWindow, FailedLoadsShowPlaceholdersThenEmptyStates) {
     }
     EXPECT_EQ(page()->layout().source, u"classic") << "the built-in layout stays";
     EXPECT_FALSE(page()->serverDriven());
+
+    clearFaults();
+    const auto activityRetry = [&]() -> QQuickItem* {
+        for (QQuickItem* failed : shownOf("KitFailedState"))
+            if (failed->property("message") == u"Couldn't load the recent activity."_s)
+                return failed;
+        return nullptr;
+    };
+    ASSERT_TRUE(activityRetry());
+    QMetaObject::invokeMethod(activityRetry(), "action");
+    ASSERT_TRUE(scene.settleUntil(
+        [&] { return !page()->activity().isEmpty() && !page()->conversationRows().isEmpty(); }));
+    scene.settle();
+    EXPECT_FALSE(activityRetry());
+    EXPECT_FALSE(page()->activityFailed());
+    EXPECT_FALSE(page()->conversationsFailed());
+    EXPECT_EQ(qmlWarnings(scene.warnings()), "");
 }
 
 TEST_F(HomePageWindow, AFailedReloadKeepsTheServersLayout) {
@@ -342,21 +370,45 @@ TEST_F(HomePageWindow, EachStarterCardOpensThePageItInvitesTo) {
 }
 
 // The personal profile is Ana's: Elena's age card tells Elena's age, from
-// the people, and opens no page of Ana's.
+// the people, and opens her look sheet, which holds her birth date, in
+// place of a page of Ana's; a birth date changed there is the card's.
 TEST_F(HomePageWindow, AnotherPersonsAgeCardIsTheirs) {
     for (const auto& [person, age, route] :
          {std::tuple{kElena, "70", ""}, std::tuple{kAna, "38", "/profile"}}) {
         SCOPED_TRACE(person);
         show(person);
-        ASSERT_NO_FATAL_FAILURE(open(1200, 900));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kInShell, {1200, 900}));
+        ASSERT_TRUE(page());
         ASSERT_TRUE(scene.settleUntil([&] { return !page()->loading(); }));
-        const QVariantList cards = page()->statCards();
-        const auto card = std::find_if(cards.begin(), cards.end(), [](const QVariant& c) {
-            return c.toMap().value(u"label"_s) == u"Age"_s;
+        const auto ageCard = [&]() -> QVariantMap {
+            for (const QVariant& card : page()->statCards())
+                if (card.toMap().value(u"label"_s) == u"Age"_s)
+                    return card.toMap();
+            return {};
+        };
+        EXPECT_EQ(ageCard().value(u"value"_s).toString(), QString::fromLatin1(age));
+        EXPECT_EQ(ageCard().value(u"route"_s).toString(), QString::fromLatin1(route));
+
+        std::vector<QQuickItem*> shown = shownOf("HomeStatCard");
+        const auto tile = std::find_if(shown.begin(), shown.end(), [](QQuickItem* card) {
+            return card->property("card").toMap().value(u"label"_s) == u"Age"_s;
         });
-        ASSERT_NE(card, cards.end());
-        EXPECT_EQ(card->toMap().value(u"value"_s).toString(), QString::fromLatin1(age));
-        EXPECT_EQ(card->toMap().value(u"route"_s).toString(), QString::fromLatin1(route));
+        ASSERT_NE(tile, shown.end());
+        QSignalSpy looks(&PersonSheetRequests::instance(), &PersonSheetRequests::lookRequested);
+        scene.root()->setProperty("asked", QString());
+        QMetaObject::invokeMethod(*tile, "clicked");
+        EXPECT_EQ(asked(), QString::fromLatin1(route));
+        ASSERT_EQ(looks.size(), person == kElena ? 1 : 0);
+        if (person != kElena)
+            continue;
+        EXPECT_EQ(looks.at(0).at(0).toInt(), kElena);
+
+        ActiveProfileState::instance().replace(
+            PatientProfile::fromJson({{"id", kElena},
+                                      {"display_name", "Elena Marin"},
+                                      {"relation", "parent"},
+                                      {"birth_date", "1966-09-03"}}));
+        EXPECT_EQ(ageCard().value(u"value"_s).toString(), u"60"_s);
     }
 }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zivazivu.L10n
+import Zivazivu.State
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -14,8 +15,9 @@ ItemDelegate {
     // As homeStatCardView gives it.
     required property var card
     readonly property bool compact: root.card.compact
-    // A card without a page to open is no link: no chevron, no focus.
-    readonly property bool opens: root.card.route !== ""
+    // A card without a page or a person to open is no link: no chevron, no
+    // focus.
+    readonly property bool opens: root.card.route !== "" || root.card.person > 0
 
     // The value and its unit on one line, shrunk to fit rather than
     // wrapped.
@@ -64,7 +66,9 @@ ItemDelegate {
     hoverEnabled: root.opens
     Accessible.name: root.card.label
     onClicked: {
-        if (root.opens)
+        if (root.card.person > 0)
+            PersonSheetRequests.requestLook(root.card.person);
+        else if (root.opens)
             root.open(root.card.route);
     }
     Keys.onReturnPressed: root.clicked()

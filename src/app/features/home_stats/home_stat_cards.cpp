@@ -130,7 +130,8 @@ HomeStatCard filesCard(const AppLocalizations& t, const HomeStatsData& data, boo
 HomeStatCard ageCard(const AppLocalizations& t, const HomeStatsData& data, bool compact,
                      const QDateTime& now) {
     HomeStatCard card =
-        base(StatArt::age, t.hsbVarsta(), data.accountHolder ? u"/profile"_qs : QString(), compact);
+        base(StatArt::age, t.hsbVarsta(), data.person ? QString() : u"/profile"_qs, compact);
+    card.person = data.person;
     if (!holdsValue(card, !data.profileLoaded, !data.birthDate, t.hsbDataNasteriiLipseste()))
         return card;
     const AgeBreakdown age = ageBreakdown(*data.birthDate, now.toLocalTime().date());
@@ -221,7 +222,8 @@ QVariantMap homeStatCardView(const HomeStatCard& card) {
             {"progress", card.progress ? QVariant(*card.progress) : QVariant()},
             {"trend", trend},
             {"weekBars", weekBars},
-            {"route", card.route}};
+            {"route", card.route},
+            {"person", card.person.value_or(0)}};
 }
 
 } // namespace zivazivu

@@ -32,9 +32,10 @@ struct HomeStatsData {
     std::optional<int> photoCount;
     bool profileLoaded = false;
     std::optional<QDate> birthDate;
-    // The birth date is the account holder's, whose personal information
-    // the age card opens; another person's age card opens nothing.
-    bool accountHolder = true;
+    // The person shown when it is not the account holder: the birth date is
+    // theirs, and the age card opens their look sheet, which holds it, in
+    // place of the account holder's personal information.
+    std::optional<qint64> person;
     // The cards whose source did not load: they say so, and show neither a
     // figure nor their empty text.
     std::set<StatArt> failed;
@@ -58,6 +59,8 @@ struct HomeStatCard {
     std::vector<int> weekBars;
     // The route a tap opens ("/chat" and "/documents" included).
     QString route;
+    // Or the person whose look sheet a tap opens.
+    std::optional<qint64> person;
     bool compact = false;
 };
 
@@ -83,7 +86,7 @@ std::vector<StatWeekBar> statWeekBars(const std::vector<int>& counts);
 // The card as the band's QML reads it: art (asset path), label, value, unit,
 // caption, badge, emptyText (texts, empty when absent), loading, compact,
 // progress (a number, or undefined), trend (a list), weekBars ({height,
-// faint} of statWeekBars), route.
+// faint} of statWeekBars), route, person (an id, or 0).
 QVariantMap homeStatCardView(const HomeStatCard& card);
 
 } // namespace zivazivu

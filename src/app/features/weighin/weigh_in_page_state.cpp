@@ -291,8 +291,7 @@ QCoro::Task<void> WeighInPageState::saveNow() {
     const std::shared_ptr<bool> alive = m_alive;
     m_saving = true;
     Q_EMIT changed();
-    const QDateTime time =
-        onToday() ? Clock::instance().now() : QDateTime(m_day, QTime(12, 0), Qt::LocalTime);
+    const QDateTime time = weighInTime(m_entries, m_day, Clock::instance().now());
     const double kilograms = toKilograms(m_value, m_unit);
     BmiEntry entry;
     entry.weightKg = std::round(kilograms * 100) / 100;

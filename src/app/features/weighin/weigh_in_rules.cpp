@@ -64,6 +64,17 @@ double startingValue(const std::vector<BmiEntry>& entries, QDate day, bool child
     return snapToStep(value, kWeighInStep);
 }
 
+QDateTime weighInTime(const std::vector<BmiEntry>& entries, QDate day, const QDateTime& now) {
+    const QDateTime usual =
+        day >= now.toLocalTime().date() ? now : QDateTime(day, QTime(12, 0), Qt::LocalTime);
+    const BmiEntry* replaced = entryOfDay(entries, day);
+    if (!replaced || replaced->createdAt < usual)
+        return usual;
+    // Kept within the day: at its last second, the page puts the saved
+    // weigh-in first among equal times.
+    return std::min(replaced->createdAt.addSecs(1), day.endOfDay());
+}
+
 std::optional<double> weighInHeight(const std::vector<BmiEntry>& entries, bool primary,
                                     std::optional<double> settingsHeight) {
     if (primary && settingsHeight)

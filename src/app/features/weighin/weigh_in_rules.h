@@ -28,6 +28,10 @@ double rulerLower(bool child, WeightUnit unit);
 double rulerUpper(WeightUnit unit);
 // The value a day starts on, in `unit`, on the 0.1 grid.
 double startingValue(const std::vector<BmiEntry>& entries, QDate day, bool child, WeightUnit unit);
+// When a weigh-in saved for `day` is stamped: now for today, noon for an
+// earlier day, but never before the day's newest entry, so that an update
+// becomes the weight the day shows.
+QDateTime weighInTime(const std::vector<BmiEntry>& entries, QDate day, const QDateTime& now);
 
 // The primary profile's height from the settings, else the newest entry's.
 std::optional<double> weighInHeight(const std::vector<BmiEntry>& entries, bool primary,
