@@ -355,6 +355,31 @@ TEST_F(HttpClientTest, AnAnswerThatTricklesInEndsInAReceiveTimeout) {
     EXPECT_EQ(server.requestsTo("POST", "/slow").size(), 1u);
 }
 
+// Each try of a trickling read ends at the receive limit, and the request as
+// a whole at the longest one try may take (30 + 30 + 60 s), however many
+// retries it has left: a hung GET holds its screen two minutes, not four.
+TEST_F(HttpClientTest, ATricklingReadEndsAtItsWholeLimitRetriesIncluded) {
+    ManualClock clock;
+    clock.install();
+    FakeReply trickle;
+    for (int i = 0; i < 400; ++i)
+        trickle.chunks.push_back({10ms, i == 0 ? QByteArray("[0") : QByteArray(",0")});
+    server.setReply("GET", "/slow", trickle);
+    HttpClient client = makeClient();
+    auto task = client.get(QStringLiteral("/slow"));
+    ASSERT_TRUE(server.waitForRequests(1));
+    clock.advance(60s);
+    ASSERT_TRUE(clock.waitForCallIn(250ms)) << "the first try's time-out is retried";
+    clock.advance(250ms);
+    ASSERT_TRUE(server.waitForRequests(2));
+    clock.advance(59750ms);
+    const HttpFailure failure = failureOf([&] { syncWait(std::move(task)); });
+    EXPECT_EQ(failure.kind(), HttpFailure::Kind::ReceiveTimeout);
+    EXPECT_EQ(failure.message(),
+              u"The request did not complete within 120 s, its retries included.");
+    EXPECT_EQ(server.requestsTo("GET", "/slow").size(), 2u);
+}
+
 TEST_F(HttpClientTest, A401RefreshesOnceAndResendsOnce) {
     server.enqueueReply("GET", "/x", jsonReply(401, "{}"));
     server.setReply("GET", "/x", jsonReply(200, R"({"again":true})"));
