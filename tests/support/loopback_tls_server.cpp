@@ -4,6 +4,7 @@
 #include <QSslKey>
 #include <QTcpSocket>
 
+#include <memory>
 #include <stdexcept>
 
 namespace zivazivu::testing {
@@ -61,14 +62,20 @@ QUrl LoopbackTlsServer::url(const QString& path) const {
 
 void LoopbackTlsServer::serve(QTcpSocket* socket) {
     socket->setParent(this);
-    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, head = QByteArray()]() mutable {
-        head += socket->readAll();
-        if (!head.contains("\r\n\r\n"))
+    auto head = std::make_shared<QByteArray>();
+    const auto read = [this, socket, head] {
+        *head += socket->readAll();
+        if (!head->contains("\r\n\r\n"))
             return;
+        head->clear();
         ++m_requests;
         socket->write(m_reply);
         socket->disconnectFromHost();
-    });
+    };
+    connect(socket, &QTcpSocket::readyRead, socket, read);
+    // The request may have come with the handshake, before the socket was taken.
+    if (socket->bytesAvailable() > 0)
+        read();
 }
 
 } // namespace zivazivu::testing
