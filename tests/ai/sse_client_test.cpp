@@ -258,7 +258,7 @@ TEST_F(SseClientTest, ATricklingAnswerEndsAtTheStreamLimit) {
     Outcome outcome;
     const std::unique_ptr<SseStream> stream = post();
     watch(*stream, outcome);
-    const std::chrono::seconds step(30);
+    constexpr std::chrono::seconds step(30);
     static_assert(step < SseClient::kNoDataLimit);
     for (auto passed = std::chrono::seconds(0); passed < SseClient::kStreamLimit; passed += step) {
         // An event after each step restarts the silence watch.

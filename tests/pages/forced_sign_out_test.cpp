@@ -93,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         gate.report(AuthUser{QStringLiteral("u1"),
                                                              QStringLiteral("ana@zivazivu.test"),
                                                              {}});
-                                        QTest::qWaitFor([] {
+                                        ASSERT_TRUE(QTest::qWaitFor([] {
                                             return !FirebaseAuthService::instance().currentUid();
-                                        });
+                                        }));
                                     }},
                       ForcedSignOut{"TheMigrationOfAnOlderSignIn",
                                     [](FakeDeployment& deployment) {

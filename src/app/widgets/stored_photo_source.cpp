@@ -18,7 +18,7 @@ QString photoSource(const QString& url) {
         return url;
     // The file, data and plain-web addresses a server may name are never
     // read: neither the user's files nor a picture of unbounded size.
-    return UrlLauncher::isAllowed(QUrl(url, QUrl::StrictMode)) ? storedPhotoSource(url) : QString();
+    return UrlLauncher::isAllowed(QUrl(url)) ? storedPhotoSource(url) : QString();
 }
 
 } // namespace zivazivu
