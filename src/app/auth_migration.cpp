@@ -1,9 +1,9 @@
 #include "auth_migration.h"
 
-#include "core/auth/firebase_auth_service.h"
 #include "core/log.h"
 #include "core/preferences_store.h"
 #include "core/secure_store.h"
+#include "state/sign_out.h"
 
 namespace zivazivu {
 namespace {
@@ -43,7 +43,7 @@ QCoro::Task<void> runAuthMigration(PreferencesStore& preferences, SecureStore* s
                 }
             }
         }
-        co_await FirebaseAuthService::instance().signOut();
+        co_await signOutEverything();
         qCInfo(lcApp).noquote() << "auth migration: removed" << legacy.size() << "keys";
     }
     preferences.setValue(flag, true);

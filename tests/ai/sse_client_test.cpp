@@ -227,12 +227,13 @@ TEST_F(SseClientTest, SilenceEndsTheStreamAfterTheLimit) {
         const std::unique_ptr<SseStream> stream = post();
         watch(*stream, outcome);
         ASSERT_TRUE(server.waitForRequests(1));
-        // Only the silence watch stays once the request is out (the connect
-        // watch ends there), restarted by the last chunk received.
+        // Only the silence watch, restarted by the last chunk received, and
+        // the stream's own limit stay once the request is out (the connect
+        // watch ends there).
         waitUntil([&] {
-            return outcome.events.size() == c.eventsBeforeSilence && clock.pendingCalls() == 1;
+            return outcome.events.size() == c.eventsBeforeSilence && clock.pendingCalls() == 2;
         });
-        ASSERT_EQ(clock.pendingCalls(), 1u);
+        ASSERT_EQ(clock.pendingCalls(), 2u);
         ASSERT_EQ(outcome.events.size(), c.eventsBeforeSilence);
         clock.advance(std::chrono::seconds(44));
         EXPECT_FALSE(outcome.finished);
@@ -242,6 +243,37 @@ TEST_F(SseClientTest, SilenceEndsTheStreamAfterTheLimit) {
         ASSERT_TRUE(failure);
         EXPECT_STREQ(failure->what(), "SseTimeoutException(45s fără date)");
     }
+}
+
+// Events that keep trickling in never let the silence watch fire: the
+// stream ends at its own limit all the same.
+TEST_F(SseClientTest, ATricklingAnswerEndsAtTheStreamLimit) {
+    testing::ManualClock clock;
+    clock.install();
+    FakeReply trickle = events({});
+    for (int i = 0; i < 400; ++i)
+        trickle.chunks.push_back(
+            {std::chrono::milliseconds(10), "event: delta\ndata: {\"text\":\"a\"}\n\n"});
+    server.setReply("POST", "/ai/chat/stream", trickle);
+    Outcome outcome;
+    const std::unique_ptr<SseStream> stream = post();
+    watch(*stream, outcome);
+    constexpr std::chrono::seconds step(30);
+    static_assert(step < SseClient::kNoDataLimit);
+    for (auto passed = std::chrono::seconds(0); passed < SseClient::kStreamLimit; passed += step) {
+        // An event after each step restarts the silence watch.
+        const std::size_t seen = outcome.events.size();
+        waitUntil([&] { return outcome.events.size() > seen || outcome.finished; });
+        ASSERT_FALSE(outcome.finished) << "ended after " << passed.count() << " s";
+        ASSERT_GT(outcome.events.size(), seen);
+        clock.advance(step);
+    }
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_FALSE(failureAs<SseTimeoutException>(outcome));
+    const std::optional<HttpFailure> failure = failureAs<HttpFailure>(outcome);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), HttpFailure::Kind::ReceiveTimeout);
+    EXPECT_EQ(failure->message(), u"The answer did not end within 5 minutes.");
 }
 
 TEST_F(SseClientTest, MalformedUtf8AndABrokenConnectionFailTheStream) {

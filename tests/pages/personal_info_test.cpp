@@ -10,6 +10,7 @@
 #include "support/manual_clock.h"
 #include "support/scoped_time_zone.h"
 #include "support/sync_wait.h"
+#include "widgets/stored_photo_source.h"
 
 #include <boost/json.hpp>
 
@@ -310,7 +311,10 @@ TEST_F(PersonalInfoTest, APhotoIsStoredAtOnceAndAFailureBringsTheOldOneBack) {
                        R"("avatar_media_id":9,"avatar_url":"https://cdn/9.png"})"));
     syncWait(page->changeAvatarNow());
     EXPECT_EQ(bodyOf("PUT", "/profile"), R"({"avatar_media_id":9})");
-    EXPECT_EQ(page->photoSource(), u"data:image/png;base64,iVBORw=="_qs);
+    // The picked photo shows from memory, through an address the avatar takes.
+    EXPECT_TRUE(page->photoSource().startsWith(u"image://pendingphoto/"_qs))
+        << page->photoSource().toStdString();
+    EXPECT_EQ(photoSource(page->photoSource()), page->photoSource());
     EXPECT_EQ(ProfileState::instance().avatarUrl(), u"https://cdn/9.png"_qs);
     EXPECT_FALSE(page->dirty());
 

@@ -1,6 +1,7 @@
 #include "gallery_sheet.h"
 
 #include "core/theme/bundled_fonts.h"
+#include "features/symptoms/symptom_photo_images.h"
 #include "support/manual_animation_driver.h"
 #include "support/qml_warning_catcher.h"
 #include "support/reference_image.h"
@@ -23,6 +24,8 @@ void expectSheetLooksLikeReference(const QString& page, const QVariantMap& prope
     QQuickView view;
     ManualAnimationDriver animations;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    // The photos a sheet shows are held in memory, as a picked one is.
+    installSymptomPhotoImages(*view.engine());
     QmlWarningCatcher catcher(*view.engine());
     view.setInitialProperties(properties);
     view.setSource(QUrl(QStringLiteral("qrc:/gallery/%1.qml").arg(page)));

@@ -1,6 +1,7 @@
 // One sheet of the gallery in a real window: shown from the test's
 // resources with its initial properties, its animations stopped at a fixed
-// phase, then compared with its kept picture.
+// phase, then compared with its kept picture. Its photos come from the
+// pending-photo provider.
 #pragma once
 
 #include <QString>

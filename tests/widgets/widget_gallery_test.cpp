@@ -4,11 +4,11 @@
 #include "gallery_sheet.h"
 #include "qml_plugins.h"
 
+#include "features/symptoms/symptom_photo_images.h"
 #include "support/manual_animation_driver.h"
 
-#include <QDir>
+#include <QBuffer>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,16 +31,20 @@ void PrintTo(const Sheet& sheet, std::ostream* out) {
     *out << sheetName(sheet);
 }
 
-// A small photo with a clear top and bottom, for the avatar's ring.
-QString writePhoto(const QTemporaryDir& dir) {
+// A small photo with a clear top and bottom, for the avatar's ring, held
+// among the pending photos as a picked one is (an avatar shows no file): its
+// key.
+QString keepPhoto() {
     QImage photo(64, 64, QImage::Format_RGB32);
     photo.fill(QColor(0xF5, 0xC2, 0x7A));
     QPainter painter(&photo);
     painter.fillRect(0, 40, 64, 24, QColor(0x3B, 0x82, 0xF6));
     painter.end();
-    const QString path = dir.filePath(QStringLiteral("photo.png"));
-    photo.save(path, "PNG");
-    return QUrl::fromLocalFile(path).toString();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "PNG");
+    return zivazivu::PendingPhotoImages::put(png);
 }
 
 class WidgetGallery : public ::testing::TestWithParam<Sheet> {
@@ -50,12 +54,14 @@ protected:
 
 TEST_P(WidgetGallery, LooksLikeItsReference) {
     const Sheet& sheet = GetParam();
-    const QTemporaryDir dir;
+    const QString photo = keepPhoto();
+    const QString source = zivazivu::PendingPhotoImages::source(photo);
     zivazivu::testing::expectSheetLooksLikeReference(QLatin1String(sheet.page),
                                                      {{QStringLiteral("dark"), sheet.dark},
                                                       {QStringLiteral("rtl"), sheet.rtl},
-                                                      {QStringLiteral("photo"), writePhoto(dir)}},
+                                                      {QStringLiteral("photo"), source}},
                                                      QString::fromStdString(sheetName(sheet)));
+    zivazivu::PendingPhotoImages::drop(photo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, WidgetGallery, ::testing::ValuesIn([] {

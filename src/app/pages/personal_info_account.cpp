@@ -37,8 +37,7 @@ QCoro::Task<void> PersonalInfoPageState::changeAvatarNow() {
     if (!picked || !self)
         co_return;
     const PickedPayload file = std::move(*picked);
-    m_pickedPhoto = file.bytes;
-    m_pickedMime = file.mimeType;
+    showPickedPhoto(file.bytes);
     m_uploading = true;
     announce();
     try {
@@ -61,7 +60,7 @@ QCoro::Task<void> PersonalInfoPageState::changeAvatarNow() {
             << "PersonalInfoPage._changeAvatar: " + errorText(std::current_exception());
         if (!self)
             co_return;
-        m_pickedPhoto.reset();
+        showPickedPhoto(std::nullopt);
         AppNotice::instance().show(T()->pipNuUrcaPoza(failureReason(std::current_exception())));
     }
     m_uploading = false;
@@ -81,7 +80,7 @@ QCoro::Task<void> PersonalInfoPageState::removeAvatarNow() {
         co_await ProfileApi::patch(std::move(change));
         if (!self)
             co_return;
-        m_pickedPhoto.reset();
+        showPickedPhoto(std::nullopt);
         m_form.avatarMediaId.reset();
         m_form.avatarUrl.reset();
         if (m_form.baseline) {

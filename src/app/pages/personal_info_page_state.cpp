@@ -9,6 +9,7 @@
 #include "features/profile/nationality_sheet_model.h"
 #include "features/profile/profile_completeness.h"
 #include "features/symptoms/symptom_photo.h"
+#include "features/symptoms/symptom_photo_images.h"
 #include "l10n/current_locale.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
@@ -58,7 +59,15 @@ PersonalInfoPageState::PersonalInfoPageState(QObject* parent)
             &PersonalInfoPageState::changed);
 }
 
-PersonalInfoPageState::~PersonalInfoPageState() = default;
+PersonalInfoPageState::~PersonalInfoPageState() {
+    showPickedPhoto(std::nullopt);
+}
+
+void PersonalInfoPageState::showPickedPhoto(const std::optional<QByteArray>& bytes) {
+    if (!m_pickedPhoto.isEmpty())
+        PendingPhotoImages::drop(m_pickedPhoto);
+    m_pickedPhoto = bytes ? PendingPhotoImages::put(*bytes) : QString();
+}
 
 void PersonalInfoPageState::setPickPhoto(PickPhoto pick) {
     m_pickPhoto = std::move(pick);
@@ -128,15 +137,14 @@ QString PersonalInfoPageState::heightText() const {
 }
 
 QString PersonalInfoPageState::photoSource() const {
-    if (m_pickedPhoto)
-        return u"data:"_qs + m_pickedMime + u";base64,"_qs +
-               QString::fromLatin1(m_pickedPhoto->toBase64());
+    if (!m_pickedPhoto.isEmpty())
+        return PendingPhotoImages::source(m_pickedPhoto);
     const QString url = m_form.avatarUrl.value_or(QString());
     return !url.isEmpty() && UrlLauncher::isAllowed(QUrl(url)) ? url : QString();
 }
 
 bool PersonalInfoPageState::hasPhoto() const {
-    return m_pickedPhoto.has_value() || !m_form.avatarUrl.value_or(QString()).isEmpty();
+    return !m_pickedPhoto.isEmpty() || !m_form.avatarUrl.value_or(QString()).isEmpty();
 }
 
 int PersonalInfoPageState::done() const {

@@ -148,14 +148,17 @@ Q_SIGNALS:
 private:
     void announce();
     void endJustSavedLater();
+    // Shows `bytes` until the next call; none shows the stored photo again.
+    void showPickedPhoto(const std::optional<QByteArray>& bytes);
 
     PersonalInfoForm m_form;
     std::unique_ptr<UserSettings> m_settings;
     // Whether m_settings came from the server, so a save may write them.
     bool m_settingsRead = false;
     QList<Country> m_countries;
-    std::optional<QByteArray> m_pickedPhoto;
-    QString m_pickedMime;
+    // The key of the photo being uploaded among the pending photos; empty
+    // without one.
+    QString m_pickedPhoto;
     std::unique_ptr<NationalitySheetModel> m_nationalitySheet;
     PickPhoto m_pickPhoto;
     SignOut m_signOut;

@@ -7,6 +7,7 @@
 #include "core/with_timeout.h"
 #include "state/active_profile_state.h"
 #include "state/profile_state.h"
+#include "state/sign_out.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -40,7 +41,7 @@ void noteEmission(const std::optional<AuthUser>& user) {
 SplashAuthGateState::Dependencies SplashAuthGateState::defaultDependencies() {
     return {
         []() -> QCoro::Task<void> { co_await FirebaseAuthService::instance().refreshIdToken(); },
-        []() -> QCoro::Task<void> { co_await FirebaseAuthService::instance().signOut(); },
+        [] { return signOutEverything(); },
         [](const QString& uid) {
             ProfileState::instance().ensureLoaded();
             ActiveProfileState::instance().load(false, uid);

@@ -1,5 +1,9 @@
 #include "widgets/stored_photo_source.h"
 
+#include "core/url_launcher.h"
+
+#include <QUrl>
+
 namespace zivazivu {
 
 QString storedPhotoSource(const QString& url) {
@@ -9,9 +13,12 @@ QString storedPhotoSource(const QString& url) {
 }
 
 QString photoSource(const QString& url) {
-    const bool web = url.startsWith(u"https://", Qt::CaseInsensitive) ||
-                     url.startsWith(u"http://", Qt::CaseInsensitive);
-    return web ? storedPhotoSource(url) : url;
+    const QString pending = QStringLiteral("image://%1/").arg(QLatin1String(kPendingPhotoProvider));
+    if (url.startsWith(pending) || url.startsWith(u"qrc:/"))
+        return url;
+    // The file, data and plain-web addresses a server may name are never
+    // read: neither the user's files nor a picture of unbounded size.
+    return UrlLauncher::isAllowed(QUrl(url)) ? storedPhotoSource(url) : QString();
 }
 
 } // namespace zivazivu

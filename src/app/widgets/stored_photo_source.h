@@ -10,14 +10,18 @@
 namespace zivazivu {
 
 inline constexpr auto kStoredPhotoProvider = "storedphoto";
+// Photos picked on this device, still in memory.
+inline constexpr auto kPendingPhotoProvider = "pendingphoto";
 // The address as one path segment of the image URL, untouched by QUrl.
 inline constexpr auto kStoredPhotoIdEncoding =
     QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 
 // "image://storedphoto/<address in base64url>".
 QString storedPhotoSource(const QString& url);
-// A web address through the provider; anything else (a picked photo still in
-// memory, a resource of the application) as it stands.
+// An address the URL launcher allows (https, and loopback http for the
+// stand-in) through the provider; a picked photo still in memory or a
+// resource of the application as it stands; anything else (file, data,
+// plain http elsewhere) as none, which shows the initials.
 QString photoSource(const QString& url);
 
 } // namespace zivazivu

@@ -13,6 +13,9 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
@@ -305,6 +308,47 @@ TEST_F(FirebaseAuthServiceTest, AGoogleExchangeStoresTheRestSessionOrFailsWithIt
     } catch (const AuthError& error) {
         EXPECT_EQ(error.code(), "no-google-token");
     }
+}
+
+// The login page shows the trail to whoever comes next: every new sign-in
+// starts it afresh, so that it holds the events of the session begun last
+// and none of an earlier account's; a restored session goes on with its own.
+TEST_F(FirebaseAuthServiceTest, EachNewSignInStartsTheTrailAfresh) {
+    const QString token = FakeDeployment::idToken("u1", "ana@zivazivu.test");
+    for (const char* operation :
+         {"signInWithPassword", "signInWithCustomToken", "signInWithIdp", "signUp"})
+        deployment.server.setReply("POST", kAccounts + operation,
+                                   jsonReply(200, signInAnswer(token)));
+    const std::pair<const char*, std::function<QCoro::Task<void>()>> signIns[] = {
+        {"e-mail", [this] { return auth.signInWithEmail("ana@zivazivu.test", "parola"); }},
+        {"password", [this] { return auth.signInWithPassword("ana@zivazivu.test", "parola"); }},
+        {"QR", [this] { return auth.signInWithCustomToken("custom"); }},
+        {"Google",
+         [this]() -> QCoro::Task<void> { co_await auth.signInWithGoogleIdToken("google"); }},
+        {"registration",
+         [this]() -> QCoro::Task<void> {
+             co_await auth.registerAccount("ana@zivazivu.test", QString(), QString(), "parola");
+         }},
+    };
+    for (const auto& [name, signIn] : signIns) {
+        SCOPED_TRACE(name);
+        AuthDiag::record(QStringLiteral("pornire: cont restaurat uid=u-earlier provider=password"));
+        AuthDiag::record(QStringLiteral("401 de la server < earlier"));
+        syncWait(auth.signOut());
+        ASSERT_EQ(AuthDiag::read().size(), 3);
+
+        syncWait(signIn());
+        EXPECT_EQ(AuthDiag::read(), QStringList());
+        syncWait(auth.signOut());
+        const QStringList trail = AuthDiag::read();
+        ASSERT_EQ(trail.size(), 1);
+        EXPECT_TRUE(trail[0].contains("signOut < ")) << trail[0].toStdString();
+        AuthDiag::clear();
+    }
+
+    AuthDiag::record(QStringLiteral("401 de la server < before the restart"));
+    deployment.restoreSession("u1", "ana@zivazivu.test");
+    EXPECT_EQ(AuthDiag::read().size(), 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/network/http_client.h"
 
 #include "support/fake_http_server.h"
+#include "support/loopback_tls_server.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
@@ -13,6 +14,7 @@ using namespace std::chrono_literals;
 using zivazivu::testing::FakeHttpServer;
 using zivazivu::testing::FakeReply;
 using zivazivu::testing::jsonReply;
+using zivazivu::testing::LoopbackTlsServer;
 using zivazivu::testing::ManualClock;
 using zivazivu::testing::RecordedRequest;
 using zivazivu::testing::syncWait;
@@ -355,6 +357,31 @@ TEST_F(HttpClientTest, AnAnswerThatTricklesInEndsInAReceiveTimeout) {
     EXPECT_EQ(server.requestsTo("POST", "/slow").size(), 1u);
 }
 
+// Each try of a trickling read ends at the receive limit, and the request as
+// a whole at the longest one try may take (30 + 30 + 60 s), however many
+// retries it has left: a hung GET holds its screen two minutes, not four.
+TEST_F(HttpClientTest, ATricklingReadEndsAtItsWholeLimitRetriesIncluded) {
+    ManualClock clock;
+    clock.install();
+    FakeReply trickle;
+    for (int i = 0; i < 400; ++i)
+        trickle.chunks.push_back({10ms, i == 0 ? QByteArray("[0") : QByteArray(",0")});
+    server.setReply("GET", "/slow", trickle);
+    HttpClient client = makeClient();
+    auto task = client.get(QStringLiteral("/slow"));
+    ASSERT_TRUE(server.waitForRequests(1));
+    clock.advance(60s);
+    ASSERT_TRUE(clock.waitForCallIn(250ms)) << "the first try's time-out is retried";
+    clock.advance(250ms);
+    ASSERT_TRUE(server.waitForRequests(2));
+    clock.advance(59750ms);
+    const HttpFailure failure = failureOf([&] { syncWait(std::move(task)); });
+    EXPECT_EQ(failure.kind(), HttpFailure::Kind::ReceiveTimeout);
+    EXPECT_EQ(failure.message(),
+              u"The request did not complete within 120 s, its retries included.");
+    EXPECT_EQ(server.requestsTo("GET", "/slow").size(), 2u);
+}
+
 TEST_F(HttpClientTest, A401RefreshesOnceAndResendsOnce) {
     server.enqueueReply("GET", "/x", jsonReply(401, "{}"));
     server.setReply("GET", "/x", jsonReply(200, R"({"again":true})"));
@@ -446,7 +473,30 @@ TEST_F(HttpClientTest, ARedirectIsFollowedAndTheIdentityStaysAtItsOrigin) {
         EXPECT_FALSE(elsewhere.header(name)) << name;
 }
 
-TEST_F(HttpClientTest, LogLinesNameThePathWithoutQueryBodyOrDeviceLoginCode) {
+// A read sent to a secure address and redirected to a plain one stops there:
+// the plain address hears nothing, neither the identity nor the request.
+TEST_F(HttpClientTest, ARedirectFromASecureAddressToAPlainOneIsRefused) {
+    server.setReply("GET", "/plain", jsonReply(200, "{}"));
+    LoopbackTlsServer secure("HTTP/1.1 302 Found\r\nLocation: " + server.url("/plain").toEncoded() +
+                             "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    HttpClientOptions options;
+    options.baseUrl = secure.url(QString());
+    HttpClient client(options, {[](bool) -> QCoro::Task<std::optional<QString>> {
+                                    co_return QStringLiteral("token-1");
+                                },
+                                [] { return std::optional<qint64>(3); },
+                                {}});
+    const HttpFailure failure = failureOf([&] { syncWait(client.get(QStringLiteral("/start"))); });
+    EXPECT_EQ(failure.kind(), HttpFailure::Kind::BadResponse);
+    EXPECT_EQ(failure.status(), 302);
+    EXPECT_EQ(failure.message(), u"The server redirected to an address that is not secure.");
+    EXPECT_EQ(secure.requests(), 1);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+// A person's invite code and a device login's code are as good as a key:
+// no log line names them, at any level, on success, refusal or failure.
+TEST_F(HttpClientTest, LogLinesNameThePathWithoutQueryBodyOrACode) {
     static QStringList lines;
     lines.clear();
     const QtMessageHandler previous =
@@ -456,16 +506,20 @@ TEST_F(HttpClientTest, LogLinesNameThePathWithoutQueryBodyOrDeviceLoginCode) {
     server.setReply("GET", "/auth/device-login/K7QM2ZXP",
                     jsonReply(200, R"({"status":"secret-body"})"));
     server.setReply("GET", "/fail", jsonReply(500, R"({"secret":"body"})"));
+    server.enqueueReply("GET", "/profiles/invites/INV-7Q2M", jsonReply(401, "{}"));
+    server.setReply("GET", "/profiles/invites/INV-7Q2M", jsonReply(404, R"({"detail":"x"})"));
     HttpClient client = makeClient();
     syncWait(client.get(QStringLiteral("/auth/device-login/K7QM2ZXP"), {{"k", "poll-key"}}));
     failureOf([&] { syncWait(client.get(QStringLiteral("/fail"))); });
+    failureOf([&] { syncWait(client.get(QStringLiteral("/profiles/invites/INV-7Q2M"))); });
     qInstallMessageHandler(previous);
     const QString all = lines.join(u'\n');
-    EXPECT_TRUE(all.contains(QStringLiteral("✅ DioClient GET /auth/device-login/… → 200")))
-        << all.toStdString();
-    EXPECT_TRUE(all.contains(QStringLiteral("❌ DioClient GET /fail → 500 | type=badResponse")))
-        << all.toStdString();
-    for (const char* secret : {"K7QM2ZXP", "poll-key", "secret", "token-1"})
+    for (const char* line : {"✅ DioClient GET /auth/device-login/… → 200",
+                             "❌ DioClient GET /fail → 500 | type=badResponse",
+                             "⚠️ DioClient 401 for GET /profiles/invites/…",
+                             "❌ DioClient GET /profiles/invites/… → 404 | type=badResponse"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(line))) << line << "\n" << all.toStdString();
+    for (const char* secret : {"K7QM2ZXP", "INV-7Q2M", "poll-key", "secret", "token-1"})
         EXPECT_FALSE(all.contains(QLatin1String(secret))) << secret;
 }
 

@@ -202,9 +202,10 @@ TEST_F(HistoryLoaderStandin, AStalledListIsGivenUpAfterTheGuardAndItsLateAnswerD
     auto pending = std::make_shared<Pending>();
     auto task = collect(pending, HistoryLoader::kGuardLimit);
     // Every other list answered: what waits is the stalled one's guard, its
-    // client's own 12 s limit and its transfer's limit.
-    spinUntil([&] { return clock.pendingCalls() == 3; }, 5s);
-    ASSERT_EQ(clock.pendingCalls(), 3u);
+    // client's own 12 s limit, its transfer's limit and its request's whole
+    // limit.
+    spinUntil([&] { return clock.pendingCalls() == 4; }, 5s);
+    ASSERT_EQ(clock.pendingCalls(), 4u);
     EXPECT_FALSE(pending->snapshot);
     clock.advance(HistoryLoader::kGuardLimit - 1ms);
     EXPECT_FALSE(pending->snapshot);

@@ -39,14 +39,26 @@ SseStream::~SseStream() {
 void SseStream::start() {
     // The watch covers a server that never answers, too.
     restartWatch();
+    m_deadlineWatch = Clock::instance().callAfter(SseClient::kStreamLimit, [this] {
+        fail(std::make_exception_ptr(HttpFailure(
+            HttpFailure::Kind::ReceiveTimeout,
+            QStringLiteral("The answer did not end within %1 minutes.")
+                .arg(std::chrono::duration_cast<std::chrono::minutes>(SseClient::kStreamLimit)
+                         .count()))));
+    });
     send(false);
 }
 
 void SseStream::cancel() {
     m_phase = Phase::Done;
+    stopWatches();
+    dropReply();
+}
+
+void SseStream::stopWatches() {
     m_silenceWatch.reset();
     m_connectWatch.reset();
-    dropReply();
+    m_deadlineWatch.reset();
 }
 
 void SseStream::send(bool forceRefresh) {
@@ -157,7 +169,7 @@ void SseStream::onFinished() {
     if (m_phase != Phase::Streaming)
         return;
     m_phase = Phase::Done;
-    m_silenceWatch.reset();
+    stopWatches();
     dropReply();
     Q_EMIT finished();
 }

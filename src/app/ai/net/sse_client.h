@@ -2,7 +2,7 @@
 // body of server-sent events. It has its own plain HTTP client, outside the
 // shared clients' retries, time-outs and headers: it adds the bearer token
 // itself, resends once with a refreshed token on a 401, and ends an answer
-// that stays silent for the no-data limit.
+// that stays silent for the no-data limit or outlasts the stream limit.
 #pragma once
 
 #include "ai/net/parse_sse.h"
@@ -68,6 +68,7 @@ private:
     void onFinished();
     void deliver(std::vector<SseEvent> events);
     void restartWatch();
+    void stopWatches();
     void fail(std::exception_ptr error);
     void dropReply();
 
@@ -78,6 +79,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     std::unique_ptr<ScheduledCall> m_silenceWatch;
     std::unique_ptr<ScheduledCall> m_connectWatch;
+    std::unique_ptr<ScheduledCall> m_deadlineWatch;
     SseParser m_parser;
     QByteArray m_refusal;
     int m_status = 0;
@@ -89,6 +91,9 @@ class SseClient {
 public:
     static constexpr std::chrono::seconds kNoDataLimit{45};
     static constexpr std::chrono::seconds kConnectTimeout{30};
+    // A server that keeps trickling bytes ends here all the same: far longer
+    // than any answer the assistant gives.
+    static constexpr std::chrono::minutes kStreamLimit{5};
 
     SseClient(SseTokenProvider tokens, std::shared_ptr<QNetworkAccessManager> http,
               std::chrono::milliseconds noDataLimit = kNoDataLimit);

@@ -1,5 +1,6 @@
 // A short persistent trail of sign-in events (the newest 10), so that a user
-// signed out unexpectedly can show from the login screen what happened.
+// signed out unexpectedly can show from the login screen what happened. Each
+// new sign-in starts it afresh, so that it never shows an earlier account's.
 #pragma once
 
 #include <QString>

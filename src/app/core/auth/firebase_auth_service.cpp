@@ -264,6 +264,13 @@ QCoro::Task<void> FirebaseAuthService::signOut(std::source_location caller) {
     qCDebug(lcAuth).noquote() << "✅ FirebaseAuthService.signOut";
 }
 
+void FirebaseAuthService::announceSignIn() {
+    // The login page shows the trail to whoever comes next: it holds only
+    // the events of the session begun now, never those of an earlier account.
+    AuthDiag::clear();
+    Q_EMIT signedIn();
+}
+
 QCoro::Task<AuthUser> FirebaseAuthService::registerAccount(QString email, QString firstName,
                                                            QString lastName, QString password) {
     const IdentityToolkit::SignIn created = co_await m_toolkit.signUp(email, password);
@@ -280,7 +287,7 @@ QCoro::Task<AuthUser> FirebaseAuthService::registerAccount(QString email, QStrin
     }
     co_await adopt(sessionFrom(created, user));
     Q_EMIT authStateChanged(user);
-    Q_EMIT signedIn();
+    announceSignIn();
     qCDebug(lcAuth).noquote() << "✅ FirebaseAuthService.register uid=" + user.uid;
     co_return user;
 }
@@ -288,7 +295,7 @@ QCoro::Task<AuthUser> FirebaseAuthService::registerAccount(QString email, QStrin
 QCoro::Task<void> FirebaseAuthService::signInWithPassword(QString email, QString password) {
     const IdentityToolkit::SignIn answer = co_await m_toolkit.signInWithPassword(email, password);
     MacOsRestAuth::store(answer.expiresIn, answer.idToken, answer.refreshToken);
-    Q_EMIT signedIn();
+    announceSignIn();
 }
 
 QCoro::Task<void> FirebaseAuthService::signInWithEmail(QString email, QString password) {
@@ -299,13 +306,13 @@ QCoro::Task<void> FirebaseAuthService::signInWithEmail(QString email, QString pa
         sessionFrom(answer, AuthUser{answer.localId, answer.email, answer.displayName});
     co_await adopt(std::move(session));
     qCDebug(lcAuth).noquote() << "✅ FirebaseAuthService: signed in uid=" + answer.localId;
-    Q_EMIT signedIn();
+    announceSignIn();
 }
 
 QCoro::Task<void> FirebaseAuthService::signInWithCustomToken(QString token) {
     const IdentityToolkit::SignIn answer = co_await m_toolkit.signInWithCustomToken(token);
     MacOsRestAuth::store(answer.expiresIn, answer.idToken, answer.refreshToken);
-    Q_EMIT signedIn();
+    announceSignIn();
 }
 
 QCoro::Task<QString> FirebaseAuthService::signInWithGoogleIdToken(QString googleIdToken) {
@@ -328,7 +335,7 @@ QCoro::Task<QString> FirebaseAuthService::signInWithGoogleIdToken(QString google
         throw AuthError(QStringLiteral("macos-idp-exchange-failed"), *failureMessage);
     MacOsRestAuth::store(answer->expiresIn, answer->idToken, answer->refreshToken);
     qCDebug(lcAuth).noquote() << "✅ Autentificare Google pe macOS, prin interfața web";
-    Q_EMIT signedIn();
+    announceSignIn();
     co_return answer->idToken;
 }
 

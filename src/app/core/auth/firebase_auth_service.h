@@ -72,6 +72,8 @@ private:
     QCoro::Task<QString> providerToken(bool forceRefresh);
     // The REST session's token, renewed when due or forced; empty without one.
     QCoro::Task<QString> restToken(bool forceRefresh);
+    // A new sign-in, not a restored one: the sign-in trail starts afresh.
+    void announceSignIn();
 
     IdentityToolkit m_toolkit;
     std::optional<IdentitySession> m_session;

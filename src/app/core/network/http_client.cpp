@@ -54,6 +54,14 @@ Outgoing outgoingFor(const QUrl& base, const HttpRequest& request) {
     return outgoing;
 }
 
+// Set at the first try and kept by every later one.
+QDateTime deadlineOf(HttpRequest& request, std::chrono::milliseconds whole) {
+    const QString key = QLatin1String(kDeadline);
+    if (!request.options.extras.contains(key))
+        request.options.extras.insert(key, Clock::instance().now().addMSecs(whole.count()));
+    return request.options.extras.value(key).toDateTime();
+}
+
 // Log lines name the path alone: queries carry poll keys and ids.
 QString statusText(const HttpFailure& failure) {
     return failure.response() ? QString::number(failure.status()) : QStringLiteral("null");
@@ -106,14 +114,16 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         }
         if (!client)
             throw clientGoneFailure();
+        TransferLimits limits{m_options.connectTimeout, m_options.sendTimeout,
+                              m_options.receiveTimeout, m_options.maxRedirects,
+                              m_options.maxAnswerBytes};
+        const QDateTime deadline = deadlineOf(request, limits.whole());
+        limits.timeLeft = std::chrono::milliseconds(Clock::instance().now().msecsTo(deadline));
         std::optional<HttpFailure> failure;
         try {
             // Named, not temporaries of the co_await expression: g++ 12
             // destroys such temporaries twice.
             Outgoing outgoing = outgoingFor(m_options.baseUrl, request);
-            const TransferLimits limits{m_options.connectTimeout, m_options.sendTimeout,
-                                        m_options.receiveTimeout, m_options.maxRedirects,
-                                        m_options.maxAnswerBytes};
             HttpResponse response = co_await transfer(m_network, std::move(outgoing), limits);
             if (response.status < request.options.failsFromStatus) {
                 qCDebug(lcNet).noquote() << "✅" << name << request.method
@@ -131,9 +141,10 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
             throw clientGoneFailure();
 
         const int attempt = request.options.extras.value(QLatin1String(kRetryAttempt)).toInt();
+        const std::chrono::milliseconds delay = RetryInterceptor::delayFor(attempt);
+        const bool timeLeft = Clock::instance().now().addMSecs(delay.count()) < deadline;
         if (RetryInterceptor::shouldRetry(*failure, request.method) &&
-            attempt < RetryInterceptor::kMaxRetries) {
-            const std::chrono::milliseconds delay = RetryInterceptor::delayFor(attempt);
+            attempt < RetryInterceptor::kMaxRetries && timeLeft) {
             qCDebug(lcNet).noquote().nospace()
                 << "🌐 [net] retry " << attempt + 1 << "/" << RetryInterceptor::kMaxRetries
                 << " after network error (" << RetryInterceptor::describe(*failure)

@@ -31,6 +31,8 @@ using RequestHeaders = QList<std::pair<QByteArray, QByteArray>>;
 inline constexpr const char* kSkipAuth = "skipAuth";
 inline constexpr const char* kRetried = "__retried";
 inline constexpr const char* kRetryAttempt = "retry_attempt";
+// When the request ends, its retries and its resend after a 401 included.
+inline constexpr const char* kDeadline = "__deadline";
 
 struct RequestOptions {
     QVariantMap extras;

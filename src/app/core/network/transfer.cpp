@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -30,6 +31,13 @@ public:
         , m_limits(limits)
         , m_phase(hasBody ? Phase::Connecting : Phase::Receiving) {
         arm(hasBody ? limits.connectTimeout : limits.receiveTimeout);
+        if (limits.timeLeft) {
+            m_deadlineCall = Clock::instance().callAfter(
+                std::max(*limits.timeLeft, std::chrono::milliseconds(0)), [this] {
+                    m_pastDeadline = true;
+                    expire();
+                });
+        }
         m_connections = {
             QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
                              [this](qint64 sent, qint64) {
@@ -64,8 +72,12 @@ public:
     }
 
     std::optional<Phase> expired() const { return m_expired; }
+    bool pastDeadline() const { return m_pastDeadline; }
     bool tooLarge() const { return m_tooLarge; }
-    void disarm() { m_call.reset(); }
+    void disarm() {
+        m_call.reset();
+        m_deadlineCall.reset();
+    }
 
 private:
     void received() {
@@ -76,11 +88,13 @@ private:
     }
 
     void arm(std::chrono::milliseconds limit) {
-        m_call = Clock::instance().callAfter(limit, [this] {
-            m_expired = m_phase;
-            if (m_reply)
-                m_reply->abort();
-        });
+        m_call = Clock::instance().callAfter(limit, [this] { expire(); });
+    }
+
+    void expire() {
+        m_expired = m_phase;
+        if (m_reply)
+            m_reply->abort();
     }
 
     QPointer<QNetworkReply> m_reply;
@@ -88,14 +102,26 @@ private:
     TransferLimits m_limits;
     Phase m_phase;
     std::optional<Phase> m_expired;
+    bool m_pastDeadline = false;
     bool m_tooLarge = false;
     std::unique_ptr<ScheduledCall> m_call;
+    std::unique_ptr<ScheduledCall> m_deadlineCall;
 };
 
-HttpFailure timeoutFailure(Phase phase, const TransferLimits& limits) {
+HttpFailure timeoutFailure(Phase phase, const TransferLimits& limits, bool pastDeadline) {
     const auto seconds = [](std::chrono::milliseconds limit) {
         return QString::number(static_cast<double>(limit.count()) / 1000.0);
     };
+    if (pastDeadline) {
+        const QString message =
+            QStringLiteral("The request did not complete within %1 s, its retries included.")
+                .arg(seconds(limits.whole()));
+        if (phase == Phase::Connecting)
+            return HttpFailure::unsentFailure(HttpFailure::Kind::ConnectTimeout, message);
+        return HttpFailure(phase == Phase::Sending ? HttpFailure::Kind::SendTimeout
+                                                   : HttpFailure::Kind::ReceiveTimeout,
+                           message);
+    }
     switch (phase) {
     case Phase::Connecting:
         return HttpFailure::unsentFailure(
@@ -223,7 +249,7 @@ QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outg
             throw abortedFailure();
 
         if (const std::optional<Phase> phase = watchdog.expired())
-            throw timeoutFailure(*phase, limits);
+            throw timeoutFailure(*phase, limits, watchdog.pastDeadline());
         if (watchdog.tooLarge())
             throw HttpFailure(HttpFailure::Kind::BadResponse,
                               QStringLiteral("The answer is larger than any the server sends."));

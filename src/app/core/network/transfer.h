@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace zivazivu {
 
@@ -23,6 +24,15 @@ struct TransferLimits {
     std::chrono::milliseconds receiveTimeout;
     int maxRedirects;
     qint64 maxAnswerBytes = sdk::kMaxAnswerBytes;
+    // What the whole request, its earlier tries included, has left; none
+    // without a bound.
+    std::optional<std::chrono::milliseconds> timeLeft{};
+
+    // The longest one try may take: the whole request, its retries
+    // included, ends within it.
+    constexpr std::chrono::milliseconds whole() const {
+        return connectTimeout + sendTimeout + receiveTimeout;
+    }
 };
 
 struct Outgoing {

@@ -16,7 +16,6 @@
 namespace zivazivu {
 namespace {
 
-constexpr auto kPending = "pendingphoto";
 constexpr int kTimeoutMs = 30000;
 
 class StoredPhotoResponse final : public QQuickImageResponse {
@@ -136,12 +135,12 @@ void PendingPhotoImages::drop(const QString& key) {
 }
 
 QString PendingPhotoImages::source(const QString& key) {
-    return QStringLiteral("image://%1/%2").arg(QLatin1String(kPending), key);
+    return QStringLiteral("image://%1/%2").arg(QLatin1String(kPendingPhotoProvider), key);
 }
 
 void installSymptomPhotoImages(QQmlEngine& engine) {
     engine.addImageProvider(QLatin1String(kStoredPhotoProvider), new StoredPhotoImages);
-    engine.addImageProvider(QLatin1String(kPending), new PendingPhotoImages);
+    engine.addImageProvider(QLatin1String(kPendingPhotoProvider), new PendingPhotoImages);
 }
 
 } // namespace zivazivu

@@ -15,8 +15,9 @@ std::optional<QByteArray> PlainResponse::header(QByteArrayView name) const {
     return std::nullopt;
 }
 
-PlainHttpClient::PlainHttpClient(std::chrono::milliseconds timeout)
+PlainHttpClient::PlainHttpClient(std::chrono::milliseconds timeout, qint64 maxAnswerBytes)
     : m_timeout(timeout)
+    , m_maxAnswerBytes(maxAnswerBytes)
     , m_network(std::make_unique<QNetworkAccessManager>()) {
     // A redirect elsewhere would carry the bearer token to another origin.
     m_network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
@@ -58,8 +59,8 @@ QCoro::Task<PlainResponse> PlainHttpClient::send(QByteArray method, QUrl url, He
     deadline.start(m_timeout);
     bool tooLarge = false;
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
-                     [&tooLarge, &reply](qint64 received, qint64) {
-                         if (received > kMaxAnswerBytes) {
+                     [this, &tooLarge, &reply](qint64 received, qint64) {
+                         if (received > m_maxAnswerBytes) {
                              tooLarge = true;
                              reply->abort();
                          }

@@ -56,7 +56,8 @@ private:
 
 class PlainHttpClient {
 public:
-    explicit PlainHttpClient(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    explicit PlainHttpClient(std::chrono::milliseconds timeout = std::chrono::seconds(20),
+                             qint64 maxAnswerBytes = kMaxAnswerBytes);
     ~PlainHttpClient();
 
     // Any answer with a status; throws TransportError without one.
@@ -68,6 +69,7 @@ public:
 
 private:
     std::chrono::milliseconds m_timeout;
+    qint64 m_maxAnswerBytes;
     std::unique_ptr<QNetworkAccessManager> m_network;
     bool m_closed = false;
 };
