@@ -44,7 +44,7 @@ template <class T> QCoro::Task<T> failing() {
 HomeContentPageState::Services quiet() {
     HomeContentPageState::Services s;
     s.layout = [] { return failing<HomeLayout>(); };
-    s.medications = [] { return after(0ms, std::vector<MedicationEntry>{}); };
+    s.medications = [] { return after(0ms, MedicationsToday{}); };
     s.conditions = [] { return after(0ms, std::vector<ConditionEntry>{}); };
     s.symptoms = [] { return after(0ms, std::vector<SymptomEntry>{}); };
     s.documents = [] { return after(0ms, std::vector<MedicalDocumentEntry>{}); };
@@ -518,11 +518,25 @@ TEST_F(HomeContentPageServerTest, TheMedicationsPanelCountsTodaysIntakesOfItsOwn
     QTRY_VERIFY_WITH_TIMEOUT(state.medications()->loaded(), 10000);
     EXPECT_EQ(state.medications()->doseLine(), u"2 of 3 doses taken today."_s);
 
+    // Unread intakes keep the boxes and never read as "0 of 3"; a retry that
+    // reads them brings the count.
     server.setReply("GET", u"/history/medications/intakes/today"_s, jsonReply(500, "{}"));
     HomeContentPageState offline;
     offline.start();
-    QTRY_VERIFY_WITH_TIMEOUT(offline.medications()->loaded(), 10000);
-    EXPECT_EQ(offline.medications()->cells().size(), 2);
+    MedicationsHomeModel* panel = offline.medications();
+    QTRY_VERIFY_WITH_TIMEOUT(panel->loaded(), 10000);
+    EXPECT_EQ(panel->cells().size(), 2);
+    EXPECT_TRUE(panel->intakesFailed());
+    EXPECT_EQ(panel->doseLine(), u"Couldn't load today's doses."_s);
+
+    server.setReply("GET", u"/history/medications/intakes/today"_s,
+                    jsonReply(200, R"([{"id":7,"medication_id":2,"dose_number":1}])"));
+    panel->load();
+    EXPECT_TRUE(panel->reading());
+    EXPECT_EQ(panel->cells().size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->reading(), 10000);
+    EXPECT_FALSE(panel->intakesFailed());
+    EXPECT_EQ(panel->doseLine(), u"1 of 3 doses taken today."_s);
 }
 
 TEST_F(HomeContentPageServerTest, ProfileNotFoundCountsAsLoadedWithoutName) {

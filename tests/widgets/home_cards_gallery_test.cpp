@@ -56,7 +56,7 @@ template <class T> std::function<QCoro::Task<T>()> answering(T value) {
 HomeContentPageState::Services nothingRecorded() {
     HomeContentPageState::Services s;
     s.layout = answering(builtInClassicLayout());
-    s.medications = answering(std::vector<MedicationEntry>{});
+    s.medications = answering(MedicationsToday{});
     s.conditions = answering(std::vector<ConditionEntry>{});
     s.symptoms = answering(std::vector<SymptomEntry>{});
     s.documents = answering(std::vector<MedicalDocumentEntry>{});

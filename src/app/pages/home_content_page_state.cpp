@@ -524,7 +524,7 @@ QCoro::Task<void> HomeContentPageState::loadList(Load load, quint64 call,
 
 QCoro::Task<void> HomeContentPageState::loadMedications(quint64 call) {
     QPointer<HomeContentPageState> self(this);
-    std::vector<MedicationEntry> value;
+    MedicationsToday value;
     bool failed = false;
     try {
         value = co_await m_services.medications();

@@ -7,6 +7,7 @@
 #include "ai/chat/chat_api.h"
 #include "features/home_layout/ai/ai_home_card_states.h"
 #include "features/home_layout/home_arrangement.h"
+#include "features/medications/medications_home_data.h"
 #include "models/bmi_entry.h"
 #include "models/condition_entry.h"
 #include "models/medical_document_entry.h"
@@ -75,7 +76,7 @@ class HomeContentPageState : public QObject, public QQmlParserStatus {
 public:
     struct Services {
         std::function<QCoro::Task<HomeLayout>()> layout;
-        std::function<QCoro::Task<std::vector<MedicationEntry>>()> medications;
+        std::function<QCoro::Task<MedicationsToday>()> medications;
         std::function<QCoro::Task<std::vector<ConditionEntry>>()> conditions;
         std::function<QCoro::Task<std::vector<SymptomEntry>>()> symptoms;
         std::function<QCoro::Task<std::vector<MedicalDocumentEntry>>()> documents;
@@ -244,7 +245,7 @@ private:
     double m_width = 0;
     HomeLayout m_layout;
     HomeArrangement m_arrangement;
-    std::optional<std::vector<MedicationEntry>> m_medications;
+    std::optional<MedicationsToday> m_medications;
     std::optional<std::vector<ConditionEntry>> m_conditions;
     std::optional<std::vector<SymptomEntry>> m_symptoms;
     std::optional<std::vector<MedicalDocumentEntry>> m_documents;
