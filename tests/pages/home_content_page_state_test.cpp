@@ -47,6 +47,7 @@ HomeContentPageState::Services quiet() {
     s.medications = [] { return after(0ms, MedicationsToday{}); };
     s.conditions = [] { return after(0ms, std::vector<ConditionEntry>{}); };
     s.symptoms = [] { return after(0ms, std::vector<SymptomEntry>{}); };
+    s.moods = [] { return after(0ms, std::vector<MoodEntry>{}); };
     s.documents = [] { return after(0ms, std::vector<MedicalDocumentEntry>{}); };
     s.breakdown = [](std::vector<MedicalDocumentEntry>) { return after(0ms, AttachmentCounts{}); };
     s.profile = [] { return after(0ms, std::optional<Profile>{}); };
@@ -537,6 +538,25 @@ TEST_F(HomeContentPageServerTest, TheMedicationsPanelCountsTodaysIntakesOfItsOwn
     QTRY_VERIFY_WITH_TIMEOUT(!panel->reading(), 10000);
     EXPECT_FALSE(panel->intakesFailed());
     EXPECT_EQ(panel->doseLine(), u"1 of 3 doses taken today."_s);
+}
+
+// A mood logged earlier today shows in the check-in the home opens, before
+// the check-in's own read answers.
+TEST_F(HomeContentPageServerTest, TheCheckInOpensOnTheNotesOfTodayTheHomeRead) {
+    failEverything();
+    server.setReply("GET", u"/moods"_s, jsonReply(200, R"([
+        {"id":31,"mood":"calm","score":4,"created_at":"2026-12-17T07:10:00Z"},
+        {"id":32,"mood":"obosit","score":2,"created_at":"2026-12-17T09:40:00Z"}])"));
+    HomeContentPageState state;
+    state.start();
+    QTRY_VERIFY_WITH_TIMEOUT(WellbeingRequests::instance().known().size() == 2, 10000);
+
+    QSignalSpy opened(&WellbeingRequests::instance(), &WellbeingRequests::openRequested);
+    state.checkIn(QRectF(40, 300, 200, 96));
+    ASSERT_EQ(opened.size(), 1);
+    const std::vector<MoodEntry>& today = WellbeingRequests::instance().today();
+    ASSERT_EQ(today.size(), 2u);
+    EXPECT_EQ(today.front().id, 32) << "newest first";
 }
 
 TEST_F(HomeContentPageServerTest, ProfileNotFoundCountsAsLoadedWithoutName) {

@@ -59,6 +59,7 @@ HomeContentPageState::Services nothingRecorded() {
     s.medications = answering(MedicationsToday{});
     s.conditions = answering(std::vector<ConditionEntry>{});
     s.symptoms = answering(std::vector<SymptomEntry>{});
+    s.moods = answering(std::vector<MoodEntry>{});
     s.documents = answering(std::vector<MedicalDocumentEntry>{});
     s.breakdown = [](std::vector<MedicalDocumentEntry>) -> QCoro::Task<AttachmentCounts> {
         co_return AttachmentCounts{};

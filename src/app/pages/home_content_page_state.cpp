@@ -90,6 +90,7 @@ HomeContentPageState::Services HomeContentPageState::clients() {
         .medications = [] { return MedicationsHomeModel::listWithTodayIntakes(); },
         .conditions = [] { return ConditionsApi::list(); },
         .symptoms = [] { return SymptomsApi::listAll(); },
+        .moods = [] { return WellbeingRequests::readToday(); },
         .documents = [] { return HistoryApi::listDocuments(); },
         .breakdown =
             [](std::vector<MedicalDocumentEntry> documents) {
@@ -114,6 +115,7 @@ void HomeContentPageState::setServices(Services s) {
     fill(s.medications, real.medications);
     fill(s.conditions, real.conditions);
     fill(s.symptoms, real.symptoms);
+    fill(s.moods, real.moods);
     fill(s.documents, real.documents);
     fill(s.breakdown, real.breakdown);
     fill(s.profile, real.profile);
@@ -277,6 +279,7 @@ void HomeContentPageState::start() {
     loadList(kVitals, next(kVitals), &HomeContentPageState::m_vitals, m_services.vitals);
     loadList(kConversations, next(kConversations), &HomeContentPageState::m_conversations,
              m_services.conversations);
+    loadMoods();
 }
 
 void HomeContentPageState::reload() {
@@ -539,6 +542,15 @@ QCoro::Task<void> HomeContentPageState::loadMedications(quint64 call) {
     else
         m_medicationsHome->setMedications(m_medications);
     updated(viewsOf(kMedications));
+}
+
+// The read is remembered for the check-in (WellbeingRequests::known); a failed
+// one leaves the check-in to its own read.
+QCoro::Task<void> HomeContentPageState::loadMoods() {
+    try {
+        co_await m_services.moods();
+    } catch (...) {
+    }
 }
 
 QCoro::Task<void> HomeContentPageState::loadDocuments(quint64 call) {

@@ -11,7 +11,7 @@
 #include "models/bmi_entry.h"
 #include "models/condition_entry.h"
 #include "models/medical_document_entry.h"
-#include "models/medication_entry.h"
+#include "models/mood_entry.h"
 #include "models/profile.h"
 #include "models/symptom_entry.h"
 #include "models/vitals_entry.h"
@@ -79,6 +79,8 @@ public:
         std::function<QCoro::Task<MedicationsToday>()> medications;
         std::function<QCoro::Task<std::vector<ConditionEntry>>()> conditions;
         std::function<QCoro::Task<std::vector<SymptomEntry>>()> symptoms;
+        // Today's mood notes, for the check-in this page opens.
+        std::function<QCoro::Task<std::vector<MoodEntry>>()> moods;
         std::function<QCoro::Task<std::vector<MedicalDocumentEntry>>()> documents;
         std::function<QCoro::Task<AttachmentCounts>(std::vector<MedicalDocumentEntry>)> breakdown;
         std::function<QCoro::Task<std::optional<Profile>>()> profile;
@@ -215,6 +217,7 @@ private:
     QCoro::Task<void> loadDocuments(quint64 call);
     QCoro::Task<void> loadBreakdown(quint64 call, std::vector<MedicalDocumentEntry> documents);
     QCoro::Task<void> loadProfile(quint64 call);
+    QCoro::Task<void> loadMoods();
     const ConditionEntry* loadedCondition(qint64 id) const;
     quint64 next(Load load) { return ++m_calls[load]; }
     bool latest(Load load, quint64 call) const { return m_calls[load] == call; }
