@@ -1,8 +1,14 @@
 #include "core/desktop_location_permission.h"
 
+#include "core/method_channel.h"
+#include "core/plugin_registry.h"
+#include "core/typed_settings_format.h"
 #include "support/sync_wait.h"
 
 #include <QGeoPositionInfoSource>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -86,6 +92,64 @@ TEST(DesktopLocationPermission, TheServicesAnswerDecidesOnceARun) {
             EXPECT_EQ(timeout, 60'000) << c.name;
         }
     }
+}
+
+// The host settings answer wherever one of them is set (the tests and the
+// demo), so Qt Positioning is never asked; without them the desktop's
+// service is.
+TEST(DesktopLocationPermission, TheHostSettingWinsOverTheDesktopsService) {
+    const QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    QSettings::setPath(typedSettingsFormat(), QSettings::UserScope, config.path());
+    const auto hostSettings = [](const QVariantMap& values) {
+        QSettings host(typedSettingsFormat(), QSettings::UserScope, QStringLiteral("Zivazivu"),
+                       QStringLiteral("host"));
+        host.clear();
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            host.setValue(it.key(), it.value());
+    };
+    MethodMessenger messenger;
+    const PluginRegistrar registrar(QStringLiteral("location"), messenger);
+
+    DesktopLocationPermission::registerWith(registrar);
+    EXPECT_TRUE(dynamic_cast<DesktopLocationPermission*>(&LocationPermission::instance()));
+
+    const struct {
+        QVariantMap settings;
+        Status now;
+        Status asked;
+    } cases[] = {
+        {{{QStringLiteral("locationPermission"), QStringLiteral("granted")}},
+         Status::WhileInUse,
+         Status::WhileInUse},
+        {{{QStringLiteral("locationPermission"), QStringLiteral("deniedForever")}},
+         Status::DeniedForever,
+         Status::DeniedForever},
+        {{{QStringLiteral("locationRequestAnswer"), QStringLiteral("granted")}},
+         Status::Denied,
+         Status::WhileInUse},
+        {{{QStringLiteral("locationPermission"), QStringLiteral("denied")},
+          {QStringLiteral("locationRequestAnswer"), QStringLiteral("denied")}},
+         Status::Denied,
+         Status::Denied},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings.keys().join(u',').toStdString());
+        hostSettings(c.settings);
+        DesktopLocationPermission::registerWith(registrar);
+        auto* fromSettings =
+            dynamic_cast<SettingsLocationPermission*>(&LocationPermission::instance());
+        ASSERT_TRUE(fromSettings) << "the desktop's service was asked";
+        EXPECT_EQ(syncWait(fromSettings->check()), c.now);
+        EXPECT_EQ(syncWait(fromSettings->request()), c.asked);
+    }
+
+    hostSettings({});
+    DesktopLocationPermission::registerWith(registrar);
+    EXPECT_TRUE(dynamic_cast<DesktopLocationPermission*>(&LocationPermission::instance()));
+    LocationPermission::install(nullptr);
+    QSettings::setPath(typedSettingsFormat(), QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 } // namespace

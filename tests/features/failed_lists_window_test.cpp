@@ -43,6 +43,17 @@ protected:
                        {1200, 1000}));
     }
 
+    // The home page's medications panel, reading its own list.
+    void openHomeMedications(MedicationsHomeModel*& home) {
+        ASSERT_NO_FATAL_FAILURE(
+            scene.open("import QtQuick\nimport Zivazivu.Features.Medications\n"
+                       "MedicationsHomePanel { width: 1200; home: "
+                       "MedicationsHomeModel { Component.onCompleted: load() } }\n",
+                       {1200, 600}));
+        home = scene.root()->findChild<MedicationsHomeModel*>();
+        ASSERT_TRUE(home);
+    }
+
     QQuickItem* shown(const QString& name) {
         return findSceneItem(scene.view().contentItem(), name, SceneSearch::shownOnly);
     }
@@ -79,12 +90,8 @@ TEST_F(FailedListsWindow, ConditionsThatDidNotLoadAreNoEmptyRecord) {
 
 TEST_F(FailedListsWindow, HomeMedicationsThatDidNotLoadAreNoEmptyCabinet) {
     fail("/history/medications", {{"status", 500}});
-    ASSERT_NO_FATAL_FAILURE(scene.open("import QtQuick\nimport Zivazivu.Features.Medications\n"
-                                       "MedicationsHomePanel { width: 1200; home: "
-                                       "MedicationsHomeModel { Component.onCompleted: load() } }\n",
-                                       {1200, 600}));
-    auto* home = scene.root()->findChild<MedicationsHomeModel*>();
-    ASSERT_TRUE(home);
+    MedicationsHomeModel* home = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHomeMedications(home));
     ASSERT_TRUE(scene.settleUntil([&] { return home->loaded(); }));
     scene.settle();
     EXPECT_TRUE(home->failed());
@@ -97,6 +104,34 @@ TEST_F(FailedListsWindow, HomeMedicationsThatDidNotLoadAreNoEmptyCabinet) {
     scene.settle();
     EXPECT_FALSE(home->failed());
     EXPECT_FALSE(shown(u"kitFailedState"_s));
+    EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join(u'\n').toStdString();
+}
+
+// Unread intakes are no "0 of N": the boxes stay, the dose line says the
+// count could not be read and reads it again on a retry.
+TEST_F(FailedListsWindow, HomeDosesThatDidNotLoadAreNoneTaken) {
+    fail("/history/medications/intakes/today", {{"status", 500}});
+    MedicationsHomeModel* home = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHomeMedications(home));
+    ASSERT_TRUE(scene.settleUntil([&] { return home->loaded() && !home->reading(); }));
+    scene.settle();
+    ASSERT_TRUE(home->intakesFailed());
+    EXPECT_FALSE(shown(u"kitFailedState"_s)) << "the list itself was read";
+    EXPECT_FALSE(home->cells().isEmpty());
+    QQuickItem* line = shown(u"doseLine"_s);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->property("text").toString(), u"Couldn't load today's doses."_s);
+    ASSERT_TRUE(shown(u"dosesRetry"_s));
+
+    clearFaults();
+    QMetaObject::invokeMethod(shown(u"dosesRetry"_s), "tapped");
+    ASSERT_TRUE(scene.settleUntil([&] { return !home->reading() && !home->intakesFailed(); }));
+    scene.settle();
+    EXPECT_FALSE(home->cells().isEmpty());
+    EXPECT_FALSE(shown(u"dosesRetry"_s));
+    const QString counted = shown(u"doseLine"_s)->property("text").toString();
+    EXPECT_NE(counted, u"Couldn't load today's doses."_s);
+    EXPECT_EQ(counted, home->doseLine());
     EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join(u'\n').toStdString();
 }
 

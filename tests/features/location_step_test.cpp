@@ -100,6 +100,40 @@ TEST(LocationStep, LeavingWhileAskingReportsNothing) {
     EXPECT_FALSE(reported);
 }
 
+// The desktop's service may take a minute: the step stops waiting at its
+// limit and says so, neither granted nor denied, and may be asked again.
+TEST(LocationStep, AServiceThatDoesNotAnswerEndsTheWaitWithAMessage) {
+    ManualClock clock;
+    clock.install();
+    int asked = 0;
+    LocationStepState step([&asked]() -> QCoro::Task<bool> {
+        if (++asked == 1)
+            co_await Clock::instance().sleep(std::chrono::seconds(65));
+        co_return true;
+    });
+    QSignalSpy done(&step, &LocationStepState::done);
+    step.allow();
+    EXPECT_TRUE(step.busy());
+    clock.advance(LocationStepState::kAnswerLimit - std::chrono::seconds(1));
+    EXPECT_TRUE(step.busy());
+    EXPECT_FALSE(step.unanswered());
+    clock.advance(std::chrono::seconds(1));
+    EXPECT_FALSE(step.busy());
+    EXPECT_TRUE(step.unanswered());
+    EXPECT_FALSE(step.denied());
+    // The late answer of the first request is dropped.
+    clock.advance(std::chrono::seconds(40));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(done.isEmpty());
+
+    step.allow();
+    settle(step);
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(step.unanswered());
+    ASSERT_EQ(done.size(), 1);
+    EXPECT_EQ(done.first().first().toBool(), true);
+}
+
 TEST(LocationSetting, ReadsGrantedDeniedAndDeniedForGood) {
     EXPECT_EQ(locationStatusFromSetting(std::nullopt), Status::Denied);
     EXPECT_EQ(locationStatusFromSetting(u"denied"_qs), Status::Denied);

@@ -3,8 +3,11 @@
 #include "features/wellbeing/wellbeing_overlay_state.h"
 #include "features/wellbeing/wellbeing_picker_state.h"
 
+#include "features/shell/quick_actions.h"
+#include "features/shell/quick_add_state.h"
 #include "l10n/current_locale_guard.h"
 #include "models/wellbeing.h"
+#include "state/active_profile_state.h"
 #include "state/wellbeing_requests.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
@@ -13,6 +16,8 @@
 #include <QRawFont>
 #include <QSet>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -229,10 +234,47 @@ TEST_F(Overlay, OpensOnTheCallersNotesOfTodayWhileItsOwnReadFails) {
     ASSERT_EQ(overlay.today()->count(), 2);
     EXPECT_EQ(overlay.today()->entries().front().id, 3);
     overlay.close();
-    // The quick add knows no notes of its own.
-    WellbeingRequests::instance().open();
-    overlay.start({}, QSizeF(1200, 800));
-    EXPECT_EQ(overlay.today()->count(), 0);
+}
+
+// The quick add and the home hold no notes of their own: they open on the
+// notes of today read last, with the saves since, for that day and person.
+TEST_F(Overlay, WithoutNotesOfItsOwnACallerOpensOnTodaysNotesKnown) {
+    offline = true;
+    const QuickAddState quickAdd;
+    const QList<QuickAction> actions = desktopQuickActions();
+    const auto status = std::find_if(actions.begin(), actions.end(), [](const QuickAction& a) {
+        return a.kind == QuickAction::Kind::Status;
+    });
+    ASSERT_NE(status, actions.end());
+    const auto openFromQuickAdd = [&] {
+        EXPECT_TRUE(quickAdd.requestSheet(int(status - actions.begin())));
+        overlay.start({}, QSizeF(1200, 800));
+        std::vector<qint64> ids;
+        for (const MoodEntry& entry : overlay.today()->entries())
+            ids.push_back(entry.id);
+        overlay.close();
+        return ids;
+    };
+
+    WellbeingRequests& requests = WellbeingRequests::instance();
+    ActiveProfileState& people = ActiveProfileState::instance();
+    PatientProfile ana;
+    ana.id = 11;
+    PatientProfile elena;
+    elena.id = 12;
+    people.setProfilesForTesting({ana, elena}, ana);
+    requests.reportSaved(note(4, "calm"));
+    requests.reportSaved(note(5, "obosit"));
+    EXPECT_EQ(openFromQuickAdd(), (std::vector<qint64>{5, 4}));
+
+    people.setProfilesForTesting({ana, elena}, elena);
+    EXPECT_TRUE(openFromQuickAdd().empty()) << "another person's notes";
+    people.setProfilesForTesting({ana, elena}, ana);
+    EXPECT_EQ(openFromQuickAdd(), (std::vector<qint64>{5, 4}));
+
+    clock.advance(24h);
+    EXPECT_TRUE(openFromQuickAdd().empty()) << "yesterday's notes";
+    people.setProfilesForTesting({}, std::nullopt);
 }
 
 TEST(WellbeingGrowth, GrowsFromTheCentreOrFromTheCardThatAskedClampedToTheScreen) {

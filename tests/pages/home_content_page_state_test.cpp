@@ -44,9 +44,10 @@ template <class T> QCoro::Task<T> failing() {
 HomeContentPageState::Services quiet() {
     HomeContentPageState::Services s;
     s.layout = [] { return failing<HomeLayout>(); };
-    s.medications = [] { return after(0ms, std::vector<MedicationEntry>{}); };
+    s.medications = [] { return after(0ms, MedicationsToday{}); };
     s.conditions = [] { return after(0ms, std::vector<ConditionEntry>{}); };
     s.symptoms = [] { return after(0ms, std::vector<SymptomEntry>{}); };
+    s.moods = [] { return after(0ms, std::vector<MoodEntry>{}); };
     s.documents = [] { return after(0ms, std::vector<MedicalDocumentEntry>{}); };
     s.breakdown = [](std::vector<MedicalDocumentEntry>) { return after(0ms, AttachmentCounts{}); };
     s.profile = [] { return after(0ms, std::optional<Profile>{}); };
@@ -573,11 +574,44 @@ TEST_F(HomeContentPageServerTest, TheMedicationsPanelCountsTodaysIntakesOfItsOwn
     QTRY_VERIFY_WITH_TIMEOUT(state.medications()->loaded(), 10000);
     EXPECT_EQ(state.medications()->doseLine(), u"2 of 3 doses taken today."_s);
 
+    // Unread intakes keep the boxes and never read as "0 of 3"; a retry that
+    // reads them brings the count.
     server.setReply("GET", u"/history/medications/intakes/today"_s, jsonReply(500, "{}"));
     HomeContentPageState offline;
     offline.start();
-    QTRY_VERIFY_WITH_TIMEOUT(offline.medications()->loaded(), 10000);
-    EXPECT_EQ(offline.medications()->cells().size(), 2);
+    MedicationsHomeModel* panel = offline.medications();
+    QTRY_VERIFY_WITH_TIMEOUT(panel->loaded(), 10000);
+    EXPECT_EQ(panel->cells().size(), 2);
+    EXPECT_TRUE(panel->intakesFailed());
+    EXPECT_EQ(panel->doseLine(), u"Couldn't load today's doses."_s);
+
+    server.setReply("GET", u"/history/medications/intakes/today"_s,
+                    jsonReply(200, R"([{"id":7,"medication_id":2,"dose_number":1}])"));
+    panel->load();
+    EXPECT_TRUE(panel->reading());
+    EXPECT_EQ(panel->cells().size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->reading(), 10000);
+    EXPECT_FALSE(panel->intakesFailed());
+    EXPECT_EQ(panel->doseLine(), u"1 of 3 doses taken today."_s);
+}
+
+// A mood logged earlier today shows in the check-in the home opens, before
+// the check-in's own read answers.
+TEST_F(HomeContentPageServerTest, TheCheckInOpensOnTheNotesOfTodayTheHomeRead) {
+    failEverything();
+    server.setReply("GET", u"/moods"_s, jsonReply(200, R"([
+        {"id":31,"mood":"calm","score":4,"created_at":"2026-12-17T07:10:00Z"},
+        {"id":32,"mood":"obosit","score":2,"created_at":"2026-12-17T09:40:00Z"}])"));
+    HomeContentPageState state;
+    state.start();
+    QTRY_VERIFY_WITH_TIMEOUT(WellbeingRequests::instance().known().size() == 2, 10000);
+
+    QSignalSpy opened(&WellbeingRequests::instance(), &WellbeingRequests::openRequested);
+    state.checkIn(QRectF(40, 300, 200, 96));
+    ASSERT_EQ(opened.size(), 1);
+    const std::vector<MoodEntry>& today = WellbeingRequests::instance().today();
+    ASSERT_EQ(today.size(), 2u);
+    EXPECT_EQ(today.front().id, 32) << "newest first";
 }
 
 TEST_F(HomeContentPageServerTest, ProfileNotFoundCountsAsLoadedWithoutName) {

@@ -1,9 +1,13 @@
 #include "core/auth/auth_error.h"
+#include "core/network/http_failure.h"
 #include "features/auth/register_screen_state.h"
 #include "features/auth/registration_rules.h"
+#include "l10n/current_locale.h"
 #include "l10n/t.h"
 
 #include "pages/fake_tasks.h"
+
+#include <boost/json/parse.hpp>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +149,49 @@ TEST_F(RegisterScreenTest, InvalidFieldsAndRefusalsStopBeforeEntering) {
     EXPECT_EQ(screen.errorText(), T()->rsEmailDejaInregistrat());
     EXPECT_FALSE(screen.loading());
     EXPECT_EQ(entered, 0);
+}
+
+// A failed request reads in the interface's language by its kind; the
+// transport's English never reaches the sentence. The provider's own refusal
+// keeps its message.
+TEST_F(RegisterScreenTest, AFailedRequestReadsInTheInterfacesLanguage) {
+    CurrentLocale::set(QLocale(QStringLiteral("ro")));
+    const auto answered = [](int status, const char* body) {
+        HttpResponse response;
+        response.status = status;
+        response.body = boost::json::parse(body);
+        return response;
+    };
+    const struct {
+        const char* name;
+        HttpFailure failure;
+        const char* shown;
+    } cases[] = {
+        {"no connection",
+         HttpFailure(HttpFailure::Kind::ConnectionError, QStringLiteral("Connection refused")),
+         "Eroare neașteptată: Nu există conexiune la server."},
+        {"no answer in time",
+         HttpFailure(HttpFailure::Kind::ReceiveTimeout, QStringLiteral("Operation timed out")),
+         "Eroare neașteptată: Serverul nu a răspuns la timp."},
+        {"a server error",
+         HttpFailure(HttpFailure::Kind::BadResponse,
+                     QStringLiteral("The identity service answered with status 503."),
+                     answered(503, R"({"status":"unavailable"})")),
+         "Eroare neașteptată: Eroare la server (codul 503)."},
+        {"the provider's refusal",
+         HttpFailure(HttpFailure::Kind::BadResponse, QStringLiteral("EMAIL_EXISTS"),
+                     answered(400, R"({"error":{"code":400,"message":"EMAIL_EXISTS"}})")),
+         "Email deja înregistrat."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        createResult = [&c] { return failWith<void>(std::make_exception_ptr(c.failure)); };
+        RegisterScreenState screen(dependencies());
+        screen.submit("Ana", "Popescu", "nou@zivazivu.test", "parola1", "parola1");
+        EXPECT_EQ(screen.errorText(), QString::fromUtf8(c.shown));
+        EXPECT_FALSE(screen.loading());
+        EXPECT_EQ(entered, 0);
+    }
 }
 
 } // namespace

@@ -56,9 +56,10 @@ template <class T> std::function<QCoro::Task<T>()> answering(T value) {
 HomeContentPageState::Services nothingRecorded() {
     HomeContentPageState::Services s;
     s.layout = answering(builtInClassicLayout());
-    s.medications = answering(std::vector<MedicationEntry>{});
+    s.medications = answering(MedicationsToday{});
     s.conditions = answering(std::vector<ConditionEntry>{});
     s.symptoms = answering(std::vector<SymptomEntry>{});
+    s.moods = answering(std::vector<MoodEntry>{});
     s.documents = answering(std::vector<MedicalDocumentEntry>{});
     s.breakdown = [](std::vector<MedicalDocumentEntry>) -> QCoro::Task<AttachmentCounts> {
         co_return AttachmentCounts{};

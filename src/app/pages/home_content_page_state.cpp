@@ -100,6 +100,7 @@ HomeContentPageState::Services HomeContentPageState::clients() {
         .medications = [] { return MedicationsHomeModel::listWithTodayIntakes(); },
         .conditions = [] { return ConditionsApi::list(); },
         .symptoms = [] { return SymptomsApi::listAll(); },
+        .moods = [] { return WellbeingRequests::readToday(); },
         .documents = [] { return HistoryApi::listDocuments(); },
         .breakdown =
             [](std::vector<MedicalDocumentEntry> documents) {
@@ -124,6 +125,7 @@ void HomeContentPageState::setServices(Services s) {
     fill(s.medications, real.medications);
     fill(s.conditions, real.conditions);
     fill(s.symptoms, real.symptoms);
+    fill(s.moods, real.moods);
     fill(s.documents, real.documents);
     fill(s.breakdown, real.breakdown);
     fill(s.profile, real.profile);
@@ -289,6 +291,7 @@ bool HomeContentPageState::loading() const {
 void HomeContentPageState::start() {
     for (int load = kLayout; load < kBreakdown; ++load)
         restart(Load(load));
+    loadMoods();
 }
 
 void HomeContentPageState::restart(Load load) {
@@ -593,7 +596,7 @@ QCoro::Task<void> HomeContentPageState::loadList(Load load, quint64 call,
 
 QCoro::Task<void> HomeContentPageState::loadMedications(quint64 call) {
     QPointer<HomeContentPageState> self(this);
-    std::vector<MedicationEntry> value;
+    MedicationsToday value;
     bool failed = false;
     try {
         value = co_await m_services.medications();
@@ -608,6 +611,15 @@ QCoro::Task<void> HomeContentPageState::loadMedications(quint64 call) {
     else
         m_medicationsHome->setMedications(m_medications);
     updated(viewsOf(kMedications));
+}
+
+// The read is remembered for the check-in (WellbeingRequests::known); a failed
+// one leaves the check-in to its own read.
+QCoro::Task<void> HomeContentPageState::loadMoods() {
+    try {
+        co_await m_services.moods();
+    } catch (...) {
+    }
 }
 
 QCoro::Task<void> HomeContentPageState::loadDocuments(quint64 call) {

@@ -8,10 +8,11 @@
 #include "ai/chat/chat_api.h"
 #include "features/home_layout/ai/ai_home_card_states.h"
 #include "features/home_layout/home_arrangement.h"
+#include "features/medications/medications_home_data.h"
 #include "models/bmi_entry.h"
 #include "models/condition_entry.h"
 #include "models/medical_document_entry.h"
-#include "models/medication_entry.h"
+#include "models/mood_entry.h"
 #include "models/profile.h"
 #include "models/symptom_entry.h"
 #include "models/vitals_entry.h"
@@ -79,9 +80,11 @@ class HomeContentPageState : public QObject, public QQmlParserStatus {
 public:
     struct Services {
         std::function<QCoro::Task<HomeLayout>()> layout;
-        std::function<QCoro::Task<std::vector<MedicationEntry>>()> medications;
+        std::function<QCoro::Task<MedicationsToday>()> medications;
         std::function<QCoro::Task<std::vector<ConditionEntry>>()> conditions;
         std::function<QCoro::Task<std::vector<SymptomEntry>>()> symptoms;
+        // Today's mood notes, for the check-in this page opens.
+        std::function<QCoro::Task<std::vector<MoodEntry>>()> moods;
         std::function<QCoro::Task<std::vector<MedicalDocumentEntry>>()> documents;
         std::function<QCoro::Task<AttachmentCounts>(std::vector<MedicalDocumentEntry>)> breakdown;
         std::function<QCoro::Task<std::optional<Profile>>()> profile;
@@ -225,6 +228,7 @@ private:
     QCoro::Task<void> loadDocuments(quint64 call);
     QCoro::Task<void> loadBreakdown(quint64 call, std::vector<MedicalDocumentEntry> documents);
     QCoro::Task<void> loadProfile(quint64 call);
+    QCoro::Task<void> loadMoods();
     const ConditionEntry* loadedCondition(qint64 id) const;
     quint64 next(Load load) { return ++m_calls[load]; }
     bool latest(Load load, quint64 call) const { return m_calls[load] == call; }
@@ -255,7 +259,7 @@ private:
     double m_width = 0;
     HomeLayout m_layout;
     HomeArrangement m_arrangement;
-    std::optional<std::vector<MedicationEntry>> m_medications;
+    std::optional<MedicationsToday> m_medications;
     std::optional<std::vector<ConditionEntry>> m_conditions;
     std::optional<std::vector<SymptomEntry>> m_symptoms;
     std::optional<std::vector<MedicalDocumentEntry>> m_documents;

@@ -87,6 +87,73 @@ TEST_F(FirebaseAuthServiceTest, ARestSessionIsRenewedOnceOnA401) {
     EXPECT_TRUE(deployment.secureStore.entries().isEmpty());
 }
 
+// The QR (custom token) and Google sign-ins keep their refresh tokens as the
+// password one does: on the test clock each renews before its identity token
+// ends, with the latest refresh token, and every request past the hour still
+// goes with a token that has not ended.
+TEST_F(FirebaseAuthServiceTest, QrAndGoogleSignInsAreRenewedAndKeepWorkingPastTheHour) {
+    ManualClock clock(QDateTime::currentDateTimeUtc());
+    clock.install();
+    deployment.server.setReply("GET", "/auth/me", jsonReply(200, R"({"name":"Ana"})"));
+    const struct {
+        const char* name;
+        const char* operation;
+        std::function<void()> signIn;
+    } cases[] = {
+        {"QR", "signInWithCustomToken",
+         [this] { syncWait(auth.signInWithCustomToken(QStringLiteral("device-login-token"))); }},
+        {"Google", "signInWithIdp",
+         [this] { syncWait(auth.signInWithGoogleIdToken(QStringLiteral("google-token"))); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t renewedBefore = deployment.server.requestsTo("POST", kToken).size();
+        const std::size_t askedBefore = deployment.server.requestsTo("GET", "/auth/me").size();
+        const QString first = FakeDeployment::idToken("u1", "ana@zivazivu.test", "Ana 0");
+        deployment.server.enqueueReply("POST", kAccounts + c.operation,
+                                       jsonReply(200, signInAnswer(first)));
+        c.signIn();
+        ASSERT_EQ(MacOsRestAuth::refreshToken(), "r1");
+
+        QStringList expected{first};
+        for (int renewal = 1; renewal <= 3; ++renewal) {
+            const QString fresh = FakeDeployment::idToken("u1", "ana@zivazivu.test",
+                                                          QStringLiteral("Ana %1").arg(renewal));
+            deployment.server.enqueueReply(
+                "POST", kToken,
+                jsonReply(200, R"({"id_token":")" + fresh.toStdString() +
+                                   R"(","refresh_token":"r)" + std::to_string(renewal + 1) +
+                                   R"(","expires_in":"3600","user_id":"u1"})"));
+            expected << fresh;
+        }
+        syncWait(DioClient::instance().get(QStringLiteral("/auth/me")));
+        clock.advance(55min);
+        EXPECT_TRUE(MacOsRestAuth::renewalDue());
+        syncWait(DioClient::instance().get(QStringLiteral("/auth/me")));
+        EXPECT_FALSE(MacOsRestAuth::renewalDue());
+        for (int hour = 1; hour <= 2; ++hour) {
+            clock.advance(61min);
+            syncWait(DioClient::instance().get(QStringLiteral("/auth/me")));
+        }
+
+        const auto renewals = deployment.server.requestsTo("POST", kToken);
+        ASSERT_EQ(renewals.size(), renewedBefore + 3);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(renewals.at(renewedBefore + i).body,
+                      "grant_type=refresh_token&refresh_token=r" + QByteArray::number(i + 1));
+        const auto asked = deployment.server.requestsTo("GET", "/auth/me");
+        ASSERT_EQ(asked.size(), askedBefore + 4);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(asked.at(askedBefore + i).header("Authorization"),
+                      "Bearer " + expected.at(qsizetype(i)).toLatin1())
+                << "request " << i;
+        EXPECT_EQ(MacOsRestAuth::refreshToken(), "r4");
+        EXPECT_TRUE(deployment.secureStore.entries().isEmpty()) << "kept in memory only";
+        syncWait(auth.signOut());
+        EXPECT_FALSE(MacOsRestAuth::refreshToken());
+    }
+}
+
 // A renewal the provider refuses ends the session; one that fails on the
 // way keeps the token that has not ended yet.
 TEST_F(FirebaseAuthServiceTest, OnlyARenewalTheProviderRefusesEndsTheSession) {

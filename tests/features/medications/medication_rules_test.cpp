@@ -159,18 +159,28 @@ TEST_F(MedicationRulesTest, TheHomePanelWaitsForItsListAndCountsTheDaysDoses) {
     MedicationsHomeModel home;
     home.setMedications(std::nullopt);
     EXPECT_FALSE(home.loaded());
-    home.setMedications(std::vector<MedicationEntry>{
+    const std::vector<MedicationEntry> three{
         med(R"({"id":2,"name":"Metformin","frequency":"2x/zi","today_intakes":[7]})"),
         med(R"({"id":4,"name":"Zinc","dose_value":1,"today_intakes":[]})"),
-        med(R"({"id":5,"name":"a"})")});
+        med(R"({"id":5,"name":"a"})")};
+    home.setMedications(MedicationsToday{three});
     EXPECT_TRUE(home.loaded());
     EXPECT_EQ(home.cells().size(), 3);
     EXPECT_EQ(home.doseLine(), u"1 of 3 doses taken today."_s);
-    home.setMedications(std::vector<MedicationEntry>{
-        med(R"({"id":2,"name":"Metformin","frequency":"2x/zi","today_intakes":[7,8,9]})")});
+    home.setMedications(MedicationsToday{
+        {med(R"({"id":2,"name":"Metformin","frequency":"2x/zi","today_intakes":[7,8,9]})")}});
     EXPECT_EQ(home.doseLine(), u"All of today's doses are taken."_s);
-    home.setMedications(std::vector<MedicationEntry>{med(R"({"id":5,"name":"a"})")});
+    home.setMedications(MedicationsToday{{med(R"({"id":5,"name":"a"})")}});
     EXPECT_EQ(home.doseLine(), QString());
+
+    // Unread intakes are not "none taken": the boxes stay, the line says so.
+    home.setMedications(MedicationsToday{three, true});
+    EXPECT_TRUE(home.intakesFailed());
+    EXPECT_EQ(home.cells().size(), 3);
+    EXPECT_EQ(home.doseLine(), u"Couldn't load today's doses."_s);
+    home.setMedications(MedicationsToday{three});
+    EXPECT_FALSE(home.intakesFailed());
+    EXPECT_EQ(home.doseLine(), u"1 of 3 doses taken today."_s);
 }
 
 TEST_F(MedicationRulesTest, DosesPerDayReadTheNumberBeforeAnX) {

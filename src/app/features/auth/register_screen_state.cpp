@@ -34,6 +34,22 @@ QCoro::Task<void> putProfile(QVariantMap change) {
             QStringLiteral("Eroare profil [PUT]: %1").arg(response.status).toStdString());
 }
 
+// The provider's refusal in its own words; any other failure by its kind, in
+// the interface's language (the transport's English is in the network log).
+QString registrationFailureText(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AuthError& error) {
+        return registrationErrorText(error.code());
+    } catch (const HttpFailure& http) {
+        const QString message = IdentityToolkit::providerMessage(http);
+        if (!message.isEmpty())
+            return registrationErrorText(IdentityToolkit::sdkCode(message));
+    } catch (...) {
+    }
+    return T()->rsEroareNeasteptataP1(withoutSecrets(failureMessage(failure)));
+}
+
 } // namespace
 
 RegisterScreenState::Dependencies RegisterScreenState::defaultDependencies() {
@@ -174,19 +190,9 @@ QCoro::Task<void> RegisterScreenState::handleRegister(QString firstName, QString
         }
         if (self)
             dependencies.enter();
-    } catch (const AuthError& error) {
-        if (self)
-            m_errorText = registrationErrorText(error.code());
-    } catch (const HttpFailure& failure) {
-        const QString message = IdentityToolkit::providerMessage(failure);
-        if (self)
-            m_errorText = message.isEmpty()
-                              ? T()->rsEroareNeasteptataP1(withoutSecrets(failure.message()))
-                              : registrationErrorText(IdentityToolkit::sdkCode(message));
     } catch (...) {
         if (self)
-            m_errorText = T()->rsEroareNeasteptataP1(
-                withoutSecrets(failureMessage(std::current_exception())));
+            m_errorText = registrationFailureText(std::current_exception());
     }
     if (!self)
         co_return;

@@ -165,6 +165,7 @@ Rectangle {
                 TapButton {
                     id: back
 
+                    objectName: "profilesBack"
                     anchors.fill: parent
                     Accessible.name: L10n.t.commonBack
                     onClicked: RootNavigator.pop()

@@ -130,6 +130,7 @@ Popup {
             }
 
             BusyIndicator {
+                objectName: "photo-sheet-progress"
                 anchors.fill: parent
                 running: look.busy
                 visible: running
@@ -169,6 +170,7 @@ Popup {
             spacing: 10
 
             Text {
+                objectName: "photo-sheet-error"
                 Layout.fillWidth: true
                 visible: look.error !== ""
                 horizontalAlignment: Text.AlignHCenter

@@ -125,13 +125,33 @@ KitPanel {
             }
         }
 
-        Text {
+        Row {
             width: parent.width
+            spacing: 8
             visible: root.home.doseLine !== ""
-            text: root.home.doseLine
-            textFormat: Text.PlainText
-            color: MedColors.homeGrey
-            font: MText.adjust(MText.small, 12, 400)
+
+            Text {
+                objectName: "doseLine"
+                width: parent.width - (retry.visible ? retry.width + parent.spacing : 0)
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.home.doseLine
+                textFormat: Text.PlainText
+                color: MedColors.homeGrey
+                font: MText.adjust(MText.small, 12, 400)
+                wrapMode: Text.WordWrap
+            }
+
+            // Unread intakes: the boxes stay, only the count is read again.
+            KitButton {
+                id: retry
+
+                objectName: "dosesRetry"
+                visible: root.home.intakesFailed
+                variant: KitButtonVariant.Text
+                label: L10n.t.retry
+                actionable: !root.home.reading
+                onClicked: root.home.load()
+            }
         }
     }
 }

@@ -8,6 +8,13 @@
 
 namespace zivazivu {
 
+// The active person's list, each medication with its intakes of today unless
+// those could not be read.
+struct MedicationsToday {
+    std::vector<MedicationEntry> medications;
+    bool intakesFailed = false;
+};
+
 struct MedicationsHomeData {
     std::vector<MedicationEntry> items;
     int total = 0;

@@ -30,16 +30,18 @@ QVariantList MedicationsHomeModel::cells() const {
 QString MedicationsHomeModel::doseLine() const {
     if (!m_data || m_data->total == 0)
         return {};
+    if (m_intakesFailed)
+        return T()->msNuAmPututIncarcaDozeleDeAzi();
     if (m_data->taken < m_data->total)
         return T()->mhcDozeLuateAziN(m_data->total, m_data->taken);
     return T()->mhcToateDozeleDeAziSunt();
 }
 
-void MedicationsHomeModel::setMedications(
-    const std::optional<std::vector<MedicationEntry>>& medications) {
+void MedicationsHomeModel::setMedications(const std::optional<MedicationsToday>& today) {
     m_failed = false;
-    if (medications)
-        m_data = MedicationsHomeData::from(*medications, 4);
+    m_intakesFailed = today && today->intakesFailed;
+    if (today)
+        m_data = MedicationsHomeData::from(today->medications, 4);
     else
         m_data.reset();
     Q_EMIT changed();
@@ -48,46 +50,51 @@ void MedicationsHomeModel::setMedications(
 void MedicationsHomeModel::setFailed() {
     m_data.reset();
     m_failed = true;
+    m_intakesFailed = false;
     Q_EMIT changed();
 }
 
 void MedicationsHomeModel::load() {
+    m_reading = true;
+    Q_EMIT changed();
     run(++m_latest);
 }
 
-QCoro::Task<std::vector<MedicationEntry>> MedicationsHomeModel::listWithTodayIntakes() {
+QCoro::Task<MedicationsToday> MedicationsHomeModel::listWithTodayIntakes() {
     auto listed = settle(HistoryApi::listMedications());
     auto today = settle(HistoryApi::getTodayIntakes());
     Outcome<std::vector<MedicationEntry>> medications = co_await std::move(listed);
     Outcome<std::vector<MedicationIntakeEntry>> intakes = co_await std::move(today);
-    std::vector<MedicationEntry> list = take(medications);
+    MedicationsToday result{take(medications)};
     if (intakes.failure) {
         qCWarning(lcHome).noquote()
             << "today's intakes could not be loaded:" << errorText(intakes.failure);
-        co_return list;
+        result.intakesFailed = true;
+        co_return result;
     }
-    for (MedicationEntry& m : list) {
+    for (MedicationEntry& m : result.medications) {
         m.todayIntakes.clear();
         for (const MedicationIntakeEntry& intake : *intakes.value)
             if (intake.medicationId == m.id)
                 m.todayIntakes.push_back(intake.id);
     }
-    co_return list;
+    co_return result;
 }
 
 QCoro::Task<void> MedicationsHomeModel::run(quint64 request) {
     QPointer<MedicationsHomeModel> self(this);
-    std::optional<std::vector<MedicationEntry>> medications;
+    std::optional<MedicationsToday> today;
     try {
-        medications = co_await listWithTodayIntakes();
+        today = co_await listWithTodayIntakes();
     } catch (...) {
         qCWarning(lcHome).noquote()
             << "the home medications could not be loaded:" << errorText(std::current_exception());
     }
     if (!self || request != m_latest)
         co_return;
-    if (medications)
-        setMedications(medications);
+    m_reading = false;
+    if (today)
+        setMedications(today);
     else
         setFailed();
 }

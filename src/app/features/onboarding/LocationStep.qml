@@ -43,4 +43,15 @@ OnboardingScaffold {
         color: KitPalette.danger
         font.pixelSize: 14
     }
+
+    Text {
+        objectName: "locationUnanswered"
+        visible: root.stepState.unanswered
+        width: parent.width
+        text: L10n.t.obLocationNoAnswer
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        color: KitPalette.danger
+        font.pixelSize: 14
+    }
 }

@@ -2,10 +2,12 @@
 
 #include "core/error_text.h"
 #include "core/location_permission.h"
+#include "core/with_timeout.h"
 #include "features/onboarding/log.h"
 
 #include <QPointer>
 
+#include <optional>
 #include <stdexcept>
 
 namespace zivazivu {
@@ -64,16 +66,23 @@ QCoro::Task<void> LocationStepState::ask() {
     QPointer<LocationStepState> self(this);
     const Request request = m_request;
     m_busy = true;
+    m_unanswered = false;
     Q_EMIT changed();
-    const bool granted = co_await request();
+    std::optional<bool> granted;
+    try {
+        granted = co_await withTimeout(request(), kAnswerLimit);
+    } catch (const TimeoutError&) {
+        qCWarning(lcOnboarding).noquote() << "Locație: serviciul nu a răspuns la timp";
+    }
     if (!self)
         co_return;
-    if (granted) {
+    if (granted && *granted) {
         Q_EMIT done(true);
         co_return;
     }
     m_busy = false;
-    m_denied = true;
+    m_denied = granted.has_value();
+    m_unanswered = !granted;
     Q_EMIT changed();
 }
 

@@ -1,7 +1,5 @@
 #include "features/wellbeing/wellbeing_overlay_state.h"
 
-#include "models/server_time.h"
-#include "services/mood_api.h"
 #include "state/mobile_refresh.h"
 #include "state/streak_state.h"
 #include "state/wellbeing_requests.h"
@@ -21,7 +19,7 @@ QPointF growthPoint(const QRectF& origin, const QSizeF& screen) {
 namespace {
 
 WellbeingOverlayState::Services applicationServices() {
-    return {&WellbeingOverlayState::apiLoader, &WellbeingPickerState::apiSaver,
+    return {&WellbeingRequests::readToday, &WellbeingPickerState::apiSaver,
             [](const MoodEntry& entry) {
                 MobileRefresh::instance().bump();
                 WellbeingRequests::instance().reportSaved(entry);
@@ -45,15 +43,6 @@ WellbeingOverlayState::WellbeingOverlayState(Services services, QObject* parent)
 
 WellbeingOverlayState::~WellbeingOverlayState() {
     ++*m_run;
-}
-
-QCoro::Task<std::vector<MoodEntry>> WellbeingOverlayState::apiLoader() {
-    const std::pair<QDateTime, QDateTime> day = localDayBounds();
-    std::vector<MoodEntry> entries = co_await MoodApi::list(day.first, day.second, 50);
-    std::stable_sort(entries.begin(), entries.end(), [](const MoodEntry& a, const MoodEntry& b) {
-        return a.createdAt > b.createdAt;
-    });
-    co_return entries;
 }
 
 void WellbeingOverlayState::start(const QRectF& origin, const QSizeF& screen) {

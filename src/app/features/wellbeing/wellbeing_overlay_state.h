@@ -49,9 +49,6 @@ public:
     WellbeingOverlayState(Services services, QObject* parent = nullptr);
     ~WellbeingOverlayState() override;
 
-    // Today's notes from the server, newest first.
-    static QCoro::Task<std::vector<MoodEntry>> apiLoader();
-
     TodayMoods* today() { return &m_today; }
     WellbeingPickerState* picker() { return &m_picker; }
     QPointF growth() const { return m_growth; }
