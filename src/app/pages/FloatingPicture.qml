@@ -17,7 +17,8 @@ Image {
 
     width: root.size
     height: root.size
-    sourceSize: Qt.size(root.size, root.size)
+    sourceSize.width: root.size
+    sourceSize.height: root.size
     fillMode: Image.PreserveAspectFit
     rotation: (root.baseRotation + Math.sin(root.angle) * 0.02) * 180 / Math.PI
     transform: Translate {

@@ -15,7 +15,7 @@ Item {
     property bool compact: false
     // The pictures' orbit: one turn in 9 s, still where motion is reduced.
     // Each layout's panel has its own, so only the one shown moves.
-    property real clock: 0
+    property real clock
     // The lock's size; the others are drawn in proportion to it.
     readonly property real art: root.compact ? Math.min(0.5 * root.width, 170) : Math.min(0.58 * root.width, 0.56 * root.height)
     readonly property real watchSize: root.compact ? Math.min(0.32 * root.width, 112) : 0.46 * root.art

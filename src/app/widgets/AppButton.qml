@@ -24,46 +24,16 @@ Button {
     Keys.onEnterPressed: root.clicked()
     Keys.onReturnPressed: root.clicked()
 
-    contentItem: Item {
-        id: face
-
-        implicitWidth: label.implicitWidth + (mark.visible ? mark.implicitWidth + 6 : 0)
-        implicitHeight: Math.max(label.implicitHeight, mark.implicitHeight)
-
-        Row {
-            anchors.centerIn: parent
-            spacing: 6
-
-            Text {
-                id: mark
-
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.glyph !== ""
-                text: root.glyph
-                textFormat: Text.PlainText
-                font.family: Glyphs.family
-                font.pixelSize: root.font.pixelSize + 2
-                color: label.color
-            }
-
-            Text {
-                id: label
-
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, face.width - (mark.visible ? mark.width + 6 : 0))
-                text: root.text
-                textFormat: Text.PlainText
-                font: root.font
-                elide: Text.ElideRight
-                horizontalAlignment: Text.AlignHCenter
-                color: {
-                    if (root.highlighted)
-                        return KitPalette.onBrand;
-                    if (root.flat || root.checked || root.danger)
-                        return root.tone;
-                    return MTokens.textPrimary;
-                }
-            }
+    contentItem: ButtonFace {
+        glyph: root.glyph
+        text: root.text
+        font: root.font
+        color: {
+            if (root.highlighted)
+                return KitPalette.onBrand;
+            if (root.flat || root.checked || root.danger)
+                return root.tone;
+            return MTokens.textPrimary;
         }
     }
 

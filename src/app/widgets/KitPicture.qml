@@ -11,7 +11,8 @@ Image {
 
     width: root.size
     height: root.size
-    sourceSize: Qt.size(root.size, root.size)
+    sourceSize.width: root.size
+    sourceSize.height: root.size
     fillMode: Image.PreserveAspectFit
     source: root.name === "" ? "" : Qt.resolvedUrl("assets/images/" + root.name + ".svg")
 }

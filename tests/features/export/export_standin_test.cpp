@@ -100,7 +100,7 @@ std::vector<const boost::json::object*> sectionOf(const boost::json::object& bun
     const auto resources = byAddress(bundle);
     const auto& composition = bundle.at("entry").at(0).at("resource").as_object();
     for (const auto& section : composition.at("section").as_array()) {
-        if (section.at("code").at("coding").at(0).at("code") != loinc)
+        if (section.at("code").at("coding").at(0).at("code").as_string() != loinc)
             continue;
         std::vector<const boost::json::object*> listed;
         if (const auto* entries = section.as_object().if_contains("entry"))
@@ -168,8 +168,9 @@ TEST_F(ExportStandin, TheResultsSectionHoldsEachResultWithItsUnitAndRange) {
             if (!bound)
                 continue;
             EXPECT_EQ(numberAt(bound->as_object(), "value"), kept) << side;
-            if (lab.unit)
+            if (lab.unit) {
                 EXPECT_EQ(textOf(bound->at("unit")), *lab.unit) << side;
+            }
         }
     }
     EXPECT_GT(ranged, 0) << "the record's results hold ranges";
@@ -192,8 +193,8 @@ TEST_F(ExportStandin, TheResultsSectionHoldsEachResultWithItsUnitAndRange) {
 // onset and reaction.
 TEST_F(ExportStandin, EveryCodedEntryReadsBackAsTheRecordHoldsIt) {
     const IpsDocument document = syncWait(ExportApi::ips());
-    const auto codeOf = [](const boost::json::object& concept) {
-        const auto* codings = concept.if_contains("coding");
+    const auto codeOf = [](const boost::json::object& coded) {
+        const auto* codings = coded.if_contains("coding");
         return codings ? std::optional(textOf(codings->at(0).at("code"))) : std::nullopt;
     };
     const auto immunizations = syncWait(RecordsApi::listImmunizations());
@@ -277,8 +278,9 @@ TEST_F(ExportStandin, AnAllergysStatusesAreExportedAsTheRecordHoldsThem) {
         EXPECT_EQ((*found)->at("clinicalStatus").at("coding").at(0).at("code"), c.clinical);
         const auto* verified = (*found)->if_contains("verificationStatus");
         ASSERT_EQ(verified != nullptr, c.verification != nullptr);
-        if (verified)
+        if (verified) {
             EXPECT_EQ(verified->at("coding").at(0).at("code"), c.verification);
+        }
     }
 }
 

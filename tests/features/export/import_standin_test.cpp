@@ -153,8 +153,9 @@ TEST_F(ImportStandin, ABundleOfThePersonLandsWhole) {
         EXPECT_EQ(item.reason.value_or(QString()), QLatin1StringView(kRows[i].reason)) << i;
         EXPECT_FALSE(item.duplicate) << i;
         // Every reason the server gives reads as words, not as its code.
-        if (item.reason)
+        if (item.reason) {
             EXPECT_NE(importReasonLabel(item.reason), *item.reason) << i;
+        }
         if (item.kind != u"skipped"_s)
             importable.push_back(item.key);
     }

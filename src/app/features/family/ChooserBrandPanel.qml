@@ -26,12 +26,14 @@ Item {
     }
 
     Rectangle {
-        readonly property color veil: MTokens.dark ? "black" : "white"
+        id: veil
+
+        readonly property color tint: MTokens.dark ? "black" : "white"
 
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: MTokens.at(parent.veil, 0.1) }
-            GradientStop { position: 1; color: MTokens.at(parent.veil, 0.38) }
+            GradientStop { position: 0; color: MTokens.at(veil.tint, 0.1) }
+            GradientStop { position: 1; color: MTokens.at(veil.tint, 0.38) }
         }
     }
 

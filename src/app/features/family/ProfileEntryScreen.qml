@@ -117,21 +117,17 @@ Rectangle {
         intensity: 0.2 * root.intro + 0.8 * root.enterProgress
     }
 
-    Loader {
+    ChooserBrandPanel {
         id: brandPanel
 
         objectName: "chooserBrandPanel"
-        active: root.wide
         visible: root.wide
         width: Math.max(320, Math.min(440, 0.34 * root.width))
         height: root.height
-
-        sourceComponent: ChooserBrandPanel {
-            pointer: root.pointer
-            intro: root.intro
-            enter: root.enterProgress
-            sweep: root.logoSweep
-        }
+        pointer: root.pointer
+        intro: root.intro
+        enter: root.enterProgress
+        sweep: root.logoSweep
     }
 
     ColumnLayout {
