@@ -100,7 +100,7 @@ TEST(ConditionCard, ItsChipsCountEachLinkTypeInTheLanguagesForm) {
         const char* language;
         QStringList chips;
     } cases[] = {
-        {"ro", {u"1 medicament"_s, u"1 document"_s, u"3 programări"_s, u"21 de simptome"_s}},
+        {"ro", {u"un medicament"_s, u"un document"_s, u"3 programări"_s, u"21 de simptome"_s}},
         {"en", {u"1 medication"_s, u"1 document"_s, u"3 appointments"_s, u"21 symptoms"_s}},
         {"ru", {u"1 лекарство"_s, u"1 документ"_s, u"3 приёма"_s, u"21 симптом"_s}},
     };

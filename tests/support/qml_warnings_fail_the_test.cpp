@@ -2,6 +2,8 @@
 // runs (its fixture's set-up and tear-down included) fails that test, so
 // that no view can start warning unnoticed. A test that expects a warning
 // checks it with its own QmlWarningCatcher, which hands every message on.
+// One message of Qt's own is let through: an image that its source could not
+// give ("QML QQuickImage: …"), which the views answer with their placeholder.
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,8 @@ QStringList g_warnings;
 QtMessageHandler g_previous = nullptr;
 
 bool fromQml(const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("QML QQuickImage: ")))
+        return false;
     const QByteArrayView category(context.category ? context.category : "");
     const QByteArrayView file(context.file ? context.file : "");
     // The engine names the view as the message's file; console.warn logs

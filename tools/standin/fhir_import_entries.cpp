@@ -214,7 +214,9 @@ value calendarTime(const std::string& at) {
     return at.size() == 10 ? value(at + "T00:00:00") : orNull(at);
 }
 
-// A visit of the bundle as a past appointment of the calendar.
+// A visit of the bundle as a past appointment of the calendar, owned as an
+// event the calendar's own routes create and stamped with its own time, as an
+// imported weigh-in is.
 object visitEntry(const ImportRow& row, qint64 personId) {
     const object* period = objectIn(*row.resource, "period");
     return {
@@ -225,6 +227,9 @@ object visitEntry(const ImportRow& row, qint64 personId) {
         {"notes", nullptr},
         {"is_confirmed", true},
         {"profile_id", personId},
+        {"user_id", 1},
+        {"created_at", calendarTime(row.measuredAt)},
+        {"updated_at", calendarTime(row.measuredAt)},
         {"condition_ids", array()},
         {"source", "import"}};
 }

@@ -6,7 +6,7 @@ Image {
     id: root
 
     // The orbit's progress, 0 to 1, shared by the pictures of one panel.
-    required property real clock
+    property real clock: 0
     property real size: 100
     property real phase: 0
     property real amplitude: 8

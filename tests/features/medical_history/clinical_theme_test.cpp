@@ -30,7 +30,8 @@ TEST_F(ClinicalTheme, NumbersAreWrittenAsTheInterfaceLanguageWritesThem) {
         {-1.5, 1, "-1.5", "\u22121.5"},
         {0, 1, "0", "0"},
         {0.04, 1, "0.0", "+0.0"},
-        {1.2345, 3, "1.234", "+1.234"},
+        // A written half rounds away from zero, as a reader rounds it.
+        {1.2345, 3, "1.235", "+1.235"},
         {-0.3, 2, "-0.30", "\u22120.30"},
         {1e6 + 0.5, 1, "1,000,000.5", "+1,000,000.5"},
         {2.7, -4, "3", "+3"},

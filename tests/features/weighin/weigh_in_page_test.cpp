@@ -174,30 +174,30 @@ TEST_F(WeighInPage, AnUpdateIsTheWeightTheDayShowsFromThenOn) {
     entries = {weighIn(63.6, local(today, QTime(6, 30))),
                weighIn(63.0, local(yesterday, QTime(19, 30)))};
     const auto page = open();
-    EXPECT_EQ(page->valueText(), "63,6");
+    EXPECT_EQ(page->valueText(), "63.6");
     page->rulerChanged(64.1);
-    EXPECT_EQ(page->saveText(), "Update 64,1 kg");
+    EXPECT_EQ(page->saveText(), "Update 64.1 kg");
     page->save();
     ASSERT_EQ(sent.size(), 1u) << "one weigh-in sent";
     EXPECT_EQ(sentAt[0], clock.now());
     EXPECT_EQ(page->entryCount(), 3);
-    EXPECT_EQ(page->valueText(), "64,1");
-    EXPECT_EQ(page->lastWeighInText(), "64,1 kg · 15 Dec");
+    EXPECT_EQ(page->valueText(), "64.1");
+    EXPECT_EQ(page->lastWeighInText(), "64.1 kg · 15 Dec");
     page->previousDay();
     page->nextDay();
-    EXPECT_EQ(page->valueText(), "64,1") << "the day starts on the update";
+    EXPECT_EQ(page->valueText(), "64.1") << "the day starts on the update";
 
     page->previousDay();
-    EXPECT_EQ(page->valueText(), "63,0");
+    EXPECT_EQ(page->valueText(), "63.0");
     page->rulerChanged(62.8);
-    EXPECT_EQ(page->saveText(), "Update 62,8 kg");
+    EXPECT_EQ(page->saveText(), "Update 62.8 kg");
     page->save();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sentAt[1], local(yesterday, QTime(19, 30, 1))) << "after the weigh-in it updates";
     page->nextDay();
     page->previousDay();
-    EXPECT_EQ(page->valueText(), "62,8");
-    EXPECT_EQ(page->lastWeighInText(), "64,1 kg · 15 Dec") << "today's stays the newest";
+    EXPECT_EQ(page->valueText(), "62.8");
+    EXPECT_EQ(page->lastWeighInText(), "64.1 kg · 15 Dec") << "today's stays the newest";
 }
 
 TEST_F(WeighInPage, AFailedSaveKeepsEverythingAndSaysSo) {

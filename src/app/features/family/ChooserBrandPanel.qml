@@ -28,7 +28,7 @@ Item {
     Rectangle {
         id: veil
 
-        readonly property color tint: MTokens.dark ? "black" : "white"
+        readonly property color tint: MTokens.dark ? KitPalette.codeInk : KitPalette.onBrand
 
         anchors.fill: parent
         gradient: Gradient {
