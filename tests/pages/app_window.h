@@ -126,7 +126,11 @@ inline bool signInToChooser(QQuickWindow& window) {
     if (!location)
         return false;
     QMetaObject::invokeMethod(location, "done", Q_ARG(bool, false));
-    return waitForItem(window, "chooserAdd") != nullptr;
+    // The onboarding slides away over the chooser, which takes no press until
+    // it has gone.
+    return waitForItem(window, "chooserAdd") != nullptr &&
+           QTest::qWaitFor(
+               [&] { return findItem(window.contentItem(), "onboardingFlow") == nullptr; }, 5000);
 }
 
 // An active window, which key events need.

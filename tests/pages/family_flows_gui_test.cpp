@@ -110,10 +110,10 @@ TEST_F(FamilyFlows, ChoosingAPhotoShowsItsProgressAndAFailedUpload) {
 // Back from "Manage profiles" returns to the shell's page it was opened
 // from: the same shell, nothing built again.
 TEST_F(FamilyFlows, BackFromManageProfilesReturnsToThePageItCameFrom) {
+    // The family's shell is the desktop shell itself, named for the family.
     QPointer<QQuickItem> shell = enterShell();
     ASSERT_TRUE(shell);
-    QPointer<QQuickItem> desktop = waitForItem(window, "desktopShell");
-    ASSERT_TRUE(desktop);
+    QPointer<QQuickItem> desktop = shell;
     ASSERT_TRUE(QMetaObject::invokeMethod(desktop, "navigationRequested",
                                           Q_ARG(QString, QStringLiteral("/settings"))));
     ASSERT_TRUE(QTest::qWaitFor(
@@ -123,6 +123,9 @@ TEST_F(FamilyFlows, BackFromManageProfilesReturnsToThePageItCameFrom) {
     ASSERT_TRUE(fromPersonMenu("personManage"));
     QQuickItem* back = waitForItem(window, "profilesBack");
     ASSERT_TRUE(back) << "the profiles screen is on top";
+    // The root's stack takes no press while it pushes.
+    QQuickItem* stack = findItem(window.contentItem(), "rootNavigator");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, 5000));
     clickOn(window, back);
 
     EXPECT_TRUE(QTest::qWaitFor(

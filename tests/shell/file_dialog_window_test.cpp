@@ -45,8 +45,11 @@ TEST_F(FileDialogWindow, ASaveProposesItsNameAndGoesWhereANameOrPathWasTyped) {
             {{u"*.pdf"_s}, false, QUrl::fromLocalFile(proposed), u"Salvează sumarul"_s});
         QObject* field = nullptr;
         ASSERT_TRUE(scene.settleUntil([&] {
-            field = scene.root()->findChild<QObject*>(u"fileNameTextField"_s);
-            return field && field->property("visible").toBool();
+            // The dialog's popup belongs to the window, not to the scene's root.
+            for (QObject* shown : scene.view().findChildren<QObject*>(u"fileNameTextField"_s))
+                if (shown->property("visible").toBool())
+                    field = shown;
+            return field != nullptr;
         }));
         // Each save proposes its own name, whatever was typed the time before.
         EXPECT_EQ(field->property("text").toString(), u"zivazivu-sumar-20261215.pdf"_s);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QJSEngine>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -86,7 +87,22 @@ void FilePromptHost::answerTyped(const QUrl& folder, const QString& typed) {
 }
 
 QObject* FilePromptHost::nameFieldOf(QObject* dialog) const {
-    return dialog ? dialog->findChild<QObject*>(QStringLiteral("fileNameTextField")) : nullptr;
+    if (!dialog)
+        return nullptr;
+    // Qt's own dialog is a popup of the window it opens over, not a child of
+    // the dialog: the field is the one in the popup that is showing.
+    auto* window = dialog->property("parentWindow").value<QObject*>();
+    if (!window)
+        return nullptr;
+    const auto shown = [](QObject* field) {
+        for (QObject* popup = field->parent(); popup; popup = popup->parent())
+            if (popup->metaObject()->indexOfProperty("opened") >= 0)
+                return popup->property("visible").toBool();
+        return false;
+    };
+    const auto fields = window->findChildren<QObject*>(QStringLiteral("fileNameTextField"));
+    const auto field = std::find_if(fields.begin(), fields.end(), shown);
+    return field == fields.end() ? nullptr : *field;
 }
 
 void FilePromptHost::refuse(const QString& reason) {

@@ -389,7 +389,11 @@ TEST_F(HomePageWindow, AnotherPersonsAgeCardIsTheirs) {
         EXPECT_EQ(ageCard().value(u"value"_s).toString(), QString::fromLatin1(age));
         EXPECT_EQ(ageCard().value(u"route"_s).toString(), QString::fromLatin1(route));
 
-        std::vector<QQuickItem*> shown = shownOf("HomeStatCard");
+        // The classic home's band makes its stat cards as an inline kind
+        // named for it; the server's layout makes them as they are.
+        std::vector<QQuickItem*> shown = shownOf("BandCard");
+        for (QQuickItem* card : shownOf("HomeStatCard"))
+            shown.push_back(card);
         const auto tile = std::find_if(shown.begin(), shown.end(), [](QQuickItem* card) {
             return card->property("card").toMap().value(u"label"_s) == u"Age"_s;
         });
