@@ -10,6 +10,7 @@
 #include "support/window_screenshot.h"
 #include "theme/m_tokens.h"
 
+#include <QFontInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -207,6 +208,22 @@ TEST_F(BloodTypeSheetWindow, Screenshots) {
         ASSERT_FALSE(sheet()->property("opened").toBool());
     }
     tokens()->setDark(false);
+}
+
+// The group cards' large labels are drawn in Inter's own extra-bold face,
+// not a bold one thickened.
+TEST_F(BloodTypeSheetWindow, TheLargeLabelsAreInterExtraBold) {
+    openWith(QString(), false);
+    const QQuickItem* card = block(u"bt-group-AB"_s);
+    ASSERT_TRUE(card);
+    const QQuickItem* label = nullptr;
+    for (const QQuickItem* item : card->findChildren<QQuickItem*>())
+        if (item->inherits("QQuickText") && item->property("text").toString() == u"AB"_s)
+            label = item;
+    ASSERT_TRUE(label);
+    const QFontInfo face(label->property("font").value<QFont>());
+    EXPECT_EQ(face.family(), u"Inter"_s);
+    EXPECT_EQ(face.weight(), QFont::ExtraBold);
 }
 
 TEST_F(BloodTypeSheetWindow, TheDropsWaveMoves) {

@@ -14,6 +14,13 @@ import Zivazivu.Widgets
 Item {
     id: root
 
+    // The shell disables a kept page while another is shown: back on the
+    // home, what was added there (a symptom just saved) shows.
+    onEnabledChanged: {
+        if (root.enabled)
+            home.refresh();
+    }
+
     function navigate(route: string): void {
         root.DesktopNavigation.navigateToRoute(route);
     }

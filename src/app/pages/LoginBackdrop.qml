@@ -2,7 +2,6 @@ import QtQuick
 import Zivazivu.Pages
 import Zivazivu.Theme
 import Zivazivu.Widgets
-import Zivazivu.Features.Onboarding
 
 // The login page's background: a diagonal gradient and three soft glows
 // partly off screen. It takes no input.
@@ -18,7 +17,7 @@ Item {
         colors: [MTokens.loginTop, MTokens.loginMiddle, MTokens.loginBottom]
     }
 
-    Glow {
+    SoftGlow {
         tint: KitPalette.brandCyan
         diameter: 520
         strength: root.strength
@@ -26,7 +25,7 @@ Item {
         y: -120
     }
 
-    Glow {
+    SoftGlow {
         tint: KitPalette.brandViolet
         diameter: 460
         strength: 0.7 * root.strength
@@ -34,7 +33,7 @@ Item {
         y: 120
     }
 
-    Glow {
+    SoftGlow {
         tint: KitPalette.brandBlue
         diameter: 560
         strength: 0.6 * root.strength

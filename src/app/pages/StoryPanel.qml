@@ -3,7 +3,6 @@ import Zivazivu.Pages
 import Zivazivu.Theme
 import Zivazivu.Widgets
 import Zivazivu.L10n
-import Zivazivu.Features.Onboarding
 
 // The story beside the form in the wide layout: the brand gradient with
 // rings and four drifting pictures, the headline, the promise and three
@@ -76,7 +75,7 @@ Item {
             }
         }
 
-        Glow {
+        SoftGlow {
             visible: root.compact
             tint: MTokens.storyShadow
             diameter: 0.7 * root.art

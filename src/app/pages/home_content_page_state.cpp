@@ -294,43 +294,75 @@ void HomeContentPageState::start() {
     loadMoods();
 }
 
+void HomeContentPageState::refresh() {
+    for (int load = kLayout; load < kBreakdown; ++load)
+        read(Load(load));
+    loadMoods();
+}
+
 void HomeContentPageState::restart(Load load) {
+    switch (load) {
+    case kMedications:
+        m_medications.reset();
+        break;
+    case kConditions:
+        m_conditions.reset();
+        break;
+    case kSymptoms:
+        m_symptoms.reset();
+        break;
+    case kDocuments:
+        m_documents.reset();
+        break;
+    case kProfile:
+        m_profile.reset();
+        m_profileLoaded = false;
+        break;
+    case kBmi:
+        m_weighIns.reset();
+        break;
+    case kVitals:
+        m_vitals.reset();
+        break;
+    case kConversations:
+        m_conversations.reset();
+        break;
+    case kLayout:
+    case kBreakdown:
+    case kLoadCount:
+        break;
+    }
+    read(load);
+}
+
+void HomeContentPageState::read(Load load) {
     switch (load) {
     case kLayout:
         loadLayout(next(kLayout));
         break;
     case kMedications:
-        m_medications.reset();
         loadMedications(next(kMedications));
         break;
     case kConditions:
-        m_conditions.reset();
         loadConditions();
         break;
     case kSymptoms:
-        m_symptoms.reset();
         loadList(kSymptoms, next(kSymptoms), &HomeContentPageState::m_symptoms,
                  m_services.symptoms);
         break;
     case kDocuments:
-        m_documents.reset();
         loadDocuments(next(kDocuments));
         break;
     case kProfile:
-        m_profile.reset();
-        m_profileLoaded = false;
         loadProfile(next(kProfile));
         break;
     case kBmi:
-        m_weighIns.reset();
         loadList(kBmi, next(kBmi), &HomeContentPageState::m_weighIns, m_services.weighIns);
         break;
     case kVitals:
-        m_vitals.reset();
         loadList(kVitals, next(kVitals), &HomeContentPageState::m_vitals, m_services.vitals);
         break;
     case kConversations:
-        m_conversations.reset();
         loadList(kConversations, next(kConversations), &HomeContentPageState::m_conversations,
                  m_services.conversations);
         break;

@@ -152,6 +152,10 @@ public:
     void componentComplete() override {}
     // The layout alone: the cards call it after they changed something.
     Q_INVOKABLE void reload();
+    // Every load again, what is shown kept until its answer lands: the page
+    // calls it when the user comes back from another page, where something
+    // may have been added.
+    Q_INVOKABLE void refresh();
     Q_INVOKABLE void loadConditions();
     // The lists whose latest load failed, loaded again: their views show
     // their placeholders meanwhile.
@@ -218,6 +222,8 @@ private:
 
     // Forgets what the load last brought and starts it again.
     void restart(Load load);
+    // Starts the load, keeping what it last brought until it answers.
+    void read(Load load);
     QCoro::Task<void> loadLayout(quint64 call);
     void applyLayout(HomeLayout layout);
     QCoro::Task<void> loadMedications(quint64 call);

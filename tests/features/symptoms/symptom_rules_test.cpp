@@ -249,9 +249,9 @@ TEST(NormalizationView, ThePrimaryCodesAttributesBecomeChips) {
                                                              .as_object());
     const QVariantMap view = normalizationView(*english(), u"en"_s, entry);
     EXPECT_EQ(view.value(u"chips"_s).toStringList(),
-              (QStringList{u"R51 Cefalee"_s, u"R42 Amețeală"_s, u"localizare: frontal"_s,
+              (QStringList{u"R51 Cefalee"_s, u"R42 Amețeală"_s, u"location: frontal"_s,
                            u"duration: 1.5 fortnights"_s, u"onset: sudden"_s,
-                           u"tipar: in the morning"_s}));
+                           u"pattern: in the morning"_s}));
     EXPECT_EQ(view.value(u"assertion"_s).toString(), u"noted as incert"_s);
     EXPECT_EQ(view.value(u"action"_s).toString(), u"Change"_s);
     EXPECT_EQ(view.value(u"wrote"_s).toString(), u"You wrote: “Durere de cap”"_s);

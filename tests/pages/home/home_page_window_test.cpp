@@ -14,6 +14,7 @@
 #include "features/wellbeing/wellbeing_picker_state.h"
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
+#include "mobile/desktop_navigation.h"
 #include "state/active_profile_state.h"
 #include "state/person_sheet_requests.h"
 #include "state/profile_colors.h"
@@ -414,6 +415,31 @@ TEST_F(HomePageWindow, AnotherPersonsAgeCardIsTheirs) {
                                       {"birth_date", "1966-09-03"}}));
         EXPECT_EQ(ageCard().value(u"value"_s).toString(), u"60"_s);
     }
+}
+
+// The shell disables its kept home while another page is shown; back on
+// it, what was added there shows, and what it showed stays meanwhile.
+TEST_F(HomePageWindow, BackFromAnotherPageTheHomeShowsWhatWasAddedThere) {
+    ASSERT_NO_FATAL_FAILURE(scene.open(kInShell, {1200, 900}));
+    ASSERT_TRUE(scene.settleUntil([&] { return !page()->loading(); }));
+    const auto symptomsCaption = [&] {
+        for (const QVariant& card : page()->statCards())
+            if (card.toMap().value(u"route"_s) == u"/symptoms"_s)
+                return card.toMap().value(u"caption"_s).toString();
+        return QString();
+    };
+    const QString added = T()->lastWhat(u"Knee pain"_s);
+    ASSERT_NE(symptomsCaption(), added);
+    auto* shell = scene.root()->findChild<DesktopNavigation*>();
+    ASSERT_TRUE(shell);
+
+    shell->setEnabled(false);
+    syncWait(DioClient::instance().post(
+        QStringLiteral("/symptoms/"), boost::json::object{{"name", "Knee pain"}, {"severity", 4}}));
+    shell->setEnabled(true);
+    EXPECT_FALSE(page()->loading());
+    EXPECT_TRUE(scene.settleUntil([&] { return symptomsCaption() == added; }));
+    EXPECT_EQ(qmlWarnings(scene.warnings()), "");
 }
 
 // "Status" opens the check-in over the home rather than a page, and the

@@ -64,11 +64,19 @@ Dialog {
         color: BloodTypePalette.barrier
     }
 
-    background: Rectangle {
-        radius: 28
-        color: MTokens.surface
-        border.width: 0.5
-        border.color: MTokens.hairline
+    background: Item {
+        SoftBackdrop {
+            anchors.fill: parent
+            radius: 28
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 28
+            color: "transparent"
+            border.width: 0.5
+            border.color: MTokens.hairline
+        }
     }
 
     BloodTypeSheetState {

@@ -27,7 +27,7 @@ Rectangle {
 
     color: MTokens.background
 
-    Glow {
+    SoftGlow {
         tint: KitPalette.brandCyan
         diameter: 620
         strength: MTokens.dark ? 0.3 : 0.22
@@ -35,7 +35,7 @@ Rectangle {
         y: -310
     }
 
-    Glow {
+    SoftGlow {
         tint: KitPalette.brandViolet
         diameter: 620
         strength: MTokens.dark ? 0.3 : 0.22

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Zivazivu.Features.Reports
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // One kept report: an illustrated cover with the period and the person, the
 // sections with their item counts, and the format, the time and an arrow.
@@ -64,21 +65,21 @@ FocusScope {
                     }
                 }
 
-                ReportBlob {
+                SoftGlow {
                     x: cover.width + 60 - 200
                     y: -70
                     diameter: 200
                     tint: root.dark ? Qt.alpha(ReportPalette.accent, 0.2) : ReportPalette.blobLavender
                 }
 
-                ReportBlob {
+                SoftGlow {
                     x: -70
                     y: cover.height + 90 - 190
                     diameter: 190
                     tint: root.dark ? Qt.alpha(ReportPalette.mint, 0.13) : ReportPalette.blobMint
                 }
 
-                ReportBlob {
+                SoftGlow {
                     visible: root.dark
                     x: cover.width - 14 - 112
                     y: 12

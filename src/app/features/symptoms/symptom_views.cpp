@@ -33,7 +33,7 @@ QVariantList attributeChips(const AppLocalizations& texts, const QString& locale
                             const json::Object& attributes) {
     QVariantList chips;
     if (const auto* location = attributes.if_contains("location"))
-        chips.append(QStringLiteral("localizare: ") + textForm(*location));
+        chips.append(texts.spLocalizareVal(textForm(*location)));
     const auto* amount = attributes.if_contains("duration_value");
     const auto* unit = attributes.if_contains("duration_unit");
     if (amount && unit)
@@ -42,7 +42,7 @@ QVariantList attributeChips(const AppLocalizations& texts, const QString& locale
     if (const auto* onset = attributes.if_contains("onset"))
         chips.append(texts.spDebutVal(textForm(*onset)));
     if (const auto* pattern = attributes.if_contains("temporal_pattern"))
-        chips.append(QStringLiteral("tipar: ") + symptomPatternText(texts, *pattern));
+        chips.append(texts.spTiparVal(symptomPatternText(texts, *pattern)));
     return chips;
 }
 

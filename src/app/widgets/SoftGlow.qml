@@ -1,12 +1,15 @@
 import QtQuick
 import QtQuick.Shapes
+import Zivazivu.Theme
 
-// A soft round blob: the tint at its centre fading to nothing at its rim.
+// A soft round glow: the tint at `strength` at its centre, fading to nothing
+// at its rim. It takes no input.
 Shape {
     id: root
 
+    required property color tint
     property real diameter: 100
-    property color tint: "transparent"
+    property real strength: root.tint.a
 
     width: root.diameter
     height: root.diameter
@@ -21,11 +24,11 @@ Shape {
             focalY: root.diameter / 2
             GradientStop {
                 position: 0
-                color: root.tint
+                color: MTokens.at(root.tint, root.strength)
             }
             GradientStop {
                 position: 1
-                color: Qt.alpha(root.tint, 0)
+                color: MTokens.at(root.tint, 0)
             }
         }
 
