@@ -11,13 +11,11 @@
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "qml_plugins.h"
+#include "scene_view.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -136,20 +134,8 @@ Frames measure(const QByteArray& scene) {
     model.replace(views);
 
     QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1280, 900);
-    QQmlComponent component(view.engine());
-    component.setData(scene, QUrl(QStringLiteral("qrc:/chat_stream_bench.qml")));
-    QObject* root = component.createWithInitialProperties(
-        {{QStringLiteral("messages"), QVariant::fromValue(&model)}});
-    if (!root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return {-1, -1};
-    }
-    view.setContent(QUrl(), &component, root);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view))
+    if (!bench::showScene(view, scene, QStringLiteral("chat_stream_bench"), QSize(1280, 900),
+                          {{QStringLiteral("messages"), QVariant::fromValue(&model)}}))
         return {-1, -1};
     int delta = 0;
     const std::vector<double> times = frameTimes(

@@ -8,8 +8,8 @@
 #include "demo_standin.h"
 #include "event_loop_wait.h"
 #include "frame_stats.h"
+#include "fresh_preferences.h"
 
-#include "core/preferences_store.h"
 #include "core/theme/bundled_fonts.h"
 #include "pages/home_content_page_state.h"
 #include "qml_plugins.h"
@@ -21,7 +21,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -29,7 +28,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <set>
 #include <vector>
 
@@ -190,12 +188,10 @@ std::array<double, kNames.size()> eachAlone() {
 
 int main(int argc, char** argv) {
     // The page keeps what it showed once (the shared person's notice) in
-    // the preferences: a fresh folder, so that each run starts as the first.
-    const QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    // the preferences.
+    const bench::FreshPreferences preferences;
     QGuiApplication app(argc, argv);
     loadBundledFonts();
-    PreferencesStore::install(std::make_unique<SettingsPreferencesStore>());
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
     // The servers answer on their own thread, as the application's servers
     // answer in their own processes, so that no answer waits on the page.

@@ -7,17 +7,15 @@
 #include "event_loop_wait.h"
 #include "frame_stats.h"
 #include "frame_times.h"
+#include "scene_view.h"
 
 #include "core/theme/bundled_fonts.h"
 #include "features/immunity/immunity_screen_state.h"
 #include "qml_plugins.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,16 +48,11 @@ int main(int argc, char** argv) {
     const bench::DemoStandin standin;
 
     QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1280, 1000);
-    QQmlComponent component(view.engine());
-    component.setData(kScreen, QUrl(QStringLiteral("qrc:/immunity_bench.qml")));
-    view.setContent(QUrl(), &component, component.create());
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view))
+    QQuickItem* root =
+        bench::showScene(view, kScreen, QStringLiteral("immunity_bench"), QSize(1280, 1000));
+    if (!root)
         return 1;
-    auto* screen = view.rootObject()->findChild<ImmunityScreenState*>();
+    auto* screen = root->findChild<ImmunityScreenState*>();
     if (!screen ||
         !bench::runUntil([&] { return screen->load() == ImmunityScreenState::Load::Ready; },
                          20'000)) {

@@ -10,18 +10,17 @@
 #include "frame_times.h"
 #include "l10n/current_locale.h"
 #include "qml_plugins.h"
+#include "scene_view.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRandomGenerator>
-#include <QTest>
 
 #include <cstdio>
 #include <vector>
@@ -127,22 +126,11 @@ int main(int argc, char** argv) {
     ScanCaptureSheetState capture(services);
 
     QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
     installSymptomPhotoImages(*view.engine());
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(720, 200);
-    QQmlComponent component(view.engine());
-    component.setData(kStrip, QUrl(QStringLiteral("qrc:/scan_strip_bench.qml")));
-    QObject* root = component.createWithInitialProperties(
-        {{QStringLiteral("capture"), QVariant::fromValue(&capture)}});
-    if (!root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return 1;
-    }
-    view.setContent(QUrl(), &component, root);
-    const auto* strip = qobject_cast<QQuickItem*>(root);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view))
+    const QQuickItem* strip =
+        bench::showScene(view, kStrip, QStringLiteral("scan_strip_bench"), QSize(720, 200),
+                         {{QStringLiteral("capture"), QVariant::fromValue(&capture)}});
+    if (!strip)
         return 1;
 
     std::vector<double> toFrame;

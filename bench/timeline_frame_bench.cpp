@@ -6,12 +6,10 @@
 #include "features/calendar/symptom_timeline_state.h"
 #include "frame_times.h"
 #include "qml_plugins.h"
+#include "scene_view.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickView>
-#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -82,16 +80,9 @@ double measure(const TimelineData& data) {
     timeline.setZoom(4);
     timeline.load();
     QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1280, 1000);
-    QQmlComponent component(view.engine());
-    component.setData(kGrid, QUrl(QStringLiteral("qrc:/timeline_bench.qml")));
-    view.setContent(QUrl(), &component,
-                    component.createWithInitialProperties(
-                        {{QStringLiteral("timeline"), QVariant::fromValue(&timeline)}}));
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view) || !timeline.hasData())
+    if (!bench::showScene(view, kGrid, QStringLiteral("timeline_bench"), QSize(1280, 1000),
+                          {{QStringLiteral("timeline"), QVariant::fromValue(&timeline)}}) ||
+        !timeline.hasData())
         return -1;
     movingFrames(view, timeline, 30);
     const double result = median(movingFrames(view, timeline, 300));

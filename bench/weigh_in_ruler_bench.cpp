@@ -5,17 +5,15 @@
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_weigh_in_ruler_bench
 #include "event_loop_wait.h"
 #include "frame_stats.h"
+#include "scene_view.h"
 
 #include "core/theme/bundled_fonts.h"
 #include "qml_plugins.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -101,17 +99,11 @@ std::vector<double> flungFrames(QQuickView& view, QQuickItem* flickable, int fra
 
 double measure(const QByteArray& qml) {
     QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(700, 160);
-    QQmlComponent component(view.engine());
-    component.setData(qml, QUrl(QStringLiteral("qrc:/weigh_in_ruler_bench.qml")));
-    view.setContent(QUrl(), &component, component.create());
-    view.show();
-    QQuickItem* flickable = view.rootObject() ? flickableIn(view.rootObject()) : nullptr;
-    if (!QTest::qWaitForWindowExposed(&view) || !flickable) {
-        std::fprintf(stderr, "the scene did not come up: %s\n",
-                     qPrintable(component.errorString()));
+    QQuickItem* root = zivazivu::bench::showScene(view, qml, QStringLiteral("weigh_in_ruler_bench"),
+                                                  QSize(700, 160));
+    QQuickItem* flickable = root ? flickableIn(root) : nullptr;
+    if (!flickable) {
+        std::fprintf(stderr, "the ruler has no flickable\n");
         return 0;
     }
     flungFrames(view, flickable, 30);

@@ -5,6 +5,7 @@
 #include "demo_standin.h"
 #include "event_loop_wait.h"
 #include "frame_stats.h"
+#include "scene_view.h"
 
 #include "core/theme/bundled_fonts.h"
 #include "qml_plugins.h"
@@ -12,11 +13,8 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -117,19 +115,9 @@ std::vector<double> openingFrames(QQuickView& view, int openings) {
 
 std::vector<double> measure(bool blurred) {
     QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1280, 900);
-    QQmlComponent component(view.engine());
-    component.setData(kScene, QUrl(QStringLiteral("qrc:/wellbeing_overlay_bench.qml")));
-    QObject* root = component.createWithInitialProperties({{QStringLiteral("blurred"), blurred}});
-    view.setContent(QUrl(), &component, root);
-    view.show();
-    if (!root || !QTest::qWaitForWindowExposed(&view)) {
-        std::fprintf(stderr, "the scene did not come up: %s\n",
-                     qPrintable(component.errorString()));
+    if (!bench::showScene(view, kScene, QStringLiteral("wellbeing_overlay_bench"), QSize(1280, 900),
+                          {{QStringLiteral("blurred"), blurred}}))
         return {};
-    }
     // The first opening builds the overlay; it is not counted.
     openingFrames(view, 1);
     std::vector<double> times = openingFrames(view, kOpenings);
