@@ -25,6 +25,7 @@ Item {
         duration: 9000
         loops: Animation.Infinite
         running: root.visible && !Motion.reduced
+        paused: running && !Motion.looping
     }
 
     Item {

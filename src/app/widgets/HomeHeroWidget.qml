@@ -4,7 +4,7 @@ import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
-// The header card of the home: the product mark and name, the tagline, the
+// The header card of the home: the product logo and name, the tagline, the
 // greeting for the hour and today's date over three drifting blobs. Only
 // the blobs repaint while they drift.
 Rectangle {
@@ -45,6 +45,7 @@ Rectangle {
             loops: Animation.Infinite
             // Off screen (the home page kept behind another) it stands still.
             running: root.visible
+            paused: running && !Motion.looping
         }
     }
 
@@ -55,26 +56,12 @@ Rectangle {
         anchors.margins: 24
         spacing: 16
 
-        Rectangle {
+        KitPicture {
             Layout.preferredWidth: 52
             Layout.preferredHeight: 52
             Layout.alignment: Qt.AlignTop
-            radius: 14
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: KitPalette.brandCyan }
-                GradientStop { position: 0.5; color: KitPalette.brandBlue }
-                GradientStop { position: 1; color: KitPalette.brandViolet }
-            }
-
-            Text {
-                anchors.centerIn: parent
-                text: "Z"
-                textFormat: Text.PlainText
-                color: KitPalette.onBrand
-                font.pixelSize: 26
-                font.weight: Font.Bold
-            }
+            name: "zivazivu_logo"
+            size: 52
         }
 
         ColumnLayout {

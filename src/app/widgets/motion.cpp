@@ -1,6 +1,7 @@
 #include "widgets/motion.h"
 
 #include "core/reduce_motion.h"
+#include "widgets/loop_gate.h"
 
 #include <QEasingCurve>
 #include <QPointF>
@@ -8,6 +9,11 @@
 #include <algorithm>
 
 namespace zivazivu {
+
+Motion::Motion(QObject* parent)
+    : QObject(parent) {
+    connect(&LoopGate::instance(), &LoopGate::openChanged, this, &Motion::loopingChanged);
+}
 
 double Motion::eased(const QVariantList& curve, double progress) {
     if (curve.size() != 6)
@@ -21,6 +27,10 @@ double Motion::eased(const QVariantList& curve, double progress) {
 
 bool Motion::reduced() {
     return ReduceMotion::isInstalled() && ReduceMotion::instance().reduced();
+}
+
+bool Motion::looping() {
+    return !reduced() && LoopGate::instance().open();
 }
 
 } // namespace zivazivu

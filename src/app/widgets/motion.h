@@ -30,9 +30,13 @@ class Motion : public QObject {
     Q_PROPERTY(QVariantList easeOutCubic MEMBER easeOutCubic CONSTANT)
     // The platform's reduce-motion preference: looping decorations stand still.
     Q_PROPERTY(bool reduced READ reduced CONSTANT)
+    // Whether looping decorations run now: motion not reduced, and the
+    // window shown to a user who gave input lately (LoopGate). They pause
+    // on it, so that they go on where they stood.
+    Q_PROPERTY(bool looping READ looping NOTIFY loopingChanged)
 
 public:
-    using QObject::QObject;
+    explicit Motion(QObject* parent = nullptr);
 
     const int pressDuration = 180;
     const double pressedScale = 0.97;
@@ -52,10 +56,14 @@ public:
     Q_INVOKABLE static double eased(const QVariantList& curve, double progress);
 
     static bool reduced();
+    static bool looping();
 
     Q_INVOKABLE static int staggerFor(int index) {
         return static_cast<int>(zivazivu::staggerFor(index).count());
     }
+
+Q_SIGNALS:
+    void loopingChanged();
 };
 
 } // namespace zivazivu

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -289,8 +290,10 @@ TEST_F(MindfulnessScreenTest, OnlyTheLatestLoadStoresItsData) {
 
 TEST_F(MindfulnessScreenTest, ASavedNoteGoesFirstAtOnceAndOutlivesReloadsThatLackIt) {
     const QDateTime now = QDateTime::currentDateTime();
+    // Earlier today, however little of the day has passed.
+    const QDateTime earlier = now.addSecs(-std::min(3600, QTime(0, 0).secsTo(now.time()) / 2));
     MindfulnessData held;
-    held.moods = {note(1, now.addSecs(-3600))};
+    held.moods = {note(1, earlier)};
     state.load();
     loads.back()->finish(held);
     ASSERT_TRUE(QTest::qWaitFor([this] { return state.today()->count() == 1; }, 5000));

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Shapes
 import Zivazivu.Features.BloodType
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The drop that fills as the blood type choice becomes complete. It floats
 // over its breathing shadow with a red glow under it; its glassy body holds
@@ -46,6 +47,7 @@ Item {
         loops: Animation.Infinite
         // Everything stands still where the platform asks for less motion.
         running: root.visible && !BloodTypeText.reduceMotion
+        paused: running && !Motion.looping
     }
 
     BloodDropGeometry {

@@ -41,6 +41,7 @@ Item {
     SequentialAnimation on bob {
         loops: Animation.Infinite
         running: root.visible
+        paused: running && !Motion.looping
         NumberAnimation { from: 0; to: 1; duration: 3600 }
     }
 

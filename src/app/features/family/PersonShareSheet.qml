@@ -76,7 +76,9 @@ Popup {
 
                     BusyIndicator {
                         anchors.centerIn: parent
-                        running: !share.hasInvite
+                        // Only while the sheet is open: a busy indicator spins,
+                        // and asks for frames, even inside a closed popup.
+                        running: root.opened && !share.hasInvite
                         visible: running
                     }
 

@@ -61,7 +61,7 @@ Rectangle {
     // A gleam 5 s after the last one ended: one about every 6.8 s.
     Timer {
         interval: 5000
-        running: root.visible && !Motion.reduced && !gleam.running
+        running: root.visible && Motion.looping && !gleam.running
         onTriggered: gleam.start()
     }
 

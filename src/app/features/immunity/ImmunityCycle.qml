@@ -32,6 +32,7 @@ Item {
         duration: 4000
         loops: Animation.Infinite
         running: root.running
+        paused: running && !Motion.looping
     }
 
     Shape {

@@ -23,6 +23,7 @@ Item {
             duration: 2200
             loops: Animation.Infinite
             running: root.visible
+            paused: running && !Motion.looping
         }
     }
 

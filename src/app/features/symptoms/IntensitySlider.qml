@@ -4,6 +4,7 @@ import QtQuick
 import Zivazivu.Features.Symptoms
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The fader that picks a symptom's intensity, 1 to 10. It draws the value
 // it is given and reports each new step; without a value it nudges its
@@ -140,6 +141,7 @@ Item {
     // Two swings fading out in the first 28 % of each 2.6 s cycle.
     SequentialAnimation {
         running: !root.chosen && root.interactive && !SeverityPalette.reduceMotion && root.visible
+                 && Motion.looping
         loops: Animation.Infinite
         onRunningChanged: if (!running)
             handle.nudge = 0

@@ -31,6 +31,7 @@ Item {
         duration: 30000
         loops: Animation.Infinite
         running: !flower.reduceMotion
+        paused: running && !Motion.looping
     }
 
     Rectangle {
