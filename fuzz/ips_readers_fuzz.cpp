@@ -9,10 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace zivazivu;
     fuzz::readObject(data, size, [](const boost::json::object& o) {
         ipsPatientLine(o);
-        patientNameOf(o);
         const PatientProfile ana = PatientProfile::fromJson(
             {{"id", 101}, {"display_name", "Ana Popescu"}, {"birth_date", "1988-04-12"}});
-        namesAnotherPerson(o, ana);
+        peopleOf(o, ana);
         ipsSections(o);
     });
     return 0;

@@ -6,6 +6,7 @@
 
 #include <boost/json.hpp>
 
+#include <QMetaType>
 #include <QString>
 
 #include <optional>

@@ -122,39 +122,11 @@ Item {
             width: parent.width
             spacing: 16
 
-            Rectangle {
+            KitPicture {
                 visible: root.wide
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 60
-                height: 60
-                radius: 16
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-
-                    GradientStop {
-                        position: 0
-                        color: KitPalette.brandCyan
-                    }
-
-                    GradientStop {
-                        position: 0.5
-                        color: KitPalette.brandBlue
-                    }
-
-                    GradientStop {
-                        position: 1
-                        color: KitPalette.brandViolet
-                    }
-                }
-
-                Text {
-                    anchors.centerIn: parent
-                    text: "Z"
-                    textFormat: Text.PlainText
-                    color: KitPalette.onBrand
-                    font.pixelSize: 30
-                    font.weight: Font.Bold
-                }
+                name: "zivazivu_logo"
+                size: 60
             }
 
             Text {

@@ -117,4 +117,11 @@ TEST(SunweaveCard, TheDemoInsightReads) {
     EXPECT_EQ(view->tiles[1].signal.highlight, (std::vector<int>{1, 4, 6}));
 }
 
+TEST(SunweaveCard, AHighlightNoBarCanHoldMarksNone) {
+    const std::optional<SunweaveView> view =
+        viewOf(R"({"a":{"key":"x","series":[1,2,3],"highlight":[2,-1,3e110,-1e300,1]}})");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->tiles[0].signal.highlight, (std::vector<int>{2, 1}));
+}
+
 } // namespace

@@ -15,13 +15,6 @@ namespace {
 constexpr TransferLimits kLimits{std::chrono::seconds(30), std::chrono::seconds(30),
                                  std::chrono::seconds(30), 0};
 
-QString text(const boost::json::object& object, std::string_view key) {
-    const boost::json::value* value = object.if_contains(key);
-    if (!value || !value->is_string())
-        return {};
-    return sdk::fromJson(value->as_string());
-}
-
 QUrl withKey(QUrl url) {
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("key"), DeploymentSettings::instance().webApiKey);
@@ -29,37 +22,10 @@ QUrl withKey(QUrl url) {
     return url;
 }
 
-// The provider gives lifetimes as decimal text; a missing or odd one is a
-// failure of the answer, not a session without end.
-qint64 lifetime(const boost::json::object& answer, std::string_view key) {
-    bool ok = false;
-    const qint64 seconds = text(answer, key).toLongLong(&ok);
-    if (!ok || seconds <= 0)
-        throw HttpFailure(HttpFailure::Kind::BadResponse,
-                          QStringLiteral("The sign-in answer has no token lifetime."));
-    return seconds;
-}
-
-IdentityToolkit::SignIn signInFrom(const boost::json::object& answer) {
-    IdentityToolkit::SignIn result{
-        text(answer, "idToken"), text(answer, "refreshToken"), 0,
-        text(answer, "localId"), text(answer, "email"),        text(answer, "displayName")};
-    if (result.idToken.isEmpty())
-        throw HttpFailure(HttpFailure::Kind::BadResponse,
-                          QStringLiteral("The sign-in answer has no identity token."));
-    result.expiresIn = lifetime(answer, "expiresIn");
-    return result;
-}
-
 } // namespace
 
 QString IdentityToolkit::providerMessage(const HttpFailure& failure) {
-    if (!failure.response() || !failure.response()->body.is_object())
-        return {};
-    const boost::json::value* error = failure.response()->body.as_object().if_contains("error");
-    if (!error || !error->is_object())
-        return {};
-    return text(error->as_object(), "message");
+    return failure.response() ? providerMessageOf(failure.response()->body) : QString();
 }
 
 QString IdentityToolkit::sdkCode(const QString& providerMessage) {
@@ -107,7 +73,7 @@ QCoro::Task<IdentityToolkit::SignIn> IdentityToolkit::accounts(const char* opera
                                      QStringLiteral("/v1/accounts:") + QLatin1String(operation)));
     const boost::json::object answer = co_await call(
         url, QByteArray::fromStdString(boost::json::serialize(body)), "application/json");
-    co_return signInFrom(answer);
+    co_return signInFromAnswer(answer);
 }
 
 QCoro::Task<IdentityToolkit::SignIn> IdentityToolkit::signInWithPassword(QString email,
@@ -150,13 +116,7 @@ QCoro::Task<AuthUser> IdentityToolkit::lookup(QString idToken) {
     const boost::json::object body{{"idToken", sdk::toJson(idToken)}};
     const boost::json::object answer = co_await call(
         url, QByteArray::fromStdString(boost::json::serialize(body)), "application/json");
-    const boost::json::value* users = answer.if_contains("users");
-    if (!users || !users->is_array() || users->as_array().empty() ||
-        !users->as_array().front().is_object())
-        throw HttpFailure(HttpFailure::Kind::BadResponse,
-                          QStringLiteral("The identity service does not know this account."));
-    const boost::json::object& user = users->as_array().front().as_object();
-    co_return AuthUser{text(user, "localId"), text(user, "email"), text(user, "displayName")};
+    co_return accountFromLookup(answer);
 }
 
 QCoro::Task<IdentityToolkit::SignIn> IdentityToolkit::refresh(QString refreshToken) {
@@ -168,17 +128,7 @@ QCoro::Task<IdentityToolkit::SignIn> IdentityToolkit::refresh(QString refreshTok
                       QString::fromLatin1(QUrl::toPercentEncoding(refreshToken)));
     const boost::json::object answer = co_await call(
         url, form.toString(QUrl::FullyEncoded).toUtf8(), "application/x-www-form-urlencoded");
-    SignIn result{text(answer, "id_token"),
-                  text(answer, "refresh_token"),
-                  0,
-                  text(answer, "user_id"),
-                  {},
-                  {}};
-    if (result.idToken.isEmpty())
-        throw HttpFailure(HttpFailure::Kind::BadResponse,
-                          QStringLiteral("The token refresh gave no identity token."));
-    result.expiresIn = lifetime(answer, "expires_in");
-    co_return result;
+    co_return renewalFromAnswer(answer);
 }
 
 } // namespace zivazivu

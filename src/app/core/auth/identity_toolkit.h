@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/auth/auth_user.h"
+#include "core/auth/identity_answers.h"
 #include "core/network/http_failure.h"
 
 #include <QCoroTask>
@@ -13,15 +14,7 @@ namespace zivazivu {
 
 class IdentityToolkit {
 public:
-    // Answer of a sign-in: the identity token and how long it lives.
-    struct SignIn {
-        QString idToken;
-        QString refreshToken;
-        qint64 expiresIn = 0;
-        QString localId;
-        QString email;
-        QString displayName;
-    };
+    using SignIn = IdentitySignIn;
 
     QCoro::Task<SignIn> signInWithPassword(QString email, QString password);
     QCoro::Task<SignIn> signInWithCustomToken(QString token);

@@ -5,6 +5,7 @@
 #include "models/json_fields.h"
 
 #include <cmath>
+#include <limits>
 
 namespace zivazivu {
 namespace {
@@ -107,8 +108,10 @@ std::optional<SunweaveSignal> SunweaveSignal::fromJson(const boost::json::value*
         if (unit && unit->is_string())
             signal.unit = json::fromUtf8(unit->get_string());
         signal.series = numbersAt(map, "series");
+        // A position no bar can hold marks none, and must not overflow.
         for (const double position : numbersAt(map, "highlight"))
-            signal.highlight.push_back(static_cast<int>(position));
+            if (position >= 0 && position <= std::numeric_limits<int>::max())
+                signal.highlight.push_back(static_cast<int>(position));
         signal.refLow = numberAt(map, "ref_low");
         signal.refHigh = numberAt(map, "ref_high");
         if (signal.key == u"sleep") {
