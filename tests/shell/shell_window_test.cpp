@@ -377,6 +377,35 @@ TEST_F(ShellWindow, TheTopBarShowsWholeTitlesAndKeepsItsIconsInPlace) {
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
+// Below 900 px the sidebar folds into a rail of icons, so that the page card
+// keeps the room its top bar needs; it unfolds again in a wider window.
+TEST_F(ShellWindow, ANarrowWindowFoldsTheSidebarIntoARailAndKeepsTheTopBarInside) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.resize(700, 820);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    settle();
+    QQuickItem* switcher = find(QStringLiteral("personSwitcher"));
+    ASSERT_TRUE(switcher);
+    EXPECT_LE(switcher->width(), 60);
+    EXPECT_FALSE(find(QStringLiteral("personSwitcherName"))->isVisible());
+    for (const char* icon : {"topBarBell", "topBarAssistant", "topBarSearch"}) {
+        QQuickItem* item = find(QString::fromLatin1(icon));
+        ASSERT_TRUE(item) << icon;
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        EXPECT_LE(box.right(), view.width()) << icon;
+    }
+    click(find(QStringLiteral("sidebarRow:/medications")));
+    EXPECT_EQ(currentRoute(), "/medications");
+    shoot("shell_narrow_rail");
+
+    view.resize(1280, 820);
+    settle();
+    EXPECT_GT(switcher->width(), 200);
+    EXPECT_TRUE(find(QStringLiteral("personSwitcherName"))->isVisible());
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
 TEST_F(ShellWindow, TheCardsCornersAreRoundAndItsCornerBandsTakeClicks) {
     ASSERT_EQ(view.status(), QQuickView::Ready);
     view.show();

@@ -12,6 +12,7 @@ Item {
     property bool interactive: true
     property alias focusRadius: ring.controlRadius
     readonly property bool pressed: button.pressed
+    readonly property bool focused: button.activeFocus
 
     signal tapped
 

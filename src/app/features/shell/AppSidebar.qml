@@ -8,7 +8,9 @@ import Zivazivu.L10n
 import Zivazivu.Features.Shell
 
 // The shell's left column: the person switcher, the search, the menu of the
-// shell's pages in titled groups, and the settings row at the bottom.
+// shell's pages in titled groups, and the settings row at the bottom. As a
+// rail (`compact`) it keeps the avatar and the rows' icons, each row naming
+// its page in a tooltip; the top bar keeps the search.
 GlassSidebar {
     id: root
 
@@ -35,6 +37,7 @@ GlassSidebar {
 
         SidebarPersonSwitcher {
             Layout.fillWidth: true
+            compact: root.compact
             Layout.leftMargin: 10
             Layout.topMargin: 2
             Layout.rightMargin: 10
@@ -46,6 +49,7 @@ GlassSidebar {
         SidebarSearchField {
             id: search
 
+            visible: !root.compact
             Layout.fillWidth: true
             Layout.leftMargin: 18
             Layout.rightMargin: 18
@@ -120,16 +124,17 @@ GlassSidebar {
                 Item {
                     visible: entry.modelData.group !== ""
                     width: 1
-                    height: 14
+                    height: root.compact ? 10 : 14
                 }
 
                 SidebarGroupLabel {
-                    visible: entry.modelData.group !== ""
+                    visible: entry.modelData.group !== "" && !root.compact
                     text: entry.modelData.group
                 }
 
                 SidebarRow {
                     width: entry.width
+                    compact: root.compact
                     icon: entry.modelData.icon
                     label: entry.modelData.label
                     route: entry.modelData.route
@@ -146,6 +151,7 @@ GlassSidebar {
             Layout.rightMargin: 10
             Layout.bottomMargin: 12
             rowHeight: 34
+            compact: root.compact
             icon: ShellGlyphs.settings
             label: menu.settingsLabel
             route: "/settings"

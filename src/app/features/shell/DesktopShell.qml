@@ -39,6 +39,8 @@ DesktopNavigation {
 
             AppSidebar {
                 Layout.fillHeight: true
+                // Below this the page card would lose the room its top bar needs.
+                compact: root.width < 900
                 accountName: shell.accountName
                 accountPhoto: shell.accountPhoto
                 currentRoute: shell.currentRoute

@@ -9,13 +9,15 @@ import Zivazivu.L10n
 import Zivazivu.Features.BloodType
 import Zivazivu.Features.Shell
 
-// Who is shown, with up to three small avatars of the others; a tap opens
-// the person menu (or the people page when nobody is loaded yet).
+// Who is shown, with up to three small avatars of the others (in the rail,
+// the avatar alone); a tap opens the person menu (or the people page when
+// nobody is loaded yet).
 PressScale {
     id: root
 
     property string accountName: ""
     property string accountPhoto: ""
+    property bool compact: false
     readonly property bool highlighted: hover.hovered || menu.opened
 
     objectName: "personSwitcher"
@@ -67,9 +69,9 @@ PressScale {
             id: line
 
             anchors.fill: parent
-            anchors.leftMargin: 7
+            anchors.leftMargin: root.compact ? (block.width - 32) / 2 : 7
             anchors.topMargin: 7
-            anchors.rightMargin: 9
+            anchors.rightMargin: root.compact ? 0 : 9
             anchors.bottomMargin: 7
             spacing: 0
 
@@ -82,6 +84,7 @@ PressScale {
             }
 
             ColumnLayout {
+                visible: !root.compact
                 Layout.fillWidth: true
                 Layout.leftMargin: 10
                 spacing: 1
@@ -112,7 +115,7 @@ PressScale {
             }
 
             Item {
-                visible: people.others.length > 0
+                visible: people.others.length > 0 && !root.compact
                 Layout.rightMargin: 6
                 implicitWidth: (people.others.length - 1) * 11 + 18
                 implicitHeight: 18
@@ -145,6 +148,7 @@ PressScale {
             }
 
             Text {
+                visible: !root.compact
                 text: ShellGlyphs.chevronDown
                 textFormat: Text.PlainText
                 color: MTokens.textTertiary

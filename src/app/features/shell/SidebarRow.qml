@@ -2,7 +2,8 @@ import QtQuick
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
-// One row of the sidebar: icon and label; the selected row is raised.
+// One row of the sidebar: icon and label, or in the rail the icon alone with
+// the label in a tooltip; the selected row is raised.
 PressScale {
     id: root
 
@@ -10,10 +11,12 @@ PressScale {
     property string label: ""
     property string route: ""
     property bool selected: false
+    property bool compact: false
     property real rowHeight: 30
     readonly property bool hovered: hover.hovered
 
     objectName: "sidebarRow:" + root.route
+    Accessible.name: root.label
     implicitHeight: root.rowHeight + 1
 
     HoverHandler {
@@ -40,14 +43,16 @@ PressScale {
 
         Row {
             anchors.left: parent.left
-            anchors.leftMargin: 10
+            anchors.leftMargin: root.compact ? (box.width - 16) / 2 : 10
             anchors.right: parent.right
-            anchors.rightMargin: 10
+            anchors.rightMargin: root.compact ? 0 : 10
             anchors.verticalCenter: parent.verticalCenter
             spacing: 10
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                horizontalAlignment: Text.AlignHCenter
                 text: root.icon
                 textFormat: Text.PlainText
                 color: root.selected ? KitPalette.selection : MTokens.navIcon
@@ -56,6 +61,7 @@ PressScale {
             }
 
             Text {
+                visible: !root.compact
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 26
                 text: root.label
@@ -68,5 +74,10 @@ PressScale {
                 font.weight: root.selected ? Font.Medium : Font.Normal
             }
         }
+    }
+
+    AppToolTip {
+        visible: root.compact && (root.hovered || root.focused)
+        text: root.label
     }
 }
