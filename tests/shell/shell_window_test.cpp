@@ -389,6 +389,10 @@ TEST_F(ShellWindow, ANarrowWindowFoldsTheSidebarIntoARailAndKeepsTheTopBarInside
     ASSERT_TRUE(switcher);
     EXPECT_LE(switcher->width(), 60);
     EXPECT_FALSE(find(QStringLiteral("personSwitcherName"))->isVisible());
+    // Named to the keyboard as it is in the wide sidebar.
+    ASSERT_TRUE(tabTo(QStringLiteral("sidebarRow:/documents")));
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(currentRoute(), "/documents");
     for (const char* icon : {"topBarBell", "topBarAssistant", "topBarSearch"}) {
         QQuickItem* item = find(QString::fromLatin1(icon));
         ASSERT_TRUE(item) << icon;

@@ -158,6 +158,12 @@ PressScale {
         }
     }
 
+    // In the rail the name is not drawn: the avatar names the person.
+    AppToolTip {
+        visible: root.compact && (root.highlighted || root.focused) && !menu.opened
+        text: root.Accessible.name
+    }
+
     PersonMenu {
         id: menu
 
