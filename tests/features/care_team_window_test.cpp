@@ -117,6 +117,47 @@ TEST_F(ScreenWindow, TheCareTeamFilteredByAChildAndItsForm) {
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// In a window lower than the form, Tab brings its button into view, and
+// Enter in a one-line field saves a contact that has its name.
+TEST_F(ScreenWindow, InALowWindowTheFormsButtonIsReachedAndEnterSaves) {
+    ASSERT_NO_FATAL_FAILURE(openTeam());
+    view.resize(1200, 560);
+    QMetaObject::invokeMethod(view.rootObject(), "edit", Q_ARG(QVariant, QVariant()));
+    settle();
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QTest::keyClick(&view, Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(server.requestsTo("POST", u"/care-team"_s).empty()) << "nothing without a name";
+
+    answer("POST", "/care-team", R"({"id":9,"kind":"family_doctor","name":"Dr. Nou"})");
+    for (const char c : QByteArrayLiteral("Dr. Nou"))
+        QTest::keyClick(&view, c);
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !server.requestsTo("POST", u"/care-team"_s).empty(); }));
+
+    QMetaObject::invokeMethod(view.rootObject(), "edit", Q_ARG(QVariant, QVariant()));
+    settle();
+    QQuickItem* button = nullptr;
+    for (int i = 0; i < 40 && !button; ++i) {
+        QTest::keyClick(&view, Qt::Key_Tab);
+        settle();
+        // The button's own focus is an inner tap target's.
+        for (QQuickItem* item = view.activeFocusItem(); item && !button;
+             item = item->parentItem()) {
+            if (QByteArray(item->metaObject()->className()).startsWith("RecordPrimaryButton"))
+                button = item;
+        }
+    }
+    ASSERT_TRUE(button) << "Tab reaches the form's button";
+    const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    EXPECT_GE(box.top(), 0);
+    EXPECT_LE(box.bottom(), view.height());
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ScreenWindow, APersonToggleOfTheFormAnswersReturnEnterAndSpace) {
     ASSERT_NO_FATAL_FAILURE(openTeam());
     QMetaObject::invokeMethod(view.rootObject(), "edit", Q_ARG(QVariant, QVariant()));

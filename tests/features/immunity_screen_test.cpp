@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 
@@ -117,8 +119,27 @@ protected:
     }
     bool shows(const QString& text) { return showsIn(view->contentItem(), text); }
 
+    // Scrolls the screen until the item stands in the window, as a user
+    // would before clicking it.
+    void reveal(QQuickItem* item) {
+        QQuickItem* flick = item->parentItem();
+        while (flick && !flick->inherits("QQuickFlickable"))
+            flick = flick->parentItem();
+        if (!flick)
+            return;
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (box.top() >= 0 && box.bottom() <= view->height())
+            return;
+        const qreal top =
+            item->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
+        const qreal last = flick->property("contentHeight").toReal() - flick->height();
+        flick->setProperty("contentY", std::clamp(top - 100, 0.0, std::max(0.0, last)));
+        animations.advanceBy(100ms);
+    }
+
     void click(QQuickItem* item) {
         ASSERT_TRUE(item);
+        reveal(item);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
         animations.advanceBy(1s);

@@ -4,8 +4,11 @@
 #include "support/scene_items.h"
 #include "support/scene_window.h"
 
+#include <QColor>
 #include <QQuickItem>
 #include <QTest>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +72,58 @@ TEST_F(AdminEditorsWindow, AReopenedLedgerRowIsEmptyAndAPublishIsSentOnce) {
     scene.settle(1s);
     EXPECT_EQ(published(), 1u);
     EXPECT_EQ(scene.warnings(), "");
+}
+
+// The WCAG contrast ratio of two colours.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// In the dark theme the panel's rows stand on the dark card, not on the
+// style's light base, and the chosen amount's label reads on its fill.
+TEST_F(AdminEditorsWindow, InTheDarkTheRowsAndTheChosenAmountReadOnTheirFills) {
+    ASSERT_NO_FATAL_FAILURE(
+        scene.open("import QtQuick\nimport Zivazivu.Features.Impact\nimport Zivazivu.Theme\n"
+                   "Rectangle { color: MTokens.surface; property QtObject donation: sheet\n"
+                   "  AdminPanel { x: 20; y: 20; width: 440 }\n"
+                   "  DonationSheet { id: sheet } }",
+                   QSize(520, 760)));
+    scene.setDark(true);
+    ASSERT_TRUE(server.waitForRequests(2));
+    QObject* donation = scene.root()->property("donation").value<QObject*>();
+    ASSERT_TRUE(donation);
+    QMetaObject::invokeMethod(donation, "openWith", Q_ARG(QVariant, QVariant()));
+    scene.settle(500ms);
+    QQuickItem* row = shown("adminRow0");
+    ASSERT_TRUE(row);
+    QQuickItem* background = row->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(background);
+    EXPECT_LT(background->property("color").value<QColor>().lightnessF(), 0.3);
+
+    QQuickItem* chosen = nullptr;
+    for (QQuickItem* pill : shownSceneItemsOf(scene.view().contentItem(), "ChoicePill")) {
+        if (pill->property("selected").toBool())
+            chosen = pill;
+    }
+    ASSERT_TRUE(chosen);
+    const QColor fill =
+        chosen->property("background").value<QQuickItem*>()->property("color").value<QColor>();
+    QQuickItem* label = nullptr;
+    for (QQuickItem* text : shownSceneItemsOf(chosen, "QQuickText")) {
+        if (text->property("text") == chosen->property("text"))
+            label = text;
+    }
+    ASSERT_TRUE(label);
+    EXPECT_GE(contrast(label->property("color").value<QColor>(), fill), 4.5);
 }
 
 } // namespace

@@ -29,6 +29,19 @@ def plural_catalogue(lang, key, forms):
     return files, allow
 
 
+def number_plural_catalogue(lang, forms):
+    """As plural_catalogue, for a dose whose count can be a fraction."""
+    files, allow = catalogue(lang, {"mvDoza": forms})
+    files["ro/b.json"] = {"mvDoza": {"one": "{dose} comprimat", "few": "{dose} comprimate",
+                                     "other": "{dose} de comprimate"}}
+    files["en/b.json"] = {"mvDoza": {"one": "{dose} tablet", "other": "{dose} tablets"}}
+    files["manifest/a.json"] = [{"key": "mvDoza", "kind": "plural",
+                                 "args": [{"name": "n", "kind": "number"},
+                                          {"name": "dose", "kind": "text"}]}]
+    files["complete.json"] = ["ro", "en", lang]
+    return files, allow
+
+
 # case: (files, allow-list, text the failure names; None when it must pass)
 CASES = {
     "a_sound_language_passes": (*catalogue("pl", {"hello": "Cześć", "fcPasiAzi": "  kroków"}), None),
@@ -182,6 +195,15 @@ CASES = {
                                             "many": "{count} dne", "other": "{count} dní"}),
         "cs: cdDueIn: writes ['few', 'many', 'one', 'other'] where the counts of cs take "
         "['few', 'one', 'other']"),
+    "number_plural_lacking_the_fractions_form": (
+        *number_plural_catalogue("cs", {"one": "{dose} tableta", "few": "{dose} tablety",
+                                        "other": "{dose} tablet"}),
+        "cs: mvDoza: writes ['few', 'one', 'other'] where the counts of cs take "
+        "['few', 'many', 'one', 'other']"),
+    "number_plural_with_the_fractions_form_passes": (
+        *number_plural_catalogue("cs", {"one": "{dose} tableta", "few": "{dose} tablety",
+                                        "many": "{dose} tablety", "other": "{dose} tablet"}),
+        None),
     "plural_with_an_explicit_zero_form": (
         *plural_catalogue("de", "cdDueIn", {"zero": "heute", "one": "in 1 Tag",
                                             "other": "in {count} Tagen"}),

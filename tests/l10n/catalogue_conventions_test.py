@@ -201,6 +201,8 @@ FIXED_FORMS = {
 # millions; these counts meet every category a language gives them.
 SAMPLE_COUNTS = list(range(1200)) + [m * 10 ** k for k in range(3, 10)
                                      for m in (1, 2, 3, 5, 11, 21)]
+# A count that can be a fraction meets the categories of written fractions too.
+SAMPLE_FRACTIONS = [n + f for n in range(120) for f in (0.5, 0.25)]
 
 
 class IcuPluralRules:
@@ -221,16 +223,16 @@ class IcuPluralRules:
         self.close = getattr(self.lib, f"uplrules_close_{version}")
         self.close.argtypes = [ctypes.c_void_p]
 
-    def categories(self, lang):
-        """The categories whole numbers take in `lang`, and other, which every
-        plural message writes."""
+    def categories(self, lang, fractions=False):
+        """The categories whole numbers (and with `fractions`, fractions) take
+        in `lang`, and other, which every plural message writes."""
         status = ctypes.c_int(0)
         rules = self.open(lang.encode(), ctypes.byref(status))
         if status.value > 0:
             raise RuntimeError(f"no plural rules for {lang}")
         found = {"other"}
         keyword = (ctypes.c_uint16 * 16)()
-        for n in SAMPLE_COUNTS:
+        for n in SAMPLE_COUNTS + (SAMPLE_FRACTIONS if fractions else []):
             status = ctypes.c_int(0)
             length = self.select(rules, float(n), keyword, len(keyword), ctypes.byref(status))
             found.add("".join(chr(c) for c in keyword[:length]))
@@ -239,27 +241,31 @@ class IcuPluralRules:
 
 
 def plural_keys(folder):
-    keys = set()
+    """Each plural message's key, and whether its count can be a fraction."""
+    keys = {}
     for file in sorted((folder / "manifest").glob("*.json")):
         with open(file, encoding="utf-8") as f:
-            keys |= {entry["key"] for entry in json.load(f) if entry["kind"] == "plural"}
+            keys |= {entry["key"]: entry["args"][0]["kind"] == "number"
+                     for entry in json.load(f) if entry["kind"] == "plural"}
     return keys
 
 
 def check_plural_forms(folder, tables):
     """Each plural message of a complete language writes exactly the
-    categories its language gives whole numbers; a plain text is the other
-    form alone."""
+    categories its language gives whole numbers, and fractions where its count
+    can be one; a plain text is the other form alone."""
     with open(folder / "complete.json", encoding="utf-8") as f:
         complete = json.load(f)
     rules = IcuPluralRules()
     keys = plural_keys(folder)
     faults = []
     for lang in complete:
-        wanted = rules.categories(lang)
-        for key in sorted(keys):
+        whole = rules.categories(lang)
+        fractional = rules.categories(lang, fractions=True)
+        for key, number in sorted(keys.items()):
             if key in FIXED_FORMS:
                 continue
+            wanted = fractional if number else whole
             value = tables[lang].get(key)
             written = set(value) if isinstance(value, dict) else {"other"}
             if written != wanted:

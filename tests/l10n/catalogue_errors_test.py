@@ -54,7 +54,18 @@ CASES = {
     "plural_with_a_text_argument": ({
         "manifest/a.json": [dict(ITEMS, args=[{"name": "count", "kind": "text"}])],
         "ro/a.json": {"items": {"other": "{count}"}}, "en/a.json": {"items": {"other": "{count}"}},
-    }, "an int count first"),
+    }, "an int or number count first"),
+    "number_count_written_in_a_form": ({
+        "manifest/a.json": [dict(ITEMS, args=[{"name": "count", "kind": "number"},
+                                              {"name": "figure", "kind": "text"}])],
+        "ro/a.json": {"items": {"other": "{count} bucăți"}},
+        "en/a.json": {"items": {"other": "{figure} pieces"}},
+    }, "write it through an argument of its own"),
+    "number_outside_a_plural_count": ({
+        "manifest/a.json": [{"key": "hello", "kind": "composed",
+                             "args": [{"name": "name", "kind": "number"}]}],
+        "ro/a.json": {"hello": "{name}"}, "en/a.json": {"hello": "{name}"},
+    }, "only a plural message's count is a number"),
     "plural_form_leaves_out_a_further_argument": ({
         "manifest/a.json": [dict(ITEMS, args=[{"name": "count", "kind": "int"},
                                               {"name": "month", "kind": "text"}])],

@@ -79,6 +79,32 @@ TEST_P(PluralForms, ReadEveryCountItsLanguageWrites) {
     EXPECT_GT(plurals, 30) << "the plural messages were found";
 }
 
+// A fraction takes the category CLDR gives the number as written with its
+// digits; a whole number given as a double reads as that whole number.
+TEST(FractionalPluralForms, AFractionTakesItsOwnCategory) {
+    WrittenForms all;
+    all.present.fill(true);
+    WrittenForms oneAndOther;
+    oneAndOther.present[static_cast<std::size_t>(PluralForm::One)] = true;
+    oneAndOther.present[static_cast<std::size_t>(PluralForm::Other)] = true;
+    const struct {
+        const char* language;
+        double n;
+        const WrittenForms& forms;
+        PluralForm form;
+    } cases[] = {
+        {"en", 1.0, oneAndOther, PluralForm::One},   {"en", 1.5, oneAndOther, PluralForm::Other},
+        {"en", 0.5, oneAndOther, PluralForm::Other}, {"fr", 1.5, oneAndOther, PluralForm::One},
+        {"ro", 0.5, all, PluralForm::Few},           {"ro", 20.0, all, PluralForm::Other},
+        {"ru", 1.5, all, PluralForm::Other},         {"ru", 21.0, all, PluralForm::One},
+        {"cs", 0.5, all, PluralForm::Many},          {"cs", 0.5, oneAndOther, PluralForm::Other},
+        {"ar", 2.0, all, PluralForm::Two},           {"ja", 1.0, all, PluralForm::One},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(choosePluralForm(QString::fromLatin1(c.language), c.n, c.forms), c.form)
+            << c.language << " " << c.n;
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogue, PluralForms, ::testing::ValuesIn(supportedLanguageCodes()),
                          [](const ::testing::TestParamInfo<QString>& info) {
                              return info.param.toStdString();

@@ -1044,6 +1044,8 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
          {{QStringLiteral("flickable"), QVariant::fromValue(flickable)}}},
         {QStringLiteral("FocusRing.qml"),
          {{QStringLiteral("control"), QVariant::fromValue(control)}}},
+        {QStringLiteral("RowHighlight.qml"),
+         {{QStringLiteral("control"), QVariant::fromValue(control)}}},
         {QStringLiteral("GridBadge.qml"), delegate},
         {QStringLiteral("ImpactCards.qml"),
          {{QStringLiteral("split"), QVariantMap{}}, {QStringLiteral("payments"), QVariantList{}}}},
@@ -1190,7 +1192,8 @@ TEST_P(QmlFile, InstantiatesWithoutWarningsAndShowsPlainText) {
     zivazivu::installSymptomPhotoImages(engine);
     QmlWarningCatcher catcher(engine);
     QQmlComponent controlComponent(&engine);
-    controlComponent.setData("import QtQuick.Controls\nControl {}", QUrl());
+    // A row, which is a control too: the files that need either take it.
+    controlComponent.setData("import QtQuick.Controls\nItemDelegate {}", QUrl());
     std::unique_ptr<QObject> control(controlComponent.create());
     ASSERT_TRUE(control) << controlComponent.errorString().toStdString();
     QQmlComponent flickableComponent(&engine);

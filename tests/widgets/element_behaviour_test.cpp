@@ -206,6 +206,25 @@ TEST(FocusFollower, KeepsTheFocusedFieldInView) {
     });
 }
 
+// A form taller than its view turns with the wheel wherever the pointer is,
+// over a short note too, which has nothing of its own to scroll.
+TEST(FormFieldWheel, AWheelOverANoteThatFitsTurnsTheFormAroundIt) {
+    const QByteArray body =
+        "Flickable { id: view; anchors.fill: parent; contentHeight: 900\n"
+        "  Column { width: view.width\n"
+        "    FormField { objectName: 'target'; width: 300; label: 'Note'; multiline: true }\n"
+        "  } }";
+    tapsAfter(body, [](QQuickWindow& window, QQuickItem& target) {
+        QQuickItem* view = target.parentItem()->parentItem()->parentItem();
+        ASSERT_TRUE(view);
+        const QPointF at = target.mapToScene(QPointF(target.width() / 2, target.height() - 10));
+        QWheelEvent event(at, window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &event);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->property("contentY").toReal() > 0; }));
+    });
+}
+
 // A row that acts is a stop of the Tab chain between the controls around
 // it; one that does not act is passed over.
 TEST(KitListRowFocus, TabStopsOnAnActionableRowOnly) {

@@ -170,6 +170,17 @@ QString CatalogueTable::compose(int index, std::initializer_list<QString> argume
 
 QString CatalogueTable::plural(int index, int count,
                                std::initializer_list<QString> arguments) const {
+    return pluralOf(index, count, arguments);
+}
+
+QString CatalogueTable::plural(int index, double count,
+                               std::initializer_list<QString> arguments) const {
+    return pluralOf(index, count, arguments);
+}
+
+template <typename Count>
+QString CatalogueTable::pluralOf(int index, Count count,
+                                 std::initializer_list<QString> arguments) const {
     const Message& message = m_messages.at(static_cast<std::size_t>(index));
     if (message.borrowed)
         return m_fallback->plural(index, count, arguments);

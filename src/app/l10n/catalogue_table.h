@@ -50,6 +50,9 @@ public:
     QString compose(int index, std::initializer_list<QString> arguments) const;
     // The count is the message's first argument; `arguments` follow it.
     QString plural(int index, int count, std::initializer_list<QString> arguments = {}) const;
+    // A count that can be a fraction, which its message writes through an
+    // argument of its own.
+    QString plural(int index, double count, std::initializer_list<QString> arguments = {}) const;
 
 private:
     // A literal, or the place of an argument.
@@ -69,6 +72,8 @@ private:
     static Message readMessage(const QJsonValue& value);
     static Pieces readPieces(const QJsonValue& value);
     static QString join(const Pieces& pieces, std::span<const QString> arguments);
+    template <typename Count>
+    QString pluralOf(int index, Count count, std::initializer_list<QString> arguments) const;
 
     QString m_pluralLanguage;
     std::vector<Message> m_messages;

@@ -21,7 +21,9 @@ FALLBACK = "ro"
 # Held complete in every catalogue; complete.json may name more.
 COMPLETE = ["ro", "en"]
 KINDS = {"plain", "composed", "plural"}
-ARG_KINDS = {"text": "const QString&", "int": "int", "any": "const QVariant&"}
+# A "number" is a count that can be a fraction: plural messages only, and
+# written through an argument of its own, as the message cannot format it.
+ARG_KINDS = {"text": "const QString&", "int": "int", "number": "double", "any": "const QVariant&"}
 FORMS = ["zero", "one", "two", "few", "many", "other"]
 KEY_PATTERN = re.compile(r"^[a-z][A-Za-z0-9]*$")
 ARG_PATTERN = re.compile(r"^[a-z][A-Za-z0-9]*$")
@@ -116,7 +118,7 @@ def read_key(path, entry, where_defined):
         if (not isinstance(arg, dict) or set(arg) != {"name", "kind"}
                 or not isinstance(arg["name"], str) or not ARG_PATTERN.match(arg["name"])
                 or arg["kind"] not in ARG_KINDS):
-            fail(path, f'key {key}: each argument is {{"name": ..., "kind": "text"|"int"|"any"}}')
+            fail(path, f'key {key}: each argument is {{"name": ..., "kind": "text"|"int"|"number"|"any"}}')
         if arg["name"] in names:
             fail(path, f"key {key}: argument {arg['name']} appears twice")
         names.append(arg["name"])
@@ -124,8 +126,10 @@ def read_key(path, entry, where_defined):
         fail(path, f"key {key}: a plain text takes no arguments")
     if kind == "composed" and not 1 <= len(args) <= 5:
         fail(path, f"key {key}: a composed message takes one to five arguments")
-    if kind == "plural" and (not 1 <= len(args) <= 5 or args[0]["kind"] != "int"):
-        fail(path, f"key {key}: a plural message takes an int count first, then up to four more")
+    if kind == "plural" and (not 1 <= len(args) <= 5 or args[0]["kind"] not in ("int", "number")):
+        fail(path, f"key {key}: a plural message takes an int or number count first, then up to four more")
+    if any(a["kind"] == "number" for a in args[1 if kind == "plural" else 0:]):
+        fail(path, f"key {key}: only a plural message's count is a number")
     return {"key": key, "kind": kind, "args": args, "group": path.stem}
 
 
@@ -187,6 +191,9 @@ def compile_message(where, entry, value):
     forms = {form: parse_text(where, key, value[form], arg_names) for form in FORMS if form in value}
     # A form may write its count as a word ("1 page"), never leave out the rest.
     for form, pieces in forms.items():
+        if entry["args"][0]["kind"] == "number" and 0 in pieces:
+            fail(where, f"key {key}: the {form} form writes the number {{{arg_names[0]}}}; "
+                        "write it through an argument of its own")
         missing = [n for i, n in enumerate(arg_names) if i > 0 and i not in pieces]
         if missing:
             fail(where, f"key {key}: the {form} form leaves out "

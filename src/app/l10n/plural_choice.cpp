@@ -7,6 +7,8 @@
 #include <unicode/locid.h>
 #include <unicode/plurrule.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace zivazivu {
@@ -27,6 +29,20 @@ const icu::PluralRules* rulesFor(const QString& language) {
         found = cache.insert(language, rules);
     }
     return found->get();
+}
+
+PluralForm formOfKeyword(const icu::UnicodeString& keyword) {
+    if (keyword == u"zero")
+        return PluralForm::Zero;
+    if (keyword == u"one")
+        return PluralForm::One;
+    if (keyword == u"two")
+        return PluralForm::Two;
+    if (keyword == u"few")
+        return PluralForm::Few;
+    if (keyword == u"many")
+        return PluralForm::Many;
+    return PluralForm::Other;
 }
 
 bool has(const WrittenForms& forms, PluralForm form) {
@@ -58,34 +74,10 @@ PluralForm categoryOf(const QString& language, int n) {
     return cldrPluralCategory(language, n);
 }
 
-} // namespace
-
-PluralForm cldrPluralCategory(const QString& language, int n) {
-    const icu::PluralRules* rules = rulesFor(language);
-    if (rules == nullptr)
-        return PluralForm::Other;
-    const icu::UnicodeString keyword = rules->select(static_cast<int32_t>(n));
-    if (keyword == u"zero")
-        return PluralForm::Zero;
-    if (keyword == u"one")
-        return PluralForm::One;
-    if (keyword == u"two")
-        return PluralForm::Two;
-    if (keyword == u"few")
-        return PluralForm::Few;
-    if (keyword == u"many")
-        return PluralForm::Many;
-    return PluralForm::Other;
-}
-
-PluralForm choosePluralForm(const QString& language, int n, const WrittenForms& forms) {
-    if (n == 0 && has(forms, PluralForm::Zero))
-        return PluralForm::Zero;
-    if (n == 1 && has(forms, PluralForm::One))
-        return PluralForm::One;
-    if (n == 2 && has(forms, PluralForm::Two))
-        return PluralForm::Two;
-    switch (const PluralForm category = categoryOf(language, n)) {
+// The form a category takes where its own is missing: other, two falling
+// back to few first; a one form that stands for 1 alone serves no other count.
+PluralForm writtenFormOf(PluralForm category, const WrittenForms& forms) {
+    switch (category) {
     case PluralForm::One:
         return has(forms, category) && forms.oneServesItsCategory ? category : PluralForm::Other;
     case PluralForm::Two:
@@ -95,6 +87,34 @@ PluralForm choosePluralForm(const QString& language, int n, const WrittenForms& 
     default:
         return has(forms, category) ? category : PluralForm::Other;
     }
+}
+
+} // namespace
+
+PluralForm cldrPluralCategory(const QString& language, int n) {
+    const icu::PluralRules* rules = rulesFor(language);
+    return rules ? formOfKeyword(rules->select(static_cast<int32_t>(n))) : PluralForm::Other;
+}
+
+PluralForm cldrPluralCategory(const QString& language, double n) {
+    const icu::PluralRules* rules = rulesFor(language);
+    return rules ? formOfKeyword(rules->select(n)) : PluralForm::Other;
+}
+
+PluralForm choosePluralForm(const QString& language, int n, const WrittenForms& forms) {
+    if (n == 0 && has(forms, PluralForm::Zero))
+        return PluralForm::Zero;
+    if (n == 1 && has(forms, PluralForm::One))
+        return PluralForm::One;
+    if (n == 2 && has(forms, PluralForm::Two))
+        return PluralForm::Two;
+    return writtenFormOf(categoryOf(language, n), forms);
+}
+
+PluralForm choosePluralForm(const QString& language, double n, const WrittenForms& forms) {
+    if (n == std::trunc(n) && std::abs(n) <= std::numeric_limits<int>::max())
+        return choosePluralForm(language, static_cast<int>(n), forms);
+    return writtenFormOf(cldrPluralCategory(language, n), forms);
 }
 
 } // namespace zivazivu

@@ -23,10 +23,15 @@ struct WrittenForms {
 // The CLDR cardinal category of the whole number `n` in `language`; a
 // language without rules gives Other.
 PluralForm cldrPluralCategory(const QString& language, int n);
+// The category of a number as written with its fraction digits: 1.5 is not
+// 1, and in most languages takes a form of its own.
+PluralForm cldrPluralCategory(const QString& language, double n);
 
 // Exact 0, 1 and 2 take their own written forms first; otherwise the category
 // decides, a missing form falling back to other (two to few, then other). A
 // negative count takes the category its language's catalogue gives it.
 PluralForm choosePluralForm(const QString& language, int n, const WrittenForms& forms);
+// A whole number as above; a fraction by its category.
+PluralForm choosePluralForm(const QString& language, double n, const WrittenForms& forms);
 
 } // namespace zivazivu

@@ -106,6 +106,9 @@ QCoro::Task<void> OnboardingGateState::check() {
         m_onboardingComplete = false;
         m_loading = false;
     } else {
+        // A gate that went while the server was asked has nothing to decide.
+        if (!self)
+            co_return;
         const bool chosen = co_await dependencies.preferences.hasSelectedLanguage();
         if (!self)
             co_return;

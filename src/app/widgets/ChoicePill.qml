@@ -9,6 +9,8 @@ AbstractButton {
 
     property string glyph: ""
     property color fill: MTokens.accent
+    // The icon and label on `fill`.
+    property color selectedInk: KitPalette.onBrand
     property color tint: MTokens.textPrimary
     property bool selected: false
 
@@ -43,7 +45,7 @@ AbstractButton {
             visible: root.glyph !== ""
             text: root.glyph
             textFormat: Text.PlainText
-            color: root.selected ? KitPalette.onBrand : root.tint
+            color: root.selected ? root.selectedInk : root.tint
             font.family: Glyphs.family
             font.pixelSize: 15
         }
@@ -52,7 +54,7 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             textFormat: Text.PlainText
-            color: root.selected ? KitPalette.onBrand : MTokens.textPrimary
+            color: root.selected ? root.selectedInk : MTokens.textPrimary
             font: MText.adjust(MText.small, 13, 600)
         }
     }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.Theme
 
-// A labelled text field of the form; `edited` reports each change.
+// A labelled text field of the form; `edited` reports each change,
+// `submitted` an Enter in a one-line field.
 Column {
     id: root
 
@@ -12,6 +13,8 @@ Column {
     property bool multiline: false
 
     signal edited(string text)
+    // Enter in a one-line field.
+    signal submitted
 
     function focusField(): void {
         (root.multiline ? area : field).forceActiveFocus();
@@ -26,31 +29,29 @@ Column {
         font: MText.adjust(MText.small, 12, 600)
     }
 
-    TextField {
+    KitTextField {
         id: field
 
         width: root.width
         visible: !root.multiline
         text: root.text
         placeholderText: root.hint
-        color: MTokens.textPrimary
-        placeholderTextColor: MTokens.textTertiary
         inputMethodHints: Qt.ImhNone
         Accessible.name: root.label
         onTextEdited: root.edited(field.text)
-
-        background: Rectangle {
-            radius: 12
-            color: MTokens.surfaceMuted
-            border.width: field.activeFocus ? 2 : 0
-            border.color: MTokens.accent
-        }
+        onAccepted: root.submitted()
     }
 
     ScrollView {
+        id: scroller
+
+        readonly property bool overflows: area.implicitHeight > scroller.height
+
         width: root.width
         height: Math.min(Math.max(area.implicitHeight, 40), 84)
         visible: root.multiline
+        // A wheel over a note that fits turns the form around it.
+        wheelEnabled: scroller.overflows
 
         TextArea {
             id: area
@@ -58,11 +59,16 @@ Column {
             text: root.text
             placeholderText: root.hint
             wrapMode: TextEdit.Wrap
+            leftPadding: 14
+            rightPadding: 14
+            topPadding: 10
+            bottomPadding: 10
             color: MTokens.textPrimary
             placeholderTextColor: MTokens.textTertiary
             Accessible.name: root.label
-            KeyNavigation.priority: KeyNavigation.BeforeItem
-            KeyNavigation.tab: area.nextItemInFocusChain()
+            // Tab moves on rather than typing a tab into the text.
+            Keys.onTabPressed: area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: area.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             onTextChanged: {
                 if (area.activeFocus)
                     root.edited(area.text);

@@ -31,7 +31,10 @@ Item {
         id: list
 
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 26 + 60
+        // Room below the last item for the floating button, so that it
+        // covers none of it.
+        contentHeight: column.implicitHeight + 26 + Math.max(60, (fab.visible ? fab.height : floatingHolder.height) + 32)
+        clip: true
         boundsBehavior: root.refreshable ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
         onDragEnded: {
             if (root.refreshable && !root.refreshing && list.contentY < -72)
@@ -97,6 +100,8 @@ Item {
     }
 
     AddFab {
+        id: fab
+
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16

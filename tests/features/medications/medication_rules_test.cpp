@@ -244,35 +244,52 @@ TEST_F(MedicationRulesTest, TheFallbackPaletteFollowsTheNameWhateverItsCaseAndSp
     EXPECT_FALSE(MedPalette::usable(Qt::white));
 }
 
+// A dose of pieces or drops takes the noun's form for its number, a fraction
+// included, in the interface's language; other units stand as written.
 TEST_F(MedicationRulesTest, DoseTextsNameTheUnitByFormAndNumber) {
     const struct {
+        const char* language;
         const char* json;
         QString text;
     } cases[] = {
-        {R"({"dose_value":1,"form":"capsule"})", u"1 capsule"_s},
-        {R"({"dose_value":2,"dose_unit":"cp","form":"Capsule moi"})", u"2 capsule"_s},
-        {R"({"dose_value":2.5,"dose_unit":"ML"})", u"2.5 ml"_s},
-        {R"({"dose_value":0.25,"dose_unit":"mg"})", u"0.25 mg"_s},
-        {R"({"dose_value":1,"dose_unit":"pic"})", u"1 drop"_s},
-        {R"({"dose_value":3,"dose_unit":"pic"})", u"3 drops"_s},
-        {R"({"dose_value":3,"dose_unit":"ui"})", u"3 UI"_s},
-        {R"({"dose_value":2,"dose_unit":"puf"})", u"2 puf"_s},
-        {R"({"dose_value":2,"form":"plic"})", u"2 plicuri"_s},
-        {R"({"dose_value":1})", u"1 comprimat"_s},
-        {R"({"frequency":"2x/zi"})", u"1 dose"_s},
-        {R"({})", u""_s},
+        {"en", R"({"dose_value":1,"form":"capsule"})", u"1 capsule"_s},
+        {"en", R"({"dose_value":2,"dose_unit":"cp","form":"Capsule moi"})", u"2 capsules"_s},
+        {"en", R"({"dose_value":2.5,"dose_unit":"ML"})", u"2.5 ml"_s},
+        {"en", R"({"dose_value":0.25,"dose_unit":"mg"})", u"0.25 mg"_s},
+        {"en", R"({"dose_value":1,"dose_unit":"pic"})", u"1 drop"_s},
+        {"en", R"({"dose_value":3,"dose_unit":"pic"})", u"3 drops"_s},
+        {"en", R"({"dose_value":3,"dose_unit":"ui"})", u"3 UI"_s},
+        {"en", R"({"dose_value":2,"dose_unit":"puf"})", u"2 puf"_s},
+        {"en", R"({"dose_value":2,"form":"plic"})", u"2 sachets"_s},
+        {"en", R"({"dose_value":1})", u"1 tablet"_s},
+        {"en", R"({"dose_value":0.5})", u"0.5 tablets"_s},
+        {"en", R"({"frequency":"2x/zi"})", u"1 dose"_s},
+        {"en", R"({})", u""_s},
+        {"ro", R"({"dose_value":1})", u"1 comprimat"_s},
+        {"ro", R"({"dose_value":0.5})", u"0,5 comprimate"_s},
+        {"ro", R"({"dose_value":20,"form":"supozitoare"})", u"20 de supozitoare"_s},
+        {"ro", R"({"dose_value":2,"dose_unit":"pic"})", u"2 picături"_s},
+        {"en", R"({"dose_value":2,"dose_unit":"Capsulă"})", u"2 capsules"_s},
+        {"en", R"({"dose_value":1,"dose_unit":"plic"})", u"1 sachet"_s},
+        {"ru", R"({"dose_value":1.5})", u"1,5 таблетки"_s},
+        {"ru", R"({"dose_value":5})", u"5 таблеток"_s},
+        {"ru", R"({"dose_value":21,"dose_unit":"pic"})", u"21 капля"_s},
+        {"fr", R"({"dose_value":1.5})", u"1,5 comprimé"_s},
+        {"cs", R"({"dose_value":0.5,"form":"caps"})", u"0,5 tobolky"_s},
+        {"ja", R"({"dose_value":2})", u"2錠"_s},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(doseText(med(c.json)), c.text) << c.json;
+    for (const auto& c : cases) {
+        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        EXPECT_EQ(doseText(med(c.json)), c.text) << c.language << " " << c.json;
+    }
 }
 
 TEST_F(MedicationRulesTest, ScheduleLinesAndShortNames) {
     EXPECT_EQ(scheduleLine(med(R"({"dose_value":1,"dose_unit":"cp","frequency":"2x/zi"})")),
-              u"1 comprimat · 2 times a day"_s);
+              u"1 tablet · 2 times a day"_s);
     EXPECT_EQ(scheduleLine(med(R"({"dose_value":5,"dose_unit":"ml","frequency":"3x/zi"})")),
               u"5 ml · 3 times a day"_s);
-    EXPECT_EQ(scheduleLine(med(R"({"dose_value":1,"status":"stopped"})")),
-              u"Ended · 1 comprimat"_s);
+    EXPECT_EQ(scheduleLine(med(R"({"dose_value":1,"status":"stopped"})")), u"Ended · 1 tablet"_s);
     EXPECT_EQ(scheduleLine(med(R"({})")), u"In stock · no schedule"_s);
     EXPECT_EQ(scheduleLine(med(R"({"status":"stopped"})")), u"Ended"_s);
     EXPECT_EQ(frequencyText(u"o dată pe zi, dimineața"_s), u"once a day"_s);

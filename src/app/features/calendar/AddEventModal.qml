@@ -245,8 +245,12 @@ Popup {
                 }
 
                 ScrollView {
+                    id: notesView
+
                     width: parent.width
                     height: Math.min(notes.implicitHeight, 96)
+                    // A wheel over notes that fit turns the form around them.
+                    wheelEnabled: notes.implicitHeight > notesView.height
 
                     TextArea {
                         id: notes

@@ -133,6 +133,9 @@ Popup {
                         root.chosen(row.modelData.contact);
                         root.close();
                     }
+                    background: RowHighlight {
+                        control: row
+                    }
 
                     contentItem: RowLayout {
                         spacing: 10

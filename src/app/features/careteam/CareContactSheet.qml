@@ -115,6 +115,7 @@ Popup {
                 label: form.place ? L10n.t.fpAddProfileName : L10n.t.ccsNumeleMedicului
                 hint: form.place ? L10n.t.ccsExClinicaSanador : L10n.t.ccsExDrIlvanaMarvenu
                 onEdited: text => root.edit(name, text)
+                onSubmitted: form.save()
             }
 
             FormField {
@@ -126,6 +127,7 @@ Popup {
                 label: L10n.t.ccsSpecialitatea
                 hint: L10n.t.ccsExPediatrieCardiologie
                 onEdited: text => root.edit(specialty, text)
+                onSubmitted: form.save()
             }
 
             FormField {
@@ -137,6 +139,7 @@ Popup {
                 label: L10n.t.ccsClinicaSauSpitalul
                 hint: L10n.t.ccsUndeConsulta
                 onEdited: text => root.edit(organization, text)
+                onSubmitted: form.save()
             }
 
             RecordSectionLabel {
@@ -151,6 +154,7 @@ Popup {
                 label: L10n.t.ccsTelefon
                 hint: L10n.t.ccsExPhone
                 onEdited: text => root.edit(phone, text)
+                onSubmitted: form.save()
             }
 
             FormField {
@@ -161,6 +165,7 @@ Popup {
                 label: form.emailLabel
                 hint: L10n.t.cdOptional
                 onEdited: text => root.edit(email, text)
+                onSubmitted: form.save()
             }
 
             FormField {
@@ -182,6 +187,7 @@ Popup {
                 label: L10n.t.mpProgram
                 hint: L10n.t.ccsExHours
                 onEdited: text => root.edit(hours, text)
+                onSubmitted: form.save()
             }
 
             FormField {

@@ -60,37 +60,14 @@ Popup {
         onFinished: linked => detail.afterLinking(linked)
     }
 
-    AppDialog {
+    KitConfirmDialog {
         id: confirm
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        // A set width: the button box would otherwise size the dialog by
-        // its own width.
-        width: Math.min(468, (confirm.parent ? confirm.parent.width : 516) - 48)
-        modal: true
-        title: L10n.t.cdDelete
-        onAccepted: detail.remove()
-
-        Label {
-            width: confirm.availableWidth
-            text: L10n.t.cdDeleteConfirm(root.view.name ?? "")
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-        }
-
-        footer: DialogButtonBox {
-            AppButton {
-                text: L10n.t.cancel
-                onClicked: confirm.reject()
-            }
-
-            AppButton {
-                text: L10n.t.cdDelete
-                highlighted: true
-                danger: true
-                onClicked: confirm.accept()
-            }
+        confirmLabel: L10n.t.cdDelete
+        destructive: true
+        onDecided: confirmed => {
+            if (confirmed)
+                detail.remove();
         }
     }
 
@@ -113,7 +90,7 @@ Popup {
                 busy: detail.busy
                 onEdit: form.openFor(detail.entry)
                 onToggle: detail.toggleClosed()
-                onRemove: confirm.open()
+                onRemove: confirm.ask(L10n.t.cdDelete, L10n.t.cdDeleteConfirm(root.view.name ?? ""))
             }
 
             MSectionHeader {

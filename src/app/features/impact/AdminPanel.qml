@@ -57,6 +57,9 @@ Column {
             width: root.width
             Accessible.name: row.modelData.title
             onClicked: root.show(row.modelData.editor)
+            background: RowHighlight {
+                control: row
+            }
 
             contentItem: Row {
                 spacing: 12

@@ -92,7 +92,8 @@ Popup {
                             required property var modelData
 
                             text: pill.modelData.label
-                            fill: MTokens.textPrimary
+                            fill: MTokens.inverseFill
+                            selectedInk: MTokens.onInverse
                             selected: pill.modelData.selected
                             onClicked: {
                                 custom.text = "";

@@ -184,8 +184,13 @@ Popup {
                 }
 
                 ItemDelegate {
+                    id: another
+
                     objectName: "another"
                     onClicked: entryForm.addRow()
+                    background: RowHighlight {
+                        control: another
+                    }
 
                     contentItem: Row {
                         spacing: 6

@@ -162,6 +162,9 @@ Rectangle {
                 focusPolicy: Qt.NoFocus
                 highlighted: ListView.isCurrentItem && list.activeFocus
                 onClicked: root.form.choose(root.index, suggestion.index)
+                background: RowHighlight {
+                    control: suggestion
+                }
 
                 contentItem: Item {
                     implicitHeight: 22

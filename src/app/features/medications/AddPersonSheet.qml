@@ -54,7 +54,7 @@ MedSheet {
             wrapMode: Text.WordWrap
         }
 
-        MedTextField {
+        KitTextField {
             id: name
 
             width: parent.width

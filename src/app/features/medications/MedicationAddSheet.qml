@@ -90,7 +90,7 @@ MedSheet {
                 }
             }
 
-            MedTextField {
+            KitTextField {
                 id: name
 
                 width: parent.width
@@ -102,7 +102,7 @@ MedSheet {
                 width: parent.width
                 spacing: 8
 
-                MedTextField {
+                KitTextField {
                     id: strength
 
                     width: (parent.width - 8) / 2
@@ -110,7 +110,7 @@ MedSheet {
                     onTextEdited: form.strength = strength.text
                 }
 
-                MedTextField {
+                KitTextField {
                     id: formField
 
                     width: (parent.width - 8) / 2
@@ -119,7 +119,7 @@ MedSheet {
                 }
             }
 
-            MedTextField {
+            KitTextField {
                 id: purpose
 
                 width: parent.width

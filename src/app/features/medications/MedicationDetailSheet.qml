@@ -182,7 +182,7 @@ MedSheet {
                     label: L10n.t.mdsIndicatie
                 }
 
-                MedTextField {
+                KitTextField {
                     id: purpose
 
                     width: parent.width

@@ -12,7 +12,7 @@ Flow {
 
     spacing: 8
 
-    MedTextField {
+    KitTextField {
         width: 76
         text: root.draft.doseText
         placeholderText: L10n.t.mdsDoza
@@ -38,7 +38,7 @@ Flow {
         onActivated: index => root.draft.chooseFrequency(index)
     }
 
-    MedTextField {
+    KitTextField {
         width: 84
         text: root.draft.daysText
         placeholderText: L10n.t.hsbZile

@@ -5,6 +5,7 @@
 #include "l10n/t.h"
 #include "models/medication_entry.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -24,24 +25,54 @@ QString trimmedOr(const std::optional<QString>& text) {
     return text.value_or(QString()).trimmed();
 }
 
-QString tabletWord(const QString& form, bool plural) {
+enum class Piece { None, Tablet, Capsule, Sachet, Suppository, Drop };
+
+// What a unit counts, by its Romanian word or abbreviation; a tablet's form
+// may tell it is a capsule, a sachet or a suppository.
+Piece pieceOf(const QString& unit, const QString& form) {
+    static const QHash<QString, Piece> units{{u"cp"_s, Piece::Tablet},
+                                             {u"comprimat"_s, Piece::Tablet},
+                                             {u"comprimate"_s, Piece::Tablet},
+                                             {u"capsulă"_s, Piece::Capsule},
+                                             {u"capsule"_s, Piece::Capsule},
+                                             {u"plic"_s, Piece::Sachet},
+                                             {u"plicuri"_s, Piece::Sachet},
+                                             {u"supozitor"_s, Piece::Suppository},
+                                             {u"supozitoare"_s, Piece::Suppository},
+                                             {u"pic"_s, Piece::Drop},
+                                             {u"picătură"_s, Piece::Drop},
+                                             {u"picături"_s, Piece::Drop}};
+    const Piece piece = units.value(unit, Piece::None);
+    if (piece != Piece::Tablet)
+        return piece;
     if (form.contains(u"caps"_s))
-        return plural ? u"capsule"_s : T()->mvCapsula();
+        return Piece::Capsule;
     if (form.contains(u"plic"_s))
-        return plural ? u"plicuri"_s : u"plic"_s;
+        return Piece::Sachet;
     if (form.contains(u"supozit"_s))
-        return plural ? u"supozitoare"_s : u"supozitor"_s;
-    return plural ? u"comprimate"_s : u"comprimat"_s;
+        return Piece::Suppository;
+    return Piece::Tablet;
 }
 
-QString unitWord(const QString& unit, const QString& form, bool plural) {
-    if (unit == u"cp" || unit == u"comprimat" || unit == u"comprimate")
-        return tabletWord(form, plural);
-    if (unit == u"pic" || unit == u"picături")
-        return plural ? T()->mvPicaturi() : T()->mvPicatura();
-    if (unit == u"ui")
-        return u"UI"_s;
-    return unit;
+// A dose counted in pieces or drops reads in the language's form for its
+// number; other units (mg, ml) are symbols that stand after any number.
+QString countedDose(const QString& unit, const QString& form, double value) {
+    const QString figure = doseNumber(value);
+    switch (pieceOf(unit, form)) {
+    case Piece::Tablet:
+        return T()->mvDozaComprimate(value, figure);
+    case Piece::Capsule:
+        return T()->mvDozaCapsule(value, figure);
+    case Piece::Sachet:
+        return T()->mvDozaPlicuri(value, figure);
+    case Piece::Suppository:
+        return T()->mvDozaSupozitoare(value, figure);
+    case Piece::Drop:
+        return T()->mvDozaPicaturi(value, figure);
+    case Piece::None:
+        break;
+    }
+    return figure + u' ' + (unit == u"ui" ? u"UI"_s : unit);
 }
 
 } // namespace
@@ -96,10 +127,8 @@ QString doseNumber(double value) {
 QString doseText(const MedicationEntry& m) {
     if (!m.doseValue)
         return m.hasSchedule() ? T()->mr1Doza() : QString();
-    const double v = *m.doseValue;
     const QString unit = m.doseUnit ? m.doseUnit->toLower() : u"cp"_s;
-    const QString form = m.form.value_or(QString()).toLower();
-    return doseNumber(v) + u' ' + unitWord(unit, form, v != 1.0);
+    return countedDose(unit, m.form.value_or(QString()).toLower(), *m.doseValue);
 }
 
 QString frequencyText(const std::optional<QString>& frequency) {

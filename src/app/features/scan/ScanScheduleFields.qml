@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Zivazivu.Features.Medications
 import Zivazivu.Features.Scan
 import Zivazivu.L10n
 import Zivazivu.Widgets
@@ -17,7 +16,7 @@ Flow {
 
     spacing: 6
 
-    MedTextField {
+    KitTextField {
         width: 64
         text: root.product.dose ?? ""
         placeholderText: L10n.t.mdsDoza
@@ -42,7 +41,7 @@ Flow {
         onActivated: index => root.review.setFrequency(root.row, root.frequencies[index])
     }
 
-    MedTextField {
+    KitTextField {
         width: 72
         text: root.product.days ?? ""
         placeholderText: L10n.t.hsbZile

@@ -1,16 +1,17 @@
 import QtQuick
 import QtQuick.Controls
-import Zivazivu.Features.Medications
 import Zivazivu.Theme
 
-// The sheets' text field: a muted fill without a border line, the hint in
-// the tertiary text colour.
+// The kit's text field: a muted rounded fill with room around the text, the
+// accent ring while it holds the focus, the hint in the tertiary text colour.
 TextField {
     id: root
 
     color: MTokens.textPrimary
     placeholderTextColor: MTokens.textTertiary
     Accessible.name: root.placeholderText
+    leftPadding: 14
+    rightPadding: 14
     topPadding: 10
     bottomPadding: 10
 
