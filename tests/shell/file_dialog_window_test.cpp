@@ -2,10 +2,14 @@
 // and the name or path typed in its name field is the file the save gets.
 #include "integrations/file_prompt.h"
 
+#include "support/scene_items.h"
 #include "support/scene_window.h"
 #include "support/sync_wait.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QQuickItem>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -61,6 +65,47 @@ TEST_F(FileDialogWindow, ASaveProposesItsNameAndGoesWhereANameOrPathWasTyped) {
         ASSERT_EQ(files.size(), 1);
         EXPECT_EQ(files[0].toLocalFile(), QDir::cleanPath(c.file));
     }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// Opening files lists the folders and the files the caller's patterns take,
+// not every file of the folder.
+TEST_F(FileDialogWindow, AnOpenListsOnlyTheFilesOfItsPatterns) {
+    SceneWindow scene;
+    ASSERT_NO_FATAL_FAILURE(scene.open(
+        "import QtQuick\nimport Zivazivu.Integrations\nItem { FileDialogHost {} }", {1000, 800}));
+    QTemporaryDir folder;
+    for (const char* name : {"analize.jpg", "reteta.PNG", "notite.md", "jurnal.log"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"scanari"_s));
+    auto asking =
+        FilePromptHost::instance().ask({{u"*.jpg"_s, u"*.png"_s}, false, {}, u"Alege o poză"_s});
+    QObject* dialog = nullptr;
+    ASSERT_TRUE(scene.settleUntil([&] {
+        for (QObject* shown : scene.view().findChildren<QObject*>())
+            if (QByteArray(shown->metaObject()->className()).startsWith("QQuickFileDialog_"))
+                dialog = shown;
+        return dialog != nullptr;
+    }));
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    // The rows of the new folder, once the dialog lists it.
+    QStringList listed;
+    ASSERT_TRUE(scene.settleUntil([&] {
+        listed.clear();
+        for (QQuickItem* row :
+             shownSceneItemsOf(scene.view().contentItem(), "FileDialogDelegate")) {
+            const QFileInfo file(row->property("file").toUrl().toLocalFile());
+            if (file.absolutePath() == QDir(folder.path()).absolutePath())
+                listed.append(file.fileName());
+        }
+        return !listed.isEmpty();
+    }));
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{u"analize.jpg"_s, u"reteta.PNG"_s, u"scanari"_s}));
+    QMetaObject::invokeMethod(&FilePromptHost::instance(), "answer", Q_ARG(QList<QUrl>, {}));
+    ASSERT_TRUE(scene.settleUntil([&] { return asking.isReady(); }));
     EXPECT_EQ(scene.warnings(), "");
 }
 

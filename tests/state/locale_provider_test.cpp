@@ -99,14 +99,15 @@ TEST(LocaleProvider, AChoiceSwitchesTheToolkitsOwnLabels) {
     LocaleProvider provider{PreferencesService(store)};
     const auto saveLabel = [] { return QCoreApplication::translate("QPlatformTheme", "Save"); };
 
+    // In the catalogue's words, which Qt's own files lack for Romanian.
     syncWait(provider.setLocale(QStringLiteral("pl"), QStringLiteral("PL")));
-    EXPECT_EQ(saveLabel(), QStringLiteral("Zachowaj"));
+    EXPECT_EQ(saveLabel(), QStringLiteral("Zapisz"));
     syncWait(provider.setLocale(QStringLiteral("hu"), QStringLiteral("HU")));
     EXPECT_EQ(saveLabel(), QStringLiteral("Mentés"));
     syncWait(provider.setLocale(QStringLiteral("pt"), QStringLiteral("BR")));
-    EXPECT_EQ(saveLabel(), QStringLiteral("Save"));
+    EXPECT_EQ(saveLabel(), QStringLiteral("Guardar"));
     syncWait(provider.setLocale(QStringLiteral("ro"), QStringLiteral("RO")));
-    EXPECT_EQ(saveLabel(), QStringLiteral("Save"));
+    EXPECT_EQ(saveLabel(), QStringLiteral("Salvează"));
 }
 
 // The interface runs right to left while its texts are Arabic, and turns back

@@ -45,14 +45,26 @@ TEST(ToolkitTranslations, InstallsQtsOwnFilesOfTheLanguage) {
     translations.load(u"en"_qs);
 }
 
-TEST(ToolkitTranslations, ReplacesTheLabelsOnEachChange) {
+// The file dialog's labels and buttons speak the catalogue's language on
+// each change, those Qt does not translate included.
+TEST(ToolkitTranslations, TheFileDialogSpeaksEachLanguageOfTheCatalogue) {
+    const auto label = [](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text);
+    };
     ToolkitTranslations translations;
+    translations.load(u"ro"_qs);
+    EXPECT_EQ(label("FileDialog", "Filter"), u"Filtru");
+    EXPECT_EQ(label("FileDialog", "File name"), u"Nume fișier");
+    EXPECT_EQ(label("QPlatformTheme", "Open"), u"Deschide");
+    EXPECT_EQ(label("QPlatformTheme", "Cancel"), u"Anulează");
+    EXPECT_EQ(saveLabel(), u"Salvează");
     translations.load(u"pl"_qs);
-    EXPECT_EQ(saveLabel(), u"Zachowaj");
-    translations.load(u"hu"_qs);
-    EXPECT_EQ(saveLabel(), u"Mentés");
+    EXPECT_EQ(saveLabel(), u"Zapisz");
+    EXPECT_EQ(label("QPlatformTheme", "Cancel"), u"Anuluj");
     translations.load(u"pt"_qs);
-    EXPECT_EQ(saveLabel(), u"Save");
+    EXPECT_EQ(saveLabel(), u"Guardar");
+    translations.load(u"en"_qs);
+    EXPECT_EQ(label("FileDialog", "Filter"), u"Filter");
 }
 
 } // namespace

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import Zivazivu.Integrations
+import Zivazivu.L10n
 
 // The window's file dialog, answering the media picker's requests and the
 // saves' ones. It is built at its first use. Its non-native form needs
@@ -64,7 +65,13 @@ Item {
                 FilePromptHost.refuse("the file dialog cannot be loaded");
                 return;
             }
-            dialog.nameFilters = [patterns.join(" ")];
+            // The toolkit reads a filter's patterns only from a named one,
+            // "Name (*.jpg *.png)", where bare patterns list every file; it
+            // matches them by case, and cameras name photos in capitals.
+            const globs = [];
+            for (const glob of patterns)
+                globs.push(...(glob === glob.toUpperCase() ? [glob] : [glob, glob.toUpperCase()]));
+            dialog.nameFilters = [L10n.t.mpFisiereAcceptate + " (" + globs.join(" ") + ")"];
             dialog.title = title;
             const saving = saveAs.toString() !== "";
             dialog.fileMode = saving ? FileDialog.SaveFile : multiple ? FileDialog.OpenFiles : FileDialog.OpenFile;

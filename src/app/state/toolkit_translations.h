@@ -1,5 +1,7 @@
 // Qt's own translations (qtbase, qtdeclarative) for the interface language,
-// so the toolkit's labels speak the language the catalogue speaks.
+// so the toolkit's labels speak the language the catalogue speaks; the file
+// dialog's own labels read from the catalogue, which has every language Qt
+// lacks (Romanian among them).
 #pragma once
 
 #include <QString>
@@ -25,6 +27,7 @@ public:
 
 private:
     std::array<std::unique_ptr<QTranslator>, 2> m_translators;
+    std::unique_ptr<QTranslator> m_dialogTexts;
 };
 
 } // namespace zivazivu
