@@ -81,13 +81,10 @@ Item {
                 Layout.preferredWidth: root.compact ? 130 : 170
                 Layout.preferredHeight: root.compact ? 130 : 170
 
-                Text {
+                KitPicture {
                     anchors.centerIn: parent
-                    text: SectionKinds.glyph(root.kind)
-                    textFormat: Text.PlainText
-                    color: root.accent
-                    font.family: Glyphs.family
-                    font.pixelSize: parent.width * 0.62
+                    name: SectionKinds.illustration(root.kind)
+                    size: parent.width
                 }
             }
         }

@@ -6,9 +6,9 @@
 namespace zivazivu {
 namespace {
 
-SectionLook look(QRgb accent, char16_t glyph, const char* title, const char* description) {
-    return {QColor(accent), QString(QChar(glyph)), QString::fromLatin1(title),
-            QString::fromLatin1(description)};
+SectionLook look(QRgb accent, const char* picture, const char* title, const char* description) {
+    return {QColor(accent), QStringLiteral("explore/") + QString::fromLatin1(picture),
+            QString::fromLatin1(title), QString::fromLatin1(description)};
 }
 
 SectionKind::Value clampKind(int kind) {
@@ -20,17 +20,17 @@ SectionKind::Value clampKind(int kind) {
 
 const SectionLook& sectionLook(SectionKind::Value kind) {
     static const std::array<SectionLook, 11> looks{
-        look(0x6366F1, u'\ue11e', "imSigSleep", "dsNoptileFazeleSomnuluiSiOdihna"),
-        look(0x2563EB, u'\ue36e', "medicalHistory", "dsCalatoriaTaMedicalaDintrO"),
-        look(0x14B8A6, u'\ue3c6', "hdMindfulnessTitle", "dsCumTeSimtiStarileIn"),
-        look(0x0EA5E9, u'\ue2f1', "ctsMediciiFamiliei", "dsMediculDeFamiliePediatrulClinicile"),
-        look(0x8B5CF6, u'\ue3bd', "fpMedications", "dsCutiileTaleSchemaDeAdministrare"),
-        look(0xF97316, u'\ue3b9', "hdGroupActivity", "dsPasiDistantaCaloriiSiAntrenamente"),
-        look(0x10B981, u'\ue2f2', "recImmunizationsTitle", "mhpDozeSiRapeluri"),
-        look(0x3B82F6, u'\ue311', "dsRapoarte", "dsGenereazaSiDescarcaRezumateAle"),
-        look(0xEF4444, u'\ue2d3', "rsAlergii", "recAllergiesTitle"),
-        look(0x22C55E, u'\ue212', "wipCantarire", "dsEvolutiaGreutatiiSiIndiceleDe"),
-        look(0x06B6D4, u'\ue1ff', "imTitle", "imDescription"),
+        look(0x6366F1, "somn", "imSigSleep", "dsNoptileFazeleSomnuluiSiOdihna"),
+        look(0x2563EB, "istoric_medical", "medicalHistory", "dsCalatoriaTaMedicalaDintrO"),
+        look(0x14B8A6, "mindfulness", "hdMindfulnessTitle", "dsCumTeSimtiStarileIn"),
+        look(0x0EA5E9, "medici", "ctsMediciiFamiliei", "dsMediculDeFamiliePediatrulClinicile"),
+        look(0x8B5CF6, "medicamente", "fpMedications", "dsCutiileTaleSchemaDeAdministrare"),
+        look(0xF97316, "activitate", "hdGroupActivity", "dsPasiDistantaCaloriiSiAntrenamente"),
+        look(0x10B981, "vaccinuri", "recImmunizationsTitle", "mhpDozeSiRapeluri"),
+        look(0x3B82F6, "rapoarte", "dsRapoarte", "dsGenereazaSiDescarcaRezumateAle"),
+        look(0xEF4444, "alergii", "rsAlergii", "recAllergiesTitle"),
+        look(0x22C55E, "greutate", "wipCantarire", "dsEvolutiaGreutatiiSiIndiceleDe"),
+        look(0x06B6D4, "sistem_imunitar", "imTitle", "imDescription"),
     };
     return looks[kind];
 }
@@ -38,8 +38,8 @@ const SectionLook& sectionLook(SectionKind::Value kind) {
 QColor SectionKinds::accent(int kind) {
     return sectionLook(clampKind(kind)).accent;
 }
-QString SectionKinds::glyph(int kind) {
-    return sectionLook(clampKind(kind)).glyph;
+QString SectionKinds::illustration(int kind) {
+    return sectionLook(clampKind(kind)).illustration;
 }
 QString SectionKinds::titleKey(int kind) {
     return sectionLook(clampKind(kind)).titleKey;

@@ -1,5 +1,5 @@
-// The kinds of section banner, each with its colour, illustration glyph and
-// the catalogue keys of its title and description.
+// The kinds of section banner, each with its colour, illustration and the
+// catalogue keys of its title and description.
 #pragma once
 
 #include <QColor>
@@ -30,7 +30,7 @@ Q_ENUM_NS(Value)
 
 struct SectionLook {
     QColor accent;
-    QString glyph; // Lucide glyph standing for the illustration
+    QString illustration; // KitPicture's name
     QString titleKey;
     QString descriptionKey;
 };
@@ -46,7 +46,7 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE static QColor accent(int kind);
-    Q_INVOKABLE static QString glyph(int kind);
+    Q_INVOKABLE static QString illustration(int kind);
     Q_INVOKABLE static QString titleKey(int kind);
     Q_INVOKABLE static QString descriptionKey(int kind);
 };

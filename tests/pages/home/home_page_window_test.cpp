@@ -549,6 +549,35 @@ TEST_F(HomePageWindow, AnOpenDoseIsAnEmptyCircle) {
 // The focus card in its condition's palette, the phase in its pill with
 // its trend, the measure's own icon, the chips' dots and the assistant's
 // line of the week; a pregnancy is pink with its bar.
+// The capture tiles and the week's numbers show the kit's pictures: each
+// loads, the five tiles each have their own and the week's cells theirs.
+TEST_F(HomePageWindow, TheCaptureTilesAndTheWeeksNumbersShowTheirPictures) {
+    ASSERT_NO_FATAL_FAILURE(open(1200, 2400));
+    ASSERT_TRUE(scene.settleUntil([&] { return serverLayout() && !page()->loading(); }));
+    const auto picturesOf = [](QQuickItem* at) {
+        std::set<QString> names;
+        for (QQuickItem* picture : zivazivu::testing::shownSceneItemsOf(at, "KitPicture")) {
+            EXPECT_EQ(picture->property("status").toInt(), 1)
+                << picture->property("name").toString().toStdString();
+            names.insert(picture->property("name").toString());
+        }
+        return names;
+    };
+    std::set<QString> tiles;
+    for (const char* tile : {"capture-status", "capture-symptom", "capture-measure",
+                             "capture-document", "capture-appointment"}) {
+        ASSERT_TRUE(item(tile)) << tile;
+        const std::set<QString> shown = picturesOf(item(tile));
+        ASSERT_EQ(shown.size(), 1u) << tile;
+        tiles.insert(*shown.begin());
+    }
+    EXPECT_EQ(tiles.size(), 5u);
+    const std::vector<QQuickItem*> weeks = shownOf("HomeWeekNumbers");
+    ASSERT_EQ(weeks.size(), 1u);
+    EXPECT_GE(picturesOf(weeks.front()).size(), 2u);
+    EXPECT_EQ(qmlWarnings(scene.warnings()), "");
+}
+
 TEST_F(HomePageWindow, TheFocusCardDrawsItsConditionAndTheWeekWhatWasLearned) {
     const Glyphs icons;
     const auto glyphsOf = [](QQuickItem* item) {

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Zivazivu.Features.HomeLayout
 import Zivazivu.Mobile
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // Twelve tiles, one per area: a tap opens the area, the add button opens
 // it with its add sheet requested.
@@ -57,12 +58,9 @@ Grid {
             }
 
             contentItem: Item {
-                Text {
-                    textFormat: Text.PlainText
-                    text: Glyphs.folderHeart
-                    font.family: Glyphs.family
-                    font.pixelSize: 30
-                    color: MTokens.accent
+                KitPicture {
+                    name: "explore/" + tile.modelData.picture
+                    size: 44
                 }
 
                 RoundButton {

@@ -67,11 +67,11 @@ Rectangle {
                 Repeater {
                     // The first and the last open their sheets, the others a page.
                     model: [
-                        { name: "status", label: L10n.t.cdStatus, glyph: Glyphs.smile, route: "" },
-                        { name: "symptom", label: L10n.t.qasSimptom, glyph: Glyphs.bandage, route: "/symptoms" },
-                        { name: "measure", label: root.view.measureLabel, glyph: Glyphs.heart, route: root.view.measureRoute },
-                        { name: "document", label: L10n.t.qasDocument, glyph: Glyphs.fileText, route: "/documents" },
-                        { name: "appointment", label: L10n.t.asProgramare, glyph: Glyphs.calendar, route: "" }
+                        { name: "status", label: L10n.t.cdStatus, picture: "quick_add/stare", route: "" },
+                        { name: "symptom", label: L10n.t.qasSimptom, picture: "quick_add/simptom", route: "/symptoms" },
+                        { name: "measure", label: root.view.measureLabel, picture: root.view.measureImage, route: root.view.measureRoute },
+                        { name: "document", label: L10n.t.qasDocument, picture: "quick_add/document", route: "/documents" },
+                        { name: "appointment", label: L10n.t.asProgramare, picture: "quick_add/eveniment", route: "" }
                     ]
 
                     PressScale {
@@ -99,21 +99,10 @@ Rectangle {
                             width: tile.width
                             spacing: 5
 
-                            Rectangle {
+                            KitPicture {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                width: 50
-                                height: 50
-                                radius: 16
-                                color: MTokens.surfaceMuted
-
-                                Text {
-                                    textFormat: Text.PlainText
-                                    anchors.centerIn: parent
-                                    text: tile.modelData.glyph
-                                    font.family: Glyphs.family
-                                    font.pixelSize: 22
-                                    color: MTokens.accent
-                                }
+                                name: tile.modelData.picture
+                                size: 50
                             }
 
                             Text {

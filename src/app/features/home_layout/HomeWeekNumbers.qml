@@ -6,6 +6,7 @@ import Zivazivu.Features.HomeLayout.Ai
 import Zivazivu.Features.HomeLayout
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The week in numbers and the question of the day, answered with a tap.
 AiFrame {
@@ -59,6 +60,13 @@ AiFrame {
                                 anchors.fill: parent
                                 radius: 29
                                 color: MTokens.at(HomePalette.ink, cell.modelData.zero ? 0.06 : 0.14)
+                            }
+
+                            KitPicture {
+                                anchors.centerIn: parent
+                                name: cell.modelData.image
+                                size: 36
+                                opacity: cell.modelData.zero ? 0.4 : 1
                             }
 
                             Rectangle {

@@ -208,15 +208,10 @@ Item {
         width: 0.66 * root.side
         spacing: 2
 
-        Image {
+        KitPicture {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 0.24 * root.side
-            height: 0.24 * root.side
-            source: "assets/images/explore/sistem_imunitar.png"
-            sourceSize.width: 128
-            sourceSize.height: 128
-            fillMode: Image.PreserveAspectFit
-            smooth: true
+            name: "explore/sistem_imunitar"
+            size: 0.24 * root.side
         }
 
         Text {

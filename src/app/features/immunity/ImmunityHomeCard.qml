@@ -75,12 +75,9 @@ MCard {
                 width: parent.width
                 spacing: 6
 
-                Image {
-                    width: 22
-                    height: 22
-                    source: "assets/images/explore/sistem_imunitar.png"
-                    sourceSize.width: 44
-                    sourceSize.height: 44
+                KitPicture {
+                    name: "explore/sistem_imunitar"
+                    size: 22
                 }
 
                 Text {

@@ -18,7 +18,7 @@ MedSheet {
     signal scanned(var extraction)
 
     readonly property var pictures: ({
-            food: "quick_add/mancare",
+            food: "explore/calorii",
             symptom: "quick_add/simptom",
             medication: "quick_add/medicament",
             document: "quick_add/document",
