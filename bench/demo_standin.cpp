@@ -6,14 +6,16 @@
 #include "core/network/dio_client.h"
 
 #include <exception>
+#include <utility>
 
 namespace zivazivu::bench {
 namespace {
 
-standin::StandinSettings settings() {
+standin::StandinSettings settings(int answerDelayMs) {
     standin::StandinSettings settings;
     settings.takeFreePorts();
     settings.seedDir = QStringLiteral(ZIVAZIVU_STANDIN_SEED_DIR);
+    settings.answerDelayMs = answerDelayMs;
     return settings;
 }
 
@@ -38,7 +40,7 @@ void signInDemo(const QUrl& appServer, const QUrl& aiServer) {
     ActiveProfileSource::set([] { return std::optional<qint64>(101); });
 }
 
-DemoStandin::DemoStandin(const StoreChange& reseed, Serving serving) {
+DemoStandin::DemoStandin(const StoreChange& reseed, Serving serving, int answerDelayMs) {
     if (serving == Serving::OnOwnThread) {
         m_thread.setObjectName(QStringLiteral("standin"));
         m_serving.moveToThread(&m_thread);
@@ -49,7 +51,11 @@ DemoStandin::DemoStandin(const StoreChange& reseed, Serving serving) {
     try {
         onServing([&] {
             m_standin = std::make_unique<standin::Standin>(
-                settings(), [](const QByteArray&) {},
+                settings(answerDelayMs),
+                [this](const QByteArray& line) {
+                    const std::lock_guard lock(m_answersLock);
+                    m_answers.push_back({std::chrono::steady_clock::now(), line});
+                },
                 [] { return QDateTime::currentDateTimeUtc(); });
             if (reseed)
                 reseed(m_standin->store());
@@ -74,6 +80,11 @@ DemoStandin::~DemoStandin() {
 
 void DemoStandin::withStore(const StoreChange& change) {
     onServing([&] { change(m_standin->store()); });
+}
+
+std::vector<DemoStandin::Answer> DemoStandin::takeAnswers() {
+    const std::lock_guard lock(m_answersLock);
+    return std::exchange(m_answers, {});
 }
 
 void DemoStandin::onServing(const std::function<void()>& work) {

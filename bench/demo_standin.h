@@ -8,8 +8,11 @@
 #include <QThread>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace zivazivu::bench {
 
@@ -26,9 +29,11 @@ public:
     enum class Serving { OnCallerThread, OnOwnThread };
 
     // `reseed` changes the seeded store before the servers start, while the
-    // documents' files are still to be made. Throws std::runtime_error when
-    // the servers cannot start.
-    explicit DemoStandin(const StoreChange& reseed = {}, Serving serving = Serving::OnCallerThread);
+    // documents' files are still to be made; every answer waits
+    // `answerDelayMs`, as a far server's would. Throws std::runtime_error
+    // when the servers cannot start.
+    explicit DemoStandin(const StoreChange& reseed = {}, Serving serving = Serving::OnCallerThread,
+                         int answerDelayMs = 0);
     ~DemoStandin();
     DemoStandin(const DemoStandin&) = delete;
     DemoStandin& operator=(const DemoStandin&) = delete;
@@ -36,6 +41,15 @@ public:
     // Runs `change` on the store where the servers answer, between two
     // requests, and returns once it ran.
     void withStore(const StoreChange& change);
+
+    // One answer as its head was written: when, and its log line (server,
+    // method, path, status).
+    struct Answer {
+        std::chrono::steady_clock::time_point at;
+        QByteArray line;
+    };
+    // The answers written since the last call, and forgets them.
+    std::vector<Answer> takeAnswers();
 
 private:
     // Runs `work` on the servers' thread and waits for it, passing on what
@@ -45,6 +59,8 @@ private:
     QThread m_thread;
     QObject m_serving; // lives on the servers' thread
     std::unique_ptr<standin::Standin> m_standin;
+    std::mutex m_answersLock;
+    std::vector<Answer> m_answers;
 };
 
 } // namespace zivazivu::bench

@@ -1,9 +1,12 @@
-// The home page's load: from the page's creation to the frame that shows
-// its last card out of loading, against the slowest of its nine requests
-// made alone, interleaved in one run, as a ratio. The stand-in, serving on
-// its own thread, gives the account holder 200 attachments, so the page also
-// looks up 200 media records once its lists have arrived. Run under Xvfb with
-// OpenGL:
+// The home page's load as a user meets it, against a far server whose every
+// answer waits 150 ms: (a) from the page's creation to its first frame, its
+// placeholders shown, against a bare page's first frame in the same run;
+// (b) from the answer of its last load to the frame that shows every card
+// out of loading. Both in frames of 16.7 ms; the goals are at most 2 frames
+// more than the bare page and at most 3, and the program ends with 2 when
+// either is missed. The stand-in, serving on its own thread, gives the
+// account holder 200 attachments, which the page counts once its lists have
+// arrived. Run under Xvfb with OpenGL:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_home_load_bench [RUNS]
 #include "demo_standin.h"
 #include "event_loop_wait.h"
@@ -14,8 +17,6 @@
 #include "pages/home_content_page_state.h"
 #include "qml_plugins.h"
 
-#include <QCoroTask>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -24,10 +25,10 @@
 #include <QTest>
 
 #include <algorithm>
-#include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -39,11 +40,19 @@ namespace {
 constexpr int kAttachments = 200;
 constexpr int kTimeoutMs = 60'000;
 constexpr std::int64_t kFirstAdded = 9000;
+// A far server: every answer waits this long.
+constexpr int kAnswerDelayMs = 150;
+constexpr double kFrameMs = 1000.0 / 60;
 
 const QByteArray kPage = R"(
 import QtQuick
 import Zivazivu.Pages
 HomeContentPage {}
+)";
+
+const QByteArray kBarePage = R"(
+import QtQuick
+Item {}
 )";
 
 boost::json::array& documentsOfHolder(standin::JsonStore& store) {
@@ -106,31 +115,75 @@ void trimAttachments(standin::JsonStore& store) {
     }
 }
 
-struct PageTimes {
-    double loads = 0;     // the last of the nine loads applied
-    double frame = 0;     // the next frame, which shows it
-    double breakdown = 0; // every attachment counted
-};
+using Clock = std::chrono::steady_clock;
 
-// Creates the page under `parent`, waits for its last card out of loading
-// and for the attachment counts, and destroys it again.
-bool measurePage(QQuickView& view, QQmlComponent& component, int attachments, PageTimes& times) {
-    QElapsedTimer clock;
-    clock.start();
+double msBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Makes the page as the shell's loader does: sized before its bindings run.
+QQuickItem* createPage(QQuickView& view, QQmlComponent& component) {
     auto* page = qobject_cast<QQuickItem*>(component.beginCreate(view.engine()->rootContext()));
-    // As the shell's loader makes its page: sized before its bindings run.
     page->setSize(view.rootObject()->size());
     page->setParentItem(view.rootObject());
     component.completeCreate();
+    return page;
+}
+
+void destroy(QQuickItem* page) {
+    delete page;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Milliseconds from the creation of a bare page to its first frame.
+double bareFirstFrame(QQuickView& view, QQmlComponent& bare) {
+    const Clock::time_point created = Clock::now();
+    QQuickItem* page = createPage(view, bare);
+    double shown = 0;
+    const auto frames = QObject::connect(&view, &QQuickWindow::frameSwapped, [&] {
+        if (shown == 0)
+            shown = msBetween(created, Clock::now());
+    });
+    view.update();
+    bench::runUntil([&] { return shown != 0; }, kTimeoutMs);
+    QObject::disconnect(frames);
+    destroy(page);
+    return shown;
+}
+
+// Whether a log line is one of the page's own loads, not a lookup of a
+// document's file for the attachment counts.
+bool isLoad(const QByteArray& line) {
+    return !line.contains(" /media/");
+}
+
+struct PageTimes {
+    double firstFrame = 0; // from the page's creation, placeholders shown
+    double cards = 0;      // from the last load's answer to the frame showing every card
+    double breakdown = 0;  // from the page's creation to every attachment counted
+};
+
+// Creates the page, waits for its last card out of loading and for the
+// attachment counts, and destroys it again.
+bool measurePage(QQuickView& view, QQmlComponent& component, bench::DemoStandin& standin,
+                 int attachments, PageTimes& times) {
+    standin.takeAnswers();
+    const Clock::time_point created = Clock::now();
+    QQuickItem* page = createPage(view, component);
     auto* state = page->findChild<HomeContentPageState*>();
     bool layoutEnded = false;
+    std::optional<Clock::time_point> lastAnswer;
     const auto check = [&] {
-        if (times.loads == 0 && layoutEnded && !state->loading()) {
-            times.loads = double(clock.nsecsElapsed()) / 1e6;
+        if (!lastAnswer && layoutEnded && !state->loading()) {
+            for (const bench::DemoStandin::Answer& answer : standin.takeAnswers())
+                if (isLoad(answer.line))
+                    lastAnswer = std::max(lastAnswer.value_or(answer.at), answer.at);
+            if (!lastAnswer)
+                lastAnswer = created;
             view.update();
         }
         if (times.breakdown == 0 && state->pdfCount() + state->photoCount() == attachments)
-            times.breakdown = double(clock.nsecsElapsed()) / 1e6;
+            times.breakdown = msBetween(created, Clock::now());
     };
     QObject::connect(state, &HomeContentPageState::layoutLoadEnded, [&] {
         layoutEnded = true;
@@ -138,50 +191,17 @@ bool measurePage(QQuickView& view, QQmlComponent& component, int attachments, Pa
     });
     QObject::connect(state, &HomeContentPageState::changed, check);
     const auto frames = QObject::connect(&view, &QQuickWindow::frameSwapped, [&] {
-        if (times.loads != 0 && times.frame == 0)
-            times.frame = double(clock.nsecsElapsed()) / 1e6;
+        if (times.firstFrame == 0)
+            times.firstFrame = msBetween(created, Clock::now());
+        else if (lastAnswer && times.cards == 0)
+            times.cards = msBetween(*lastAnswer, Clock::now());
     });
+    view.update();
     const bool done =
-        bench::runUntil([&] { return times.frame != 0 && times.breakdown != 0; }, kTimeoutMs);
+        bench::runUntil([&] { return times.cards != 0 && times.breakdown != 0; }, kTimeoutMs);
     QObject::disconnect(frames);
-    delete page;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    destroy(page);
     return done;
-}
-
-// Runs the call to its end; false when it failed.
-template <class T>
-QCoro::Task<void> run(std::function<QCoro::Task<T>()> call, bool& ok, bool& over) {
-    try {
-        static_cast<void>(co_await call());
-        ok = true;
-    } catch (...) {
-        ok = false;
-    }
-    over = true;
-}
-
-// The milliseconds of one request made alone through the page's client,
-// its answer decoded; negative when it failed.
-template <class T> double alone(const std::function<QCoro::Task<T>()>& call) {
-    bool ok = false;
-    bool over = false;
-    QElapsedTimer clock;
-    clock.start();
-    run<T>(call, ok, over);
-    if (!bench::runUntil([&] { return over; }, kTimeoutMs) || !ok)
-        return -1;
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-constexpr std::array kNames = {"layout",  "medications", "conditions", "symptoms",     "documents",
-                               "profile", "weigh-ins",   "vitals",     "conversations"};
-
-std::array<double, kNames.size()> eachAlone() {
-    const HomeContentPageState::Services c = HomeContentPageState::clients();
-    return {alone(c.layout),   alone(c.medications), alone(c.conditions),
-            alone(c.symptoms), alone(c.documents),   alone(c.profile),
-            alone(c.weighIns), alone(c.vitals),      alone(c.conversations)};
 }
 
 } // namespace
@@ -195,7 +215,8 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
     // The servers answer on their own thread, as the application's servers
     // answer in their own processes, so that no answer waits on the page.
-    bench::DemoStandin standin(addDocuments, bench::DemoStandin::Serving::OnOwnThread);
+    bench::DemoStandin standin(addDocuments, bench::DemoStandin::Serving::OnOwnThread,
+                               kAnswerDelayMs);
     int attachments = 0;
     standin.withStore([&](standin::JsonStore& store) {
         trimAttachments(store);
@@ -212,51 +233,49 @@ int main(int argc, char** argv) {
     view.show();
     if (!QTest::qWaitForWindowExposed(&view))
         return 1;
+    QQmlComponent bare(view.engine());
+    bare.setData(kBarePage, QUrl(QStringLiteral("qrc:/home_load_bare.qml")));
     QQmlComponent component(view.engine());
     component.setData(kPage, QUrl(QStringLiteral("qrc:/home_load_bench.qml")));
-    if (component.isError()) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    if (component.isError() || bare.isError()) {
+        std::fprintf(stderr, "%s%s\n", qPrintable(component.errorString()),
+                     qPrintable(bare.errorString()));
         return 1;
     }
 
-    // A first page and round of requests warm the caches and connections.
+    // A first page warms the caches and connections.
     PageTimes warm;
-    if (!measurePage(view, component, attachments, warm)) {
+    if (!measurePage(view, component, standin, attachments, warm)) {
         std::fprintf(stderr, "the page did not finish loading\n");
         return 1;
     }
-    eachAlone();
 
-    std::vector<double> loads, frames, breakdowns, slowest;
-    std::array<std::vector<double>, kNames.size()> requests;
+    std::vector<double> bareFrames, firstFrames, cards, breakdowns;
     for (int i = 0; i < runs; ++i) {
+        bareFrames.push_back(bareFirstFrame(view, bare));
         PageTimes times;
-        if (!measurePage(view, component, attachments, times)) {
+        if (!measurePage(view, component, standin, attachments, times)) {
             std::fprintf(stderr, "the page did not finish loading\n");
             return 1;
         }
-        loads.push_back(times.loads);
-        frames.push_back(times.frame);
+        firstFrames.push_back(times.firstFrame);
+        cards.push_back(times.cards);
         breakdowns.push_back(times.breakdown);
-        const auto each = eachAlone();
-        for (std::size_t r = 0; r < each.size(); ++r) {
-            if (each[r] < 0) {
-                std::fprintf(stderr, "the %s request failed\n", kNames[r]);
-                return 1;
-            }
-            requests[r].push_back(each[r]);
-        }
-        slowest.push_back(*std::max_element(each.begin(), each.end()));
     }
 
-    std::printf("home page, 1280 px, %d attachments, %d runs (medians):\n", attachments, runs);
-    for (std::size_t r = 0; r < kNames.size(); ++r)
-        std::printf("  %-13s alone %7.2f ms\n", kNames[r], median(requests[r]));
-    std::printf("  last load applied %.2f ms, its frame %.2f ms, attachments counted %.2f ms\n",
-                median(loads), median(frames), median(breakdowns));
-    std::printf("  slowest request alone %.2f ms\n", median(slowest));
-    std::printf("ratio (last card out of loading / slowest request alone) %.2f\n",
-                median(frames) / std::max(0.001, median(slowest)));
+    const double extra = (median(firstFrames) - median(bareFrames)) / kFrameMs;
+    const double after = median(cards) / kFrameMs;
+    std::printf("home page, 1280 px, every answer %d ms late, %d attachments, %d runs "
+                "(medians):\n",
+                kAnswerDelayMs, attachments, runs);
+    std::printf("  (a) first frame, placeholders shown: %.2f ms; a bare page's: %.2f ms; "
+                "%.2f frames more (goal: at most 2)\n",
+                median(firstFrames), median(bareFrames), extra);
+    std::printf("  (b) from the last load's answer to the frame showing every card: %.2f ms, "
+                "%.2f frames (goal: at most 3)\n",
+                median(cards), after);
+    std::printf("  every attachment counted %.2f ms after the page's creation\n",
+                median(breakdowns));
     view.setContent(QUrl(), nullptr, nullptr);
-    return 0;
+    return extra <= 2 && after <= 3 ? 0 : 2;
 }

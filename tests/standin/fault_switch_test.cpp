@@ -2,6 +2,8 @@
 
 #include "standin/json_io.h"
 
+#include <QElapsedTimer>
+
 using zivazivu::testing::StandinTest;
 namespace json = boost::json;
 
@@ -73,6 +75,23 @@ TEST_F(StandinTest, ADelayAloneLetsTheRouteAnswerLate) {
     const auto late = call(standin.app(), "GET", QStringLiteral("/_nothing_here"));
     EXPECT_EQ(late.status, 404);
     EXPECT_EQ(late.body, R"({"error":"not_found"})");
+}
+
+// A far server: every answer waits, a fault's delay on top; the control
+// routes answer at once.
+TEST_F(StandinTest, AnAnswerDelayHoldsEveryAnswerAndAddsToAFaultsDelay) {
+    standin.app().setAnswerDelay(120);
+    ASSERT_EQ(call(standin.app(), "PUT", QStringLiteral("/_standin/faults"),
+                   R"({"method":"GET","path":"/slow","delay_ms":80})")
+                  .status,
+              204);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(call(standin.app(), "GET", QStringLiteral("/_nothing_here")).status, 404);
+    EXPECT_GE(clock.elapsed(), 120);
+    clock.restart();
+    EXPECT_EQ(call(standin.app(), "GET", QStringLiteral("/slow")).status, 404);
+    EXPECT_GE(clock.elapsed(), 200);
 }
 
 } // namespace

@@ -44,7 +44,8 @@ TEST(StandinSettings, FlagsWinOverVariables) {
                                                  {"ZIVAZIVU_STANDIN_FONTS_DIR", "/env/fonts"},
                                                  {"ZIVAZIVU_STANDIN_SEED_DIR", "/env/seed"},
                                                  {"ZIVAZIVU_STANDIN_PROJECT", "demo-env"},
-                                                 {"ZIVAZIVU_STANDIN_LOG_REQUESTS", "1"}});
+                                                 {"ZIVAZIVU_STANDIN_LOG_REQUESTS", "1"},
+                                                 {"ZIVAZIVU_STANDIN_ANSWER_DELAY_MS", "150"}});
 
     const StandinSettings fromEnv = parse({}, env);
     EXPECT_EQ(fromEnv.appPort, 9001);
@@ -56,16 +57,19 @@ TEST(StandinSettings, FlagsWinOverVariables) {
     EXPECT_EQ(fromEnv.seedDir, QStringLiteral("/env/seed"));
     EXPECT_EQ(fromEnv.project, QStringLiteral("demo-env"));
     EXPECT_TRUE(fromEnv.logRequests);
+    EXPECT_EQ(fromEnv.answerDelayMs, 150);
 
     const StandinSettings fromFlags =
         parse({QStringLiteral("--app-port=0"), QStringLiteral("--ai-port"), QStringLiteral("0"),
                QStringLiteral("--platform-port=65535"), QStringLiteral("--documents-port=1"),
                QStringLiteral("--site-port=7"), QStringLiteral("--seed-dir=/flag/seed"),
                QStringLiteral("--fonts-dir=/flag/fonts"), QStringLiteral("--project=demo-flag"),
-               QStringLiteral("--seed-day=2027-01-31"), QStringLiteral("--data-file=/flag/kept")},
+               QStringLiteral("--seed-day=2027-01-31"), QStringLiteral("--data-file=/flag/kept"),
+               QStringLiteral("--answer-delay-ms=0")},
               env);
     EXPECT_EQ(fromFlags.seedDay, QDate(2027, 1, 31));
     EXPECT_EQ(fromFlags.dataFile, QStringLiteral("/flag/kept"));
+    EXPECT_EQ(fromFlags.answerDelayMs, 0);
     EXPECT_EQ(fromFlags.appPort, 0);
     EXPECT_EQ(fromFlags.aiPort, 0);
     EXPECT_EQ(fromFlags.platformPort, 65535);
@@ -109,6 +113,15 @@ TEST(StandinSettings, RefusesWhatItCannotUse) {
         {{},
          environment({{"ZIVAZIVU_STANDIN_SEED_DAY", "15.12.2026"}}),
          "ZIVAZIVU_STANDIN_SEED_DAY: \"15.12.2026\" is not a day (YYYY-MM-DD)"},
+        {{QStringLiteral("--answer-delay-ms=-5")},
+         {},
+         "--answer-delay-ms: \"-5\" is not a delay of 0 to 60000 ms"},
+        {{},
+         environment({{"ZIVAZIVU_STANDIN_ANSWER_DELAY_MS", "far"}}),
+         "ZIVAZIVU_STANDIN_ANSWER_DELAY_MS: \"far\" is not a delay of 0 to 60000 ms"},
+        {{QStringLiteral("--answer-delay-ms=60001")},
+         {},
+         "--answer-delay-ms: \"60001\" is not a delay of 0 to 60000 ms"},
         {{QStringLiteral("--colour")}, {}, "Unknown option 'colour'."},
         {{QStringLiteral("extra")}, {}, "unexpected argument \"extra\""},
     };
@@ -125,9 +138,9 @@ TEST(StandinSettings, RefusesWhatItCannotUse) {
 
 TEST(StandinSettings, AsksForHelpAndDescribesEveryFlag) {
     EXPECT_TRUE(parse({QStringLiteral("--help")}).helpRequested);
-    for (const char* flag :
-         {"--app-port", "--ai-port", "--platform-port", "--documents-port", "--site-port",
-          "--seed-dir", "--seed-day", "--data-file", "--fonts-dir", "--project", "--log-requests"})
+    for (const char* flag : {"--app-port", "--ai-port", "--platform-port", "--documents-port",
+                             "--site-port", "--seed-dir", "--seed-day", "--data-file",
+                             "--fonts-dir", "--project", "--log-requests", "--answer-delay-ms"})
         EXPECT_THAT(settingsHelp().toStdString(), ::testing::HasSubstr(flag));
 }
 

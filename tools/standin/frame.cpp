@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <optional>
+
 namespace zivazivu::standin {
 
 namespace {
@@ -60,14 +62,17 @@ void Frame::handle(http::Exchange& exchange) {
                   QByteArray::number(status));
         });
     }
-    const Fault* fault = request.rawPath.startsWith(kControlPrefix)
-                             ? nullptr
-                             : m_faults.find(request.method, request.path);
-    if (fault && fault->delayMs > 0) {
+    const bool control = request.rawPath.startsWith(kControlPrefix);
+    const Fault* fault = control ? nullptr : m_faults.find(request.method, request.path);
+    const int delayMs = control ? 0 : m_answerDelayMs + (fault ? fault->delayMs : 0);
+    if (delayMs > 0) {
         // A copy: the fault may be cleared while the answer waits. The
         // exchange is the timer's context, so a client that gave up cancels it.
-        QTimer::singleShot(fault->delayMs, &exchange,
-                           [this, &exchange, delayed = *fault] { answer(exchange, &delayed); });
+        QTimer::singleShot(
+            delayMs, &exchange,
+            [this, &exchange, delayed = fault ? std::optional(*fault) : std::nullopt] {
+                answer(exchange, delayed ? &*delayed : nullptr);
+            });
         return;
     }
     answer(exchange, fault);

@@ -33,6 +33,9 @@ public:
     // Called after each request that may have changed the store (any method
     // but GET and HEAD), once its handler has run.
     void onWrite(std::function<void()> written) { m_written = std::move(written); }
+    // Every request outside /_standin/ waits this long before its answer,
+    // a fault's delay on top.
+    void setAnswerDelay(int ms) { m_answerDelayMs = ms; }
     // The requests outside /_standin/ in the order they came.
     const std::vector<http::Request>& recordedRequests() const { return m_recorded; }
 
@@ -47,6 +50,7 @@ private:
     http::Server m_server;
     std::vector<http::Request> m_recorded;
     std::function<void()> m_written;
+    int m_answerDelayMs = 0;
 };
 
 } // namespace zivazivu::standin

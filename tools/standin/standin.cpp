@@ -98,6 +98,8 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     addTransparencyRoutes(m_app.router(), m_site.router(), m_records);
     addPlatformAddressRoute(m_app.router(), m_store, m_platform);
     addPlatformRoutes(m_platform, m_store, &m_media);
+    for (Frame* frame : {&m_app, &m_ai, &m_platform, &m_documents, &m_site, &m_google})
+        frame->setAnswerDelay(settings.answerDelayMs);
     for (Frame* frame : {&m_app, &m_ai, &m_platform, &m_documents}) {
         frame->onWrite([this] {
             try {

@@ -34,6 +34,8 @@ constexpr const char* kLogRequestsVariable = "ZIVAZIVU_STANDIN_LOG_REQUESTS";
 constexpr const char* kFreePortsVariable = "ZIVAZIVU_STANDIN_FREE_PORTS";
 constexpr const char* kSeedDayVariable = "ZIVAZIVU_STANDIN_SEED_DAY";
 constexpr const char* kDataFileVariable = "ZIVAZIVU_STANDIN_DATA_FILE";
+constexpr const char* kAnswerDelayVariable = "ZIVAZIVU_STANDIN_ANSWER_DELAY_MS";
+constexpr int kLongestAnswerDelayMs = 60'000;
 
 void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(
@@ -72,6 +74,11 @@ void describe(QCommandLineParser& parser) {
         {QStringLiteral("project"),
          QStringLiteral("Project of the document database (env %1).").arg(kProjectVariable),
          QStringLiteral("id")});
+    parser.addOption({QStringLiteral("answer-delay-ms"),
+                      QStringLiteral("Let every answer wait this many milliseconds, as a far "
+                                     "server's would (env %1).")
+                          .arg(kAnswerDelayVariable),
+                      QStringLiteral("ms")});
     parser.addOption({QStringLiteral("log-requests"),
                       QStringLiteral("Print one line per request: server, method, path, status "
                                      "(env %1=1).")
@@ -145,6 +152,15 @@ StandinSettings parseSettings(const QStringList& arguments, const QProcessEnviro
             throw SettingsError(
                 QStringLiteral("%1: the project is empty").arg(found->second).toStdString());
         settings.project = found->first;
+    }
+    if (const auto found = lookup("answer-delay-ms", kAnswerDelayVariable)) {
+        bool ok = false;
+        settings.answerDelayMs = found->first.toInt(&ok);
+        if (!ok || settings.answerDelayMs < 0 || settings.answerDelayMs > kLongestAnswerDelayMs)
+            throw SettingsError(QStringLiteral("%1: \"%2\" is not a delay of 0 to %3 ms")
+                                    .arg(found->second, found->first)
+                                    .arg(kLongestAnswerDelayMs)
+                                    .toStdString());
     }
     settings.logRequests =
         parser.isSet(QStringLiteral("log-requests")) ||

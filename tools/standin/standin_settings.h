@@ -26,6 +26,8 @@ struct StandinSettings {
     // Where what clients write is kept between runs; none: it lasts one run.
     QString dataFile;
     bool logRequests = false;
+    // Every answer waits this long, as a far server's would.
+    int answerDelayMs = 0;
     bool helpRequested = false;
 
     // Every server on a free port, for tests that run side by side.
