@@ -742,7 +742,8 @@ QVariantMap homeProperties(const QString& file, QObject* control) {
         return entry(id, data).value(QStringLiteral("classic"));
     };
     if (file == u"ClassicFocusCard.qml")
-        return {{QStringLiteral("title"), QStringLiteral("Fitness")}};
+        return {{QStringLiteral("title"), QStringLiteral("Fitness")},
+                {QStringLiteral("art"), QStringLiteral("fitness")}};
     if (file == u"ConditionHomeCard.qml")
         return {{QStringLiteral("view"),
                  classic("condition", R"({"id": 4, "name": "Migrenă", "symptoms_7d": 2,

@@ -13,7 +13,8 @@ PressScale {
     required property string title
     // {top, bottom, glow}; empty for the fixed blue, navy and cyan.
     property var colors: ({})
-    property string glyph: Glyphs.heart
+    // Its picture: a name under the kit's focus pictures.
+    required property string art
     property bool compact: false
     default property alias details: column.data
 
@@ -61,20 +62,12 @@ PressScale {
             }
         }
 
-        // The fallback picture: no artwork ships for the focus cards.
-        Text {
+        KitPicture {
             x: parent.width - root.artSize * 0.85
             y: parent.height - root.artSize * 0.85
-            width: root.artSize
-            height: root.artSize
             rotation: -0.12 * 180 / Math.PI
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            text: root.glyph
-            textFormat: Text.PlainText
-            font.family: Glyphs.family
-            font.pixelSize: root.artSize * 0.62
-            color: HomePalette.treatmentAccent
+            name: "focus/" + root.art
+            size: root.artSize
         }
 
         Rectangle {

@@ -12,7 +12,7 @@ ClassicFocusCard {
 
     title: root.view.title
     colors: root.view.colors
-    glyph: Glyphs.folderHeart
+    art: "condition"
 
     Text {
         width: parent.width

@@ -12,7 +12,7 @@ ClassicFocusCard {
     required property var view
 
     title: root.view.title
-    glyph: Glyphs.watch
+    art: "fitness"
 
     Text {
         width: parent.width

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.L10n
+import Zivazivu.Features.HomeLayout
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The invitation to a first entry of one kind.
 ItemDelegate {
@@ -36,18 +38,28 @@ ItemDelegate {
     contentItem: Row {
         spacing: 12
 
-        Text {
-            textFormat: Text.PlainText
+        // The badge: the add picture over a soft cyan glow.
+        Item {
             anchors.verticalCenter: parent.verticalCenter
-            text: Glyphs.plus
-            font.family: Glyphs.family
-            font.pixelSize: 22
-            color: MTokens.accent
+            width: 46
+            height: 46
+
+            SoftGlow {
+                anchors.centerIn: parent
+                diameter: 70
+                tint: HomePalette.treatmentAccent
+                strength: 0.35
+            }
+
+            KitPicture {
+                name: "focus/add"
+                size: 46
+            }
         }
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: root.availableWidth - 60
+            width: root.availableWidth - 86
 
             Text {
                 width: parent.width

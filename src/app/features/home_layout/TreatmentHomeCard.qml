@@ -13,7 +13,7 @@ ClassicFocusCard {
     required property var view
 
     title: root.view.title
-    glyph: Glyphs.pill
+    art: "treatment"
 
     FocusFigure {
         width: parent.width
