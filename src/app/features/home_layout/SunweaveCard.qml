@@ -92,13 +92,8 @@ ItemDelegate {
                 radius: 12.8
                 color: MTokens.surfaceMuted
 
-                Text {
+                DoctorGlyph {
                     anchors.centerIn: parent
-                    text: Glyphs.stethoscope
-                    textFormat: Text.PlainText
-                    color: MTokens.textSecondary
-                    font.family: Glyphs.family
-                    font.pixelSize: 22
                 }
             }
         }
