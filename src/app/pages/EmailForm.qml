@@ -58,12 +58,13 @@ Column {
         highlighted: true
         onClicked: root.submit()
 
-        BusyIndicator {
+        KitBusyIndicator {
             anchors.centerIn: parent
             running: root.busy
             visible: root.busy
             width: 24
             height: 24
+            color: KitPalette.onBrand
         }
     }
 

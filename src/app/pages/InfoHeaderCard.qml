@@ -85,11 +85,12 @@ MCard {
                     color: KitPalette.onBrand
                 }
 
-                BusyIndicator {
+                KitBusyIndicator {
                     anchors.fill: parent
                     anchors.margins: 4
                     visible: root.page.uploading
                     running: root.page.uploading
+                    color: KitPalette.onBrand
                 }
             }
         }

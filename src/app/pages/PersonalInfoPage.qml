@@ -54,7 +54,7 @@ Item {
         onScrollRequested: anchor => root.scrollTo(anchor)
     }
 
-    BusyIndicator {
+    KitBusyIndicator {
         anchors.centerIn: parent
         visible: info.loading
         running: info.loading

@@ -31,7 +31,7 @@ Column {
         radius: 16
         color: KitPalette.panel
 
-        BusyIndicator {
+        KitBusyIndicator {
             anchors.centerIn: parent
             running: visible
             visible: pane.state === QrLoginPaneState.Loading || pane.state === QrLoginPaneState.Approving

@@ -56,12 +56,13 @@ PressScale {
         anchors.centerIn: parent
         spacing: 10
 
-        BusyIndicator {
+        KitBusyIndicator {
             anchors.verticalCenter: parent.verticalCenter
             width: 20
             height: 20
             visible: root.page.saving
             running: root.page.saving
+            color: KitPalette.onBrand
         }
 
         Text {

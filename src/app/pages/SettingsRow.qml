@@ -96,7 +96,7 @@ PressScale {
             width: 16
             height: 16
 
-            BusyIndicator {
+            KitBusyIndicator {
                 anchors.fill: parent
                 visible: root.busy
                 running: root.busy

@@ -47,12 +47,13 @@ Column {
                 anchors.centerIn: parent
                 spacing: 10
 
-                BusyIndicator {
+                KitBusyIndicator {
                     visible: root.form.saving
                     running: visible
                     width: 18
                     height: 18
                     anchors.verticalCenter: parent.verticalCenter
+                    color: SeverityPalette.onAccent
                 }
 
                 Text {

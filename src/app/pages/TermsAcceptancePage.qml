@@ -163,12 +163,13 @@ Rectangle {
                 font.pixelSize: 16
                 onClicked: terms.acceptAndContinue()
 
-                BusyIndicator {
+                KitBusyIndicator {
                     anchors.centerIn: parent
                     running: terms.saving
                     visible: terms.saving
                     width: 24
                     height: 24
+                    color: terms.accepted ? KitPalette.onBrand : MTokens.textSecondary
                 }
             }
         }

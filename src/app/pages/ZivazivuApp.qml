@@ -3,6 +3,7 @@ import Zivazivu.Pages
 import QtQuick.Controls
 import Zivazivu.Theme
 import Zivazivu.State
+import Zivazivu.Widgets
 import Zivazivu.Features.Auth
 import Zivazivu.Features.Family
 import Zivazivu.Features.Shell
@@ -68,7 +69,7 @@ Item {
         visible: !theme.initialized
         color: KitPalette.plainGround
 
-        BusyIndicator {
+        KitBusyIndicator {
             anchors.centerIn: parent
             running: parent.visible
         }

@@ -81,7 +81,7 @@ Item {
         }
     }
 
-    BusyIndicator {
+    KitBusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 8
         visible: root.refreshing

@@ -103,13 +103,14 @@ Dialog {
                 contentItem.opacity: root.busy ? 0 : 1
                 onClicked: root.confirm()
 
-                BusyIndicator {
+                KitBusyIndicator {
                     objectName: "busy"
                     anchors.centerIn: parent
                     width: 22
                     height: 22
                     visible: root.busy
                     running: root.busy
+                    color: KitPalette.onBrand
                 }
             }
         }

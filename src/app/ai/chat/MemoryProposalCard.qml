@@ -126,7 +126,7 @@ GlassCard {
             visible: root.open
             spacing: 4
 
-            BusyIndicator {
+            KitBusyIndicator {
                 visible: decision.busy
                 running: visible
                 implicitWidth: 18

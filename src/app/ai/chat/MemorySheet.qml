@@ -66,7 +66,7 @@ GlassSheet {
             color: AiPalette.error
         }
 
-        BusyIndicator {
+        KitBusyIndicator {
             Layout.alignment: Qt.AlignHCenter
             visible: root.memory !== null && root.memory.content === "loading"
             running: visible

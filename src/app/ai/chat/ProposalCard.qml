@@ -197,7 +197,7 @@ Rectangle {
             color: AiPalette.secondary
         }
 
-        BusyIndicator {
+        KitBusyIndicator {
             visible: root.open && decision.busy
             running: visible
             implicitWidth: 18

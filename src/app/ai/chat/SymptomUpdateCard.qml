@@ -138,7 +138,7 @@ GlassCard {
                         color: AiPalette.text
                     }
 
-                    BusyIndicator {
+                    KitBusyIndicator {
                         anchors.centerIn: parent
                         visible: chip.selected
                         running: visible

@@ -61,13 +61,13 @@ AbstractButton {
                 }
             }
 
-            BusyIndicator {
+            KitBusyIndicator {
                 anchors.centerIn: parent
                 width: root.size * 0.38
                 height: width
                 visible: root.busy
                 running: root.busy
-                palette.dark: AiPalette.white
+                color: AiPalette.white
             }
 
             Text {

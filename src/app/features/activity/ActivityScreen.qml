@@ -62,7 +62,7 @@ Item {
                     onChanged: period => activity.setPeriod(period)
                 }
 
-                BusyIndicator {
+                KitBusyIndicator {
                     anchors.verticalCenter: parent.verticalCenter
                     implicitWidth: 16
                     implicitHeight: 16

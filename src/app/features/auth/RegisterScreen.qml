@@ -241,7 +241,7 @@ Rectangle {
                 text: state.loading ? "" : L10n.t.rsCreeazaCont
                 onClicked: root.submit()
 
-                BusyIndicator {
+                KitBusyIndicator {
                     anchors.centerIn: parent
                     running: state.loading
                     visible: state.loading

@@ -339,13 +339,13 @@ Dialog {
             }
 
             contentItem: Item {
-                BusyIndicator {
+                KitBusyIndicator {
                     anchors.centerIn: parent
                     width: 24
                     height: 24
                     visible: sheet.busy
                     running: sheet.busy
-                    palette.dark: KitPalette.onBrand
+                    color: KitPalette.onBrand
                 }
 
                 Row {

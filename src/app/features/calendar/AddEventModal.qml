@@ -370,12 +370,13 @@ Popup {
                             font: MText.adjust(MText.body, 15, 600)
                         }
 
-                        BusyIndicator {
+                        KitBusyIndicator {
                             anchors.centerIn: parent
                             width: 24
                             height: 24
                             visible: formState.saving
                             running: visible
+                            color: KitPalette.onBrand
                         }
                     }
                 }

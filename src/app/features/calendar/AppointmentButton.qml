@@ -36,12 +36,13 @@ PressScale {
         color: root.solid ? root.color : MTokens.at(root.color, 0.1)
     }
 
-    BusyIndicator {
+    KitBusyIndicator {
         anchors.centerIn: parent
         width: 22
         height: 22
         visible: root.loading
         running: visible
+        color: root.ink
     }
 
     Row {

@@ -221,7 +221,7 @@ MCard {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 8
 
-            BusyIndicator {
+            KitBusyIndicator {
                 width: 16
                 height: 16
                 running: parent.visible

@@ -187,7 +187,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 
-        BusyIndicator {
+        KitBusyIndicator {
             anchors.centerIn: parent
             visible: pageState.initialLoading
             running: visible

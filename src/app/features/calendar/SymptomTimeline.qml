@@ -329,7 +329,7 @@ Rectangle {
                     height: 80
                     visible: !timelineState.hasData && !timelineState.failed
 
-                    BusyIndicator {
+                    KitBusyIndicator {
                         anchors.centerIn: parent
                         width: 28
                         height: 28

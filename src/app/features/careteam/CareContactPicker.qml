@@ -80,7 +80,7 @@ Popup {
             width: parent.width
             height: root.availableHeight - title.height - 12
 
-            BusyIndicator {
+            KitBusyIndicator {
                 anchors.centerIn: parent
                 visible: team.loading
                 running: team.loading

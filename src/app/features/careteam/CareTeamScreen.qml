@@ -140,7 +140,7 @@ Item {
                 message: L10n.t.ctsNuAmPututIncarcaAgenda
             }
 
-            BusyIndicator {
+            KitBusyIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: team.content === "loading"
                 running: visible

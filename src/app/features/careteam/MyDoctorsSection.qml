@@ -61,7 +61,7 @@ Column {
             visible: section.content === "loading"
             padding: 16
 
-            BusyIndicator {
+            KitBusyIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
                 running: section.content === "loading"
             }

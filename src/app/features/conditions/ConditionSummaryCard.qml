@@ -69,7 +69,7 @@ MCard {
                 width: summaryState.loaded ? Math.max(spinner.width, button.implicitWidth) : 0
                 height: button.implicitHeight
 
-                BusyIndicator {
+                KitBusyIndicator {
                     id: spinner
 
                     anchors.centerIn: parent

@@ -92,7 +92,7 @@ Popup {
             width: parent.width
             height: root.availableHeight - title.height - chips.height - 28
 
-            BusyIndicator {
+            KitBusyIndicator {
                 anchors.centerIn: parent
                 visible: picker.loading
                 running: picker.loading
@@ -124,7 +124,7 @@ Popup {
                     row: candidate.view
                     enabled: picker.linkingId < 0
                     trailing: [
-                        BusyIndicator {
+                        KitBusyIndicator {
                             width: 22
                             height: 22
                             visible: candidate.view.id === picker.linkingId

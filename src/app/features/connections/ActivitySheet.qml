@@ -65,7 +65,7 @@ Popup {
             font: MText.adjust(MText.body, 18, 700)
         }
 
-        BusyIndicator {
+        KitBusyIndicator {
             Layout.alignment: Qt.AlignHCenter
             visible: log.status === "pending"
             running: visible

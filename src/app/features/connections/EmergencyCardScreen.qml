@@ -134,13 +134,13 @@ Item {
         }
     }
 
-    BusyIndicator {
+    KitBusyIndicator {
         anchors.centerIn: parent
         visible: emergency.status === "loading"
         running: visible
     }
 
-    BusyIndicator {
+    KitBusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 8
         z: 1

@@ -131,12 +131,13 @@ MCard {
                 glyph: root.grant.revoking ? "" : Glyphs.ban
                 onClicked: root.revokeRequested()
 
-                BusyIndicator {
+                KitBusyIndicator {
                     anchors.centerIn: parent
                     width: 16
                     height: 16
                     visible: root.grant.revoking
                     running: visible
+                    color: KitPalette.onBrand
                 }
             }
         }

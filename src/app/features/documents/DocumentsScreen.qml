@@ -352,7 +352,7 @@ Item {
                 anchors.centerIn: parent
                 spacing: 14
 
-                BusyIndicator {
+                KitBusyIndicator {
                     implicitWidth: 20
                     implicitHeight: 20
                     running: documents.busyText !== ""

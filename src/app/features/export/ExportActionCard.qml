@@ -66,7 +66,7 @@ ItemDelegate {
             }
         }
 
-        BusyIndicator {
+        KitBusyIndicator {
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
             visible: root.busy

@@ -225,7 +225,7 @@ Item {
                 }
             }
 
-            BusyIndicator {
+            KitBusyIndicator {
                 Layout.alignment: Qt.AlignHCenter
                 visible: importer.busy
                 running: importer.busy

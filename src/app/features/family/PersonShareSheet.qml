@@ -74,7 +74,7 @@ Popup {
                     radius: 24
                     color: KitPalette.panel
 
-                    BusyIndicator {
+                    KitBusyIndicator {
                         anchors.centerIn: parent
                         // Only while the sheet is open: a busy indicator spins,
                         // and asks for frames, even inside a closed popup.

@@ -129,7 +129,7 @@ Popup {
                 colors: Array.from(look.colors)
             }
 
-            BusyIndicator {
+            KitBusyIndicator {
                 objectName: "photo-sheet-progress"
                 anchors.fill: parent
                 running: look.busy

@@ -68,7 +68,7 @@ RecordSection {
                 width: parent.width
                 height: 44
 
-                BusyIndicator {
+                KitBusyIndicator {
                     anchors.centerIn: parent
                     width: 20
                     height: 20

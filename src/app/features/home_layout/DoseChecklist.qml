@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Zivazivu.Features.HomeLayout
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // Today's doses with the progress line; a tap on the circle or on the
 // "Taken" pill records or takes back one dose at a time.
@@ -124,10 +125,11 @@ Rectangle {
                         border.color: HomePalette.ink
                     }
 
-                    BusyIndicator {
+                    KitBusyIndicator {
                         anchors.fill: parent
                         running: line.modelData.saving
                         visible: running
+                        color: HomePalette.ink
                     }
                 }
 

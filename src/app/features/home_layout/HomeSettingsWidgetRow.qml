@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // One configurable card: its label and hint, then a spinner while its save
 // runs, "Always" for a fixed card, or the capsule that opens the choices.
@@ -58,7 +59,7 @@ Item {
             }
         }
 
-        BusyIndicator {
+        KitBusyIndicator {
             objectName: "saving_" + root.card.id
             visible: root.busy
             running: root.busy

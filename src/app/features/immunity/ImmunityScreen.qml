@@ -104,7 +104,7 @@ Item {
                     height: 260
                     visible: screen.load === ImmunityScreenState.Loading
 
-                    BusyIndicator {
+                    KitBusyIndicator {
                         anchors.centerIn: parent
                         running: parent.visible
                     }

@@ -48,7 +48,7 @@ Item {
         spacing: 12
         visible: page.status !== "shown"
 
-        BusyIndicator {
+        KitBusyIndicator {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: page.status === "waiting"
             running: visible

@@ -252,12 +252,13 @@ Popup {
                     color: KitPalette.onBrand
                 }
 
-                BusyIndicator {
+                KitBusyIndicator {
                     anchors.centerIn: parent
                     visible: entryForm.saving
                     running: entryForm.saving
                     width: 24
                     height: 24
+                    color: KitPalette.onBrand
                 }
             }
         }

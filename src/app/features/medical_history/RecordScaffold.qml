@@ -47,7 +47,7 @@ Rectangle {
         }
     }
 
-    BusyIndicator {
+    KitBusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 12
         visible: root.refreshing || list.contentY < -64

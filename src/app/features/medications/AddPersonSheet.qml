@@ -100,12 +100,13 @@ MedSheet {
             text: sheet.saving ? "" : L10n.t.masAdaugaPersoana
             onClicked: sheet.save()
 
-            BusyIndicator {
+            KitBusyIndicator {
                 anchors.centerIn: parent
                 width: 18
                 height: 18
                 visible: sheet.saving
                 running: sheet.saving
+                color: KitPalette.onBrand
             }
         }
     }

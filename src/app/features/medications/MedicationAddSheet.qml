@@ -207,12 +207,13 @@ MedSheet {
                 text: form.saving ? "" : L10n.t.commonAdd
                 onClicked: form.save()
 
-                BusyIndicator {
+                KitBusyIndicator {
                     anchors.centerIn: parent
                     width: 18
                     height: 18
                     visible: form.saving
                     running: form.saving
+                    color: KitPalette.onBrand
                 }
             }
         }

@@ -226,12 +226,13 @@ MedSheet {
                 text: detail.busy ? "" : L10n.t.commonSave
                 onClicked: detail.save()
 
-                BusyIndicator {
+                KitBusyIndicator {
                     anchors.centerIn: parent
                     width: 18
                     height: 18
                     visible: detail.busy
                     running: detail.busy
+                    color: KitPalette.onBrand
                 }
             }
 

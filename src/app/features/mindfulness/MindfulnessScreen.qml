@@ -69,7 +69,7 @@ Item {
                     onChanged: period => mindfulness.setPeriod(period)
                 }
 
-                BusyIndicator {
+                KitBusyIndicator {
                     anchors.verticalCenter: parent.verticalCenter
                     implicitWidth: 16
                     implicitHeight: 16

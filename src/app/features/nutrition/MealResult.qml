@@ -256,12 +256,13 @@ Column {
         text: root.saving ? "" : (root.result.addLabel ?? "")
         onClicked: root.added()
 
-        BusyIndicator {
+        KitBusyIndicator {
             anchors.centerIn: parent
             width: 20
             height: 20
             visible: root.saving
             running: root.saving
+            color: KitPalette.onBrand
         }
     }
 }

@@ -53,12 +53,13 @@ PressScale {
             font.weight: Font.DemiBold
         }
 
-        BusyIndicator {
+        KitBusyIndicator {
             anchors.centerIn: parent
             visible: root.busy
             running: root.busy
             width: 28
             height: 28
+            color: KitPalette.onBrand
         }
     }
 }

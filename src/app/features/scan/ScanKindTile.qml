@@ -41,7 +41,7 @@ AbstractButton {
                 size: 40
             }
 
-            BusyIndicator {
+            KitBusyIndicator {
                 anchors.centerIn: parent
                 width: 26
                 height: 26

@@ -192,6 +192,8 @@ Popup {
             height: 82
 
             KitButton {
+                id: scanSave
+
                 objectName: "scan-save"
                 anchors.centerIn: parent
                 width: Math.min(640, parent.width - 32)
@@ -201,12 +203,13 @@ Popup {
                 variant: actionable ? KitButtonVariant.Primary : KitButtonVariant.Disabled
                 onClicked: reviewState.save()
 
-                BusyIndicator {
+                KitBusyIndicator {
                     anchors.centerIn: parent
                     width: 24
                     height: 24
                     running: reviewState.saving
                     visible: reviewState.saving
+                    color: scanSave.foreground
                 }
             }
         }

@@ -37,7 +37,7 @@ PressScale {
             }
         }
 
-        BusyIndicator {
+        KitBusyIndicator {
             anchors.fill: parent
             anchors.margins: 6
             visible: root.busy

@@ -55,13 +55,13 @@ TapButton {
             width: 38
             height: 38
 
-            BusyIndicator {
+            KitBusyIndicator {
                 anchors.centerIn: parent
                 implicitWidth: 18
                 implicitHeight: 18
                 visible: root.tile.busy
                 running: root.tile.busy
-                palette.dark: Qt.darker(root.tile.color, 1.33)
+                color: Qt.darker(root.tile.color, 1.33)
             }
 
             SleepHalo {

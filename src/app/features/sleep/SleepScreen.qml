@@ -67,7 +67,7 @@ Item {
                     onChanged: period => sleep.setPeriod(period)
                 }
 
-                BusyIndicator {
+                KitBusyIndicator {
                     anchors.verticalCenter: parent.verticalCenter
                     implicitWidth: 16
                     implicitHeight: 16

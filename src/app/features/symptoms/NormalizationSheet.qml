@@ -98,7 +98,7 @@ Popup {
         }
     }
 
-    BusyIndicator {
+    KitBusyIndicator {
         anchors.centerIn: list
         visible: !sheet.loaded
         running: visible

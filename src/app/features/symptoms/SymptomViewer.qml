@@ -306,7 +306,7 @@ Item {
                             trailing: viewer.historyLoaded && viewer.historyCount > 0 ? String(viewer.historyCount) : ""
                         }
 
-                        BusyIndicator {
+                        KitBusyIndicator {
                             visible: !viewer.historyLoaded
                             running: visible
                             anchors.horizontalCenter: parent.horizontalCenter

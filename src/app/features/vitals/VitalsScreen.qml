@@ -66,7 +66,7 @@ Item {
                     onChanged: period => vitals.setPeriod(period)
                 }
 
-                BusyIndicator {
+                KitBusyIndicator {
                     anchors.verticalCenter: parent.verticalCenter
                     implicitWidth: 16
                     implicitHeight: 16

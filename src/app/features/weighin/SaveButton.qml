@@ -48,13 +48,13 @@ PressScale {
             }
         }
 
-        BusyIndicator {
+        KitBusyIndicator {
             anchors.centerIn: parent
             width: 22
             height: 22
             running: root.page.saving
             opacity: root.page.saving ? 1 : 0
-            palette.dark: WeighInColors.onAccent
+            color: WeighInColors.onAccent
 
             Behavior on opacity {
                 NumberAnimation { duration: 180 }

@@ -22,7 +22,7 @@ Rectangle {
         id: wbPalette
     }
 
-    BusyIndicator {
+    KitBusyIndicator {
         anchors.centerIn: parent
         running: pageState.loading
         visible: pageState.loading

@@ -152,12 +152,13 @@ Rectangle {
                     color: save.enabled ? root.accent : MTokens.at(root.accent, 0.6)
                 }
                 contentItem: Item {
-                    BusyIndicator {
+                    KitBusyIndicator {
                         anchors.centerIn: parent
                         width: 20
                         height: 20
                         visible: root.picker.saving
                         running: root.picker.saving
+                        color: root.wb.white
                     }
 
                     Row {

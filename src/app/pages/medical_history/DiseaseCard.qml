@@ -67,7 +67,7 @@ MCard {
             width: parent.width
             height: 120
 
-            BusyIndicator {
+            KitBusyIndicator {
                 anchors.centerIn: parent
                 running: parent.visible
             }

@@ -47,7 +47,7 @@ Rectangle {
         parentItem: root
     }
 
-    BusyIndicator {
+    KitBusyIndicator {
         anchors.centerIn: parent
         visible: diseases.loading
         running: visible

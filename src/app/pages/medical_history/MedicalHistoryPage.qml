@@ -460,7 +460,7 @@ Item {
         }
     }
 
-    BusyIndicator {
+    KitBusyIndicator {
         objectName: "refreshing"
 
         anchors.horizontalCenter: flick.horizontalCenter
