@@ -53,9 +53,11 @@ protected:
         deployment.server.setReply("GET", "/profiles/", jsonReply(200, "[]"));
     }
 
-    // A page loaded against the scripted server.
-    std::unique_ptr<PersonalInfoPageState> loaded() {
+    // A page loaded against the scripted server, on screen unless built in
+    // the background.
+    std::unique_ptr<PersonalInfoPageState> loaded(bool inView = true) {
         auto page = std::make_unique<PersonalInfoPageState>();
+        page->setInView(inView);
         page->start();
         EXPECT_TRUE(waitUntil([&] { return !page->loading(); }));
         return page;
@@ -156,6 +158,20 @@ TEST_F(PersonalInfoTest, AnUnreachableServerShowsTheOwnCopyAndTheNotice) {
         EXPECT_EQ(notices(), QStringList{T()->pipNuAmPututContactaServerul()}) << status;
         EXPECT_FALSE(page->saveShown()) << status;
     }
+}
+
+TEST_F(PersonalInfoTest, APageBuiltInTheBackgroundTellsOfItsFailureOnceShown) {
+    ProfileCache::save(profileOf(kAna));
+    deployment.server.setReply("GET", "/profile", jsonReply(500, "{}"));
+    deployment.server.setReply("GET", "/settings/me", jsonReply(500, "{}"));
+    auto page = loaded(false);
+    EXPECT_EQ(page->firstName(), u"Ana"_qs);
+    EXPECT_TRUE(notices().isEmpty()) << "no notice over the page the user is on";
+    page->setInView(true);
+    page->setInView(false);
+    page->setInView(true);
+    EXPECT_EQ(notices(), QStringList{T()->pipNuAmPututContactaServerul()})
+        << "once, when the page it speaks of is first seen";
 }
 
 TEST_F(PersonalInfoTest, AnotherAccountsCopyIsNone) {

@@ -51,6 +51,7 @@ Item {
     PersonalInfoPageState {
         id: info
 
+        inView: root.visible
         onScrollRequested: anchor => root.scrollTo(anchor)
     }
 

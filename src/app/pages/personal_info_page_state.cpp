@@ -28,6 +28,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <utility>
 
 namespace zivazivu {
 namespace {
@@ -166,6 +167,22 @@ QVariantList PersonalInfoPageState::missing() const {
     return list;
 }
 
+void PersonalInfoPageState::setInView(bool inView) {
+    if (m_inView == inView)
+        return;
+    m_inView = inView;
+    Q_EMIT inViewChanged();
+    if (m_inView && !m_heldNotice.isEmpty())
+        AppNotice::instance().show(std::exchange(m_heldNotice, QString()));
+}
+
+void PersonalInfoPageState::noticeWhenInView(const QString& text) {
+    if (m_inView)
+        AppNotice::instance().show(text);
+    else
+        m_heldNotice = text;
+}
+
 void PersonalInfoPageState::start() {
     if (m_started)
         return;
@@ -194,7 +211,7 @@ QCoro::Task<void> PersonalInfoPageState::load() {
     if (profile)
         m_form.apply(*profile);
     if (notice)
-        AppNotice::instance().show(T()->pipNuAmPututContactaServerul());
+        noticeWhenInView(T()->pipNuAmPututContactaServerul());
     const std::optional<UserSettings> settings = co_await SettingsApi::read();
     if (!self)
         co_return;

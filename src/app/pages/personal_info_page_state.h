@@ -26,6 +26,9 @@ struct Country;
 class PersonalInfoPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // Whether the page is on screen: a page built in the background keeps
+    // its failure notice until the user first sees the page it speaks of.
+    Q_PROPERTY(bool inView READ inView WRITE setInView NOTIFY inViewChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(bool justSaved READ justSaved NOTIFY changed)
@@ -73,6 +76,8 @@ public:
     void setPickPhoto(PickPhoto pick);
     void setSignOut(SignOut signOut);
 
+    bool inView() const { return m_inView; }
+    void setInView(bool inView);
     bool loading() const { return m_loading; }
     bool saving() const { return m_saving; }
     bool justSaved() const { return m_justSaved; }
@@ -141,12 +146,14 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void inViewChanged();
     // The page brings this card into view ("photo", "identity", "birth",
     // "gender", "nationality", "height").
     void scrollRequested(const QString& anchor);
 
 private:
     void announce();
+    void noticeWhenInView(const QString& text);
     void endJustSavedLater();
     // Shows `bytes` until the next call; none shows the stored photo again.
     void showPickedPhoto(const std::optional<QByteArray>& bytes);
@@ -163,6 +170,8 @@ private:
     PickPhoto m_pickPhoto;
     SignOut m_signOut;
     bool m_started = false;
+    bool m_inView = false;
+    QString m_heldNotice;
     bool m_loading = true;
     bool m_saving = false;
     bool m_justSaved = false;
