@@ -77,6 +77,7 @@ TEST_F(LabEntryWindow, RowsShowWhatTheyWillSaveWhenRowsComeAndGo) {
     EXPECT_EQ(text(fields(u"marker"_s)[0]), u"Glicemie"_s) << "the first row keeps its marker";
     EXPECT_EQ(text(fields(u"value"_s)[0]), u"92"_s);
     EXPECT_EQ(text(fields(u"marker"_s)[1]), QString());
+    EXPECT_TRUE(fields(u"marker"_s)[1]->hasActiveFocus()) << "the new row takes the typing";
 
     typeInto(fields(u"marker"_s)[1], "TSH");
     typeInto(fields(u"value"_s)[1], "2,5");

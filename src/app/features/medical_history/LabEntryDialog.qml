@@ -175,6 +175,8 @@ Popup {
                 }
 
                 Repeater {
+                    id: markerRows
+
                     model: entryForm.rows
 
                     LabMarkerRow {
@@ -187,7 +189,12 @@ Popup {
                     id: another
 
                     objectName: "another"
-                    onClicked: entryForm.addRow()
+                    // The new row takes the typing, as the user goes on with
+                    // the next marker of the sheet.
+                    onClicked: {
+                        entryForm.addRow();
+                        (markerRows.itemAt(markerRows.count - 1) as LabMarkerRow)?.focusMarker();
+                    }
                     background: RowHighlight {
                         control: another
                     }

@@ -19,6 +19,10 @@ Rectangle {
     required property var view
     property var suggestions: []
 
+    function focusMarker(): void {
+        markerField.forceActiveFocus();
+    }
+
     implicitHeight: column.implicitHeight + 24
     radius: 14
     color: "transparent"
@@ -32,7 +36,7 @@ Rectangle {
             if (row !== root.index)
                 return;
             root.suggestions = [];
-            markerField.forceActiveFocus();
+            root.focusMarker();
         }
     }
 
