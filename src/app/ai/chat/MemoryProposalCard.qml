@@ -131,6 +131,7 @@ GlassCard {
                 running: visible
                 implicitWidth: 18
                 implicitHeight: 18
+                color: AiPalette.secondary
             }
 
             AppButton {

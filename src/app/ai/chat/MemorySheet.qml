@@ -70,6 +70,7 @@ GlassSheet {
             Layout.alignment: Qt.AlignHCenter
             visible: root.memory !== null && root.memory.content === "loading"
             running: visible
+            color: AiPalette.secondary
         }
 
         Text {

@@ -202,6 +202,7 @@ Rectangle {
             running: visible
             implicitWidth: 18
             implicitHeight: 18
+            color: AiPalette.secondary
         }
 
         AppButton {

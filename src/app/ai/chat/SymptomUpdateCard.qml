@@ -144,6 +144,7 @@ GlassCard {
                         running: visible
                         width: 16
                         height: 16
+                        color: AiPalette.text
                     }
 
                     FocusRing {
