@@ -36,7 +36,7 @@ AppDialog {
             textFormat: Text.PlainText
         }
 
-        TextField {
+        KitTextField {
             id: nameField
 
             objectName: "ec-contact-name"
@@ -50,7 +50,7 @@ AppDialog {
             textFormat: Text.PlainText
         }
 
-        TextField {
+        KitTextField {
             id: relationField
 
             objectName: "ec-contact-relation"
@@ -63,7 +63,7 @@ AppDialog {
             textFormat: Text.PlainText
         }
 
-        TextField {
+        KitTextField {
             id: phoneField
 
             objectName: "ec-contact-phone"

@@ -154,7 +154,7 @@ Column {
                 onActivated: entrySheet.organization = currentValue
             }
 
-            TextField {
+            KitTextField {
                 id: amount
 
                 objectName: "adminAmount"
@@ -163,7 +163,7 @@ Column {
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
             }
 
-            TextField {
+            KitTextField {
                 id: vendor
 
                 width: parent.width
@@ -171,14 +171,14 @@ Column {
                 placeholderText: L10n.t.ipFirmaAparePublic
             }
 
-            TextField {
+            KitTextField {
                 id: description
 
                 width: parent.width
                 placeholderText: L10n.t.ipDescriereInterna
             }
 
-            TextField {
+            KitTextField {
                 id: proof
 
                 width: parent.width
@@ -200,7 +200,7 @@ Column {
             busy: admin.busy
             onSubmit: admin.addOrganization(orgName.text, orgSheet.category, registration.text, site.text, publicText.text, accreditation.text, weight.text)
 
-            TextField {
+            KitTextField {
                 id: orgName
 
                 width: parent.width
@@ -216,35 +216,35 @@ Column {
                 onActivated: orgSheet.category = currentValue
             }
 
-            TextField {
+            KitTextField {
                 id: registration
 
                 width: parent.width
                 placeholderText: L10n.t.ipCuiNrRegistru
             }
 
-            TextField {
+            KitTextField {
                 id: site
 
                 width: parent.width
                 placeholderText: L10n.t.ipSite
             }
 
-            TextField {
+            KitTextField {
                 id: publicText
 
                 width: parent.width
                 placeholderText: L10n.t.ipDescrierePublica
             }
 
-            TextField {
+            KitTextField {
                 id: accreditation
 
                 width: parent.width
                 placeholderText: L10n.t.ipAcreditareDeCeAvemIncredere
             }
 
-            TextField {
+            KitTextField {
                 id: weight
 
                 width: parent.width
@@ -266,7 +266,7 @@ Column {
             busy: admin.busy
             onSubmit: admin.setPolicy(percent.text, justification.text)
 
-            TextField {
+            KitTextField {
                 id: percent
 
                 width: parent.width
@@ -274,7 +274,7 @@ Column {
                 inputMethodHints: Qt.ImhDigitsOnly
             }
 
-            TextField {
+            KitTextField {
                 id: justification
 
                 width: parent.width
@@ -294,28 +294,28 @@ Column {
             busy: admin.busy
             onSubmit: admin.setBankTransfer(beneficiary.text, iban.text, bank.text, bankNote.text)
 
-            TextField {
+            KitTextField {
                 id: beneficiary
 
                 width: parent.width
                 placeholderText: L10n.t.ipBeneficiar
             }
 
-            TextField {
+            KitTextField {
                 id: iban
 
                 width: parent.width
                 placeholderText: admin.ibanLabel
             }
 
-            TextField {
+            KitTextField {
                 id: bank
 
                 width: parent.width
                 placeholderText: L10n.t.ipBanca
             }
 
-            TextField {
+            KitTextField {
                 id: bankNote
 
                 width: parent.width

@@ -77,7 +77,7 @@ Popup {
             font: MText.small
         }
 
-        TextField {
+        KitTextField {
             id: search
 
             objectName: "codeSearch"

@@ -29,7 +29,7 @@ AppDialog {
         width: root.availableWidth
         spacing: 8
 
-        TextField {
+        KitTextField {
             id: field
 
             width: parent.width - suffix.width - 8
