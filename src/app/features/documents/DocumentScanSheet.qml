@@ -21,6 +21,9 @@ Popup {
     width: Math.min(640, parent ? parent.width : 640)
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height : 0
+    // Its own height: the popup keeps the height it opened with, before the
+    // picked pages replaced the empty picture.
+    height: column.implicitHeight + root.topPadding + root.bottomPadding
     modal: true
     focus: true
     padding: 24
@@ -48,6 +51,8 @@ Popup {
     }
 
     Column {
+        id: column
+
         width: parent.width
         spacing: 14
 
