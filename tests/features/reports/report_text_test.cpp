@@ -2,6 +2,7 @@
 #include "features/reports/report_generator.h"
 #include "features/reports/report_test_data.h"
 #include "l10n/current_locale.h"
+#include "l10n/t.h"
 #include "support/scoped_time_zone.h"
 
 #include <gtest/gtest.h>
@@ -236,13 +237,32 @@ TEST_F(ReportText, KeepsTheFixedRomanianWordsInEnglish) {
               u"\nPARAMETRI VITALI\n- 11 Jan 2025: puls 72 bpm · TA 120/80 · temp 36.7°C · "
               u"SpO2 98%\n"
               u"\nCONVERSATIONS WITH THE ASSISTANT\n- Sleep questions — 2 Jan 2025\n"
-              u"\nFAMILY HISTORY\n- Diabetes — mother\n"_s);
+              u"\nFAMILY HISTORY\n- Diabetes — Mother\n"_s);
     const ReportItem& vitals = report.data.sections[0].items[0];
     ASSERT_EQ(vitals.metrics.size(), 4u);
     EXPECT_EQ(vitals.metrics[2].value, u"36.7 °C"_s);
     EXPECT_EQ(vitals.metrics[3].label, u"SpO2"_s);
     EXPECT_EQ(report.data.sections[2].items[0].tag, u"E11"_s);
     EXPECT_EQ(report.data.sections[1].title, u"Conversations with the assistant"_s);
+}
+
+TEST_F(ReportText, NamesTheRelationAndWritesThePagesFiguresInTheInterfacesLanguage) {
+    CurrentLocale::set(QLocale(u"ro"_s));
+    VitalsEntry reading;
+    reading.temperature = 37.26;
+    reading.measuredAt = localAt(2025, 1, 11, 8);
+    record.vitals = {reading};
+    record.familyHistory.relatives = {{u"Maria"_s, u"mother"_s, {{u"Diabet"_s, u"E11"_s, {}}}}};
+
+    const GeneratedReport report =
+        generate(record, ReportPeriod::days30, {u"parametri"_s, u"antecedente"_s});
+    EXPECT_TRUE(report.text.contains(u"- 11 ian. 2025: temp 37.3°C\n"_s))
+        << "the text keeps the form its reader takes\n"
+        << report.text.toStdString();
+    EXPECT_TRUE(report.text.endsWith(u"- Diabet — "_s + T()->fpsMama() + u"\n"_s))
+        << report.text.toStdString();
+    EXPECT_EQ(report.data.sections[0].items[0].metrics[0].value, u"37,3 °C"_s);
+    EXPECT_EQ(report.data.sections[1].items[0].subtitle, T()->fpsMama());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/log.h"
 #include "features/documents/doc_kinds.h"
+#include "features/family_history/family_history_rules.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "services/family_care_api.h"
@@ -127,7 +128,11 @@ void writeVitals(SectionOut& out, const std::vector<VitalsEntry>& readings,
         if (reading.temperature > 0) {
             const QString temperature = temperatureText(reading.temperature);
             parts.append(u"temp "_s + temperature + u"°C"_s);
-            metrics.emplace_back(t->hdTemperature(), temperature + u" °C"_s);
+            // The text keeps its fixed form for its reader; the page shows the
+            // figure as the interface's language writes it.
+            metrics.emplace_back(t->hdTemperature(),
+                                 LocaleFormat::current().number(reading.temperature, 1, 1) +
+                                     u" °C"_s);
         }
         if (reading.spo2 > 0) {
             const QString saturation = saturationText(reading.spo2);
@@ -187,10 +192,11 @@ void writeConversations(SectionOut& out, const std::vector<chat::Conversation>& 
 void writeFamilyHistory(SectionOut& out, const FamilyHistory& history) {
     for (const FamilyRelative& relative : history.relatives) {
         for (const FamilyCondition& condition : relative.conditions) {
-            out.lines.append(u"- "_s + condition.name + kDash + relative.relation);
+            const QString relation = relationLabel(relative.relation);
+            out.lines.append(u"- "_s + condition.name + kDash + relation);
             ReportItem item;
             item.title = condition.name;
-            item.subtitle = relative.relation;
+            item.subtitle = relation;
             item.tag = condition.icd10Code;
             out.section.items.push_back(std::move(item));
         }
