@@ -1,5 +1,6 @@
 #include "standin_fixture.h"
 
+#include "standin/romanian_counts.h"
 #include "standin/transcribe_route.h"
 #include "support/fake_deployment.h"
 
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
+using zivazivu::standin::romanianCount;
 using zivazivu::testing::Answer;
 using zivazivu::testing::FakeDeployment;
 using zivazivu::testing::StandinTest;
@@ -252,11 +254,21 @@ TEST_F(HomeAiRoutesTest, AnaGetsHerComputedAndWrittenObservations) {
     const array& list = json.as_array();
     ASSERT_EQ(list.size(), 5u) << "two from her symptom notes, three from the seed";
     EXPECT_EQ(list[0].at("kind"), "frequent_symptom");
-    EXPECT_TRUE(list[0].at("title").as_string().starts_with("Durere de cap: 5"))
+    EXPECT_TRUE(list[0].at("title").as_string().starts_with("Durere de cap: 5 notări"))
         << "of two symptoms noted as often, the first by name";
     EXPECT_EQ(list[1].at("kind"), "symptom_load");
     EXPECT_EQ(list[2].at("kind"), "lab_trend");
     EXPECT_EQ(list[4].at("kind"), "sleep_symptom");
+}
+
+TEST(RomanianCount, TakesTheNounsFormAndItsDeAsRomanianDoes) {
+    const std::pair<qint64, const char*> cases[] = {
+        {0, "0 notări"},      {1, "1 notare"},     {2, "2 notări"},     {19, "19 notări"},
+        {20, "20 de notări"}, {101, "101 notări"}, {119, "119 notări"}, {120, "120 de notări"},
+    };
+    for (const auto& [count, text] : cases)
+        EXPECT_EQ(romanianCount(count, QStringLiteral("notare"), QStringLiteral("notări")),
+                  QString::fromUtf8(text));
 }
 
 TEST_F(HomeAiRoutesTest, AChildsProfileGetsNoObservationsAndAnEmptySummary) {

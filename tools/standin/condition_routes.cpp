@@ -2,6 +2,7 @@
 
 #include "standin/json_io.h"
 #include "standin/person_scope.h"
+#include "standin/romanian_counts.h"
 
 #include <QDate>
 
@@ -340,18 +341,20 @@ object Conditions::summary(qint64 person, object& stored, bool refresh) {
         stored.contains("revision") ? stored["revision"].to_number<qint64>() : 0;
     value& written = stored["summary"];
     if (refresh || !written.is_object()) {
-        QString text = QStringLiteral("%1 %2 legate de „%3”.")
-                           .arg(documents.size())
-                           .arg(documents.size() == 1 ? QStringLiteral("document")
-                                                      : QStringLiteral("documente"))
-                           .arg(fromJson(stored.at("name").as_string()));
+        QString text =
+            QStringLiteral("%1 de „%2”.")
+                .arg(romanianCount(qint64(documents.size()), QStringLiteral("document legat"),
+                                   QStringLiteral("documente legate")),
+                     fromJson(stored.at("name").as_string()));
         if (labsTotal > 0)
-            text +=
-                outOfRangeLabs.empty()
-                    ? QStringLiteral(" Analizele legate sunt în limite normale.")
-                    : QStringLiteral(" %1 din %2 analize sunt în afara intervalului de referință.")
-                          .arg(outOfRangeLabs.size())
-                          .arg(labsTotal);
+            text += outOfRangeLabs.empty()
+                        ? QStringLiteral(" Analizele legate sunt în limite normale.")
+                        : QStringLiteral(" %1 din %2 %3 în afara intervalului de referință.")
+                              .arg(QString::number(outOfRangeLabs.size()),
+                                   romanianCount(labsTotal, QStringLiteral("analiză"),
+                                                 QStringLiteral("analize")),
+                                   outOfRangeLabs.size() == 1 ? QStringLiteral("este")
+                                                              : QStringLiteral("sunt"));
         array steps;
         if (!outOfRangeLabs.empty())
             steps.push_back("Discutați cu medicul valorile din afara intervalului.");

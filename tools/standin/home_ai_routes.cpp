@@ -2,6 +2,7 @@
 
 #include "standin/json_io.h"
 #include "standin/person_scope.h"
+#include "standin/romanian_counts.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -313,18 +314,21 @@ array insightsOf(PersonRecords& records, qint64 personId) {
     insights.push_back(
         {{"id", id++},
          {"kind", "frequent_symptom"},
-         {"title", toJson(QStringLiteral("%1: %2 notări în ultimele 30 de zile")
-                              .arg(names.value(top.key()))
-                              .arg(top.value()))},
+         {"title", toJson(QStringLiteral("%1: %2 în ultimele 30 de zile")
+                              .arg(names.value(top.key()),
+                                   romanianCount(top.value(), QStringLiteral("notare"),
+                                                 QStringLiteral("notări"))))},
          {"body", toJson(QStringLiteral("Cel mai des notat simptom din ultima lună."))},
          {"confidence", 0.8},
          {"created_at", created}});
     insights.push_back(
         {{"id", id++},
          {"kind", "symptom_load"},
-         {"title", toJson(QStringLiteral("%1 simptome notate luna aceasta, %2 intense")
-                              .arg(total)
-                              .arg(severe))},
+         {"title", toJson(QStringLiteral("Luna aceasta: %1, %2")
+                              .arg(romanianCount(total, QStringLiteral("simptom notat"),
+                                                 QStringLiteral("simptome notate")),
+                                   romanianCount(severe, QStringLiteral("intens"),
+                                                 QStringLiteral("intense"))))},
          {"body", nullptr},
          {"confidence", nullptr},
          {"created_at", created}});
