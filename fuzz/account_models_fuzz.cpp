@@ -1,7 +1,8 @@
-// The care team, the family tree, share links, FHIR import answers, record
-// notices and the transparency figures.
+// The care team, the family tree, share links, the emergency card, FHIR
+// import answers, record notices and the transparency figures.
 #include "fuzz_input.h"
 
+#include "features/connections/emergency_card_view.h"
 #include "models/app_notification.h"
 #include "models/care_contact.h"
 #include "models/family_tree.h"
@@ -22,6 +23,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::readObject(data, size,
                      [](const boost::json::object& o) { FamilyLinks::fromJson(o).parentsOf(101); });
     fuzz::readObject(data, size, [](const boost::json::object& o) { ShareLink::fromJson(o); });
+    fuzz::readObject(data, size, [](const boost::json::object& o) {
+        const EmergencyCardView card(o);
+        card.switchOn("show_allergies");
+        card.link();
+        card.name();
+        card.age();
+        card.bloodType();
+        card.allergies();
+        card.medications();
+        card.conditions();
+        card.contactLine();
+        card.storedContact();
+    });
     fuzz::readObject(data, size, [](const boost::json::object& o) { ImportPreview::fromJson(o); });
     fuzz::readObject(data, size, [](const boost::json::object& o) { ImportResult::fromJson(o); });
     fuzz::readObject(data, size, [](const boost::json::object& o) {

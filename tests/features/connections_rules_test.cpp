@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
 using namespace zivazivu;
 using namespace Qt::StringLiterals;
 
@@ -55,6 +60,26 @@ TEST_F(ConnectionsRulesTest, KeysOfTheWrongKindReadAsAbsent) {
         {"identity":{"name":"Ana","age":38.9}}})");
     EXPECT_EQ(EmergencyCardView(c).link(), u"https://card.test/e/1"_s);
     EXPECT_EQ(EmergencyCardView(c).age(), 38);
+}
+
+TEST_F(ConnectionsRulesTest, AnAgeIsAWholeNumberInRangeOrAbsent) {
+    struct Case {
+        const char* age;
+        std::optional<qint64> read;
+    };
+    const std::vector<Case> cases = {
+        {"389999999999999999999999999999999999999999999999999999999999999999999999999999",
+         std::nullopt},
+        {"-1e300", std::nullopt},
+        {"9223372036854775808", std::nullopt},
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.age);
+        const boost::json::object json =
+            card(("{\"preview\":{\"identity\":{\"age\":" + std::string(c.age) + "}}}").c_str());
+        EXPECT_EQ(EmergencyCardView(json).age(), c.read);
+    }
 }
 
 TEST_F(ConnectionsRulesTest, AllergiesKeepOnlyObjectsWithAText) {

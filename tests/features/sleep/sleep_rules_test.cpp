@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -69,6 +70,11 @@ TEST(SleepStages, ReadFromTheStagesText) {
         {"none", std::nullopt, {}},
         {"a list", u"[]"_s, {}},
         {"a text cut off", uR"({"deep": 62, "rem": )"_s, {}},
+        {"minutes past a whole number's range", uR"({"deep":1e300})"_s, {}},
+        {"minutes that add up past it", uR"({"light":9223372036854775807,"core":1})"_s, {}},
+        {"the largest whole number of minutes",
+         uR"({"deep":9223372036854775807})"_s,
+         {{u"deep"_s, std::numeric_limits<qint64>::max()}}},
     };
     for (const Case& c : cases) {
         SleepEntry entry = night(local(2026, 3, 25, 7), 420, c.text);

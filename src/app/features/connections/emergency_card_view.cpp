@@ -1,6 +1,7 @@
 #include "features/connections/emergency_card_view.h"
 
 #include "models/json_reading.h"
+#include "models/read_failure.h"
 
 namespace zivazivu {
 
@@ -63,7 +64,12 @@ std::optional<qint64> EmergencyCardView::age() const {
     const boost::json::value* age = m_identity.if_contains("age");
     if (!age || !age->is_number())
         return std::nullopt;
-    return qint64(age->to_number<double>());
+    try {
+        return json::truncatedInteger(*age, "age");
+    } catch (const TypeFailure&) {
+        // Past a whole number's range it is no age.
+        return std::nullopt;
+    }
 }
 
 std::optional<QString> EmergencyCardView::bloodType() const {

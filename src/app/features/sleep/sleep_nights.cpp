@@ -1,8 +1,12 @@
 #include "features/sleep/sleep_nights.h"
 
+#include "models/json_fields.h"
+#include "models/read_failure.h"
+
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -26,6 +30,25 @@ std::optional<QString> stageNamed(std::string_view member) {
     return std::nullopt;
 }
 
+// A stage's minutes truncated; none for anything but a number in the range
+// of a whole number.
+std::optional<qint64> minutesOf(const boost::json::value& value) {
+    try {
+        return json::truncatedInteger(value, "stages");
+    } catch (const TypeFailure&) {
+        return std::nullopt;
+    }
+}
+
+// None when the sum leaves the range of a whole number.
+std::optional<qint64> added(qint64 held, qint64 minutes) {
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
+    constexpr qint64 bottom = std::numeric_limits<qint64>::min();
+    if (minutes > 0 ? held > top - minutes : held < bottom - minutes)
+        return std::nullopt;
+    return held + minutes;
+}
+
 } // namespace
 
 StageMinutes stagesOf(const SleepEntry& entry) {
@@ -42,15 +65,19 @@ StageMinutes stagesOf(const SleepEntry& entry) {
         const std::optional<QString> stage = stageNamed(member);
         if (!stage)
             continue;
-        if (!value.is_number())
+        const std::optional<qint64> minutes = minutesOf(value);
+        if (!minutes)
             return {};
-        const auto minutes = qint64(value.to_number<double>());
         const auto held = std::find_if(stages.begin(), stages.end(),
                                        [&](const auto& pair) { return pair.first == *stage; });
-        if (held == stages.end())
-            stages.emplace_back(*stage, minutes);
-        else
-            held->second += minutes;
+        if (held == stages.end()) {
+            stages.emplace_back(*stage, *minutes);
+            continue;
+        }
+        const std::optional<qint64> sum = added(held->second, *minutes);
+        if (!sum)
+            return {};
+        held->second = *sum;
     }
     return stages;
 }

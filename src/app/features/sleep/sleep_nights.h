@@ -17,8 +17,9 @@ namespace zivazivu {
 using StageMinutes = std::vector<std::pair<QString, qint64>>;
 
 // None for an absent or empty text, a text that is not a JSON object, or a
-// stage member whose value is not a number; members of other names are
-// skipped whatever they hold.
+// stage member whose value is not a number or whose minutes, alone or added
+// up, pass the range of a whole number; members of other names are skipped
+// whatever they hold.
 StageMinutes stagesOf(const SleepEntry& entry);
 qint64 stageMinutes(const StageMinutes& stages, const QString& stage);
 
