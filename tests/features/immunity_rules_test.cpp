@@ -10,6 +10,8 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace zivazivu;
 using namespace Qt::StringLiterals;
 
@@ -65,6 +67,8 @@ TEST(ImmunityLayerColors, EachLayerToleratesItsOwnGapAndLabsNeverTurnRed) {
         {"watch 6 of 7", ImmunityLevel::equilibrium, 1, 6, 7, 0xD97706},
         {"meds 0 of 1", ImmunityLevel::convalescence, 4, 0, 1, 0xD97706},
         {"no data", ImmunityLevel::acute, 4, 0, 0, 0xB8B8C0},
+        {"a gap past a whole number", ImmunityLevel::equilibrium, 2,
+         std::numeric_limits<qint64>::min() + 1, std::numeric_limits<qint64>::max(), 0xD97706},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,6 +203,8 @@ TEST(ImmunityRecovery, ScaleAndRingProgress) {
     EXPECT_EQ(recoveryScaleDays(past({30, 5})), 32);
     EXPECT_EQ(recoveryScaleDays(past({5, 5})), 18);
     EXPECT_EQ(recoveryScaleDays({}), 18);
+    EXPECT_GT(recoveryScaleDays(past({std::numeric_limits<qint64>::max()})), 9e18)
+        << "the longest recovery a server can name still widens the scale";
     const struct {
         qint64 day;
         std::optional<qint64> usual, fallback;

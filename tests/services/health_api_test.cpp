@@ -8,6 +8,7 @@
 #include "models/read_failure.h"
 #include "services/service_failure.h"
 
+#include <limits>
 #include <set>
 
 using namespace zivazivu;
@@ -245,6 +246,13 @@ TEST(DeviceHealthStatus, TimesAndTypes) {
     EXPECT_FALSE(empty.connected);
     EXPECT_FALSE(empty.lastSyncAt.has_value());
     EXPECT_EQ(empty.total(), 0);
+    EXPECT_EQ(
+        DeviceHealthStatus::fromMap(
+            boost::json::parse(R"({"counts":{"a":9000000000000000000,"b":9000000000000000000}})")
+                .as_object())
+            .total(),
+        std::numeric_limits<qint64>::max())
+        << "counts past a whole number's range stop at its end";
     for (const char* wrong :
          {R"({"provider":1})", R"({"device_id":"7"})", R"({"groups_enabled":"heart"})",
           R"({"counts":{"heart":"12"}})", R"({"last_sync":[]})"})

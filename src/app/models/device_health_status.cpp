@@ -4,13 +4,17 @@
 #include "models/json_typed_fields.h"
 #include "models/server_time.h"
 
+#include <limits>
+
 namespace zivazivu {
 
+// Counts that add up past a whole number's range stop at its end.
 qint64 DeviceHealthStatus::total() const {
     qint64 sum = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.key() != u"profile")
-            sum += it.value();
+        if (it.key() != u"profile" && __builtin_add_overflow(sum, it.value(), &sum))
+            return it.value() < 0 ? std::numeric_limits<qint64>::min()
+                                  : std::numeric_limits<qint64>::max();
     }
     return sum;
 }

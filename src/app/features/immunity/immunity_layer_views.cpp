@@ -4,6 +4,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/locale_format.h"
 
+#include <QPointF>
+
 #include <algorithm>
 #include <cmath>
 

@@ -19,9 +19,12 @@ LayerColors LayerColors::of(ImmunityLevel level, const ImmunityRings& rings) {
     LayerColors out;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const ImmunityRing& ring = list[i];
-        out.colors[i] = ring.of == 0                         ? kNoDataGrey
-                        : ring.of - ring.part > tolerated[i] ? warnings[i]
-                                                             : green;
+        // A gap past a whole number's range is a gap past any tolerance.
+        qint64 gap = 0;
+        const bool huge = __builtin_sub_overflow(ring.of, ring.part, &gap) && ring.of > ring.part;
+        out.colors[i] = ring.of == 0                 ? kNoDataGrey
+                        : huge || gap > tolerated[i] ? warnings[i]
+                                                     : green;
     }
     return out;
 }
@@ -85,7 +88,7 @@ double recoveryScaleDays(const std::vector<PastRecovery>& past) {
     qint64 largest = 0;
     for (const PastRecovery& recovery : past)
         largest = std::max(largest, recovery.bounce_days.value_or(0));
-    return double(std::max<qint64>(largest + 2, 18));
+    return std::max(double(largest) + 2, 18.0);
 }
 
 double recoveryProgress(const ImmunityEpisode& episode, std::optional<qint64> recoveryUsual) {
