@@ -1,14 +1,13 @@
 // The managers' ledger editors in a real window against the scripted app
 // server: each opening starts empty, and a publish is sent once.
 #include "services/app_server_fixture.h"
+#include "support/colour_contrast.h"
 #include "support/scene_items.h"
 #include "support/scene_window.h"
 
 #include <QColor>
 #include <QQuickItem>
 #include <QTest>
-
-#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -72,20 +71,6 @@ TEST_F(AdminEditorsWindow, AReopenedLedgerRowIsEmptyAndAPublishIsSentOnce) {
     scene.settle(1s);
     EXPECT_EQ(published(), 1u);
     EXPECT_EQ(scene.warnings(), "");
-}
-
-// The WCAG contrast ratio of two colours.
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // In the dark theme the panel's rows stand on the dark card, not on the

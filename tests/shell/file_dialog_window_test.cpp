@@ -2,6 +2,7 @@
 // and the name or path typed in its name field is the file the save gets.
 #include "integrations/file_prompt.h"
 
+#include "support/colour_contrast.h"
 #include "support/scene_items.h"
 #include "support/scene_window.h"
 #include "support/sync_wait.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,18 @@ namespace {
 class FileDialogWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
+
+    // Turns the dialog the scene shows to `folder`.
+    static void showFolder(SceneWindow& scene, const QString& folder) {
+        QObject* dialog = nullptr;
+        ASSERT_TRUE(scene.settleUntil([&] {
+            for (QObject* shown : scene.view().findChildren<QObject*>())
+                if (QByteArray(shown->metaObject()->className()).startsWith("QQuickFileDialog_"))
+                    dialog = shown;
+            return dialog != nullptr;
+        }));
+        dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder));
+    }
 };
 
 TEST_F(FileDialogWindow, ASaveProposesItsNameAndGoesWhereANameOrPathWasTyped) {
@@ -82,14 +96,7 @@ TEST_F(FileDialogWindow, AnOpenListsOnlyTheFilesOfItsPatterns) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"scanari"_s));
     auto asking =
         FilePromptHost::instance().ask({{u"*.jpg"_s, u"*.png"_s}, false, {}, u"Alege o poză"_s});
-    QObject* dialog = nullptr;
-    ASSERT_TRUE(scene.settleUntil([&] {
-        for (QObject* shown : scene.view().findChildren<QObject*>())
-            if (QByteArray(shown->metaObject()->className()).startsWith("QQuickFileDialog_"))
-                dialog = shown;
-        return dialog != nullptr;
-    }));
-    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    ASSERT_NO_FATAL_FAILURE(showFolder(scene, folder.path()));
     // The rows of the new folder, once the dialog lists it.
     QStringList listed;
     ASSERT_TRUE(scene.settleUntil([&] {
@@ -104,6 +111,55 @@ TEST_F(FileDialogWindow, AnOpenListsOnlyTheFilesOfItsPatterns) {
     }));
     listed.sort();
     EXPECT_EQ(listed, (QStringList{u"analize.jpg"_s, u"reteta.PNG"_s, u"scanari"_s}));
+    // The chosen row's name reads on the row's fill.
+    QQuickItem* chosen = nullptr;
+    for (QQuickItem* row : shownSceneItemsOf(scene.view().contentItem(), "FileDialogDelegate"))
+        if (row->property("highlighted").toBool())
+            chosen = row;
+    ASSERT_TRUE(chosen);
+    const QObject* palette = chosen->property("palette").value<QObject*>();
+    ASSERT_TRUE(palette);
+    EXPECT_GE(contrast(palette->property("highlightedText").value<QColor>(),
+                       palette->property("highlight").value<QColor>()),
+              4.5);
+    QMetaObject::invokeMethod(&FilePromptHost::instance(), "answer", Q_ARG(QList<QUrl>, {}));
+    ASSERT_TRUE(scene.settleUntil([&] { return asking.isReady(); }));
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// The dialog often opens over a sheet of the application's own, a modal
+// popup: its list still turns with the wheel.
+TEST_F(FileDialogWindow, ItsListTurnsWithTheWheelOverAModalSheet) {
+    SceneWindow scene;
+    ASSERT_NO_FATAL_FAILURE(scene.open("import QtQuick\nimport QtQuick.Controls\n"
+                                       "import Zivazivu.Integrations\n"
+                                       "Item { FileDialogHost {}\n"
+                                       "  Popup { objectName: 'sheet'; modal: true; "
+                                       "width: 200; height: 200 } }",
+                                       {1000, 800}));
+    QObject* sheet = scene.root()->findChild<QObject*>(u"sheet"_s);
+    ASSERT_TRUE(sheet);
+    QMetaObject::invokeMethod(sheet, "open");
+    QTemporaryDir folder;
+    for (int i = 0; i < 40; ++i) {
+        QFile file(folder.filePath(u"poza-%1.jpg"_s.arg(i, 2, 10, QChar(u'0'))));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto asking = FilePromptHost::instance().ask({{u"*.jpg"_s}, false, {}, u"Alege o poză"_s});
+    ASSERT_NO_FATAL_FAILURE(showFolder(scene, folder.path()));
+    QQuickItem* list = nullptr;
+    ASSERT_TRUE(scene.settleUntil([&] {
+        QQuickItem* shown =
+            findSceneItem(scene.view(), u"fileDialogListView"_s, SceneSearch::shownOnly);
+        if (shown && shown->property("contentHeight").toReal() > shown->height())
+            list = shown;
+        return list != nullptr;
+    }));
+    const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+    QWheelEvent wheel(at, scene.view().mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&scene.view(), &wheel);
+    EXPECT_TRUE(scene.settleUntil([&] { return list->property("contentY").toReal() > 0; }));
     QMetaObject::invokeMethod(&FilePromptHost::instance(), "answer", Q_ARG(QList<QUrl>, {}));
     ASSERT_TRUE(scene.settleUntil([&] { return asking.isReady(); }));
     EXPECT_EQ(scene.warnings(), "");

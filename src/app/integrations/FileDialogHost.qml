@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
+import QtQuick.Templates as T
 import Zivazivu.Integrations
+import Zivazivu.Theme
 import Zivazivu.L10n
 
 // The window's file dialog, answering the media picker's requests and the
@@ -82,6 +84,14 @@ Item {
                 dialog.currentFolder = saveAs.toString().substring(0, saveAs.toString().lastIndexOf("/"));
             }
             dialog.open();
+            FilePromptHost.relayWheelOf(dialog);
+            // The style marks the chosen row in the system's highlight, which
+            // can be as pale as the white it writes on it.
+            const face = FilePromptHost.popupOf(dialog) as T.Popup;
+            if (face) {
+                face.palette.highlight = MTokens.secondaryContainer;
+                face.palette.highlightedText = MTokens.onSecondaryContainer;
+            }
             dialog.nameField = saving ? FilePromptHost.nameFieldOf(dialog) as TextField : null;
             if (dialog.nameField) {
                 dialog.nameField.visible = true;

@@ -1,8 +1,11 @@
 #include "integrations/file_prompt.h"
 
+#include "integrations/dialog_wheel_relay.h"
+
 #include <QCoroSignal>
 #include <QDir>
 #include <QJSEngine>
+#include <QQuickItem>
 
 #include <algorithm>
 #include <stdexcept>
@@ -87,22 +90,41 @@ void FilePromptHost::answerTyped(const QUrl& folder, const QString& typed) {
 }
 
 QObject* FilePromptHost::nameFieldOf(QObject* dialog) const {
+    return shownPartOf(dialog, QStringLiteral("fileNameTextField"));
+}
+
+void FilePromptHost::relayWheelOf(QObject* dialog) const {
+    DialogWheelRelay::attach(
+        qobject_cast<QQuickItem*>(shownPartOf(dialog, QStringLiteral("fileDialogListView"))));
+}
+
+QObject* FilePromptHost::popupOf(QObject* dialog) const {
+    QObject* list = shownPartOf(dialog, QStringLiteral("fileDialogListView"));
+    return list ? popupAbove(list) : nullptr;
+}
+
+QObject* FilePromptHost::popupAbove(QObject* part) {
+    for (QObject* popup = part->parent(); popup; popup = popup->parent())
+        if (popup->metaObject()->indexOfProperty("opened") >= 0)
+            return popup;
+    return nullptr;
+}
+
+QObject* FilePromptHost::shownPartOf(QObject* dialog, const QString& name) {
     if (!dialog)
         return nullptr;
     // Qt's own dialog is a popup of the window it opens over, not a child of
-    // the dialog: the field is the one in the popup that is showing.
+    // the dialog: the part is the one in the popup that is showing.
     auto* window = dialog->property("parentWindow").value<QObject*>();
     if (!window)
         return nullptr;
-    const auto shown = [](QObject* field) {
-        for (QObject* popup = field->parent(); popup; popup = popup->parent())
-            if (popup->metaObject()->indexOfProperty("opened") >= 0)
-                return popup->property("visible").toBool();
-        return false;
+    const auto shown = [](QObject* part) {
+        QObject* popup = popupAbove(part);
+        return popup && popup->property("visible").toBool();
     };
-    const auto fields = window->findChildren<QObject*>(QStringLiteral("fileNameTextField"));
-    const auto field = std::find_if(fields.begin(), fields.end(), shown);
-    return field == fields.end() ? nullptr : *field;
+    const auto parts = window->findChildren<QObject*>(name);
+    const auto part = std::find_if(parts.begin(), parts.end(), shown);
+    return part == parts.end() ? nullptr : *part;
 }
 
 void FilePromptHost::refuse(const QString& reason) {
