@@ -1,17 +1,20 @@
 // The home's server-made cards: a condition's focus, a treatment and the
 // fitness figures with the texts drawn from them, the week-in-review card,
 // the assistant's question, links and learned cards with their sentences,
-// and the home's shared readers of numbers, lists and server times.
+// the home's shared readers of numbers, lists and server times, and the
+// layout and preferences answers with what each layout entry's card shows.
 #include "fuzz_input.h"
 
 #include "features/home_layout/ai/ai_card_rules.h"
 #include "features/home_layout/ai/ai_card_texts.h"
 #include "features/home_layout/ai/ai_home_block.h"
 #include "features/home_layout/focus_cards.h"
+#include "features/home_layout/home_entry_views.h"
 #include "features/home_layout/home_v2.h"
 #include "features/home_layout/sunweave_card.h"
 #include "l10n/app_localizations.h"
 #include "l10n/t.h"
+#include "services/home_api.h"
 
 namespace {
 
@@ -57,5 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (const auto card = aiHomeBlock({QString::fromLatin1(id), o}))
                 drawAssistantCard(*T(), *card);
         });
+    fuzz::readObject(data, size, [](const boost::json::object& o) {
+        const HomeLayout layout = HomeLayout::fromJson(o);
+        for (const HomeWidget& entry : layout.entries) {
+            homeEntryView(entry);
+            homeTreatmentMap(entry);
+            homeWeekQuestion(entry);
+            weekHasContent(entry, layout.byId(QStringLiteral("today")));
+        }
+    });
+    fuzz::readObject(data, size,
+                     [](const boost::json::object& o) { HomePreferences::fromJson(o); });
     return 0;
 }

@@ -1,10 +1,12 @@
 // Vitals, sleep with its stages and nights, activity, weigh-ins, mood notes
 // with their wellbeing tags, the streak and calendar events, the bodies
 // written back from what was read, and the device's records, aggregates and
-// link status with the workout rows drawn from its records.
+// link status with the workout rows drawn from its records, and the day's
+// nutrition targets and a meal photo's reading with its items written back.
 #include "fuzz_input.h"
 
 #include "features/activity/workout_label.h"
+#include "features/nutrition/nutrition_api.h"
 #include "features/sleep/sleep_nights.h"
 #include "l10n/app_localizations.h"
 #include "l10n/t.h"
@@ -56,5 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      [](const boost::json::object& o) { HealthAggregate::fromMap(o).day(); });
     fuzz::readObject(data, size,
                      [](const boost::json::object& o) { DeviceHealthStatus::fromMap(o).total(); });
+    fuzz::readObject(
+        data, size, [](const boost::json::object& o) { NutritionTargets::fromMap(o).isDefault(); });
+    fuzz::readObject(data, size, [](const boost::json::object& o) {
+        for (const MealItem& item : MealAnalysis::fromMap(o).items)
+            item.toMap();
+    });
+    fuzz::readObject(data, size,
+                     [](const boost::json::object& o) { MealItem::fromMap(o).toMap(); });
     return 0;
 }

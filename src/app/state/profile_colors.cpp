@@ -1,7 +1,5 @@
 #include "state/profile_colors.h"
 
-#include "state/active_profile_state.h"
-
 #include <QSet>
 
 namespace zivazivu {
@@ -97,34 +95,6 @@ QHash<qint64, ProfileColor> assignProfileColors(const QList<PatientProfile>& peo
         assigned.insert(person->id, *color);
     }
     return assigned;
-}
-
-ProfileColor profileColorFor(const PatientProfile& person,
-                             const std::optional<QList<PatientProfile>>& among,
-                             const ActiveProfileState* state) {
-    const ActiveProfileState& holder = state ? *state : ActiveProfileState::instance();
-    QList<PatientProfile> list;
-    if (holder.find(person.id))
-        list = holder.profiles();
-    else if (among)
-        list = *among;
-    else
-        list = {person};
-    const QHash<qint64, ProfileColor> assigned = assignProfileColors(list);
-    if (const auto it = assigned.constFind(person.id); it != assigned.constEnd())
-        return *it;
-    if (person.isPrimary)
-        return brand();
-    return profileColorByKey(person.color).value_or(profilePalette().at(1));
-}
-
-ProfileColor accountProfileColor(const ActiveProfileState* state) {
-    const ActiveProfileState& holder = state ? *state : ActiveProfileState::instance();
-    for (const PatientProfile& person : holder.profiles()) {
-        if (person.isPrimary)
-            return profileColorFor(person, std::nullopt, &holder);
-    }
-    return brand();
 }
 
 } // namespace zivazivu

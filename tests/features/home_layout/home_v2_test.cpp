@@ -37,6 +37,8 @@ TEST(HomeV2Num, ReadsNumbersAndFiniteNumberTextsOnly) {
         {R"("inf")", std::nullopt},
         {R"("-Infinity")", std::nullopt},
         {R"("1e400")", std::nullopt},
+        {"0e350", std::nullopt},
+        {"1e400", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -50,9 +52,11 @@ TEST(HomeV2Num, AWholeNumberIsTruncatedTowardZero) {
     const boost::json::value down = parsed("-3.9");
     const boost::json::value text = parsed(R"("4.99")");
     const boost::json::value huge = parsed("1e300");
+    const boost::json::value notANumber = parsed("0e350");
     EXPECT_EQ(homev2::whole(&down), -3);
     EXPECT_EQ(homev2::whole(&text), 4);
     EXPECT_EQ(homev2::whole(&huge), std::nullopt);
+    EXPECT_EQ(homev2::whole(&notANumber), std::nullopt);
 }
 
 TEST(HomeV2Readers, ListsAndMapsNeverFail) {

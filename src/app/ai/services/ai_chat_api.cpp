@@ -18,16 +18,6 @@ QString proposalPath(qint64 id, QStringView action) {
 
 } // namespace
 
-MemoryFact MemoryFact::fromJson(const json::Object& json) {
-    MemoryFact fact;
-    fact.id = json::integer(json, "id");
-    fact.kind = json::text(json, "kind", QStringLiteral("other"));
-    fact.text = json::text(json, "text", QString());
-    if (const json::Value* details = json.if_contains("details"); details && details->is_object())
-        fact.details = details->as_object();
-    return fact;
-}
-
 SseClient& AiChatApi::client() {
     static SseClient client(
         [](bool forceRefresh) {

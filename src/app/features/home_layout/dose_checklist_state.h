@@ -3,6 +3,7 @@
 // only once the server confirmed it.
 #pragma once
 
+#include "features/home_layout/whole_id.h"
 #include "models/medication_intake_entry.h"
 
 #include <boost/json/object.hpp>
@@ -18,11 +19,6 @@
 #include <vector>
 
 namespace zivazivu {
-
-// A whole number in the 64-bit range: a JSON integer, or a text of decimal
-// digits. Fractions, exponents and other texts give none, so that nothing
-// else ever reaches a request path.
-std::optional<qint64> wholeId(const boost::json::value* value);
 
 class DoseChecklistState : public QObject {
     Q_OBJECT

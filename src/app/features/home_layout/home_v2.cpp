@@ -16,8 +16,11 @@ namespace zivazivu::homev2 {
 std::optional<double> num(const boost::json::value* value) {
     if (!value)
         return std::nullopt;
-    if (value->is_number())
-        return value->to_number<double>();
+    if (value->is_number()) {
+        // The parser reads "0e350" as NaN and "1e400" as infinity.
+        const double number = value->to_number<double>();
+        return std::isfinite(number) ? std::optional(number) : std::nullopt;
+    }
     if (!value->is_string())
         return std::nullopt;
     bool ok = false;
