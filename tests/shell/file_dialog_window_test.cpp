@@ -1,6 +1,7 @@
 // The window's file dialog answering a save: it proposes the file's name,
 // and the name or path typed in its name field is the file the save gets.
 #include "integrations/file_prompt.h"
+#include "l10n/t.h"
 
 #include "support/colour_contrast.h"
 #include "support/scene_items.h"
@@ -124,6 +125,57 @@ TEST_F(FileDialogWindow, AnOpenListsOnlyTheFilesOfItsPatterns) {
               4.5);
     QMetaObject::invokeMethod(&FilePromptHost::instance(), "answer", Q_ARG(QList<QUrl>, {}));
     ASSERT_TRUE(scene.settleUntil([&] { return asking.isReady(); }));
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// Opening, the name field takes a name or path typed there: a file that is
+// there is the answer, a folder opens in the list, and a file that is not
+// there keeps the dialog open and says so.
+TEST_F(FileDialogWindow, AnOpenTakesANameOrFolderTypedAndToldOfAMissingFile) {
+    SceneWindow scene;
+    ASSERT_NO_FATAL_FAILURE(scene.open(
+        "import QtQuick\nimport Zivazivu.Integrations\nItem { FileDialogHost {} }", {1000, 800}));
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(u"scanari"_s));
+    for (const QString& name : {u"analize.jpg"_s, u"scanari/pagina.jpg"_s}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto asking = FilePromptHost::instance().ask({{u"*.jpg"_s}, false, {}, u"Alege o poză"_s});
+    ASSERT_NO_FATAL_FAILURE(showFolder(scene, folder.path()));
+    QObject* field = nullptr;
+    ASSERT_TRUE(scene.settleUntil([&] {
+        field = findSceneItem(scene.view(), u"fileNameTextField"_s, SceneSearch::shownOnly);
+        return field != nullptr;
+    }));
+    const auto type = [&](const QString& typed) {
+        field->setProperty("text", typed);
+        QMetaObject::invokeMethod(field, "accepted");
+        scene.settle();
+    };
+    const auto tipShown = [&] {
+        return showsSceneText(scene.view().contentItem(), T()->fdFisierNegasit());
+    };
+
+    type(u"lipsa.jpg"_s);
+    EXPECT_FALSE(asking.isReady());
+    EXPECT_TRUE(tipShown());
+
+    type(u"scanari"_s);
+    EXPECT_FALSE(asking.isReady());
+    QObject* dialog = nullptr;
+    for (QObject* shown : scene.view().findChildren<QObject*>())
+        if (QByteArray(shown->metaObject()->className()).startsWith("QQuickFileDialog_"))
+            dialog = shown;
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->property("currentFolder").toUrl().toLocalFile(),
+              folder.filePath(u"scanari"_s));
+
+    type(u"../analize.jpg"_s);
+    ASSERT_TRUE(scene.settleUntil([&] { return asking.isReady(); }));
+    const QList<QUrl> files = syncWait(std::move(asking));
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].toLocalFile(), folder.filePath(u"analize.jpg"_s));
     EXPECT_EQ(scene.warnings(), "");
 }
 

@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtQuick.Templates as T
 import Zivazivu.Integrations
 import Zivazivu.Theme
+import Zivazivu.Widgets
 import Zivazivu.L10n
 
 // The window's file dialog, answering the media picker's requests and the
@@ -31,21 +32,77 @@ Item {
             id: dialog
 
             // Qt 6.4's own dialog holds a file name field that it neither
-            // shows nor reads: shown here, it proposes the file's name, and
-            // the name or path typed there is the file.
+            // shows nor reads: shown here, it follows the file picked in the
+            // list, a save proposes its file's name there, and the name or
+            // path typed there is the file.
             property TextField nameField: null
+            readonly property bool saving: dialog.fileMode === FileDialog.SaveFile
+            // An open answered with the file typed in the name field.
+            property bool typedAnswered: false
 
             function typedName(): string {
-                return dialog.fileMode === FileDialog.SaveFile && dialog.nameField ? dialog.nameField.text.trim() : "";
+                return dialog.nameField ? dialog.nameField.text.trim() : "";
+            }
+
+            // A file to open must be there: one that is not keeps the dialog
+            // open and says so.
+            function typedMissing(): bool {
+                return !dialog.saving && dialog.typedName() !== "" && String(FilePromptHost.existingTypedFile(dialog.currentFolder, dialog.typedName())) === "";
+            }
+
+            function tellMissing(): void {
+                missingTip.parent = dialog.nameField;
+                missingTip.open();
+                dialog.nameField.selectAll();
+                dialog.nameField.forceActiveFocus();
+            }
+
+            // Enter in the name field; when opening, a folder typed there is
+            // opened in the list.
+            function takeTyped(): void {
+                const folder = dialog.saving ? "" : String(FilePromptHost.typedFolder(dialog.currentFolder, dialog.typedName()));
+                if (dialog.typedName() !== "" && folder !== "") {
+                    dialog.currentFolder = folder;
+                    dialog.nameField.clear();
+                } else if (dialog.typedMissing()) {
+                    dialog.tellMissing();
+                } else if (!dialog.saving && dialog.typedName() !== "") {
+                    // Accepting a file it has not selected, the dialog would
+                    // answer with none: the typed file is the answer, and the
+                    // dialog closes on it as on one picked in its list.
+                    const file = String(FilePromptHost.existingTypedFile(dialog.currentFolder, dialog.typedName()));
+                    dialog.typedAnswered = true;
+                    FilePromptHost.answer([file]);
+                    dialog.currentFolder = file.substring(0, file.lastIndexOf("/"));
+                    dialog.selectedFile = file;
+                    dialog.close();
+                } else {
+                    dialog.accept();
+                }
             }
 
             onAccepted: {
-                if (dialog.typedName() !== "")
+                if (dialog.typedMissing()) {
+                    dialog.open();
+                    dialog.tellMissing();
+                } else if (dialog.typedName() !== "") {
                     FilePromptHost.answerTyped(dialog.currentFolder, dialog.typedName());
-                else
+                } else {
                     FilePromptHost.answer(dialog.fileMode === FileDialog.OpenFiles ? dialog.selectedFiles : [dialog.selectedFile]);
+                }
             }
-            onRejected: FilePromptHost.answer([])
+
+            AppToolTip {
+                id: missingTip
+
+                text: L10n.t.fdFisierNegasit
+                timeout: 4000
+            }
+
+            onRejected: {
+                if (!dialog.typedAnswered)
+                    FilePromptHost.answer([]);
+            }
         }
     }
 
@@ -92,10 +149,10 @@ Item {
                 face.palette.highlight = MTokens.secondaryContainer;
                 face.palette.highlightedText = MTokens.onSecondaryContainer;
             }
-            dialog.nameField = saving ? FilePromptHost.nameFieldOf(dialog) as TextField : null;
+            dialog.nameField = FilePromptHost.nameFieldOf(dialog) as TextField;
             if (dialog.nameField) {
                 dialog.nameField.visible = true;
-                dialog.nameField.accepted.connect(dialog.accept);
+                dialog.nameField.accepted.connect(dialog.takeTyped);
             }
         }
     }

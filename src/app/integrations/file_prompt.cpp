@@ -4,6 +4,7 @@
 
 #include <QCoroSignal>
 #include <QDir>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QQuickItem>
 
@@ -87,6 +88,16 @@ void FilePromptHost::answer(const QList<QUrl>& files) {
 
 void FilePromptHost::answerTyped(const QUrl& folder, const QString& typed) {
     Q_EMIT answered({fileMeant(folder.toLocalFile() + u'/' + typed)});
+}
+
+QUrl FilePromptHost::typedFolder(const QUrl& folder, const QString& typed) const {
+    const QUrl meant = fileMeant(folder.toLocalFile() + u'/' + typed);
+    return QFileInfo(meant.toLocalFile()).isDir() ? meant : QUrl();
+}
+
+QUrl FilePromptHost::existingTypedFile(const QUrl& folder, const QString& typed) const {
+    const QUrl meant = fileMeant(folder.toLocalFile() + u'/' + typed);
+    return QFileInfo(meant.toLocalFile()).isFile() ? meant : QUrl();
 }
 
 QObject* FilePromptHost::nameFieldOf(QObject* dialog) const {

@@ -58,6 +58,12 @@ public:
     // A name, or a path, typed in the save dialog's name field while it
     // showed `folder`.
     Q_INVOKABLE void answerTyped(const QUrl& folder, const QString& typed);
+    // The folder a name or path typed while the dialog showed `folder`
+    // names; empty when it names none.
+    Q_INVOKABLE QUrl typedFolder(const QUrl& folder, const QString& typed) const;
+    // The file a name or path typed while the dialog showed `folder` names;
+    // empty when no such file is there.
+    Q_INVOKABLE QUrl existingTypedFile(const QUrl& folder, const QString& typed) const;
     // The file name field of Qt 6.4's own dialog, which that dialog holds
     // but never shows; none in a dialog without one.
     Q_INVOKABLE QObject* nameFieldOf(QObject* dialog) const;
