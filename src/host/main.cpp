@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "app_view_controller.h"
+#include "desktop_theme.h"
 #include "host_defaults.h"
 #include "termination_signals.h"
 
@@ -10,6 +11,8 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQuickItem>
+
+#include <vector>
 
 namespace {
 Q_LOGGING_CATEGORY(lcStartup, "zivazivu.host.startup", QtWarningMsg)
@@ -21,7 +24,17 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setOrganizationName(QStringLiteral("Zivazivu"));
     QGuiApplication::setOrganizationDomain(QStringLiteral("zivazivu.com"));
     QGuiApplication::setApplicationVersion(QStringLiteral(ZIVAZIVU_VERSION));
-    QGuiApplication app(argc, argv);
+    // The toolkit keeps the arguments for the program's life.
+    std::vector<QByteArray> added;
+    for (const QString& argument : zivazivu::host::desktopThemeArguments(
+             QProcessEnvironment::systemEnvironment(), zivazivu::host::portalThemeInstalled()))
+        added.push_back(argument.toLocal8Bit());
+    std::vector<char*> arguments(argv, argv + argc);
+    for (QByteArray& argument : added)
+        arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+    int count = static_cast<int>(arguments.size()) - 1;
+    QGuiApplication app(count, arguments.data());
     // Debug lines stay off unless a logging rule (QT_LOGGING_RULES or a
     // logging configuration file) turns them on.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
