@@ -2,11 +2,13 @@
 // account that does not exist yet and marks each one's e-mail verified, so
 // that a Google sign-in with that address links to the account instead of
 // replacing its password (as the real provider does for unverified ones).
+// With the folder of kept accounts, it first waits until the emulator holds
+// every account imported from there.
 //
-//   node create_accounts.mjs <identity base URL> <accounts.json> <seconds to wait> <emulator pid> <project>
+//   node create_accounts.mjs <identity base URL> <accounts.json> <seconds to wait> <emulator pid> <project> [<kept folder>]
 import { readFile } from "node:fs/promises";
 
-const [base, accountsFile, waitSeconds, emulatorPid, project] = process.argv.slice(2);
+const [base, accountsFile, waitSeconds, emulatorPid, project, keptFolder] = process.argv.slice(2);
 const deadline = Date.now() + Number(waitSeconds) * 1000;
 
 async function waitUntilReady() {
@@ -40,6 +42,27 @@ async function asAdmin(method, body) {
   return reply;
 }
 
+// The emulator answers before it has imported the kept accounts. A seeded
+// account signed up meanwhile would be made anew, under a new id, and the
+// session kept for the old one would be refused.
+async function waitForImport() {
+  if (!keptFolder) return;
+  let kept;
+  try {
+    kept = JSON.parse(await readFile(`${keptFolder}/auth_export/accounts.json`, "utf8")).users ?? [];
+  } catch {
+    return;
+  }
+  const ids = kept.map((user) => user.localId).filter(Boolean);
+  const importDeadline = Date.now() + Number(waitSeconds) * 1000;
+  while (ids.length > 0) {
+    const { users = [] } = await asAdmin("lookup", { localId: ids });
+    if (users.length === ids.length) return;
+    if (Date.now() > importDeadline) throw new Error(`the kept accounts of ${keptFolder} were not imported`);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+}
+
 async function markVerified(account) {
   const { users = [] } = await asAdmin("lookup", { email: [account.email] });
   if (users.length !== 1) throw new Error(`${account.email} is not in the emulator`);
@@ -66,6 +89,7 @@ async function signUp(account) {
 try {
   const { accounts } = JSON.parse(await readFile(accountsFile, "utf8"));
   await waitUntilReady();
+  await waitForImport();
   for (const account of accounts) {
     await signUp(account);
     await markVerified(account);
