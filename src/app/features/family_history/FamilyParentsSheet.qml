@@ -27,6 +27,8 @@ Dialog {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     contentHeight: form.implicitHeight
+    // The form keeps the title's margin from the card's edges.
+    padding: 20
     onAboutToShow: parentsForm.start(root.pairs, root.personId)
 
     background: Rectangle {
