@@ -52,7 +52,7 @@ Popup {
                 font.weight: Font.DemiBold
             }
 
-            TextField {
+            KitTextField {
                 id: nameField
 
                 objectName: "addSheetName"

@@ -69,7 +69,7 @@ Popup {
                     color: MTokens.textPrimary
                 }
 
-                TextField {
+                KitTextField {
                     id: codeField
 
                     objectName: "join-code-field"

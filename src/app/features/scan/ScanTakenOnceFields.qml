@@ -121,14 +121,11 @@ Column {
         visible: root.once && root.forSymptom && (root.product.newSymptom ?? false)
         spacing: 6
 
-        TextField {
+        KitTextField {
             width: parent.width
             text: root.product.newSymptomName ?? ""
             placeholderText: L10n.t.srpExDurereDeCap
-            placeholderTextColor: MTokens.textTertiary
-            color: MTokens.textPrimary
             inputMethodHints: Qt.ImhNoPredictiveText
-            Accessible.name: L10n.t.srpExDurereDeCap
             onTextEdited: root.review.setText(root.row, "newSymptomName", text)
         }
 
