@@ -180,12 +180,12 @@ TEST_F(FileDialogWindow, AnOpenTakesANameOrFolderTypedAndToldOfAMissingFile) {
 }
 
 // The dialog often opens over a sheet of the application's own, a modal
-// popup: its list still turns with the wheel.
+// popup: with the window's wheel relay, its list still turns with the wheel.
 TEST_F(FileDialogWindow, ItsListTurnsWithTheWheelOverAModalSheet) {
     SceneWindow scene;
     ASSERT_NO_FATAL_FAILURE(scene.open("import QtQuick\nimport QtQuick.Controls\n"
-                                       "import Zivazivu.Integrations\n"
-                                       "Item { FileDialogHost {}\n"
+                                       "import Zivazivu.Integrations\nimport Zivazivu.Widgets\n"
+                                       "Item { FileDialogHost {}\n  PopupWheelRelay {}\n"
                                        "  Popup { objectName: 'sheet'; modal: true; "
                                        "width: 200; height: 200 } }",
                                        {1000, 800}));

@@ -293,8 +293,9 @@ class KitDatePickerTest : public ::testing::Test {
 protected:
     KitDatePickerTest() { engine.addImportPath(QStringLiteral("qrc:/")); }
 
-    // Opens the picker named "picker" inside `host`; its items, once open.
-    QQuickItem* open(const QByteArray& host) {
+    // Opens the picker named "picker" inside `host`, after the popups named
+    // `under`; its items, once open.
+    QQuickItem* open(const QByteArray& host, const QStringList& under = {}) {
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport Zivazivu.Widgets\n" + host,
                           QUrl(QStringLiteral("qrc:/picker.qml")));
@@ -308,6 +309,14 @@ protected:
         QObject* picker = root->findChild<QObject*>(QStringLiteral("picker"));
         if (!QTest::qWaitForWindowExposed(&window) || !picker)
             return nullptr;
+        for (const QString& name : under) {
+            QObject* popup = root->findChild<QObject*>(name);
+            if (!popup)
+                return nullptr;
+            QMetaObject::invokeMethod(popup, "open");
+            if (!QTest::qWaitFor([&] { return popup->property("opened").toBool(); }))
+                return nullptr;
+        }
         QMetaObject::invokeMethod(picker, "open");
         if (!QTest::qWaitFor([&] { return picker->property("opened").toBool(); }))
             return nullptr;
@@ -504,6 +513,25 @@ TEST_F(KitDatePickerTest, TheMouseWheelTurnsTheWheelUnderThePointer) {
     EXPECT_EQ(days->property("currentIndex").toInt(), 28 - 1) << "round the first day, in February";
 
     EXPECT_EQ(chosenAfterDone(), QStringLiteral("2001-02-28"));
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// Opened from a modal sheet, as a birth date is, the picker's wheels still
+// turn with the mouse wheel: the window's relay hands it past the sheet.
+TEST_F(KitDatePickerTest, TheMouseWheelTurnsAWheelOverTheSheetItOpenedFrom) {
+    sheet = open("import QtQuick.Controls\nItem { width: 600; height: 400\n"
+                 "  PopupWheelRelay {}\n"
+                 "  Popup { objectName: \"underSheet\"; modal: true; width: 500; height: 300 }\n"
+                 "  KitDatePicker { objectName: \"picker\"; first: \"1900-01-01\"; "
+                 "last: \"2026-12-31\"; initial: \"1995-01-01\" } }",
+                 {QStringLiteral("underSheet")});
+    ASSERT_TRUE(sheet);
+    QQuickItem* years = named(sheet, QStringLiteral("yearWheel"));
+    ASSERT_TRUE(years);
+    for (int notch = 0; notch < 3; ++notch)
+        wheelOver(years, -120);
+    EXPECT_EQ(years->property("currentIndex").toInt(), 1998 - 1900);
     EXPECT_TRUE(catcher.warnings().isEmpty())
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
 }

@@ -141,7 +141,6 @@ Item {
                 dialog.currentFolder = saveAs.toString().substring(0, saveAs.toString().lastIndexOf("/"));
             }
             dialog.open();
-            FilePromptHost.relayWheelOf(dialog);
             // The style marks the chosen row in the system's highlight, which
             // can be as pale as the white it writes on it.
             const face = FilePromptHost.popupOf(dialog) as T.Popup;

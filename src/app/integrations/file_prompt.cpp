@@ -1,12 +1,9 @@
 #include "integrations/file_prompt.h"
 
-#include "integrations/dialog_wheel_relay.h"
-
 #include <QCoroSignal>
 #include <QDir>
 #include <QFileInfo>
 #include <QJSEngine>
-#include <QQuickItem>
 
 #include <algorithm>
 #include <stdexcept>
@@ -102,11 +99,6 @@ QUrl FilePromptHost::existingTypedFile(const QUrl& folder, const QString& typed)
 
 QObject* FilePromptHost::nameFieldOf(QObject* dialog) const {
     return shownPartOf(dialog, QStringLiteral("fileNameTextField"));
-}
-
-void FilePromptHost::relayWheelOf(QObject* dialog) const {
-    DialogWheelRelay::attach(
-        qobject_cast<QQuickItem*>(shownPartOf(dialog, QStringLiteral("fileDialogListView"))));
 }
 
 QObject* FilePromptHost::popupOf(QObject* dialog) const {

@@ -67,8 +67,6 @@ public:
     // The file name field of Qt 6.4's own dialog, which that dialog holds
     // but never shows; none in a dialog without one.
     Q_INVOKABLE QObject* nameFieldOf(QObject* dialog) const;
-    // Lets the wheel turn the shown dialog's list over any sheet below it.
-    Q_INVOKABLE void relayWheelOf(QObject* dialog) const;
     // The popup the shown dialog draws in, whose palette its rows take.
     Q_INVOKABLE QObject* popupOf(QObject* dialog) const;
     // The dialog cannot be shown: the request fails with the reason.

@@ -52,6 +52,10 @@ Item {
         mode: theme.initialized ? theme.mode : ""
     }
 
+    // A wheel over a popup opened above one of the sheets turns what it is
+    // over.
+    PopupWheelRelay {}
+
     // The entry gate is guarded while it shows a restored user's pages.
     SessionGuard {
         active: {

@@ -21,12 +21,17 @@ Tumbler {
     Keys.onUpPressed: root.turn(-1)
     Keys.onDownPressed: root.turn(1)
 
-    WheelHandler {
+    // An item's own wheel handling, not a pointer handler: a wheel handed on
+    // by the window's popup relay reaches it too. It takes no buttons, so
+    // presses and drags go to the wheel.
+    MouseArea {
         id: notches
 
         // Eighths of a degree turned but not yet a whole notch.
         property real pending: 0
 
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
         onWheel: event => {
             const delta = event.angleDelta.y !== 0 ? event.angleDelta.y : event.angleDelta.x;
             // A turn back drops what was gathered the other way.
