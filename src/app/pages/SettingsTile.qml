@@ -41,6 +41,7 @@ MCard {
 
         Text {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: root.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -52,6 +53,7 @@ MCard {
 
         Text {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: root.subtitle
             textFormat: Text.PlainText
             elide: Text.ElideRight

@@ -49,6 +49,7 @@ PressScale {
 
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: root.title
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -60,6 +61,7 @@ PressScale {
                 Text {
                     visible: root.subtitle !== ""
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: root.subtitle
                     textFormat: Text.PlainText
                     elide: Text.ElideRight

@@ -125,13 +125,16 @@ protected:
 
 class SleepCheckinCardWindow : public SleepWindow {
 protected:
-    void open(int width, bool transient) {
+    void open(int width, bool transient, bool rightToLeft = false) {
         SleepWindow::open(QStringLiteral("Item { width: %1; height: 400\n"
+                                         "LayoutMirroring.enabled: %4\n"
+                                         "LayoutMirroring.childrenInherit: true\n"
                                          "SleepCheckinCard { objectName: 'card'; x: 0; y: 0\n"
                                          " width: %1; transientForm: %2; topSpacing: %3 }\n}")
                               .arg(width)
                               .arg(transient ? u"true"_s : u"false"_s)
                               .arg(transient ? 16 : 0)
+                              .arg(rightToLeft ? u"true"_s : u"false"_s)
                               .toUtf8(),
                           width, 400);
     }
@@ -202,6 +205,27 @@ TEST_F(SleepCheckinCardWindow, NarrowCardsPutTheTilesBelowWithTheMoonWideOnesBes
         ASSERT_TRUE(sky);
         EXPECT_EQ(sky->moonDrawn(), c.below) << c.width;
         shootBothThemes(u"sleep_checkin_"_s + QString::number(c.width));
+        object.reset();
+    }
+}
+
+TEST_F(SleepCheckinCardWindow, TheMoonKeepsClearOfTheHeaderInEitherDirection) {
+    for (const bool rightToLeft : {false, true}) {
+        answer("GET", u"/health/records"_s, "[]");
+        ASSERT_NO_FATAL_FAILURE(open(600, true, rightToLeft));
+        ASSERT_TRUE(settleUntil([&] { return item(u"answer4"_s) != nullptr; })) << rightToLeft;
+        QQuickItem* header = item(u"header"_s);
+        const auto* sky = qobject_cast<SleepSkyPainter*>(item(u"sky"_s));
+        ASSERT_TRUE(header && sky && sky->moonDrawn()) << rightToLeft;
+        const QPointF moon = sky->mapToScene(sky->moonCentre());
+        const QRectF headerBox = header->mapRectToScene(header->boundingRect());
+        // The crescent is 11 px across its disc.
+        EXPECT_FALSE(headerBox.adjusted(-11, -11, 11, 11).contains(moon))
+            << rightToLeft << " moon " << moon.x() << " header " << headerBox.left() << "–"
+            << headerBox.right();
+        EXPECT_EQ(moon.x() < sky->mapToScene(QPointF(sky->width() / 2, 0)).x(), rightToLeft);
+        if (rightToLeft)
+            shootBothThemes(u"sleep_checkin_rtl"_s);
         object.reset();
     }
 }

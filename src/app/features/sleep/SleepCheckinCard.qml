@@ -66,6 +66,7 @@ Item {
             objectName: "sky"
             anchors.fill: parent
             moon: !card.answeredView
+            mirrored: painter.LayoutMirroring.enabled
         }
 
         GridLayout {
@@ -101,6 +102,7 @@ Item {
 
                     Text {
                         width: parent.width - 21
+                        horizontalAlignment: Text.AlignLeft
                         text: root.transientForm ? L10n.t.slqGoodMorning : L10n.t.imSigSleep
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -112,6 +114,7 @@ Item {
 
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: L10n.t.slqQuestion
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
@@ -122,6 +125,7 @@ Item {
 
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: card.error ? L10n.t.slqError : L10n.t.slqSub
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap

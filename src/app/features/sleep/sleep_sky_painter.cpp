@@ -12,6 +12,8 @@ namespace zivazivu {
 namespace {
 
 constexpr double kRadius = 24;
+// The moon's centre, from the top right corner.
+constexpr QPointF kMoonInset(34, 30);
 
 struct Star {
     double x;
@@ -33,7 +35,7 @@ QColor withAlpha(QColor color, double alpha) {
 }
 
 void paintMoon(QPainter* painter, double w) {
-    const QPointF centre(w - 34, 30);
+    const QPointF centre(w - kMoonInset.x(), kMoonInset.y());
     // A soft halo: stacked circles stand in for the blur.
     for (int ring = 0; ring < 6; ++ring) {
         painter->setBrush(withAlpha(Qt::white, 0.13 / 6));
@@ -66,12 +68,28 @@ void SleepSkyPainter::setMoon(bool moon) {
     update();
 }
 
+void SleepSkyPainter::setMirrored(bool mirrored) {
+    if (mirrored == m_mirrored)
+        return;
+    m_mirrored = mirrored;
+    Q_EMIT moonChanged();
+    update();
+}
+
+QPointF SleepSkyPainter::moonCentre() const {
+    return {m_mirrored ? kMoonInset.x() : width() - kMoonInset.x(), kMoonInset.y()};
+}
+
 void SleepSkyPainter::paint(QPainter* painter) {
     const double w = width();
     const double h = height();
     if (w <= 0 || h <= 0)
         return;
     painter->setRenderHint(QPainter::Antialiasing);
+    if (m_mirrored) {
+        painter->translate(w, 0);
+        painter->scale(-1, 1);
+    }
     QPainterPath frame;
     frame.addRoundedRect(QRectF(0, 0, w, h), kRadius, kRadius);
     painter->setClipPath(frame);
