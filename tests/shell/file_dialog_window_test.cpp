@@ -148,6 +148,18 @@ TEST_F(FileDialogWindow, AnOpenTakesANameOrFolderTypedAndToldOfAMissingFile) {
         field = findSceneItem(scene.view(), u"fileNameTextField"_s, SceneSearch::shownOnly);
         return field != nullptr;
     }));
+    // The field keeps to its column, after its label, as a save's does.
+    auto* fieldItem = qobject_cast<QQuickItem*>(field);
+    const QRectF fieldBox = fieldItem->mapRectToScene(fieldItem->boundingRect());
+    bool labelled = false;
+    for (QQuickItem* shown : shownSceneItemsOf(scene.view().contentItem(), "")) {
+        const QRectF box = shown->mapRectToScene(shown->boundingRect());
+        labelled |= shown->inherits("QQuickLabel") &&
+                    !shown->property("text").toString().isEmpty() &&
+                    box.right() <= fieldBox.left() && box.center().y() > fieldBox.top() &&
+                    box.center().y() < fieldBox.bottom();
+    }
+    EXPECT_TRUE(labelled);
     const auto type = [&](const QString& typed) {
         field->setProperty("text", typed);
         QMetaObject::invokeMethod(field, "accepted");

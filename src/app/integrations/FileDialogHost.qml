@@ -148,11 +148,9 @@ Item {
                 face.palette.highlight = MTokens.secondaryContainer;
                 face.palette.highlightedText = MTokens.onSecondaryContainer;
             }
-            dialog.nameField = FilePromptHost.nameFieldOf(dialog) as TextField;
-            if (dialog.nameField) {
-                dialog.nameField.visible = true;
+            dialog.nameField = FilePromptHost.showNameField(dialog) as TextField;
+            if (dialog.nameField)
                 dialog.nameField.accepted.connect(dialog.takeTyped);
-            }
         }
     }
 

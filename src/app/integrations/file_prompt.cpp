@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJSEngine>
+#include <QQuickItem>
 
 #include <algorithm>
 #include <stdexcept>
@@ -97,8 +98,18 @@ QUrl FilePromptHost::existingTypedFile(const QUrl& folder, const QString& typed)
     return QFileInfo(meant.toLocalFile()).isFile() ? meant : QUrl();
 }
 
-QObject* FilePromptHost::nameFieldOf(QObject* dialog) const {
-    return shownPartOf(dialog, QStringLiteral("fileNameTextField"));
+QObject* FilePromptHost::showNameField(QObject* dialog) const {
+    auto* field =
+        qobject_cast<QQuickItem*>(shownPartOf(dialog, QStringLiteral("fileNameTextField")));
+    if (!field)
+        return nullptr;
+    field->setVisible(true);
+    // The label has no name; it is the field's neighbour in the footer's
+    // first row, and without it the field takes the label's column.
+    const QList<QQuickItem*> row = field->parentItem()->childItems();
+    if (const qsizetype at = row.indexOf(field); at > 0 && row[at - 1]->inherits("QQuickLabel"))
+        row[at - 1]->setVisible(true);
+    return field;
 }
 
 QObject* FilePromptHost::popupOf(QObject* dialog) const {

@@ -64,9 +64,10 @@ public:
     // The file a name or path typed while the dialog showed `folder` names;
     // empty when no such file is there.
     Q_INVOKABLE QUrl existingTypedFile(const QUrl& folder, const QString& typed) const;
-    // The file name field of Qt 6.4's own dialog, which that dialog holds
-    // but never shows; none in a dialog without one.
-    Q_INVOKABLE QObject* nameFieldOf(QObject* dialog) const;
+    // Shows the file name field of Qt 6.4's own dialog with its label, which
+    // that dialog shows only to save, and gives the field; none in a dialog
+    // without one.
+    Q_INVOKABLE QObject* showNameField(QObject* dialog) const;
     // The popup the shown dialog draws in, whose palette its rows take.
     Q_INVOKABLE QObject* popupOf(QObject* dialog) const;
     // The dialog cannot be shown: the request fails with the reason.
