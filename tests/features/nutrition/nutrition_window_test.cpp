@@ -189,6 +189,24 @@ TEST_F(NutritionWindow, AMealEnteredByHandIsDeletedFromItsDetailsByKeyboard) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
+// German names carbohydrates with a word twice as long as the English one.
+TEST_F(NutritionWindow, TheLegendsLabelsAreWholeAndItsSharesInOneColumnInGerman) {
+    ASSERT_NO_FATAL_FAILURE(openScreen("de", false));
+    std::vector<qreal> shareEdges;
+    for (int row = 0; row < 3; ++row) {
+        QQuickItem* label = named(QByteArray("label" + QByteArray::number(row)).constData());
+        QQuickItem* share = named(QByteArray("share" + QByteArray::number(row)).constData());
+        ASSERT_TRUE(label && share);
+        EXPECT_FALSE(label->property("truncated").toBool())
+            << label->property("text").toString().toStdString();
+        shareEdges.push_back(share->mapToScene({share->width(), 0}).x());
+    }
+    EXPECT_EQ(named("label1")->property("text").toString(), u"Kohlenhydrate"_s);
+    EXPECT_EQ(shareEdges[0], shareEdges[1]);
+    EXPECT_EQ(shareEdges[1], shareEdges[2]);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
 TEST_F(NutritionWindow, TheScreenInArabicRightToLeft) {
     ASSERT_NO_FATAL_FAILURE(openScreen("ar", true));
     shoot("nutrition_screen_ar");

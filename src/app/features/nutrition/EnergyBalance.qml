@@ -64,8 +64,20 @@ Column {
         }
 
         Column {
+            id: legend
+
+            // The labels share the widest one's width, so that the shares
+            // line up and a long word ("Kohlenhydrate") is not cut.
+            readonly property real labelWidth: Math.max(64, labelMetrics.advanceWidth(L10n.t.nuProtein), labelMetrics.advanceWidth(L10n.t.nuCarbs), labelMetrics.advanceWidth(L10n.t.nuFat))
+
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
+
+            FontMetrics {
+                id: labelMetrics
+
+                font: MText.adjust(MText.body, 13, Font.Medium)
+            }
 
             Repeater {
                 model: [
@@ -101,7 +113,8 @@ Column {
                     }
 
                     Text {
-                        width: 64
+                        objectName: "label" + legendRow.index
+                        width: Math.ceil(legend.labelWidth)
                         anchors.verticalCenter: parent.verticalCenter
                         text: legendRow.modelData.label
                         textFormat: Text.PlainText
