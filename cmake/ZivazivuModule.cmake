@@ -29,14 +29,20 @@ target_link_libraries(zivazivu_pch PUBLIC zivazivu_common)
 # Named as system headers, so that the header CMake generates for them holds no
 # path of the checkout: a clone in another folder then builds the same bytes,
 # and every compile that reads them hits the other folder's cache.
-target_precompile_headers(zivazivu_pch PRIVATE
+set(ZIVAZIVU_PCH_HEADERS
   <QByteArray> <QDateTime> <QHash> <QList> <QObject> <QPointer> <QQmlEngine>
   <QQuickItem> <QString> <QTimer> <QUrl> <QVariant>
   <QCoroTask>
   <boost/json.hpp>
   <functional> <memory> <optional> <string> <vector>)
-set_target_properties(zivazivu_pch PROPERTIES CXX_COMPILER_LAUNCHER
-  "${CMAKE_SOURCE_DIR}/cmake/fresh_pch.sh;${CMAKE_CXX_COMPILER_LAUNCHER}")
+target_precompile_headers(zivazivu_pch PRIVATE ${ZIVAZIVU_PCH_HEADERS})
+
+# Makes `target` a precompiled header's own library: g++ builds it afresh.
+function(zivazivu_pch_library target)
+  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+    "${CMAKE_SOURCE_DIR}/cmake/fresh_pch.sh;${CMAKE_CXX_COMPILER_LAUNCHER}")
+endfunction()
+zivazivu_pch_library(zivazivu_pch)
 
 function(zivazivu_use_pch target)
   target_precompile_headers(${target} REUSE_FROM zivazivu_pch)

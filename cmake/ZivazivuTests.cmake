@@ -8,11 +8,31 @@
 include(GoogleTest)
 include(${CMAKE_SOURCE_DIR}/cmake/ZivazivuFixtures.cmake)
 
+# The test programs' own sources compile without optimisation in the Check
+# build, which saves about a seventh of their compile time; the code under
+# test, in the application's libraries, keeps its -O1. g++ takes a
+# precompiled header only at the optimisation it was made with, so they share
+# one of their own.
+function(zivazivu_test_compile_options target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Check>:-O0>)
+endfunction()
+
+add_library(zivazivu_test_pch STATIC "${CMAKE_SOURCE_DIR}/cmake/pch/zivazivu_test_pch.cpp")
+target_link_libraries(zivazivu_test_pch PUBLIC zivazivu_common)
+target_precompile_headers(zivazivu_test_pch PRIVATE ${ZIVAZIVU_PCH_HEADERS})
+zivazivu_test_compile_options(zivazivu_test_pch)
+zivazivu_pch_library(zivazivu_test_pch)
+
+function(zivazivu_use_test_pch target)
+  target_precompile_headers(${target} REUSE_FROM zivazivu_test_pch)
+  zivazivu_test_compile_options(${target})
+endfunction()
+
 function(zivazivu_test_executable name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zivazivu_test_support zivazivu_test_main ${ARG_LIBS})
-  zivazivu_use_pch(${name})
+  zivazivu_use_test_pch(${name})
   zivazivu_strip_debug_info(${name})
   # The environment reaches discovery and every test through the launcher:
   # discovered tests cannot carry a list-valued ENVIRONMENT property.
