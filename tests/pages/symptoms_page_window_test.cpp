@@ -321,3 +321,28 @@ TEST(IntensitySliderWindow, APressPicksItsStepOnceAndADragReportsEachSegmentOnce
 }
 
 } // namespace
+
+// Both ends of the intensity scale are words of the interface's language.
+TEST_F(SymptomsPageWindow, TheScalesEndsReadInTheInterfacesLanguage) {
+    const struct {
+        const char* language;
+        const char* barely;
+        const char* unbearable;
+    } cases[] = {
+        {"en", "barely noticeable", "unbearable"},
+        {"de", "kaum spürbar", "unerträglich"},
+        {"ro", "abia sesizabil", "insuportabil"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.language);
+        CurrentLocale::set(QLocale(QString::fromLatin1(expected.language)));
+        open(kPage);
+        QQuickItem* end = find(u"scaleEnd"_s);
+        ASSERT_TRUE(end);
+        const auto* ends = qobject_cast<QQuickItem*>(end->parentItem());
+        EXPECT_EQ(ends->childItems().front()->property("text").toString(),
+                  QString::fromUtf8(expected.barely));
+        EXPECT_EQ(end->property("text").toString(), QString::fromUtf8(expected.unbearable));
+    }
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}

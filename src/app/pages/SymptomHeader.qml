@@ -134,8 +134,9 @@ Rectangle {
             }
 
             Text {
+                objectName: "scaleEnd"
                 anchors.right: parent.right
-                text: SeverityPalette.scaleEnd
+                text: L10n.t.sevInsuportabil
                 textFormat: Text.PlainText
                 color: MTokens.at(SeverityPalette.onAccent, 0.72)
                 font: MText.adjust(MText.body, 12, 400)

@@ -45,8 +45,6 @@ class SeverityPalette : public QObject {
     Q_PROPERTY(QColor danger MEMBER danger CONSTANT)
     Q_PROPERTY(QColor dangerText MEMBER dangerText CONSTANT)
     Q_PROPERTY(QColor recent MEMBER recent CONSTANT)
-    // The scale's far end reads the same in every language.
-    Q_PROPERTY(QString scaleEnd MEMBER scaleEnd CONSTANT)
 public:
     using QObject::QObject;
 
@@ -60,7 +58,6 @@ public:
     const QColor danger{0xEF, 0x44, 0x44};
     const QColor dangerText{0xB9, 0x1C, 0x1C};
     const QColor recent{0x06, 0xB6, 0xD4};
-    const QString scaleEnd = QStringLiteral("insuportabil");
 
     Q_INVOKABLE QString label(const QVariant& intensity) const;
     Q_INVOKABLE QColor color(const QVariant& intensity) const;
