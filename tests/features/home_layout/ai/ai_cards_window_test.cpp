@@ -6,6 +6,7 @@
 #include "l10n/current_locale.h"
 #include "qml_plugins.h"
 #include "support/memory_preferences_store.h"
+#include "support/scene_items.h"
 #include "support/scene_window.h"
 
 #include <boost/json/parse.hpp>
@@ -108,6 +109,29 @@ TEST_F(AiCardsWindow, AnAnswerAndALinkDecisionRedrawTheCards) {
     EXPECT_TRUE(question.answered());
     EXPECT_EQ(links.counter(), u"2/3"_s);
     shoot("ai_cards_after");
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// The links card's buttons at the width of the home's side column, in German.
+TEST_F(AiCardsWindow, ALongLabelFitsItsButtonOnOneLine) {
+    CurrentLocale::set(QLocale(u"de"_s));
+    ASSERT_NO_FATAL_FAILURE(open(false));
+    const std::vector<QQuickItem*> cards =
+        zivazivu::testing::shownSceneItemsOf(scene.view().contentItem(), "AiLinksCard");
+    ASSERT_EQ(cards.size(), 1U);
+    QQuickItem* card = cards.front();
+    card->setWidth(380);
+    scene.settle();
+    int labels = 0;
+    for (QQuickItem* text : zivazivu::testing::shownSceneItemsOf(card, "QQuickText")) {
+        if (text->property("text").toString() != u"Hat nichts damit zu tun"_s)
+            continue;
+        ++labels;
+        EXPECT_FALSE(text->property("truncated").toBool());
+        EXPECT_EQ(text->property("lineCount").toInt(), 1);
+    }
+    EXPECT_EQ(labels, 1);
+    CurrentLocale::set(QLocale(u"en"_s));
     EXPECT_EQ(scene.warnings(), "");
 }
 

@@ -39,6 +39,10 @@ PressScale {
             verticalAlignment: Text.AlignVCenter
             text: root.label
             textFormat: Text.PlainText
+            // A long word of some languages ("Hat nichts damit zu tun") takes
+            // a smaller size on its one line before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
             elide: Text.ElideRight
             color: root.primary ? AiCardPalette.primaryLabel : AiCardPalette.white
             font: MText.adjust(MText.body, 13, Font.DemiBold)
