@@ -64,7 +64,7 @@ function vitalsOfAna() {
       temperature: null,
       glucose: null,
       measured_at: at,
-      source: random() < 0.8 ? "device" : "manual",
+      source: random() < 0.8 ? "healthconnect" : "manual",
       created_at: at,
     };
   });
@@ -165,7 +165,7 @@ function sleepOfAna() {
     return {
       id: id(), start_at: start, end_at: end, duration_min: minutes,
       quality_score: round(55 + random() * 40), stages_json: stages,
-      source: "device", device_id: "ceas-1", created_at: end,
+      source: "watch", device_id: "ceas-1", created_at: end,
     };
   });
 }
@@ -178,7 +178,7 @@ function activityOfAna() {
   const device = (offset, steps, ownId = id()) => ({
     id: ownId, date: date(offset), steps, distance_m: round(steps * 0.71),
     calories: round(steps * 0.045), activity_score: Math.min(100, round(steps / 100)),
-    source: "device", device_id: "ceas-1", created_at: time(offset, 20 * 60),
+    source: "watch", device_id: "ceas-1", created_at: time(offset, 20 * 60),
   });
   const manual = (offset, fields, ownId = id()) => ({
     id: ownId, date: date(offset), ...fields, source: "manual", created_at: time(offset, 21 * 60),
