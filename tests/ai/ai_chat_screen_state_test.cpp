@@ -426,5 +426,19 @@ TEST_F(AiChatScreenStateTest, AChangeOfPersonEmptiesTheChatAndItsFiles) {
     });
 }
 
+// A sign-out empties the people; a list asked for then would go out
+// without a token.
+TEST_F(AiChatScreenStateTest, ASignOutAsksForNoConversationList) {
+    syncWait(people.clear());
+    EXPECT_FALSE(state->chatPerson().has_value());
+    EXPECT_TRUE(state->conversations().isEmpty());
+    people.setProfilesForTesting({ana}, ana);
+    const QString list = QStringLiteral("/rag/chat/conversations/");
+    waitUntil([&] { return !server.requestsTo("GET", list).empty(); });
+    const std::vector<RecordedRequest> asked = server.requestsTo("GET", list);
+    ASSERT_EQ(asked.size(), 1u) << "only the list of the person who came back";
+    EXPECT_TRUE(asked.front().rawQuery.contains("profile_id=101"));
+}
+
 } // namespace
 } // namespace zivazivu::testing

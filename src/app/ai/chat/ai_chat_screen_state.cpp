@@ -199,7 +199,9 @@ void AiChatScreenState::onProfiles() {
     m_declined.clear();
     // The list of the person before is no list of this one.
     m_conversations.clear();
-    loadConversations();
+    // Nobody left, as after a sign-out: there is no list to ask for.
+    if (m_person)
+        loadConversations();
     update();
 }
 
