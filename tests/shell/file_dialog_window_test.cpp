@@ -27,8 +27,15 @@ class FileDialogWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
 
-    // Turns the dialog the scene shows to `folder`.
-    static void showFolder(SceneWindow& scene, const QString& folder) {
+    // The window's dialog host alone.
+    void openHost() {
+        ASSERT_NO_FATAL_FAILURE(
+            scene.open("import QtQuick\nimport Zivazivu.Integrations\nItem { FileDialogHost {} }",
+                       {1000, 800}));
+    }
+
+    // Turns the dialog the scene shows to `path`.
+    void showFolder(const QString& path) {
         QObject* dialog = nullptr;
         ASSERT_TRUE(scene.settleUntil([&] {
             for (QObject* shown : scene.view().findChildren<QObject*>())
@@ -36,15 +43,15 @@ protected:
                     dialog = shown;
             return dialog != nullptr;
         }));
-        dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder));
+        dialog->setProperty("currentFolder", QUrl::fromLocalFile(path));
     }
+
+    SceneWindow scene;
+    QTemporaryDir folder;
 };
 
 TEST_F(FileDialogWindow, ASaveProposesItsNameAndGoesWhereANameOrPathWasTyped) {
-    SceneWindow scene;
-    ASSERT_NO_FATAL_FAILURE(scene.open(
-        "import QtQuick\nimport Zivazivu.Integrations\nItem { FileDialogHost {} }", {1000, 800}));
-    QTemporaryDir folder;
+    ASSERT_NO_FATAL_FAILURE(openHost());
     QTemporaryDir elsewhere;
     const QString proposed = folder.filePath(u"zivazivu-sumar-20261215.pdf"_s);
     const struct {
@@ -86,10 +93,7 @@ TEST_F(FileDialogWindow, ASaveProposesItsNameAndGoesWhereANameOrPathWasTyped) {
 // Opening files lists the folders and the files the caller's patterns take,
 // not every file of the folder.
 TEST_F(FileDialogWindow, AnOpenListsOnlyTheFilesOfItsPatterns) {
-    SceneWindow scene;
-    ASSERT_NO_FATAL_FAILURE(scene.open(
-        "import QtQuick\nimport Zivazivu.Integrations\nItem { FileDialogHost {} }", {1000, 800}));
-    QTemporaryDir folder;
+    ASSERT_NO_FATAL_FAILURE(openHost());
     for (const char* name : {"analize.jpg", "reteta.PNG", "notite.md", "jurnal.log"}) {
         QFile file(folder.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -97,7 +101,7 @@ TEST_F(FileDialogWindow, AnOpenListsOnlyTheFilesOfItsPatterns) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"scanari"_s));
     auto asking =
         FilePromptHost::instance().ask({{u"*.jpg"_s, u"*.png"_s}, false, {}, u"Alege o poză"_s});
-    ASSERT_NO_FATAL_FAILURE(showFolder(scene, folder.path()));
+    ASSERT_NO_FATAL_FAILURE(showFolder(folder.path()));
     // The rows of the new folder, once the dialog lists it.
     QStringList listed;
     ASSERT_TRUE(scene.settleUntil([&] {
@@ -132,17 +136,14 @@ TEST_F(FileDialogWindow, AnOpenListsOnlyTheFilesOfItsPatterns) {
 // there is the answer, a folder opens in the list, and a file that is not
 // there keeps the dialog open and says so.
 TEST_F(FileDialogWindow, AnOpenTakesANameOrFolderTypedAndToldOfAMissingFile) {
-    SceneWindow scene;
-    ASSERT_NO_FATAL_FAILURE(scene.open(
-        "import QtQuick\nimport Zivazivu.Integrations\nItem { FileDialogHost {} }", {1000, 800}));
-    QTemporaryDir folder;
+    ASSERT_NO_FATAL_FAILURE(openHost());
     ASSERT_TRUE(QDir(folder.path()).mkpath(u"scanari"_s));
     for (const QString& name : {u"analize.jpg"_s, u"scanari/pagina.jpg"_s}) {
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     auto asking = FilePromptHost::instance().ask({{u"*.jpg"_s}, false, {}, u"Alege o poză"_s});
-    ASSERT_NO_FATAL_FAILURE(showFolder(scene, folder.path()));
+    ASSERT_NO_FATAL_FAILURE(showFolder(folder.path()));
     QObject* field = nullptr;
     ASSERT_TRUE(scene.settleUntil([&] {
         field = findSceneItem(scene.view(), u"fileNameTextField"_s, SceneSearch::shownOnly);
@@ -194,7 +195,6 @@ TEST_F(FileDialogWindow, AnOpenTakesANameOrFolderTypedAndToldOfAMissingFile) {
 // The dialog often opens over a sheet of the application's own, a modal
 // popup: with the window's wheel relay, its list still turns with the wheel.
 TEST_F(FileDialogWindow, ItsListTurnsWithTheWheelOverAModalSheet) {
-    SceneWindow scene;
     ASSERT_NO_FATAL_FAILURE(scene.open("import QtQuick\nimport QtQuick.Controls\n"
                                        "import Zivazivu.Integrations\nimport Zivazivu.Widgets\n"
                                        "Item { FileDialogHost {}\n  PopupWheelRelay {}\n"
@@ -204,13 +204,12 @@ TEST_F(FileDialogWindow, ItsListTurnsWithTheWheelOverAModalSheet) {
     QObject* sheet = scene.root()->findChild<QObject*>(u"sheet"_s);
     ASSERT_TRUE(sheet);
     QMetaObject::invokeMethod(sheet, "open");
-    QTemporaryDir folder;
     for (int i = 0; i < 40; ++i) {
         QFile file(folder.filePath(u"poza-%1.jpg"_s.arg(i, 2, 10, QChar(u'0'))));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     auto asking = FilePromptHost::instance().ask({{u"*.jpg"_s}, false, {}, u"Alege o poză"_s});
-    ASSERT_NO_FATAL_FAILURE(showFolder(scene, folder.path()));
+    ASSERT_NO_FATAL_FAILURE(showFolder(folder.path()));
     QQuickItem* list = nullptr;
     ASSERT_TRUE(scene.settleUntil([&] {
         QQuickItem* shown =
