@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kScreen = R"(
+const QByteArray kCalendarScreen = R"(
 import QtQuick
 import Zivazivu.Features.Calendar
 import Zivazivu.Theme
@@ -36,15 +36,15 @@ Rectangle {
 )";
 
 // A Thursday morning in Bucharest (the tests' time zone).
-const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
+const QDateTime kCalendarNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
 
 class CalendarWindow : public zivazivu::testing::FixedDayWindow {
 protected:
     CalendarWindow()
-        : FixedDayWindow(kNow, "en") {}
+        : FixedDayWindow(kCalendarNow, "en") {}
 
     void open(int width) {
-        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {width, 1000}));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kCalendarScreen, {width, 1000}));
         ASSERT_TRUE(scene.settleUntil([&] {
             const CalendarPageState* state = page();
             return state && !state->initialLoading() && !state->loading();

@@ -22,7 +22,7 @@ using namespace zivazivu::testing;
 
 namespace {
 
-PatientProfile person(qint64 id, const char* name, bool primary = false) {
+PatientProfile careTeamPerson(qint64 id, const char* name, bool primary = false) {
     return PatientProfile::fromJson({{"id", id}, {"display_name", name}, {"is_primary", primary}});
 }
 
@@ -50,10 +50,10 @@ protected:
     CareTeamTest() {
         MemoryPreferencesStore::installFresh();
         PendingAdd::instance().reset();
-        ActiveProfileState::instance().setProfilesForTesting({person(101, "Ana Popescu", true),
-                                                              person(102, "Ioana Popescu"),
-                                                              person(103, "Elena Marin")},
-                                                             person(101, "Ana Popescu", true));
+        ActiveProfileState::instance().setProfilesForTesting(
+            {careTeamPerson(101, "Ana Popescu", true), careTeamPerson(102, "Ioana Popescu"),
+             careTeamPerson(103, "Elena Marin")},
+            careTeamPerson(101, "Ana Popescu", true));
     }
     ~CareTeamTest() override {
         PendingAdd::instance().reset();
@@ -186,8 +186,8 @@ TEST_F(CareTeamTest, AddingStartsFromTheFamilyDoctorAndTheGivenPeople) {
         QVariantList preselected;
         const char* ids;
     } cases[] = {
-        {"the active person", {101}, "[101]"},
-        {"no active person", {}, "[]"},
+        {"the active careTeamPerson", {101}, "[101]"},
+        {"no active careTeamPerson", {}, "[]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,8 +264,8 @@ TEST_F(CareTeamTest, TheDoctorsSectionReadsTheActivePersonsContacts) {
     EXPECT_EQ(last().rawQuery, "scope=profile");
     EXPECT_EQ(section.count(), "");
     EXPECT_EQ(section.emptyText(), T()->mdsAdaugaMediculDeFamilieSau());
-    ActiveProfileState::instance().setProfilesForTesting(ActiveProfileState::instance().profiles(),
-                                                         person(102, "Ioana Maria Popescu"));
+    ActiveProfileState::instance().setProfilesForTesting(
+        ActiveProfileState::instance().profiles(), careTeamPerson(102, "Ioana Maria Popescu"));
     EXPECT_TRUE(section.emptyText().contains("Ioana"));
     EXPECT_FALSE(section.emptyText().contains("Maria"));
 

@@ -1,6 +1,7 @@
 #include "features/conditions/condition_form_rules.h"
 #include "features/conditions/condition_views.h"
 #include "features/conditions/condition_visuals.h"
+#include "support/local_time.h"
 
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
@@ -10,12 +11,9 @@
 
 using namespace zivazivu;
 using namespace Qt::StringLiterals;
+using zivazivu::testing::local;
 
 namespace {
-
-QDateTime local(int y, int m, int d) {
-    return QDateTime(QDate(y, m, d), QTime(0, 0), Qt::LocalTime);
-}
 
 QVariant valueOf(const ConditionChanges& body, const QString& key) {
     for (const auto& [k, v] : body)

@@ -3,6 +3,7 @@
 #include "features/immunity/immunity_rules.h"
 #include "features/immunity/immunity_texts.h"
 #include "features/immunity/immunity_views.h"
+#include "support/english_texts.h"
 
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
@@ -14,17 +15,14 @@
 
 using namespace zivazivu;
 using namespace Qt::StringLiterals;
+using zivazivu::testing::english;
 
 namespace {
 
 const QString kMinus = u"\u2212"_s;
 
-ImmunityData read(std::string_view json) {
+ImmunityData readImmunity(std::string_view json) {
     return ImmunityData::fromJson(boost::json::parse(json).as_object());
-}
-
-std::shared_ptr<const AppLocalizations> english() {
-    return localizationsFor(QLocale(u"en"_s));
 }
 
 ImmunitySignal signal(const QString& key, double value, double delta, bool flag = false,
@@ -79,16 +77,16 @@ TEST(ImmunityLayerColors, EachLayerToleratesItsOwnGapAndLabsNeverTurnRed) {
 
 TEST(ImmunityVerdicts, EachLayerReadsItsOwnState) {
     const auto t = english();
-    const ImmunityData empty = read("{}");
+    const ImmunityData empty = readImmunity("{}");
     const QString none[] = {u"No lab results yet"_s, u"Connect your watch"_s,
                             u"No symptoms noted"_s, u"Note how you feel"_s,
                             u"No medication that changes your signals."_s};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(layerVerdict(i, empty, *t), none[i]) << i;
-    EXPECT_EQ(layerVerdict(1, read(R"({"watch":{"primary":false}})"), *t),
+    EXPECT_EQ(layerVerdict(1, readImmunity(R"({"watch":{"primary":false}})"), *t),
               u"Watch data belongs to the account holder"_s);
 
-    const ImmunityData data = read(R"({
+    const ImmunityData data = readImmunity(R"({
         "labs":{"items":[{"kind":"crp","value":1,"ok":true,"measured_at":"2026-03-03"},
                          {"kind":"vitamin_d","value":18,"measured_at":"2026-01-10"},
                          {"kind":"zinc","value":50,"measured_at":"2026-01-10"}]},

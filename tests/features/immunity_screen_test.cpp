@@ -40,7 +40,8 @@ using zivazivu::testing::shootWindow;
 
 namespace {
 
-const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Immunity"}, R"(
+const QByteArray kImmunityScreen =
+    zivazivu::testing::mirroredScene({"Zivazivu.Features.Immunity"}, R"(
     ImmunityScreen { anchors.fill: parent })");
 
 const QByteArray kHomeCard = zivazivu::testing::mirroredScene({"Zivazivu.Features.Immunity"}, R"(
@@ -185,7 +186,7 @@ TEST_F(ImmunityScreenWindow, EachPersonShowsTheirOwnState) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screenshot);
         actAs(c.person);
-        open(kScreen, c.width, c.rtl);
+        open(kImmunityScreen, c.width, c.rtl);
         tokens()->setDark(c.dark);
         ASSERT_TRUE(ready());
         EXPECT_TRUE(shows(c.level));
@@ -209,7 +210,7 @@ TEST_F(ImmunityScreenWindow, TwoColumnsFrom900PixelsOfContent) {
     } cases[] = {{899 + 68, false}, {900 + 68, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
-        open(kScreen, c.window);
+        open(kImmunityScreen, c.window);
         ASSERT_TRUE(ready());
         QQuickItem* left = find(u"immunityLeftColumn"_s);
         ASSERT_TRUE(left);
@@ -222,7 +223,7 @@ TEST_F(ImmunityScreenWindow, TwoColumnsFrom900PixelsOfContent) {
 
 TEST_F(ImmunityScreenWindow, TheCheckInIsKeptByTheServerAndShownAgain) {
     engine.addImportPath(u"qrc:/"_s);
-    open(kScreen, 1280);
+    open(kImmunityScreen, 1280);
     ASSERT_TRUE(ready());
     click(find(u"stressChip4"_s));
     click(find(u"restedChip0"_s));
@@ -232,7 +233,7 @@ TEST_F(ImmunityScreenWindow, TheCheckInIsKeptByTheServerAndShownAgain) {
     EXPECT_EQ(answers->rested(), 0);
     // Another screen asks the server until the answers are there.
     ASSERT_TRUE(settleUntil([&] {
-        open(kScreen, 1280);
+        open(kImmunityScreen, 1280);
         if (!ready())
             return false;
         ImmunityCheckInState* again = checkIn();
@@ -244,7 +245,7 @@ TEST_F(ImmunityScreenWindow, AFailedLoadShowsTheFailedCardAndRetryRecovers) {
     engine.addImportPath(u"qrc:/"_s);
     // A person of no account of the caller's: the server refuses.
     actAs(999);
-    open(kScreen, 1280);
+    open(kImmunityScreen, 1280);
     ASSERT_TRUE(settleUntil(
         [&] { return screen() && screen()->load() == ImmunityScreenState::Load::Error; }));
     EXPECT_TRUE(shows(T()->imLoadError()));
@@ -258,7 +259,7 @@ TEST_F(ImmunityScreenWindow, AFailedLoadShowsTheFailedCardAndRetryRecovers) {
 
 TEST_F(ImmunityScreenWindow, ALayerRowOpensItsPanelAndAClosedPanelStaysClosedOnRefresh) {
     engine.addImportPath(u"qrc:/"_s);
-    open(kScreen, 1280);
+    open(kImmunityScreen, 1280);
     ASSERT_TRUE(ready());
     screen()->toggle(2);
     ASSERT_FALSE(screen()->openPanels().contains(2));

@@ -175,7 +175,7 @@ TEST_F(AllergiesWindow, TheSheetSavesWithReturnAndEscapeLeavesItUnsaved) {
 }
 
 // A Monday morning in Bucharest (the tests' time zone).
-const QDateTime kNow(QDate(2026, 12, 14), QTime(9, 0), Qt::UTC);
+const QDateTime kEditorsNow(QDate(2026, 12, 14), QTime(9, 0), Qt::UTC);
 
 class ImmunizationsWindow : public EditorWindow {
 protected:
@@ -199,7 +199,7 @@ protected:
         EditorWindow::shoot(name, u"tests/features/immunizations/reference"_s);
     }
 
-    ManualClock clock{kNow};
+    ManualClock clock{kEditorsNow};
     ImmunizationsPageState* page = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "services/profile_api.h"
 #include "services/sleep_api.h"
 #include "services/vitals_api.h"
+#include "support/local_time.h"
 
 #include "core/network/abort_signal.h"
 #include "core/network/dio_client.h"
@@ -22,10 +23,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-template <class T> QCoro::Task<void> discard(QCoro::Task<T> task) {
-    co_await std::move(task);
-}
-
 const QByteArray kReading = R"({"id":4,"pulse":72,"measured_at":"2025-03-01T07:00:00"})";
 const QByteArray kSleep =
     R"({"id":1,"start_at":"2025-03-01T21:00:00","end_at":"2025-03-02T05:00:00",)"
@@ -33,10 +30,6 @@ const QByteArray kSleep =
 const QByteArray kActivity =
     R"({"date":"2025-03-01","steps":8000,"source":"manual","created_at":"2025-03-01T20:00:00"})";
 const QByteArray kWeighIn = R"({"id":2,"weight_kg":72.5,"created_at":"2025-03-01T07:00:00"})";
-
-QDateTime local(int y, int m, int d, int h, int min) {
-    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime);
-}
 
 VitalsEntry pulseOnly() {
     VitalsEntry entry;

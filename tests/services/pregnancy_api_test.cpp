@@ -21,7 +21,7 @@ PregnancyLog logOf(const char* json) {
     return PregnancyLog::fromJson(boost::json::parse(json).as_object());
 }
 
-QDateTime utc(int y, int mo, int d, int h, int mi, int s = 0, int ms = 0) {
+QDateTime utcMs(int y, int mo, int d, int h, int mi, int s = 0, int ms = 0) {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
 }
 
@@ -56,7 +56,7 @@ TEST_F(PregnancyApiTest, AnAddedLogComesBackWithItsId) {
            R"({"id":91,"kind":"contraction","started_at":"2025-03-01T09:00:00Z"})", 201);
     const PregnancyLog log = syncWait(PregnancyApi::addLog(
         7, u"contraction"_s,
-        {.startedAt = utc(2025, 3, 1, 9, 0), .endedAt = utc(2025, 3, 1, 9, 1)}));
+        {.startedAt = utcMs(2025, 3, 1, 9, 0), .endedAt = utcMs(2025, 3, 1, 9, 1)}));
     EXPECT_EQ(log.id, 91);
 }
 
@@ -113,7 +113,7 @@ TEST(PregnancyModels, ListsSkipWhatIsNoObject) {
     const PregnancyOverview o =
         overviewOf(R"({"kicks":[3,"x",{"id":1,"started_at":"2025-03-01T09:00:00"}]})");
     ASSERT_EQ(o.kicks.size(), 1u);
-    EXPECT_EQ(o.kicks[0].startedAt, utc(2025, 3, 1, 9, 0));
+    EXPECT_EQ(o.kicks[0].startedAt, utcMs(2025, 3, 1, 9, 0));
     EXPECT_EQ(o.kicks[0].startedAt.timeSpec(), Qt::LocalTime);
 }
 
@@ -122,10 +122,10 @@ TEST(PregnancyModels, LogTimesKeepTheirZone) {
         const char* text;
         QDateTime instant;
     } cases[] = {
-        {"2025-03-01T09:00:00+02:00", utc(2025, 3, 1, 7, 0)},
-        {"2025-03-01T09:00:00-05:00", utc(2025, 3, 1, 14, 0)},
-        {"2025-03-01T09:00:00.750", utc(2025, 3, 1, 9, 0)},
-        {"2025-03-01T09:00:00Z", utc(2025, 3, 1, 9, 0)},
+        {"2025-03-01T09:00:00+02:00", utcMs(2025, 3, 1, 7, 0)},
+        {"2025-03-01T09:00:00-05:00", utcMs(2025, 3, 1, 14, 0)},
+        {"2025-03-01T09:00:00.750", utcMs(2025, 3, 1, 9, 0)},
+        {"2025-03-01T09:00:00Z", utcMs(2025, 3, 1, 9, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -7,6 +7,7 @@
 #include "services/record_notices_api.h"
 #include "services/shares_api.h"
 #include "services/transparency_api.h"
+#include "support/local_time.h"
 
 #include "core/network/http_failure.h"
 #include "models/read_failure.h"
@@ -16,10 +17,6 @@ using namespace zivazivu::testing;
 
 namespace {
 
-template <class T> QCoro::Task<void> discard(QCoro::Task<T> task) {
-    co_await std::move(task);
-}
-
 const QByteArray kEvent =
     R"({"id":9,"user_id":1,"title":"Control","category":"appointment",)"
     R"("start_time":"2025-03-01T08:30:00","created_at":"2025-02-01T10:00:00",)"
@@ -28,10 +25,6 @@ const QByteArray kContact = R"({"id":3,"kind":"family_doctor","name":"Dr. Ionesc
 const QByteArray kMood = R"({"id":5,"mood":"calm","score":4,"created_at":"2025-03-01T08:00:00"})";
 const QByteArray kStreak =
     R"({"current":3,"logged_today":true,"today_count":1,"today":"2025-03-01","days":[]})";
-
-QDateTime local(int y, int m, int d, int h, int min) {
-    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime);
-}
 
 CareContactDraft paddedDraft() {
     CareContact contact;

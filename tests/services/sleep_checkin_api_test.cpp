@@ -3,6 +3,7 @@
 // once it is stored.
 #include "services/app_server_fixture.h"
 #include "services/sleep_checkin_api.h"
+#include "support/local_time.h"
 
 #include "support/manual_clock.h"
 
@@ -12,10 +13,6 @@ using namespace zivazivu;
 using namespace zivazivu::testing;
 
 namespace {
-
-QDateTime local(int y, int m, int d, int h, int min) {
-    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime);
-}
 
 const char* const kCreated =
     R"({"id":9,"kind":"sleep_quality","start_at":"2026-07-01T05:30:00","value":4,)"

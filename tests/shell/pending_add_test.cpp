@@ -44,7 +44,7 @@ struct SlottedReceiver {
         receiver->componentComplete();
     }
 
-    PageSlot slot;
+    zivazivu::PageSlot slot;
     QQuickItem page;
     PendingAddReceiver* receiver;
     std::unique_ptr<QSignalSpy> spy;

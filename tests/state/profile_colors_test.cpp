@@ -15,7 +15,7 @@ using zivazivu::testing::syncWait;
 namespace {
 
 // A null colour leaves the key out.
-PatientProfile person(qint64 id, const char* color = nullptr, bool primary = false) {
+PatientProfile coloredPerson(qint64 id, const char* color = nullptr, bool primary = false) {
     boost::json::object json{{"id", id}, {"is_primary", primary}};
     if (color)
         json["color"] = color;
@@ -31,9 +31,9 @@ QStringList keysOf(const QList<PatientProfile>& people) {
 }
 
 TEST(ProfileColors, ThirteenPeopleGoRoundThePoolAfterTheBrand) {
-    QList<PatientProfile> people{person(1, nullptr, true)};
+    QList<PatientProfile> people{coloredPerson(1, nullptr, true)};
     for (int id = 2; id <= 14; ++id)
-        people << person(id);
+        people << coloredPerson(id);
     const QStringList keys = keysOf(people);
     EXPECT_EQ(keys, QStringList({"brand", "green", "orange", "rose", "violet", "cyan", "amber",
                                  "pink", "teal", "indigo", "lime", "sky", "green", "orange"}));
@@ -45,11 +45,11 @@ TEST(ProfileColors, StoredKeysAreReservedBeforeAnyoneIsAssigned) {
         QStringList keys;
     };
     const std::vector<Case> cases{
-        {{person(1), person(2, "green")}, {"orange", "green"}},
-        {{person(1, "rose", true), person(2)}, {"rose", "green"}},
-        {{person(1, "brand"), person(2)}, {"brand", "green"}},
-        {{person(1, "Green"), person(2, "purple")}, {"green", "orange"}},
-        {{person(1, "teal"), person(2, "teal")}, {"teal", "teal"}},
+        {{coloredPerson(1), coloredPerson(2, "green")}, {"orange", "green"}},
+        {{coloredPerson(1, "rose", true), coloredPerson(2)}, {"rose", "green"}},
+        {{coloredPerson(1, "brand"), coloredPerson(2)}, {"brand", "green"}},
+        {{coloredPerson(1, "Green"), coloredPerson(2, "purple")}, {"green", "orange"}},
+        {{coloredPerson(1, "teal"), coloredPerson(2, "teal")}, {"teal", "teal"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(keysOf(c.people), c.keys);
@@ -62,18 +62,19 @@ TEST(ProfileColors, APersonOutsideTheLoadedListIsColouredOnItsOwn) {
     ScriptedPeople server;
     ActiveProfileState state(server.services(), &store);
     EXPECT_EQ(accountProfileColor(&state).key, "brand") << "nothing loaded yet";
-    EXPECT_EQ(profileColorFor(person(5, "cyan"), std::nullopt, &state).key, "cyan");
-    EXPECT_EQ(profileColorFor(person(5, nullptr, true), std::nullopt, &state).key, "brand");
-    EXPECT_EQ(profileColorFor(person(5), std::nullopt, &state).key, "green");
-    const QList<PatientProfile> others{person(8), person(9)};
-    EXPECT_EQ(profileColorFor(person(5, "cyan", true), others, &state).key, "brand");
-    EXPECT_EQ(profileColorFor(person(5, "cyan"), others, &state).key, "cyan");
-    EXPECT_EQ(profileColorFor(person(9), others, &state).key, "orange");
+    EXPECT_EQ(profileColorFor(coloredPerson(5, "cyan"), std::nullopt, &state).key, "cyan");
+    EXPECT_EQ(profileColorFor(coloredPerson(5, nullptr, true), std::nullopt, &state).key, "brand");
+    EXPECT_EQ(profileColorFor(coloredPerson(5), std::nullopt, &state).key, "green");
+    const QList<PatientProfile> others{coloredPerson(8), coloredPerson(9)};
+    EXPECT_EQ(profileColorFor(coloredPerson(5, "cyan", true), others, &state).key, "brand");
+    EXPECT_EQ(profileColorFor(coloredPerson(5, "cyan"), others, &state).key, "cyan");
+    EXPECT_EQ(profileColorFor(coloredPerson(9), others, &state).key, "orange");
 
     auto load = state.load();
-    server.lists.at(0)->answer({person(1, nullptr, true), person(2), person(3, "green")});
+    server.lists.at(0)->answer(
+        {coloredPerson(1, nullptr, true), coloredPerson(2), coloredPerson(3, "green")});
     syncWait(std::move(load));
-    EXPECT_EQ(profileColorFor(person(2), others, &state).key, "orange")
+    EXPECT_EQ(profileColorFor(coloredPerson(2), others, &state).key, "orange")
         << "the account's list wins";
     EXPECT_EQ(accountProfileColor(&state).key, "brand");
 }

@@ -20,7 +20,7 @@ using zivazivu::testing::syncWait;
 
 namespace {
 
-PatientProfile person(qint64 id) {
+PatientProfile switchPerson(qint64 id) {
     return PatientProfile::fromJson({{"id", id}});
 }
 
@@ -42,7 +42,7 @@ TEST_F(ProfileSwitchTest, SelectsDropsTheConditionsAndRebuildsFromHome) {
     });
     QObject::connect(&RootNavigator::instance(), &RootNavigator::resetRequested,
                      [&] { order.push_back("home"); });
-    syncWait(switchProfile(&screen, person(102), &state));
+    syncWait(switchProfile(&screen, switchPerson(102), &state));
     EXPECT_EQ(state.active()->id, 102);
     EXPECT_EQ(server.activated, std::vector<qint64>{102});
     EXPECT_EQ(order, (std::vector<std::string>{"conditions after 102", "home"}));
@@ -50,8 +50,8 @@ TEST_F(ProfileSwitchTest, SelectsDropsTheConditionsAndRebuildsFromHome) {
 }
 
 TEST_F(ProfileSwitchTest, TheActivePersonAgainDoesNothing) {
-    syncWait(state.select(person(101)));
-    syncWait(switchProfile(nullptr, person(101), &state));
+    syncWait(state.select(switchPerson(101)));
+    syncWait(switchProfile(nullptr, switchPerson(101), &state));
     EXPECT_EQ(server.activated.size(), 1u);
     EXPECT_EQ(dropped.size(), 0);
     EXPECT_EQ(resets.size(), 0);
@@ -61,7 +61,7 @@ TEST_F(ProfileSwitchTest, AScreenThatWentStillSwitchesButDoesNotNavigate) {
     auto screen = std::make_unique<QObject>();
     QPointer<QObject> context(screen.get());
     screen.reset();
-    syncWait(switchProfile(context, person(103), &state));
+    syncWait(switchProfile(context, switchPerson(103), &state));
     EXPECT_EQ(state.active()->id, 103);
     EXPECT_EQ(dropped.size(), 1);
     EXPECT_EQ(resets.size(), 0);

@@ -29,7 +29,7 @@ JournalStreak streakOf(qint64 current, bool loggedToday, qint64 todayCount, QDat
     return streak;
 }
 
-PatientProfile person(qint64 id) {
+PatientProfile streakPerson(qint64 id) {
     return PatientProfile::fromJson({{"id", id}, {"display_name", "P" + std::to_string(id)}});
 }
 
@@ -44,7 +44,7 @@ protected:
 
     // Person 1 is active before the state starts listening.
     bool seedPeople() {
-        people.setProfilesForTesting({person(1), person(2)}, person(1));
+        people.setProfilesForTesting({streakPerson(1), streakPerson(2)}, streakPerson(1));
         return true;
     }
 
@@ -57,7 +57,9 @@ protected:
         shown.push_back({std::move(streak), std::move(note)});
         co_return;
     }
-    void switchTo(qint64 id) { people.setProfilesForTesting({person(1), person(2)}, person(id)); }
+    void switchTo(qint64 id) {
+        people.setProfilesForTesting({streakPerson(1), streakPerson(2)}, streakPerson(id));
+    }
     // Runs one note through the state with the answer the server gives.
     void noteWith(const JournalStreak& answer, StreakNote kind = StreakNote::mood) {
         QCoro::Task<void> task = state.afterNote(kind, u"Anxious"_qs);
@@ -146,7 +148,7 @@ TEST_F(StreakStateTest, APersonSwitchDuringTheRefreshDropsItsResult) {
     QCoro::Task<void> task = state.afterNote(StreakNote::symptom, u"Durere de cap"_qs);
     const auto pending = fetches.back();
     switchTo(2);
-    ASSERT_EQ(fetches.size(), 2u) << "the switch loads the new person's streak";
+    ASSERT_EQ(fetches.size(), 2u) << "the switch loads the new streakPerson's streak";
     pending->answer(streakOf(5, true, 1));
     syncWait(std::move(task));
     EXPECT_TRUE(shown.empty());

@@ -22,13 +22,13 @@ struct Sheet {
     bool rtl;
 };
 
-std::string sheetName(const Sheet& sheet) {
+std::string gallerySheetName(const Sheet& sheet) {
     return std::string(sheet.page) + (sheet.dark ? "_dark" : "_light") +
            (sheet.rtl ? "_rtl" : "_ltr");
 }
 
 void PrintTo(const Sheet& sheet, std::ostream* out) {
-    *out << sheetName(sheet);
+    *out << gallerySheetName(sheet);
 }
 
 // A small photo with a clear top and bottom, for the avatar's ring, held
@@ -56,11 +56,12 @@ TEST_P(WidgetGallery, LooksLikeItsReference) {
     const Sheet& sheet = GetParam();
     const QString photo = keepPhoto();
     const QString source = zivazivu::PendingPhotoImages::source(photo);
-    zivazivu::testing::expectSheetLooksLikeReference(QLatin1String(sheet.page),
-                                                     {{QStringLiteral("dark"), sheet.dark},
-                                                      {QStringLiteral("rtl"), sheet.rtl},
-                                                      {QStringLiteral("photo"), source}},
-                                                     QString::fromStdString(sheetName(sheet)));
+    zivazivu::testing::expectSheetLooksLikeReference(
+        QLatin1String(sheet.page),
+        {{QStringLiteral("dark"), sheet.dark},
+         {QStringLiteral("rtl"), sheet.rtl},
+         {QStringLiteral("photo"), source}},
+        QString::fromStdString(gallerySheetName(sheet)));
     zivazivu::PendingPhotoImages::drop(photo);
 }
 
@@ -74,6 +75,6 @@ INSTANTIATE_TEST_SUITE_P(Sheets, WidgetGallery, ::testing::ValuesIn([] {
                                          sheets.push_back({page, dark, rtl});
                              return sheets;
                          }()),
-                         [](const auto& info) { return sheetName(info.param); });
+                         [](const auto& info) { return gallerySheetName(info.param); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/secure_store.h"
 
+#include "core/later_delete.h"
 #include "core/plugin_registry.h"
 
 #include <QCoroSignal>
@@ -13,9 +14,6 @@ namespace {
 constexpr std::chrono::seconds kKeychainTimeout{10};
 const QString kDefaultAccessGroup = QStringLiteral("com.zivazivu.tamsel");
 
-struct LaterDelete {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
 template <class Job> using JobPtr = std::unique_ptr<Job, LaterDelete>;
 
 template <class Job> JobPtr<Job> makeJob(const QString& service, const QString& key) {

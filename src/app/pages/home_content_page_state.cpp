@@ -252,8 +252,8 @@ QVariantList HomeContentPageState::activity() const {
     if (activityLoading() || activityFailed())
         return {};
     if (!m_activityView) {
-        const ActivitySources sources{&*m_documents, &*m_weighIns, &*m_vitals, &*m_conversations,
-                                      &*m_symptoms};
+        const ActivityFeedSources sources{&*m_documents, &*m_weighIns, &*m_vitals,
+                                          &*m_conversations, &*m_symptoms};
         m_activityView =
             activityRows(*T(), buildActivityFeed(*T(), sources), Clock::instance().now());
     }

@@ -10,7 +10,9 @@
 #include "features/activity/workout_label.h"
 #include "l10n/t.h"
 #include "mobile/pending_add.h"
+#include "support/english_texts.h"
 #include "support/held_loads.h"
+#include "support/local_time.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
@@ -27,10 +29,6 @@ using namespace zivazivu::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QDateTime local(int y, int m, int d, int h = 0, int min = 0) {
-    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime);
-}
 
 ActivityEntry entry(QDate day, std::optional<qint64> steps, const char* source,
                     std::optional<qint64> distance = std::nullopt) {
@@ -52,10 +50,6 @@ HealthRecord workout(const char* type, std::optional<double> minutes, QDateTime 
     if (type)
         r.data["type"] = type;
     return r;
-}
-
-std::shared_ptr<const AppLocalizations> english() {
-    return localizationsFor(QLocale(u"en"_s));
 }
 
 const QDate kMonday(2026, 3, 23);

@@ -305,7 +305,7 @@ TEST_F(EnglishTexts, TheAccentAndTheClinicNoteFollowTheEvent) {
 
 TEST(ReportPeriodPicks, TheDayPickedIsAlwaysWhollyInside) {
     const QDate day(2026, 12, 1);
-    const ReportRange initial{QDateTime(QDate(2026, 11, 20), QTime(9, 0)),
+    const ReportDates initial{QDateTime(QDate(2026, 11, 20), QTime(9, 0)),
                               QDateTime(QDate(2026, 12, 10), QTime(10, 0))};
     const struct {
         const char* name;
@@ -325,7 +325,7 @@ TEST(ReportPeriodPicks, TheDayPickedIsAlwaysWhollyInside) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ReportRange range =
+        const ReportDates range =
             c.from ? pickReportFrom(initial, c.picked) : pickReportTo(initial, c.picked);
         EXPECT_EQ(range.start, c.start);
         EXPECT_EQ(range.end, c.end);

@@ -40,7 +40,7 @@ CalendarScheduledEvent parsed(const char* json) {
     return CalendarScheduledEvent::fromJson(boost::json::parse(json).as_object());
 }
 
-ConditionEntry condition(qint64 id, const QString& name) {
+ConditionEntry linkedCondition(qint64 id, const QString& name) {
     ConditionEntry entry;
     entry.id = id;
     entry.name = name;
@@ -209,8 +209,9 @@ TEST_F(ReportStepsTest, TheReportIsUploadedThenSavedAsADocumentOfTheAppointment)
            R"({"id":610,"title":"Report","document_type":"report","event_id":3208})", 201);
     const QDateTime start(QDate(2026, 7, 14), QTime(11, 0));
     const QDateTime end(QDate(2026, 12, 22), QTime(10, 0));
-    const MedicalDocumentEntry created = syncWait(AppointmentReport::create(
-        services("%PDF-fake"), parsed(kCardiology), {condition(1022, u"Sarcină"_s)}, start, end));
+    const MedicalDocumentEntry created =
+        syncWait(AppointmentReport::create(services("%PDF-fake"), parsed(kCardiology),
+                                           {linkedCondition(1022, u"Sarcină"_s)}, start, end));
 
     EXPECT_EQ(created.id, 610);
     ASSERT_EQ(sections.size(), 2u);
@@ -238,7 +239,7 @@ TEST_F(ReportStepsTest, WithoutLinkedConditionsNoneAreSent) {
     event.conditionIds.clear();
     event.details.practitioner.reset();
     syncWait(AppointmentReport::create(services("%PDF-fake"), event,
-                                       {condition(1022, u"Sarcină"_s)},
+                                       {linkedCondition(1022, u"Sarcină"_s)},
                                        event.startTime.addDays(-30), event.startTime));
     ASSERT_EQ(sections.size(), 1u);
     expectSent(
@@ -255,7 +256,7 @@ protected:
         AppointmentDocumentsState::Services s = AppointmentDocumentsState::server();
         s.report = services(std::move(pdf));
         s.conditions = []() -> QCoro::Task<std::vector<ConditionEntry>> {
-            co_return std::vector<ConditionEntry>{condition(1022, u"Sarcină"_s)};
+            co_return std::vector<ConditionEntry>{linkedCondition(1022, u"Sarcină"_s)};
         };
         s.open = [this](QUrl url) {
             opened.append(url);
@@ -279,7 +280,7 @@ protected:
 QCoro::Task<std::vector<ConditionEntry>>
 heldConditions(std::shared_ptr<SharedCompletion> answered) {
     co_await answered->wait();
-    co_return std::vector<ConditionEntry>{condition(1022, u"Sarcină"_s)};
+    co_return std::vector<ConditionEntry>{linkedCondition(1022, u"Sarcină"_s)};
 }
 
 constexpr const char* kListed = R"([

@@ -24,22 +24,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Calendar"}, R"(
+const QByteArray kAppointmentScreen =
+    zivazivu::testing::mirroredScene({"Zivazivu.Features.Calendar"}, R"(
     function show(event: var): void { screen.openFor(event) }
     AppointmentScreen { id: screen })");
 
-const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
+const QDateTime kAppointmentNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
 const QString kReferences = u"tests/features/calendar/reference"_s;
 
 class AppointmentWindow : public zivazivu::testing::FixedDayWindow {
 protected:
     AppointmentWindow()
-        : FixedDayWindow(kNow, "en") {}
+        : FixedDayWindow(kAppointmentNow, "en") {}
 
     CalendarScheduledEvent titled(const QString& title) {
         const std::vector<CalendarScheduledEvent> events =
             zivazivu::testing::syncWait(CalendarEventsApi::getEvents(
-                kNow, kNow.addDays(40), std::nullopt, EventScope::account));
+                kAppointmentNow, kAppointmentNow.addDays(40), std::nullopt, EventScope::account));
         for (const CalendarScheduledEvent& event : events)
             if (event.title == title)
                 return event;
@@ -49,7 +50,7 @@ protected:
 
     // Opens the screen on the event; true once its reads have settled.
     bool show(const CalendarScheduledEvent& event, int width) {
-        scene.open(kScreen, {width, 1000});
+        scene.open(kAppointmentScreen, {width, 1000});
         QMetaObject::invokeMethod(scene.root(), "show",
                                   Q_ARG(QVariant, QVariant::fromValue(event)));
         auto* screen = scene.root()->findChild<AppointmentScreenState*>();
@@ -112,9 +113,10 @@ TEST_F(AppointmentWindow, TheReportForTheDoctorOpensWithTheAppointment) {
     const CalendarScheduledEvent visit = titled(u"Control cardiologic"_s);
     const std::vector<ConditionEntry> conditions =
         zivazivu::testing::syncWait(ConditionsApi::list());
-    const QDateTime start = kNow.addDays(-60);
+    const QDateTime start = kAppointmentNow.addDays(-60);
     const QByteArray pdf = zivazivu::testing::syncWait(
-        appointmentReportPdf(appointmentReportSections(visit, conditions, u"ro"_s), start, kNow),
+        appointmentReportPdf(appointmentReportSections(visit, conditions, u"ro"_s), start,
+                             kAppointmentNow),
         60s);
     QTemporaryDir folder;
     const QString path = folder.filePath(u"raport.pdf"_s);

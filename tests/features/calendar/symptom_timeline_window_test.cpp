@@ -41,7 +41,7 @@ const QByteArray kCard = zivazivu::testing::mirroredScene({"Zivazivu.Features.Ca
     })");
 
 // Tuesday 15 December 2026, 12:00 in Bucharest.
-const QDateTime kNow(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC);
+const QDateTime kTimelineNow(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC);
 
 constexpr const char* kSeries =
     R"([{"id":7,"name":"Durere de cap","code":"R51","status":"open","started_at":"2026-12-11T17:05:00",)"
@@ -149,7 +149,7 @@ protected:
     }
 
     ScopedTimeZone zone{"Europe/Bucharest"};
-    ManualClock clock{kNow};
+    ManualClock clock{kTimelineNow};
     QQmlEngine engine;
     QmlWarningCatcher catcher{engine};
     ManualAnimationDriver animations;

@@ -35,8 +35,8 @@ SymptomSeriesEntry series(qint64 id, const QString& name, QDate start, QDate las
     return s;
 }
 
-ConditionEntry condition(qint64 id, const QString& name, QDate onset, QString status = u"active"_s,
-                         bool active = true) {
+ConditionEntry timelineCondition(qint64 id, const QString& name, QDate onset,
+                                 QString status = u"active"_s, bool active = true) {
     ConditionEntry c;
     c.id = id;
     c.name = name;
@@ -62,7 +62,7 @@ MedicationEntry medication(qint64 id, const QString& name, std::optional<QString
 }
 
 const TimelineRowTexts kTexts{
-    u"Medications"_s, u"Not linked to a condition"_s, u"Treatments"_s,
+    u"Medications"_s, u"Not linked to a timelineCondition"_s, u"Treatments"_s,
     [](BodyRegion region) { return QString::number(static_cast<int>(region)); }};
 
 // Each row as kind letter and its title, so that a whole list reads at once.
@@ -212,8 +212,8 @@ TEST_F(TimelineModel, ConditionsModeGroupsUnlinkedSymptomsOnlyAfterAConditionRow
         (QStringList{u"A"_s, u"S:Tuse"_s}));
 
     const std::vector<ConditionEntry> conditions{
-        condition(10, u"Migrenă"_s, QDate(2012, 3, 1), u"chronic"_s),
-        condition(11, u"Hipotiroidism"_s, QDate(2021, 5, 10), u"chronic"_s)};
+        timelineCondition(10, u"Migrenă"_s, QDate(2012, 3, 1), u"chronic"_s),
+        timelineCondition(11, u"Hipotiroidism"_s, QDate(2021, 5, 10), u"chronic"_s)};
     const std::vector<SymptomSeriesEntry> mixed{
         series(1, u"Tuse"_s, kToday.addDays(-2), kToday.addDays(-1)),
         series(2, u"Oboseală"_s, kToday.addDays(-5), kToday.addDays(-1), {}, {10, 11}),
@@ -223,7 +223,7 @@ TEST_F(TimelineModel, ConditionsModeGroupsUnlinkedSymptomsOnlyAfterAConditionRow
                                       kToday, window)),
               (QStringList{u"A"_s, u"C:Migrenă"_s, u"  S:Durere de cap"_s, u"  S:Oboseală"_s,
                            u"C:Hipotiroidism"_s, u"  S:Oboseală"_s,
-                           u"G:Not linked to a condition"_s, u"S:Tuse"_s}));
+                           u"G:Not linked to a timelineCondition"_s, u"S:Tuse"_s}));
 }
 
 TEST_F(TimelineModel, AResolvedConditionWithoutEndShowsOnlyWhenItsOnsetIsInTheWindow) {
@@ -237,7 +237,8 @@ TEST_F(TimelineModel, AResolvedConditionWithoutEndShowsOnlyWhenItsOnsetIsInTheWi
                           {window.from.addDays(-1), false},
                           {QDate(2025, 1, 1), false}};
     for (const Case& c : cases) {
-        const ConditionEntry cold = condition(12, u"Răceală"_s, c.onset, u"resolved"_s, false);
+        const ConditionEntry cold =
+            timelineCondition(12, u"Răceală"_s, c.onset, u"resolved"_s, false);
         EXPECT_EQ(conditionEnd(cold), c.onset);
         const auto rows =
             buildTimelineRows({cold}, {}, TimelineMode::conditions, kTexts, {}, kToday, window);

@@ -12,9 +12,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Tuesday 15 December 2026.
-const QDate kToday(2026, 12, 15);
+const QDate kTipsToday(2026, 12, 15);
 
-QDateTime at(QDate day, int hour = 12) {
+QDateTime tipAt(QDate day, int hour = 12) {
     return QDateTime(day, QTime(hour, 0), Qt::LocalTime);
 }
 
@@ -28,11 +28,11 @@ protected:
         s.name = u"Tuse"_s;
         s.status = std::move(status);
         s.closedBy = std::move(closedBy);
-        s.startedAt = at(QDate(2026, 12, 12), 9);
-        s.lastAt = at(QDate(2026, 12, 13), 20);
-        s.notes = {{at(QDate(2026, 12, 12)), 3},
-                   {at(QDate(2026, 12, 13)), 7},
-                   {at(QDate(2026, 12, 13), 21), std::nullopt}};
+        s.startedAt = tipAt(QDate(2026, 12, 12), 9);
+        s.lastAt = tipAt(QDate(2026, 12, 13), 20);
+        s.notes = {{tipAt(QDate(2026, 12, 12)), 3},
+                   {tipAt(QDate(2026, 12, 13)), 7},
+                   {tipAt(QDate(2026, 12, 13), 21), std::nullopt}};
         return s;
     }
 
@@ -40,10 +40,10 @@ protected:
         ConditionEntry c;
         c.name = u"Migrenă"_s;
         c.status = std::move(status);
-        c.onsetDate = at(QDate(2012, 3, 1), 0);
+        c.onsetDate = tipAt(QDate(2012, 3, 1), 0);
         c.isActive = !end;
         if (end)
-            c.endDate = at(*end, 0);
+            c.endDate = tipAt(*end, 0);
         return c;
     }
 
@@ -54,23 +54,24 @@ protected:
 
 TEST_F(TimelineTips, ASeriesTellsItsDaysEntriesWorstAndWhoClosedIt) {
     const std::optional<ConditionEntry> migraine = condition(u"chronic"_s);
-    EXPECT_EQ(seriesTip(SeriesSpan(series(u"open"_s, std::nullopt), kToday), migraine),
+    EXPECT_EQ(seriesTip(SeriesSpan(series(u"open"_s, std::nullopt), kTipsToday), migraine),
               u"Tuse · 12 Dec – today (ongoing)\n3 entries · worst 7/10 · Migrenă"_s);
-    EXPECT_EQ(seriesTip(SeriesSpan(series(u"closed"_s, u"user"_s), kToday), std::nullopt),
+    EXPECT_EQ(seriesTip(SeriesSpan(series(u"closed"_s, u"user"_s), kTipsToday), std::nullopt),
               u"Tuse · 12 Dec – 13 Dec\n3 entries · worst 7/10\nClosed by you"_s);
     SymptomSeriesEntry unrated = series(u"closed"_s, u"system"_s);
-    unrated.notes = {{at(QDate(2026, 12, 13)), std::nullopt}};
-    EXPECT_EQ(seriesTip(SeriesSpan(unrated, kToday), std::nullopt),
+    unrated.notes = {{tipAt(QDate(2026, 12, 13)), std::nullopt}};
+    EXPECT_EQ(seriesTip(SeriesSpan(unrated, kTipsToday), std::nullopt),
               u"Tuse · 12 Dec – 13 Dec\n1 entry"_s);
 }
 
 TEST_F(TimelineTips, ConditionsTellTheirPeriod) {
-    EXPECT_EQ(conditionTip(condition(u"chronic"_s), kToday), u"Migrenă · chronic since Mar 2012"_s);
-    EXPECT_EQ(conditionTip(condition(u"active"_s), kToday),
+    EXPECT_EQ(conditionTip(condition(u"chronic"_s), kTipsToday),
+              u"Migrenă · chronic since Mar 2012"_s);
+    EXPECT_EQ(conditionTip(condition(u"active"_s), kTipsToday),
               u"Migrenă · since 1 Mar 2012 · ongoing"_s);
     ConditionEntry ended = condition(u"resolved"_s, QDate(2026, 11, 20));
-    ended.onsetDate = at(QDate(2026, 11, 3), 0);
-    EXPECT_EQ(conditionTip(ended, kToday), u"Migrenă · 3 Nov – 20 Nov · resolved"_s);
+    ended.onsetDate = tipAt(QDate(2026, 11, 3), 0);
+    EXPECT_EQ(conditionTip(ended, kTipsToday), u"Migrenă · 3 Nov – 20 Nov · resolved"_s);
 }
 
 TEST_F(TimelineTips, MedicationsTellTheirPeriodAndDoses) {
@@ -84,7 +85,7 @@ TEST_F(TimelineTips, MedicationsTellTheirPeriodAndDoses) {
     intakes[0].takenAt = QDateTime(QDate(2026, 12, 10), QTime(6, 0), Qt::UTC);
     intakes[1].takenAt = QDateTime(QDate(2026, 12, 10), QTime(16, 0), Qt::UTC);
     intakes[2].takenAt = QDateTime(QDate(2026, 12, 12), QTime(6, 0), Qt::UTC);
-    const MedicationSpan asNeeded(paracetamol, intakes, kToday);
+    const MedicationSpan asNeeded(paracetamol, intakes, kTipsToday);
     EXPECT_EQ(medicationTip(asNeeded), u"Paracetamol 500 mg · taken as needed · 3 doses logged"_s);
     EXPECT_EQ(capsuleTip(asNeeded, QDate(2026, 12, 10)),
               u"Paracetamol 500 mg · taken as needed · 3 doses logged\n10 Dec · 2 doses logged"_s);
@@ -94,21 +95,21 @@ TEST_F(TimelineTips, MedicationsTellTheirPeriodAndDoses) {
     MedicationEntry levothyroxine;
     levothyroxine.name = u"Levotiroxină"_s;
     levothyroxine.status = u"active"_s;
-    levothyroxine.startDate = at(QDate(2021, 5, 20), 0);
-    EXPECT_EQ(medicationTip(MedicationSpan(levothyroxine, {}, kToday)),
+    levothyroxine.startDate = tipAt(QDate(2021, 5, 20), 0);
+    EXPECT_EQ(medicationTip(MedicationSpan(levothyroxine, {}, kTipsToday)),
               u"Levotiroxină · since 20 May · ongoing"_s);
     levothyroxine.status = u"stopped"_s;
-    levothyroxine.endDate = at(QDate(2026, 6, 1), 0);
-    EXPECT_EQ(medicationTip(MedicationSpan(levothyroxine, {}, kToday)),
+    levothyroxine.endDate = tipAt(QDate(2026, 6, 1), 0);
+    EXPECT_EQ(medicationTip(MedicationSpan(levothyroxine, {}, kTipsToday)),
               u"Levotiroxină · 20 May – 1 Jun"_s);
 }
 
 TEST_F(TimelineTips, AnAppointmentIsComingUpUntilItsStart) {
     CalendarScheduledEvent visit;
     visit.title = u"Control"_s;
-    visit.startTime = QDateTime(kToday, QTime(17, 0), Qt::LocalTime);
-    EXPECT_EQ(appointmentTip(visit, QDateTime(kToday, QTime(16, 59), Qt::LocalTime)),
+    visit.startTime = QDateTime(kTipsToday, QTime(17, 0), Qt::LocalTime);
+    EXPECT_EQ(appointmentTip(visit, QDateTime(kTipsToday, QTime(16, 59), Qt::LocalTime)),
               u"Control · 15 Dec · coming up"_s);
-    EXPECT_EQ(appointmentTip(visit, QDateTime(kToday, QTime(17, 0), Qt::LocalTime)),
+    EXPECT_EQ(appointmentTip(visit, QDateTime(kTipsToday, QTime(17, 0), Qt::LocalTime)),
               u"Control · 15 Dec · took place"_s);
 }

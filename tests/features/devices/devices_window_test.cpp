@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kScreen =
+const QByteArray kDevicesScreen =
     zivazivu::testing::mirroredScene({"QtQuick.Controls", "Zivazivu.Features.Devices"}, R"(
     StackView {
         objectName: "stack"
@@ -30,16 +30,16 @@ const QByteArray kScreen =
 
 // A Thursday morning in Bucharest (the tests' time zone), the phone last
 // synced 18 minutes before.
-const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
+const QDateTime kDevicesNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
 
 class DevicesWindow : public zivazivu::testing::FixedDayWindow {
 protected:
     DevicesWindow()
-        : FixedDayWindow(kNow) {}
+        : FixedDayWindow(kDevicesNow) {}
 
     void open() {
         CurrentLocale::set(QLocale(u"en"_s));
-        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {1280, 1000}));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kDevicesScreen, {1280, 1000}));
         ASSERT_TRUE(settled([&] { return screen() && screen()->status().has_value(); }));
     }
 

@@ -1,6 +1,7 @@
 // The texts of the imported-data list: a record by its kind, an aggregate
 // metric's label and a day's aggregate, in English with the locale's digits.
 #include "features/devices/imported_lines.h"
+#include "support/english_texts.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/t.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
+using zivazivu::testing::english;
 
 namespace {
 
@@ -27,10 +29,6 @@ HealthRecord record(const char* kind, std::optional<double> value, const char* d
         r.unit = QString::fromUtf8(unit);
     r.data = boost::json::parse(data).as_object();
     return r;
-}
-
-std::shared_ptr<const AppLocalizations> english() {
-    return localizationsFor(QLocale(QStringLiteral("en")));
 }
 
 TEST(ImportedLines, ARecordReadsByItsKind) {

@@ -23,7 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Documents"}, R"(
+const QByteArray kDocumentsScreen =
+    zivazivu::testing::mirroredScene({"Zivazivu.Features.Documents"}, R"(
     DocumentsScreen { anchors.fill: parent })");
 
 // Every Image of the scene that has a source, and how far it got.
@@ -51,12 +52,12 @@ QStringList unexpected(const QStringList& warnings) {
 }
 
 // A Monday morning in Bucharest (the tests' time zone).
-const QDateTime kNow(QDate(2026, 12, 14), QTime(9, 0), Qt::UTC);
+const QDateTime kDocumentsNow(QDate(2026, 12, 14), QTime(9, 0), Qt::UTC);
 
 class DocumentsWindow : public zivazivu::testing::FixedDayWindow {
 protected:
     DocumentsWindow()
-        : FixedDayWindow(kNow, "en") {
+        : FixedDayWindow(kDocumentsNow, "en") {
         PdfFirstPageCache::setForTesting({}, {}, [] { return QString(); });
         installSymptomPhotoImages(scene.engine);
         installDocumentImages(scene.engine);
@@ -70,7 +71,7 @@ protected:
     }
 
     void open() {
-        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {1180, 980}));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kDocumentsScreen, {1180, 980}));
         state = scene.root()->findChild<DocumentsScreenState*>();
         ASSERT_TRUE(state);
     }

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-PickedPayload photo(const QString& name) {
+PickedPayload pickedPhoto(const QString& name) {
     return {zivazivu::testing::textPicture(name), name, u"image/png"_s};
 }
 
@@ -74,9 +74,9 @@ TEST(DocumentScanSheet, PagesAreMovedTurnedAndDroppedThenHandedOnInThatOrder) {
     EXPECT_EQ(finished.size(), 0) << "no page, nothing to hand on";
 
     sheet.start();
-    gallery.answer({photo(u"a.png"_s), photo(u"b.png"_s)});
+    gallery.answer({pickedPhoto(u"a.png"_s), pickedPhoto(u"b.png"_s)});
     sheet.addFromGallery();
-    gallery.answer({photo(u"c.png"_s), photo(u"d.png"_s)});
+    gallery.answer({pickedPhoto(u"c.png"_s), pickedPhoto(u"d.png"_s)});
     ASSERT_EQ(sheet.count(), 4);
     const QVariant firstId = sheet.data(sheet.index(0), DocumentScanSheetState::PageIdRole);
 
@@ -98,9 +98,9 @@ TEST(DocumentScanSheet, PagesAreMovedTurnedAndDroppedThenHandedOnInThatOrder) {
     sheet.rotate(1);
     const QList<PickedPayload> pages = sheet.pages();
     ASSERT_EQ(pages.size(), 3);
-    EXPECT_EQ(sizeOf(pages[0]), sizeOf(photo(u"b.png"_s)).transposed()) << "a quarter turn";
-    EXPECT_EQ(pages[1].bytes, photo(u"c.png"_s).bytes) << "four turns: the file itself";
-    EXPECT_EQ(pages[2].bytes, photo(u"a.png"_s).bytes);
+    EXPECT_EQ(sizeOf(pages[0]), sizeOf(pickedPhoto(u"b.png"_s)).transposed()) << "a quarter turn";
+    EXPECT_EQ(pages[1].bytes, pickedPhoto(u"c.png"_s).bytes) << "four turns: the file itself";
+    EXPECT_EQ(pages[2].bytes, pickedPhoto(u"a.png"_s).bytes);
     sheet.finish();
     EXPECT_EQ(finished.size(), 1);
 }
@@ -109,11 +109,11 @@ TEST(DocumentScanSheet, OpeningAgainStartsWithNoPage) {
     Gallery gallery;
     DocumentScanSheetState sheet(gallery.pick());
     sheet.start();
-    gallery.answer({photo(u"a.png"_s)});
+    gallery.answer({pickedPhoto(u"a.png"_s)});
     sheet.start();
     EXPECT_EQ(sheet.count(), 0);
     ASSERT_EQ(gallery.open.size(), 1u);
-    gallery.answer({photo(u"b.png"_s)});
+    gallery.answer({pickedPhoto(u"b.png"_s)});
     EXPECT_EQ(names(sheet.pages()), QStringList{u"b.png"_s});
 }
 

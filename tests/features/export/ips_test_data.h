@@ -2,6 +2,7 @@
 // as JSON text.
 #pragma once
 
+#include "services/json_test_util.h"
 #include "support/fixtures_dir.h"
 
 #include <boost/json.hpp>
@@ -12,10 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace zivazivu::testing {
-
-inline boost::json::object jsonObject(std::string_view text) {
-    return boost::json::parse(text).as_object();
-}
 
 inline QString ipsFixturePath(const char* name) {
     return fixturePath(QStringLiteral("fhir/ips/") + QLatin1StringView(name));

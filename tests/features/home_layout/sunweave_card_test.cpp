@@ -1,5 +1,6 @@
 // The insight card's texts, tone and tiles from its data map.
 #include "features/home_layout/sunweave_card.h"
+#include "support/english_texts.h"
 
 #include "l10n/t.h"
 #include "services/json_test_util.h"
@@ -7,13 +8,10 @@
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
+using zivazivu::testing::english;
 using zivazivu::testing::jsonObject;
 
 namespace {
-
-std::shared_ptr<const AppLocalizations> english() {
-    return localizationsFor(QLocale(QStringLiteral("en")));
-}
 
 std::optional<SunweaveView> viewOf(const char* json, const char* tag = "en") {
     return sunweaveView(*english(), jsonObject(json), QString::fromLatin1(tag));

@@ -10,7 +10,8 @@
 namespace zivazivu::testing {
 namespace {
 
-LabResult ranged(qint64 id, double value, std::optional<double> low, std::optional<double> high) {
+LabResult rangedResult(qint64 id, double value, std::optional<double> low,
+                       std::optional<double> high) {
     LabResult r = lab(id, QStringLiteral("x"), value, at(2026, 1, 1));
     r.refLow = low;
     r.refHigh = high;
@@ -59,11 +60,11 @@ TEST(LabReports, ADocumentsValuesFormOneReportApartFromTheDaysReports) {
 }
 
 TEST(LabReports, ValuesOutsideTheirRangeAreCounted) {
-    const LabReport report(document(1), at(2026, 1, 1),
-                           {ranged(1, 5, 5, std::nullopt), ranged(2, 4.9, 5, std::nullopt),
-                            ranged(3, 201, std::nullopt, 200),
-                            ranged(4, 50, std::nullopt, std::nullopt), ranged(5, 200, 100, 200),
-                            ranged(6, 99.99, 100, 200)});
+    const LabReport report(
+        document(1), at(2026, 1, 1),
+        {rangedResult(1, 5, 5, std::nullopt), rangedResult(2, 4.9, 5, std::nullopt),
+         rangedResult(3, 201, std::nullopt, 200), rangedResult(4, 50, std::nullopt, std::nullopt),
+         rangedResult(5, 200, 100, 200), rangedResult(6, 99.99, 100, 200)});
     EXPECT_EQ(ids(report.outside()), (std::vector<qint64>{2, 3, 6}));
     EXPECT_EQ(report.inRange(), 3);
 }
@@ -126,10 +127,10 @@ TEST(LabReports, NumbersRangesAndUnitsAreWrittenForDisplay) {
     EXPECT_EQ(fmtLab(-0.0004), QStringLiteral("0"));
     CurrentLocale::set(QStringLiteral("ro"), QStringLiteral("RO"));
 
-    EXPECT_EQ(fmtLabRange(ranged(1, 4, 3.5, 5)), QStringLiteral("3,5–5"));
-    EXPECT_EQ(fmtLabRange(ranged(1, 4, std::nullopt, 200)), QStringLiteral("≤ 200"));
-    EXPECT_EQ(fmtLabRange(ranged(1, 4, 3.5, std::nullopt)), QStringLiteral("≥ 3,5"));
-    EXPECT_EQ(fmtLabRange(ranged(1, 4, std::nullopt, std::nullopt)), QString());
+    EXPECT_EQ(fmtLabRange(rangedResult(1, 4, 3.5, 5)), QStringLiteral("3,5–5"));
+    EXPECT_EQ(fmtLabRange(rangedResult(1, 4, std::nullopt, 200)), QStringLiteral("≤ 200"));
+    EXPECT_EQ(fmtLabRange(rangedResult(1, 4, 3.5, std::nullopt)), QStringLiteral("≥ 3,5"));
+    EXPECT_EQ(fmtLabRange(rangedResult(1, 4, std::nullopt, std::nullopt)), QString());
 
     struct Unit {
         const char* in;

@@ -59,12 +59,12 @@ Rectangle {
 )";
 
 // The seed's own day, late morning in Bucharest.
-const QDateTime kNow(QDate(2026, 12, 14), QTime(9, 0), Qt::UTC);
+const QDateTime kRecordNow(QDate(2026, 12, 14), QTime(9, 0), Qt::UTC);
 
 class RecordSectionsWindow : public zivazivu::testing::FixedDayWindow {
 protected:
     RecordSectionsWindow()
-        : FixedDayWindow(kNow, "en") {}
+        : FixedDayWindow(kRecordNow, "en") {}
 
     void open() {
         const QVariant snapshot = recordSnapshotValue(syncWait(HistoryLoader::load(), 10s));

@@ -9,11 +9,11 @@
 namespace zivazivu::testing {
 namespace {
 
-const QDateTime kNow = at(2026, 4, 15, 10, 0);
+const QDateTime kChangedNow = at(2026, 4, 15, 10, 0);
 constexpr qint64 kDay = 24 * 3600;
 
 QDateTime ago(qint64 seconds) {
-    return kNow.addSecs(-seconds);
+    return kChangedNow.addSecs(-seconds);
 }
 
 VitalsEntry reading(QDateTime measured, qint64 pulse, qint64 systolic = 0, double spo2 = 0) {
@@ -25,9 +25,9 @@ VitalsEntry reading(QDateTime measured, qint64 pulse, qint64 systolic = 0, doubl
     return v;
 }
 
-HistorySnapshot snapshot() {
+HistorySnapshot changedSnapshot() {
     HistorySnapshot s;
-    s.loadedAt = kNow;
+    s.loadedAt = kChangedNow;
     return s;
 }
 
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(WhatChanged, AnEmptyRecordChangedNothing) {
-    EXPECT_TRUE(computeWhatChanged(snapshot()).empty());
+    EXPECT_TRUE(computeWhatChanged(changedSnapshot()).empty());
 }
 
 TEST_F(WhatChanged, WeightComparesTheLastWeighInOfEachSide) {
@@ -76,12 +76,13 @@ TEST_F(WhatChanged, WeightComparesTheLastWeighInOfEachSide) {
          {weighIn(72, ago(kDay).toUTC()), weighIn(74, ago(kDay)), weighIn(70, ago(40 * kDay))},
          4.0},
         {"a weigh-in after now is ignored",
-         {weighIn(90, kNow.addSecs(60)), weighIn(70, ago(kDay)), weighIn(71, ago(40 * kDay))},
+         {weighIn(90, kChangedNow.addSecs(60)), weighIn(70, ago(kDay)),
+          weighIn(71, ago(40 * kDay))},
          -1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HistorySnapshot s = snapshot();
+        HistorySnapshot s = changedSnapshot();
         s.weighIns = c.weighIns;
         const auto row = rowLabelled(computeWhatChanged(s), T()->weight());
         ASSERT_EQ(row.has_value(), c.change.has_value());
@@ -122,7 +123,7 @@ TEST_F(WhatChanged, VitalSignsCompareMeansOfMeasuredReadings) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HistorySnapshot s = snapshot();
+        HistorySnapshot s = changedSnapshot();
         s.vitals = c.vitals;
         const auto rows = computeWhatChanged(s);
         const auto pulse = rowLabelled(rows, T()->heartRate());
@@ -139,7 +140,7 @@ TEST_F(WhatChanged, VitalSignsCompareMeansOfMeasuredReadings) {
 }
 
 TEST_F(WhatChanged, AMeanDifferenceOfPointSixIsNotShown) {
-    HistorySnapshot s = snapshot();
+    HistorySnapshot s = changedSnapshot();
     // Current mean 70.6, previous 70.
     s.vitals = {reading(ago(kDay), 70), reading(ago(kDay), 70), reading(ago(kDay), 71),
                 reading(ago(kDay), 71), reading(ago(kDay), 71), reading(ago(40 * kDay), 70)};
@@ -147,7 +148,7 @@ TEST_F(WhatChanged, AMeanDifferenceOfPointSixIsNotShown) {
 }
 
 TEST_F(WhatChanged, CountsOfTheCurrentWindow) {
-    HistorySnapshot s = snapshot();
+    HistorySnapshot s = changedSnapshot();
     s.symptoms = {symptom(QStringLiteral("tuse"), ago(40 * kDay)),
                   symptom(QStringLiteral("tuse"), ago(50 * kDay))};
     LabResult oldButNew = lab(1, QStringLiteral("tsh"), 2, at(2020, 1, 1));
@@ -156,7 +157,7 @@ TEST_F(WhatChanged, CountsOfTheCurrentWindow) {
     MedicationEntry started;
     started.startDate = ago(3 * kDay);
     MedicationEntry future;
-    future.startDate = kNow.addDays(2);
+    future.startDate = kChangedNow.addDays(2);
     s.medications = {started, future};
     MedicalDocumentEntry fresh = document(1);
     fresh.createdAt = ago(kDay);
@@ -178,7 +179,7 @@ TEST_F(WhatChanged, CountsOfTheCurrentWindow) {
 }
 
 TEST_F(WhatChanged, EqualSymptomCountsAreNoChange) {
-    HistorySnapshot s = snapshot();
+    HistorySnapshot s = changedSnapshot();
     for (int i = 0; i < 3; ++i) {
         s.symptoms.push_back(symptom(QStringLiteral("tuse"), ago((i + 1) * kDay)));
         s.symptoms.push_back(symptom(QStringLiteral("tuse"), ago((i + 31) * kDay)));
@@ -193,7 +194,7 @@ TEST_F(WhatChanged, MoodNeedsScoresOnBothSides) {
         m.createdAt = created;
         return m;
     };
-    HistorySnapshot s = snapshot();
+    HistorySnapshot s = changedSnapshot();
     s.moods = {mood(4, ago(kDay)), mood(5, ago(2 * kDay))};
     EXPECT_TRUE(computeWhatChanged(s).empty());
     s.moods.push_back(mood(std::nullopt, ago(40 * kDay)));
@@ -207,7 +208,7 @@ TEST_F(WhatChanged, MoodNeedsScoresOnBothSides) {
 }
 
 TEST_F(WhatChanged, RowsComeInTheirFixedOrder) {
-    HistorySnapshot s = snapshot();
+    HistorySnapshot s = changedSnapshot();
     s.weighIns = {weighIn(70, ago(kDay)), weighIn(72, ago(40 * kDay))};
     s.vitals = {reading(ago(kDay), 80, 130, 95), reading(ago(40 * kDay), 70, 120, 98)};
     s.symptoms = {symptom(QStringLiteral("tuse"), ago(kDay))};

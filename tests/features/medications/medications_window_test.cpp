@@ -20,20 +20,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Medications"}, R"(
+const QByteArray kMedicationsScreen =
+    zivazivu::testing::mirroredScene({"Zivazivu.Features.Medications"}, R"(
     MedicationsScreen { objectName: "screen"; anchors.fill: parent })");
 
 // A Thursday, 10:00 in Bucharest: the morning doses are due, the evening's
 // still to come.
-const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
+const QDateTime kMedicationsNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
 
 class MedicationsWindow : public zivazivu::testing::FixedDayWindow {
 protected:
     MedicationsWindow()
-        : FixedDayWindow(kNow) {}
+        : FixedDayWindow(kMedicationsNow) {}
 
     void open(QSize size, bool rtl = false) {
-        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, size, {{u"rtl"_s, rtl}}));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kMedicationsScreen, size, {{u"rtl"_s, rtl}}));
         ASSERT_TRUE(settled([&] { return meds() && meds()->loaded() && !meds()->loading(); }));
     }
 

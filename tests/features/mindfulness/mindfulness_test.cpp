@@ -9,6 +9,7 @@
 #include "services/app_server_fixture.h"
 #include "state/app_notice.h"
 #include "state/wellbeing_requests.h"
+#include "support/local_time.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 #include "widgets/text_format.h"
@@ -26,10 +27,6 @@ using namespace zivazivu;
 using namespace zivazivu::testing;
 
 namespace {
-
-QDateTime local(int y, int m, int d, int h, int min) {
-    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime);
-}
 
 MoodEntry note(qint64 id, QDateTime at, QStringList tags = {}) {
     MoodEntry entry;

@@ -14,23 +14,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Mindfulness"}, R"(
+const QByteArray kMindfulnessScreen =
+    zivazivu::testing::mirroredScene({"Zivazivu.Features.Mindfulness"}, R"(
     MindfulnessScreen { anchors.fill: parent })");
 
 // A Thursday evening in Bucharest (the tests' time zone).
-const QDateTime kNow(QDate(2026, 12, 10), QTime(18, 0), Qt::UTC);
+const QDateTime kMindfulnessNow(QDate(2026, 12, 10), QTime(18, 0), Qt::UTC);
 
 class MindfulnessWindow : public zivazivu::testing::FixedDayWindow {
 protected:
     MindfulnessWindow()
-        : FixedDayWindow(kNow) {}
+        : FixedDayWindow(kMindfulnessNow) {}
 
     MindfulnessScreenState* screen() { return scene.root()->findChild<MindfulnessScreenState*>(); }
 };
 
 TEST_F(MindfulnessWindow, TheWeekOfNotesAndSessionsLightAndDark) {
     CurrentLocale::set(QLocale(u"en"_s));
-    ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {1280, 1200}));
+    ASSERT_NO_FATAL_FAILURE(scene.open(kMindfulnessScreen, {1280, 1200}));
     ASSERT_TRUE(scene.settleUntil([&] {
         return screen() && !screen()->loading() && !screen()->dots().isEmpty() &&
                !screen()->days().isEmpty();

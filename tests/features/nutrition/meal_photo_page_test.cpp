@@ -20,7 +20,7 @@ namespace {
 
 using Stage = MealPhotoPageState::Stage;
 
-MealAnalysis parsed(const char* json) {
+MealAnalysis parsedAnalysis(const char* json) {
     return MealAnalysis::fromMap(boost::json::parse(json).as_object());
 }
 
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(MealSaveTest, ADetailedMealSavesItsPortionScaledToOneDecimal) {
     EXPECT_EQ(
-        savedBody(parsed(kDetailed), 0.75),
+        savedBody(parsedAnalysis(kDetailed), 0.75),
         R"({"kind":"meal","start_at":"2026-03-10T10:30:00.000Z","value":3E2,"unit":"kcal",)"
         R"("data":{"name":"Ciorbă","meal_type":"LUNCH","media_id":12,"analysis_id":31,)"
         R"("analysis":"detailed","portion":7.5E-1,"protein_g":2.25E1,"carbs_g":3.1E1,)"
@@ -58,7 +58,7 @@ TEST_F(MealSaveTest, ADetailedMealSavesItsPortionScaledToOneDecimal) {
 
 TEST_F(MealSaveTest, TheValueRoundsHalvesUp) {
     const QByteArray body =
-        savedBody(parsed(R"({"level":"detailed","is_food":true,"kcal":333})"), 1.5);
+        savedBody(parsedAnalysis(R"({"level":"detailed","is_food":true,"kcal":333})"), 1.5);
     EXPECT_TRUE(body.contains(R"("value":5E2,)")) << body.toStdString();
     EXPECT_TRUE(body.contains(R"("media_id":0,"analysis_id":0,)")) << body.toStdString();
     EXPECT_FALSE(body.contains(R"("name")")) << "no dish, no name";
@@ -77,7 +77,7 @@ TEST_F(MealSaveTest, ASimpleMealSavesItsHeavinessAndNoMacronutrients) {
          R"("portion":1E0,"heaviness":null})"},
     };
     for (const Case& c : cases) {
-        const QByteArray body = savedBody(parsed(c.analysis), 1);
+        const QByteArray body = savedBody(parsedAnalysis(c.analysis), 1);
         EXPECT_TRUE(body.contains(c.data)) << body.toStdString();
     }
 }
@@ -117,8 +117,8 @@ TEST_F(MealPhotoPageTest, EachReadingEndsInItsStage) {
         std::function<MealAnalysis()> read;
         Stage stage;
     } cases[] = {
-        {"food", [] { return parsed(kDetailed); }, Stage::Result},
-        {"not food", [] { return parsed(R"({"level":"simple","is_food":false})"); },
+        {"food", [] { return parsedAnalysis(kDetailed); }, Stage::Result},
+        {"not food", [] { return parsedAnalysis(R"({"level":"simple","is_food":false})"); },
          Stage::NotFood},
         {"quota", []() -> MealAnalysis { throw MealQuotaExceeded(QStringLiteral("simple")); },
          Stage::Quota},
@@ -143,7 +143,7 @@ TEST_F(MealPhotoPageTest, ARetryReadsThePhotoAgain) {
     auto state = page([&]() -> MealAnalysis {
         if (fail)
             throw ServiceFailure(QStringLiteral("Meal analysis: upload"));
-        return parsed(kDetailed);
+        return parsedAnalysis(kDetailed);
     });
     state->read();
     ASSERT_EQ(state->stage(), Stage::Failed);
@@ -154,7 +154,7 @@ TEST_F(MealPhotoPageTest, ARetryReadsThePhotoAgain) {
 }
 
 TEST_F(MealPhotoPageTest, ThePortionSnapsToQuarterStepsAndScalesTheView) {
-    auto state = page([] { return parsed(kDetailed); });
+    auto state = page([] { return parsedAnalysis(kDetailed); });
     state->read();
     struct Case {
         double moved;
@@ -170,7 +170,7 @@ TEST_F(MealPhotoPageTest, ThePortionSnapsToQuarterStepsAndScalesTheView) {
 
 TEST_F(MealPhotoPageTest, ASaveClosesThePageAndAFailedOneKeepsTheResult) {
     bool refuse = true;
-    auto state = page([] { return parsed(kDetailed); },
+    auto state = page([] { return parsedAnalysis(kDetailed); },
                       [&] {
                           if (refuse)
                               throw ServiceFailure(QStringLiteral("Înregistrare: 500"));
@@ -199,7 +199,7 @@ TEST_F(MealPhotoPageTest, ASaveClosesThePageAndAFailedOneKeepsTheResult) {
 
 TEST_F(MealPhotoPageTest, ASecondSaveWaitsForTheFirst) {
     auto state = std::make_unique<MealPhotoPageState>(
-        [](PickedPayload) -> QCoro::Task<MealAnalysis> { co_return parsed(kDetailed); },
+        [](PickedPayload) -> QCoro::Task<MealAnalysis> { co_return parsedAnalysis(kDetailed); },
         [this](NewHealthRecord record) -> QCoro::Task<void> {
             saved.push_back(std::move(record));
             co_await clock.sleep(std::chrono::seconds(1));

@@ -10,6 +10,7 @@
 #include "services/media_api.h"
 #include "services/service_failure.h"
 #include "state/app_notice.h"
+#include "support/local_time.h"
 #include "support/manual_clock.h"
 
 #include <QSignalSpy>
@@ -19,10 +20,6 @@ using namespace zivazivu;
 using namespace zivazivu::testing;
 
 namespace {
-
-QDateTime local(int y, int m, int d, int h, int min) {
-    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime);
-}
 
 HealthRecord meal(QDateTime start, std::optional<double> kcal, const char* source,
                   const char* data = "{}") {

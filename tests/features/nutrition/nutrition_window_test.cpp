@@ -29,7 +29,8 @@ using zivazivu::testing::textPicture;
 
 namespace {
 
-const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Nutrition"}, R"(
+const QByteArray kNutritionScreen =
+    zivazivu::testing::mirroredScene({"Zivazivu.Features.Nutrition"}, R"(
     NutritionScreen { anchors.fill: parent })");
 
 // The screen on the stack it pushes its meal page onto.
@@ -66,7 +67,7 @@ const QByteArray kPage =
     })");
 
 // A Tuesday lunchtime in Bucharest.
-const QDateTime kNow(QDate(2026, 12, 8), QTime(11, 0), Qt::UTC);
+const QDateTime kNutritionNow(QDate(2026, 12, 8), QTime(11, 0), Qt::UTC);
 
 QByteArray plate(const char* name) {
     QFile file(QStringLiteral(":/standin/plates/") + QString::fromLatin1(name));
@@ -76,14 +77,14 @@ QByteArray plate(const char* name) {
 class NutritionWindow : public zivazivu::testing::FixedDayWindow {
 protected:
     NutritionWindow()
-        : FixedDayWindow(kNow) {
+        : FixedDayWindow(kNutritionNow) {
         installSymptomPhotoImages(scene.engine);
     }
     ~NutritionWindow() override { syncWait(DioClient::instance().delete_(u"/_standin/faults"_s)); }
 
     void openScreen(const char* language, bool rtl) {
         CurrentLocale::set(QLocale(QString::fromLatin1(language)));
-        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {1280, 1100}, {{u"rtl"_s, rtl}}));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kNutritionScreen, {1280, 1100}, {{u"rtl"_s, rtl}}));
         ASSERT_TRUE(settled([&] {
             auto* state = scene.root()->findChild<NutritionScreenState*>();
             return state && !state->loading() && !state->meals().isEmpty();
@@ -181,8 +182,8 @@ TEST_F(NutritionWindow, AMealEnteredByHandIsDeletedFromItsDetailsByKeyboard) {
                 return false;
         return !state->loading();
     }));
-    const std::vector<HealthRecord> left =
-        syncWait(HealthApi::records(kNow.addDays(-1), {u"meal"_s}, kNow.addSecs(300)));
+    const std::vector<HealthRecord> left = syncWait(
+        HealthApi::records(kNutritionNow.addDays(-1), {u"meal"_s}, kNutritionNow.addSecs(300)));
     EXPECT_TRUE(std::none_of(left.begin(), left.end(), [&](const HealthRecord& meal) {
         return meal.id == first.value(u"id"_s).toLongLong();
     }));
@@ -241,10 +242,10 @@ TEST_F(NutritionWindow, AMealReadAtThreeQuartersLandsInTheDaysTotals) {
     ASSERT_TRUE(settled([&] { return scene.root()->property("closings").toInt() == 1; }));
     EXPECT_TRUE(scene.root()->property("saved").toBool());
 
-    const std::vector<HealthRecord> meals =
-        syncWait(HealthApi::records(kNow.addDays(-1), {u"meal"_s}, kNow.addSecs(300)));
+    const std::vector<HealthRecord> meals = syncWait(
+        HealthApi::records(kNutritionNow.addDays(-1), {u"meal"_s}, kNutritionNow.addSecs(300)));
     const auto saved = std::find_if(meals.begin(), meals.end(), [](const HealthRecord& meal) {
-        return meal.isManual() && meal.start == kNow;
+        return meal.isManual() && meal.start == kNutritionNow;
     });
     ASSERT_NE(saved, meals.end());
     EXPECT_EQ(saved->value, 233);

@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* kLogs = "/history/diseases/7/pregnancy/logs";
+constexpr const char* kToolLogs = "/history/diseases/7/pregnancy/logs";
 constexpr const char* kStored = R"({"id":60,"started_at":"2025-03-01T08:00:00Z"})";
 
 QDateTime local(int h, int mi, int s = 0) {
@@ -52,13 +52,13 @@ TEST_F(PregnancyToolsTest, AKickSessionIsSavedWithItsTimesAndCount) {
     clock.advance(7min + 30s);
     EXPECT_DOUBLE_EQ(kicks.progress(), 0.3);
 
-    answer("POST", QLatin1String(kLogs), kStored, 201);
+    answer("POST", QLatin1String(kToolLogs), kStored, 201);
     kicks.save();
     EXPECT_TRUE(kicks.saving());
     EXPECT_FALSE(kicks.canSave());
     kicks.kick(); // ignored while saving
     QTRY_VERIFY(!kicks.saving());
-    expectSent(last(), "POST", kLogs, "",
+    expectSent(last(), "POST", kToolLogs, "",
                R"({"kind":"kick","started_at":"2025-03-01T08:00:00.000Z",)"
                R"("ended_at":"2025-03-01T08:12:30.000Z","count":3})");
     EXPECT_EQ(kicks.count(), 0);
@@ -72,7 +72,7 @@ TEST_F(PregnancyToolsTest, AFailedKickSaveKeepsTheSession) {
     kicks.begin(7, {});
     kicks.kick();
     kicks.kick();
-    answer("POST", QLatin1String(kLogs), "{}", 500);
+    answer("POST", QLatin1String(kToolLogs), "{}", 500);
     kicks.save();
     QTRY_VERIFY(!kicks.saving());
     EXPECT_EQ(kicks.count(), 2);
@@ -108,7 +108,7 @@ TEST_F(PregnancyToolsTest, ContractionsShowTheirIntervals) {
     ContractionTimerState timer;
     timer.begin(7, {logView(local(9, 0), std::nullopt, std::nullopt)});
     EXPECT_TRUE(timer.items().isEmpty()) << "a contraction without an end is not listed";
-    answer("POST", QLatin1String(kLogs), kStored, 201);
+    answer("POST", QLatin1String(kToolLogs), kStored, 201);
     for (const QTime start : {QTime(10, 0), QTime(10, 6), QTime(10, 11)}) {
         clock.advance(
             std::chrono::seconds(clock.now().secsTo(local(start.hour(), start.minute()))));
@@ -120,7 +120,7 @@ TEST_F(PregnancyToolsTest, ContractionsShowTheirIntervals) {
         // Saved before the clock moves on past the request's time-out.
         QTRY_VERIFY(!timer.items().value(0).toMap().value(u"saving"_s).toBool());
     }
-    EXPECT_EQ(server.requestsTo("POST", QLatin1String(kLogs)).size(), 3u);
+    EXPECT_EQ(server.requestsTo("POST", QLatin1String(kToolLogs)).size(), 3u);
     const QVariantList items = timer.items();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0].toMap().value(u"end"_s), u"05:00"_s);
@@ -132,17 +132,17 @@ TEST_F(PregnancyToolsTest, ContractionsShowTheirIntervals) {
 TEST_F(PregnancyToolsTest, AContractionThatFailedToSaveSaysSoUntilARetrySucceeds) {
     ContractionTimerState timer;
     timer.begin(7, {});
-    answer("POST", QLatin1String(kLogs), "{}", 503);
+    answer("POST", QLatin1String(kToolLogs), "{}", 503);
     timer.toggle();
     clock.advance(64min + 10s);
     timer.toggle();
     QTRY_VERIFY(timer.items().value(0).toMap().value(u"failed"_s).toBool());
     EXPECT_EQ(timer.items()[0].toMap().value(u"main"_s), u"64:10"_s);
 
-    answer("POST", QLatin1String(kLogs), kStored, 201);
+    answer("POST", QLatin1String(kToolLogs), kStored, 201);
     timer.retry(0);
-    QTRY_COMPARE(server.requestsTo("POST", QLatin1String(kLogs)).size(), 2u);
+    QTRY_COMPARE(server.requestsTo("POST", QLatin1String(kToolLogs)).size(), 2u);
     QTRY_VERIFY(!timer.items()[0].toMap().value(u"failed"_s).toBool());
-    EXPECT_EQ(server.requestsTo("POST", QLatin1String(kLogs)).back().body,
-              server.requestsTo("POST", QLatin1String(kLogs)).front().body);
+    EXPECT_EQ(server.requestsTo("POST", QLatin1String(kToolLogs)).back().body,
+              server.requestsTo("POST", QLatin1String(kToolLogs)).front().body);
 }

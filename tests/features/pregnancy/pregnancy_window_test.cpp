@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kScreen =
+const QByteArray kPregnancyScreen =
     zivazivu::testing::mirroredScene({"QtQuick.Controls", "Zivazivu.Features.Pregnancy"}, R"(
     StackView {
         objectName: "stack"
@@ -35,16 +35,16 @@ const QByteArray kScreen =
 
 // A Thursday morning in Bucharest (the tests' time zone): the account
 // holder's last period began 163 days before, in week 24.
-const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
+const QDateTime kPregnancyNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
 
 class PregnancyWindow : public zivazivu::testing::FixedDayWindow {
 protected:
     PregnancyWindow()
-        : FixedDayWindow(kNow) {}
+        : FixedDayWindow(kPregnancyNow) {}
 
     void open(const char* language) {
         CurrentLocale::set(QLocale(QString::fromLatin1(language)));
-        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {1280, 1000}));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kPregnancyScreen, {1280, 1000}));
     }
 
     // The person's pregnancy as the conditions views hand it over.

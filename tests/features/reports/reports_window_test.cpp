@@ -22,7 +22,7 @@ using zivazivu::testing::syncWait;
 
 namespace {
 
-const QByteArray kScreen = R"(
+const QByteArray kReportsScreen = R"(
 import QtQuick
 import Zivazivu.Features.Reports
 import Zivazivu.Theme
@@ -33,7 +33,7 @@ Rectangle {
 }
 )";
 
-const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 30), Qt::UTC);
+const QDateTime kReportsNow(QDate(2026, 12, 14), QTime(8, 30), Qt::UTC);
 
 PatientProfile ana() {
     PatientProfile person;
@@ -49,7 +49,7 @@ PatientProfile ana() {
 class ReportsWindow : public zivazivu::testing::FixedDayWindow {
 protected:
     ReportsWindow()
-        : FixedDayWindow(kNow) {
+        : FixedDayWindow(kReportsNow) {
         ActiveProfileState::instance().setProfilesForTesting({ana()}, ana());
         ReportsLocalStore::setPlace(folder.path(), [] { return std::optional(u"uid-ana"_s); });
     }
@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(ReportsWindow, GeneratesFromTheKeyboardAndShowsTheHistory) {
-    ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {1100, 1900}));
+    ASSERT_NO_FATAL_FAILURE(scene.open(kReportsScreen, {1100, 1900}));
     ASSERT_TRUE(settled([&] { return page() && page()->historyLoaded(); }));
     EXPECT_EQ(page()->history().size(), 0);
 
@@ -115,7 +115,7 @@ TEST_F(ReportsWindow, OpensTheMenuOfAKeptReport) {
     record.profileId = 101;
     syncWait(ReportsLocalStore::add(record));
 
-    ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {1100, 1300}));
+    ASSERT_NO_FATAL_FAILURE(scene.open(kReportsScreen, {1100, 1300}));
     ASSERT_TRUE(settled([&] { return page() && page()->history().size() == 1; }));
     QQuickItem* card = named("report-card-0");
     ASSERT_TRUE(card);

@@ -49,12 +49,12 @@ const QByteArray kPage = zivazivu::testing::mirroredScene({"Zivazivu.Features.Sc
     })");
 
 // A Tuesday, 10:30 in Bucharest, the day after the lab report.
-const QDateTime kNow(QDate(2026, 12, 15), QTime(8, 30), Qt::UTC);
+const QDateTime kScanReviewNow(QDate(2026, 12, 15), QTime(8, 30), Qt::UTC);
 
 class ScanReviewWindow : public zivazivu::testing::FixedDayWindow {
 protected:
     ScanReviewWindow()
-        : FixedDayWindow(kNow) {}
+        : FixedDayWindow(kScanReviewNow) {}
     ~ScanReviewWindow() override { scene.close(); }
 
     // Uploads the demo photos and reads them as the capture sheet does.

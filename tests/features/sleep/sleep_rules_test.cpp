@@ -9,7 +9,9 @@
 #include "features/sleep/sleep_views.h"
 #include "l10n/t.h"
 #include "mobile/pending_add.h"
+#include "support/english_texts.h"
 #include "support/held_loads.h"
+#include "support/local_time.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 #include "widgets/text_format.h"
@@ -30,10 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QDateTime local(int y, int m, int d, int h = 0, int min = 0) {
-    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime);
-}
-
 SleepEntry night(QDateTime end, qint64 minutes, std::optional<QString> stages = std::nullopt,
                  const char* source = "apple_watch") {
     SleepEntry e;
@@ -43,10 +41,6 @@ SleepEntry night(QDateTime end, qint64 minutes, std::optional<QString> stages = 
     e.stagesJson = std::move(stages);
     e.source = QString::fromLatin1(source);
     return e;
-}
-
-std::shared_ptr<const AppLocalizations> english() {
-    return localizationsFor(QLocale(u"en"_s));
 }
 
 } // namespace

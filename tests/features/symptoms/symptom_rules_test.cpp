@@ -7,6 +7,7 @@
 #include "features/symptoms/symptom_stats.h"
 #include "features/symptoms/symptom_time.h"
 #include "features/symptoms/symptom_views.h"
+#include "support/english_texts.h"
 
 #include "core/network/http_failure.h"
 #include "integrations/media_types.h"
@@ -19,12 +20,9 @@
 
 using namespace zivazivu;
 using namespace Qt::StringLiterals;
+using zivazivu::testing::english;
 
 namespace {
-
-std::shared_ptr<const AppLocalizations> english() {
-    return localizationsFor(QLocale(u"en"_s));
-}
 
 TEST(SeverityPalette, EachIntensityHasItsWords) {
     const struct {

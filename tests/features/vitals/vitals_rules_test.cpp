@@ -7,6 +7,7 @@
 #include "features/vitals/vitals_views.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
+#include "support/local_time.h"
 #include "support/sync_wait.h"
 #include "widgets/bp_class.h"
 
@@ -18,10 +19,6 @@ using namespace zivazivu;
 using namespace zivazivu::testing;
 
 namespace {
-
-QDateTime local(int y, int m, int d, int h, int min, int s = 0) {
-    return QDateTime(QDate(y, m, d), QTime(h, min, s), Qt::LocalTime);
-}
 
 HealthAggregate bucket(const char* metric, QDateTime start, std::optional<double> min,
                        std::optional<double> avg, std::optional<double> max,
@@ -58,7 +55,7 @@ const VitalsMetric& metricLabelled(const std::vector<VitalsMetric>& metrics, int
 }
 
 // The nine requests answered from fixed lists; the one named fails.
-VitalsSources sourcesFailing(QString failing) {
+VitalsSources vitalsSourcesFailing(QString failing) {
     VitalsSources sources;
     sources.aggregates =
         [failing](PeriodRange window, QStringList metrics,
@@ -90,12 +87,12 @@ VitalsSources sourcesFailing(QString failing) {
     return sources;
 }
 
-const PeriodRange kWeek{local(2026, 3, 25, 0, 0), local(2026, 3, 31, 10, 0)};
+const PeriodRange kVitalsWeek{local(2026, 3, 25, 0, 0), local(2026, 3, 31, 10, 0)};
 
 TEST(VitalsLoad, FillsTheBundleFromTheNineRequests) {
-    const VitalsData data = syncWait(loadVitals(kWeek, sourcesFailing({})));
+    const VitalsData data = syncWait(loadVitals(kVitalsWeek, vitalsSourcesFailing({})));
     ASSERT_EQ(data.entries.size(), 1u);
-    EXPECT_EQ(data.entries[0].measuredAt, kWeek.from);
+    EXPECT_EQ(data.entries[0].measuredAt, kVitalsWeek.from);
     EXPECT_TRUE(data.connected);
     ASSERT_EQ(data.extraAggregates.size(), 2u);
     EXPECT_EQ(data.extraAggregates[0].metric, "vo2_max");
@@ -106,17 +103,21 @@ TEST(VitalsLoad, FillsTheBundleFromTheNineRequests) {
 
 TEST(VitalsLoad, TheFirstFiveFailTheLoadTheOthersOnlyTheirPart) {
     for (const char* failing : {"heart_rate", "resting_heart_rate", "spo2", "entries", "ecg"})
-        EXPECT_THROW(syncWait(loadVitals(kWeek, sourcesFailing(QString::fromLatin1(failing)))),
-                     std::runtime_error)
+        EXPECT_THROW(
+            syncWait(loadVitals(kVitalsWeek, vitalsSourcesFailing(QString::fromLatin1(failing)))),
+            std::runtime_error)
             << failing;
-    EXPECT_FALSE(syncWait(loadVitals(kWeek, sourcesFailing(QStringLiteral("status")))).connected);
-    const VitalsData noVo2 = syncWait(loadVitals(kWeek, sourcesFailing(QStringLiteral("vo2_max"))));
+    EXPECT_FALSE(syncWait(loadVitals(kVitalsWeek, vitalsSourcesFailing(QStringLiteral("status"))))
+                     .connected);
+    const VitalsData noVo2 =
+        syncWait(loadVitals(kVitalsWeek, vitalsSourcesFailing(QStringLiteral("vo2_max"))));
     ASSERT_EQ(noVo2.extraAggregates.size(), 1u);
     EXPECT_EQ(noVo2.extraAggregates[0].metric, "noise_exposure");
-    EXPECT_TRUE(syncWait(loadVitals(kWeek, sourcesFailing(QStringLiteral("noise_exposure"))))
-                    .extraAggregates.size() == 1u);
+    EXPECT_TRUE(
+        syncWait(loadVitals(kVitalsWeek, vitalsSourcesFailing(QStringLiteral("noise_exposure"))))
+            .extraAggregates.size() == 1u);
     const VitalsData noExtra =
-        syncWait(loadVitals(kWeek, sourcesFailing(QStringLiteral("hr_recovery"))));
+        syncWait(loadVitals(kVitalsWeek, vitalsSourcesFailing(QStringLiteral("hr_recovery"))));
     EXPECT_TRUE(noExtra.extraRecords.empty());
     EXPECT_FALSE(noExtra.heartRate.empty());
 }

@@ -21,21 +21,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Vitals"}, R"(
+const QByteArray kVitalsScreen = zivazivu::testing::mirroredScene({"Zivazivu.Features.Vitals"}, R"(
     VitalsScreen { anchors.fill: parent })");
 
 // A Thursday morning in Bucharest (the tests' time zone), the watch last
 // synced 18 minutes before.
-const QDateTime kNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
+const QDateTime kVitalsNow(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC);
 
 class VitalsWindow : public zivazivu::testing::FixedDayWindow {
 protected:
     VitalsWindow()
-        : FixedDayWindow(kNow) {}
+        : FixedDayWindow(kVitalsNow) {}
 
     void open(const char* language, bool rtl) {
         CurrentLocale::set(QLocale(QString::fromLatin1(language)));
-        ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {1280, 1500}, {{u"rtl"_s, rtl}}));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kVitalsScreen, {1280, 1500}, {{u"rtl"_s, rtl}}));
         ASSERT_TRUE(
             settled([&] { return screen() && screen()->bundle() && !screen()->loading(); }));
     }

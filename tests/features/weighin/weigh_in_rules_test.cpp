@@ -348,7 +348,7 @@ TEST(WeighInRules, HeightsBetweenSixtyAndTwoFiftyOnly) {
     EXPECT_EQ(*parseHeight(u"175,5"_qs), 175.5);
 }
 
-BmiEntry weighIn(double kg, QDateTime at, std::optional<double> height = std::nullopt) {
+BmiEntry ruleWeighIn(double kg, QDateTime at, std::optional<double> height = std::nullopt) {
     BmiEntry entry;
     entry.weightKg = kg;
     entry.heightCm = height;
@@ -358,9 +358,9 @@ BmiEntry weighIn(double kg, QDateTime at, std::optional<double> height = std::nu
 
 TEST(WeighInRules, ThePrimarysHeightComesFromTheSettingsAnothersFromTheNewestEntry) {
     const QDateTime now(QDate(2026, 12, 15), QTime(8, 0));
-    const std::vector<BmiEntry> entries{weighIn(70, now, std::nullopt),
-                                        weighIn(71, now.addDays(-7), 170),
-                                        weighIn(72, now.addDays(-14), 168)};
+    const std::vector<BmiEntry> entries{ruleWeighIn(70, now, std::nullopt),
+                                        ruleWeighIn(71, now.addDays(-7), 170),
+                                        ruleWeighIn(72, now.addDays(-14), 168)};
     EXPECT_EQ(weighInHeight(entries, true, 175), 175);
     EXPECT_EQ(weighInHeight(entries, true, std::nullopt), 170);
     EXPECT_EQ(weighInHeight(entries, false, 175), 170);
@@ -380,13 +380,13 @@ TEST(WeighInRules, AnUpdateIsStampedAfterTheDaysNewestWithinTheDay) {
         QDate day;
         QDateTime stamped;
     } cases[] = {
-        {"no weigh-in that day", {weighIn(60, noon.addDays(-1))}, day, noon},
-        {"one in the morning", {weighIn(60, noon.addSecs(-3600))}, day, noon},
-        {"one at noon itself", {weighIn(60, noon)}, day, noon.addSecs(1)},
-        {"one at the last second", {weighIn(60, last)}, day, last},
-        {"today, weighed earlier", {weighIn(60, now.addSecs(-60))}, now.date(), now},
+        {"no weigh-in that day", {ruleWeighIn(60, noon.addDays(-1))}, day, noon},
+        {"one in the morning", {ruleWeighIn(60, noon.addSecs(-3600))}, day, noon},
+        {"one at noon itself", {ruleWeighIn(60, noon)}, day, noon.addSecs(1)},
+        {"one at the last second", {ruleWeighIn(60, last)}, day, last},
+        {"today, weighed earlier", {ruleWeighIn(60, now.addSecs(-60))}, now.date(), now},
         {"today, one ahead of the clock",
-         {weighIn(60, now.addSecs(600))},
+         {ruleWeighIn(60, now.addSecs(600))},
          now.date(),
          now.addSecs(601)},
     };
@@ -402,7 +402,7 @@ TEST(WeighInCards, TheScaleSharesAndTwelveWeighInsMakeTenPointsAndEightRows) {
     const QDateTime newest(QDate(2026, 12, 15), QTime(8, 0));
     std::vector<BmiEntry> entries;
     for (int i = 0; i < 12; ++i)
-        entries.push_back(weighIn(70 + i * 0.5, newest.addDays(-7 * i)));
+        entries.push_back(ruleWeighIn(70 + i * 0.5, newest.addDays(-7 * i)));
     const TrendSummary trend = trendOf(entries, WeightUnit::kg);
     ASSERT_EQ(trend.points.size(), 10u);
     EXPECT_EQ(trend.points.front(), 74.5) << "oldest of the ten first";

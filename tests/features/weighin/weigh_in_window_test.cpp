@@ -26,7 +26,7 @@ using zivazivu::testing::findSceneItem;
 
 namespace {
 
-const QByteArray kScreen = R"(
+const QByteArray kWeighInScreen = R"(
 import QtQuick
 import Zivazivu.Features.WeighIn
 
@@ -35,12 +35,12 @@ WeighInPage {}
 
 // A fixed evening, so that the weigh-ins and the child's age, and with them
 // the pictures, stay the same from day to day.
-const QDateTime kNow(QDate(2026, 12, 10), QTime(17, 30), Qt::UTC);
+const QDateTime kWeighInNow(QDate(2026, 12, 10), QTime(17, 30), Qt::UTC);
 
 class WeighInWindow : public zivazivu::testing::FixedDayWindow {
 protected:
     WeighInWindow()
-        : FixedDayWindow(kNow, "en") {}
+        : FixedDayWindow(kWeighInNow, "en") {}
     ~WeighInWindow() override {
         ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);
     }
@@ -58,7 +58,7 @@ protected:
         actAs(id);
     }
 
-    void open() { ASSERT_NO_FATAL_FAILURE(scene.open(kScreen, {1400, 1000})); }
+    void open() { ASSERT_NO_FATAL_FAILURE(scene.open(kWeighInScreen, {1400, 1000})); }
 
     WeighInPageState* page() { return scene.root()->findChild<WeighInPageState*>(); }
 

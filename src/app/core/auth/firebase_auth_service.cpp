@@ -49,13 +49,6 @@ std::unique_ptr<FirebaseAuthService>& slot() {
     return service;
 }
 
-QString text(const boost::json::object& object, std::string_view key) {
-    const boost::json::value* value = object.if_contains(key);
-    if (!value || !value->is_string())
-        return {};
-    return sdk::fromJson(value->as_string());
-}
-
 QString serialize(const IdentitySession& session) {
     const boost::json::object object{
         {"uid", sdk::toJson(session.user.uid)},
@@ -74,10 +67,12 @@ std::optional<IdentitySession> deserialize(const QString& stored) {
     if (error || !value.is_object())
         return std::nullopt;
     const boost::json::object& o = value.as_object();
-    IdentitySession session{{text(o, "uid"), text(o, "email"), text(o, "display_name")},
-                            text(o, "id_token"),
-                            text(o, "refresh_token"),
-                            QDateTime::fromString(text(o, "expires_at"), Qt::ISODateWithMs)};
+    IdentitySession session{
+        {sdk::stringOrEmpty(o, "uid"), sdk::stringOrEmpty(o, "email"),
+         sdk::stringOrEmpty(o, "display_name")},
+        sdk::stringOrEmpty(o, "id_token"),
+        sdk::stringOrEmpty(o, "refresh_token"),
+        QDateTime::fromString(sdk::stringOrEmpty(o, "expires_at"), Qt::ISODateWithMs)};
     if (session.user.uid.isEmpty() || session.refreshToken.isEmpty())
         return std::nullopt;
     return session;

@@ -13,8 +13,8 @@
 namespace zivazivu {
 namespace {
 
-constexpr TransferLimits kLimits{std::chrono::seconds(30), std::chrono::seconds(30),
-                                 std::chrono::seconds(30), 0};
+constexpr TransferLimits kTokenExchangeLimits{std::chrono::seconds(30), std::chrono::seconds(30),
+                                              std::chrono::seconds(30), 0};
 
 QString randomText(int length) {
     static constexpr char kUnreserved[] =
@@ -87,7 +87,8 @@ QCoro::Task<QString> GoogleSignIn::authenticate() {
     Outgoing outgoing{"POST", QNetworkRequest(settings.googleToken),
                       form.toString(QUrl::FullyEncoded).toUtf8()};
     outgoing.request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
-    const HttpResponse response = co_await transfer(m_network, std::move(outgoing), kLimits);
+    const HttpResponse response =
+        co_await transfer(m_network, std::move(outgoing), kTokenExchangeLimits);
     if (response.status < 200 || response.status > 299)
         throw HttpFailure(
             HttpFailure::Kind::BadResponse,

@@ -6,13 +6,6 @@
 namespace zivazivu {
 namespace {
 
-QString text(const boost::json::object& object, std::string_view key) {
-    const boost::json::value* value = object.if_contains(key);
-    if (!value || !value->is_string())
-        return {};
-    return sdk::fromJson(value->as_string());
-}
-
 HttpFailure badAnswer(const char* why) {
     return HttpFailure(HttpFailure::Kind::BadResponse, QString::fromLatin1(why));
 }
@@ -21,7 +14,7 @@ HttpFailure badAnswer(const char* why) {
 // failure of the answer, not a session without end.
 qint64 lifetime(const boost::json::object& answer, std::string_view key) {
     bool ok = false;
-    const qint64 seconds = text(answer, key).toLongLong(&ok);
+    const qint64 seconds = sdk::stringOrEmpty(answer, key).toLongLong(&ok);
     if (!ok || seconds <= 0)
         throw badAnswer("The sign-in answer has no token lifetime.");
     return seconds;
@@ -30,9 +23,12 @@ qint64 lifetime(const boost::json::object& answer, std::string_view key) {
 } // namespace
 
 IdentitySignIn signInFromAnswer(const boost::json::object& answer) {
-    IdentitySignIn result{
-        text(answer, "idToken"), text(answer, "refreshToken"), 0,
-        text(answer, "localId"), text(answer, "email"),        text(answer, "displayName")};
+    IdentitySignIn result{sdk::stringOrEmpty(answer, "idToken"),
+                          sdk::stringOrEmpty(answer, "refreshToken"),
+                          0,
+                          sdk::stringOrEmpty(answer, "localId"),
+                          sdk::stringOrEmpty(answer, "email"),
+                          sdk::stringOrEmpty(answer, "displayName")};
     if (result.idToken.isEmpty())
         throw badAnswer("The sign-in answer has no identity token.");
     result.expiresIn = lifetime(answer, "expiresIn");
@@ -40,10 +36,10 @@ IdentitySignIn signInFromAnswer(const boost::json::object& answer) {
 }
 
 IdentitySignIn renewalFromAnswer(const boost::json::object& answer) {
-    IdentitySignIn result{text(answer, "id_token"),
-                          text(answer, "refresh_token"),
+    IdentitySignIn result{sdk::stringOrEmpty(answer, "id_token"),
+                          sdk::stringOrEmpty(answer, "refresh_token"),
                           0,
-                          text(answer, "user_id"),
+                          sdk::stringOrEmpty(answer, "user_id"),
                           {},
                           {}};
     if (result.idToken.isEmpty())
@@ -58,7 +54,8 @@ AuthUser accountFromLookup(const boost::json::object& answer) {
         !users->as_array().front().is_object())
         throw badAnswer("The identity service does not know this account.");
     const boost::json::object& user = users->as_array().front().as_object();
-    return AuthUser{text(user, "localId"), text(user, "email"), text(user, "displayName")};
+    return AuthUser{sdk::stringOrEmpty(user, "localId"), sdk::stringOrEmpty(user, "email"),
+                    sdk::stringOrEmpty(user, "displayName")};
 }
 
 QString providerMessageOf(const boost::json::value& answer) {
@@ -67,7 +64,7 @@ QString providerMessageOf(const boost::json::value& answer) {
     const boost::json::value* error = answer.as_object().if_contains("error");
     if (!error || !error->is_object())
         return {};
-    return text(error->as_object(), "message");
+    return sdk::stringOrEmpty(error->as_object(), "message");
 }
 
 } // namespace zivazivu

@@ -12,8 +12,8 @@
 namespace zivazivu {
 namespace {
 
-constexpr TransferLimits kLimits{std::chrono::seconds(30), std::chrono::seconds(30),
-                                 std::chrono::seconds(30), 0};
+constexpr TransferLimits kIdentityLimits{std::chrono::seconds(30), std::chrono::seconds(30),
+                                         std::chrono::seconds(30), 0};
 
 QUrl withKey(QUrl url) {
     QUrlQuery query;
@@ -53,7 +53,8 @@ QCoro::Task<boost::json::object> IdentityToolkit::call(QUrl url, QByteArray body
                                                        QByteArray contentType) {
     Outgoing outgoing{"POST", QNetworkRequest(url), std::move(body)};
     outgoing.request.setRawHeader("Content-Type", contentType);
-    const HttpResponse response = co_await transfer(m_network, std::move(outgoing), kLimits);
+    const HttpResponse response =
+        co_await transfer(m_network, std::move(outgoing), kIdentityLimits);
     if (response.status < 200 || response.status > 299) {
         HttpFailure failure(
             HttpFailure::Kind::BadResponse,

@@ -1,6 +1,7 @@
 #include "core/auth/loopback_redirect.h"
 
 #include "core/auth/auth_error.h"
+#include "core/later_delete.h"
 
 #include <QCoroSignal>
 #include <QCoroTcpServer>
@@ -14,10 +15,6 @@ namespace {
 constexpr const char* kPath = "/callback";
 constexpr qsizetype kMaxHead = 16 * 1024;
 constexpr std::chrono::seconds kReadTimeout{10};
-
-struct LaterDelete {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
 
 void answer(QTcpSocket& socket, QByteArrayView status, QByteArrayView text) {
     const QByteArray body =

@@ -26,10 +26,6 @@ const char* documentType(const QString& kind) {
     return "other";
 }
 
-Value jsonOf(const std::optional<QString>& text) {
-    return json::orNull(text);
-}
-
 Value member(const Object& map, std::string_view key) {
     const Value* value = json::member(map, key);
     return value ? *value : Value(nullptr);
@@ -49,14 +45,14 @@ Object PlatformReads::documentMap(const sdk::Document& document) {
     map["id"] = json::toJson(document.id);
     map["kind"] = json::toJson(document.kind);
     map["identifiers"] = std::move(identifiers);
-    map["title"] = jsonOf(document.title);
-    map["description"] = jsonOf(document.description);
-    map["date"] = jsonOf(document.date);
-    map["content_type"] = jsonOf(document.contentType);
+    map["title"] = json::orNull(document.title);
+    map["description"] = json::orNull(document.description);
+    map["date"] = json::orNull(document.date);
+    map["content_type"] = json::orNull(document.contentType);
     map["size"] = json::orNull(document.size);
     map["status"] = json::toJson(document.status);
-    map["download_url"] = jsonOf(document.downloadUrl);
-    map["updated_at"] = jsonOf(document.updatedAt);
+    map["download_url"] = json::orNull(document.downloadUrl);
+    map["updated_at"] = json::orNull(document.updatedAt);
     return map;
 }
 
@@ -95,7 +91,7 @@ PlatformReads::documentsFromPlatform(const std::vector<Object>& documents) {
             opened["title"] = json::toJson(title.value_or(QString()));
             opened["document_type"] = documentType(fhir::text(map, "kind").value_or(QString()));
             opened["document_date"] = member(map, "date");
-            opened["note"] = description == title ? Value(nullptr) : jsonOf(description);
+            opened["note"] = description == title ? Value(nullptr) : json::orNull(description);
             opened["attachments"] = boost::json::array();
             opened["created_at"] = member(map, "updated_at");
             opened["files"] = boost::json::array();

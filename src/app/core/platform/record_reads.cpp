@@ -13,10 +13,6 @@ using platform::Value;
 
 namespace {
 
-Value jsonOf(const std::optional<QString>& text) {
-    return json::orNull(text);
-}
-
 std::optional<QString> noteText(const Object& resource) {
     const Object* note = fhir::first(resource, "note");
     return note ? fhir::text(*note, "text") : std::nullopt;
@@ -167,19 +163,19 @@ std::optional<MedicationEntry> PlatformReads::medicationFromStatement(const Obje
     map["dose_value"] = extension("dose_value");
     map["dose_unit"] = extension("dose_unit");
     map["frequency"] = extension("frequency");
-    map["start_date"] = period ? jsonOf(fhir::text(*period, "start")) : Value(nullptr);
-    map["end_date"] = period ? jsonOf(fhir::text(*period, "end")) : Value(nullptr);
-    map["note"] = jsonOf(noteText(resource));
-    map["created_at"] = jsonOf(fhir::textAt(&resource, "meta", "lastUpdated"));
+    map["start_date"] = period ? json::orNull(fhir::text(*period, "start")) : Value(nullptr);
+    map["end_date"] = period ? json::orNull(fhir::text(*period, "end")) : Value(nullptr);
+    map["note"] = json::orNull(noteText(resource));
+    map["created_at"] = json::orNull(fhir::textAt(&resource, "meta", "lastUpdated"));
     map["kind"] = extension("kind");
     map["source"] = extension("source");
     const Value* status = platform::extValue(values, "status");
     map["status"] =
         status ? *status : json::toJson(platform::statusFromFhir(fhir::text(resource, "status")));
-    map["strength"] = jsonOf(strength);
+    map["strength"] = json::orNull(strength);
     map["form"] = extension("form");
     map["dci"] = extension("dci");
-    map["anmdmr_code"] = jsonOf(anmdmr);
+    map["anmdmr_code"] = json::orNull(anmdmr);
     map["color_primary"] = extension("color_primary");
     map["color_secondary"] = extension("color_secondary");
     map["purpose"] = extension("purpose");
@@ -319,11 +315,11 @@ std::optional<DiseaseEntry> PlatformReads::diseaseFromCondition(const Object& re
         map["id"] =
             platform::externalId(u"Condition"_s, fhir::text(resource, "id").value_or(QString()));
         map["name"] = json::toJson(name);
-        map["onset_date"] = jsonOf(onset);
+        map["onset_date"] = json::orNull(onset);
         map["status"] = json::toJson(conditionStatus(clinical));
-        map["note"] = jsonOf(noteText(resource));
+        map["note"] = json::orNull(noteText(resource));
         map["attachments"] = boost::json::array();
-        map["created_at"] = jsonOf(created);
+        map["created_at"] = json::orNull(created);
         map["external"] = true;
         return DiseaseEntry::fromJson(map);
     }
@@ -346,12 +342,12 @@ std::optional<DiseaseEntry> PlatformReads::diseaseFromCondition(const Object& re
         status = u"chronic"_s;
     map["id"] = *local;
     map["name"] = json::toJson(fhir::textAt(&resource, "code", "text").value_or(QString()));
-    map["onset_date"] = jsonOf(onset);
+    map["onset_date"] = json::orNull(onset);
     map["severity"] = severityName;
     map["status"] = json::toJson(status);
-    map["note"] = jsonOf(noteText(resource));
+    map["note"] = json::orNull(noteText(resource));
     map["attachments"] = boost::json::array();
-    map["created_at"] = jsonOf(created);
+    map["created_at"] = json::orNull(created);
     return DiseaseEntry::fromJson(map);
 }
 

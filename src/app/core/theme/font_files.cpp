@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/deployment_settings.h"
+#include "core/later_delete.h"
 #include "core/log.h"
 #include "core/url_launcher.h"
 
@@ -17,10 +18,6 @@
 
 namespace zivazivu {
 namespace {
-
-struct LaterDelete {
-    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
-};
 
 FontFileError failure(const QString& relativePath, const QString& what) {
     return FontFileError(QStringLiteral("font %1: %2").arg(relativePath, what).toStdString());

@@ -341,7 +341,7 @@ void AppointmentDocumentsState::generate() {
         runGenerate(m_generation, m_range);
 }
 
-QCoro::Task<void> AppointmentDocumentsState::runGenerate(quint64 generation, ReportRange range) {
+QCoro::Task<void> AppointmentDocumentsState::runGenerate(quint64 generation, ReportDates range) {
     QPointer<AppointmentDocumentsState> self(this);
     setBusy(T()->apdGenerating());
     std::optional<MedicalDocumentEntry> created;

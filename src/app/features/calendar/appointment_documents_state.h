@@ -85,7 +85,7 @@ public:
     QString sheetLine() const;
     QString firstDay() const;
     QString lastDay() const;
-    const ReportRange& range() const { return m_range; }
+    const ReportDates& range() const { return m_range; }
     QVariantList kindChoices() const { return documentFormKinds(); }
 
     Q_INVOKABLE void open(qint64 id);
@@ -133,7 +133,7 @@ private:
     QCoro::Task<void> runPickFile(quint64 generation);
     QCoro::Task<void> runAdd(quint64 generation, AddSource source, DocumentFormResult form);
     QCoro::Task<void> runReport(quint64 generation);
-    QCoro::Task<void> runGenerate(quint64 generation, ReportRange range);
+    QCoro::Task<void> runGenerate(quint64 generation, ReportDates range);
     void added(MedicalDocumentEntry entry);
     void setBusy(const QString& text);
     bool current(quint64 generation) const { return generation == m_generation; }
@@ -147,7 +147,7 @@ private:
     std::optional<AddSource> m_adding;
     QString m_busy;
     AppointmentReportPeriod m_period;
-    ReportRange m_range;
+    ReportDates m_range;
     quint64 m_generation = 0;
 };
 

@@ -97,14 +97,14 @@ std::vector<ReportSection> appointmentReportSections(const CalendarScheduledEven
     return sections;
 }
 
-ReportRange pickReportFrom(ReportRange range, QDate day) {
+ReportDates pickReportFrom(ReportDates range, QDate day) {
     range.start = day.startOfDay();
     if (range.end < range.start)
         range.end = day.endOfDay();
     return range;
 }
 
-ReportRange pickReportTo(ReportRange range, QDate day) {
+ReportDates pickReportTo(ReportDates range, QDate day) {
     range.end = day.endOfDay();
     if (range.start > range.end)
         range.start = day.startOfDay();

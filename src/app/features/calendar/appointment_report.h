@@ -46,12 +46,12 @@ std::vector<ReportSection> appointmentReportSections(const CalendarScheduledEven
 // The period sheet's date choices: "From" starts at the day's midnight,
 // "To" ends at the day's last millisecond, and whichever side was not
 // picked follows so that the period always holds the picked day.
-struct ReportRange {
+struct ReportDates {
     QDateTime start;
     QDateTime end;
 };
-ReportRange pickReportFrom(ReportRange range, QDate day);
-ReportRange pickReportTo(ReportRange range, QDate day);
+ReportDates pickReportFrom(ReportDates range, QDate day);
+ReportDates pickReportTo(ReportDates range, QDate day);
 
 class AppointmentReport {
 public:

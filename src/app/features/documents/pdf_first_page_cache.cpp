@@ -2,6 +2,7 @@
 
 #include "core/account_cache_dir.h"
 #include "core/clock.h"
+#include "core/later_delete.h"
 #include "core/url_launcher.h"
 #include "core/with_timeout.h"
 #include "state/shared_completion.h"
@@ -31,10 +32,6 @@ constexpr int kRenderWidth = 640;
 constexpr double kMostAspect = 20;
 constexpr QFile::Permissions kOwnerFile =
     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
-
-struct LaterDelete {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
 
 bool decodes(const QByteArray& png) {
     return !QImage::fromData(png, "PNG").isNull();

@@ -18,7 +18,7 @@ bool isTaken(const boost::json::object& dose) {
     return taken && taken->is_bool() && taken->as_bool();
 }
 
-qint64 wholeOr(const boost::json::object& map, const char* key, qint64 fallback) {
+qint64 countOr(const boost::json::object& map, const char* key, qint64 fallback) {
     return homev2::whole(map.if_contains(key)).value_or(fallback);
 }
 
@@ -66,7 +66,7 @@ QVariantList DoseChecklistState::doses() const {
         const QString strength = text(dose, "strength");
         const QString name = text(dose, "name");
         const bool taken = isTaken(dose);
-        const qint64 perDay = wholeOr(dose, "doses_per_day", 1);
+        const qint64 perDay = countOr(dose, "doses_per_day", 1);
         const std::optional<QDateTime> at = homev2::serverTime(dose.if_contains("taken_at"));
         QString subtitle;
         if (taken && at)
@@ -74,7 +74,7 @@ QVariantList DoseChecklistState::doses() const {
         else if (perDay < 2)
             subtitle = T()->mr1Doza();
         else
-            subtitle = T()->h2DoseOfN(QString::number(wholeOr(dose, "dose_number", 1)),
+            subtitle = T()->h2DoseOfN(QString::number(countOr(dose, "dose_number", 1)),
                                       QString::number(perDay));
         rows.append(QVariantMap{
             {QStringLiteral("title"), strength.isEmpty() ? name : name + u' ' + strength},
@@ -87,8 +87,8 @@ QVariantList DoseChecklistState::doses() const {
 
 QString DoseChecklistState::progressText() const {
     const QString week = QStringLiteral("%1/%2")
-                             .arg(wholeOr(m_treatment, "week_taken", 0))
-                             .arg(wholeOr(m_treatment, "week_total", 0));
+                             .arg(countOr(m_treatment, "week_taken", 0))
+                             .arg(countOr(m_treatment, "week_total", 0));
     return T()->h2DosesProgress(QString::number(takenCount()), QString::number(m_doses.size()),
                                 week);
 }
@@ -129,7 +129,7 @@ QCoro::Task<void> DoseChecklistState::run(int index, boost::json::object entry) 
             entry.erase("taken_at");
         } else {
             const MedicationIntakeEntry intake = co_await m_services.mark(
-                *wholeId(entry.if_contains("medication_id")), wholeOr(entry, "dose_number", 1));
+                *wholeId(entry.if_contains("medication_id")), countOr(entry, "dose_number", 1));
             if (intake.id <= 0)
                 throw std::runtime_error("the intake came back without an id");
             entry["taken"] = true;

@@ -30,7 +30,8 @@ qint64 calendarDaysBetween(const QDateTime& time, const QDateTime& now) {
     return time.toLocalTime().date().daysTo(now.toLocalTime().date());
 }
 
-std::vector<ActivityItem> buildActivityFeed(const AppLocalizations& t, const ActivitySources& in) {
+std::vector<ActivityItem> buildActivityFeed(const AppLocalizations& t,
+                                            const ActivityFeedSources& in) {
     std::vector<ActivityItem> items;
     if (in.documents)
         for (const MedicalDocumentEntry& d : *in.documents) {

@@ -28,7 +28,7 @@ struct ActivityItem {
     QDateTime time;
 };
 
-struct ActivitySources {
+struct ActivityFeedSources {
     const std::vector<MedicalDocumentEntry>* documents = nullptr;
     const std::vector<BmiEntry>* weighIns = nullptr;
     const std::vector<VitalsEntry>* vitals = nullptr;
@@ -43,7 +43,8 @@ inline constexpr std::size_t kConversationRows = 6;
 qint64 calendarDaysBetween(const QDateTime& time, const QDateTime& now);
 
 // The eight newest items of all five sources.
-std::vector<ActivityItem> buildActivityFeed(const AppLocalizations& t, const ActivitySources& in);
+std::vector<ActivityItem> buildActivityFeed(const AppLocalizations& t,
+                                            const ActivityFeedSources& in);
 QString relativeTime(const AppLocalizations& t, const QDateTime& time, const QDateTime& now);
 
 struct RecencyPill {

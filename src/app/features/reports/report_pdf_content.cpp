@@ -1,6 +1,7 @@
 #include "features/reports/report_pdf_content.h"
 
 #include "core/deployment_settings.h"
+#include "features/reports/report_pdf_paint.h"
 #include "features/reports/report_vocabulary.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
@@ -15,10 +16,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QColor kNavy(0x2F, 0x46, 0x77);
-const QColor kSlate(0x4A, 0x56, 0x73);
-const QColor kMuted(0x85, 0x91, 0xA8);
-const QColor kLavender(0xF3, 0xF1, 0xFC);
+using report_pdf::kLavender;
+using report_pdf::kMuted;
+using report_pdf::kNavy;
+using report_pdf::kSlate;
 const QColor kGreenFill(0xE3, 0xF6, 0xEF);
 const QColor kGreenInk(0x13, 0x8A, 0x6B);
 

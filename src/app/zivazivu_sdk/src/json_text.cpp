@@ -46,6 +46,11 @@ QString requiredText(const boost::json::object& object, std::string_view key) {
     return fromJson(value->get_string());
 }
 
+QString stringOrEmpty(const boost::json::object& object, std::string_view key) {
+    const boost::json::value* value = object.if_contains(key);
+    return value && value->is_string() ? fromJson(value->get_string()) : QString();
+}
+
 std::optional<QString> textOrAbsent(const boost::json::object& object, std::string_view key) {
     const boost::json::value* value = present(object, key);
     if (!value)

@@ -32,6 +32,8 @@ QString textForm(const boost::json::value& value);
 std::optional<QString> optionalText(const boost::json::object& object, std::string_view key);
 // The member, which must be a string.
 QString requiredText(const boost::json::object& object, std::string_view key);
+// The member if it is a string, else empty.
+QString stringOrEmpty(const boost::json::object& object, std::string_view key);
 // The member as a string, none when absent or null; another kind throws.
 std::optional<QString> textOrAbsent(const boost::json::object& object, std::string_view key);
 // A number truncated, none when absent or null; another kind throws.
