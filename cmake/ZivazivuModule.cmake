@@ -71,6 +71,7 @@ function(zivazivu_module name)
   set(target zivazivu_${name})
   add_library(${target} STATIC)
   target_sources(${target} PRIVATE ${ARG_SOURCES})
+  zivazivu_batch_sources(${target})
   target_link_libraries(${target} PUBLIC zivazivu_common ${ARG_DEPENDS})
   zivazivu_use_pch(${target})
 

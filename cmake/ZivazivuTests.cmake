@@ -18,8 +18,11 @@ function(zivazivu_test_compile_options target)
 endfunction()
 
 add_library(zivazivu_test_pch STATIC "${CMAKE_SOURCE_DIR}/cmake/pch/zivazivu_test_pch.cpp")
-target_link_libraries(zivazivu_test_pch PUBLIC zivazivu_common)
-target_precompile_headers(zivazivu_test_pch PRIVATE ${ZIVAZIVU_PCH_HEADERS})
+target_link_libraries(zivazivu_test_pch PUBLIC zivazivu_common GTest::gtest GTest::gmock)
+# GoogleTest's headers come first too: a test file that says `using namespace
+# zivazivu` would make their later `testing::` ambiguous with
+# zivazivu::testing for the files batched after it.
+target_precompile_headers(zivazivu_test_pch PRIVATE ${ZIVAZIVU_PCH_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 zivazivu_test_compile_options(zivazivu_test_pch)
 zivazivu_pch_library(zivazivu_test_pch)
 
@@ -31,6 +34,7 @@ endfunction()
 function(zivazivu_test_executable name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  zivazivu_batch_sources(${name})
   target_link_libraries(${name} PRIVATE zivazivu_test_support zivazivu_test_main ${ARG_LIBS})
   zivazivu_use_test_pch(${name})
   zivazivu_strip_debug_info(${name})
