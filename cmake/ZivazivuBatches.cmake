@@ -44,7 +44,7 @@ function(zivazivu_batch_files target kind size root)
     # g++ takes a type of an anonymous namespace in an included file for one a
     # header shares, and warns when a coroutine's frame holds it.
     set_source_files_properties("${unit}" PROPERTIES COMPILE_OPTIONS
-      "-iquote${root};-Wno-subobject-linkage")
+      "-iquote${root};$<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>")
     set_source_files_properties(${members} PROPERTIES HEADER_FILE_ONLY ON)
     target_sources(${target} PRIVATE "${unit}")
     math(EXPR batch "${batch} + 1")
