@@ -101,9 +101,15 @@ protected:
     void askAndWait(const char* question) {
         const std::size_t before = messages().size();
         ask(question);
-        ASSERT_TRUE(settled([&] {
-            return messages().size() == before + 2 && !chat()->streaming() && !chat()->sending();
-        }));
+        // The stand-in reads its answer out a word every 60 ms, which a
+        // machine busy with other tests can stretch past the usual wait.
+        ASSERT_TRUE(scene.settleUntil(
+            [&] {
+                return messages().size() == before + 2 && !chat()->streaming() &&
+                       !chat()->sending();
+            },
+            std::chrono::seconds(30)));
+        scene.settle(std::chrono::seconds(2));
         ASSERT_FALSE(messages().back().text.isEmpty());
     }
 
