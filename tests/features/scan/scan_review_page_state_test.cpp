@@ -266,6 +266,29 @@ TEST_F(ScanReviewTest, ThePersonIsTheActiveOneElseThePrimaryOne) {
     }
 }
 
+TEST_F(ScanReviewTest, ThePersonTheAnswerNamesIsTakenOnlyFromTheAccountsPeople) {
+    const struct {
+        const char* extraction;
+        qint64 chosen;
+    } cases[] = {
+        {R"({"id": 41, "profile_id": 102, "products": [{"kind": "medication", "name": "Nurofen"}]})",
+         102},
+        {R"({"id": 41, "profile_id": 999, "products": [{"kind": "medication", "name": "Nurofen"}]})",
+         101},
+    };
+    for (const auto& c : cases) {
+        people = {person(101, u"Ana Popescu"_s, true, true),
+                  person(102, u"Ștefan Popescu"_s, false, false)};
+        confirmed.clear();
+        ScanReviewPageState review(services());
+        open(review, c.extraction);
+        EXPECT_EQ(review.targetProfileId(), c.chosen) << c.extraction;
+        review.save();
+        ASSERT_EQ(confirmed.size(), 1u);
+        EXPECT_EQ(lastBody().at("profile_id"), c.chosen) << c.extraction;
+    }
+}
+
 TEST_F(ScanReviewTest, NoRecentSymptomsChoosesANewOneAtOnce) {
     recent.clear();
     ScanReviewPageState review(services());

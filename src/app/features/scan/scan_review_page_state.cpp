@@ -85,7 +85,9 @@ void ScanReviewPageState::begin(ScanExtraction extraction) {
         for (std::size_t k = 0; k < m_extraction.documents[d].diagnoses.size(); ++k)
             ticked.push_back(int(k));
     }
-    m_targetProfileId = m_extraction.profileId;
+    // The person the answer names waits for the account's list: an id from
+    // a server answer is taken only when it is one of the account's people.
+    m_targetProfileId.reset();
     Q_EMIT begun();
     Q_EMIT changed();
     loadProfiles();
@@ -105,9 +107,13 @@ QCoro::Task<void> ScanReviewPageState::loadProfiles() {
         co_return;
     m_profiles = std::move(people);
     if (!m_targetProfileId) {
+        const auto named = std::ranges::find_if(
+            m_profiles, [this](const PatientProfile& p) { return p.id == m_extraction.profileId; });
         const auto active = std::ranges::find_if(m_profiles, &PatientProfile::isActive);
         const auto primary = std::ranges::find_if(m_profiles, &PatientProfile::isPrimary);
-        if (active != m_profiles.end())
+        if (named != m_profiles.end())
+            m_targetProfileId = named->id;
+        else if (active != m_profiles.end())
             m_targetProfileId = active->id;
         else if (primary != m_profiles.end())
             m_targetProfileId = primary->id;
