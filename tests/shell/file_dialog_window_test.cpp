@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,20 @@ protected:
             return dialog != nullptr;
         }));
         dialog->setProperty("currentFolder", QUrl::fromLocalFile(path));
+    }
+
+    // Types into the dialog's name field and confirms with Enter, as a user
+    // does: Qt's own dialog reads the field too once its editing ends.
+    void typeAndEnter(QObject* field, const QString& typed) {
+        auto* item = qobject_cast<QQuickItem*>(field);
+        item->forceActiveFocus();
+        if (!typed.isEmpty()) {
+            field->setProperty("text", QString());
+            for (const QChar key : typed)
+                QTest::keyClick(&scene.view(), key.toLatin1());
+        }
+        QTest::keyClick(&scene.view(), Qt::Key_Return);
+        scene.settle();
     }
 
     SceneWindow scene;
@@ -79,9 +94,7 @@ TEST_F(FileDialogWindow, ASaveProposesItsNameAndGoesWhereANameOrPathWasTyped) {
         }));
         // Each save proposes its own name, whatever was typed the time before.
         EXPECT_EQ(field->property("text").toString(), u"zivazivu-sumar-20261215.pdf"_s);
-        if (!c.typed.isEmpty())
-            field->setProperty("text", c.typed);
-        QMetaObject::invokeMethod(field, "accepted");
+        typeAndEnter(field, c.typed);
         ASSERT_TRUE(scene.settleUntil([&] { return asking.isReady(); }));
         const QList<QUrl> files = syncWait(std::move(asking));
         ASSERT_EQ(files.size(), 1);
@@ -161,11 +174,7 @@ TEST_F(FileDialogWindow, AnOpenTakesANameOrFolderTypedAndToldOfAMissingFile) {
                     box.center().y() < fieldBox.bottom();
     }
     EXPECT_TRUE(labelled);
-    const auto type = [&](const QString& typed) {
-        field->setProperty("text", typed);
-        QMetaObject::invokeMethod(field, "accepted");
-        scene.settle();
-    };
+    const auto type = [&](const QString& typed) { typeAndEnter(field, typed); };
     const auto tipShown = [&] {
         return showsSceneText(scene.view().contentItem(), T()->fdFisierNegasit());
     };
@@ -189,6 +198,21 @@ TEST_F(FileDialogWindow, AnOpenTakesANameOrFolderTypedAndToldOfAMissingFile) {
     const QList<QUrl> files = syncWait(std::move(asking));
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(files[0].toLocalFile(), folder.filePath(u"analize.jpg"_s));
+
+    // A file in a folder below, and one named by its whole path.
+    for (const QString& typed : {u"scanari/pagina.jpg"_s, folder.filePath(u"analize.jpg"_s)}) {
+        auto again = FilePromptHost::instance().ask({{u"*.jpg"_s}, false, {}, u"Alege o poză"_s});
+        ASSERT_NO_FATAL_FAILURE(showFolder(folder.path()));
+        ASSERT_TRUE(scene.settleUntil([&] {
+            field = findSceneItem(scene.view(), u"fileNameTextField"_s, SceneSearch::shownOnly);
+            return field != nullptr;
+        }));
+        type(typed);
+        ASSERT_TRUE(scene.settleUntil([&] { return again.isReady(); })) << typed.toStdString();
+        const QList<QUrl> answer = syncWait(std::move(again));
+        ASSERT_EQ(answer.size(), 1);
+        EXPECT_TRUE(QFileInfo(answer[0].toLocalFile()).isFile()) << typed.toStdString();
+    }
     EXPECT_EQ(scene.warnings(), "");
 }
 

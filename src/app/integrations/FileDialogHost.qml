@@ -40,6 +40,13 @@ Item {
             // An open answered with the file typed in the name field.
             property bool typedAnswered: false
 
+            // Typing ends the field's following of the list: the toolkit
+            // writes the bare name of the file it takes back into the field,
+            // which would drop a folder typed before the name.
+            function keepTyped(): void {
+                dialog.nameField.text = dialog.nameField.text;
+            }
+
             function typedName(): string {
                 return dialog.nameField ? dialog.nameField.text.trim() : "";
             }
@@ -89,6 +96,14 @@ Item {
                     FilePromptHost.answerTyped(dialog.currentFolder, dialog.typedName());
                 } else {
                     FilePromptHost.answer(dialog.fileMode === FileDialog.OpenFiles ? dialog.selectedFiles : [dialog.selectedFile]);
+                }
+            }
+
+            Connections {
+                target: FilePromptHost
+
+                function onNameEntered(): void {
+                    dialog.takeTyped();
                 }
             }
 
@@ -150,8 +165,9 @@ Item {
             }
             dialog.nameField = FilePromptHost.showNameField(dialog) as TextField;
             if (dialog.nameField)
-                dialog.nameField.accepted.connect(dialog.takeTyped);
+                dialog.nameField.textEdited.connect(dialog.keepTyped);
         }
+
     }
 
     Component.onCompleted: FilePromptHost.attach()

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJSEngine>
+#include <QKeyEvent>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -21,6 +22,32 @@ public:
 };
 
 FilePrompt* g_override = nullptr;
+
+// Takes Enter in the dialog's name field before the field does. Qt 6.4's own
+// dialog reads the field when its editing ends and writes back the bare file
+// name, so that a folder typed before the name would be gone by the time the
+// field said it was confirmed.
+class NameFieldEnter final : public QObject {
+public:
+    NameFieldEnter(QObject* field, FilePromptHost& host)
+        : QObject(field)
+        , m_host(host) {
+        setObjectName(QStringLiteral("nameFieldEnter"));
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        Q_EMIT m_host.nameEntered();
+        return true;
+    }
+
+private:
+    FilePromptHost& m_host;
+};
 
 // The window's dialog joins its folder and a name typed in its field into a
 // path without a scheme: "/home/ana/Documente/raport.pdf", with a typed
@@ -98,12 +125,19 @@ QUrl FilePromptHost::existingTypedFile(const QUrl& folder, const QString& typed)
     return QFileInfo(meant.toLocalFile()).isFile() ? meant : QUrl();
 }
 
-QObject* FilePromptHost::showNameField(QObject* dialog) const {
+QObject* FilePromptHost::showNameField(QObject* dialog) {
     auto* field =
         qobject_cast<QQuickItem*>(shownPartOf(dialog, QStringLiteral("fileNameTextField")));
     if (!field)
         return nullptr;
     field->setVisible(true);
+    if (!field->findChild<QObject*>(QStringLiteral("nameFieldEnter"), Qt::FindDirectChildrenOnly)) {
+        // The toolkit takes the field's text for a file to select whenever
+        // its editing ends, focus going elsewhere included, and warns of one
+        // that is not there; the name is read here instead.
+        QObject::disconnect(field, SIGNAL(editingFinished()), nullptr, nullptr);
+        field->installEventFilter(new NameFieldEnter(field, *this));
+    }
     // The label has no name; it is the field's neighbour in the footer's
     // first row, and without it the field takes the label's column.
     const QList<QQuickItem*> row = field->parentItem()->childItems();

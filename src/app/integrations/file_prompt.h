@@ -66,8 +66,9 @@ public:
     Q_INVOKABLE QUrl existingTypedFile(const QUrl& folder, const QString& typed) const;
     // Shows the file name field of Qt 6.4's own dialog with its label, which
     // that dialog shows only to save, and gives the field; none in a dialog
-    // without one.
-    Q_INVOKABLE QObject* showNameField(QObject* dialog) const;
+    // without one. Enter in the field is then told by nameEntered, with what
+    // was typed still in the field.
+    Q_INVOKABLE QObject* showNameField(QObject* dialog);
     // The popup the shown dialog draws in, whose palette its rows take.
     Q_INVOKABLE QObject* popupOf(QObject* dialog) const;
     // The dialog cannot be shown: the request fails with the reason.
@@ -77,6 +78,8 @@ Q_SIGNALS:
     void requested(const QStringList& patterns, bool multiple, const QUrl& saveAs,
                    const QString& title);
     void answered(const QList<QUrl>& files);
+    // Enter in the name field of the dialog shown.
+    void nameEntered();
 
 private:
     FilePromptHost() = default;
