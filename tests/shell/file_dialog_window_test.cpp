@@ -213,6 +213,32 @@ TEST_F(FileDialogWindow, AnOpenTakesANameOrFolderTypedAndToldOfAMissingFile) {
         ASSERT_EQ(answer.size(), 1);
         EXPECT_TRUE(QFileInfo(answer[0].toLocalFile()).isFile()) << typed.toStdString();
     }
+
+    // Typed without Enter, the file is the one the dialog's own button opens.
+    auto clicked = FilePromptHost::instance().ask({{u"*.jpg"_s}, false, {}, u"Alege o poză"_s});
+    ASSERT_NO_FATAL_FAILURE(showFolder(folder.path()));
+    ASSERT_TRUE(scene.settleUntil([&] {
+        field = findSceneItem(scene.view(), u"fileNameTextField"_s, SceneSearch::shownOnly);
+        return field != nullptr;
+    }));
+    qobject_cast<QQuickItem*>(field)->forceActiveFocus();
+    for (const QChar key : u"scanari/pagina.jpg"_s)
+        QTest::keyClick(&scene.view(), key.toLatin1());
+    scene.settle();
+    // The scene installs no translation of the toolkit's own words.
+    QQuickItem* open = nullptr;
+    for (QQuickItem* shown : shownSceneItemsOf(scene.view().contentItem(), ""))
+        if (shown->inherits("QQuickAbstractButton") &&
+            shown->property("text").toString() == u"Open")
+            open = shown;
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(open->isEnabled());
+    QTest::mouseClick(&scene.view(), Qt::LeftButton, {},
+                      open->mapToScene(open->boundingRect().center()).toPoint());
+    ASSERT_TRUE(scene.settleUntil([&] { return clicked.isReady(); }));
+    const QList<QUrl> opened = syncWait(std::move(clicked));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].toLocalFile(), folder.filePath(u"scanari/pagina.jpg"_s));
     EXPECT_EQ(scene.warnings(), "");
 }
 

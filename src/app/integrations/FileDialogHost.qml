@@ -45,6 +45,8 @@ Item {
             // which would drop a folder typed before the name.
             function keepTyped(): void {
                 dialog.nameField.text = dialog.nameField.text;
+                if (!dialog.saving)
+                    FilePromptHost.selectTyped(dialog, dialog.currentFolder, dialog.typedName());
             }
 
             function typedName(): string {

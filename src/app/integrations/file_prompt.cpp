@@ -146,6 +146,12 @@ QObject* FilePromptHost::showNameField(QObject* dialog) {
     return field;
 }
 
+void FilePromptHost::selectTyped(QObject* dialog, const QUrl& folder, const QString& typed) const {
+    const QUrl file = existingTypedFile(folder, typed);
+    if (QObject* popup = popupOf(dialog); popup && !file.isEmpty())
+        popup->setProperty("selectedFile", file);
+}
+
 QObject* FilePromptHost::popupOf(QObject* dialog) const {
     QObject* list = shownPartOf(dialog, QStringLiteral("fileDialogListView"));
     return list ? popupAbove(list) : nullptr;

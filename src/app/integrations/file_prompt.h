@@ -69,6 +69,10 @@ public:
     // without one. Enter in the field is then told by nameEntered, with what
     // was typed still in the field.
     Q_INVOKABLE QObject* showNameField(QObject* dialog);
+    // Selects in the shown dialog the file a name or path typed while it
+    // showed `folder` names, when it is there, so that its own button opens
+    // it as it opens one picked in its list.
+    Q_INVOKABLE void selectTyped(QObject* dialog, const QUrl& folder, const QString& typed) const;
     // The popup the shown dialog draws in, whose palette its rows take.
     Q_INVOKABLE QObject* popupOf(QObject* dialog) const;
     // The dialog cannot be shown: the request fails with the reason.
