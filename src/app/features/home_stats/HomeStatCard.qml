@@ -32,6 +32,7 @@ ItemDelegate {
         Row {
             id: row
 
+            anchors.left: parent.left
             anchors.bottom: parent.bottom
             spacing: 5
             scale: Math.min(1, line.width / Math.max(1, row.implicitWidth))
@@ -155,9 +156,11 @@ ItemDelegate {
             }
         }
 
-        // The body stands at the bottom, clear of the picture. A plain
-        // column: wrapped texts take their real height.
+        // The body stands at the bottom, on the start side, clear of the
+        // picture in the end corner. A plain column: wrapped texts take their
+        // real height.
         Column {
+            anchors.left: parent.left
             anchors.bottom: parent.bottom
             width: parent.width - (root.compact ? 50 : 70)
             spacing: 4
