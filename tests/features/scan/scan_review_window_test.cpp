@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kPage = zivazivu::testing::mirroredScene({"Zivazivu.Features.Scan"}, R"(
+const QByteArray kScanReviewPage = zivazivu::testing::mirroredScene({"Zivazivu.Features.Scan"}, R"(
     id: scene
 
     property var extraction: null
@@ -75,8 +75,9 @@ protected:
     }
 
     void open(const ScanExtraction& extraction, QSize size, bool rtl = false) {
-        ASSERT_NO_FATAL_FAILURE(scene.open(
-            kPage, size, {{u"rtl"_s, rtl}, {u"extraction"_s, QVariant::fromValue(extraction)}}));
+        ASSERT_NO_FATAL_FAILURE(
+            scene.open(kScanReviewPage, size,
+                       {{u"rtl"_s, rtl}, {u"extraction"_s, QVariant::fromValue(extraction)}}));
         QObject* page = scene.root()->findChild<QObject*>(u"page"_s);
         ASSERT_TRUE(page);
         QMetaObject::invokeMethod(page, "open");

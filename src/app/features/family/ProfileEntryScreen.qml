@@ -121,6 +121,10 @@ Rectangle {
         id: brandPanel
 
         objectName: "chooserBrandPanel"
+        // On the start side, which the people's column keeps clear of in
+        // either direction of the text.
+        anchors.left: parent.left
+        anchors.top: parent.top
         visible: root.wide
         width: Math.max(320, Math.min(440, 0.34 * root.width))
         height: root.height
