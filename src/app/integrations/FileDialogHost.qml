@@ -169,7 +169,6 @@ Item {
             if (dialog.nameField)
                 dialog.nameField.textEdited.connect(dialog.keepTyped);
         }
-
     }
 
     Component.onCompleted: FilePromptHost.attach()
