@@ -37,11 +37,11 @@ class StoryPanelWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
 
-    void open(bool compact, QSize size) {
+    void open(bool compact, QSize size, bool rtl = false) {
         scene.open(mirroredScene({"Zivazivu.Pages"},
                                  compact ? "StoryPanel { anchors.fill: parent; compact: true }"
                                          : "StoryPanel { anchors.fill: parent }"),
-                   size);
+                   size, {{u"rtl"_s, rtl}});
         ASSERT_TRUE(scene.warnings().empty()) << scene.warnings();
     }
 
@@ -70,6 +70,16 @@ TEST_F(StoryPanelWindow, TheLockDriftsOnItsEllipseAndIsBackAfterNineSeconds) {
     expectNear(lockMiddle() - start, QPointF(-0.35 * 9, 9));
     scene.settle(6750ms);
     expectNear(lockMiddle(), start);
+}
+
+// The headline stands on the start side; the pictures keep to the other one
+// in either direction of the text.
+TEST_F(StoryPanelWindow, ThePicturesTurnOverWithRightToLeftText) {
+    LessMotion still;
+    for (const bool rtl : {false, true}) {
+        ASSERT_NO_FATAL_FAILURE(open(false, {720, 720}, rtl));
+        EXPECT_EQ(lockMiddle().x() > 360, !rtl) << (rtl ? "right to left" : "left to right");
+    }
 }
 
 TEST_F(StoryPanelWindow, LessMotionKeepsThePicturesStill) {

@@ -19,6 +19,13 @@ Item {
     readonly property real art: root.compact ? Math.min(0.5 * root.width, 170) : Math.min(0.58 * root.width, 0.56 * root.height)
     readonly property real watchSize: root.compact ? Math.min(0.32 * root.width, 112) : 0.46 * root.art
 
+    // The left edge of a piece placed `x` from the start side: the rings and
+    // pictures turn over with right-to-left text, so that the headline's side
+    // stays clear of them.
+    function fromStart(x: real, width: real): real {
+        return root.LayoutMirroring.enabled ? root.width - x - width : x;
+    }
+
     NumberAnimation on clock {
         from: 0
         to: 1
@@ -48,15 +55,16 @@ Item {
         clip: true
 
         Repeater {
-            // Two rings at the bottom right, partly outside, and one at the top left.
+            // Two rings at the bottom of the end side, partly outside, and one
+            // at the top of the start side.
             model: {
                 const big = root.compact ? 260 : 0.95 * root.height;
                 const middle = 0.62 * root.height;
                 const small = root.compact ? 180 : 240;
-                const rings = [{ "diameter": big, "x": root.width - 0.7 * big, "y": root.height - 0.7 * big }];
+                const rings = [{ "diameter": big, "x": root.fromStart(root.width - 0.7 * big, big), "y": root.height - 0.7 * big }];
                 if (!root.compact)
-                    rings.push({ "diameter": middle, "x": root.width - 0.7 * middle, "y": root.height - 0.7 * middle });
-                rings.push({ "diameter": small, "x": -0.3 * small, "y": -0.3 * small });
+                    rings.push({ "diameter": middle, "x": root.fromStart(root.width - 0.7 * middle, middle), "y": root.height - 0.7 * middle });
+                rings.push({ "diameter": small, "x": root.fromStart(-0.3 * small, small), "y": -0.3 * small });
                 return rings;
             }
 
@@ -96,7 +104,7 @@ Item {
             phase: 0.35
             amplitude: root.compact ? 5 : 7
             baseRotation: -0.05
-            x: root.compact ? 18 : 36
+            x: root.fromStart(root.compact ? 18 : 36, size)
             y: root.height - size - (root.compact ? 10 : 28)
         }
 
@@ -106,7 +114,7 @@ Item {
             size: root.compact ? 0.64 * root.watchSize : 0.4 * root.art
             phase: 0.6
             amplitude: root.compact ? 6 : 8
-            x: root.compact ? 0.36 * root.width : root.width - size - 24
+            x: root.fromStart(root.compact ? 0.36 * root.width : root.width - size - 24, size)
             y: root.compact ? 18 : 24
         }
 
@@ -118,7 +126,7 @@ Item {
             phase: 0.8
             amplitude: 6
             baseRotation: 0.06
-            x: 0.75 * root.width - size / 2
+            x: root.fromStart(0.75 * root.width - size / 2, size)
             y: 0.22 * root.height
         }
 
@@ -130,7 +138,7 @@ Item {
             clock: root.clock
             size: root.art
             amplitude: root.compact ? 7 : 9
-            x: root.width - (root.compact ? size + 16 : 0.9 * size)
+            x: root.fromStart(root.width - (root.compact ? size + 16 : 0.9 * size), size)
             y: root.height - (root.compact ? 0.95 : 0.92) * size
         }
     }
