@@ -3,11 +3,13 @@
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "services/app_server_fixture.h"
+#include "services/history_api.h"
 #include "state/app_notice.h"
 #include "support/manual_clock.h"
 #include "support/scoped_time_zone.h"
 
 #include <QCoroFuture>
+#include <QPointer>
 #include <QPromise>
 #include <QSignalSpy>
 #include <QTest>
@@ -263,4 +265,24 @@ TEST_F(SymptomTimeline, OnlyTheNewestLoadCounts) {
     ASSERT_TRUE(waitUntil([&] { return bool(answered[0]); }));
     EXPECT_EQ(timeline.rows().size(), 2u);
     EXPECT_EQ(timeline.rows()[1].name(), u"Tuse"_s);
+}
+
+TEST_F(SymptomTimeline, ATimelineClosedByTheNewsOfItsChangeAsksForNothingMore) {
+    auto* closing = new SymptomTimelineState;
+    QPointer<SymptomTimelineState> watched(closing);
+    loadAndWait(*closing);
+    server.setReply(
+        "POST", u"/symptoms/"_s,
+        jsonReply(
+            201,
+            R"({"id":90,"name":"Durere de cap","severity":4,"created_at":"2026-12-15T10:00:00"})"));
+    QObject context;
+    QObject::connect(closing, &SymptomTimelineState::seriesChanged, &context,
+                     [closing] { delete closing; });
+    const std::size_t before = seriesLoads();
+    closing->saveSeverity(7, 4);
+    ASSERT_TRUE(waitUntil([&] { return watched.isNull(); }));
+    // A request the freed timeline would send goes out before this one.
+    syncWait(HistoryApi::listDiseases());
+    EXPECT_EQ(seriesLoads(), before);
 }

@@ -1,10 +1,12 @@
 #include "features/pregnancy/pregnancy_screen_state.h"
 
 #include "services/app_server_fixture.h"
+#include "services/pregnancy_api.h"
 #include "support/manual_clock.h"
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -192,4 +194,23 @@ TEST_F(PregnancyScreenStateTest, SavingTheStartSendsOnlyThatDateAndReloads) {
     EXPECT_EQ(patches[0].body, R"({"onset_date":"2025-01-01"})");
     EXPECT_TRUE(screen.hasInfo());
     EXPECT_EQ(server.requestsTo("GET", QLatin1String(kOverview)).size(), 2u);
+}
+
+TEST_F(PregnancyScreenStateTest, AScreenClosedByTheNewsOfItsSavedStartAsksForNothingMore) {
+    auto* closing = new PregnancyScreenState;
+    QPointer<PregnancyScreenState> watched(closing);
+    answer("GET", QLatin1String(kOverview), "{}");
+    closing->open(QVariant::fromValue(pregnancy()));
+    QTRY_VERIFY(closing->loaded());
+    answer("PATCH", u"/history/diseases/7"_s,
+           R"({"id":7,"name":"Sarcină","kind":"pregnancy","onset_date":"2025-01-01"})");
+    QObject context;
+    QObject::connect(closing, &PregnancyScreenState::pregnancyChanged, &context,
+                     [closing] { delete closing; });
+    closing->saveStart(false, QDate(2025, 1, 1));
+    QTRY_VERIFY(watched.isNull());
+    // A request the freed screen would send goes out before this one.
+    answer("GET", u"/history/diseases/8/pregnancy"_s, "{}");
+    zivazivu::testing::syncWait(PregnancyApi::overview(8));
+    EXPECT_EQ(server.requestsTo("GET", QLatin1String(kOverview)).size(), 1u);
 }

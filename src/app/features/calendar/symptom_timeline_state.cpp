@@ -232,7 +232,10 @@ QCoro::Task<void> SymptomTimelineState::run(std::function<QCoro::Task<void>()> a
         co_await action();
         if (!self)
             co_return;
+        // The page reloads on the change, which may close this timeline.
         Q_EMIT seriesChanged();
+        if (!self)
+            co_return;
         const quint64 generation = ++m_generation;
         m_loading = true;
         Q_EMIT changed();

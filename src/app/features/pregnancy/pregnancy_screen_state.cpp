@@ -249,8 +249,10 @@ QCoro::Task<void> PregnancyScreenState::runSaveStart(bool fromDue, QDate date) {
         if (self) {
             m_entry = std::move(updated);
             ConditionsState::instance().invalidate();
+            // The screens that hear of the change may close this one.
             Q_EMIT pregnancyChanged();
-            co_await runLoad();
+            if (self)
+                co_await runLoad();
         }
     } catch (...) {
         qCWarning(lcPregnancy).noquote()
