@@ -61,6 +61,14 @@ protected:
         scene.settle();
     }
 
+    QQuickItem* shownButton(const QString& text) {
+        for (QQuickItem* shown : shownSceneItemsOf(scene.view().contentItem(), ""))
+            if (shown->inherits("QQuickAbstractButton") &&
+                shown->property("text").toString() == text)
+                return shown;
+        return nullptr;
+    }
+
     SceneWindow scene;
     QTemporaryDir folder;
 };
@@ -94,6 +102,9 @@ TEST_F(FileDialogWindow, ASaveProposesItsNameAndGoesWhereANameOrPathWasTyped) {
         }));
         // Each save proposes its own name, whatever was typed the time before.
         EXPECT_EQ(field->property("text").toString(), u"zivazivu-sumar-20261215.pdf"_s);
+        // The toolkit's own dialog would offer to open.
+        EXPECT_TRUE(shownButton(T()->commonSave()));
+        EXPECT_FALSE(shownButton(u"Open"_s));
         typeAndEnter(field, c.typed);
         ASSERT_TRUE(scene.settleUntil([&] { return asking.isReady(); }));
         const QList<QUrl> files = syncWait(std::move(asking));
@@ -226,11 +237,7 @@ TEST_F(FileDialogWindow, AnOpenTakesANameOrFolderTypedAndToldOfAMissingFile) {
         QTest::keyClick(&scene.view(), key.toLatin1());
     scene.settle();
     // The scene installs no translation of the toolkit's own words.
-    QQuickItem* open = nullptr;
-    for (QQuickItem* shown : shownSceneItemsOf(scene.view().contentItem(), ""))
-        if (shown->inherits("QQuickAbstractButton") &&
-            shown->property("text").toString() == u"Open")
-            open = shown;
+    QQuickItem* open = shownButton(u"Open"_s);
     ASSERT_TRUE(open);
     EXPECT_TRUE(open->isEnabled());
     QTest::mouseClick(&scene.view(), Qt::LeftButton, {},

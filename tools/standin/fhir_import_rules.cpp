@@ -198,7 +198,9 @@ void sortObservation(ImportRow& row, const object& resource,
     const std::string kind = category(resource);
     const object* code = objectIn(resource, "code");
     row.label = conceptText(code);
-    const std::string measured = loincCode(code, isMeasure);
+    // A laboratory's result keeps its reference range, so it is never read
+    // as a meter's reading, though some of its codes are a reading's too.
+    const std::string measured = kind == "laboratory" ? std::string() : loincCode(code, isMeasure);
     row.measuredAt = serverTimeOf(textIn(resource, "effectiveDateTime"));
     if (row.measuredAt.empty())
         if (const object* period = objectIn(resource, "effectivePeriod"))

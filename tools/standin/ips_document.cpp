@@ -2,6 +2,8 @@
 
 #include <QUuid>
 
+#include <algorithm>
+
 namespace zivazivu::standin {
 
 using boost::json::array;
@@ -32,6 +34,18 @@ object codeable(std::string_view shown, const char* system = nullptr, std::strin
     if (system && !code.empty())
         result["coding"] = array{object{{"system", system}, {"code", code}, {"display", shown}}};
     return result;
+}
+
+// A LOINC code is digits, a dash and a check digit. The record also keys a
+// result entered by hand by a name of its own ("hematocrit"), which no
+// reader of the summary may take for a LOINC code.
+bool isLoincCode(std::string_view code) {
+    const std::size_t dash = code.find('-');
+    const auto digits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dash != std::string_view::npos && dash >= 1 && dash <= 7 && code.size() == dash + 2 &&
+           digits(code.substr(0, dash)) && digits(code.substr(dash + 1));
 }
 
 object clinical(const char* system, std::string_view code) {
@@ -202,7 +216,9 @@ object ipsDocument(AssistantRecord& record, const object* person, const array& v
              array{object{{"coding", array{object{{"system", "http://terminology.hl7.org/"
                                                              "CodeSystem/observation-category"},
                                                   {"code", "laboratory"}}}}}}},
-            {"code", codeable(text(lab, "marker"), kLoinc, text(lab, "code"))},
+            {"code", isLoincCode(text(lab, "code"))
+                         ? codeable(text(lab, "marker"), kLoinc, text(lab, "code"))
+                         : codeable(text(lab, "marker"))},
             {"subject", subject},
             {"effectiveDateTime", fhirTime(text(lab, "measured_at"))}};
         const std::string unit = text(lab, "unit");

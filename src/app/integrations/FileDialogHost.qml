@@ -40,6 +40,9 @@ Item {
             // An open answered with the file typed in the name field.
             property bool typedAnswered: false
 
+            // Qt 6.4's own dialog offers to open in a save too.
+            acceptLabel: dialog.saving ? L10n.t.commonSave : ""
+
             // Typing ends the field's following of the list: the toolkit
             // writes the bare name of the file it takes back into the field,
             // which would drop a folder typed before the name.

@@ -14,6 +14,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -132,6 +133,9 @@ TEST_F(ExportStandin, TheResultsSectionHoldsEachResultWithItsUnitAndRange) {
     ASSERT_FALSE(labs.empty());
     ASSERT_EQ(observations.size(), labs.size());
     int ranged = 0;
+    int uncoded = 0;
+    // A LOINC code: digits, a dash and a check digit.
+    static const QRegularExpression loinc(u"^[0-9]{1,7}-[0-9]$"_s);
     for (const LabResult& lab : labs) {
         SCOPED_TRACE(lab.marker.toStdString());
         const auto found =
@@ -142,10 +146,14 @@ TEST_F(ExportStandin, TheResultsSectionHoldsEachResultWithItsUnitAndRange) {
             });
         ASSERT_NE(found, observations.end());
         const boost::json::object& observation = **found;
-        if (!lab.code.isEmpty()) {
+        // A result the record keys by a name of its own goes as its text.
+        if (loinc.match(lab.code).hasMatch()) {
             const auto& coding = observation.at("code").at("coding").at(0);
             EXPECT_EQ(coding.at("system"), "http://loinc.org");
             EXPECT_EQ(textOf(coding.at("code")), lab.code);
+        } else {
+            EXPECT_FALSE(observation.at("code").as_object().contains("coding"));
+            uncoded += lab.code.isEmpty() ? 0 : 1;
         }
         if (lab.value) {
             const auto& quantity = observation.at("valueQuantity").as_object();
@@ -174,6 +182,7 @@ TEST_F(ExportStandin, TheResultsSectionHoldsEachResultWithItsUnitAndRange) {
         }
     }
     EXPECT_GT(ranged, 0) << "the record's results hold ranges";
+    EXPECT_GT(uncoded, 0) << "the record keys results entered by hand by their names";
 
     const auto sections = ipsSections(document.bundle);
     const auto& rows = sections[4].rows;

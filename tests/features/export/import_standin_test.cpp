@@ -107,7 +107,13 @@ const char* const kBundle = R"({"resourceType":"Bundle","type":"document","entry
       "severity":"severe"}]}},
   {"resource":{"resourceType":"AllergyIntolerance","id":"a3","type":"intolerance",
     "category":["medication","food"],"code":{"text":"Ibuprofen"},
-    "onsetDateTime":"2020-06-15T12:00:00Z","reaction":[{"severity":"mild"}]}}
+    "onsetDateTime":"2020-06-15T12:00:00Z","reaction":[{"severity":"mild"}]}},
+  {"resource":{"resourceType":"Observation","id":"l5","status":"final",
+    "category":[{"coding":[{"code":"laboratory"}]}],
+    "code":{"coding":[{"system":"http://loinc.org","code":"2345-7"}],"text":"Glucoză serică"},
+    "effectiveDateTime":"2024-03-05T09:00:00+02:00",
+    "valueQuantity":{"value":92,"unit":"mg/dL","system":"http://unitsofmeasure.org","code":"mg/dL"},
+    "referenceRange":[{"low":{"value":70},"high":{"value":99}}]}}
 ]})";
 
 struct Expected {
@@ -134,6 +140,7 @@ const Expected kRows[] = {
     {"Consult endocrinologie", "visit", ""},
     {"Cashew nuts", "allergy", ""},
     {"Ibuprofen", "allergy", ""},
+    {"Glucoză serică", "lab", ""},
 };
 
 template <class T, class P> const T* find(const std::vector<T>& list, P wanted) {
@@ -203,6 +210,13 @@ TEST_F(ImportStandin, ABundleOfThePersonLandsWhole) {
     const LabResult* written = find(labs, [](const LabResult& l) { return l.code == u"5778-6"_s; });
     ASSERT_TRUE(written);
     EXPECT_EQ(written->valueText, u"galben pai"_s);
+    // A laboratory's glucose stays a result with its range, though a meter's
+    // glucose under the same code is a reading.
+    const LabResult* glucose = find(labs, [](const LabResult& l) { return l.code == u"2345-7"_s; });
+    ASSERT_TRUE(glucose);
+    EXPECT_EQ(glucose->value, 92.0);
+    EXPECT_EQ(glucose->refLow, 70.0);
+    EXPECT_EQ(glucose->refHigh, 99.0);
     EXPECT_TRUE(find(labs, [](const LabResult& l) { return l.code == u"3016-3"_s; }))
         << "the record's own results";
 
