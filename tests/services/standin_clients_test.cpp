@@ -2,6 +2,7 @@
 #include "services/calendar_events_api.h"
 #include "services/family_care_api.h"
 #include "services/mood_api.h"
+#include "services/preferences_api.h"
 #include "services/profile_api.h"
 #include "services/sleep_api.h"
 #include "services/transparency_api.h"
@@ -69,6 +70,13 @@ TEST_F(StandinClients, ThePersonalRecordIsReadAndWritten) {
     EXPECT_EQ(ana->bloodType, QStringLiteral("A+"));
     EXPECT_EQ(run(ProfileApi::patch({{"gen", "Feminin"}, {"prenume", "Ana Maria"}})).prenume,
               "Ana Maria");
+}
+
+TEST_F(StandinClients, TheNationalityChosenWithTheLanguageIsTheProfilesToo) {
+    run(updateUserPreferences({.nationality = QStringLiteral("MD")}));
+    EXPECT_EQ(run(ProfileApi::getMe())->nationality, QStringLiteral("MD"));
+    run(ProfileApi::patch({{"nationality", "RO"}}));
+    EXPECT_EQ(run(getUserPreferences()).nationality, QStringLiteral("RO"));
 }
 
 TEST_F(StandinClients, TheStreakCountsANoteOfTheLocalDay) {

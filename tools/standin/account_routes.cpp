@@ -34,6 +34,15 @@ constexpr std::array<std::string_view, 6> kPreferenceKeys = {
 constexpr std::array<std::string_view, 5> kSettingKeys = {
     "weight_unit", "height_unit", "temperature_unit", "notifications", "height_cm"};
 
+// The account has one nationality: the one chosen with the language at the
+// start is the profile's, and the profile's is the preferences' again.
+void shareNationality(boost::json::object& account, const boost::json::object& body) {
+    if (const boost::json::value* nationality = body.if_contains("nationality")) {
+        objectAt(account["profile"])["nationality"] = *nationality;
+        objectAt(account["preferences"])["nationality"] = *nationality;
+    }
+}
+
 } // namespace
 
 AccountRoutes::AccountRoutes(JsonStore& store, const MediaLibrary& media)
@@ -108,6 +117,7 @@ void AccountRoutes::addRoutes(Router& router) {
                    if (const boost::json::value* media = body.if_contains("avatar_media_id"))
                        setAvatar(profile, *media, requireCaller(exchange.request()).email);
                    merge(profile, body, kProfileKeys);
+                   shareNationality(user(exchange.request()), body);
                    // Naming the account adds to the store, which may move
                    // the stored profile: what is answered is a copy.
                    const boost::json::object saved = profile;
@@ -132,6 +142,7 @@ void AccountRoutes::addRoutes(Router& router) {
                    boost::json::object& preferences =
                        objectAt(user(exchange.request())["preferences"]);
                    merge(preferences, body, kPreferenceKeys);
+                   shareNationality(user(exchange.request()), body);
                    if (!preferences.contains("phone_verified"))
                        preferences["phone_verified"] = false;
                    respondJson(exchange, 200, preferences);
