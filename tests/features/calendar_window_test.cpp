@@ -7,12 +7,14 @@
 #include "features/calendar/timeline_loader.h"
 
 #include "l10n/current_locale.h"
+#include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "theme/m_tokens.h"
 
 #include <QColor>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,34 @@ TEST_F(CalendarWindow, PhoneTabletAndDesktopLightAndDark) {
         shoot(u"calendar_%1_dark"_s.arg(width));
         scene.setDark(false);
     }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// A full card's menu names its two actions beside their icons.
+TEST_F(CalendarWindow, AFullCardsMenuShowsItsActionsWithTheirIcons) {
+    ASSERT_NO_FATAL_FAILURE(open(767));
+    using zivazivu::testing::shownSceneItemsOf;
+    const std::vector<QQuickItem*> cards = shownSceneItemsOf(scene.root(), "EventCard");
+    ASSERT_FALSE(cards.empty());
+    const std::vector<QQuickItem*> buttons = shownSceneItemsOf(cards.front(), "GlyphButton");
+    ASSERT_EQ(buttons.size(), 1u);
+    QQuickItem* more = buttons.front();
+    QTest::mouseClick(&scene.view(), Qt::LeftButton, {},
+                      more->mapToScene(more->boundingRect().center()).toPoint());
+    scene.settle();
+    const std::vector<QQuickItem*> lines =
+        shownSceneItemsOf(scene.view().contentItem(), "IconLine");
+    QStringList shown;
+    for (QQuickItem* line : lines)
+        shown << line->property("text").toString();
+    EXPECT_TRUE(shown.contains(u"Edit"_s)) << shown.join(u", "_s).toStdString();
+    EXPECT_TRUE(shown.contains(u"Delete"_s)) << shown.join(u", "_s).toStdString();
+    // It opens under its button, wherever the pointer is.
+    ASSERT_FALSE(lines.empty());
+    const qreal below = lines.front()->mapToScene({0, 0}).y() - more->mapToScene({0, 0}).y();
+    EXPECT_GT(below, more->height() - 1);
+    EXPECT_LT(below, more->height() + 48);
+    shoot(u"calendar_event_menu"_s);
     EXPECT_EQ(scene.warnings(), "");
 }
 

@@ -120,12 +120,15 @@ PressScale {
                 }
 
                 GlyphButton {
+                    id: more
+
                     Layout.preferredWidth: 32
                     Layout.preferredHeight: 32
                     flat: true
                     glyph: Glyphs.ellipsisVertical
                     Accessible.name: L10n.t.acsMaiMulte
-                    onClicked: menu.popup()
+                    // Under the button, also when pressed from the keyboard.
+                    onClicked: menu.popup(more, 0, more.height)
 
                     Menu {
                         id: menu
