@@ -1,7 +1,5 @@
 import QtQuick
-import Zivazivu.Features.Auth
 import Zivazivu.Theme
-import Zivazivu.Widgets
 
 // A failure's message in dark red on a light red box.
 Rectangle {
