@@ -136,9 +136,11 @@ TEST_F(OnboardingAgainstStandin, ANewAccountWalksEveryStep) {
               boost::json::parse(R"({"preferred_language":"en","country":"DE","nationality":"RO",)"
                                  R"("phone":"+4915123456789","phone_country":"DE",)"
                                  R"("phone_verified":false})"));
+    // The nationality chosen with the language is the profile's too.
     EXPECT_EQ(user.at("profile"),
               boost::json::parse(R"({"prenume":"Ioana","nume":"Marinescu",)"
-                                 R"("data_nasterii":"1990-05-04","gen":"Feminin"})"));
+                                 R"("data_nasterii":"1990-05-04","gen":"Feminin",)"
+                                 R"("nationality":"RO"})"));
     EXPECT_EQ(
         held("home_onboarding"),
         boost::json::parse(

@@ -35,12 +35,12 @@ constexpr std::array<std::string_view, 5> kSettingKeys = {
     "weight_unit", "height_unit", "temperature_unit", "notifications", "height_cm"};
 
 // The account has one nationality: the one chosen with the language at the
-// start is the profile's, and the profile's is the preferences' again.
-void shareNationality(boost::json::object& account, const boost::json::object& body) {
-    if (const boost::json::value* nationality = body.if_contains("nationality")) {
-        objectAt(account["profile"])["nationality"] = *nationality;
-        objectAt(account["preferences"])["nationality"] = *nationality;
-    }
+// start is the profile's, and the profile's is the preferences' again. Writing
+// into the account may move its members: callers are done with theirs.
+void shareNationality(boost::json::object& account, std::string_view other,
+                      const boost::json::object& body) {
+    if (const boost::json::value* nationality = body.if_contains("nationality"))
+        objectAt(account[other])["nationality"] = *nationality;
 }
 
 } // namespace
@@ -117,10 +117,10 @@ void AccountRoutes::addRoutes(Router& router) {
                    if (const boost::json::value* media = body.if_contains("avatar_media_id"))
                        setAvatar(profile, *media, requireCaller(exchange.request()).email);
                    merge(profile, body, kProfileKeys);
-                   shareNationality(user(exchange.request()), body);
                    // Naming the account adds to the store, which may move
                    // the stored profile: what is answered is a copy.
                    const boost::json::object saved = profile;
+                   shareNationality(user(exchange.request()), "preferences", body);
                    nameFromProfile(exchange.request(), saved);
                    respondJson(exchange, 200, saved);
                });
@@ -142,10 +142,11 @@ void AccountRoutes::addRoutes(Router& router) {
                    boost::json::object& preferences =
                        objectAt(user(exchange.request())["preferences"]);
                    merge(preferences, body, kPreferenceKeys);
-                   shareNationality(user(exchange.request()), body);
                    if (!preferences.contains("phone_verified"))
                        preferences["phone_verified"] = false;
-                   respondJson(exchange, 200, preferences);
+                   const boost::json::object saved = preferences;
+                   shareNationality(user(exchange.request()), "profile", body);
+                   respondJson(exchange, 200, saved);
                });
     router.add("GET", QStringLiteral("/settings/me"),
                [this](http::Exchange& exchange, const PathParams&) {
