@@ -20,10 +20,25 @@ QByteArray mirroredScene(std::initializer_list<const char*> modules, const char*
 Rectangle {
     property bool rtl: false
     color: MTokens.background
-    LayoutMirroring.enabled: rtl
-    LayoutMirroring.childrenInherit: true
 )" + content +
-           "\n}\n";
+           R"(
+    Item {
+        id: sceneMirror
+        Binding {
+            target: sceneMirror.Window.contentItem
+            when: sceneMirror.Window.contentItem !== null
+            property: "LayoutMirroring.enabled"
+            value: sceneMirror.parent.rtl
+        }
+        Binding {
+            target: sceneMirror.Window.contentItem
+            when: sceneMirror.Window.contentItem !== null
+            property: "LayoutMirroring.childrenInherit"
+            value: true
+        }
+    }
+}
+)";
 }
 
 SceneWindow::SceneWindow() {

@@ -25,8 +25,9 @@ class MTokens;
 namespace zivazivu::testing {
 
 // A document showing `content` on the theme's background, importing QtQuick,
-// the theme and `modules`. While its root's `rtl` is set it mirrors its
-// children, as the application mirrors its window for right-to-left text.
+// the theme and `modules`. While its root's `rtl` is set it mirrors the
+// window from its content down, popups included, as the application does
+// for right-to-left text.
 QByteArray mirroredScene(std::initializer_list<const char*> modules, const char* content);
 
 class SceneWindow {

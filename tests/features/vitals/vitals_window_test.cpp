@@ -4,6 +4,7 @@
 #include "features/vitals/vitals_screen_state.h"
 
 #include "l10n/current_locale.h"
+#include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "widgets/health_period.h"
 
@@ -99,6 +100,50 @@ TEST_F(VitalsWindow, ThirtyDaysInArabicRightToLeft) {
     ASSERT_TRUE(periodLoaded(month));
     shoot("vitals_month_ar");
     EXPECT_EQ(scene.warnings(), "");
+}
+
+// The hand entry's fields in either direction: the icon on the start side
+// and the unit on the end side, apart; the label stands inside the empty
+// field until the field takes the focus, then floats above it, never both.
+TEST_F(VitalsWindow, TheHandEntrysFieldsKeepTheirIconAndUnitApartInEitherDirection) {
+    for (const bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        ASSERT_NO_FATAL_FAILURE(open(rtl ? "ar" : "en", rtl));
+        QQuickItem* vitals = scene.root()->childItems().front();
+        ASSERT_TRUE(QMetaObject::invokeMethod(vitals, "addManual"));
+        scene.settle();
+        const std::vector<QQuickItem*> fields =
+            zivazivu::testing::shownSceneItemsOf(scene.view().contentItem(), "VitalsField");
+        ASSERT_EQ(fields.size(), 6u);
+        for (QQuickItem* field : fields) {
+            SCOPED_TRACE(field->property("unit").toString().toStdString());
+            const auto span = [&](const QString& text) {
+                for (QQuickItem* child : field->childItems())
+                    if (child->property("text").toString() == text)
+                        return child->mapRectToScene(
+                            QRectF(0, 0, child->implicitWidth(), child->height()));
+                return QRectF();
+            };
+            const QRectF box = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
+            const QRectF icon = span(field->property("icon").toString());
+            const QRectF unit = span(field->property("unit").toString());
+            ASSERT_FALSE(icon.isNull());
+            ASSERT_FALSE(unit.isNull());
+            EXPECT_EQ(icon.center().x() > box.center().x(), rtl);
+            EXPECT_EQ(unit.center().x() > box.center().x(), !rtl);
+            EXPECT_FALSE(icon.intersects(unit));
+        }
+        // The sheet gives the first field the focus: the second waits.
+        QQuickItem* second = fields[1];
+        EXPECT_EQ(second->property("placeholderText").toString(),
+                  second->property("label").toString());
+        second->forceActiveFocus();
+        scene.settle();
+        EXPECT_EQ(second->property("placeholderText").toString(), QString());
+        EXPECT_TRUE(
+            zivazivu::testing::showsSceneText(second, second->property("label").toString()));
+        EXPECT_EQ(scene.warnings(), "");
+    }
 }
 
 } // namespace

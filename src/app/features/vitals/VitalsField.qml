@@ -15,10 +15,15 @@ TextField {
     signal submitted
 
     Layout.fillWidth: true
-    placeholderText: root.label
+    // The label stands inside the empty field until it floats above.
+    placeholderText: floating.visible ? "" : root.label
     inputMethodHints: Qt.ImhFormattedNumbersOnly
-    leftPadding: 40
-    rightPadding: unitText.implicitWidth + 16
+    // Set, so that the text keeps to the start side, the one the label and
+    // the icon take, whatever the script of the text.
+    horizontalAlignment: TextInput.AlignLeft
+    // The icon stands on the start side and the unit on the end side.
+    leftPadding: root.LayoutMirroring.enabled ? unitText.implicitWidth + 16 : 40
+    rightPadding: root.LayoutMirroring.enabled ? 40 : unitText.implicitWidth + 16
     topPadding: 20
     bottomPadding: 8
     color: MTokens.textPrimary
@@ -34,7 +39,8 @@ TextField {
     }
 
     Text {
-        x: 12
+        anchors.left: parent.left
+        anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         text: root.icon
         textFormat: Text.PlainText
@@ -44,7 +50,10 @@ TextField {
     }
 
     Text {
-        x: 40
+        id: floating
+
+        anchors.left: parent.left
+        anchors.leftMargin: 40
         y: 4
         visible: root.text !== "" || root.activeFocus
         text: root.label
