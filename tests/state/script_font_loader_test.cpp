@@ -49,9 +49,12 @@ TEST(ScriptFontLoader, MakesTheLocalesScriptFontTheFallbackOfInterOnceLoaded) {
     EXPECT_EQ(QFont::substitutes(QStringLiteral("Inter")),
               QStringList{QStringLiteral("noto sans arabic")});
 
+    // The fallback stays: taken away, it would scramble the glyphs of text
+    // laid out with it, and Greek text takes nothing of it.
     loader.setLocaleTag(QStringLiteral("el_GR"));
     EXPECT_EQ(loader.families(), inter);
-    EXPECT_TRUE(QFont::substitutes(QStringLiteral("Inter")).isEmpty());
+    EXPECT_EQ(QFont::substitutes(QStringLiteral("Inter")),
+              QStringList{QStringLiteral("noto sans arabic")});
     EXPECT_EQ(changed.count(), 2);
 }
 

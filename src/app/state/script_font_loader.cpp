@@ -35,7 +35,8 @@ void ScriptFontLoader::refresh() {
         return;
     m_families = families;
     // Text set in Inter falls back to the script's font for what Inter lacks.
-    QFont::removeSubstitutions(kInter);
+    // A fallback once given stays: taking one away from the font that text
+    // already laid out uses scrambles that text's glyphs.
     QFont::insertSubstitutions(kInter, m_families.mid(1));
     Q_EMIT familiesChanged();
 }
