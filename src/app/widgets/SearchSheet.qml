@@ -75,7 +75,12 @@ Popup {
             x: 20
             width: parent.width - 40
             height: 48
-            leftPadding: 44
+            // The search icon stands on the start side.
+            leftPadding: search.LayoutMirroring.enabled ? 14 : 44
+            rightPadding: search.LayoutMirroring.enabled ? 44 : 14
+            // Set, so that the hint and the query keep to the icon's side
+            // whatever their script.
+            horizontalAlignment: TextInput.AlignLeft
             placeholderText: root.hint
             placeholderTextColor: MTokens.textTertiary
             color: MTokens.textPrimary
@@ -90,7 +95,8 @@ Popup {
                 color: MTokens.surfaceMuted
 
                 Text {
-                    x: 14
+                    anchors.left: parent.left
+                    anchors.leftMargin: 14
                     anchors.verticalCenter: parent.verticalCenter
                     text: Glyphs.search
                     textFormat: Text.PlainText
