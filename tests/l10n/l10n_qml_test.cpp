@@ -23,6 +23,7 @@ Text {
     text: L10n.t.agSesiuneaAExpiratTeRugam
     property string tag: L10n.localeTag
     property string month: L10n.format.shortMonthName(new Date(2026, 0, 15))
+    property real spaced: L10n.format.tracking(2.4)
 }
 )";
 
@@ -46,6 +47,13 @@ TEST_F(L10nScope, BindingsFollowALocaleSwitch) {
               u"Die Sitzung ist abgelaufen. Bitte melde dich erneut an.");
     EXPECT_EQ(item->property("tag").toString(), u"de_DE");
     EXPECT_EQ(item->property("month").toString(), u"Jan");
+
+    // Spaced letters for a heading, but not where letters join.
+    EXPECT_DOUBLE_EQ(item->property("spaced").toDouble(), 2.4);
+    for (const char* joined : {"ar", "hi"}) {
+        CurrentLocale::set(QString::fromLatin1(joined), {});
+        EXPECT_DOUBLE_EQ(item->property("spaced").toDouble(), 0) << joined;
+    }
 
     CurrentLocale::set(u"nl"_qs, u"NL"_qs);
     EXPECT_EQ(item->property("text").toString(),

@@ -30,6 +30,11 @@ QString L10nFormat::shortMonthName(const QDateTime& time) const {
     return m_format.shortMonthName(time.date());
 }
 
+double L10nFormat::tracking(double spacing) const {
+    const QLocale::Script script = QLocale(m_format.tag()).script();
+    return script == QLocale::ArabicScript || script == QLocale::DevanagariScript ? 0 : spacing;
+}
+
 } // namespace zivazivu
 
 #include "moc_l10n_format.cpp"

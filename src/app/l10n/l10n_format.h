@@ -22,6 +22,10 @@ public:
     Q_INVOKABLE QString number(double value, int minFractionDigits, int maxFractionDigits) const;
     Q_INVOKABLE QString shortWeekdayName(const QDateTime& time) const;
     Q_INVOKABLE QString shortMonthName(const QDateTime& time) const;
+    // The letter spacing `spacing` for text in the interface's language, or
+    // none where its letters join (Arabic, Devanagari): spaced, the joins
+    // come apart and a word reads as loose letters.
+    Q_INVOKABLE double tracking(double spacing) const;
 
 private:
     LocaleFormat m_format;

@@ -112,7 +112,7 @@ Item {
                 color: root.muted
                 font.pixelSize: 0.036 * root.cardWidth
                 font.weight: Font.DemiBold
-                font.letterSpacing: 2.4
+                font.letterSpacing: L10n.format.tracking(2.4)
             }
 
             Text {

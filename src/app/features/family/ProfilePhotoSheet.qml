@@ -185,7 +185,7 @@ Popup {
                 color: MTokens.textTertiary
                 font.pointSize: 8.6
                 font.weight: Font.Bold
-                font.letterSpacing: 1.2
+                font.letterSpacing: L10n.format.tracking(1.2)
             }
 
             Flow {

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zivazivu.Features.HomeLayout
+import Zivazivu.L10n
 import Zivazivu.Theme
 
 // The insight card: a dot in the tone, the heading and the headline, then
@@ -61,7 +62,7 @@ ItemDelegate {
                         font.family: MText.caption.family
                         font.pixelSize: 11
                         font.weight: Font.DemiBold
-                        font.letterSpacing: 1.2
+                        font.letterSpacing: L10n.format.tracking(1.2)
                     }
 
                     Text {

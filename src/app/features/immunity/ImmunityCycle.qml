@@ -222,7 +222,7 @@ Item {
             color: MTokens.textTertiary
             font.pixelSize: 11
             font.weight: Font.DemiBold
-            font.letterSpacing: 2
+            font.letterSpacing: L10n.format.tracking(2)
         }
 
         GradientLabel {

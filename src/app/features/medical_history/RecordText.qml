@@ -1,5 +1,6 @@
 import QtQuick
 import Zivazivu.Features.MedicalHistory
+import Zivazivu.L10n
 import Zivazivu.Theme
 
 // One line of record text in one of the record's styles; server and user
@@ -55,7 +56,7 @@ Text {
             return Font.Medium;
         }
     }
-    font.letterSpacing: root.role === RecordText.SectionLabel ? 1.1 : root.role === RecordText.Numeral ? -0.6 : 0
+    font.letterSpacing: root.role === RecordText.SectionLabel ? L10n.format.tracking(1.1) : root.role === RecordText.Numeral ? -0.6 : 0
     lineHeight: {
         switch (root.role) {
         case RecordText.Title:
