@@ -1,6 +1,8 @@
 // The wide person chooser in a real window: its brand panel stands on the
 // start side, where the people's column leaves it room, in either direction
 // of the text.
+#include "l10n/current_locale.h"
+#include "l10n/t.h"
 #include "state/active_profile_state.h"
 
 #include "support/memory_preferences_store.h"
@@ -8,6 +10,8 @@
 #include "support/scene_window.h"
 #include "support/sync_wait.h"
 
+#include <QFont>
+#include <QFontDatabase>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -63,6 +67,45 @@ TEST_P(ChooserWindow, TheBrandPanelStandsOnTheStartSide) {
     else
         EXPECT_NEAR(panel.left(), 0, 1);
     EXPECT_EQ(scene.warnings(), "");
+}
+
+// Arabic runs taller than Latin in its own font: the card's tagline takes no
+// more room towards the tiles under it than a Latin one does.
+TEST_F(ChooserWindow, AnArabicTaglineTakesTheRoomOfALatinOne) {
+    const int font = QFontDatabase::addApplicationFont(
+        u"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf"_s);
+    ASSERT_GE(font, 0);
+    QFont::insertSubstitution(u"Inter"_s, u"Noto Sans Arabic"_s);
+    // How far the tagline's box reaches past the top of the tiles.
+    const auto reach = [&](const char* language, bool rtl) -> qreal {
+        CurrentLocale::set(QString::fromLatin1(language), {});
+        scene.open(kChooserScene, {1440, 900}, {{u"rtl"_s, rtl}});
+        const QString tagline = T()->fpTagline();
+        QQuickItem* line = nullptr;
+        // The card's own line, not the brand panel's.
+        const bool shown = scene.settleUntil([&] {
+            QQuickItem* panel = findSceneItem(scene.view(), u"chooserBrandPanel"_s);
+            for (QQuickItem* text : shownSceneItemsOf(scene.view().contentItem(), "QQuickText"))
+                if (text->property("text").toString() == tagline && panel &&
+                    !panel->isAncestorOf(text))
+                    line = text;
+            return line != nullptr;
+        });
+        EXPECT_TRUE(shown) << language;
+        if (!shown)
+            return 0;
+        scene.settle(2s);
+        const std::vector<QQuickItem*> tiles =
+            shownSceneItemsOf(scene.view().contentItem(), "BadgeTile");
+        EXPECT_EQ(tiles.size(), 3u) << language;
+        const qreal bottom =
+            line->mapRectToScene(QRectF(0, 0, line->width(), line->height())).bottom();
+        return tiles.empty() ? 0 : bottom - tiles.front()->mapToScene({0, 0}).y();
+    };
+    const qreal latin = reach("ro", false);
+    EXPECT_LE(reach("ar", true), latin + 0.5);
+    EXPECT_EQ(scene.warnings(), "");
+    CurrentLocale::set(u"ro"_s, u"RO"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, ChooserWindow, ::testing::Bool(),

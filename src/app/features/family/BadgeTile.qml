@@ -33,9 +33,13 @@ Column {
         }
     }
 
+    // A Latin line's height in every script: the tiles stand on the card's
+    // bottom edge, and a taller label would push them up into the tagline.
     Text {
         width: parent.width
+        height: Math.ceil(1.25 * font.pixelSize)
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         text: root.label
         textFormat: Text.PlainText
         elide: Text.ElideRight
