@@ -6,6 +6,7 @@
 #include "support/qml_warning_catcher.h"
 #include "widgets/page_stack.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -29,7 +30,7 @@ int tapsAfter(const QByteArray& body, const std::function<void(QQuickWindow&, QQ
     engine.addImportPath(QStringLiteral("qrc:/"));
     QmlWarningCatcher catcher(engine);
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Zivazivu.Widgets\n"
+    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Zivazivu.Widgets\n"
                       "Item { id: root; width: 400; height: 300; property int taps: 0\n" +
                           body + "\n}",
                       QUrl(QStringLiteral("qrc:/behaviour.qml")));
@@ -71,6 +72,45 @@ int tapsAfterKey(const QByteArray& body, Qt::Key key) {
         EXPECT_TRUE(target.hasActiveFocus());
         QTest::keyClick(&window, key);
     });
+}
+
+// A kept popup is made anew at its next opening after a change of language,
+// when it is closed: laid out before, its texts in a script loaded since
+// drew as unreadable marks.
+TEST(OnDemandPopupLanguage, AClosedPopupIsMadeAnewAfterALanguageChange) {
+    tapsAfter(R"(
+    Item {
+        objectName: "target"
+        property OnDemandPopup sheets: OnDemandPopup {
+            parentItem: root
+            popup: Component { Popup { width: 50; height: 50 } }
+        }
+    })",
+              [](QQuickWindow&, QQuickItem& target) {
+                  QObject* sheets = target.property("sheets").value<QObject*>();
+                  ASSERT_TRUE(sheets);
+                  const auto made = [&] {
+                      QVariant popup;
+                      EXPECT_TRUE(
+                          QMetaObject::invokeMethod(sheets, "made", Q_RETURN_ARG(QVariant, popup)));
+                      return popup.value<QObject*>();
+                  };
+                  QPointer<QObject> first = made();
+                  ASSERT_TRUE(first);
+                  EXPECT_EQ(made(), first.data());
+
+                  zivazivu::CurrentLocale::set(u"ar"_qs, {});
+                  QObject* second = made();
+                  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                  EXPECT_TRUE(first.isNull());
+                  ASSERT_TRUE(second);
+
+                  // One open while the language changes stays as it is.
+                  QMetaObject::invokeMethod(second, "open");
+                  QTRY_VERIFY(second->property("visible").toBool());
+                  zivazivu::CurrentLocale::set(u"ro"_qs, u"RO"_qs);
+                  EXPECT_EQ(made(), second);
+              });
 }
 
 TEST(KitButtonTaps, AnActiveButtonReportsItsClick) {

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.L10n
 
 // A popup made the first time it is asked for, then kept: a page's sheets
 // and questions cost nothing until they are opened.
@@ -10,10 +11,28 @@ QtObject {
     // Untyped: a style's Dialog does not derive from that style's Popup.
     property var item: null
 
+    // Texts laid out in one language draw a script loaded since (Arabic after
+    // Romanian) as unreadable marks when the popup is shown again: after a
+    // change of language, the popup is made anew at its next opening.
+    property bool outdated: false
+    readonly property Connections languageWatch: Connections {
+        target: L10n
+
+        function onChanged(): void {
+            root.outdated = root.item !== null;
+        }
+    }
+
     // The popup, made now if it was not yet.
     function made(): var {
-        if (!root.item)
+        if (root.item && root.outdated && !root.item.visible) {
+            root.item.destroy();
+            root.item = null;
+        }
+        if (!root.item) {
             root.item = root.popup.createObject(root.parentItem);
+            root.outdated = false;
+        }
         return root.item;
     }
 
