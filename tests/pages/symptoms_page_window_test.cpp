@@ -346,3 +346,40 @@ TEST_F(SymptomsPageWindow, TheScalesEndsReadInTheInterfacesLanguage) {
     }
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
+
+// Right to left, the name's pencil stands on the start side beside a field
+// as wide as before; the scale runs from mild on the left to severe on the
+// right in either direction, and its two ends' words stand under their ends.
+TEST_F(SymptomsPageWindow, TheScalesEndsStandUnderTheirEndsRightToLeft) {
+    CurrentLocale::set(QLocale(u"ar"_s));
+    open(R"(
+import QtQuick
+import Zivazivu.Pages
+import Zivazivu.Theme
+
+Rectangle {
+    color: MTokens.background
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true
+    SymptomsPage { anchors.fill: parent }
+}
+)");
+    QQuickItem* end = find(u"scaleEnd"_s);
+    QQuickItem* slider = find(u"intensitySlider"_s);
+    ASSERT_TRUE(end && slider);
+    QQuickItem* mild = end->parentItem()->childItems().front();
+    const auto box = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    EXPECT_NEAR(box(mild).left(), box(slider).left(), 1);
+    EXPECT_NEAR(box(end).right(), box(slider).right(), 1);
+    EXPECT_FALSE(box(mild).intersects(box(end)));
+    // The name's field keeps its width beside its pencil, on the start side.
+    QQuickItem* name = find(u"symptomName"_s);
+    ASSERT_TRUE(name);
+    const QRectF field = box(name->parentItem());
+    EXPECT_GT(box(name).width(), field.width() / 2);
+    EXPECT_LT(box(name).right(), field.right() - 30);
+    CurrentLocale::set(QLocale(u"ro"_s));
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}

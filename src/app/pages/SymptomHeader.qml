@@ -40,7 +40,8 @@ Rectangle {
             Text {
                 id: pencil
 
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: Glyphs.pencil
                 textFormat: Text.PlainText
@@ -120,9 +121,13 @@ Rectangle {
             onPicked: step => root.form.intensity = step
         }
 
+        // The scale runs from mild on the left to severe on the right in
+        // either direction of the text: its ends' words keep to their ends.
         Item {
             width: parent.width
             height: ends.implicitHeight
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
 
             Text {
                 id: ends
