@@ -2,7 +2,8 @@ import QtQuick
 import Zivazivu.Widgets
 
 // A horizontal strip whose start and end fade over 24 px while more content
-// lies that way. Right-to-left it starts scrolled to its right end.
+// lies that way. Right-to-left it starts scrolled to its right end, and it
+// keeps its start in place when its width changes.
 Item {
     id: root
 
@@ -16,8 +17,18 @@ Item {
     readonly property real fadeShare: Math.min(Math.max(24 / root.width, 0), 0.5)
     readonly property real startStop: root.startFade ? root.fadeShare : 0
     readonly property real endStop: root.endFade ? root.fadeShare : 0
+    // How far the user scrolled from the start edge, kept while the strip,
+    // its content or the direction of the text change.
+    property real scrolled: 0
+
+    function place(): void {
+        const offset = Math.min(root.scrolled, root.maxOffset);
+        strip.contentX = root.mirrored ? root.maxOffset - offset : offset;
+    }
 
     implicitHeight: strip.contentHeight
+    onMaxOffsetChanged: root.place()
+    onMirroredChanged: root.place()
 
     Flickable {
         id: strip
@@ -28,10 +39,7 @@ Item {
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.DragAndOvershootBounds
         clip: true
-        onContentWidthChanged: {
-            if (root.mirrored)
-                strip.contentX = root.maxOffset;
-        }
+        onMovementEnded: root.scrolled = root.offset
     }
 
     // A child of the strip's own tree, so that it goes with the strip and
