@@ -1,6 +1,6 @@
 // The sex choice of the registration and of the onboarding's about step in
 // a real window: each screen's caption and chips, each label whole at the
-// chips' own size.
+// chips' own size; and the registration's birth date field right to left.
 #include "l10n/t.h"
 
 #include "support/fake_deployment.h"
@@ -81,6 +81,30 @@ TEST_P(SexChoiceWindow, ShowsItsWordsWholeAtTheChipsSize) {
     }
     scene.shootAndCompare(QStringLiteral("sex_choice_") + QString::fromLatin1(GetParam().chips),
                           QStringLiteral("tests/pages/reference"));
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// Right to left, the registration's birth date field keeps its calendar icon
+// and its words on the start side, as the text fields above it do.
+TEST(RegistrationWindow, TheBirthDateFieldStandsOnTheStartSideRightToLeft) {
+    ManualAnimationDriver::useBasicRenderLoop();
+    FakeDeployment deployment;
+    SceneWindow scene;
+    scene.open(mirroredScene({"Zivazivu.Features.Auth"}, "RegisterScreen { anchors.fill: parent }"),
+               QSize(900, 1000), {{QStringLiteral("rtl"), true}});
+    scene.settle();
+    QQuickItem* words = nullptr;
+    visit(scene.root(), [&](QQuickItem* each) {
+        if (each->inherits("QQuickText") &&
+            each->property("text").toString() == T()->rsSelecteazaDataNasterii())
+            words = each;
+    });
+    ASSERT_TRUE(words);
+    QQuickItem* row = words->parentItem();
+    const QRectF field = row->parentItem()->mapRectToScene(
+        QRectF(0, 0, row->parentItem()->width(), row->parentItem()->height()));
+    const QRectF shown = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    EXPECT_NEAR(shown.right(), field.right() - 14, 1);
     EXPECT_EQ(scene.warnings(), "");
 }
 

@@ -162,7 +162,8 @@ Rectangle {
                         color: MTokens.surfaceMuted
 
                         Row {
-                            x: 14
+                            anchors.left: parent.left
+                            anchors.leftMargin: 14
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 8
 
