@@ -11,27 +11,20 @@ QtObject {
     // Untyped: a style's Dialog does not derive from that style's Popup.
     property var item: null
 
-    // Texts laid out in one language draw a script loaded since (Arabic after
-    // Romanian) as unreadable marks when the popup is shown again: after a
-    // change of language, the popup is made anew at its next opening.
-    property bool outdated: false
-    readonly property Connections languageWatch: Connections {
-        target: L10n
+    // The language its texts were laid out in.
+    property string madeIn: ""
 
-        function onChanged(): void {
-            root.outdated = root.item !== null;
-        }
-    }
-
-    // The popup, made now if it was not yet.
+    // The popup, made now if it was not yet. Texts laid out in one language
+    // draw a script loaded since (Arabic after Romanian) as unreadable marks
+    // when shown again: after a change of language, it is made anew.
     function made(): var {
-        if (root.item && root.outdated && !root.item.visible) {
+        if (root.item && root.madeIn !== L10n.localeTag && !root.item.visible) {
             root.item.destroy();
             root.item = null;
         }
         if (!root.item) {
             root.item = root.popup.createObject(root.parentItem);
-            root.outdated = false;
+            root.madeIn = L10n.localeTag;
         }
         return root.item;
     }

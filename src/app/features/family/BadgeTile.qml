@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Features.Family
 import Zivazivu.Theme
 
 // One tile of a member card: an icon in a rounded square over its label.
@@ -33,11 +34,11 @@ Column {
         }
     }
 
-    // A Latin line's height in every script: the tiles stand on the card's
-    // bottom edge, and a taller label would push them up into the tagline.
+    // The tiles stand on the card's bottom edge: a taller label would push
+    // them up into the tagline.
     Text {
         width: parent.width
-        height: Math.ceil(1.25 * font.pixelSize)
+        height: BadgeMetrics.lineHeight(font.pixelSize)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: root.label

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Features.Family
 import Zivazivu.Theme
 import Zivazivu.Widgets
 import Zivazivu.L10n
@@ -173,12 +174,9 @@ Item {
             y: 0.165 * root.cardHeight + ring.height + 0.04 * root.cardHeight + 0.6 * root.ty
             spacing: 0.012 * root.cardHeight
 
-            // The name and the tagline take the height of a Latin line in
-            // every script: Arabic's own font runs taller and would reach
-            // the tiles under them.
             Text {
                 width: parent.width
-                height: Math.ceil(1.25 * font.pixelSize)
+                height: BadgeMetrics.lineHeight(font.pixelSize)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: root.placeholder ? "" : root.person.firstName
@@ -192,7 +190,7 @@ Item {
 
             Text {
                 width: parent.width
-                height: Math.ceil(1.25 * font.pixelSize)
+                height: BadgeMetrics.lineHeight(font.pixelSize)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: root.placeholder ? "" : root.person.tagline

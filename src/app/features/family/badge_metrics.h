@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <cmath>
 #include <limits>
 
 class QJSEngine;
@@ -39,6 +40,10 @@ public:
     Q_INVOKABLE double gridWidth(double available, int columns) const {
         return badgeGridWidth(available, columns);
     }
+    // The height of a card's line of text at `pixelSize`: a Latin line's in
+    // every script, since the card's parts stand at fixed places and Arabic
+    // runs taller in its own font.
+    Q_INVOKABLE double lineHeight(double pixelSize) const { return std::ceil(1.25 * pixelSize); }
 
 private:
     BadgeMetrics() = default;
