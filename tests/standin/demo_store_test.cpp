@@ -346,6 +346,56 @@ TEST_F(DemoStoreTest, WhatClientsWroteOutlivesARestartAndKeepsItsDates) {
     EXPECT_EQ(moved.mid(10), seedTime.mid(10));
 }
 
+// A person's photo is one the account uploaded; its address serves the
+// bytes, and both outlive a restart.
+TEST_F(DemoStoreTest, APersonsUploadedPhotoIsServedAtItsAddressAndOutlivesARestart) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("store.json"));
+    const QByteArray photo("\xFF\xD8 Elena's photo", 17);
+    const auto upload = [&](Standin& server) {
+        contentType = "multipart/form-data; boundary=b0";
+        const QByteArray form = "--b0\r\nContent-Disposition: form-data; name=\"file\"; "
+                                "filename=\"elena.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n" +
+                                photo + "\r\n--b0--\r\n";
+        const Answer answer = call(server.app(), "POST", QStringLiteral("/media/upload"), form);
+        contentType = "application/json";
+        return answer;
+    };
+    const auto setPhoto = [&](Standin& server, qint64 media) {
+        return call(server.app(), "PATCH", QStringLiteral("/profiles/103"),
+                    QByteArray(R"({"avatar_media_id":)") + QByteArray::number(media) + '}');
+    };
+    QString address;
+    {
+        Standin server(onDay(QDate(2027, 3, 1), file), {}, [this] { return now; });
+        server.start();
+        asMihai();
+        const Answer others = upload(server);
+        ASSERT_EQ(others.status, 201);
+        asAna();
+        EXPECT_EQ(setPhoto(server, others.json().at("id").as_int64()).status, 422);
+        EXPECT_EQ(setPhoto(server, 987654).status, 422);
+        const Answer own = upload(server);
+        ASSERT_EQ(own.status, 201);
+        const Answer person = setPhoto(server, own.json().at("id").as_int64());
+        ASSERT_EQ(person.status, 200);
+        address = fromJson(person.json().at("avatar_url").as_string());
+        EXPECT_EQ(address, fromJson(own.json().at("url").as_string()));
+        EXPECT_EQ(call(server.app(), "GET", QUrl(address).path()).body, photo);
+    }
+    Standin later(onDay(QDate(2027, 3, 2), file), {}, [this] { return now; });
+    later.start();
+    const json::value people = call(later.app(), "GET", QStringLiteral("/profiles/")).json();
+    const auto elena = std::find_if(people.as_array().begin(), people.as_array().end(),
+                                    [](const json::value& p) { return p.at("id") == 103; });
+    ASSERT_NE(elena, people.as_array().end());
+    const QString kept = fromJson(elena->at("avatar_url").as_string());
+    EXPECT_EQ(QUrl(kept).path(), QUrl(address).path());
+    const Answer served = call(later.app(), "GET", QUrl(kept).path());
+    EXPECT_EQ(served.status, 200);
+    EXPECT_EQ(served.body, photo);
+}
+
 TEST_F(DemoStoreTest, AKeptStoreOfAnotherSeedIsSetAsideAndABrokenOneStopsTheStart) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("store.json"));

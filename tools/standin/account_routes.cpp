@@ -61,18 +61,6 @@ boost::json::object& AccountRoutes::user(const http::Request& request) {
     return record;
 }
 
-void AccountRoutes::setAvatar(boost::json::object& profile, const boost::json::value& mediaId,
-                              const QString& owner) const {
-    if (mediaId.is_null()) {
-        profile["avatar_url"] = nullptr;
-        return;
-    }
-    const StoredMedia* media = mediaId.is_int64() ? m_media.find(mediaId.as_int64()) : nullptr;
-    if (!media || media->owner != owner)
-        throw HttpError(422, {{"detail", "avatar_media_not_found"}});
-    profile["avatar_url"] = media->record.at("url");
-}
-
 // The names of the personal profile are the account's name, on "/auth/me"
 // and on the account's own person.
 void AccountRoutes::nameFromProfile(const http::Request& request,
@@ -115,7 +103,8 @@ void AccountRoutes::addRoutes(Router& router) {
                    const boost::json::object body = requestObject(exchange.request());
                    boost::json::object& profile = objectAt(user(exchange.request())["profile"]);
                    if (const boost::json::value* media = body.if_contains("avatar_media_id"))
-                       setAvatar(profile, *media, requireCaller(exchange.request()).email);
+                       profile["avatar_url"] =
+                           m_media.avatarUrl(*media, requireCaller(exchange.request()).email);
                    merge(profile, body, kProfileKeys);
                    // Naming the account adds to the store, which may move
                    // the stored profile: what is answered is a copy.

@@ -20,10 +20,6 @@ private:
     boost::json::object& user(const http::Request& request);
     void nameFromProfile(const http::Request& request, const boost::json::object& profile);
 
-    // The photo's address follows its media id.
-    void setAvatar(boost::json::object& profile, const boost::json::value& mediaId,
-                   const QString& owner) const;
-
     JsonStore& m_store;
     const MediaLibrary& m_media;
 };

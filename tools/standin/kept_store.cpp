@@ -68,4 +68,8 @@ void KeptStore::save(const JsonStore& store) const {
             QStringLiteral("the kept store %1 cannot be written").arg(m_path).toStdString());
 }
 
+QString KeptStore::uploadsFolder() const {
+    return m_path.isEmpty() ? QString() : m_path + QStringLiteral(".media");
+}
+
 } // namespace zivazivu::standin

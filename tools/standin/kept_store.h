@@ -1,5 +1,6 @@
 // What the demo's clients write, kept in one file between runs: the whole
-// store, the day its seed was moved to and the seed's fingerprint.
+// store, the day its seed was moved to and the seed's fingerprint; the
+// files they upload lie in "<file>.media" beside it.
 #pragma once
 
 #include "standin/seed_loader.h"
@@ -21,6 +22,8 @@ public:
     JsonStore restore(Seed seed, const QDate& day);
     // Throws std::runtime_error when the file cannot be written.
     void save(const JsonStore& store) const;
+    // Where uploaded files are kept; empty when nothing is kept.
+    QString uploadsFolder() const;
 
 private:
     QString m_path;

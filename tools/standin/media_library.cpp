@@ -2,10 +2,14 @@
 
 #include "standin/caller.h"
 #include "standin/json_io.h"
+#include "standin/person_records.h"
 #include "standin/person_scope.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 namespace zivazivu::standin {
 namespace {
@@ -86,9 +90,61 @@ std::vector<FormPart> formParts(const http::Request& request) {
     return parts;
 }
 
-MediaLibrary::MediaLibrary(JsonStore& store, Frame& app)
+MediaLibrary::MediaLibrary(JsonStore& store, Frame& app, QString folder)
     : m_store(store)
-    , m_app(app) {}
+    , m_app(app)
+    , m_folder(std::move(folder)) {}
+
+QString MediaLibrary::contentUrl(qint64 id) const {
+    return m_app.baseUrl().toString() + QStringLiteral("/media/") + QString::number(id) +
+           QStringLiteral("/content");
+}
+
+void MediaLibrary::restore() {
+    const boost::json::value* kept = m_store.find("uploads");
+    if (m_folder.isEmpty() || !kept || !kept->is_object())
+        return;
+    for (const auto& [key, entry] : kept->as_object()) {
+        const boost::json::object* upload = entry.if_object();
+        const boost::json::value* record = upload ? upload->if_contains("record") : nullptr;
+        if (!record || !record->is_object())
+            continue;
+        QFile file(QDir(m_folder).filePath(QString::fromUtf8(key.data(), qsizetype(key.size()))));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const qint64 id = QByteArray(key.data(), qsizetype(key.size())).toLongLong();
+        boost::json::object shown = record->as_object();
+        shown["url"] = toJson(contentUrl(id));
+        m_media.insert(id, {std::move(shown), textOf(*upload, "file_name"), file.readAll(),
+                            textOf(*upload, "owner")});
+    }
+}
+
+void MediaLibrary::persist(qint64 id) {
+    if (m_folder.isEmpty())
+        return;
+    const StoredMedia& media = m_media[id];
+    QSaveFile file(QDir(m_folder).filePath(QString::number(id)));
+    if (!QDir().mkpath(m_folder) || !file.open(QIODevice::WriteOnly) ||
+        file.write(media.bytes) < 0 || !file.commit())
+        throw HttpError(507, {{"detail", "upload_not_kept"}});
+    boost::json::value& kept = m_store["uploads"];
+    if (!kept.is_object())
+        kept = boost::json::object();
+    kept.as_object()[std::to_string(id)] = {{"record", media.record},
+                                            {"file_name", toJson(media.fileName)},
+                                            {"owner", toJson(media.owner)}};
+}
+
+boost::json::value MediaLibrary::avatarUrl(const boost::json::value& mediaId,
+                                           const QString& owner) const {
+    if (mediaId.is_null())
+        return nullptr;
+    const StoredMedia* media = mediaId.is_int64() ? find(mediaId.as_int64()) : nullptr;
+    if (!media || media->owner != owner)
+        throw HttpError(422, {{"detail", "avatar_media_not_found"}});
+    return media->record.at("url");
+}
 
 const StoredMedia* MediaLibrary::find(qint64 id) const {
     const auto it = m_media.constFind(id);
@@ -99,11 +155,9 @@ const boost::json::object& MediaLibrary::keep(QByteArray bytes, const QString& f
                                               const QByteArray& mime, const QString& owner,
                                               std::optional<QString> purpose) {
     const qint64 id = nextId(m_store);
-    const QString url = m_app.baseUrl().toString() + QStringLiteral("/media/") +
-                        QString::number(id) + QStringLiteral("/content");
     boost::json::object record{
         {"id", id},
-        {"url", toJson(url)},
+        {"url", toJson(contentUrl(id))},
         {"mime", toJson(QString::fromLatin1(mime))},
         {"size", bytes.size()},
         {"created_at", toJson(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs))},
@@ -127,9 +181,10 @@ void MediaLibrary::addRoutes(Router& router) {
                        throw HttpError(422, {{"detail", "file_missing"}});
                    if (file->data.size() > kMaxUploadBytes)
                        throw HttpError(413, {{"detail", "file_too_large"}});
-                   respondJson(
-                       exchange, 201,
-                       keep(file->data, *file->fileName, file->contentType, owner, purpose));
+                   const boost::json::object& record =
+                       keep(file->data, *file->fileName, file->contentType, owner, purpose);
+                   persist(record.at("id").as_int64());
+                   respondJson(exchange, 201, record);
                });
     router.add("GET", QStringLiteral("/media/{id}"),
                [this](http::Exchange& exchange, const PathParams& params) {

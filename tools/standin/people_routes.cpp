@@ -1,5 +1,6 @@
 #include "standin/people_routes.h"
 
+#include "standin/caller.h"
 #include "standin/json_io.h"
 #include "standin/person_scope.h"
 
@@ -122,7 +123,7 @@ value ageFrom(const value& birthDate) {
     return age;
 }
 
-void addPeopleRoutes(Router& router, JsonStore& store) {
+void addPeopleRoutes(Router& router, JsonStore& store, const MediaLibrary& media) {
     prepareCollections(store);
     router.add("GET", QStringLiteral("/profiles/"),
                [&store](http::Exchange& ex, const PathParams&) {
@@ -188,7 +189,7 @@ void addPeopleRoutes(Router& router, JsonStore& store) {
                });
 
     router.add("PATCH", QStringLiteral("/profiles/{id}"),
-               [&store](http::Exchange& ex, const PathParams& params) {
+               [&store, &media](http::Exchange& ex, const PathParams& params) {
                    object& account = callerAccount(store, ex.request());
                    object& p = ownPerson(store, account, params);
                    const object body = requestObject(ex.request());
@@ -197,13 +198,13 @@ void addPeopleRoutes(Router& router, JsonStore& store) {
                            p[key] = *changed;
                    if (body.contains("birth_date"))
                        p["age"] = ageFrom(p.at("birth_date"));
-                   if (const value* media = body.if_contains("avatar_media_id")) {
+                   if (const value* photo = body.if_contains("avatar_media_id")) {
                        // 0 removes the photo.
-                       const bool none = !media->is_number() || media->to_number<qint64>() == 0;
-                       p["avatar_media_id"] = none ? value(nullptr) : *media;
-                       p["avatar_url"] = none ? value(nullptr)
-                                              : value("http://127.0.0.1/media/" +
-                                                      std::to_string(media->to_number<qint64>()));
+                       const bool none = !photo->is_number() || photo->to_number<qint64>() == 0;
+                       p["avatar_url"] =
+                           none ? value(nullptr)
+                                : media.avatarUrl(*photo, requireCaller(ex.request()).email);
+                       p["avatar_media_id"] = none ? value(nullptr) : *photo;
                    }
                    respondPerson(ex, store, account, p.at("id").to_number<qint64>());
                });

@@ -65,7 +65,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     , m_site("site", log)
     , m_google("google", log)
     , m_records(m_store, clock)
-    , m_media(m_store, m_app)
+    , m_media(m_store, m_app, m_kept.uploadsFolder())
     , m_aiRoutes(m_store, m_records, m_media, m_ai)
     , m_liveSync(m_store, settings.project, clock)
     , m_siteFonts(settings.fontsDir)
@@ -80,7 +80,7 @@ Standin::Standin(const StandinSettings& settings, LogSink log, LiveSyncDocuments
     m_deviceLogin.addRoutes(m_app.router());
     m_onboarding.addRoutes(m_app.router());
     m_googleAuthorization.addRoutes(m_google.router());
-    addPeopleRoutes(m_app.router(), m_store);
+    addPeopleRoutes(m_app.router(), m_store, m_media);
     addRecordRoutes(m_app.router(), m_store, m_media, [this] { return m_records.now(); });
     addTrackingRoutes(m_app.router(), m_records);
     addHealthRoutes(m_app.router(), m_records);
@@ -129,6 +129,7 @@ void Standin::start() {
                     .toStdString());
     }
     // The photos' addresses name the app server's port.
+    m_media.restore();
     addDemoPhotos(m_store, m_media);
     addDemoDocuments(m_store, m_media);
     addDemoMeals(m_records, m_media);
