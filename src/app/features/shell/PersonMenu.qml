@@ -46,8 +46,9 @@ Popup {
         spacing: 0
 
         Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 8
             height: 28
-            leftPadding: 8
             verticalAlignment: Text.AlignVCenter
             text: L10n.t.fpSwitchProfile.toUpperCase()
             textFormat: Text.PlainText
@@ -198,7 +199,8 @@ Popup {
             }
 
             Row {
-                x: 8
+                anchors.left: parent.left
+                anchors.leftMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 10
 
