@@ -1,6 +1,6 @@
 // The personal information and settings pages in a real window at the
 // widths where their arrangement changes, light and dark, with a
-// screenshot of each to look at.
+// screenshot of each to look at; and a settings tile right to left.
 #include "core/theme/bundled_fonts.h"
 #include "qml_plugins.h"
 #include "theme/m_tokens.h"
@@ -9,6 +9,7 @@
 #include "support/manual_animation_driver.h"
 #include "support/qml_warning_catcher.h"
 #include "support/scene_items.h"
+#include "support/scene_window.h"
 #include "support/window_screenshot.h"
 
 #include <QQmlEngine>
@@ -26,8 +27,10 @@ using zivazivu::testing::FakeDeployment;
 using zivazivu::testing::findSceneItem;
 using zivazivu::testing::jsonReply;
 using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::mirroredScene;
 using zivazivu::testing::QmlWarningCatcher;
 using zivazivu::testing::SceneSearch;
+using zivazivu::testing::SceneWindow;
 using zivazivu::testing::shootWindow;
 
 namespace {
@@ -148,4 +151,42 @@ TEST_F(AccountPagesWindow, SettingsTakesFourTileColumnsFrom800) {
     ASSERT_TRUE(settleUntil([&] { return dialog->property("opened").toBool(); }));
     EXPECT_EQ(dialog->property("current").toString(), u"light") << "the window was opened light";
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+// A settings tile keeps its icon at its start corner, above its words, in
+// either direction.
+TEST(SettingsTileWindow, ItsIconStandsAtTheStartCorner) {
+    ManualAnimationDriver::useBasicRenderLoop();
+    for (const bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        SceneWindow scene;
+        ASSERT_NO_FATAL_FAILURE(scene.open(mirroredScene({"Zivazivu.Pages"}, R"(
+            SettingsTile { objectName: "tile"; x: 20; y: 20; width: 220; height: 140
+                           icon: "@"; title: "Profil"; subtitle: "Ana Popescu" })"),
+                                           {300, 200}, {{u"rtl"_qs, rtl}}));
+        scene.settle();
+        QQuickItem* tile = findSceneItem(scene.view().contentItem(), u"tile"_qs);
+        ASSERT_TRUE(tile);
+        QQuickItem* glyph = nullptr;
+        std::vector<QQuickItem*> pending{tile};
+        while (!pending.empty() && !glyph) {
+            QQuickItem* item = pending.back();
+            pending.pop_back();
+            if (item->inherits("QQuickText") && item->property("text") == u"@"_qs)
+                glyph = item;
+            for (QQuickItem* child : item->childItems())
+                pending.push_back(child);
+        }
+        ASSERT_TRUE(glyph);
+        const QQuickItem* box = glyph->parentItem();
+        const QRectF shown = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        const QRectF inner = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()))
+                                 .adjusted(14, 14, -14, -14);
+        if (rtl)
+            EXPECT_NEAR(shown.right(), inner.right(), 1);
+        else
+            EXPECT_NEAR(shown.left(), inner.left(), 1);
+        EXPECT_NEAR(shown.top(), inner.top(), 1);
+        EXPECT_EQ(scene.warnings(), "");
+    }
 }

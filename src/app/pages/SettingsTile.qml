@@ -19,6 +19,7 @@ MCard {
     Accessible.name: root.title
 
     Rectangle {
+        anchors.left: parent.left
         width: 32
         height: 32
         radius: 10
