@@ -123,13 +123,8 @@ TEST_F(AccountRoutesTest, ADeletionMarksTheAccountUntilItsNextSignIn) {
 TEST_F(AccountRoutesTest, AnUploadedPhotoBecomesTheProfilesAvatar) {
     signInAs("u1", "demo@zivazivu.test");
     const auto upload = [&](const QByteArray& bytes) {
-        contentType = "multipart/form-data; boundary=b0";
-        const QByteArray form = "--b0\r\nContent-Disposition: form-data; name=\"file\"; "
-                                "filename=\"me.png\"\r\nContent-Type: image/png\r\n\r\n" +
-                                bytes + "\r\n--b0--\r\n";
-        const auto answer = call(standin.app(), "POST", QStringLiteral("/media/upload"), form);
-        contentType = "application/json";
-        return answer;
+        return postFile(standin.app(), QStringLiteral("/media/upload"), "file", "me.png",
+                        "image/png", bytes);
     };
     EXPECT_EQ(upload(QByteArray(10 * 1024 * 1024 + 1, 'x')).status, 413);
     const auto stored = upload("\x89PNG-bytes");

@@ -353,13 +353,8 @@ TEST_F(DemoStoreTest, APersonsUploadedPhotoIsServedAtItsAddressAndOutlivesAResta
     const QString file = dir.filePath(QStringLiteral("store.json"));
     const QByteArray photo("\xFF\xD8 Elena's photo", 17);
     const auto upload = [&](Standin& server) {
-        contentType = "multipart/form-data; boundary=b0";
-        const QByteArray form = "--b0\r\nContent-Disposition: form-data; name=\"file\"; "
-                                "filename=\"elena.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n" +
-                                photo + "\r\n--b0--\r\n";
-        const Answer answer = call(server.app(), "POST", QStringLiteral("/media/upload"), form);
-        contentType = "application/json";
-        return answer;
+        return postFile(server.app(), QStringLiteral("/media/upload"), "file", "elena.jpg",
+                        "image/jpeg", photo);
     };
     const auto setPhoto = [&](Standin& server, qint64 media) {
         return call(server.app(), "PATCH", QStringLiteral("/profiles/103"),

@@ -335,11 +335,10 @@ TEST(DictationWav, OnlyTheDictationFormWithBothSizesRight) {
 }
 
 TEST_F(HomeAiRoutesTest, TranscriptionRefusesAFileThatIsNoDictationWav) {
-    contentType = "multipart/form-data; boundary=b0";
-    const QByteArray body = "--b0\r\nContent-Disposition: form-data; name=\"audio\"; "
-                            "filename=\"dictare.wav\"\r\nContent-Type: audio/wav\r\n\r\n" +
-                            wavOf(3200).left(40) + "\r\n--b0--\r\n";
-    EXPECT_EQ(call(standin.ai(), "POST", QStringLiteral("/ai/transcribe"), body).status, 400);
+    EXPECT_EQ(postFile(standin.ai(), QStringLiteral("/ai/transcribe"), "audio", "dictare.wav",
+                       "audio/wav", wavOf(3200).left(40))
+                  .status,
+              400);
 }
 
 } // namespace

@@ -36,15 +36,10 @@ protected:
     }
 
     qint64 upload(const QByteArray& bytes, const char* name) {
-        contentType = "multipart/form-data; boundary=b0";
-        const QByteArray form =
-            "--b0\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" +
-            QByteArray(name) + "\"\r\nContent-Type: image/" +
-            (QByteArray(name).endsWith(".png") ? "png" : "jpeg") + "\r\n\r\n" + bytes +
-            "\r\n--b0\r\nContent-Disposition: form-data; "
-            "name=\"purpose\"\r\n\r\nmeal\r\n--b0--\r\n";
-        const Answer stored = call(standin.app(), "POST", QStringLiteral("/media/upload"), form);
-        contentType = "application/json";
+        const Answer stored =
+            postFile(standin.app(), QStringLiteral("/media/upload"), "file", name,
+                     QByteArray(name).endsWith(".png") ? "image/png" : "image/jpeg", bytes,
+                     {{"purpose", "meal"}});
         EXPECT_EQ(stored.status, 201);
         return stored.json().at("id").as_int64();
     }

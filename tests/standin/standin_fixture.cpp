@@ -45,6 +45,22 @@ Answer StandinTest::call(standin::Frame& frame, const QByteArray& method,
     return syncWait(send(QUrl(frame.baseUrl().toString() + pathAndQuery), method, body));
 }
 
+Answer StandinTest::postFile(standin::Frame& frame, const QString& path, const QByteArray& field,
+                             const QByteArray& fileName, const QByteArray& mime,
+                             const QByteArray& bytes,
+                             const QList<std::pair<QByteArray, QByteArray>>& fields) {
+    QByteArray form = "--b0\r\nContent-Disposition: form-data; name=\"" + field +
+                      "\"; filename=\"" + fileName + "\"\r\nContent-Type: " + mime + "\r\n\r\n" +
+                      bytes;
+    for (const auto& [name, value] : fields)
+        form += "\r\n--b0\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value;
+    form += "\r\n--b0--\r\n";
+    const QByteArray type = std::exchange(contentType, "multipart/form-data; boundary=b0");
+    Answer answer = call(frame, "POST", path, form);
+    contentType = type;
+    return answer;
+}
+
 QCoro::Task<Answer> StandinTest::send(QUrl url, QByteArray method, QByteArray body) {
     QNetworkRequest request(url);
     request.setTransferTimeout(5000);

@@ -35,6 +35,11 @@ protected:
     // Sends one request and waits for its whole answer.
     Answer call(standin::Frame& frame, const QByteArray& method, const QString& pathAndQuery,
                 const QByteArray& body = {});
+    // Posts a multipart form of one file, in the part named `field`, and
+    // the plain `fields` after it.
+    Answer postFile(standin::Frame& frame, const QString& path, const QByteArray& field,
+                    const QByteArray& fileName, const QByteArray& mime, const QByteArray& bytes,
+                    const QList<std::pair<QByteArray, QByteArray>>& fields = {});
 
     QDateTime now = QDateTime(QDate(2025, 3, 30), QTime(0, 59, 59), Qt::UTC);
     // Sent as "Authorization" with every call when set.
