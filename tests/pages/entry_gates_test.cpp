@@ -132,7 +132,10 @@ protected:
     dependencies(std::optional<QString> uid, std::function<QCoro::Task<UserPreferences>()> fetch,
                  PreferencesStore* preferences = nullptr) {
         return {[uid] { return uid; }, std::move(fetch),
-                PreferencesService(preferences ? *preferences : store)};
+                PreferencesService(preferences ? *preferences : store),
+                [this](const QString& language, const QString& country) {
+                    shown.append(language + u'_' + country);
+                }};
     }
 
     static UserPreferences preferences(std::optional<bool> terms, std::optional<QString> language,
@@ -146,6 +149,8 @@ protected:
 
     ManualClock clock;
     MemoryPreferencesStore store;
+    // The languages the gate had the window show, as "language_country".
+    QStringList shown;
 };
 
 TEST_F(OnboardingGateTest, FollowsTheDecisionTable) {
@@ -219,6 +224,7 @@ TEST_F(OnboardingGateTest, KeepsTheServersLanguageAndHandsItsAnswerToTheFlow) {
     EXPECT_EQ(store.value("preferred_country"), "RO");
     EXPECT_EQ(store.value("language_selected"), true);
     EXPECT_EQ(gate.serverPreferences().value<UserPreferences>().preferredLanguage, "de");
+    EXPECT_EQ(shown, QStringList{QStringLiteral("de_RO")}) << "the window speaks what the next start will";
 }
 
 TEST_F(OnboardingGateTest, TheLocalFlagEntersAtOnceAndTheBackgroundCheckMayClearIt) {
@@ -234,6 +240,7 @@ TEST_F(OnboardingGateTest, TheLocalFlagEntersAtOnceAndTheBackgroundCheckMayClear
     EXPECT_TRUE(gate.backgroundCheckDone());
     EXPECT_EQ(gate.destination(), Destination::FamilyGate);
     EXPECT_EQ(store.value("onboarding_done_u1"), false);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("ro_RO")});
 }
 
 TEST_F(OnboardingGateTest, TheBackgroundCheckKeepsALanguageChosenWhileItsAnswerTravelled) {
@@ -248,6 +255,7 @@ TEST_F(OnboardingGateTest, TheBackgroundCheckKeepsALanguageChosenWhileItsAnswerT
     ASSERT_TRUE(gate.backgroundCheckDone());
     EXPECT_EQ(store.value("preferred_language"), "fr");
     EXPECT_EQ(store.value("onboarding_done_u1"), true);
+    EXPECT_TRUE(shown.isEmpty()) << "the choice made meanwhile stays on screen";
 }
 
 class TermsAcceptance : public CurrentLocaleTest {};

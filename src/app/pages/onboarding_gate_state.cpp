@@ -6,6 +6,7 @@
 #include "features/onboarding/log.h"
 #include "l10n/t.h"
 #include "state/app_notice.h"
+#include "state/locale_provider.h"
 
 #include <QPointer>
 
@@ -24,7 +25,11 @@ QString yesNo(bool value) {
 
 OnboardingGateState::Dependencies OnboardingGateState::defaultDependencies() {
     return {[] { return FirebaseAuthService::instance().currentUid(); },
-            [] { return getUserPreferences(); }, PreferencesService()};
+            [] { return getUserPreferences(); }, PreferencesService(),
+            [](const QString& language, const QString& country) {
+                if (LocaleProvider* provider = LocaleProvider::application())
+                    provider->adopt(language, country);
+            }};
 }
 
 OnboardingGateState::OnboardingGateState(QObject* parent)
@@ -98,6 +103,8 @@ QCoro::Task<void> OnboardingGateState::check() {
         if (hasText(answer->preferredLanguage)) {
             const QString country = answer->country.value_or(QStringLiteral("RO"));
             co_await dependencies.preferences.setPreferences(*answer->preferredLanguage, country);
+            if (self && dependencies.showLanguage)
+                dependencies.showLanguage(*answer->preferredLanguage, country);
         }
         if (!self)
             co_return;
@@ -137,6 +144,8 @@ QCoro::Task<void> OnboardingGateState::verifyInBackground(QString uid) {
             const QString country = preferences.country.value_or(QStringLiteral("RO"));
             co_await dependencies.preferences.setPreferences(*preferences.preferredLanguage,
                                                              country);
+            if (self && dependencies.showLanguage)
+                dependencies.showLanguage(*preferences.preferredLanguage, country);
         }
         co_await dependencies.preferences.setOnboardingDone(uid, terms && language);
         qCDebug(lcOnboarding).noquote()

@@ -31,6 +31,9 @@ public:
         std::function<std::optional<QString>()> currentUid;
         std::function<QCoro::Task<UserPreferences>()> fetchPreferences;
         PreferencesService preferences;
+        // Shows the account's language once it is stored, so that the window
+        // speaks the language the next start will.
+        std::function<void(const QString& language, const QString& country)> showLanguage;
     };
     static Dependencies defaultDependencies();
 

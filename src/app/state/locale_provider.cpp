@@ -105,6 +105,11 @@ void LocaleProvider::chooseLocale(const QString& language, const QString& countr
     setLocale(language, country);
 }
 
+void LocaleProvider::adopt(const QString& language, const QString& country) {
+    if (language != m_language || country != m_country)
+        publish(language, country);
+}
+
 void LocaleProvider::componentComplete() {
     applicationProvider() = this;
     initialize();

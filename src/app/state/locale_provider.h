@@ -53,6 +53,9 @@ public:
     // only logged.
     QCoro::Task<void> setLocale(QString language, QString country);
     Q_INVOKABLE void chooseLocale(const QString& language, const QString& country);
+    // Shows a language already stored, such as the account's own read back
+    // from the server at sign-in: published at once, written nowhere.
+    void adopt(const QString& language, const QString& country);
 
     void classBegin() override {}
     // The element starts reading the saved choice as soon as it exists.
