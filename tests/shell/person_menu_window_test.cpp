@@ -74,9 +74,8 @@ TEST_P(PersonMenuWindow, ItsHeadingAndItsWayToThePeoplePageStandOnTheStartSide) 
     EXPECT_EQ(scene.warnings(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, PersonMenuWindow, ::testing::Bool(),
-                         [](const auto& info) {
-                             return info.param ? "RightToLeft" : "LeftToRight";
-                         });
+INSTANTIATE_TEST_SUITE_P(Directions, PersonMenuWindow, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "RightToLeft" : "LeftToRight";
+});
 
 } // namespace
