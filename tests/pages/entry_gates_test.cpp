@@ -224,7 +224,8 @@ TEST_F(OnboardingGateTest, KeepsTheServersLanguageAndHandsItsAnswerToTheFlow) {
     EXPECT_EQ(store.value("preferred_country"), "RO");
     EXPECT_EQ(store.value("language_selected"), true);
     EXPECT_EQ(gate.serverPreferences().value<UserPreferences>().preferredLanguage, "de");
-    EXPECT_EQ(shown, QStringList{QStringLiteral("de_RO")}) << "the window speaks what the next start will";
+    EXPECT_EQ(shown, QStringList{QStringLiteral("de_RO")})
+        << "the window speaks what the next start will";
 }
 
 TEST_F(OnboardingGateTest, TheLocalFlagEntersAtOnceAndTheBackgroundCheckMayClearIt) {
