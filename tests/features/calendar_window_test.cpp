@@ -258,4 +258,35 @@ TEST_F(CalendarWindow, ATimelineActionLoadsTheTimelineOnce) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
+// A notice given a time goes when it is up, as the timeline's undo snack bar
+// does; one without stays until used or dismissed. Their timers run on the
+// window's animation time.
+TEST(NoticeWithActionWindow, ATimedNoticeGoesAndAnUntimedOneStays) {
+    zivazivu::testing::ManualAnimationDriver::useBasicRenderLoop();
+    zivazivu::testing::SceneWindow scene;
+    ASSERT_NO_FATAL_FAILURE(scene.open(R"(
+import QtQuick
+import Zivazivu.Features.Calendar
+
+Item {
+    NoticeWithAction { objectName: "timed"; durationMs: 150 }
+    NoticeWithAction { objectName: "kept"; y: 100 }
+    Component.onCompleted: {
+        children[0].show("„Amețeală” s-a închis", "Anulează", "");
+        children[1].show("Se editează în Medicamente", "Deschide", "/medications");
+    }
+})",
+                                       {600, 200}));
+    QQuickItem* timed = zivazivu::testing::findSceneItem(scene.view().contentItem(), u"timed"_s);
+    QQuickItem* kept = zivazivu::testing::findSceneItem(scene.view().contentItem(), u"kept"_s);
+    ASSERT_TRUE(timed && kept);
+    scene.settle(100ms);
+    EXPECT_TRUE(timed->isVisible());
+    scene.settle(100ms);
+    EXPECT_FALSE(timed->isVisible());
+    scene.settle(10s);
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_EQ(scene.warnings(), "");
+}
+
 } // namespace

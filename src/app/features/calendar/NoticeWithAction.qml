@@ -3,14 +3,16 @@ import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
-// A message that explains where an entry is edited, with the action that
-// goes there; it stays until used or dismissed.
+// A message with one action, such as where an entry is edited or the undo of
+// what was just done; it stays until used or dismissed, or for `durationMs`
+// when that is set, as a snack bar does.
 Rectangle {
     id: root
 
     property string text: ""
     property string actionLabel: ""
     property string route: ""
+    property int durationMs: 0
 
     signal navigate(string route)
 
@@ -20,6 +22,8 @@ Rectangle {
         root.route = route;
         root.visible = true;
         action.forceActiveFocus();
+        if (root.durationMs > 0)
+            expiry.restart();
     }
 
     visible: false
@@ -29,6 +33,13 @@ Rectangle {
     radius: 14
     color: MTokens.inverseFill
     Keys.onEscapePressed: root.visible = false
+
+    Timer {
+        id: expiry
+
+        interval: root.durationMs
+        onTriggered: root.visible = false
+    }
 
     Row {
         id: row
@@ -68,6 +79,7 @@ Rectangle {
             height: 32
             flat: true
             glyph: Glyphs.cross
+            color: MTokens.onInverse
             Accessible.name: L10n.t.trClose
             onClicked: root.visible = false
         }

@@ -434,6 +434,8 @@ Rectangle {
     NoticeWithAction {
         id: undoNotice
 
+        // A snack bar's time, as the other notices keep.
+        durationMs: 4000
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 12
