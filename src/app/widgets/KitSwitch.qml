@@ -62,10 +62,14 @@ Switch {
         }
     }
 
+    // Without a label or icon the switch is its track alone, so that its
+    // width holds the track; room for both was once left at no width.
     contentItem: Row {
+        readonly property real trackRoom: root.indicator.width + (root.text !== "" || root.glyph !== "" ? root.spacing : 0)
+
         spacing: 12
-        leftPadding: root.mirrored ? root.indicator.width + root.spacing : 0
-        rightPadding: root.mirrored ? 0 : root.indicator.width + root.spacing
+        leftPadding: root.mirrored ? trackRoom : 0
+        rightPadding: root.mirrored ? 0 : trackRoom
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
@@ -81,6 +85,7 @@ Switch {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             width: root.availableWidth - root.indicator.width - root.spacing - (root.glyph !== "" ? 34 : 0)
+            visible: root.text !== ""
             text: root.text
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
