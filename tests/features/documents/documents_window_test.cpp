@@ -8,8 +8,10 @@
 #include "features/symptoms/symptom_photo_images.h"
 
 #include "qml_plugins.h"
+#include "services/history_api.h"
 #include "support/scene_items.h"
 #include "support/standin_window.h"
+#include "support/sync_wait.h"
 #include "support/window_screenshot.h"
 
 #include <QQuickItem>
@@ -132,6 +134,22 @@ TEST_F(DocumentsWindow, TheGridShowsThePhotosAndFirstPagesOfTheFiles) {
     // load; the broken PDF and the incomplete addresses stay placeholders.
     ASSERT_TRUE(picturesSettled(3));
     shootBothThemes(u"documents_grid"_s);
+}
+
+// The shell keeps the page while another is shown; back on it, a document
+// added elsewhere meanwhile is in the grid.
+TEST_F(DocumentsWindow, BackOnThePageADocumentAddedElsewhereShows) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(settleUntil([&] { return state->body() == u"list"; }));
+    const size_t before = state->documents()->size();
+    QQuickItem* page = scene.root()->childItems().at(0);
+    page->setEnabled(false);
+    const MedicalDocumentEntry added = zivazivu::testing::syncWait(HistoryApi::createDocument(
+        {.title = u"Raport pentru medic"_s, .documentType = u"other"_s}));
+    page->setEnabled(true);
+    ASSERT_TRUE(settleUntil([&] { return state->documents()->size() == before + 1; }));
+    EXPECT_TRUE(std::any_of(state->documents()->begin(), state->documents()->end(),
+                            [&](const MedicalDocumentEntry& d) { return d.id == added.id; }));
 }
 
 TEST_F(DocumentsWindow, ADocumentOfThreePhotosShowsThemPageByPage) {

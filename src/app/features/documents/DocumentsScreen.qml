@@ -51,6 +51,12 @@ Item {
     }
 
     Component.onCompleted: documents.load()
+    // The shell disables a kept page while another is shown: back here, a
+    // document added elsewhere (from an appointment, the assistant) shows.
+    onEnabledChanged: {
+        if (root.enabled)
+            documents.load();
+    }
 
     DocumentsScreenState {
         id: documents
