@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The sheet that picks one value of a filter: one row per option with its
 // count, the current one marked; without options, the hint.
@@ -87,6 +88,9 @@ Popup {
                 text: modelData.label
                 Keys.onReturnPressed: row.clicked()
                 Keys.onEnterPressed: row.clicked()
+                background: RowHighlight {
+                    control: row
+                }
                 onClicked: {
                     root.close();
                     root.chosen(String(modelData.value));
