@@ -1,5 +1,6 @@
 // The sign-in page in a real window, as a new user meets a refused form: the
 // error banner above the fields, the card whole inside its panel.
+#include "l10n/current_locale.h"
 #include "pages/login_page_state.h"
 
 #include "support/fake_deployment.h"
@@ -7,6 +8,7 @@
 #include "support/scene_window.h"
 #include "support/window_screenshot.h"
 
+#include <QFontDatabase>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -58,6 +60,47 @@ TEST_F(LoginWindow, TheErrorBannerKeepsTheCardInsideItsPanel) {
             EXPECT_GE(scroll->property("contentHeight").toReal(), card.height());
         }
     }
+}
+
+// The two ways in: the e-mail segment first, on the start side, with the
+// thumb under it, and each segment's icon level with its words, in either
+// direction (Arabic words stand taller than the icon).
+TEST_F(LoginWindow, TheEmailSegmentComesFirstOnTheStartSide) {
+    // Arabic in the application's own fallback font, as the application shows it.
+    ASSERT_GE(QFontDatabase::addApplicationFont(
+                  u"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf"_qs),
+              0);
+    QFont::insertSubstitution(u"Inter"_qs, u"Noto Sans Arabic"_qs);
+    for (const bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        CurrentLocale::set(QString::fromLatin1(rtl ? "ar" : "ro"), {});
+        scene.open(mirroredScene({"Zivazivu.Pages"}, R"(
+            ModeSwitch { objectName: "ways"; x: 20; y: 20; width: 320 })"),
+                   {400, 100}, {{u"rtl"_qs, rtl}});
+        scene.settle();
+        const QRectF ways = sceneRect("ways");
+        const QRectF email = sceneRect("modeEmail");
+        const QRectF qr = sceneRect("modeQr");
+        EXPECT_EQ(email.center().x() > ways.center().x(), rtl);
+        EXPECT_EQ(qr.center().x() > ways.center().x(), !rtl);
+        QQuickItem* tab = findSceneItem(scene.view(), u"modeEmail"_qs);
+        ASSERT_TRUE(tab);
+        QQuickItem* thumb = nullptr;
+        for (QQuickItem* child : tab->parentItem()->childItems())
+            if (child != tab && child->objectName().isEmpty() && child->inherits("QQuickRectangle"))
+                thumb = child;
+        ASSERT_TRUE(thumb);
+        EXPECT_TRUE(email.contains(thumb->mapRectToScene(QRectF(0, 0, thumb->width(), 1)).center()))
+            << "the thumb marks the e-mail segment";
+        const std::vector<QQuickItem*> texts = shownSceneItemsOf(tab, "QQuickText");
+        ASSERT_EQ(texts.size(), 2U);
+        const auto middle = [](QQuickItem* text) {
+            return text->mapToScene(QPointF(0, text->height() / 2)).y();
+        };
+        EXPECT_NEAR(middle(texts[0]), middle(texts[1]), 0.5);
+        EXPECT_EQ(scene.warnings(), "");
+    }
+    CurrentLocale::set(u"ro"_qs, {});
 }
 
 } // namespace

@@ -3,11 +3,13 @@ import Zivazivu.Pages
 import Zivazivu.Theme
 import Zivazivu.L10n
 
-// The two ways in: e-mail form or QR code, with a sliding thumb.
+// The two ways in: e-mail form or QR code, with a sliding thumb; the e-mail
+// segment comes first, on the start side.
 Rectangle {
     id: root
 
     property bool qrMode: false
+    readonly property bool mirrored: root.LayoutMirroring.enabled
 
     signal modeChosen(bool qrMode)
 
@@ -19,7 +21,7 @@ Rectangle {
         width: root.width / 2 - 4
         height: root.height - 8
         y: 4
-        x: root.qrMode ? root.width / 2 : 4
+        x: root.qrMode !== root.mirrored ? root.width / 2 : 4
         radius: 10
         color: MTokens.surface
 
@@ -30,6 +32,7 @@ Rectangle {
 
     ModeTab {
         objectName: "modeEmail"
+        x: root.mirrored ? root.width / 2 : 0
         width: root.width / 2
         height: root.height
         icon: "\ue04e"
@@ -40,7 +43,7 @@ Rectangle {
 
     ModeTab {
         objectName: "modeQr"
-        x: root.width / 2
+        x: root.mirrored ? 0 : root.width / 2
         width: root.width / 2
         height: root.height
         icon: "\ue1df"

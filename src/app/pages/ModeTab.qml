@@ -21,6 +21,7 @@ Item {
         spacing: 6
 
         Text {
+            anchors.verticalCenter: parent.verticalCenter
             text: root.icon
             textFormat: Text.PlainText
             font.family: Glyphs.family
@@ -29,6 +30,7 @@ Item {
         }
 
         Text {
+            anchors.verticalCenter: parent.verticalCenter
             text: root.label
             textFormat: Text.PlainText
             font.pixelSize: 14
