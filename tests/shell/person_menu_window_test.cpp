@@ -1,10 +1,19 @@
-// The person menu in a real window: its heading and its way to the people
-// page stand on the start side, left to right and right to left alike.
+// The person menu in a real window: it opens under the switcher from the
+// switcher's start edge, inside the window, and its heading and its way to
+// the people page stand on the start side, left to right and right to left
+// alike.
 #include "l10n/t.h"
+#include "state/active_profile_state.h"
+
+#include "support/demo_family.h"
+#include "support/memory_preferences_store.h"
+#include "support/scene_items.h"
+#include "support/sync_wait.h"
 
 #include "support/scene_window.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +81,52 @@ TEST_P(PersonMenuWindow, ItsHeadingAndItsWayToThePeoplePageStandOnTheStartSide) 
         EXPECT_NEAR(headingShown.left(), menuRow.left() + 8, 1);
     }
     EXPECT_EQ(scene.warnings(), "");
+}
+
+// The sidebar's switcher near the window's end edge, as right to left puts
+// it: the menu keeps to the window, under the switcher.
+const QByteArray kSwitcherScene = mirroredScene({"Zivazivu.Features.Shell"}, R"(
+    SidebarPersonSwitcher {
+        objectName: "switcher"
+        x: rtl ? 1010 : 10
+        y: 20
+        width: 260
+        accountName: "Ana Popescu"
+    })");
+
+TEST_P(PersonMenuWindow, OpensUnderTheSwitcherFromItsStartEdgeInsideTheWindow) {
+    const bool rtl = GetParam();
+    zivazivu::testing::MemoryPreferencesStore::installFresh();
+    zivazivu::testing::showDemoFamily();
+    SceneWindow scene;
+    ASSERT_NO_FATAL_FAILURE(
+        scene.open(kSwitcherScene, {1280, 600}, {{QStringLiteral("rtl"), rtl}}));
+    scene.settle();
+    QQuickItem* switcher =
+        zivazivu::testing::findSceneItem(scene.view().contentItem(), QStringLiteral("switcher"));
+    ASSERT_TRUE(switcher);
+    QTest::mouseClick(&scene.view(), Qt::LeftButton, {},
+                      switcher->mapToScene(QPointF(40, switcher->height() / 2)).toPoint());
+    scene.settle();
+    QQuickItem* entry = zivazivu::testing::findSceneItem(scene.view().contentItem(),
+                                                         QStringLiteral("personEntry:101"));
+    ASSERT_TRUE(entry && entry->isVisible());
+    // The menu's card: the popup item that holds the entries.
+    QQuickItem* card = entry;
+    while (card->parentItem() && card->parentItem() != scene.view().contentItem() &&
+           !card->parentItem()->inherits("QQuickOverlay"))
+        card = card->parentItem();
+    const QRectF menu = sceneRect(card);
+    const QRectF under = sceneRect(switcher);
+    EXPECT_GE(menu.left(), 0);
+    EXPECT_LE(menu.right(), 1280);
+    if (rtl)
+        EXPECT_NEAR(menu.right(), under.right(), 1);
+    else
+        EXPECT_NEAR(menu.left(), under.left(), 1);
+    EXPECT_GT(menu.top(), under.bottom());
+    EXPECT_EQ(scene.warnings(), "");
+    zivazivu::testing::syncWait(ActiveProfileState::instance().clear());
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, PersonMenuWindow, ::testing::Bool(), [](const auto& info) {

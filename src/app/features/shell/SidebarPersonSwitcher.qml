@@ -168,6 +168,8 @@ PressScale {
         id: menu
 
         objectName: "personMenu"
+        // Under the switcher, from its start edge: the right one right to left.
+        x: root.LayoutMirroring.enabled ? root.width - menu.width : 0
         y: root.height + 6
         people: people.people
         onChosen: id => people.choose(id)
