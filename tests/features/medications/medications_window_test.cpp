@@ -102,6 +102,26 @@ TEST_F(MedicationsWindow, ADoseTheOtherCarerGaveNamesHim) {
 TEST_F(MedicationsWindow, InArabicTheScreenIsMirrored) {
     CurrentLocale::set(QLocale(u"ar"_s));
     ASSERT_NO_FATAL_FAILURE(open({1280, 1100}, true));
+    // A medicine's name, strength and schedule are the server's Latin words:
+    // they stand at the start, on the right, as the card does. The box's
+    // picture prints them as a box does.
+    const auto onABox = [](QQuickItem* item) {
+        for (; item; item = item->parentItem())
+            if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"MedBox"_s))
+                return true;
+        return false;
+    };
+    int latin = 0;
+    for (QQuickItem* text : zivazivu::testing::shownSceneItemsOf(screen(), "QQuickText")) {
+        const QString words = text->property("text").toString();
+        if (onABox(text) || !(words == u"Levotiroxină"_s || words == u"75 mcg"_s ||
+                              words.startsWith(u"la nevoie"_s)))
+            continue;
+        ++latin;
+        EXPECT_EQ(text->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight))
+            << words.toStdString();
+    }
+    EXPECT_GE(latin, 4) << "the name, the strength, the schedule and today's row";
     shoot(u"medications_boxes_ar"_s);
     meds()->setTab(1);
     scene.settle(1s);

@@ -51,8 +51,11 @@ AbstractButton {
         anchors.rightMargin: 8
         spacing: 2
 
+        // Each line explicitly at the start: a Latin name or a schedule in
+        // the server's words would otherwise stand at the end right to left.
         Text {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: root.med.shortName
             textFormat: Text.PlainText
             color: MTokens.textPrimary
@@ -63,6 +66,7 @@ AbstractButton {
         Text {
             width: parent.width
             visible: root.med.strength !== ""
+            horizontalAlignment: Text.AlignLeft
             text: root.med.strength
             textFormat: Text.PlainText
             color: MTokens.textSecondary
@@ -77,6 +81,7 @@ AbstractButton {
         }
 
         PurposeTag {
+            anchors.left: parent.left
             visible: root.med.purpose !== ""
             width: Math.min(implicitWidth, column.width)
             label: root.med.purpose
@@ -106,6 +111,7 @@ AbstractButton {
                 Text {
                     width: parent.width
                     visible: root.med.active && root.med.hasSchedule
+                    horizontalAlignment: Text.AlignLeft
                     text: root.med.doseText
                     textFormat: Text.PlainText
                     color: MTokens.textPrimary
@@ -115,6 +121,7 @@ AbstractButton {
 
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: root.med.active && root.med.hasSchedule ? root.med.frequencyText : root.med.scheduleLine
                     textFormat: Text.PlainText
                     color: MTokens.textSecondary

@@ -100,6 +100,7 @@ MCard {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         width: column.width - 64
+                        horizontalAlignment: Text.AlignLeft
                         text: entry.modelData.name
                         textFormat: Text.PlainText
                         color: MTokens.textPrimary
