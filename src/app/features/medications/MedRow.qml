@@ -132,6 +132,7 @@ AbstractButton {
         }
 
         Row {
+            anchors.left: parent.left
             visible: !root.ended && root.med.takenLine !== ""
             topPadding: 6
             spacing: 6
