@@ -7,6 +7,7 @@
 #include "features/documents/pdf_first_page_images.h"
 #include "features/symptoms/symptom_photo_images.h"
 
+#include "l10n/current_locale.h"
 #include "qml_plugins.h"
 #include "services/history_api.h"
 #include "support/scene_items.h"
@@ -150,6 +151,33 @@ TEST_F(DocumentsWindow, BackOnThePageADocumentAddedElsewhereShows) {
     ASSERT_TRUE(settleUntil([&] { return state->documents()->size() == before + 1; }));
     EXPECT_TRUE(std::any_of(state->documents()->begin(), state->documents()->end(),
                             [&](const MedicalDocumentEntry& d) { return d.id == added.id; }));
+}
+
+// Right to left, a card's title and summary in the document's own Latin
+// words stand at its start, with its Arabic details.
+TEST_F(DocumentsWindow, InArabicACardsLatinWordsStandAtItsStart) {
+    CurrentLocale::set(QLocale(u"ar"_s));
+    ASSERT_NO_FATAL_FAILURE(scene.open(kDocumentsScreen, {1180, 980}, {{u"rtl"_s, true}}));
+    state = scene.root()->findChild<DocumentsScreenState*>();
+    ASSERT_TRUE(state);
+    ASSERT_TRUE(settleUntil([&] { return state->body() == u"list"; }));
+    QStringList words;
+    for (const MedicalDocumentEntry& document : *state->documents()) {
+        words.append(document.title);
+        if (document.summary && !document.summary->isEmpty())
+            words.append(*document.summary);
+    }
+    int seen = 0;
+    for (QQuickItem* text :
+         zivazivu::testing::shownSceneItemsOf(scene.view().contentItem(), "QQuickText")) {
+        if (!words.contains(text->property("text").toString()))
+            continue;
+        ++seen;
+        EXPECT_EQ(text->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight))
+            << text->property("text").toString().toStdString();
+    }
+    EXPECT_GE(seen, 4);
+    CurrentLocale::set(QLocale(u"en"_s));
 }
 
 TEST_F(DocumentsWindow, ADocumentOfThreePhotosShowsThemPageByPage) {

@@ -29,9 +29,12 @@ MCard {
             kindGlyph: root.kindGlyph
         }
 
+        // The lines start at the card's start in either direction, whatever
+        // the script of the document's own words.
         Text {
             x: 14
             width: parent.width - 28
+            horizontalAlignment: Text.AlignLeft
             text: root.card.title
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -57,6 +60,7 @@ MCard {
 
             Text {
                 width: parent.width - 20
+                horizontalAlignment: Text.AlignLeft
                 text: root.card.meta
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -69,6 +73,7 @@ MCard {
             x: 14
             width: parent.width - 28
             visible: root.card.summary !== ""
+            horizontalAlignment: Text.AlignLeft
             text: root.card.summary
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
