@@ -109,6 +109,10 @@ QString LocaleFormat::shortWeekdayName(QDate date) const {
     return capNoDot(this->date(date, QStringLiteral("E")));
 }
 
+QString LocaleFormat::narrowWeekdayName(QDate date) const {
+    return this->date(date, QStringLiteral("EEEEE"));
+}
+
 QString LocaleFormat::shortMonthName(QDate date) const {
     return capNoDot(this->date(date, QStringLiteral("MMM")));
 }

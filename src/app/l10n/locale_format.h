@@ -30,6 +30,8 @@ public:
     QString number(double value, int minFractionDigits = 0, int maxFractionDigits = 0) const;
 
     QString shortWeekdayName(QDate date) const;
+    // The weekday in its narrowest form, one letter in most languages.
+    QString narrowWeekdayName(QDate date) const;
     QString shortMonthName(QDate date) const;
 
 private:

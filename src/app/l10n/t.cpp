@@ -41,6 +41,10 @@ QString shortMonthName(QDate date) {
     return LocaleFormat::current().shortMonthName(date);
 }
 
+QString narrowWeekdayName(QDate date) {
+    return LocaleFormat::current().narrowWeekdayName(date);
+}
+
 QString capNoDot(const QString& text) {
     QString result = text;
     result.remove(u'.');

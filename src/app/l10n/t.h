@@ -32,6 +32,8 @@ QString appLocale();
 // appLocaleTag(), without dots and with a capital first letter ("Ian").
 QString shortWeekdayName(QDate date);
 QString shortMonthName(QDate date);
+// The narrowest weekday ("EEEEE"), for a column too narrow for the short one.
+QString narrowWeekdayName(QDate date);
 
 // Every "." removed, then the first character upper-cased.
 QString capNoDot(const QString& text);

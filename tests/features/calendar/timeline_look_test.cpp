@@ -3,6 +3,9 @@
 #include "l10n/current_locale.h"
 #include "theme/design_glyphs.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -104,6 +107,27 @@ TEST_F(TimelineHeader, NamesEveryDayFromThirtyPointsOn) {
     for (const HeaderLabel& label : wide) {
         if (label.kind == Kind::weekday && label.column == 0) {
             EXPECT_EQ(label.text, u"Mon"_s);
+        }
+    }
+}
+
+// Arabic names a weekday in a whole word ("الأربعاء"): too wide for its
+// column, it takes its one-letter form; a name that fits stays as it is.
+TEST_F(TimelineHeader, AWeekdayTooWideForItsColumnTakesItsNarrowForm) {
+    const QFontMetricsF metrics{QFont(u"Inter"_s, 10)};
+    CurrentLocale::set(u"ar"_s, {});
+    for (const HeaderLabel& label : timelineHeader(window, 30, today)) {
+        if (label.kind != Kind::weekday)
+            continue;
+        ASSERT_FALSE(label.narrow.isEmpty());
+        EXPECT_EQ(label.narrow.size(), 1) << label.narrow.toStdString();
+        EXPECT_EQ(fittedLabel(label, metrics, 8), label.narrow) << label.text.toStdString();
+        EXPECT_EQ(fittedLabel(label, metrics, 1000), label.text);
+    }
+    CurrentLocale::set(u"en"_s, u"US"_s);
+    for (const HeaderLabel& label : timelineHeader(window, 30, today)) {
+        if (label.kind == Kind::weekday) {
+            EXPECT_EQ(fittedLabel(label, metrics, 28), label.text) << label.text.toStdString();
         }
     }
 }

@@ -160,11 +160,15 @@ void Scene::header() {
                 p.drawText(QRectF(left + 2, top + 1, 80, 14), Qt::AlignLeft | Qt::AlignTop,
                            item.text);
             break;
-        case Kind::weekday:
-            p.setFont(textFont(10, 500));
+        case Kind::weekday: {
+            const QFont font = textFont(10, 500);
+            p.setFont(font);
             p.setPen(palette.muted);
-            p.drawText(QRectF(left, top + 2, dayWidth, 14), Qt::AlignCenter, item.text);
+            p.drawText(QRectF(left, top + 2, dayWidth, 14), Qt::AlignCenter,
+                       // Room to spare on each side, so that neighbours read apart.
+                       fittedLabel(item, QFontMetricsF(font), dayWidth - 6));
             break;
+        }
         case Kind::dayNumber: {
             const double size = dayWidth >= 30 ? 12 : 10.5;
             const QFont font = textFont(size, item.bold || item.today ? 700 : 400);

@@ -77,7 +77,8 @@ std::vector<HeaderLabel> timelineHeader(const TimelineWindow& window, double day
             if (day.day() == 1)
                 labels.push_back({Kind::monthName, i, shortMonthName(day), true});
             else
-                labels.push_back({Kind::weekday, i, shortWeekdayName(day)});
+                labels.push_back({Kind::weekday, i, shortWeekdayName(day), false, false,
+                                  narrowWeekdayName(day)});
             labels.push_back({Kind::dayNumber, i, dayNumber(day), false, isToday});
         } else if (dayWidth >= 15) {
             if (i == 0 || day.day() == 1)
@@ -97,6 +98,12 @@ std::vector<HeaderLabel> timelineHeader(const TimelineWindow& window, double day
         }
     }
     return labels;
+}
+
+QString fittedLabel(const HeaderLabel& label, const QFontMetricsF& metrics, double width) {
+    if (label.narrow.isEmpty() || metrics.horizontalAdvance(label.text) <= width)
+        return label.text;
+    return label.narrow;
 }
 
 } // namespace zivazivu

@@ -5,6 +5,7 @@
 #include "features/calendar/timeline_window.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QString>
 
 #include <optional>
@@ -43,9 +44,15 @@ struct HeaderLabel {
     QString text;
     bool bold = false;
     bool today = false;
+    // A weekday's narrowest form, drawn where `text` is wider than its column.
+    QString narrow = {};
 };
 
 // What the header shows above each column at the day width.
 std::vector<HeaderLabel> timelineHeader(const TimelineWindow& window, double dayWidth, QDate today);
+
+// The label's words as they fit `width` in `metrics`: a weekday too wide for
+// its column takes its narrow form.
+QString fittedLabel(const HeaderLabel& label, const QFontMetricsF& metrics, double width);
 
 } // namespace zivazivu
