@@ -250,6 +250,31 @@ TEST_F(ChatWindow, InArabicTheChatIsMirrored) {
     ASSERT_NO_FATAL_FAILURE(open(kWide, true));
     askAndWait("Ce medicamente iau?");
     askAndWait("tensiunea 130/85 azi");
+    // The conversations' titles are in the user's own Latin words; they
+    // stand at the start of their rows, on the right.
+    const auto inTheList = [](QQuickItem* item) {
+        for (; item; item = item->parentItem())
+            if (QString::fromLatin1(item->metaObject()->className())
+                    .startsWith(u"ConversationList"_s))
+                return true;
+        return false;
+    };
+    std::vector<QQuickItem*> titles;
+    const auto findTitles = [&] {
+        titles.clear();
+        for (const QVariant& conversation : chat()->conversations()) {
+            const QString title = conversation.toMap().value(u"title"_s).toString();
+            for (QQuickItem* text :
+                 zivazivu::testing::shownSceneItemsOf(scene.view().contentItem(), "QQuickText"))
+                if (text->property("text").toString() == title && inTheList(text))
+                    titles.push_back(text);
+        }
+        return titles.size() >= 2;
+    };
+    ASSERT_TRUE(scene.settleUntil(findTitles));
+    for (QQuickItem* title : titles)
+        EXPECT_EQ(title->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight))
+            << title->property("text").toString().toStdString();
     shoot("chat_answer_ar");
     EXPECT_EQ(scene.warnings(), "");
 }

@@ -95,6 +95,7 @@ ColumnLayout {
 
                     Text {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: row.view.title
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -107,6 +108,7 @@ ColumnLayout {
                     Text {
                         Layout.fillWidth: true
                         visible: text !== ""
+                        horizontalAlignment: Text.AlignLeft
                         text: row.view.lastMessage
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
