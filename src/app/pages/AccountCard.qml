@@ -49,6 +49,7 @@ MCard {
 
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: root.page.email
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle

@@ -45,6 +45,7 @@ MCard {
 
             Text {
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: root.label
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -54,6 +55,7 @@ MCard {
 
             Text {
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: root.value
                 textFormat: Text.PlainText
                 elide: Text.ElideRight

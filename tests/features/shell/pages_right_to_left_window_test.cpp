@@ -1,7 +1,9 @@
 // Every page of the shell in Arabic, mirrored as the application mirrors its
 // window, against the stand-in's demo family: a layout that sizes an item
 // from the place the mirrored layout gave it never settles, and the window
-// stops answering while it lays itself out again and again.
+// stops answering while it lays itself out again and again. And every line
+// in Latin letters (a name, a server's words, a figure with its unit) starts
+// where the Arabic lines start, on the right.
 #include "app_main.h"
 #include "features/shell/shell_routes.h"
 #include "state/active_profile_state.h"
@@ -43,13 +45,39 @@ protected:
         zivazivu::testing::syncWait(ActiveProfileState::instance().clear());
     }
 
+    // The shown lines of Latin letters under `item` that stand on the left
+    // of the room they have. A medicine box's picture prints its words as a
+    // box does, from the left.
+    static QStringList latinLinesAtTheEnd(QQuickItem* item) {
+        static const QRegularExpression latin(u"[A-Za-z]"_s);
+        static const QRegularExpression arabic(u"[\\x{0600}-\\x{06FF}]"_s);
+        const auto onABox = [](QQuickItem* at) {
+            for (; at; at = at->parentItem())
+                if (QString::fromLatin1(at->metaObject()->className()).startsWith(u"MedBox"_s))
+                    return true;
+            return false;
+        };
+        QStringList lines;
+        for (QQuickItem* text : zivazivu::testing::shownSceneItemsOf(item, "QQuickText")) {
+            const QString words = text->property("text").toString();
+            if (!words.contains(latin) || words.contains(arabic) || onABox(text))
+                continue;
+            // A line as wide as its words stands where its place is.
+            if (text->width() < text->property("contentWidth").toReal() + 8)
+                continue;
+            if (text->property("effectiveHorizontalAlignment").toInt() == int(Qt::AlignLeft))
+                lines.append(words);
+        }
+        return lines;
+    }
+
     QStringList layoutLoops() const {
         static const QRegularExpression loop(u"polish\\(\\) loop|[Bb]inding loop"_s);
         return QString::fromStdString(scene.warnings()).split(u'\n').filter(loop);
     }
 };
 
-TEST_F(PagesRightToLeft, EveryPageSettlesWithoutALayoutLoop) {
+TEST_F(PagesRightToLeft, EveryPageSettlesAndStartsItsLatinLinesOnTheRight) {
     zivazivu::testing::showDemoFamily();
     actAs(101);
     ASSERT_NO_FATAL_FAILURE(
@@ -75,6 +103,8 @@ TEST_F(PagesRightToLeft, EveryPageSettlesWithoutALayoutLoop) {
         }
         scene.settle(2s);
         EXPECT_TRUE(layoutLoops().isEmpty()) << layoutLoops().join(u'\n').toStdString();
+        const QStringList atTheEnd = latinLinesAtTheEnd(shell);
+        EXPECT_TRUE(atTheEnd.isEmpty()) << atTheEnd.join(u'\n').toStdString();
     }
 }
 

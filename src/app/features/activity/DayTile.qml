@@ -25,6 +25,7 @@ Rectangle {
 
         Text {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: root.value
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -34,6 +35,7 @@ Rectangle {
 
         Text {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: root.label
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap

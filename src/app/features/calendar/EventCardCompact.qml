@@ -44,6 +44,7 @@ Rectangle {
 
                 Text {
                     width: Math.min(implicitWidth, parent.width - chip.implicitWidth - 6)
+                    horizontalAlignment: Text.AlignLeft
                     text: root.entry.title
                     textFormat: Text.PlainText
                     elide: Text.ElideRight

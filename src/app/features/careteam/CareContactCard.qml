@@ -69,6 +69,7 @@ AbstractButton {
 
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: root.contact.name
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -78,6 +79,7 @@ AbstractButton {
 
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: root.contact.line
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
@@ -135,6 +137,7 @@ AbstractButton {
 
                 Text {
                     width: parent.width - 20
+                    horizontalAlignment: Text.AlignLeft
                     text: detail.modelData.text
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap

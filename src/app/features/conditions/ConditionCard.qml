@@ -30,8 +30,9 @@ AbstractButton {
         clip: true
         scale: root.down ? 0.97 : 1
 
+        // The condition's colour runs down the card's start edge.
         Rectangle {
-            x: 0
+            anchors.left: parent.left
             width: 6
             height: parent.height
             radius: 3
@@ -45,7 +46,8 @@ AbstractButton {
     Column {
         id: column
 
-        x: 20
+        anchors.left: parent.left
+        anchors.leftMargin: 20
         y: 14
         width: root.width - 36
         spacing: 10
@@ -69,6 +71,7 @@ AbstractButton {
 
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: root.view.name
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -78,6 +81,7 @@ AbstractButton {
 
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: root.view.subtitle
                     textFormat: Text.PlainText
                     elide: Text.ElideRight

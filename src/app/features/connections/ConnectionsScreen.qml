@@ -129,6 +129,7 @@ Item {
 
                     Text {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: L10n.t.cxError
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
@@ -173,6 +174,7 @@ Item {
 
                             Text {
                                 Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignLeft
                                 text: L10n.t.cxSecuredBy
                                 textFormat: Text.PlainText
                                 color: MTokens.textPrimary
@@ -181,6 +183,7 @@ Item {
 
                             Text {
                                 Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignLeft
                                 text: L10n.t.cxIntro
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
@@ -206,6 +209,7 @@ Item {
 
                         Text {
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: L10n.t.btEmergencyChip
                             textFormat: Text.PlainText
                             color: MTokens.textPrimary
@@ -237,6 +241,7 @@ Item {
 
                         Text {
                             width: parent.width
+                            horizontalAlignment: Text.AlignLeft
                             visible: record.modelData.heading !== ""
                             topPadding: 8
                             text: record.modelData.heading
@@ -266,6 +271,7 @@ Item {
 
                                     Text {
                                         Layout.fillWidth: true
+                                        horizontalAlignment: Text.AlignLeft
                                         text: record.modelData.own ? record.modelData.own.title : ""
                                         textFormat: Text.PlainText
                                         elide: Text.ElideRight
@@ -281,6 +287,7 @@ Item {
 
                                 Text {
                                     Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignLeft
                                     text: L10n.t.cxThisAppBody
                                     textFormat: Text.PlainText
                                     wrapMode: Text.WordWrap

@@ -38,6 +38,7 @@ MCard {
 
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: root.grant.title
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -47,6 +48,7 @@ MCard {
 
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     visible: root.grant.organization !== ""
                     text: root.grant.organization
                     textFormat: Text.PlainText
@@ -69,6 +71,7 @@ MCard {
                 required property string modelData
 
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: "•  " + modelData
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap

@@ -71,6 +71,7 @@ Item {
 
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: L10n.t.slcLinkuriDateUnuiMedic
                 textFormat: Text.PlainText
                 color: MTokens.textPrimary
@@ -79,6 +80,7 @@ Item {
 
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: L10n.t.slcSumarulTauIpsCititDin
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
@@ -112,6 +114,7 @@ Item {
 
                         Text {
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: row.modelData.title
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
@@ -121,6 +124,7 @@ Item {
 
                         Text {
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: row.modelData.subtitle
                             textFormat: Text.PlainText
                             elide: Text.ElideRight

@@ -16,6 +16,7 @@ ClassicFocusCard {
 
     Text {
         width: parent.width
+        horizontalAlignment: Text.AlignLeft
         visible: !root.view.hasData
         text: root.view.heading
         textFormat: Text.PlainText
@@ -26,6 +27,7 @@ ClassicFocusCard {
 
     Text {
         width: parent.width
+        horizontalAlignment: Text.AlignLeft
         visible: !root.view.hasData
         topPadding: 3
         text: root.view.body
@@ -91,6 +93,7 @@ ClassicFocusCard {
 
     Text {
         width: parent.width
+        horizontalAlignment: Text.AlignLeft
         visible: root.view.hasData && root.compact
         topPadding: 1
         text: root.view.sleep + " · " + root.view.heart

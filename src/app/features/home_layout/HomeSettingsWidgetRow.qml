@@ -41,6 +41,7 @@ Item {
 
             Text {
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: root.card.label
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
@@ -51,6 +52,7 @@ Item {
             Text {
                 width: parent.width
                 visible: text !== ""
+                horizontalAlignment: Text.AlignLeft
                 text: root.card.hint
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap

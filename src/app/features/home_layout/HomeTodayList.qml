@@ -76,6 +76,7 @@ Rectangle {
 
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: row.modelData.title
                     textFormat: Text.PlainText
                     maximumLineCount: 2
@@ -87,6 +88,7 @@ Rectangle {
 
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     visible: text !== ""
                     text: row.modelData.subtitle
                     textFormat: Text.PlainText

@@ -76,6 +76,7 @@ ItemDelegate {
 
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: root.card.title
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap

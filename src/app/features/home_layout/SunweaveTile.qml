@@ -23,6 +23,7 @@ Rectangle {
 
         Text {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: root.tile.label
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -32,6 +33,7 @@ Rectangle {
 
         Text {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: root.tile.value
             textFormat: Text.PlainText
             elide: Text.ElideRight

@@ -21,6 +21,7 @@ Column {
 
     Text {
         width: root.width
+        horizontalAlignment: Text.AlignLeft
         text: L10n.t.imMedsSub
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
@@ -31,6 +32,7 @@ Column {
     Text {
         visible: root.meds.length === 0
         width: root.width
+        horizontalAlignment: Text.AlignLeft
         text: L10n.t.imMedsNone
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
@@ -64,6 +66,7 @@ Column {
 
                     Text {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: med.modelData.name
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -81,6 +84,7 @@ Column {
 
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: med.modelData.note
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap

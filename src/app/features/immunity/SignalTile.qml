@@ -38,6 +38,7 @@ Rectangle {
 
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: root.reading.label
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
@@ -58,6 +59,7 @@ Rectangle {
 
         Text {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: root.reading.note
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap

@@ -23,6 +23,7 @@ MCard {
 
         Text {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: root.month.title ?? ""
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
@@ -32,6 +33,7 @@ MCard {
 
         Text {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: root.month.line ?? ""
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
@@ -64,6 +66,7 @@ MCard {
 
                         Text {
                             width: parent.width
+                            horizontalAlignment: Text.AlignLeft
                             text: tile.modelData.label
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
@@ -73,6 +76,7 @@ MCard {
 
                         Text {
                             width: parent.width
+                            horizontalAlignment: Text.AlignLeft
                             text: tile.modelData.value
                             textFormat: Text.PlainText
                             fontSizeMode: Text.HorizontalFit

@@ -84,6 +84,7 @@ Item {
 
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: root.card.name
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -95,6 +96,7 @@ Item {
 
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: root.card.subtitle
                     textFormat: Text.PlainText
                     elide: Text.ElideRight

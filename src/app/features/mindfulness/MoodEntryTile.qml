@@ -35,6 +35,7 @@ MCard {
 
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: root.tile.title ?? ""
                 textFormat: Text.PlainText
                 color: MTokens.textPrimary
@@ -62,6 +63,7 @@ MCard {
 
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 visible: text !== ""
                 text: root.tile.note ?? ""
                 textFormat: Text.PlainText

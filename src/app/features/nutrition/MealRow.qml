@@ -55,6 +55,7 @@ PressScale {
 
             Text {
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: root.meal.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight

@@ -76,6 +76,7 @@ AbstractButton {
 
         Text {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: root.label
             textFormat: Text.PlainText
             color: MTokens.textPrimary
@@ -84,6 +85,7 @@ AbstractButton {
 
         Text {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: root.description
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap

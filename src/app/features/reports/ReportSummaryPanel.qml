@@ -57,6 +57,7 @@ KitPanel {
 
                 Text {
                     width: 68
+                    horizontalAlignment: Text.AlignLeft
                     text: summaryRow.modelData.label
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -66,6 +67,7 @@ KitPanel {
 
                 Text {
                     width: summaryRow.width - 16 - 68 - 16
+                    horizontalAlignment: Text.AlignLeft
                     text: summaryRow.modelData.value
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
@@ -102,6 +104,7 @@ KitPanel {
 
         Text {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             topPadding: 12
             text: L10n.t.rpLaFinalAlegiUndeSe + L10n.t.rpIstoriculDeMaiJosDe
             textFormat: Text.PlainText

@@ -102,6 +102,7 @@ PressScale {
                 Text {
                     Layout.fillWidth: true
                     objectName: "personSwitcherName"
+                    horizontalAlignment: Text.AlignLeft
                     text: people.name
                     textFormat: Text.PlainText
                     elide: Text.ElideRight

@@ -41,6 +41,7 @@ MCard {
 
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: card.view.name
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -50,6 +51,7 @@ MCard {
 
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: card.view.subtitle
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap

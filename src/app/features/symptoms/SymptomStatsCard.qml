@@ -133,6 +133,7 @@ Item {
 
                         Text {
                             width: parent.width
+                            horizontalAlignment: Text.AlignLeft
                             text: line.modelData.value
                             textFormat: Text.PlainText
                             elide: Text.ElideRight

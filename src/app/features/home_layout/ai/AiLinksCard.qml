@@ -31,6 +31,7 @@ AiFrame {
 
             visible: root.card.done
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: L10n.t.aiLinksDone
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -103,6 +104,7 @@ AiFrame {
 
                     Text {
                         width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         text: root.card.fromTitle
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -135,6 +137,7 @@ AiFrame {
 
                         Text {
                             width: parent.width - linkIcon.width - linkedTo.width - 8
+                            horizontalAlignment: Text.AlignLeft
                             text: root.card.toTitle
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
@@ -147,6 +150,7 @@ AiFrame {
 
             Text {
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: root.card.reason
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
