@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(scene.settleUntil([&] { return entry->property("opened").toBool(); }));
     }
 
-    // The shown fields named `name`, in row order.
+    // The shown fields named `name`, in the rows' order.
     std::vector<QQuickItem*> fields(const QString& name) {
         std::vector<QQuickItem*> found;
         std::function<void(QQuickItem*)> search = [&](QQuickItem* at) {
@@ -44,9 +44,17 @@ protected:
                 search(child);
         };
         search(scene.view().contentItem());
-        std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
-            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
-        });
+        // By the row's place in the form, which a busy machine can know a
+        // frame before the row's place on screen; else from the top down.
+        const auto order = [](QQuickItem* field) -> qreal {
+            for (QQuickItem* at = field; at; at = at->parentItem())
+                if (QString::fromLatin1(at->metaObject()->className())
+                        .startsWith(u"LabMarkerRow"_s))
+                    return at->property("index").toInt();
+            return field->mapToScene({0, 0}).y();
+        };
+        std::stable_sort(found.begin(), found.end(),
+                         [&](QQuickItem* a, QQuickItem* b) { return order(a) < order(b); });
         return found;
     }
 
