@@ -252,13 +252,6 @@ TEST_F(ChatWindow, InArabicTheChatIsMirrored) {
     askAndWait("tensiunea 130/85 azi");
     // The conversations' titles are in the user's own Latin words; they
     // stand at the start of their rows, on the right.
-    const auto inTheList = [](QQuickItem* item) {
-        for (; item; item = item->parentItem())
-            if (QString::fromLatin1(item->metaObject()->className())
-                    .startsWith(u"ConversationList"_s))
-                return true;
-        return false;
-    };
     std::vector<QQuickItem*> titles;
     const auto findTitles = [&] {
         titles.clear();
@@ -266,7 +259,8 @@ TEST_F(ChatWindow, InArabicTheChatIsMirrored) {
             const QString title = conversation.toMap().value(u"title"_s).toString();
             for (QQuickItem* text :
                  zivazivu::testing::shownSceneItemsOf(scene.view().contentItem(), "QQuickText"))
-                if (text->property("text").toString() == title && inTheList(text))
+                if (text->property("text").toString() == title &&
+                    zivazivu::testing::sceneAncestorOf(text, "ConversationList"))
                     titles.push_back(text);
         }
         return titles.size() >= 2;

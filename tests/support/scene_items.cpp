@@ -42,6 +42,13 @@ std::vector<QQuickItem*> shownSceneItemsOf(QQuickItem* item, const char* type) {
     return found;
 }
 
+QQuickItem* sceneAncestorOf(QQuickItem* item, const char* type) {
+    for (; item; item = item->parentItem())
+        if (QByteArray(item->metaObject()->className()).startsWith(type))
+            return item;
+    return nullptr;
+}
+
 bool showsSceneText(QQuickItem* item, const QString& text) {
     if (!item || !item->isVisible())
         return false;

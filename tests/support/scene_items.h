@@ -23,6 +23,9 @@ QQuickItem* findSceneItem(QQuickWindow& window, const QString& name,
 // The shown items at or below `item` whose QML type's name starts with
 // `type`, in the visual tree's order.
 std::vector<QQuickItem*> shownSceneItemsOf(QQuickItem* item, const char* type);
+// `item` or the nearest of its visual ancestors whose QML type's name starts
+// with `type`; none when it has no such ancestor.
+QQuickItem* sceneAncestorOf(QQuickItem* item, const char* type);
 // Whether a shown text item at or below `item` reads `text`.
 bool showsSceneText(QQuickItem* item, const QString& text);
 

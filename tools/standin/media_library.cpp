@@ -109,10 +109,10 @@ void MediaLibrary::restore() {
         const boost::json::value* record = upload ? upload->if_contains("record") : nullptr;
         if (!record || !record->is_object())
             continue;
-        QFile file(QDir(m_folder).filePath(QString::fromUtf8(key.data(), qsizetype(key.size()))));
+        const qint64 id = QByteArray(key.data(), qsizetype(key.size())).toLongLong();
+        QFile file(QDir(m_folder).filePath(QString::number(id)));
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const qint64 id = QByteArray(key.data(), qsizetype(key.size())).toLongLong();
         boost::json::object shown = record->as_object();
         shown["url"] = toJson(contentUrl(id));
         m_media.insert(id, {std::move(shown), textOf(*upload, "file_name"), file.readAll(),

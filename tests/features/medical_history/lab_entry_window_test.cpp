@@ -1,6 +1,7 @@
 // The hand lab entry in a real window: a marker row shows what it will save
 // when another row comes or one above it goes.
 #include "support/memory_preferences_store.h"
+#include "support/scene_items.h"
 #include "support/scene_window.h"
 
 #include <QQuickItem>
@@ -47,10 +48,8 @@ protected:
         // By the row's place in the form, which a busy machine can know a
         // frame before the row's place on screen; else from the top down.
         const auto order = [](QQuickItem* field) -> qreal {
-            for (QQuickItem* at = field; at; at = at->parentItem())
-                if (QString::fromLatin1(at->metaObject()->className())
-                        .startsWith(u"LabMarkerRow"_s))
-                    return at->property("index").toInt();
+            if (QQuickItem* row = zivazivu::testing::sceneAncestorOf(field, "LabMarkerRow"))
+                return row->property("index").toInt();
             return field->mapToScene({0, 0}).y();
         };
         std::stable_sort(found.begin(), found.end(),

@@ -6,6 +6,7 @@
 #include "features/medications/medications_screen_state.h"
 
 #include "l10n/current_locale.h"
+#include "support/scene_items.h"
 #include "support/standin_window.h"
 
 #include <QQuickItem>
@@ -105,17 +106,12 @@ TEST_F(MedicationsWindow, InArabicTheScreenIsMirrored) {
     // A medicine's name, strength and schedule are the server's Latin words:
     // they stand at the start, on the right, as the card does. The box's
     // picture prints them as a box does.
-    const auto onABox = [](QQuickItem* item) {
-        for (; item; item = item->parentItem())
-            if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"MedBox"_s))
-                return true;
-        return false;
-    };
     int latin = 0;
     for (QQuickItem* text : zivazivu::testing::shownSceneItemsOf(screen(), "QQuickText")) {
         const QString words = text->property("text").toString();
-        if (onABox(text) || !(words == u"Levotiroxină"_s || words == u"75 mcg"_s ||
-                              words.startsWith(u"la nevoie"_s)))
+        if (zivazivu::testing::sceneAncestorOf(text, "MedBox") ||
+            !(words == u"Levotiroxină"_s || words == u"75 mcg"_s ||
+              words.startsWith(u"la nevoie"_s)))
             continue;
         ++latin;
         EXPECT_EQ(text->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight))

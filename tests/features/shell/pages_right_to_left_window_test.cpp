@@ -51,16 +51,11 @@ protected:
     static QStringList latinLinesAtTheEnd(QQuickItem* item) {
         static const QRegularExpression latin(u"[A-Za-z]"_s);
         static const QRegularExpression arabic(u"[\\x{0600}-\\x{06FF}]"_s);
-        const auto onABox = [](QQuickItem* at) {
-            for (; at; at = at->parentItem())
-                if (QString::fromLatin1(at->metaObject()->className()).startsWith(u"MedBox"_s))
-                    return true;
-            return false;
-        };
         QStringList lines;
         for (QQuickItem* text : zivazivu::testing::shownSceneItemsOf(item, "QQuickText")) {
             const QString words = text->property("text").toString();
-            if (!words.contains(latin) || words.contains(arabic) || onABox(text))
+            if (!words.contains(latin) || words.contains(arabic) ||
+                zivazivu::testing::sceneAncestorOf(text, "MedBox"))
                 continue;
             // A line as wide as its words stands where its place is.
             if (text->width() < text->property("contentWidth").toReal() + 8)

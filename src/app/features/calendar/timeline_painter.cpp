@@ -147,6 +147,8 @@ void Scene::grid(double height) {
 void Scene::header() {
     using Kind = HeaderLabel::Kind;
     const double top = 0;
+    const QFont weekdayFont = textFont(10, 500);
+    const QFontMetricsF weekdayMetrics(weekdayFont);
     for (const HeaderLabel& item : timelineHeader(window, dayWidth, today)) {
         const double left = labelWidth + item.column * dayWidth;
         const QPointF centre(left + dayWidth / 2, 0);
@@ -160,15 +162,13 @@ void Scene::header() {
                 p.drawText(QRectF(left + 2, top + 1, 80, 14), Qt::AlignLeft | Qt::AlignTop,
                            item.text);
             break;
-        case Kind::weekday: {
-            const QFont font = textFont(10, 500);
-            p.setFont(font);
+        case Kind::weekday:
+            p.setFont(weekdayFont);
             p.setPen(palette.muted);
             p.drawText(QRectF(left, top + 2, dayWidth, 14), Qt::AlignCenter,
                        // Room to spare on each side, so that neighbours read apart.
-                       fittedLabel(item, QFontMetricsF(font), dayWidth - 6));
+                       fittedLabel(item, weekdayMetrics, dayWidth - 6));
             break;
-        }
         case Kind::dayNumber: {
             const double size = dayWidth >= 30 ? 12 : 10.5;
             const QFont font = textFont(size, item.bold || item.today ? 700 : 400);
