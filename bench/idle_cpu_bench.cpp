@@ -1,8 +1,9 @@
 // The home page's idle cost: the process's CPU time while the page stands
 // 60 s without input once it has loaded, against a bare window standing as
-// long, as a ratio; the two halves of the minute are given apart, since the
-// looping decorations rest a while after the last input. The page reads the
-// demo family from an in-process stand-in. Run under Xvfb with OpenGL:
+// long, as a ratio; the two halves of the minute are given apart, with the
+// frames drawn in each, since the looping decorations rest a while after the
+// last input. The page reads the demo family from an in-process stand-in.
+// Run under Xvfb with OpenGL:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_idle_cpu_bench [SECONDS]
 #include "demo_standin.h"
 #include "event_loop_wait.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 using namespace zivazivu;
 
@@ -51,21 +53,35 @@ double cpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The share of one core taken over each half of `seconds`.
+// The share of one core taken over each half of `seconds`, and the frames
+// drawn in each.
 struct Halves {
     double first = 0;
     double second = 0;
+    int firstFrames = 0;
+    int secondFrames = 0;
     double whole() const { return (first + second) / 2; }
 };
 
-Halves idleFor(int seconds) {
+Halves idleFor(QQuickView& view, int seconds) {
     const int half = seconds * 1000 / 2;
+    int frames = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&view, &QQuickWindow::frameSwapped, [&] { ++frames; });
     const double start = cpuSeconds();
     bench::runFor(half);
     const double middle = cpuSeconds();
+    const int firstFrames = std::exchange(frames, 0);
     bench::runFor(half);
     const double end = cpuSeconds();
-    return {(middle - start) * 1000 / half, (end - middle) * 1000 / half};
+    QObject::disconnect(counting);
+    return {(middle - start) * 1000 / half, (end - middle) * 1000 / half, firstFrames, frames};
+}
+
+void print(const char* name, const Halves& halves) {
+    std::printf("  %s %.1f %% (first half %.1f %% in %d frames, second %.1f %% in %d frames)\n",
+                name, 100 * halves.whole(), 100 * halves.first, halves.firstFrames,
+                100 * halves.second, halves.secondFrames);
 }
 
 } // namespace
@@ -83,7 +99,7 @@ int main(int argc, char** argv) {
         if (!bench::showScene(view, kBare, QStringLiteral("idle_bare_bench"), kSize))
             return 1;
         bench::runFor(kSettleMs);
-        bare = idleFor(seconds);
+        bare = idleFor(view, seconds);
     }
 
     QQuickView view;
@@ -94,13 +110,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     bench::runFor(kSettleMs);
-    const Halves page = idleFor(seconds);
+    const Halves page = idleFor(view, seconds);
 
     std::printf("idle %d s without input, 1280 x 1000, share of one core:\n", seconds);
-    std::printf("  bare window: %.1f %% (first half %.1f %%, second %.1f %%)\n", 100 * bare.whole(),
-                100 * bare.first, 100 * bare.second);
-    std::printf("  home page:   %.1f %% (first half %.1f %%, second %.1f %%)\n", 100 * page.whole(),
-                100 * page.first, 100 * page.second);
+    print("bare window:", bare);
+    print("home page:  ", page);
     std::printf("ratio (home page / bare window) %.2f\n",
                 page.whole() / std::max(0.0005, bare.whole()));
     view.setContent(QUrl(), nullptr, nullptr);

@@ -92,4 +92,21 @@ TEST_F(LoopGateWindow, TheHerosBlobsStandAtRestAndDriftOnFromThere) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
+// The blobs move about a pixel in 80 ms, and each step redraws the whole
+// window: they step 12.5 times a second, not at the display's rate.
+TEST_F(LoopGateWindow, TheHerosBlobsDriftAtAFifthOfTheDisplaysRate) {
+    ASSERT_NO_FATAL_FAILURE(scene.open(kHero, {700, 300}));
+    auto* blobs = scene.root()->findChild<zivazivu::HeroBlobsPainter*>();
+    ASSERT_NE(blobs, nullptr);
+    scene.settle(1s);
+    const double from = blobs->property("t").toDouble();
+    int steps = 0;
+    QObject::connect(blobs, &zivazivu::HeroBlobsPainter::changed, [&] { ++steps; });
+
+    scene.settle(2s);
+    EXPECT_EQ(steps, 25);
+    // Still one round in 14 s.
+    EXPECT_NEAR(blobs->property("t").toDouble() - from, 2.0 / 14, 1e-9);
+}
+
 } // namespace

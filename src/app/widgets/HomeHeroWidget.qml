@@ -38,14 +38,16 @@ Rectangle {
         violet: KitPalette.brandViolet
         cyan: KitPalette.brandCyan
 
-        NumberAnimation on t {
-            from: 0
-            to: 1
-            duration: 14000
-            loops: Animation.Infinite
-            // Off screen (the home page kept behind another) it stands still.
-            running: root.visible
-            paused: running && !Motion.looping
+        // One round in 14 s, stepped 12.5 times a second: a blob moves
+        // about a pixel in a step, so the drift looks as smooth as at the
+        // display's rate for a fifth of the frames, each of which redraws
+        // the whole window. Off screen (the home page kept behind another)
+        // or at rest it stands, and goes on from there.
+        Timer {
+            interval: 80
+            repeat: true
+            running: root.visible && Motion.looping
+            onTriggered: blobs.t = (blobs.t + interval / 14000) % 1
         }
     }
 
