@@ -1,8 +1,8 @@
 // The home page's load as a user meets it, against a far server whose every
-// answer waits 150 ms: (a) from the page's creation to its first frame, its
-// placeholders shown, against a bare page's first frame in the same run;
+// answer waits 150 ms: (a) from the page's creation to its first frame, the
+// outline of its cards, against a bare page's first frame in the same run;
 // (b) from the answer of its last load to the frame that shows every card
-// out of loading. Both in frames of 16.7 ms; the goals are at most 2 frames
+// made and out of loading. Both in frames of 16.7 ms; the goals are at most 2 frames
 // more than the bare page and at most 3, and the program ends with 2 when
 // either is missed. The stand-in, serving on its own thread, gives the
 // account holder 200 attachments, which the page counts once its lists have
@@ -158,7 +158,7 @@ bool isLoad(const QByteArray& line) {
 }
 
 struct PageTimes {
-    double firstFrame = 0; // from the page's creation, placeholders shown
+    double firstFrame = 0; // from the page's creation, its outline shown
     double cards = 0;      // from the last load's answer to the frame showing every card
     double breakdown = 0;  // from the page's creation to every attachment counted
 };
@@ -174,7 +174,8 @@ bool measurePage(QQuickView& view, QQmlComponent& component, bench::DemoStandin&
     bool layoutEnded = false;
     std::optional<Clock::time_point> lastAnswer;
     const auto check = [&] {
-        if (!lastAnswer && layoutEnded && !state->loading()) {
+        if (!lastAnswer && layoutEnded && !state->loading() &&
+            page->property("cardsMade").toBool()) {
             for (const bench::DemoStandin::Answer& answer : standin.takeAnswers())
                 if (isLoad(answer.line))
                     lastAnswer = std::max(lastAnswer.value_or(answer.at), answer.at);
@@ -197,8 +198,15 @@ bool measurePage(QQuickView& view, QQmlComponent& component, bench::DemoStandin&
             times.cards = msBetween(*lastAnswer, Clock::now());
     });
     view.update();
-    const bool done =
-        bench::runUntil([&] { return times.cards != 0 && times.breakdown != 0; }, kTimeoutMs);
+    const bool done = bench::runUntil(
+        [&] {
+            // The cards are made after the first frame, which on a slow
+            // machine can come after the last answer.
+            if (!lastAnswer)
+                check();
+            return times.cards != 0 && times.breakdown != 0;
+        },
+        kTimeoutMs);
     QObject::disconnect(frames);
     destroy(page);
     return done;
@@ -268,7 +276,7 @@ int main(int argc, char** argv) {
     std::printf("home page, 1280 px, every answer %d ms late, %d attachments, %d runs "
                 "(medians):\n",
                 kAnswerDelayMs, attachments, runs);
-    std::printf("  (a) first frame, placeholders shown: %.2f ms; a bare page's: %.2f ms; "
+    std::printf("  (a) first frame, the cards' outline shown: %.2f ms; a bare page's: %.2f ms; "
                 "%.2f frames more (goal: at most 2)\n",
                 median(firstFrames), median(bareFrames), extra);
     std::printf("  (b) from the last load's answer to the frame showing every card: %.2f ms, "

@@ -805,6 +805,8 @@ QVariantMap homeProperties(const QString& file, QObject* control) {
                      "new": true}]}})")}};
     if (file == u"HomeDarkCarousel.qml")
         return {{QStringLiteral("cards"), QVariantList{}}};
+    if (file == u"HomePageOutline.qml")
+        return {{QStringLiteral("twoColumns"), true}, {QStringLiteral("sideWidth"), 340}};
     if (file == u"HomeActivityPanel.qml")
         return {{QStringLiteral("loading"), true},
                 {QStringLiteral("failed"), false},

@@ -48,6 +48,10 @@ Item {
         PageStack.pushHosted(root, title, page === "allergies" ? hostedPages.allergies : hostedPages.immunizations, true);
     }
 
+    readonly property real sideWidth: home.serverDriven ? 380 : 340
+    // Set once the page's first frame, its outline, is on screen.
+    property bool cardsMade: false
+
     HomeContentPageState {
         id: home
 
@@ -93,41 +97,68 @@ Item {
         anchors.fill: parent
     }
 
-    ScrollView {
-        id: scroller
+    // The cards are made once the outline is on screen: making them takes
+    // longer than a frame, and the page shows as soon as it is opened.
+    Repeater {
+        model: root.cardsMade ? 1 : 0
 
-        anchors.fill: parent
-        contentWidth: availableWidth
+        ScrollView {
+            id: scroller
 
-        Row {
-            x: 20
-            y: 20
-            width: scroller.availableWidth - 40
-            spacing: 16
-            bottomPadding: 40
+            width: root.width
+            height: root.height
+            contentWidth: availableWidth
 
-            HomeSlotColumn {
-                width: home.twoColumns ? parent.width - 16 - side.width : parent.width
-                items: home.mainSlots
-                page: home
-                onNavigate: route => root.navigate(route)
-                onOpenCondition: conditionId => root.openCondition(conditionId)
-                onAddCondition: root.addCondition()
-                onHosted: (page, title) => root.pushHosted(page, title)
+            Row {
+                x: 20
+                y: 20
+                width: scroller.availableWidth - 40
+                spacing: 16
+                bottomPadding: 40
+
+                HomeSlotColumn {
+                    width: home.twoColumns ? parent.width - 16 - side.width : parent.width
+                    items: home.mainSlots
+                    page: home
+                    onNavigate: route => root.navigate(route)
+                    onOpenCondition: conditionId => root.openCondition(conditionId)
+                    onAddCondition: root.addCondition()
+                    onHosted: (page, title) => root.pushHosted(page, title)
+                }
+
+                HomeSlotColumn {
+                    id: side
+
+                    visible: home.twoColumns
+                    width: root.sideWidth
+                    items: home.sideSlots
+                    page: home
+                    onNavigate: route => root.navigate(route)
+                    onOpenCondition: conditionId => root.openCondition(conditionId)
+                    onAddCondition: root.addCondition()
+                    onHosted: (page, title) => root.pushHosted(page, title)
+                }
             }
+        }
+    }
 
-            HomeSlotColumn {
-                id: side
+    Repeater {
+        model: root.cardsMade ? 0 : 1
 
-                visible: home.twoColumns
-                width: home.serverDriven ? 380 : 340
-                items: home.sideSlots
-                page: home
-                onNavigate: route => root.navigate(route)
-                onOpenCondition: conditionId => root.openCondition(conditionId)
-                onAddCondition: root.addCondition()
-                onHosted: (page, title) => root.pushHosted(page, title)
-            }
+        HomePageOutline {
+            width: root.width
+            height: root.height
+            twoColumns: home.twoColumns
+            sideWidth: root.sideWidth
+        }
+    }
+
+    Connections {
+        target: root.Window.window
+        enabled: !root.cardsMade
+
+        function onFrameSwapped(): void {
+            root.cardsMade = true;
         }
     }
 }
