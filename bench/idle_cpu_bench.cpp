@@ -1,8 +1,9 @@
-// The home page's idle cost: the process's CPU time while the page stands
-// 60 s without input once it has loaded, against a bare window standing as
-// long, as a ratio; the two halves of the minute are given apart, with the
-// frames drawn in each, since the looping decorations rest a while after the
-// last input. The page reads the demo family from an in-process stand-in.
+// The home page's idle cost: the share of a core the process takes, and the
+// frames it draws, while the page stands without input once it has loaded:
+// first while its looping decorations move, until they rest, then for 60 s
+// at rest, against a bare window standing as long; the program ends with 2
+// when the page at rest takes more than twice the bare window's share. The
+// page reads the demo family from an in-process stand-in.
 // Run under Xvfb with OpenGL:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_idle_cpu_bench [SECONDS]
 #include "demo_standin.h"
@@ -12,17 +13,20 @@
 
 #include "core/theme/bundled_fonts.h"
 #include "pages/home_content_page_state.h"
+#include "widgets/loop_gate.h"
 #include "qml_plugins.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTimer>
 
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <utility>
 
 using namespace zivazivu;
 
@@ -53,35 +57,38 @@ double cpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The share of one core taken over each half of `seconds`, and the frames
-// drawn in each.
-struct Halves {
-    double first = 0;
-    double second = 0;
-    int firstFrames = 0;
-    int secondFrames = 0;
-    double whole() const { return (first + second) / 2; }
+// What a stretch of standing cost: the share of one core and the frames
+// drawn.
+struct Share {
+    double seconds = 0;
+    double core = 0;
+    int frames = 0;
 };
 
-Halves idleFor(QQuickView& view, int seconds) {
-    const int half = seconds * 1000 / 2;
+// Runs the event loop for `ms`, or until the decorations rest when `toRest`;
+// nothing polls meanwhile, so the stand costs what the window costs.
+Share stand(QQuickView& view, int ms, bool toRest = false) {
     int frames = 0;
     const QMetaObject::Connection counting =
         QObject::connect(&view, &QQuickWindow::frameSwapped, [&] { ++frames; });
-    const double start = cpuSeconds();
-    bench::runFor(half);
-    const double middle = cpuSeconds();
-    const int firstFrames = std::exchange(frames, 0);
-    bench::runFor(half);
-    const double end = cpuSeconds();
+    QEventLoop loop;
+    if (toRest)
+        QObject::connect(&LoopGate::instance(), &LoopGate::openChanged, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = cpuSeconds();
+    if (!toRest || LoopGate::instance().open())
+        loop.exec();
+    const double cpu = cpuSeconds() - cpuStart;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     QObject::disconnect(counting);
-    return {(middle - start) * 1000 / half, (end - middle) * 1000 / half, firstFrames, frames};
+    return {seconds, cpu / seconds, frames};
 }
 
-void print(const char* name, const Halves& halves) {
-    std::printf("  %s %.1f %% (first half %.1f %% in %d frames, second %.1f %% in %d frames)\n",
-                name, 100 * halves.whole(), 100 * halves.first, halves.firstFrames,
-                100 * halves.second, halves.secondFrames);
+void print(const char* name, const Share& share) {
+    std::printf("  %s %.1f s, %.2f %% of a core, %d frames\n", name, share.seconds,
+                100 * share.core, share.frames);
 }
 
 } // namespace
@@ -93,13 +100,13 @@ int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::max(2, QByteArray(argv[1]).toInt()) : 60;
     const bench::DemoStandin standin({}, bench::DemoStandin::Serving::OnOwnThread);
 
-    Halves bare;
+    Share bare;
     {
         QQuickView view;
         if (!bench::showScene(view, kBare, QStringLiteral("idle_bare_bench"), kSize))
             return 1;
         bench::runFor(kSettleMs);
-        bare = idleFor(view, seconds);
+        bare = stand(view, seconds * 1000);
     }
 
     QQuickView view;
@@ -110,13 +117,24 @@ int main(int argc, char** argv) {
         return 1;
     }
     bench::runFor(kSettleMs);
-    const Halves page = idleFor(view, seconds);
+    // Rest comes one to two delays after the last input (here the window's
+    // showing); three are waited at most.
+    const int restWithinMs = int(3 * std::chrono::milliseconds(LoopGate::kRestAfter).count());
+    const Share moving = stand(view, restWithinMs, true);
+    if (LoopGate::instance().open()) {
+        std::fprintf(stderr, "the decorations did not rest\n");
+        return 1;
+    }
+    // The frame the window draws as its animations stop lands first.
+    bench::runFor(1000);
+    const Share resting = stand(view, seconds * 1000);
 
-    std::printf("idle %d s without input, 1280 x 1000, share of one core:\n", seconds);
-    print("bare window:", bare);
-    print("home page:  ", page);
-    std::printf("ratio (home page / bare window) %.2f\n",
-                page.whole() / std::max(0.0005, bare.whole()));
+    std::printf("standing without input, 1280 x 1000:\n");
+    print("bare window:                            ", bare);
+    print("home page, its decorations moving:      ", moving);
+    print("home page, its decorations at rest:     ", resting);
+    const double ratio = resting.core / std::max(0.00005, bare.core);
+    std::printf("ratio at rest (home page / bare window) %.2f (goal: at most 2)\n", ratio);
     view.setContent(QUrl(), nullptr, nullptr);
-    return 0;
+    return ratio <= 2 ? 0 : 2;
 }
