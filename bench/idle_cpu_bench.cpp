@@ -13,8 +13,8 @@
 
 #include "core/theme/bundled_fonts.h"
 #include "pages/home_content_page_state.h"
-#include "widgets/loop_gate.h"
 #include "qml_plugins.h"
+#include "widgets/loop_gate.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
