@@ -1,8 +1,9 @@
 // The home page in a real window against the stand-in's demo family on a
-// fixed day: Ana's server-driven home and Elena's classic one in each of
-// their forms, light and dark, the nine loads failed through the frames'
-// fault switch, the sheets the cards open over the page and the reload
-// after what they save, and the morning's sleep check-in.
+// fixed day: its outline before its cards, Ana's server-driven home and
+// Elena's classic one in each of their forms, light and dark, the nine
+// loads failed through the frames' fault switch, the sheets the cards open
+// over the page and the reload after what they save, and the morning's
+// sleep check-in.
 #include "pages/home_content_page_state.h"
 
 #include "core/network/dio_client.h"
@@ -47,6 +48,15 @@ namespace {
 
 const QByteArray kScreen = zivazivu::testing::mirroredScene({"Zivazivu.Pages"}, R"(
     HomeContentPage { anchors.fill: parent })");
+
+// The page made when the test asks, in a window already showing.
+const QByteArray kMadeLater = zivazivu::testing::mirroredScene({"Zivazivu.Pages"}, R"(
+    property bool made: false
+    Loader {
+        anchors.fill: parent
+        active: parent.made
+        sourceComponent: HomeContentPage {}
+    })");
 
 // The page in the shell's navigation, which keeps the last route asked for.
 const QByteArray kInShell =
@@ -331,6 +341,26 @@ TEST_F(HomePageWindow, FailedLoadsShowPlaceholdersThenSayTheyFailedUntilARetry) 
     EXPECT_FALSE(activityRetry());
     EXPECT_FALSE(page()->activityFailed());
     EXPECT_FALSE(page()->conversationsFailed());
+    EXPECT_EQ(qmlWarnings(scene.warnings()), "");
+}
+
+// Making the cards takes longer than a frame: the page's first frame is
+// its outline, and the cards are made after it.
+TEST_F(HomePageWindow, TheFirstFrameIsTheOutlineAndTheCardsComeAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(scene.open(kMadeLater, {1200, 900}));
+    // The outlines and the slots each frame shows.
+    std::vector<std::pair<int, int>> frames;
+    QObject::connect(&scene.view(), &QQuickWindow::beforeSynchronizing, [&] {
+        frames.emplace_back(visibleOf("HomePageOutline"), visibleOf("HomeSlot"));
+    });
+    scene.root()->setProperty("made", true);
+    ASSERT_TRUE(scene.settleUntil([&] { return page() && !page()->loading(); }));
+    scene.settle();
+
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_EQ(frames.front(), std::make_pair(1, 0));
+    EXPECT_EQ(frames.back().first, 0);
+    EXPECT_GT(frames.back().second, 0);
     EXPECT_EQ(qmlWarnings(scene.warnings()), "");
 }
 
