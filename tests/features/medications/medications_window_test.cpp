@@ -6,14 +6,18 @@
 #include "features/medications/medications_screen_state.h"
 
 #include "l10n/current_locale.h"
+#include "services/history_api.h"
 #include "support/scene_items.h"
 #include "support/standin_window.h"
+#include "support/sync_wait.h"
 
 #include <QQuickItem>
 #include <QTest>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace zivazivu;
 using namespace std::chrono_literals;
@@ -97,6 +101,24 @@ TEST_F(MedicationsWindow, ADoseTheOtherCarerGaveNamesHim) {
     meds()->setTab(1);
     scene.settle(1s);
     shoot(u"medications_programme_elena"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// The shell keeps the page while another is shown; back on it, a dose
+// taken on the home meanwhile counts as taken.
+TEST_F(MedicationsWindow, BackOnThePageADoseTakenElsewhereShows) {
+    ASSERT_NO_FATAL_FAILURE(open({1280, 1100}));
+    const QVariantList current = meds()->current();
+    ASSERT_FALSE(current.isEmpty());
+    screen()->setEnabled(false);
+    const MedicationIntakeEntry added = zivazivu::testing::syncWait(HistoryApi::markMedicationTaken(
+        current.constFirst().toMap().value(u"id"_s).toLongLong(), 1));
+    screen()->setEnabled(true);
+    EXPECT_TRUE(settled([&] {
+        const std::vector<MedicationIntakeEntry>& intakes = meds()->intakes();
+        return std::any_of(intakes.begin(), intakes.end(),
+                           [&](const MedicationIntakeEntry& i) { return i.id == added.id; });
+    }));
     EXPECT_EQ(scene.warnings(), "");
 }
 

@@ -41,6 +41,12 @@ Item {
     }
 
     Component.onCompleted: meds.load()
+    // The shell keeps the page while another is shown: back on it, a dose
+    // taken on the home meanwhile shows as taken.
+    onEnabledChanged: {
+        if (root.enabled)
+            meds.load();
+    }
 
     MedicationsScreenState {
         id: meds
