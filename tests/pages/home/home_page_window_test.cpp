@@ -350,12 +350,16 @@ TEST_F(HomePageWindow, TheFirstFrameIsTheOutlineAndTheCardsComeAfterIt) {
     ASSERT_NO_FATAL_FAILURE(scene.open(kMadeLater, {1200, 900}));
     // The outlines and the slots each frame shows.
     std::vector<std::pair<int, int>> frames;
-    QObject::connect(&scene.view(), &QQuickWindow::beforeSynchronizing, [&] {
-        frames.emplace_back(visibleOf("HomePageOutline"), visibleOf("HomeSlot"));
-    });
+    const QMetaObject::Connection counting =
+        QObject::connect(&scene.view(), &QQuickWindow::beforeSynchronizing, [&] {
+            frames.emplace_back(visibleOf("HomePageOutline"), visibleOf("HomeSlot"));
+        });
     scene.root()->setProperty("made", true);
-    ASSERT_TRUE(scene.settleUntil([&] { return page() && !page()->loading(); }));
+    const bool loaded = scene.settleUntil([&] { return page() && !page()->loading(); });
     scene.settle();
+    // The frames of the fixture's tear-down are not this test's.
+    QObject::disconnect(counting);
+    ASSERT_TRUE(loaded);
 
     ASSERT_GE(frames.size(), 2u);
     EXPECT_EQ(frames.front(), std::make_pair(1, 0));
