@@ -101,9 +101,11 @@ TEST_F(LoopGateWindow, TheHerosBlobsDriftAtAFifthOfTheDisplaysRate) {
     scene.settle(1s);
     const double from = blobs->property("t").toDouble();
     int steps = 0;
-    QObject::connect(blobs, &zivazivu::HeroBlobsPainter::changed, [&] { ++steps; });
+    const QMetaObject::Connection counting =
+        QObject::connect(blobs, &zivazivu::HeroBlobsPainter::changed, [&] { ++steps; });
 
     scene.settle(2s);
+    QObject::disconnect(counting);
     EXPECT_EQ(steps, 25);
     // Still one round in 14 s.
     EXPECT_NEAR(blobs->property("t").toDouble() - from, 2.0 / 14, 1e-9);
