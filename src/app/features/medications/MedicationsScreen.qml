@@ -41,6 +41,7 @@ Item {
     }
 
     Component.onCompleted: meds.load()
+
     // The shell keeps the page while another is shown: back on it, a dose
     // taken on the home meanwhile shows as taken.
     onEnabledChanged: {
