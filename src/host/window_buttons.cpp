@@ -3,6 +3,8 @@
 #include "main_window.h"
 #include "window_drag_area.h"
 
+#include "features/shell/window_strip_backdrop.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -35,6 +37,19 @@ WindowButtonItem::WindowButtonItem(WindowButton kind, QQuickItem* parent)
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
+    connect(&WindowStripBackdrop::instance(), &WindowStripBackdrop::darkChanged, this,
+            [this] { update(); });
+}
+
+QColor WindowButtonItem::glyphColour() const {
+    return coloursFor(appearance(), m_kind, m_pressed).glyph;
+}
+
+Appearance WindowButtonItem::appearance() const {
+    if (WindowStripBackdrop::instance().dark().intersects(mapRectToScene(boundingRect())))
+        return Appearance::Dark;
+    const auto* w = qobject_cast<const MainWindow*>(window());
+    return w ? w->effectiveAppearance() : systemAppearance();
 }
 
 void WindowButtonItem::trigger() {
@@ -56,8 +71,7 @@ void WindowButtonItem::trigger() {
 
 void WindowButtonItem::paint(QPainter* painter) {
     const auto* w = qobject_cast<const MainWindow*>(window());
-    const Appearance appearance = w ? w->effectiveAppearance() : systemAppearance();
-    const ButtonColours colours = coloursFor(appearance, m_kind, m_pressed);
+    const ButtonColours colours = coloursFor(appearance(), m_kind, m_pressed);
     const bool shaded = m_hovered || m_pressed;
     painter->setRenderHint(QPainter::Antialiasing);
     if (shaded) {

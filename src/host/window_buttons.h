@@ -3,6 +3,7 @@
 // the sides and in the order the desktop gives (window_button_layout.h).
 #pragma once
 
+#include "appearance.h"
 #include "window_button_layout.h"
 
 #include <QQuickPaintedItem>
@@ -20,6 +21,10 @@ public:
     // What a click does: closes, minimises, or maximises and restores.
     void trigger();
 
+    // Light over the page's dark backdrop (WindowStripBackdrop), else the
+    // window's appearance.
+    QColor glyphColour() const;
+
     void paint(QPainter* painter) override;
 
 protected:
@@ -30,6 +35,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    Appearance appearance() const;
+
     WindowButton m_kind;
     bool m_hovered = false;
     bool m_pressed = false;

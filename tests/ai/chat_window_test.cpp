@@ -9,6 +9,7 @@
 
 #include "core/network/dio_client.h"
 #include "features/shell/quick_capture_state.h"
+#include "features/shell/window_strip_backdrop.h"
 #include "features/symptoms/symptom_photo_images.h"
 #include "l10n/current_locale.h"
 #include "state/app_notice.h"
@@ -139,6 +140,18 @@ TEST_F(ChatWindow, TheEmptyChatWithItsOrbAndWithoutWhereItIsLow) {
 
     ASSERT_NO_FATAL_FAILURE(open({720, 470}));
     shoot("chat_empty_low");
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// The sky is dark in either theme: while the screen is shown, the window's
+// own buttons over it are told to draw light, and no longer once it is not.
+TEST_F(ChatWindow, WhileShownItsSkyIsTheDarkBackdropOfTheWindowsButtons) {
+    ASSERT_NO_FATAL_FAILURE(open(kWide));
+    QQuickItem* screen = scene.root()->childItems().at(0);
+    EXPECT_EQ(WindowStripBackdrop::instance().dark(),
+              screen->mapRectToScene(QRectF(0, 0, screen->width(), screen->height())));
+    screen->setVisible(false);
+    EXPECT_TRUE(WindowStripBackdrop::instance().dark().isEmpty());
     EXPECT_EQ(scene.warnings(), "");
 }
 

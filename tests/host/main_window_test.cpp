@@ -9,6 +9,7 @@
 #include "core/preferences_store.h"
 #include "core/reduce_motion.h"
 #include "core/secure_store.h"
+#include "features/shell/window_strip_backdrop.h"
 #include "features/shell/window_strip_insets.h"
 
 #include <QGuiApplication>
@@ -175,6 +176,30 @@ TEST(MainWindow, DrawsItsOwnStripOnTheDesktopsSidesUnlessTheSystemTitleBarIsAske
     SetUpWindow system({{QStringLiteral("systemTitleBar"), true}});
     EXPECT_FALSE(system.window.flags() & Qt::FramelessWindowHint);
     EXPECT_EQ(system.window.buttonStrip(), nullptr);
+}
+
+// A page dark in either theme under the buttons (the assistant's sky) has
+// them draw light there, and only there.
+TEST(MainWindow, ItsButtonsDrawLightOverThePagesDarkBackdrop) {
+    const SystemPalette light(Appearance::Light);
+    SetUpWindow w(
+        {{QStringLiteral("windowButtonLayout"), QStringLiteral("close:minimize,maximize")}});
+    w.window.setAppearance(Appearance::Light);
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    const QList<WindowButtonItem*> buttons = w.window.buttonStrip()->buttons();
+    ASSERT_EQ(buttons.size(), 3);
+    const QColor darkGlyph = buttons[0]->glyphColour();
+    EXPECT_LT(darkGlyph.lightness(), 128);
+
+    // The page on the right of a sidebar 300 wide is dark.
+    WindowStripBackdrop::instance().setDark(QRectF(300, 0, 800, 700));
+    EXPECT_EQ(buttons[0]->glyphColour(), darkGlyph) << "the close button stands over the sidebar";
+    for (WindowButtonItem* button : {buttons[1], buttons[2]})
+        EXPECT_GT(button->glyphColour().lightness(), 200);
+
+    WindowStripBackdrop::instance().setDark({});
+    EXPECT_EQ(buttons[2]->glyphColour(), darkGlyph);
 }
 
 TEST(MainWindow, ItsButtonsMaximiseRestoreMinimiseAndClose) {

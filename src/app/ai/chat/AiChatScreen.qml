@@ -58,6 +58,15 @@ Item {
         value: root.Window.height - root.mapToItem(null, 0, root.height).y + root.height - (panes.y + mainColumn.y + composer.y)
     }
 
+    // The sky is dark in either theme: the window's own buttons over it
+    // draw light.
+    Binding {
+        target: WindowStripBackdrop
+        property: "dark"
+        when: root.visible && root.Window.window !== null
+        value: root.mapToItem(null, 0, 0, root.width, root.height)
+    }
+
     Timer {
         id: scrollLater
 
