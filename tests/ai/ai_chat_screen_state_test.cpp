@@ -3,6 +3,7 @@
 #include "ai/chat/chat_messages_model.h"
 #include "ai/chat/chat_session_store.h"
 #include "features/shell/quick_capture_state.h"
+#include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "state/app_notice.h"
 #include "support/manual_clock.h"
@@ -358,6 +359,19 @@ TEST_F(AiChatScreenStateTest, ACheckInNoLongerOpenWhenTheTimerFiresIsNotShown) {
     clock.advance(std::chrono::seconds(120));
     EXPECT_FALSE(state->laterCheckin());
     EXPECT_FALSE(state->pendingLater());
+}
+
+// The screen is kept while the settings change the language: the empty
+// chat's words follow at once.
+TEST_F(AiChatScreenStateTest, AChangeOfLanguageRewritesTheEmptyChatsWords) {
+    const QLocale before = CurrentLocale::get();
+    CurrentLocale::set(QStringLiteral("ro"), {});
+    const QString romanian = state->emptyText();
+    QSignalSpy changed(state.get(), &AiChatScreenState::changed);
+    CurrentLocale::set(QStringLiteral("ar"), {});
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_NE(state->emptyText(), romanian);
+    CurrentLocale::set(before);
 }
 
 TEST_F(AiChatScreenStateTest, TheQuotaLineDisablesSendingAtTheLimit) {

@@ -8,6 +8,7 @@
 #include "ai/net/sse_event.h"
 #include "core/clock.h"
 #include "features/shell/quick_capture_state.h"
+#include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "models/json_fields.h"
 #include "services/media_api.h"
@@ -64,6 +65,9 @@ AiChatScreenState::AiChatScreenState(ChatSessionStore& store, ActiveProfileState
             AppNotice::instance().show(m_composer->errorText(), AppNotice::Tone::Error);
     });
     connect(&m_prompt, &AssistantPrompt::asked, this, &AiChatScreenState::takePrompt);
+    // The screen is kept while the settings change the language: its own
+    // words (the empty chat's, the quota line) follow at once.
+    connect(&CurrentLocale::instance(), &CurrentLocale::changed, this, &AiChatScreenState::changed);
     refreshMessages();
 }
 
