@@ -37,7 +37,7 @@ WindowButtonItem::WindowButtonItem(WindowButton kind, QQuickItem* parent)
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
-    connect(&WindowStripBackdrop::instance(), &WindowStripBackdrop::darkChanged, this,
+    connect(&WindowStripBackdrop::instance(), &WindowStripBackdrop::darkAreaChanged, this,
             [this] { update(); });
 }
 
@@ -46,7 +46,7 @@ QColor WindowButtonItem::glyphColour() const {
 }
 
 Appearance WindowButtonItem::appearance() const {
-    if (WindowStripBackdrop::instance().dark().intersects(mapRectToScene(boundingRect())))
+    if (WindowStripBackdrop::instance().darkArea().intersects(mapRectToScene(boundingRect())))
         return Appearance::Dark;
     const auto* w = qobject_cast<const MainWindow*>(window());
     return w ? w->effectiveAppearance() : systemAppearance();

@@ -148,10 +148,10 @@ TEST_F(ChatWindow, TheEmptyChatWithItsOrbAndWithoutWhereItIsLow) {
 TEST_F(ChatWindow, WhileShownItsSkyIsTheDarkBackdropOfTheWindowsButtons) {
     ASSERT_NO_FATAL_FAILURE(open(kWide));
     QQuickItem* screen = scene.root()->childItems().at(0);
-    EXPECT_EQ(WindowStripBackdrop::instance().dark(),
+    EXPECT_EQ(WindowStripBackdrop::instance().darkArea(),
               screen->mapRectToScene(QRectF(0, 0, screen->width(), screen->height())));
     screen->setVisible(false);
-    EXPECT_TRUE(WindowStripBackdrop::instance().dark().isEmpty());
+    EXPECT_TRUE(WindowStripBackdrop::instance().darkArea().isEmpty());
     EXPECT_EQ(scene.warnings(), "");
 }
 

@@ -193,12 +193,12 @@ TEST(MainWindow, ItsButtonsDrawLightOverThePagesDarkBackdrop) {
     EXPECT_LT(darkGlyph.lightness(), 128);
 
     // The page on the right of a sidebar 300 wide is dark.
-    WindowStripBackdrop::instance().setDark(QRectF(300, 0, 800, 700));
+    WindowStripBackdrop::instance().setDarkArea(QRectF(300, 0, 800, 700));
     EXPECT_EQ(buttons[0]->glyphColour(), darkGlyph) << "the close button stands over the sidebar";
     for (WindowButtonItem* button : {buttons[1], buttons[2]})
         EXPECT_GT(button->glyphColour().lightness(), 200);
 
-    WindowStripBackdrop::instance().setDark({});
+    WindowStripBackdrop::instance().setDarkArea({});
     EXPECT_EQ(buttons[2]->glyphColour(), darkGlyph);
 }
 

@@ -62,7 +62,7 @@ Item {
     // draw light.
     Binding {
         target: WindowStripBackdrop
-        property: "dark"
+        property: "darkArea"
         when: root.visible && root.Window.window !== null
         value: root.mapToItem(null, 0, 0, root.width, root.height)
     }

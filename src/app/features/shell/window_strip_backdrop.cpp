@@ -14,11 +14,11 @@ WindowStripBackdrop* WindowStripBackdrop::create(QQmlEngine*, QJSEngine*) {
     return &instance();
 }
 
-void WindowStripBackdrop::setDark(const QRectF& dark) {
-    if (dark == m_dark)
+void WindowStripBackdrop::setDarkArea(const QRectF& area) {
+    if (area == m_darkArea)
         return;
-    m_dark = dark;
-    Q_EMIT darkChanged();
+    m_darkArea = area;
+    Q_EMIT darkAreaChanged();
 }
 
 } // namespace zivazivu

@@ -17,23 +17,23 @@ class WindowStripBackdrop : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     // In the window's coordinates; empty while no page shown is dark there.
-    Q_PROPERTY(QRectF dark READ dark WRITE setDark NOTIFY darkChanged)
+    Q_PROPERTY(QRectF darkArea READ darkArea WRITE setDarkArea NOTIFY darkAreaChanged)
 public:
     static WindowStripBackdrop& instance();
     static WindowStripBackdrop* create(QQmlEngine*, QJSEngine*);
 
-    QRectF dark() const { return m_dark; }
-    void setDark(const QRectF& dark);
+    QRectF darkArea() const { return m_darkArea; }
+    void setDarkArea(const QRectF& area);
 
 Q_SIGNALS:
-    void darkChanged();
+    void darkAreaChanged();
 
 private:
     // Not constructible from outside, so that the QML engine takes the one
     // the host reads.
     WindowStripBackdrop() = default;
 
-    QRectF m_dark;
+    QRectF m_darkArea;
 };
 
 } // namespace zivazivu
