@@ -144,7 +144,8 @@ TEST_F(ChatWindow, TheEmptyChatWithItsOrbAndWithoutWhereItIsLow) {
 }
 
 // The sky is dark in either theme: while the screen is shown, the window's
-// own buttons over it are told to draw light, and no longer once it is not.
+// own buttons over it are told to draw light, and no longer once it is
+// hidden or gone.
 TEST_F(ChatWindow, WhileShownItsSkyIsTheDarkBackdropOfTheWindowsButtons) {
     ASSERT_NO_FATAL_FAILURE(open(kWide));
     QQuickItem* screen = scene.root()->childItems().at(0);
@@ -153,6 +154,12 @@ TEST_F(ChatWindow, WhileShownItsSkyIsTheDarkBackdropOfTheWindowsButtons) {
     screen->setVisible(false);
     EXPECT_TRUE(WindowStripBackdrop::instance().darkArea().isEmpty());
     EXPECT_EQ(scene.warnings(), "");
+
+    // Let go of while shown, as the shell made anew after a sign-in does.
+    screen->setVisible(true);
+    ASSERT_FALSE(WindowStripBackdrop::instance().darkArea().isEmpty());
+    scene.close();
+    EXPECT_TRUE(WindowStripBackdrop::instance().darkArea().isEmpty());
 }
 
 TEST_F(ChatWindow, AQuestionWaitingThenStreamingThenAnsweredWithItsSources) {

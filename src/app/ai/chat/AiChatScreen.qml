@@ -31,7 +31,12 @@ Item {
     }
 
     Component.onCompleted: firstFrame.start()
-    Component.onDestruction: AppNotice.clearance = 0
+    // Made anew after a sign-in, the shell can let go of the screen while
+    // it is shown: nothing under the window's buttons is dark after it.
+    Component.onDestruction: {
+        AppNotice.clearance = 0;
+        WindowStripBackdrop.darkArea = Qt.rect(0, 0, 0, 0);
+    }
     onVisibleChanged: {
         if (root.visible)
             chat.takePrompt();
