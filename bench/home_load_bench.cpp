@@ -2,9 +2,9 @@
 // answer waits 150 ms: (a) from the page's creation to its first frame, the
 // outline of its cards, against a bare page's first frame in the same run;
 // (b) from the answer of its last load to the frame that shows every card
-// made and out of loading. Both in frames of 16.7 ms; the goals are at most 2 frames
-// more than the bare page and at most 3, and the program ends with 2 when
-// either is missed. The stand-in, serving on its own thread, gives the
+// made and out of loading. Both in frames of 16.7 ms; the goals are at most
+// 2 frames more than the bare page and at most 3, and the program ends with
+// 2 when either is missed. The stand-in, serving on its own thread, gives the
 // account holder 200 attachments, which the page counts once its lists have
 // arrived. Run under Xvfb with OpenGL:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_home_load_bench [RUNS]

@@ -83,7 +83,8 @@ Share stand(QQuickView& view, int ms, bool toRest = false) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     QObject::disconnect(counting);
-    return {seconds, cpu / seconds, frames};
+    // A stand to a rest already come lasts no time, and cost nothing.
+    return {seconds, seconds > 0 ? cpu / seconds : 0, frames};
 }
 
 void print(const char* name, const Share& share) {

@@ -1,5 +1,6 @@
 import QtQuick
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The home's first frame while its cards are made: the hero's place in its
 // colours and plain boxes where the first cards come, in the page's columns.
@@ -30,10 +31,8 @@ Item {
                 width: parent.width
                 height: 136
                 radius: 24
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: MTokens.dark ? KitPalette.heroDarkStart : KitPalette.heroLightStart }
-                    GradientStop { position: 1; color: MTokens.dark ? KitPalette.heroDarkEnd : KitPalette.heroLightEnd }
+                gradient: HeroGradient {
+                    dark: MTokens.dark
                 }
             }
 

@@ -17,10 +17,8 @@ Rectangle {
     implicitHeight: content.implicitHeight + 48
     radius: 24
     clip: true
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: root.light ? KitPalette.heroLightStart : KitPalette.heroDarkStart }
-        GradientStop { position: 1; color: root.light ? KitPalette.heroLightEnd : KitPalette.heroDarkEnd }
+    gradient: HeroGradient {
+        dark: !root.light
     }
 
     HomeHeroTexts {
