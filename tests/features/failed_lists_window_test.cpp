@@ -64,26 +64,23 @@ protected:
     }
 };
 
-// The conditions screen and the home page's panel of them.
 TEST_F(FailedListsWindow, ConditionsThatDidNotLoadAreNoEmptyRecord) {
-    for (const char* screen : {"ConditionsScreen", "ConditionsHomePanel"}) {
-        for (const int status : {404, 500}) {
-            SCOPED_TRACE(std::string(screen) + " " + std::to_string(status));
-            fail("/history/diseases", {{"status", status}});
-            ASSERT_NO_FATAL_FAILURE(open("Zivazivu.Features.Conditions", screen));
-            auto* list = scene.root()->findChild<ConditionsScreenState*>();
-            ASSERT_TRUE(list);
-            ASSERT_TRUE(scene.settleUntil([&] { return list->loaded() && !list->loading(); }));
-            scene.settle();
-            ASSERT_TRUE(shown(u"kitFailedState"_s));
-            EXPECT_FALSE(shown(u"emptyConditions"_s)) << "no condition to add as if none were kept";
+    for (const int status : {404, 500}) {
+        SCOPED_TRACE(status);
+        fail("/history/diseases", {{"status", status}});
+        ASSERT_NO_FATAL_FAILURE(open("Zivazivu.Features.Conditions", "ConditionsScreen"));
+        auto* list = scene.root()->findChild<ConditionsScreenState*>();
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(scene.settleUntil([&] { return list->loaded() && !list->loading(); }));
+        scene.settle();
+        ASSERT_TRUE(shown(u"kitFailedState"_s));
+        EXPECT_FALSE(shown(u"emptyConditions"_s)) << "no condition to add as if none were kept";
 
-            clearFaults();
-            QMetaObject::invokeMethod(shown(u"kitFailedState"_s), "action");
-            ASSERT_TRUE(scene.settleUntil([&] { return !list->ongoing().isEmpty(); }));
-            scene.settle();
-            EXPECT_FALSE(shown(u"kitFailedState"_s));
-        }
+        clearFaults();
+        QMetaObject::invokeMethod(shown(u"kitFailedState"_s), "action");
+        ASSERT_TRUE(scene.settleUntil([&] { return !list->ongoing().isEmpty(); }));
+        scene.settle();
+        EXPECT_FALSE(shown(u"kitFailedState"_s));
     }
     EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join(u'\n').toStdString();
 }

@@ -4,6 +4,8 @@
 
 #include "core/network/http_failure.h"
 #include "features/home_layout/ai/ai_links_card_state.h"
+#include "features/home_layout/ai/ai_question_card_state.h"
+#include "features/home_layout/sunweave_card_state.h"
 #include "features/home_stats/home_stats_rules.h"
 #include "features/medications/medications_home_model.h"
 #include "l10n/current_locale.h"
@@ -150,6 +152,117 @@ TEST_F(HomeContentPageStateTest, TheAssistantsCardsComeFromTheLoadsAndOutliveARe
 
 // Making the server's cards is the page's longest step: the answers already
 // in go first, so that a paged list asks for its next page meanwhile.
+TEST_F(HomeContentPageStateTest, TheInsightAndTheQuestionOfTheDayFollowEveryReload) {
+    HomeContentPageState state;
+    state.setWidth(800);
+    HomeContentPageState::Services s = quiet();
+    int call = 0;
+    s.layout = [&call] {
+        // The first two loads bring the same day; the third a new insight and
+        // the next day's question.
+        const bool nextDay = ++call > 2;
+        return after(0ms, serverLayout(nextDay ? R"({"widgets": [
+            {"id": "insight", "data": {"title": "Somn scurt", "key": "sleep-2",
+                "a": {"key": "sleep", "value": 5}}},
+            {"id": "today", "data": {"question": {"id": 8, "kind": "still_have"}}}]})"
+                                               : R"({"widgets": [
+            {"id": "insight", "data": {"title": "Tensiune", "key": "bp-1",
+                "a": {"key": "systolic", "value": 130}}},
+            {"id": "today", "data": {"question": {"id": 7, "kind": "still_have"}}}]})"));
+    };
+    state.setServices(s);
+    state.start();
+    clock.advance(0ms);
+    QTRY_VERIFY(qobject_cast<SunweaveCardState*>(state.sunweave()) != nullptr);
+    auto* insight = qobject_cast<SunweaveCardState*>(state.sunweave());
+    QObject* question = state.weekQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(insight->title(), u"Tensiune"_s);
+
+    // The same day again: the kept cards keep their states.
+    QSignalSpy followed(&state, &HomeContentPageState::insightsChanged);
+    state.reload();
+    clock.advance(0ms);
+    QTRY_VERIFY(!state.loading());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state.sunweave(), insight);
+    EXPECT_EQ(state.weekQuestion(), question);
+    EXPECT_EQ(followed.count(), 0);
+
+    state.reload();
+    clock.advance(0ms);
+    QTRY_COMPARE(followed.count(), 1);
+    auto* next = qobject_cast<SunweaveCardState*>(state.sunweave());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->title(), u"Somn scurt"_s);
+    EXPECT_NE(state.weekQuestion(), question);
+    EXPECT_NE(state.weekQuestion(), nullptr);
+}
+
+TEST_F(HomeContentPageStateTest, ThePanelsRetryIsAPageReadThatANewerLoadOutruns) {
+    HomeContentPageState state;
+    HomeContentPageState::Services s = quiet();
+    int call = 0;
+    s.medications = [&call] {
+        MedicationEntry metformin;
+        metformin.id = 2;
+        metformin.name = ++call == 2 ? u"Retry"_s : u"Metformin"_s;
+        // The panel's retry (the second read) answers after the page's reload.
+        return after(call == 2 ? 200ms : 50ms, MedicationsToday{{metformin}});
+    };
+    state.setServices(s);
+    state.start();
+    clock.advance(50ms);
+    QTRY_VERIFY(state.medications()->loaded());
+    state.medications()->load();
+    EXPECT_TRUE(state.medications()->reading());
+    state.refresh();
+    clock.advance(50ms);
+    QTRY_VERIFY(!state.medications()->reading());
+    clock.advance(200ms);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(call, 3);
+    const QVariantList cells = state.medications()->cells();
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_EQ(cells.front().toMap().value(u"name"_s), u"Metformin"_s);
+}
+
+// The conditions panel shows the page's own list: one read for the page
+// and the panel, and a read again that the panel asks for.
+TEST_F(HomeContentPageStateTest, TheConditionsPanelShowsThePagesListAndItsFailure) {
+    HomeContentPageState state;
+    HomeContentPageState::Services s = quiet();
+    int calls = 0;
+    s.conditions = [&calls] {
+        if (++calls == 1)
+            return failing<std::vector<ConditionEntry>>();
+        ConditionEntry asthma, flu;
+        asthma.id = 5;
+        asthma.name = u"Astm"_s;
+        flu.id = 6;
+        flu.name = u"Gripă"_s;
+        flu.isActive = false;
+        return after(0ms, std::vector<ConditionEntry>{asthma, flu});
+    };
+    state.setServices(s);
+    EXPECT_TRUE(state.conditionsLoading());
+    state.start();
+    clock.advance(0ms);
+    QTRY_VERIFY(!state.conditionsLoading());
+    EXPECT_TRUE(state.conditionsFailed());
+    EXPECT_TRUE(state.ongoingConditions().isEmpty());
+
+    QSignalSpy changed(&state, &HomeContentPageState::conditionsChanged);
+    state.loadConditions();
+    clock.advance(0ms);
+    QTRY_COMPARE(changed.count(), 1);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(state.conditionsFailed());
+    const QVariantList ongoing = state.ongoingConditions();
+    ASSERT_EQ(ongoing.size(), 1);
+    EXPECT_EQ(ongoing.front().toMap().value(u"id"_s).toLongLong(), 5);
+}
+
 TEST_F(HomeContentPageStateTest, TheLayoutIsAppliedAfterTheAnswersAlreadyIn) {
     HomeContentPageState state;
     state.setWidth(800);
@@ -242,7 +355,7 @@ TEST_F(HomeContentPageStateTest, AFailedFeedOrConversationListSaysSoUntilARetryB
 
 // A media lookup per attachment would hold up the other cards' answers:
 // the documents' attachments are counted once every list has arrived.
-TEST_F(HomeContentPageStateTest, AttachmentsAreCountedOnceTheOtherListsHaveArrived) {
+TEST_F(HomeContentPageStateTest, AttachmentsAreCountedRightAfterTheDocumentsAnswer) {
     HomeContentPageState state;
     HomeContentPageState::Services s = quiet();
     s.documents = [] {
@@ -260,13 +373,9 @@ TEST_F(HomeContentPageStateTest, AttachmentsAreCountedOnceTheOtherListsHaveArriv
     state.setServices(s);
     state.start();
     clock.advance(0ms);
-    QTRY_VERIFY(state.documents().has_value());
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(state.loading());
-    EXPECT_TRUE(counted.empty());
-
-    clock.advance(100ms);
+    // The profile has not answered yet: the count does not wait for it.
     QTRY_COMPARE(state.pdfCount(), 1);
+    EXPECT_TRUE(state.loading());
     EXPECT_EQ(state.photoCount(), 1);
     EXPECT_EQ(counted, (std::vector<std::vector<qint64>>{{41, 42}}));
 }

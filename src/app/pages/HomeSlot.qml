@@ -172,7 +172,12 @@ Column {
 
         ConditionsHomePanel {
             width: root.width
+            loading: root?.page.conditionsLoading ?? true
+            failed: root?.page.conditionsFailed ?? false
+            ongoing: root?.page.ongoingConditions ?? []
             onSeeAll: root.navigate("/conditions")
+            onOpen: conditionId => root.openCondition(conditionId)
+            onRetry: root.page.loadConditions()
         }
     }
 
@@ -326,7 +331,7 @@ Column {
 
         SunweaveCard {
             width: root.width
-            card: root.page.sunweave() as SunweaveCardState
+            card: root.page.sunweave as SunweaveCardState
             onAsk: question => {
                 root.page.askInsight(question);
                 root.navigate("/chat");
@@ -351,7 +356,7 @@ Column {
         HomeWeekNumbers {
             width: root.width
             view: root.slot.view
-            question: root.page.weekQuestion() as AiQuestionCardState
+            question: root.page.weekQuestion as AiQuestionCardState
         }
     }
 

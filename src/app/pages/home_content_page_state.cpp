@@ -1,6 +1,7 @@
 #include "pages/home_content_page_state.h"
 
 #include "core/clock.h"
+#include "features/conditions/condition_views.h"
 #include "features/home_layout/ai/ai_question_card_state.h"
 #include "features/home_layout/dose_checklist_state.h"
 #include "features/home_layout/home_entry_views.h"
@@ -29,6 +30,7 @@
 #include <QQmlEngine>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace zivazivu {
@@ -72,6 +74,7 @@ HomeContentPageState::HomeContentPageState(QObject* parent)
     , m_layout(builtInClassicLayout())
     , m_medicationsHome(new MedicationsHomeModel(this)) {
     setServices({});
+    m_medicationsHome->setReader([this] { read(kMedications); });
     rearrange();
     connect(&WellbeingRequests::instance(), &WellbeingRequests::saved, this, [this] {
         if (m_moodRequest != 0 && WellbeingRequests::instance().request() == m_moodRequest)
@@ -392,6 +395,15 @@ void HomeContentPageState::loadConditions() {
              m_services.conditions);
 }
 
+QVariantList HomeContentPageState::ongoingConditions() const {
+    if (!m_conditions)
+        return {};
+    std::vector<ConditionEntry> ongoing;
+    std::copy_if(m_conditions->begin(), m_conditions->end(), std::back_inserter(ongoing),
+                 [](const ConditionEntry& c) { return c.isActive; });
+    return conditionViews(ongoing, *T(), LocaleFormat::current());
+}
+
 const ConditionEntry* HomeContentPageState::loadedCondition(qint64 id) const {
     if (!m_conditions)
         return nullptr;
@@ -441,40 +453,39 @@ QObject* HomeContentPageState::doses(int index) {
     return list;
 }
 
-QObject* HomeContentPageState::weekQuestion() {
-    const HomeWidget* today = m_layout.byId(QStringLiteral("today"));
-    const std::optional<AiQuestionData> question = today ? homeWeekQuestion(*today) : std::nullopt;
-    if (!question)
-        return nullptr;
-    if (m_question && m_questionId == question->id)
-        return m_question;
-    if (m_question)
-        m_question->deleteLater();
-    m_question = new AiQuestionCardState(*question, {}, this);
-    QQmlEngine::setObjectOwnership(m_question, QQmlEngine::CppOwnership);
-    m_questionId = question->id;
-    return m_question;
-}
-
 QObject* HomeContentPageState::aiCard(int entry) {
     if (entry < 0 || std::size_t(entry) >= m_layout.entries.size())
         return nullptr;
     return m_aiCards.stateFor(m_layout.entries[std::size_t(entry)]);
 }
 
-QObject* HomeContentPageState::sunweave() {
+void HomeContentPageState::followInsights() {
+    const HomeWidget* today = m_layout.byId(QStringLiteral("today"));
+    const std::optional<AiQuestionData> question = today ? homeWeekQuestion(*today) : std::nullopt;
     const HomeWidget* insight = m_layout.byId(QStringLiteral("insight"));
-    if (!insight || !insight->data)
-        return nullptr;
-    // The card may still be on screen: the old state goes once QML let go.
-    if (m_sunweave && m_sunweaveData == *insight->data)
-        return m_sunweave;
-    if (m_sunweave)
-        m_sunweave->deleteLater();
-    m_sunweave = new SunweaveCardState(*insight->data, this);
-    QQmlEngine::setObjectOwnership(m_sunweave, QQmlEngine::CppOwnership);
-    m_sunweaveData = *insight->data;
-    return m_sunweave;
+    const boost::json::object* data = insight && insight->data ? &*insight->data : nullptr;
+    // A new question id is a new question, even where its words are the
+    // same: yesterday's answer is not today's.
+    const bool newQuestion = question ? !m_question || m_questionId != question->id : !!m_question;
+    // A layout without an insight has no card to show it: the last state
+    // stays for a card that is being let go, never null under it.
+    const bool newInsight = data && (!m_sunweave || m_sunweaveData != *data);
+    if (!newQuestion && !newInsight)
+        return;
+    // The cards may still be on screen: the old states go once QML let go.
+    if (newQuestion) {
+        if (m_question)
+            m_question->deleteLater();
+        m_question = question ? new AiQuestionCardState(*question, {}, this) : nullptr;
+        m_questionId = question ? question->id : 0;
+    }
+    if (newInsight) {
+        if (m_sunweave)
+            m_sunweave->deleteLater();
+        m_sunweave = new SunweaveCardState(*data, this);
+        m_sunweaveData = *data;
+    }
+    Q_EMIT insightsChanged();
 }
 
 void HomeContentPageState::ask(const QString& text, const QVariant& attachments) {
@@ -482,9 +493,9 @@ void HomeContentPageState::ask(const QString& text, const QVariant& attachments)
 }
 
 void HomeContentPageState::askInsight(const QString& question) {
-    const HomeWidget* insight = m_layout.byId(QStringLiteral("insight"));
-    const boost::json::value* key =
-        insight && insight->data ? insight->data->if_contains("key") : nullptr;
+    // The key of the insight on screen, which a reload not yet shown may
+    // have changed in the layout.
+    const boost::json::value* key = m_sunweave ? m_sunweaveData.if_contains("key") : nullptr;
     if (key && key->is_string())
         AssistantPrompt::instance().askOnce(
             QString::fromUtf8(key->as_string().data(), qsizetype(key->as_string().size())),
@@ -514,8 +525,9 @@ unsigned HomeContentPageState::viewsOf(Load load) {
     // The layout only rearranges the cards: no view is made of it.
     case kLayout:
     case kMedications:
-    case kConditions:
         return kNoView;
+    case kConditions:
+        return kConditionsView;
     case kSymptoms:
     case kDocuments:
     case kBmi:
@@ -548,14 +560,11 @@ void HomeContentPageState::updated(unsigned views) {
     }
     if (views & kProfileView)
         Q_EMIT profileChanged();
+    if (views & kConditionsView)
+        Q_EMIT conditionsChanged();
     Q_EMIT changed();
-    if (loading())
-        return;
-    if (m_breakdownDue) {
-        m_breakdownDue = false;
-        loadBreakdown(next(kBreakdown), *m_documents);
-    }
-    Q_EMIT settled();
+    if (!loading())
+        Q_EMIT settled();
 }
 
 QCoro::Task<void> HomeContentPageState::loadLayout(quint64 call) {
@@ -600,6 +609,7 @@ void HomeContentPageState::applyLayout(HomeLayout layout) {
     // changes none of the views they show, so that none of them is rebuilt
     // only to be let go.
     updated(viewsOf(kLayout));
+    followInsights();
     rearrange();
     Q_EMIT layoutLoadEnded();
 }
@@ -671,7 +681,7 @@ QCoro::Task<void> HomeContentPageState::loadDocuments(quint64 call) {
     }
     sortDocumentsNewestFirst(*value);
     m_documents = std::move(value);
-    m_breakdownDue = true;
+    loadBreakdown(next(kBreakdown), *m_documents);
     updated(viewsOf(kDocuments));
 }
 

@@ -77,6 +77,15 @@ class HomeContentPageState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(
         QVariantMap compactAssistantCard READ compactAssistantCard NOTIFY conversationsChanged)
     Q_PROPERTY(bool sleepCheckin READ sleepCheckin NOTIFY changed)
+    // The conditions panel's list: loading until the conditions answer, then
+    // whether they failed and the views of the ongoing ones.
+    Q_PROPERTY(bool conditionsLoading READ conditionsLoading NOTIFY conditionsChanged)
+    Q_PROPERTY(bool conditionsFailed READ conditionsFailed NOTIFY conditionsChanged)
+    Q_PROPERTY(QVariantList ongoingConditions READ ongoingConditions NOTIFY conditionsChanged)
+    // The question of the day handed to the week card, and the Sunweave card
+    // of the first "insight" entry, or null: each follows every layout load.
+    Q_PROPERTY(QObject* weekQuestion READ weekQuestion NOTIFY insightsChanged)
+    Q_PROPERTY(QObject* sunweave READ sunweave NOTIFY insightsChanged)
 public:
     struct Services {
         std::function<QCoro::Task<HomeLayout>()> layout;
@@ -131,6 +140,11 @@ public:
     QVariantMap assistantCard() const { return assistant(true); }
     QVariantMap compactAssistantCard() const { return assistant(false); }
     bool sleepCheckin() const;
+    bool conditionsLoading() const { return !m_conditions.has_value(); }
+    bool conditionsFailed() const { return m_conditions && m_failed[kConditions]; }
+    QVariantList ongoingConditions() const;
+    QObject* weekQuestion() const { return m_question; }
+    QObject* sunweave() const { return m_sunweave; }
 
     const HomeLayout& layout() const { return m_layout; }
     const HomeArrangement& arrangement() const { return m_arrangement; }
@@ -173,13 +187,9 @@ public:
     // The dose list of a "treatment" entry, or of a "condition" entry's
     // treatment; kept across layout reloads by the entry's position.
     Q_INVOKABLE QObject* doses(int entry);
-    // The question of the day handed to the week card, or null.
-    Q_INVOKABLE QObject* weekQuestion();
     // The state of an "ai_question", "ai_links" or "ai_learned" entry's
     // card, or null when the entry gives none.
     Q_INVOKABLE QObject* aiCard(int entry);
-    // The Sunweave card of the first "insight" entry, or null.
-    Q_INVOKABLE QObject* sunweave();
     // Hands a question (with the capture zone's files) to the assistant;
     // the chat screen picks it up.
     Q_INVOKABLE void ask(const QString& text, const QVariant& attachments = {});
@@ -192,6 +202,7 @@ public:
 Q_SIGNALS:
     void widthChanged();
     void arrangementChanged();
+    void insightsChanged();
     // After every load that wrote something; the views' own signals follow
     // only the loads they are made of, so that an answer rebuilds no card
     // it does not touch.
@@ -200,6 +211,7 @@ Q_SIGNALS:
     void activityChanged();
     void conversationsChanged();
     void profileChanged();
+    void conditionsChanged();
     // Every load is over (placeholders gone); for measuring the page.
     void settled();
     // The latest layout load ended, its answer kept or not.
@@ -226,6 +238,9 @@ private:
     void read(Load load);
     QCoro::Task<void> loadLayout(quint64 call);
     void applyLayout(HomeLayout layout);
+    // The week card's question and the insight card of the layout shown;
+    // a card whose entry did not change keeps its state.
+    void followInsights();
     QCoro::Task<void> loadMedications(quint64 call);
     template <class T>
     QCoro::Task<void> loadList(Load load, quint64 call,
@@ -245,7 +260,8 @@ private:
         kActivityView = 2,
         kConversationsView = 4,
         kProfileView = 8,
-        kEveryView = 15
+        kConditionsView = 16,
+        kEveryView = 31
     };
     static unsigned viewsOf(Load load);
 
@@ -269,9 +285,9 @@ private:
     std::optional<std::vector<ConditionEntry>> m_conditions;
     std::optional<std::vector<SymptomEntry>> m_symptoms;
     std::optional<std::vector<MedicalDocumentEntry>> m_documents;
-    // The documents' attachments are counted once the other loads are
-    // over: a media lookup for each would hold up the cards' own answers.
-    bool m_breakdownDue = false;
+    // The documents' attachments, counted right after the documents answer:
+    // a few lookups at a time, so that the cards' own answers keep
+    // connections of their own.
     int m_pdfCount = 0;
     int m_photoCount = 0;
     std::optional<zivazivu::Profile> m_profile;

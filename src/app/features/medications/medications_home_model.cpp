@@ -38,6 +38,7 @@ QString MedicationsHomeModel::doseLine() const {
 }
 
 void MedicationsHomeModel::setMedications(const std::optional<MedicationsToday>& today) {
+    m_reading = false;
     m_failed = false;
     m_intakesFailed = today && today->intakesFailed;
     if (today)
@@ -48,6 +49,7 @@ void MedicationsHomeModel::setMedications(const std::optional<MedicationsToday>&
 }
 
 void MedicationsHomeModel::setFailed() {
+    m_reading = false;
     m_data.reset();
     m_failed = true;
     m_intakesFailed = false;
@@ -57,7 +59,10 @@ void MedicationsHomeModel::setFailed() {
 void MedicationsHomeModel::load() {
     m_reading = true;
     Q_EMIT changed();
-    run(++m_latest);
+    if (m_read)
+        m_read();
+    else
+        run(++m_latest);
 }
 
 QCoro::Task<MedicationsToday> MedicationsHomeModel::listWithTodayIntakes() {
@@ -92,7 +97,6 @@ QCoro::Task<void> MedicationsHomeModel::run(quint64 request) {
     }
     if (!self || request != m_latest)
         co_return;
-    m_reading = false;
     if (today)
         setMedications(today);
     else

@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <functional>
 #include <optional>
 
 namespace zivazivu {
@@ -41,8 +42,11 @@ public:
     void setMedications(const std::optional<MedicationsToday>& today);
     void setFailed();
 
-    // The active person's list with today's intakes.
+    // The active person's list with today's intakes: read by the page that
+    // owns the list when it gave its reader, so that this read and the
+    // page's own are one sequence and an older answer never lands last.
     Q_INVOKABLE void load();
+    void setReader(std::function<void()> read) { m_read = std::move(read); }
 
     // The active person's list, each medication with its intakes of today:
     // a list read from the platform carries none of its own. Throws when the
@@ -60,6 +64,7 @@ private:
     bool m_intakesFailed = false;
     bool m_reading = false;
     quint64 m_latest = 0;
+    std::function<void()> m_read;
 };
 
 } // namespace zivazivu
