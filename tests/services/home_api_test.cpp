@@ -141,8 +141,15 @@ TEST(HomeLayoutModel, AValueOfTheWrongKindFailsTheWholeRead) {
         {"source a number", R"({"source":1})"},
         {"pending a text", R"({"questionnaire_pending":"true"})"},
         {"focus not a list", R"({"focus":"condition"})"},
-        {"a goal that is a number", R"({"goals":["fitness",2]})"},
     });
+}
+
+TEST(HomeLayoutModel, AFocusOrGoalThatIsNoTextIsLeftOutAndTheCardsStay) {
+    const HomeLayout layout = HomeLayout::fromJson(parsed(
+        R"({"widgets":[{"id":"capture"}],"focus":[1,"condition",null],"goals":["fitness",{}]})"));
+    ASSERT_EQ(layout.entries.size(), 1u);
+    EXPECT_EQ(layout.focus, QStringList{u"condition"_qs});
+    EXPECT_EQ(layout.goals, QStringList{u"fitness"_qs});
 }
 
 TEST(HomePreferencesModel, ReadsChoicesWithTheirDefaults) {

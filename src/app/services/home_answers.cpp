@@ -14,17 +14,17 @@ QString requiredText(const object& json, std::string_view key) {
     return json::string(json, key);
 }
 
-// A list of texts; absent or null give an empty list, any element that is
-// not a text fails.
+// A list of texts; absent or null give an empty list. An element that is
+// not a text is left out: nobody could read it, and the rest of the answer
+// (the day's cards above all) stays good.
 QStringList texts(const object& json, std::string_view key) {
     QStringList result;
     const array* list = json::optionalArray(json, key);
     if (!list)
         return result;
     for (const value& element : *list) {
-        if (!element.is_string())
-            throw TypeFailure(std::string(key) + ": an element is not a text");
-        result << json::fromUtf8(element.get_string());
+        if (element.is_string())
+            result << json::fromUtf8(element.get_string());
     }
     return result;
 }
