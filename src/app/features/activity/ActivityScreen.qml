@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.Activity
 import Zivazivu.L10n
+import Zivazivu.Mobile
 import Zivazivu.Widgets
 
 // The route "/activity": the steps of one day with its energy and exercise,
@@ -74,6 +75,7 @@ Item {
             ConnectBanner {
                 width: parent.width
                 connected: root.view.connected
+                onOpenDevices: root.DesktopNavigation.navigateToRoute("/devices")
             }
         }
 

@@ -81,6 +81,7 @@ Item {
             ConnectBanner {
                 width: parent.width
                 connected: mindfulness.connected
+                onOpenDevices: root.DesktopNavigation.navigateToRoute("/devices")
             }
         }
 

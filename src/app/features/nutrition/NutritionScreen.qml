@@ -104,6 +104,7 @@ Item {
             ConnectBanner {
                 width: parent.width
                 connected: nutrition.connected
+                onOpenDevices: root.DesktopNavigation.navigateToRoute("/devices")
             }
         }
 

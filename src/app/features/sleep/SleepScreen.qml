@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.Sleep
 import Zivazivu.L10n
+import Zivazivu.Mobile
 import Zivazivu.Widgets
 
 // The route "/sleep": the morning check-in, last night with its stages, the
@@ -79,6 +80,7 @@ Item {
             ConnectBanner {
                 width: parent.width
                 connected: root.view.connected
+                onOpenDevices: root.DesktopNavigation.navigateToRoute("/devices")
             }
         }
 

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.Vitals
 import Zivazivu.L10n
+import Zivazivu.Mobile
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -78,6 +79,7 @@ Item {
             ConnectBanner {
                 width: parent.width
                 connected: root.view.connected
+                onOpenDevices: root.DesktopNavigation.navigateToRoute("/devices")
             }
         }
 
