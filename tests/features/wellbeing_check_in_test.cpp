@@ -240,7 +240,7 @@ TEST_F(Overlay, OpensOnTheCallersNotesOfTodayWhileItsOwnReadFails) {
 // notes of today read last, with the saves since, for that day and person.
 TEST_F(Overlay, WithoutNotesOfItsOwnACallerOpensOnTodaysNotesKnown) {
     offline = true;
-    const QuickAddState quickAdd;
+    QuickAddState quickAdd;
     const QList<QuickAction> actions = desktopQuickActions();
     const auto status = std::find_if(actions.begin(), actions.end(), [](const QuickAction& a) {
         return a.kind == QuickAction::Kind::Status;

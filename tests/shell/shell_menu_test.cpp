@@ -1,9 +1,17 @@
 #include "features/shell/quick_actions.h"
+#include "features/shell/quick_add_state.h"
 #include "features/shell/shell_routes.h"
 #include "features/shell/sidebar_menu.h"
 #include "features/shell/sidebar_state.h"
 
+#include "l10n/app_localizations.h"
 #include "l10n/current_locale_guard.h"
+#include "l10n/t.h"
+#include "state/app_notice.h"
+#include "state/condition_form_requests.h"
+#include "state/event_editor_requests.h"
+#include "state/mobile_refresh.h"
+#include "support/manual_clock.h"
 
 #include <QSignalSpy>
 
@@ -132,6 +140,53 @@ TEST(QuickAddPanel, FitsANarrowWindowAndKeepsItsMinimumHeightInALowOne) {
     EXPECT_EQ(low.maxHeight, 160);
     EXPECT_EQ(low.width, 404);
     EXPECT_EQ(1200 - (low.x + low.width), 1200 - 634);
+}
+
+// A condition or an event asked for here ends as the quick add's table says:
+// the event with its notice, either with the screens refreshed once its
+// sheet closed; what the same sheets save for others is not announced.
+TEST(QuickAddSheets, AnEventSavedHereIsAnnouncedAndEachSheetRefreshesTheScreensOnClosing) {
+    ManualClock clock;
+    clock.install();
+    QuickAddState quickAdd;
+    const QList<QuickAction> actions = desktopQuickActions();
+    const auto indexOf = [&](QuickAction::Kind kind) {
+        for (int i = 0; i < actions.size(); ++i)
+            if (actions[i].kind == kind)
+                return i;
+        return -1;
+    };
+    QSignalSpy notices(&AppNotice::instance(), &AppNotice::shown);
+    QSignalSpy refreshes(&MobileRefresh::instance(), &MobileRefresh::refreshed);
+    EventEditorRequests& events = EventEditorRequests::instance();
+    const auto refreshed = [&] {
+        clock.advance(MobileRefresh::kDebounce);
+        const qsizetype count = refreshes.count();
+        refreshes.clear();
+        return count;
+    };
+
+    // The home's own request: its save is the home's to show.
+    events.requestNew();
+    events.reportSaved({});
+    events.reportClosed();
+    EXPECT_EQ(notices.count(), 0);
+    EXPECT_EQ(refreshed(), 0);
+
+    ASSERT_TRUE(quickAdd.requestSheet(indexOf(QuickAction::Kind::Event)));
+    events.reportSaved({});
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices.front().front().toString(), T()->qasEvenimentSalvatInCalendar());
+    EXPECT_EQ(refreshed(), 0) << "not before the editor has closed";
+    events.reportClosed();
+    EXPECT_EQ(refreshed(), 1);
+
+    ASSERT_TRUE(quickAdd.requestSheet(indexOf(QuickAction::Kind::Condition)));
+    ConditionFormRequests::instance().reportClosed();
+    EXPECT_EQ(refreshed(), 1);
+    ConditionFormRequests::instance().reportClosed();
+    EXPECT_EQ(refreshed(), 0) << "one refresh a request";
+    EXPECT_EQ(notices.count(), 1);
 }
 
 } // namespace

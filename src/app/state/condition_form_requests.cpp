@@ -1,5 +1,7 @@
 #include "state/condition_form_requests.h"
 
+#include "models/condition_entry.h"
+
 #include <QJSEngine>
 
 namespace zivazivu {
@@ -14,8 +16,25 @@ ConditionFormRequests* ConditionFormRequests::create(QQmlEngine*, QJSEngine*) {
     return &instance();
 }
 
-void ConditionFormRequests::requestNew() {
+int ConditionFormRequests::requestNew() {
+    ++m_request;
     Q_EMIT newRequested();
+    return m_request;
+}
+
+void ConditionFormRequests::reportSaved(const QVariant& entry) {
+    Q_EMIT saved(entry);
+}
+
+void ConditionFormRequests::reportClosed() {
+    Q_EMIT closed();
+}
+
+bool ConditionFormRequests::opensPregnancy(const QVariant& entry) {
+    if (!entry.canConvert<ConditionEntry>())
+        return false;
+    const ConditionEntry condition = entry.value<ConditionEntry>();
+    return condition.isPregnancy() && condition.isActive;
 }
 
 } // namespace zivazivu

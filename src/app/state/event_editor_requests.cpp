@@ -24,6 +24,10 @@ void EventEditorRequests::reportSaved(const QVariant& event) {
     Q_EMIT saved(event);
 }
 
+void EventEditorRequests::reportClosed() {
+    Q_EMIT closed();
+}
+
 } // namespace zivazivu
 
 #include "moc_event_editor_requests.cpp"

@@ -28,12 +28,14 @@ public:
     // latest request's.
     Q_INVOKABLE int requestNew(const QVariantList& conditionIds = {});
     int request() const { return m_request; }
-    // The editor stored the event (a CalendarScheduledEvent).
+    // The editor stored the event (a CalendarScheduledEvent); it closed.
     Q_INVOKABLE void reportSaved(const QVariant& event);
+    Q_INVOKABLE void reportClosed();
 
 Q_SIGNALS:
     void newRequested(const QVariantList& conditionIds);
     void saved(const QVariant& event);
+    void closed();
 
 private:
     EventEditorRequests() = default;

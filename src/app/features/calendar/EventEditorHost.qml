@@ -15,6 +15,7 @@ Item {
 
         sourceComponent: AddEventModal {
             onSaved: event => EventEditorRequests.reportSaved(event)
+            onClosed: EventEditorRequests.reportClosed()
         }
     }
 

@@ -1,13 +1,18 @@
 #include "features/shell/quick_add_state.h"
 
 #include "features/shell/quick_actions.h"
+#include "l10n/app_localizations.h"
 #include "l10n/current_locale.h"
+#include "l10n/t.h"
 #include "mobile/assistant_prompt.h"
 #include "mobile/pending_add.h"
+#include "state/app_notice.h"
 #include "state/condition_form_requests.h"
 #include "state/event_editor_requests.h"
 #include "state/mobile_refresh.h"
 #include "state/wellbeing_requests.h"
+
+#include <utility>
 
 namespace zivazivu {
 namespace {
@@ -44,6 +49,22 @@ QuickAddState::QuickAddState(QObject* parent)
     : QObject(parent) {
     connect(&CurrentLocale::instance(), &CurrentLocale::changed, this,
             &QuickAddState::actionsChanged);
+    // What a sheet asked for here saved, and its close, which refreshes the
+    // screens; the same sheets opened by others are theirs.
+    EventEditorRequests& events = EventEditorRequests::instance();
+    connect(&events, &EventEditorRequests::saved, this, [this, &events] {
+        if (m_eventRequest != 0 && events.request() == m_eventRequest)
+            AppNotice::instance().show(T()->qasEvenimentSalvatInCalendar());
+    });
+    connect(&events, &EventEditorRequests::closed, this, [this, &events] {
+        if (m_eventRequest != 0 && std::exchange(m_eventRequest, 0) == events.request())
+            afterOverlay();
+    });
+    ConditionFormRequests& conditions = ConditionFormRequests::instance();
+    connect(&conditions, &ConditionFormRequests::closed, this, [this, &conditions] {
+        if (m_conditionRequest != 0 && std::exchange(m_conditionRequest, 0) == conditions.request())
+            afterOverlay();
+    });
 }
 
 QVariantList QuickAddState::actions() const {
@@ -68,19 +89,19 @@ QString QuickAddState::routeFor(int index) const {
     return action.route;
 }
 
-bool QuickAddState::requestSheet(int index) const {
+bool QuickAddState::requestSheet(int index) {
     const QList<QuickAction> actions = desktopQuickActions();
     if (index < 0 || index >= actions.size())
         return false;
     switch (actions.at(index).kind) {
     case QuickAction::Kind::Condition:
-        ConditionFormRequests::instance().requestNew();
+        m_conditionRequest = ConditionFormRequests::instance().requestNew();
         return true;
     case QuickAction::Kind::Status:
         WellbeingRequests::instance().open();
         return true;
     case QuickAction::Kind::Event:
-        EventEditorRequests::instance().requestNew();
+        m_eventRequest = EventEditorRequests::instance().requestNew();
         return true;
     default:
         return false;

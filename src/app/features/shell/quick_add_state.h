@@ -29,7 +29,7 @@ public:
     Q_INVOKABLE QString routeFor(int index) const;
     // Asks for the sheet the action at `index` opens over the current
     // screen; false when that sheet is not there to ask for.
-    Q_INVOKABLE bool requestSheet(int index) const;
+    Q_INVOKABLE bool requestSheet(int index);
     // After a sheet or flow over the screen has closed.
     Q_INVOKABLE void afterOverlay() const;
     // What the composer sent goes to the assistant.
@@ -43,6 +43,10 @@ Q_SIGNALS:
 
 private:
     bool m_dark = false;
+    // The latest condition form and event editor asked for here, until
+    // they close.
+    int m_conditionRequest = 0;
+    int m_eventRequest = 0;
 };
 
 } // namespace zivazivu
