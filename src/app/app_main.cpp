@@ -39,6 +39,7 @@
 #include "pages/account_pages.h"
 #include "pages/medical_history/medical_history_pages.h"
 #include "qml_plugins.h"
+#include "services/wear_link.h"
 #include "state/live_sync.h"
 #include "state/platform_directory.h"
 #include "state/profile_state.h"
@@ -104,6 +105,7 @@ QCoro::Task<void> startUp(QQmlEngine& engine, QPointer<QQuickItem> holder,
         // The change signal and the account summary follow the provider's
         // user from the start, so the restored session is the first they see.
         LiveSync::instance().start();
+        WearLink::instance();
         ProfileState::instance();
         co_await restoreSession();
         co_await setUpKeychain(messenger);

@@ -8,10 +8,13 @@
 #include "l10n/app_localizations.h"
 #include "l10n/current_locale_guard.h"
 #include "l10n/t.h"
+#include "services/health_sync_service.h"
+#include "services/wear_link.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 #include "widgets/when_text.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <stdexcept>
@@ -270,6 +273,26 @@ TEST_F(DeviceStatusView, AFailedFirstLoadShowsTheEmptyStatusALaterOneKeepsTheHel
         << "the placeholder only while no status is held";
     EXPECT_TRUE(screen.view()[QStringLiteral("connected")].toBool());
     EXPECT_EQ(screen.view()[QStringLiteral("provider")], QStringLiteral("Health Connect"));
+}
+
+// The phone's sync starting or stopping redraws the screen without a load;
+// the desktop itself never starts it, nor links a watch.
+TEST(DevicesScreen, RedrawsWhenThePhonesSyncStartsOrStops) {
+    int calls = 0;
+    DevicesScreenState screen([&]() -> QCoro::Task<DeviceHealthStatus> {
+        ++calls;
+        co_return DeviceHealthStatus{};
+    });
+    EXPECT_FALSE(HealthSyncService::instance().running());
+    EXPECT_FALSE(WearLink::instance().linked());
+    QSignalSpy changed(&screen, &DevicesScreenState::changed);
+    HealthSyncService::instance().setRunningForTesting(true);
+    EXPECT_EQ(changed.count(), 1);
+    HealthSyncService::instance().setRunningForTesting(true);
+    EXPECT_EQ(changed.count(), 1) << "no change, no redraw";
+    HealthSyncService::instance().setRunningForTesting(false);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(calls, 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "features/devices/device_status_view.h"
 #include "l10n/t.h"
 #include "services/devices_api.h"
+#include "services/health_sync_service.h"
 
 #include <QPointer>
 
@@ -14,7 +15,11 @@ DevicesScreenState::DevicesScreenState(QObject* parent)
 
 DevicesScreenState::DevicesScreenState(Loader loader, QObject* parent)
     : QObject(parent)
-    , m_loader(std::move(loader)) {}
+    , m_loader(std::move(loader)) {
+    // The phone's sync starting or stopping redraws the screen.
+    connect(&HealthSyncService::instance(), &HealthSyncService::runningChanged, this,
+            &DevicesScreenState::changed);
+}
 
 QVariantMap DevicesScreenState::view() const {
     return deviceStatusView(m_status.value_or(DeviceHealthStatus{}),

@@ -1,0 +1,10 @@
+#include "services/wear_link.h"
+
+namespace zivazivu {
+
+WearLink& WearLink::instance() {
+    static WearLink shared;
+    return shared;
+}
+
+} // namespace zivazivu
