@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 using namespace zivazivu;
 using namespace std::chrono_literals;
@@ -343,6 +344,17 @@ TEST_F(ShellWindow, WalksThePagesInLanguagesWithLongerWordsWithoutShorteningThei
         // The tiles lay their labels out as they come in, one after another.
         EXPECT_TRUE(settleUntil([&] { return unexpectedlyClipped().isEmpty(); }))
             << unexpectedlyClipped().join(u'|').toStdString();
+        // Each tile draws its own picture.
+        std::set<QString> pictures;
+        for (int tile = 0; tile < 8; ++tile) {
+            for (QQuickItem* picture : shownSceneItemsOf(
+                     find(u"quickAction:"_qs + QString::number(tile)), "KitPicture")) {
+                EXPECT_EQ(picture->property("status").toInt(), 1)
+                    << picture->property("name").toString().toStdString();
+                pictures.insert(picture->property("name").toString());
+            }
+        }
+        EXPECT_EQ(pictures.size(), 8u);
         const QImage image = captureWindow(view);
         ASSERT_FALSE(image.isNull());
         EXPECT_FALSE(saveScreenshot(image, QString::fromLatin1(c.screenshot)).isEmpty());

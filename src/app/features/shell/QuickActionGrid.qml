@@ -40,7 +40,7 @@ GridLayout {
                 width: cell.width
                 height: cell.height
                 label: cell.modelData.label
-                glyph: cell.modelData.glyph
+                asset: cell.modelData.asset
                 accent: cell.modelData.color
                 compact: root.compact
                 onTapped: root.picked(cell.index)

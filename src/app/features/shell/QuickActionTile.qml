@@ -8,7 +8,8 @@ PressScale {
     id: root
 
     property string label: ""
-    property string glyph: ""
+    // The picture's name under quick_add/ ("simptom").
+    property string asset: ""
     property color accent: KitPalette.brandBlue
     property bool compact: true
     readonly property bool hovered: hover.hovered
@@ -42,21 +43,10 @@ PressScale {
             width: parent.width - 12
             spacing: 6
 
-            Rectangle {
+            KitPicture {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: root.compact ? 48 : 58
-                height: width
-                radius: width / 2
-                color: MTokens.at(root.accent, 0.14)
-
-                Text {
-                    anchors.centerIn: parent
-                    text: root.glyph
-                    textFormat: Text.PlainText
-                    color: root.accent
-                    font.family: "lucide"
-                    font.pixelSize: parent.width * 0.46
-                }
+                name: root.asset === "" ? "" : "quick_add/" + root.asset
+                size: root.compact ? 48 : 58
             }
 
             Text {

@@ -62,12 +62,6 @@ Popup {
         dark: MTokens.dark
     }
 
-    FlowPlaceholderDialog {
-        id: flow
-
-        onClosed: quickAdd.afterOverlay()
-    }
-
     Item {
         anchors.fill: parent
 
@@ -175,8 +169,8 @@ Popup {
                             const route = quickAdd.routeFor(index);
                             if (route !== "")
                                 root.routeChosen(route);
-                            else if (!quickAdd.requestSheet(index))
-                                flow.openFor(quickAdd.actions[index].label);
+                            else
+                                quickAdd.requestSheet(index);
                         }
                     }
                 }

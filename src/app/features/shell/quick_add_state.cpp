@@ -15,35 +15,6 @@
 #include <utility>
 
 namespace zivazivu {
-namespace {
-
-// Stands for the action's picture.
-QString glyphOf(QuickAction::Kind kind) {
-    using K = QuickAction::Kind;
-    switch (kind) {
-    case K::Symptom:
-        return QStringLiteral("\ue038");
-    case K::Status:
-        return QStringLiteral("\ue178");
-    case K::Vitals:
-        return QStringLiteral("\ue36e");
-    case K::Weight:
-        return QStringLiteral("\ue212");
-    case K::Condition:
-        return QStringLiteral("\ue0f2");
-    case K::Event:
-        return QStringLiteral("\ue063");
-    case K::Scan:
-        return QStringLiteral("\ue064");
-    case K::Document:
-        return QStringLiteral("\ue0cc");
-    case K::Medication:
-        return QStringLiteral("\ue3bd");
-    }
-    return {};
-}
-
-} // namespace
 
 QuickAddState::QuickAddState(QObject* parent)
     : QObject(parent) {
@@ -73,8 +44,7 @@ QVariantList QuickAddState::actions() const {
         list.append(QVariantMap{{QStringLiteral("label"), action.label},
                                 {QStringLiteral("asset"), action.asset},
                                 {QStringLiteral("color"), quickActionAccent(action.color, m_dark)},
-                                {QStringLiteral("route"), action.route},
-                                {QStringLiteral("glyph"), glyphOf(action.kind)}});
+                                {QStringLiteral("route"), action.route}});
     }
     return list;
 }

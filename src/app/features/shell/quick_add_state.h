@@ -15,7 +15,7 @@ namespace zivazivu {
 class QuickAddState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // {label, asset, color, route, glyph} of the desktop grid.
+    // {label, asset, color, route} of the desktop grid.
     Q_PROPERTY(QVariantList actions READ actions NOTIFY actionsChanged)
     Q_PROPERTY(bool dark MEMBER m_dark NOTIFY actionsChanged)
 public:
@@ -30,8 +30,6 @@ public:
     // Asks for the sheet the action at `index` opens over the current
     // screen; false when that sheet is not there to ask for.
     Q_INVOKABLE bool requestSheet(int index);
-    // After a sheet or flow over the screen has closed.
-    Q_INVOKABLE void afterOverlay() const;
     // What the composer sent goes to the assistant.
     Q_INVOKABLE void capture(const QString& text, const QVariant& attachments) const;
     // {x, y, width, maxHeight} of the panel under `anchor`.
@@ -42,6 +40,9 @@ Q_SIGNALS:
     void actionsChanged();
 
 private:
+    // After a sheet over the screen has closed.
+    void afterOverlay() const;
+
     bool m_dark = false;
     // The latest condition form and event editor asked for here, until
     // they close.
