@@ -3,10 +3,11 @@
 // outline of its cards, against a bare page's first frame in the same run;
 // (b) from the answer of its last load to the frame that shows every card
 // made and out of loading. Both in frames of 16.7 ms; the goals are at most
-// 2 frames more than the bare page and at most 3, and the program ends with
-// 2 when either is missed. The stand-in, serving on its own thread, gives the
-// account holder 200 attachments, which the page counts once its lists have
-// arrived. Run under Xvfb with OpenGL:
+// 2 frames more than the bare page and at most 3. (c) from the documents'
+// answer to their attachments counted, at most 1 s. The program ends with 2
+// when a goal is missed. The stand-in, serving on its own thread, gives the
+// account holder 200 attachments, which the page counts as soon as the
+// documents have arrived. Run under Xvfb with OpenGL:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_home_load_bench [RUNS]
 #include "demo_standin.h"
 #include "event_loop_wait.h"
@@ -161,6 +162,7 @@ struct PageTimes {
     double firstFrame = 0; // from the page's creation, its outline shown
     double cards = 0;      // from the last load's answer to the frame showing every card
     double breakdown = 0;  // from the page's creation to every attachment counted
+    double caption = 0;    // from the documents' answer to every attachment counted
 };
 
 // Creates the page, waits for its last card out of loading and for the
@@ -173,7 +175,10 @@ bool measurePage(QQuickView& view, QQmlComponent& component, bench::DemoStandin&
     auto* state = page->findChild<HomeContentPageState*>();
     bool layoutEnded = false;
     std::optional<Clock::time_point> lastAnswer;
+    std::optional<Clock::time_point> documentsIn;
     const auto check = [&] {
+        if (!documentsIn && state->documents().has_value())
+            documentsIn = Clock::now();
         if (!lastAnswer && layoutEnded && !state->loading() &&
             page->property("cardsMade").toBool()) {
             for (const bench::DemoStandin::Answer& answer : standin.takeAnswers())
@@ -183,8 +188,10 @@ bool measurePage(QQuickView& view, QQmlComponent& component, bench::DemoStandin&
                 lastAnswer = created;
             view.update();
         }
-        if (times.breakdown == 0 && state->pdfCount() + state->photoCount() == attachments)
+        if (times.breakdown == 0 && state->pdfCount() + state->photoCount() == attachments) {
             times.breakdown = msBetween(created, Clock::now());
+            times.caption = msBetween(documentsIn.value_or(created), Clock::now());
+        }
     };
     QObject::connect(state, &HomeContentPageState::layoutLoadEnded, [&] {
         layoutEnded = true;
@@ -258,7 +265,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<double> bareFrames, firstFrames, cards, breakdowns;
+    std::vector<double> bareFrames, firstFrames, cards, breakdowns, captions;
     for (int i = 0; i < runs; ++i) {
         bareFrames.push_back(bareFirstFrame(view, bare));
         PageTimes times;
@@ -269,6 +276,7 @@ int main(int argc, char** argv) {
         firstFrames.push_back(times.firstFrame);
         cards.push_back(times.cards);
         breakdowns.push_back(times.breakdown);
+        captions.push_back(times.caption);
     }
 
     const double extra = (median(firstFrames) - median(bareFrames)) / kFrameMs;
@@ -284,6 +292,9 @@ int main(int argc, char** argv) {
                 median(cards), after);
     std::printf("  every attachment counted %.2f ms after the page's creation\n",
                 median(breakdowns));
+    std::printf("  (c) from the documents' answer to the counted caption: %.2f ms (goal: at most "
+                "1000)\n",
+                median(captions));
     view.setContent(QUrl(), nullptr, nullptr);
-    return extra <= 2 && after <= 3 ? 0 : 2;
+    return extra <= 2 && after <= 3 && median(captions) <= 1000 ? 0 : 2;
 }
