@@ -59,6 +59,25 @@ TEST_F(HomeEntryViewsTest, AReadingsTimeFollowsItsDayAsSeenOnTheAppsClock) {
     }
 }
 
+// The focus card's art follows what the condition measures.
+TEST_F(HomeEntryViewsTest, TheConditionsArtFollowsItsMeasure) {
+    const struct {
+        const char* measure;
+        const char* art;
+    } cases[] = {
+        {R"("measure": {"kind": "bp"},)", "pressure"},
+        {R"("measure": {"kind": "weight"},)", "weight"},
+        {R"("measure": {"kind": "glucose"},)", "condition"},
+        {"", "condition"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.measure);
+        const std::string data = std::string(R"({"id": 7, )") + c.measure + R"( "name": "A"})";
+        EXPECT_EQ(homeEntryView(entry("condition", data.c_str())).value(u"art"_s).toString(),
+                  QString::fromLatin1(c.art));
+    }
+}
+
 TEST_F(HomeEntryViewsTest, TodaysEventsStandApartFromTheLaterOnes) {
     const QVariantMap view = homeEntryView(entry("today", R"({"events": [
         {"start": "2031-05-06T15:00:00", "title": "Control"},

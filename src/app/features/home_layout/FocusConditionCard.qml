@@ -24,6 +24,7 @@ FocusFrame {
     base: root.view.base
     deep: root.view.deep
     accent: root.view.accent
+    art: root.view.art
     interactive: root.view.conditionId !== undefined
     Accessible.name: root.view.name
     onTapped: root.openCondition(root.view.conditionId)

@@ -1,18 +1,22 @@
 import QtQuick
 import QtQuick.Shapes
+import Zivazivu.Features.HomeStats
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // The dark frame of the server-driven home's focus cards: a diagonal from
 // the base colour to its darker shade, the accent's glow beyond the top end
-// corner and the shade's shadow. The content stands 18 in from the sides
-// and 16 from top and bottom; the whole card shrinks while pressed.
+// corner, the card's art in that corner and the shade's shadow. The content
+// stands 18 in from the sides and 16 from top and bottom, its titles 86 clear
+// of the art; the whole card shrinks while pressed.
 PressScale {
     id: root
 
     required property color base
     required property color deep
     required property color accent
+    // "pressure", "weight", "condition" or "treatment".
+    property string art: ""
     default property alias details: column.data
 
     implicitWidth: 360
@@ -74,6 +78,26 @@ PressScale {
                     startAngle: 0
                     sweepAngle: 360
                 }
+            }
+        }
+
+        // Its place stays when the picture cannot be drawn.
+        Item {
+            anchors.right: parent.right
+            anchors.rightMargin: 6
+            y: 4
+            width: 92
+            height: 92
+            rotation: -0.12 * 180 / Math.PI
+
+            StatsPicture {
+                name: root.art === "pressure" || root.art === "weight" ? root.art : ""
+                size: 92
+            }
+
+            KitPicture {
+                name: root.art === "condition" || root.art === "treatment" ? "focus/" + root.art : ""
+                size: 92
             }
         }
     }

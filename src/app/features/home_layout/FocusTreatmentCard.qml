@@ -15,6 +15,7 @@ FocusFrame {
     base: HomePalette.treatmentStart
     deep: HomePalette.treatmentDeep
     accent: HomePalette.treatmentAccent
+    art: "treatment"
     Accessible.name: L10n.t.h2TodaysTreatment
     onTapped: root.navigate("/medications")
 

@@ -206,6 +206,9 @@ QVariantMap conditionView(const AppLocalizations& t, const object& data) {
     view[QStringLiteral("unit")] = unit;
     view[QStringLiteral("sub")] = sub;
     view[QStringLiteral("measureKind")] = kind;
+    view[QStringLiteral("art")] = kind == u"bp"       ? QStringLiteral("pressure")
+                                  : kind == u"weight" ? QStringLiteral("weight")
+                                                      : QStringLiteral("condition");
     view[QStringLiteral("measureLabel")] =
         kind.isEmpty() ? QString() : homev2::measureLabel(t, kind);
     view[QStringLiteral("measureRoute")] = homev2::measureRoute(kind);
