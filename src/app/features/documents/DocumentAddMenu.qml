@@ -6,10 +6,13 @@ import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
-// Where a new document comes from: photos already taken, or a file.
+// Where a new document comes from: pages photographed now (only with a
+// camera), photos already taken, or a file.
 Popup {
     id: root
 
+    property bool canScan: false
+    signal scan
     signal gallery
     signal file
 
@@ -21,7 +24,7 @@ Popup {
     focus: true
     padding: 20
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    onOpened: first.forceActiveFocus()
+    onOpened: (root.canScan ? scanRow : galleryRow).forceActiveFocus()
 
     background: Rectangle {
         radius: 24
@@ -42,10 +45,25 @@ Popup {
         }
 
         KitListRow {
-            id: first
+            id: scanRow
 
             width: parent.width
+            visible: root.canScan
             icon: Glyphs.camera
+            actionable: true
+            title: L10n.t.dssScaneazaFoile
+            subtitle: L10n.t.dsFotografieziFiecareFoaieIeseUn
+            onTapped: {
+                root.close();
+                root.scan();
+            }
+        }
+
+        KitListRow {
+            id: galleryRow
+
+            width: parent.width
+            icon: Glyphs.image
             actionable: true
             title: L10n.t.dssDinGalerie
             subtitle: L10n.t.dsUnaSauMaiMultePoze
