@@ -220,40 +220,70 @@ TEST(PdfFirstPageRender, WhatIsNotARenderablePdfGivesNone) {
         EXPECT_EQ(renderFirstPageNow(bytes), std::nullopt) << bytes.left(20).toStdString();
 }
 
-// A render that never ends, as a hostile file can make one, keeps its
-// thread past its limit; the work queued behind it never starts once its
-// caller has given up, so stuck renders cannot pile up.
-TEST(PdfFirstPageRender, StuckRendersKeepTheirThreadsAndWorkGivenUpNeverStarts) {
+// The documents of a page whose first two PDFs never finish drawing (a
+// hostile file can make such a render): at their limit their slots go to
+// the third, which draws at once; the two draw on alone, their answers
+// dropped.
+TEST(PdfFirstPageRender, AThirdDocumentRendersAfterTwoThatHang) {
     ManualClock clock;
     clock.install();
     QSemaphore stuck;
-    std::atomic<int> started = 0;
-    const auto hangs = [&]() -> std::optional<QByteArray> {
-        ++started;
-        stuck.acquire();
-        return QByteArray("drawn too late");
-    };
+    std::atomic<int> hung = 0;
+    const QByteArray page = writePdfFromImages({encoded(filled(40, 60, Qt::red), "PNG")}, u"x"_s,
+                                               QDateTime::currentDateTime());
+    PdfFirstPageCache cache(
+        [](QUrl url) -> QCoro::Task<std::optional<QByteArray>> {
+            co_return url.fileName().toLatin1();
+        },
+        [&](QByteArray name) {
+            return renderOffThread([&, name]() -> std::optional<QByteArray> {
+                if (name == "third.pdf")
+                    return renderFirstPageNow(page);
+                ++hung;
+                stuck.acquire();
+                return QByteArray("drawn too late");
+            });
+        },
+        [] { return QString(); });
     struct Outcome {
         bool done = false;
         std::optional<QByteArray> png;
     };
-    std::array<Outcome, PdfFirstPageCache::kSlots + 1> outcomes;
-    const auto render = [&](Outcome& outcome) -> QCoro::Task<void> {
-        outcome.png = co_await renderOffThread(hangs);
-        outcome.done = true;
-    };
-    for (Outcome& outcome : outcomes)
-        render(outcome);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started == PdfFirstPageCache::kSlots; }));
+    std::array<Outcome, 3> outcomes;
+    const char* names[] = {"first.pdf", "second.pdf", "third.pdf"};
+    for (std::size_t n = 0; n < outcomes.size(); ++n)
+        [](PdfFirstPageCache& c, DocFile file,
+           Outcome& out) -> QCoro::Task<void> {
+            out.png = co_await c.of(std::move(file));
+            out.done = true;
+        }(cache,
+                         {u"https://docs.test/"_s + QLatin1String(names[n]), u"application/pdf"_s,
+                          std::nullopt, std::nullopt, std::nullopt},
+                         outcomes[n]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hung == 2; }));
+    EXPECT_EQ(cache.waiting(), 1);
 
     clock.advance(PdfFirstPageCache::kRenderLimit + std::chrono::milliseconds(1));
-    for (const Outcome& outcome : outcomes) {
-        EXPECT_TRUE(outcome.done) << "every caller hears none at the limit";
-        EXPECT_EQ(outcome.png, std::nullopt);
-    }
-    stuck.release(PdfFirstPageCache::kSlots);
+    EXPECT_TRUE(outcomes[0].done && outcomes[1].done);
+    EXPECT_EQ(outcomes[0].png, std::nullopt);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outcomes[2].done; }))
+        << "the third draws without waiting out another limit";
+    ASSERT_TRUE(outcomes[2].png);
+    EXPECT_FALSE(QImage::fromData(*outcomes[2].png, "PNG").isNull());
+    stuck.release(2);
     renderThreads().waitForDone();
-    EXPECT_EQ(started, PdfFirstPageCache::kSlots) << "the work given up was never drawn";
+}
+
+// The file is drawn from memory: nothing of it goes to the shared temporary
+// folder, so a render works even where that folder cannot be written.
+TEST(PdfFirstPageRender, NothingOfTheFileGoesToTheTemporaryFolder) {
+    const QByteArray pdf = writePdfFromImages({encoded(filled(40, 60, Qt::red), "PNG")}, u"x"_s,
+                                              QDateTime::currentDateTime());
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/nonexistent/zivazivu-no-temp");
+    const std::optional<QByteArray> png = renderFirstPageNow(pdf);
+    qputenv("TMPDIR", saved);
+    EXPECT_TRUE(png);
 }
 
 } // namespace
