@@ -104,6 +104,16 @@ void AppointmentDocumentsState::show(CalendarScheduledEvent event) {
     load(m_generation);
 }
 
+void AppointmentDocumentsState::follow(const QVariant& event) {
+    if (!event.canConvert<CalendarScheduledEvent>())
+        return;
+    CalendarScheduledEvent edited = event.value<CalendarScheduledEvent>();
+    if (edited.id != m_event.id)
+        return;
+    m_event = std::move(edited);
+    Q_EMIT eventChanged();
+}
+
 void AppointmentDocumentsState::dismissed() {
     ++m_generation;
     m_adding->leave();

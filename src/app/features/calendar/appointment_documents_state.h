@@ -68,6 +68,9 @@ public:
     QVariant event() const;
     void setEvent(const QVariant& event);
     void show(CalendarScheduledEvent event);
+    // The same appointment as edited on its screen: the report reads the
+    // new doctor and title; the list stays.
+    Q_INVOKABLE void follow(const QVariant& event);
 
     bool loading() const { return !m_documents.has_value(); }
     const std::vector<MedicalDocumentEntry>& documents() const;
