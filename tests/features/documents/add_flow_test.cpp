@@ -14,11 +14,11 @@
 #include "standin/media_library.h"
 #include "state/app_notice.h"
 #include "support/drawn_pictures.h"
+#include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -96,6 +96,9 @@ TEST_F(DocumentAddFlowTest, APickedFileIsUploadedAsItIsAndCreatedWithOnlyWhatIsS
 }
 
 TEST_F(DocumentAddFlowTest, TwoPagesBecomeOnePdfNamedAfterTheTime) {
+    // 09:07 in Bucharest, the tests' zone.
+    ManualClock clock(QDateTime(QDate(2025, 3, 5), QTime(7, 7), Qt::UTC));
+    clock.install();
     const AddSource source =
         DocumentAddFlow::fromScan({{photo(600, 900), u"a.jpg"_s, u"image/jpeg"_s},
                                    {photo(900, 600), u"b.jpg"_s, u"image/jpeg"_s}},
@@ -113,10 +116,7 @@ TEST_F(DocumentAddFlowTest, TwoPagesBecomeOnePdfNamedAfterTheTime) {
 
     const std::vector<standin::FormPart> parts = standin::formParts(server.requests()[0]);
     const standin::FormPart& file = part(parts, "file");
-    EXPECT_TRUE(QRegularExpression(u"^scanare-\\d{8}-\\d{4}\\.pdf$"_s)
-                    .match(file.fileName.value_or(QString()))
-                    .hasMatch())
-        << file.fileName.value_or(QString()).toStdString();
+    EXPECT_EQ(file.fileName, u"scanare-20250305-0907.pdf"_s) << "named by the application's clock";
     EXPECT_EQ(file.contentType, "application/pdf");
     EXPECT_TRUE(file.data.startsWith("%PDF"));
     EXPECT_TRUE(renderFirstPageNow(file.data)) << "the upload is a PDF QtPdf reads";
