@@ -93,12 +93,11 @@ MCard {
                         color: MTokens.textPrimary
                     }
 
-                    KitListRow {
+                    DocumentMenuRow {
                         id: existing
 
                         width: parent.width
-                        icon: Glyphs.folder
-                        actionable: true
+                        glyph: Glyphs.folder
                         title: L10n.t.apdFromExisting
                         subtitle: L10n.t.apdFromExistingHint
                         onTapped: {
@@ -107,10 +106,9 @@ MCard {
                         }
                     }
 
-                    KitListRow {
+                    DocumentMenuRow {
                         width: parent.width
-                        icon: Glyphs.plus
-                        actionable: true
+                        glyph: Glyphs.plus
                         title: L10n.t.apdNew
                         subtitle: L10n.t.apdNewHint
                         onTapped: {

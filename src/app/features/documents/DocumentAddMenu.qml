@@ -44,13 +44,12 @@ Popup {
             color: MTokens.textPrimary
         }
 
-        KitListRow {
+        DocumentMenuRow {
             id: scanRow
 
             width: parent.width
             visible: root.canScan
-            icon: Glyphs.camera
-            actionable: true
+            glyph: Glyphs.camera
             title: L10n.t.dssScaneazaFoile
             subtitle: L10n.t.dsFotografieziFiecareFoaieIeseUn
             onTapped: {
@@ -59,12 +58,11 @@ Popup {
             }
         }
 
-        KitListRow {
+        DocumentMenuRow {
             id: galleryRow
 
             width: parent.width
-            icon: Glyphs.image
-            actionable: true
+            glyph: Glyphs.images
             title: L10n.t.dssDinGalerie
             subtitle: L10n.t.dsUnaSauMaiMultePoze
             onTapped: {
@@ -73,10 +71,9 @@ Popup {
             }
         }
 
-        KitListRow {
+        DocumentMenuRow {
             width: parent.width
-            icon: Glyphs.fileText
-            actionable: true
+            glyph: Glyphs.fileUp
             title: L10n.t.dsIncarcaUnFisier
             subtitle: L10n.t.dsPdfSauPozaDinTelefon
             onTapped: {

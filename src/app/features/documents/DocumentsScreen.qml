@@ -238,21 +238,21 @@ Item {
                         onChosen: kind => documents.chooseKind(kind)
                     }
 
-                    KitButton {
+                    DocAddButton {
                         id: fromPhotos
 
-                        variant: KitButtonVariant.Secondary
-                        icon: Glyphs.camera
+                        ghost: true
+                        glyph: Glyphs.images
                         label: L10n.t.dsDinPoze
-                        onClicked: documents.adding.fromGallery()
+                        onTapped: documents.adding.fromGallery()
                     }
 
-                    KitButton {
+                    DocAddButton {
                         id: upload
 
-                        icon: Glyphs.plus
+                        glyph: Glyphs.fileUp
                         label: L10n.t.dsIncarcaFisier
-                        onClicked: documents.adding.fromFile()
+                        onTapped: documents.adding.fromFile()
                     }
                 }
 
@@ -303,15 +303,11 @@ Item {
                     }
                 }
 
-                RecordEmptyCard {
+                DocEmptyState {
                     width: parent.width
                     visible: documents.body === "empty"
-                    icon: Glyphs.folder
                     title: documents.emptyTitle
-                    bodyText: L10n.t.dsAnalizeReteteScrisoriMedicaleInvestigatii
-                    actionLabel: L10n.t.dsIncarcaPrimulDocument
-                    actionable: true
-                    onAction: documents.adding.fromFile()
+                    onUpload: documents.adding.fromFile()
                 }
 
                 RecordEmptyCard {
