@@ -46,6 +46,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString droplet MEMBER droplet CONSTANT)
     Q_PROPERTY(QString ellipsisVertical MEMBER ellipsisVertical CONSTANT)
     Q_PROPERTY(QString externalLink MEMBER externalLink CONSTANT)
+    Q_PROPERTY(QString fileUp MEMBER fileUp CONSTANT)
     Q_PROPERTY(QString eye MEMBER eye CONSTANT)
     Q_PROPERTY(QString family MEMBER family CONSTANT)
     Q_PROPERTY(QString fileHeart MEMBER fileHeart CONSTANT)
@@ -54,6 +55,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString flame MEMBER flame CONSTANT)
     Q_PROPERTY(QString flask MEMBER flask CONSTANT)
     Q_PROPERTY(QString folder MEMBER folder CONSTANT)
+    Q_PROPERTY(QString folderOpen MEMBER folderOpen CONSTANT)
     Q_PROPERTY(QString folderBookmark MEMBER folderBookmark CONSTANT)
     Q_PROPERTY(QString folderHeart MEMBER folderHeart CONSTANT)
     Q_PROPERTY(QString frown MEMBER frown CONSTANT)
@@ -66,6 +68,8 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString hospital MEMBER hospital CONSTANT)
     Q_PROPERTY(QString house MEMBER house CONSTANT)
     Q_PROPERTY(QString image MEMBER image CONSTANT)
+    Q_PROPERTY(QString imageOff MEMBER imageOff CONSTANT)
+    Q_PROPERTY(QString images MEMBER images CONSTANT)
     Q_PROPERTY(QString inbox MEMBER inbox CONSTANT)
     Q_PROPERTY(QString landmark MEMBER landmark CONSTANT)
     Q_PROPERTY(QString languages MEMBER languages CONSTANT)
@@ -160,6 +164,7 @@ public:
     const QString cross = QStringLiteral("\ue1b2");
     const QString ellipsisVertical = QStringLiteral("\ue0b7");
     const QString externalLink = QStringLiteral("\ue0b9");
+    const QString fileUp = QStringLiteral("\ue32a");
     const QString eye = QStringLiteral("\ue0ba");
     const QString droplet = QStringLiteral("\ue0b4");
     const QString family = QStringLiteral("lucide");
@@ -169,6 +174,7 @@ public:
     const QString flame = QStringLiteral("\ue0d2");
     const QString flask = QStringLiteral("\ue0d5");
     const QString folder = QStringLiteral("\ue0d7");
+    const QString folderOpen = QStringLiteral("\ue247");
     const QString folderBookmark = QStringLiteral("\ue6f1");
     const QString folderHeart = QStringLiteral("\ue333");
     const QString frown = QStringLiteral("\ue0db");
@@ -181,6 +187,8 @@ public:
     const QString history = QStringLiteral("\ue1f5");
     const QString house = QStringLiteral("\ue0f5");
     const QString image = QStringLiteral("\ue0f6");
+    const QString imageOff = QStringLiteral("\ue1c0");
+    const QString images = QStringLiteral("\ue5c4");
     const QString inbox = QStringLiteral("\ue0f7");
     const QString landmark = QStringLiteral("\ue23a");
     const QString languages = QStringLiteral("\ue0fe");

@@ -447,7 +447,7 @@ protected:
     QVariantMap formFor(const QString& fileName) {
         answer("GET", u"/history/documents"_s, "[]");
         AppointmentDocumentsState::Services services = panelServices("%PDF");
-        services.pickFile = [fileName]() -> QCoro::Task<std::optional<PickedPayload>> {
+        services.add.pickFile = [fileName]() -> QCoro::Task<std::optional<PickedPayload>> {
             co_return PickedPayload{"%PDF-scan", fileName, u"application/pdf"_s};
         };
         panel = std::make_unique<AppointmentDocumentsState>(services);
@@ -455,8 +455,8 @@ protected:
         if (!QTest::qWaitFor([&] { return !panel->loading(); }))
             ADD_FAILURE() << "the list did not load";
         server.reset();
-        QSignalSpy asked(panel.get(), &AppointmentDocumentsState::formRequested);
-        panel->addFromFile();
+        QSignalSpy asked(panel->adding(), &DocumentAddSession::formRequested);
+        panel->adding()->fromFile();
         if (asked.isEmpty() && !asked.wait())
             ADD_FAILURE() << "no form was asked for";
         return asked.isEmpty() ? QVariantMap() : asked[0][0].toMap();
@@ -477,7 +477,8 @@ TEST_F(NewDocumentTest, ANewDocumentIsSavedOnlyOnceItsFormIsConfirmed) {
     EXPECT_TRUE(server.requests().empty());
 
     // A blank title keeps the form open and sends nothing.
-    EXPECT_FALSE(panel->submitForm(u"  "_s, int(DocKind::letter), {}, {}, {}));
+    QSignalSpy saved(panel->adding(), &DocumentAddSession::formSaved);
+    panel->adding()->submit(u"  "_s, int(DocKind::letter), {}, {}, {});
     EXPECT_EQ(notices.back()[0].toString(), T()->dfsDaIUnNumeDocumentului());
     EXPECT_TRUE(server.requests().empty());
 
@@ -485,9 +486,11 @@ TEST_F(NewDocumentTest, ANewDocumentIsSavedOnlyOnceItsFormIsConfirmed) {
     answer("POST", u"/history/documents"_s,
            R"({"id":613,"title":"Scrisoare Dr. Matei","document_type":"letter","event_id":3208})",
            201);
-    EXPECT_TRUE(panel->submitForm(u" Scrisoare Dr. Matei "_s, int(DocKind::letter), u"2026-12-08"_s,
-                                  u"de dus la control"_s, QVariantList{1022}));
+    panel->adding()->submit(u" Scrisoare Dr. Matei "_s, int(DocKind::letter), u"2026-12-08"_s,
+                            u"de dus la control"_s, QVariantList{1022});
+    EXPECT_EQ(saved.count(), 0) << "the form waits for the answer";
     QTRY_COMPARE(ids(*panel), QStringList{u"613"_s});
+    EXPECT_EQ(saved.count(), 1);
     ASSERT_EQ(server.requests().size(), 2u);
     EXPECT_EQ(standin::formParts(server.requests()[0])[0].data, "%PDF-scan");
     expectSent(server.requests()[1], "POST", "/history/documents", "",
@@ -498,15 +501,15 @@ TEST_F(NewDocumentTest, ANewDocumentIsSavedOnlyOnceItsFormIsConfirmed) {
 
 TEST_F(NewDocumentTest, ScannedPagesBecomeOnePdfOfTheAppointment) {
     formFor(u"unused.pdf"_s);
-    panel->cancelForm();
+    panel->adding()->cancel();
     DocumentScanSheetState sheet([]() -> QCoro::Task<QList<PickedPayload>> {
         co_return QList<PickedPayload>{{textPicture(u"1"_s), u"1.png"_s, u"image/png"_s},
                                        {textPicture(u"2"_s), u"2.png"_s, u"image/png"_s}};
     });
     sheet.start();
     ASSERT_EQ(sheet.count(), 2);
-    QSignalSpy asked(panel.get(), &AppointmentDocumentsState::formRequested);
-    panel->addScanned(&sheet);
+    QSignalSpy asked(panel->adding(), &DocumentAddSession::formRequested);
+    panel->adding()->fromScan(&sheet);
     ASSERT_EQ(asked.size(), 1);
     const QVariantMap form = asked[0][0].toMap();
     EXPECT_EQ(form.value(u"heading"_s).toString(), T()->dsDocumentulScanat());
@@ -514,7 +517,7 @@ TEST_F(NewDocumentTest, ScannedPagesBecomeOnePdfOfTheAppointment) {
 
     answer("POST", u"/media/upload"_s, R"({"id":95})", 201);
     answer("POST", u"/history/documents"_s, R"({"id":614,"title":"Scan","event_id":3208})", 201);
-    EXPECT_TRUE(panel->submitForm(u"Scan"_s, int(DocKind::other), {}, {}, {}));
+    panel->adding()->submit(u"Scan"_s, int(DocKind::other), {}, {}, {});
     QTRY_COMPARE(ids(*panel), QStringList{u"614"_s});
     ASSERT_EQ(server.requests().size(), 2u);
     const standin::FormPart file = standin::formParts(server.requests()[0])[0];
@@ -525,9 +528,9 @@ TEST_F(NewDocumentTest, ScannedPagesBecomeOnePdfOfTheAppointment) {
 
 TEST_F(NewDocumentTest, ACancelledFormSavesNothing) {
     formFor(u"ekg.pdf"_s);
-    panel->cancelForm();
+    panel->adding()->cancel();
     // A confirm arriving after the cancel has no file to save.
-    EXPECT_TRUE(panel->submitForm(u"EKG"_s, int(DocKind::imaging), {}, {}, {}));
+    panel->adding()->submit(u"EKG"_s, int(DocKind::imaging), {}, {}, {});
     EXPECT_EQ(panel->busyText(), QString());
 
     // The next request is the only one the server sees.

@@ -5,15 +5,18 @@
 #include "features/calendar/appointment_report.h"
 #include "features/calendar/appointment_report_pdf.h"
 #include "features/calendar/appointment_screen_state.h"
+#include "features/documents/pdf_first_page_cache.h"
 #include "l10n/current_locale.h"
 #include "services/calendar_events_api.h"
 #include "services/conditions_api.h"
+#include "services/media_api.h"
 #include "support/standin_window.h"
 #include "support/sync_wait.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,6 +107,53 @@ TEST_F(AppointmentWindow, AScheduledAnalysisAndAClinicMadeVisit) {
         }
     }
     EXPECT_EQ(scene.warnings(), "");
+}
+
+// The text of a PDF, as pdftotext reads it.
+QString pdfText(const QByteArray& pdf) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"raport.pdf"_s);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pdf);
+    file.close();
+    QProcess process;
+    process.start(u"pdftotext"_s, {u"-raw"_s, path, u"-"_s});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+// The doctor changed in the editor, then the report made in the same
+// opening: it names the new doctor.
+TEST_F(AppointmentWindow, TheReportNamesTheDoctorAsJustEdited) {
+    CalendarScheduledEvent visit = titled(u"Control cardiologic"_s);
+    ASSERT_TRUE(show(visit, 440));
+    auto* screen = scene.root()->findChild<AppointmentScreenState*>();
+    auto* docs = scene.root()->findChild<AppointmentDocumentsState*>();
+    visit.details.practitioner = u"Dr. Ioana Radu"_s;
+    screen->edited(QVariant::fromValue(visit));
+
+    QSignalSpy period(docs, &AppointmentDocumentsState::periodRequested);
+    docs->report();
+    ASSERT_TRUE(scene.settleUntil([&] { return period.count() == 1; }));
+    const qsizetype before = docs->documents().size();
+    docs->generate();
+    ASSERT_TRUE(scene.settleUntil(
+        [&] { return qsizetype(docs->documents().size()) > before && docs->busyText().isEmpty(); },
+        60s));
+    const MedicalDocumentEntry& report = docs->documents().front();
+    EXPECT_TRUE(report.title.contains(u"Dr. Ioana Radu"_s)) << report.title.toStdString();
+    ASSERT_EQ(report.attachments.size(), 1u);
+    const UploadedMedia media =
+        zivazivu::testing::syncWait(MediaApi::getMedia(report.attachments[0]));
+    const std::optional<QByteArray> pdf =
+        zivazivu::testing::syncWait(fetchPdf(QUrl(media.url)), 30s);
+    ASSERT_TRUE(pdf);
+    const QString text = pdfText(*pdf);
+    // The appointment's card; the care team further on still lists Dr. Matei.
+    EXPECT_TRUE(text.contains(u"Dr. Ioana Radu Cardiologie · Clinica Inima Vie · Palpitații"_s))
+        << text.toStdString();
 }
 
 // The report for the doctor as the stand-in's record makes it, read back

@@ -1,16 +1,27 @@
 // The add flow against a scripted app server: what one save uploads and
-// creates, the progress it reports, and how its failures read.
+// creates, the progress it reports, and how its failures read. Then a
+// screen's way in for new documents against the stand-in: where the picked
+// photos go, what a refused upload leaves on screen, and a screen left
+// while its PDF is being made.
 #include "features/documents/document_add_flow.h"
+#include "features/documents/document_add_session.h"
 #include "features/documents/pdf_first_page_cache.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "services/app_server_fixture.h"
+#include "services/media_api.h"
+#include "services/standin_round_trip_fixture.h"
 #include "standin/media_library.h"
+#include "state/app_notice.h"
+#include "support/drawn_pictures.h"
+#include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +96,9 @@ TEST_F(DocumentAddFlowTest, APickedFileIsUploadedAsItIsAndCreatedWithOnlyWhatIsS
 }
 
 TEST_F(DocumentAddFlowTest, TwoPagesBecomeOnePdfNamedAfterTheTime) {
+    // 09:07 in Bucharest, the tests' zone.
+    ManualClock clock(QDateTime(QDate(2025, 3, 5), QTime(7, 7), Qt::UTC));
+    clock.install();
     const AddSource source =
         DocumentAddFlow::fromScan({{photo(600, 900), u"a.jpg"_s, u"image/jpeg"_s},
                                    {photo(900, 600), u"b.jpg"_s, u"image/jpeg"_s}},
@@ -102,10 +116,7 @@ TEST_F(DocumentAddFlowTest, TwoPagesBecomeOnePdfNamedAfterTheTime) {
 
     const std::vector<standin::FormPart> parts = standin::formParts(server.requests()[0]);
     const standin::FormPart& file = part(parts, "file");
-    EXPECT_TRUE(QRegularExpression(u"^scanare-\\d{8}-\\d{4}\\.pdf$"_s)
-                    .match(file.fileName.value_or(QString()))
-                    .hasMatch())
-        << file.fileName.value_or(QString()).toStdString();
+    EXPECT_EQ(file.fileName, u"scanare-20250305-0907.pdf"_s) << "named by the application's clock";
     EXPECT_EQ(file.contentType, "application/pdf");
     EXPECT_TRUE(file.data.startsWith("%PDF"));
     EXPECT_TRUE(renderFirstPageNow(file.data)) << "the upload is a PDF QtPdf reads";
@@ -166,6 +177,117 @@ TEST_F(DocumentAddFlowTest, AFailedCreationOrAnUndecodablePageFailsTheSave) {
     EXPECT_EQ(messages.last(), T()->dsNuAmPututSalvaDocumentul());
     EXPECT_EQ(busy.last(), QString());
     EXPECT_TRUE(server.requests().empty()) << "nothing is uploaded";
+}
+
+PickedPayload jpeg(QSize size, const QString& name) {
+    return {phonePhoto(size, 10, quint32(size.width())), name, u"image/jpeg"_s};
+}
+
+class AddSessionTest : public StandinRoundTrip {
+protected:
+    // The session with `photos` or `file` as what the user picks.
+    std::unique_ptr<DocumentAddSession> session(QList<PickedPayload> photos,
+                                                std::optional<PickedPayload> file = {}) {
+        DocumentAddSession::Services services = DocumentAddSession::server();
+        services.pickPhotos = [photos]() -> QCoro::Task<QList<PickedPayload>> { co_return photos; };
+        services.pickFile = [file]() -> QCoro::Task<std::optional<PickedPayload>> {
+            co_return file;
+        };
+        return std::make_unique<DocumentAddSession>(
+            services, [this](MedicalDocumentEntry entry) { added.push_back(std::move(entry)); });
+    }
+
+    // The form the pick asked for.
+    QVariantMap picked(DocumentAddSession& adding, bool gallery) {
+        QSignalSpy asked(&adding, &DocumentAddSession::formRequested);
+        gallery ? adding.fromGallery() : adding.fromFile();
+        if (asked.isEmpty() && !asked.wait())
+            ADD_FAILURE() << "no form was asked for";
+        return asked.isEmpty() ? QVariantMap() : asked[0][0].toMap();
+    }
+
+    // The stored file of the one document added.
+    UploadedMedia addedFile() {
+        EXPECT_EQ(added.size(), 1u);
+        if (added.size() != 1 || added[0].attachments.size() != 1)
+            return {};
+        return syncWait(MediaApi::getMedia(added[0].attachments[0]));
+    }
+
+    std::vector<MedicalDocumentEntry> added;
+};
+
+TEST_F(AddSessionTest, OnePhotoGoesUpAsItIsAndSeveralAsOnePdf) {
+    const struct {
+        QList<PickedPayload> photos;
+        QString heading;
+        QString mime;
+    } cases[] = {
+        {{jpeg({1200, 900}, u"poza.jpg"_s)}, T()->dsPozaAleasa(), u"image/jpeg"_s},
+        {{jpeg({1200, 900}, u"1.jpg"_s), jpeg({600, 900}, u"2.jpg"_s),
+          jpeg({900, 300}, u"3.jpg"_s)},
+         T()->plPhotosChosen(3),
+         u"application/pdf"_s},
+    };
+    for (const auto& c : cases) {
+        added.clear();
+        const auto adding = session(c.photos);
+        QSignalSpy saved(adding.get(), &DocumentAddSession::formSaved);
+        const QVariantMap form = picked(*adding, true);
+        EXPECT_EQ(form.value(u"heading"_s).toString(), c.heading);
+        EXPECT_EQ(form.value(u"title"_s).toString(), QString()) << "the user names it";
+        adding->submit(u"Analize"_s, int(DocKind::lab), {}, {}, {});
+        ASSERT_TRUE(saved.wait(30000)) << c.heading.toStdString();
+        EXPECT_EQ(addedFile().mime, c.mime);
+    }
+}
+
+// A file over the server's 10 MB: the form stays with what was typed and
+// the server's reason, and a second try sends the same file again.
+TEST_F(AddSessionTest, ARefusedUploadKeepsTheFormWithTheReason) {
+    const auto adding = session(
+        {}, PickedPayload{QByteArray(11 * 1024 * 1024, 'x'), u"mare.pdf"_s, u"application/pdf"_s});
+    QSignalSpy saved(adding.get(), &DocumentAddSession::formSaved);
+    QSignalSpy notices(&AppNotice::instance(), &AppNotice::shown);
+    picked(*adding, false);
+    adding->submit(u"Tomografie"_s, int(DocKind::imaging), {}, {}, {});
+    EXPECT_EQ(adding->busyText(), T()->dsSeIncarcaFisierul());
+    QTRY_COMPARE_WITH_TIMEOUT(adding->busyText(), QString(), 30000);
+    EXPECT_EQ(adding->message(), T()->dsFisierulEPreaMareMax());
+    EXPECT_EQ(saved.count(), 0) << "the form stays open";
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_EQ(notices.last()[0].toString(), T()->dsFisierulEPreaMareMax());
+
+    adding->submit(u"Tomografie"_s, int(DocKind::imaging), {}, {}, {});
+    EXPECT_EQ(adding->busyText(), T()->dsSeIncarcaFisierul()) << "the file was kept for a retry";
+    QTRY_COMPARE_WITH_TIMEOUT(adding->busyText(), QString(), 30000);
+    EXPECT_TRUE(added.empty());
+}
+
+// Leaving while the pages are drawn: the worker stops and nothing is sent.
+TEST_F(AddSessionTest, AScreenLeftWhileThePdfIsMadeUploadsNothing) {
+    DocumentAddSession::Services services;
+    int uploads = 0;
+    services.flow.upload = [&uploads](QByteArray, QString, QString,
+                                      QString) -> QCoro::Task<UploadedMedia> {
+        ++uploads;
+        co_return UploadedMedia{};
+    };
+    QList<PickedPayload> photos;
+    for (int page = 0; page < 4; ++page)
+        photos.append(jpeg({4000, 3000}, QString::number(page) + u".jpg"_s));
+    services.pickPhotos = [photos]() -> QCoro::Task<QList<PickedPayload>> { co_return photos; };
+    DocumentAddSession adding(services, [this](MedicalDocumentEntry e) { added.push_back(e); });
+    picked(adding, true);
+    adding.submit(u"Patru pagini"_s, int(DocKind::other), {}, {}, {});
+    EXPECT_EQ(adding.busyText(), T()->dsSePregatestePdfUl());
+    adding.leave();
+    EXPECT_EQ(adding.busyText(), QString());
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(uploads, 0);
+    EXPECT_TRUE(added.empty());
 }
 
 } // namespace

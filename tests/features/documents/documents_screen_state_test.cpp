@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -160,7 +161,7 @@ TEST(DocumentsScreenState, AnEditDuringALoadKeepsItsChangeAndAClearedDateIsSentA
     screen.load();
     fakes.updated = doc(5, u"Ecografie abdominală"_s, "imaging", QDate());
     fakes.updated.documentDate.reset();
-    EXPECT_TRUE(screen.submitForm(u"  Ecografie abdominală "_s, int(DocKind::imaging), QString(),
+    EXPECT_TRUE(screen.submitEdit(u"  Ecografie abdominală "_s, int(DocKind::imaging), QString(),
                                   u"   "_s, {}));
     ASSERT_EQ(fakes.updates.size(), 1u);
     const DocumentChanges& sent = fakes.updates[0].second;
@@ -180,7 +181,7 @@ TEST(DocumentsScreenState, AnEditDuringALoadKeepsItsChangeAndAClearedDateIsSentA
 TEST(DocumentsScreenState, ABlankTitleKeepsTheFormOpen) {
     Fakes fakes;
     DocumentsScreenState screen(fakes.services());
-    EXPECT_FALSE(screen.submitForm(u"   "_s, 0, QString(), QString(), {}));
+    EXPECT_FALSE(screen.submitEdit(u"   "_s, 0, QString(), QString(), {}));
     EXPECT_TRUE(fakes.updates.empty());
 }
 
@@ -349,14 +350,14 @@ TEST(DocumentsScreenState, AScannedDocumentsPdfKeepsTheSheetsPageOrder) {
     Fakes fakes;
     DocumentsScreenState::Services services = fakes.services();
     QByteArray uploaded;
-    services.add.upload = [&uploaded](QByteArray bytes, QString, QString,
-                                      QString) -> QCoro::Task<UploadedMedia> {
+    services.add.flow.upload = [&uploaded](QByteArray bytes, QString, QString,
+                                           QString) -> QCoro::Task<UploadedMedia> {
         uploaded = std::move(bytes);
         UploadedMedia media;
         media.id = 90;
         co_return media;
     };
-    services.add.create = [](DocumentInput input) -> QCoro::Task<MedicalDocumentEntry> {
+    services.add.flow.create = [](DocumentInput input) -> QCoro::Task<MedicalDocumentEntry> {
         co_return doc(700, input.title, "other", QDate(2025, 3, 5), input.mediaIds);
     };
     DocumentsScreenState screen(services);
@@ -370,11 +371,11 @@ TEST(DocumentsScreenState, AScannedDocumentsPdfKeepsTheSheetsPageOrder) {
     sheet.move(2, -1);
     sheet.move(1, -1);
     sheet.rotate(1);
-    QSignalSpy form(&screen, &DocumentsScreenState::formRequested);
-    screen.addScanned(&sheet);
+    QSignalSpy form(screen.adding(), &DocumentAddSession::formRequested);
+    screen.adding()->fromScan(&sheet);
     ASSERT_EQ(form.size(), 1);
-    EXPECT_TRUE(
-        screen.submitForm(u"Scrisoare medicală"_s, int(DocKind::other), QString(), QString(), {}));
+    screen.adding()->submit(u"Scrisoare medicală"_s, int(DocKind::other), QString(), QString(), {});
+    QTRY_VERIFY(!uploaded.isEmpty());
     ASSERT_TRUE(uploaded.startsWith("%PDF"));
     EXPECT_EQ(pdfPageImages(uploaded),
               (std::vector<std::pair<int, int>>{{200, 210}, {240, 120}, {300, 100}}));

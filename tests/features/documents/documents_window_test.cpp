@@ -180,6 +180,35 @@ TEST_F(DocumentsWindow, InArabicACardsLatinWordsStandAtItsStart) {
     CurrentLocale::set(QLocale(u"en"_s));
 }
 
+// The detail's one photo: in a 160 px box when it cannot be shown, else as
+// tall as it shows at the detail's width, at most 320 px.
+TEST_F(DocumentsWindow, TheDetailSizesItsOneFileByWhatItIs) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(settleUntil([&] { return state->body() == u"list"; }));
+    const struct {
+        QString title;
+        QString preview;
+        std::function<bool(double)> height;
+    } cases[] = {
+        {u"Radiografie pulmonară"_s, u"image"_s, [](double h) { return h == 160; }},
+        {u"Ecografie tiroidiană"_s, u"image"_s, [](double h) { return h > 160 && h <= 320; }},
+    };
+    for (const auto& c : cases) {
+        const auto found = std::find_if(state->documents()->begin(), state->documents()->end(),
+                                        [&](const auto& entry) { return entry.title == c.title; });
+        ASSERT_NE(found, state->documents()->end()) << c.title.toStdString();
+        state->openDocument(found->id);
+        ASSERT_TRUE(settleUntil([&] { return state->detail().value(u"filesKnown"_s).toBool(); }));
+        EXPECT_EQ(state->detail().value(u"preview"_s), c.preview) << c.title.toStdString();
+        QQuickItem* area = zivazivu::testing::findSceneItem(scene.view(), u"filePreview"_s);
+        ASSERT_TRUE(area);
+        EXPECT_TRUE(settleUntil([&] { return c.height(area->height()); }))
+            << c.title.toStdString() << ": " << area->height();
+        QTest::keyClick(&scene.view(), Qt::Key_Escape);
+        ASSERT_TRUE(settleUntil([&] { return !area->isVisible() || !area->window(); }));
+    }
+}
+
 TEST_F(DocumentsWindow, ADocumentOfThreePhotosShowsThemPageByPage) {
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(settleUntil([&] { return state->body() == u"list"; }));

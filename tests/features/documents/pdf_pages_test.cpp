@@ -2,7 +2,9 @@
 // of a PDF rendered by QtPdf.
 #include "features/documents/pdf_first_page_cache.h"
 #include "features/documents/pdf_from_images.h"
+#include "support/drawn_pictures.h"
 #include "support/manual_clock.h"
+#include "support/sync_wait.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -71,10 +73,39 @@ QString saved(const QTemporaryDir& dir, const QByteArray& pdf) {
     return path;
 }
 
+// The images of each page of a PDF: {page, width, height}.
+std::vector<std::tuple<int, int, int>> pageImages(const QString& path) {
+    std::vector<std::tuple<int, int, int>> seen;
+    const QStringList lines = run(u"pdfimages"_s, {u"-list"_s, path}).split(u'\n').mid(2);
+    for (const QString& line : lines) {
+        const QStringList cells = line.simplified().split(u' ');
+        if (cells.size() > 5 && cells[2] == u"image")
+            seen.emplace_back(cells[0].toInt(), cells[3].toInt(), cells[4].toInt());
+    }
+    return seen;
+}
+
+// The dark runs down the middle column of a page drawn by poppler.
+int darkRunsDownTheMiddle(const QString& path, int page) {
+    const QString prefix = QFileInfo(path).absolutePath() + u"/page"_s;
+    run(u"pdftoppm"_s, {u"-r"_s, u"100"_s, u"-gray"_s, u"-png"_s, u"-f"_s, QString::number(page),
+                        u"-l"_s, QString::number(page), u"-singlefile"_s, path, prefix});
+    const QImage drawn(prefix + u".png"_s);
+    EXPECT_FALSE(drawn.isNull());
+    int runs = 0;
+    bool dark = false;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const bool now = qGray(drawn.pixel(drawn.width() / 2, y)) < 90;
+        runs += now && !dark;
+        dark = now;
+    }
+    return runs;
+}
+
 TEST(PdfFromImages, EachImageIsOneA4PageWithTheDocumentsInformation) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QByteArray pdf = buildPdfFromImages(
+    const QByteArray pdf = writePdfFromImages(
         {encoded(filled(600, 1200, Qt::red), "PNG"), encoded(filled(1500, 500, Qt::blue), "JPEG"),
          quarterTurnedJpeg(800, 400)},
         u"Analize iunie – Synevo"_s, QDateTime(QDate(2025, 6, 3), QTime(9, 7), Qt::UTC));
@@ -92,30 +123,69 @@ TEST(PdfFromImages, EachImageIsOneA4PageWithTheDocumentsInformation) {
         QRegularExpression(u"Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"_s)))
         << info.toStdString();
 
-    // page, num, type, width, height, ...: each page holds its one image,
-    // the third turned upright.
-    const QStringList images = run(u"pdfimages"_s, {u"-list"_s, path}).split(u'\n').mid(2);
-    std::vector<std::tuple<int, int, int>> seen;
-    for (const QString& line : images) {
-        const QStringList cells = line.simplified().split(u' ');
-        if (cells.size() > 5 && cells[2] == u"image")
-            seen.emplace_back(cells[0].toInt(), cells[3].toInt(), cells[4].toInt());
-    }
-    EXPECT_EQ(seen, (std::vector<std::tuple<int, int, int>>{
-                        {1, 600, 1200}, {2, 1500, 500}, {3, 400, 800}}));
+    // Each page holds its one image, the third turned upright.
+    EXPECT_EQ(pageImages(path), (std::vector<std::tuple<int, int, int>>{
+                                    {1, 600, 1200}, {2, 1500, 500}, {3, 400, 800}}));
+}
+
+TEST(PdfFromImages, APageKeepsNoMorePixelsThanItPrintsAt300Dpi) {
+    const struct {
+        QSize image;
+        QSize kept;
+    } cases[] = {
+        {{600, 1200}, {600, 1200}},   // smaller than its print: as it is
+        {{4000, 3000}, {2330, 1748}}, // as wide as the page
+        {{3000, 4000}, {2330, 3107}}, // taller, still as wide as the page
+        {{1000, 8000}, {420, 3358}},  // as tall as the page
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(printedSize(QSizeF(c.image)), c.kept)
+            << c.image.width() << "x" << c.image.height();
+}
+
+// Three photos from a 12-megapixel phone: small enough for the server's
+// 10 MB with room to spare, and each line of the page still legible.
+TEST(PdfFromImages, ThreePhonePhotosMakeAFewMegabytesThatStillRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    constexpr int kLines = 30;
+    const QByteArray pdf =
+        syncWait(buildPdfFromImages({phonePhoto({4000, 3000}, kLines, 1),
+                                     phonePhoto({3000, 4000}, kLines, 2),
+                                     phonePhoto({4000, 3000}, kLines, 3)},
+                                    u"Trei poze"_s, QDateTime(QDate(2026, 12, 27), QTime(10, 0))),
+                 std::chrono::seconds(60));
+    EXPECT_LT(pdf.size(), 5 * 1024 * 1024);
+    const QString path = saved(dir, pdf);
+    EXPECT_EQ(pageImages(path), (std::vector<std::tuple<int, int, int>>{
+                                    {1, 2330, 1748}, {2, 2330, 3107}, {3, 2330, 1748}}));
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(darkRunsDownTheMiddle(path, page), kLines) << "page " << page;
 }
 
 TEST(PdfFromImages, NoImagesOrAnUndecodableOneFail) {
-    EXPECT_THROW(buildPdfFromImages({}, u"x"_s), PdfPagesFailure);
+    const QDateTime now = QDateTime::currentDateTime();
+    EXPECT_THROW(writePdfFromImages({}, u"x"_s, now), PdfPagesFailure);
     EXPECT_THROW(
-        buildPdfFromImages({encoded(filled(10, 10, Qt::red), "PNG"), "not an image"}, u"x"_s),
+        writePdfFromImages({encoded(filled(10, 10, Qt::red), "PNG"), "not an image"}, u"x"_s, now),
         PdfPagesFailure);
+    EXPECT_THROW(syncWait(buildPdfFromImages({"not an image"}, u"x"_s, now)), PdfPagesFailure)
+        << "the worker's failure reaches the caller as it was";
+}
+
+TEST(PdfFromImages, AStopAskedForEndsTheBuildBeforeTheNextPage) {
+    std::stop_source leaving;
+    leaving.request_stop();
+    EXPECT_EQ(writePdfFromImages({encoded(filled(10, 10, Qt::red), "PNG"), "not an image"}, u"x"_s,
+                                 QDateTime::currentDateTime(), leaving.get_token()),
+              QByteArray())
+        << "no page is decoded once the screen has gone";
 }
 
 TEST(PdfFirstPageRender, TheFirstPageBecomesAWhiteBackedPng) {
-    const QByteArray pdf = buildPdfFromImages(
+    const QByteArray pdf = writePdfFromImages(
         {encoded(filled(400, 800, Qt::red), "PNG"), encoded(filled(400, 800, Qt::blue), "PNG")},
-        u"două pagini"_s);
+        u"două pagini"_s, QDateTime::currentDateTime());
     const std::optional<QByteArray> png = renderFirstPageNow(pdf);
     ASSERT_TRUE(png);
     const QImage page = QImage::fromData(*png, "PNG");
@@ -150,40 +220,70 @@ TEST(PdfFirstPageRender, WhatIsNotARenderablePdfGivesNone) {
         EXPECT_EQ(renderFirstPageNow(bytes), std::nullopt) << bytes.left(20).toStdString();
 }
 
-// A render that never ends, as a hostile file can make one, keeps its
-// thread past its limit; the work queued behind it never starts once its
-// caller has given up, so stuck renders cannot pile up.
-TEST(PdfFirstPageRender, StuckRendersKeepTheirThreadsAndWorkGivenUpNeverStarts) {
+// The documents of a page whose first two PDFs never finish drawing (a
+// hostile file can make such a render): at their limit their slots go to
+// the third, which draws at once; the two draw on alone, their answers
+// dropped.
+TEST(PdfFirstPageRender, AThirdDocumentRendersAfterTwoThatHang) {
     ManualClock clock;
     clock.install();
     QSemaphore stuck;
-    std::atomic<int> started = 0;
-    const auto hangs = [&]() -> std::optional<QByteArray> {
-        ++started;
-        stuck.acquire();
-        return QByteArray("drawn too late");
-    };
+    std::atomic<int> hung = 0;
+    const QByteArray page = writePdfFromImages({encoded(filled(40, 60, Qt::red), "PNG")}, u"x"_s,
+                                               QDateTime::currentDateTime());
+    PdfFirstPageCache cache(
+        [](QUrl url) -> QCoro::Task<std::optional<QByteArray>> {
+            co_return url.fileName().toLatin1();
+        },
+        [&](QByteArray name) {
+            return renderOffThread([&, name]() -> std::optional<QByteArray> {
+                if (name == "third.pdf")
+                    return renderFirstPageNow(page);
+                ++hung;
+                stuck.acquire();
+                return QByteArray("drawn too late");
+            });
+        },
+        [] { return QString(); });
     struct Outcome {
         bool done = false;
         std::optional<QByteArray> png;
     };
-    std::array<Outcome, PdfFirstPageCache::kSlots + 1> outcomes;
-    const auto render = [&](Outcome& outcome) -> QCoro::Task<void> {
-        outcome.png = co_await renderOffThread(hangs);
-        outcome.done = true;
-    };
-    for (Outcome& outcome : outcomes)
-        render(outcome);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started == PdfFirstPageCache::kSlots; }));
+    std::array<Outcome, 3> outcomes;
+    const char* names[] = {"first.pdf", "second.pdf", "third.pdf"};
+    for (std::size_t n = 0; n < outcomes.size(); ++n)
+        [](PdfFirstPageCache& c, DocFile file,
+           Outcome& out) -> QCoro::Task<void> {
+            out.png = co_await c.of(std::move(file));
+            out.done = true;
+        }(cache,
+                         {u"https://docs.test/"_s + QLatin1String(names[n]), u"application/pdf"_s,
+                          std::nullopt, std::nullopt, std::nullopt},
+                         outcomes[n]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hung == 2; }));
+    EXPECT_EQ(cache.waiting(), 1);
 
     clock.advance(PdfFirstPageCache::kRenderLimit + std::chrono::milliseconds(1));
-    for (const Outcome& outcome : outcomes) {
-        EXPECT_TRUE(outcome.done) << "every caller hears none at the limit";
-        EXPECT_EQ(outcome.png, std::nullopt);
-    }
-    stuck.release(PdfFirstPageCache::kSlots);
+    EXPECT_TRUE(outcomes[0].done && outcomes[1].done);
+    EXPECT_EQ(outcomes[0].png, std::nullopt);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outcomes[2].done; }))
+        << "the third draws without waiting out another limit";
+    ASSERT_TRUE(outcomes[2].png);
+    EXPECT_FALSE(QImage::fromData(*outcomes[2].png, "PNG").isNull());
+    stuck.release(2);
     renderThreads().waitForDone();
-    EXPECT_EQ(started, PdfFirstPageCache::kSlots) << "the work given up was never drawn";
+}
+
+// The file is drawn from memory: nothing of it goes to the shared temporary
+// folder, so a render works even where that folder cannot be written.
+TEST(PdfFirstPageRender, NothingOfTheFileGoesToTheTemporaryFolder) {
+    const QByteArray pdf = writePdfFromImages({encoded(filled(40, 60, Qt::red), "PNG")}, u"x"_s,
+                                              QDateTime::currentDateTime());
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/nonexistent/zivazivu-no-temp");
+    const std::optional<QByteArray> png = renderFirstPageNow(pdf);
+    qputenv("TMPDIR", saved);
+    EXPECT_TRUE(png);
 }
 
 } // namespace

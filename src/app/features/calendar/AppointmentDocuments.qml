@@ -29,9 +29,17 @@ MCard {
         function onPeriodRequested(): void {
             periodSheet.open({});
         }
+    }
+
+    Connections {
+        target: root.docs.adding
 
         function onFormRequested(form: var): void {
             formDialog.made().begin(form);
+        }
+
+        function onFormSaved(): void {
+            formDialog.made().accept();
         }
     }
 
@@ -40,15 +48,12 @@ MCard {
 
         parentItem: root
         popup: DocumentFormDialog {
-            id: form
-
-            kinds: root.docs.kindChoices
+            kinds: root.docs.adding.kindChoices
             kindGlyphs: [Glyphs.flask, Glyphs.pill, Glyphs.mail, Glyphs.heart, Glyphs.fileText]
-            onSubmitted: (title, kind, date, note, conditionIds) => {
-                if (root.docs.submitForm(title, kind, date, note, conditionIds))
-                    form.accept();
-            }
-            onCancelled: root.docs.cancelForm()
+            busyText: root.docs.adding.busyText
+            message: root.docs.adding.message
+            onSubmitted: (title, kind, date, note, conditionIds) => root.docs.adding.submit(title, kind, date, note, conditionIds)
+            onCancelled: root.docs.adding.cancel()
         }
     }
 
@@ -88,12 +93,11 @@ MCard {
                         color: MTokens.textPrimary
                     }
 
-                    KitListRow {
+                    DocumentMenuRow {
                         id: existing
 
                         width: parent.width
-                        icon: Glyphs.folder
-                        actionable: true
+                        glyph: Glyphs.folder
                         title: L10n.t.apdFromExisting
                         subtitle: L10n.t.apdFromExistingHint
                         onTapped: {
@@ -102,10 +106,9 @@ MCard {
                         }
                     }
 
-                    KitListRow {
+                    DocumentMenuRow {
                         width: parent.width
-                        icon: Glyphs.plus
-                        actionable: true
+                        glyph: Glyphs.plus
                         title: L10n.t.apdNew
                         subtitle: L10n.t.apdNewHint
                         onTapped: {
@@ -118,24 +121,15 @@ MCard {
         }
     }
 
-    // A new document goes the documents' own way: photos through the scan
-    // sheet into one PDF, or a file as it is.
+    // A new document goes the documents' own way: one photo as it is,
+    // several as one PDF, or a file as it is.
     OnDemandPopup {
         id: addMenu
 
         parentItem: root
         popup: DocumentAddMenu {
-            onGallery: scanSheet.open({})
-            onFile: root.docs.addFromFile()
-        }
-    }
-
-    OnDemandPopup {
-        id: scanSheet
-
-        parentItem: root
-        popup: DocumentScanSheet {
-            onDone: pages => root.docs.addScanned(pages)
+            onGallery: root.docs.adding.fromGallery()
+            onFile: root.docs.adding.fromFile()
         }
     }
 

@@ -55,6 +55,7 @@ Popup {
 
         onChanged: root.changed()
         onDeleted: root.close()
+        onEventChanged: docsState.follow(screenState.event)
     }
 
     AppointmentDocumentsState {

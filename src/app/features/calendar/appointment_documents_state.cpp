@@ -1,9 +1,8 @@
 #include "features/calendar/appointment_documents_state.h"
 
+#include "core/clock.h"
 #include "core/url_launcher.h"
 #include "features/documents/doc_kinds.h"
-#include "features/documents/document_scan_sheet_state.h"
-#include "features/documents/documents_screen_state.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "services/history_api.h"
@@ -63,11 +62,10 @@ AppointmentDocumentsState::Services AppointmentDocumentsState::server() {
             HistoryApi::setDocumentEvent,
             {},
             [](QUrl url) { return UrlLauncher::open(url); },
-            DocumentsScreenState::server().pickFile,
-            DocumentAddFlow::server(),
+            DocumentAddSession::server(),
             [] { return ConditionsState::instance().load(); },
             AppointmentReport::server(),
-            [] { return QDateTime::currentDateTime(); }};
+            [] { return Clock::instance().now(); }};
 }
 
 AppointmentDocumentsState::AppointmentDocumentsState(QObject* parent)
@@ -76,7 +74,12 @@ AppointmentDocumentsState::AppointmentDocumentsState(QObject* parent)
 AppointmentDocumentsState::AppointmentDocumentsState(Services services, QObject* parent)
     : QObject(parent)
     , m_services(std::move(services))
-    , m_files(m_services.media ? DocFilesResolver(m_services.media) : DocFilesResolver()) {}
+    , m_files(m_services.media ? DocFilesResolver(m_services.media) : DocFilesResolver())
+    , m_adding(new DocumentAddSession(
+          m_services.add, [this](MedicalDocumentEntry created) { added(std::move(created)); },
+          this)) {
+    connect(m_adding, &DocumentAddSession::changed, this, &AppointmentDocumentsState::changed);
+}
 
 AppointmentDocumentsState::~AppointmentDocumentsState() = default;
 
@@ -93,16 +96,27 @@ void AppointmentDocumentsState::show(CalendarScheduledEvent event) {
     ++m_generation;
     m_event = std::move(event);
     m_documents.reset();
-    m_adding.reset();
+    m_adding->leave();
+    m_adding->setEventId(m_event.id);
     m_busy.clear();
     Q_EMIT eventChanged();
     Q_EMIT changed();
     load(m_generation);
 }
 
+void AppointmentDocumentsState::follow(const QVariant& event) {
+    if (!event.canConvert<CalendarScheduledEvent>())
+        return;
+    CalendarScheduledEvent edited = event.value<CalendarScheduledEvent>();
+    if (edited.id != m_event.id)
+        return;
+    m_event = std::move(edited);
+    Q_EMIT eventChanged();
+}
+
 void AppointmentDocumentsState::dismissed() {
     ++m_generation;
-    m_adding.reset();
+    m_adding->leave();
     m_busy.clear();
     Q_EMIT changed();
 }
@@ -239,68 +253,8 @@ QCoro::Task<void> AppointmentDocumentsState::runLink(quint64 generation,
     snack(T()->apdLinked());
 }
 
-void AppointmentDocumentsState::addScanned(DocumentScanSheetState* sheet) {
-    if (!sheet || sheet->count() == 0 || !m_busy.isEmpty())
-        return;
-    m_adding = DocumentAddFlow::fromScan(sheet->pages(), m_services.now().date());
-    Q_EMIT formRequested(documentFormFor(*m_adding));
-}
-
-void AppointmentDocumentsState::addFromFile() {
-    if (m_busy.isEmpty())
-        runPickFile(m_generation);
-}
-
-QCoro::Task<void> AppointmentDocumentsState::runPickFile(quint64 generation) {
-    QPointer<AppointmentDocumentsState> self(this);
-    std::optional<PickedPayload> file = co_await m_services.pickFile();
-    if (!self || !current(generation) || !file)
-        co_return;
-    m_adding = DocumentAddFlow::fromFile(std::move(*file));
-    Q_EMIT formRequested(documentFormFor(*m_adding));
-}
-
-bool AppointmentDocumentsState::submitForm(const QString& title, int kind, const QString& date,
-                                           const QString& note, const QVariantList& conditionIds) {
-    std::optional<DocumentFormResult> form = documentFormOf(title, kind, date, note, conditionIds);
-    if (!form) {
-        snack(T()->dfsDaIUnNumeDocumentului(), AppNotice::Tone::Warning);
-        return false;
-    }
-    if (m_adding)
-        runAdd(m_generation, *std::exchange(m_adding, std::nullopt), std::move(*form));
-    return true;
-}
-
-void AppointmentDocumentsState::cancelForm() {
-    m_adding.reset();
-}
-
-QCoro::Task<void> AppointmentDocumentsState::runAdd(quint64 generation, AddSource source,
-                                                    DocumentFormResult form) {
-    QPointer<AppointmentDocumentsState> self(this);
-    DocumentAddFlow flow(
-        m_services.add,
-        [self, generation](const QString& text) {
-            if (self && self->current(generation))
-                self->setBusy(text);
-        },
-        [self, generation](const QString& text) {
-            if (self && self->current(generation))
-                snack(text);
-        },
-        m_event.id);
-    std::optional<MedicalDocumentEntry> created =
-        co_await flow.save(std::move(source), std::move(form));
-    if (!self || !current(generation))
-        co_return;
-    setBusy(QString());
-    if (created)
-        added(std::move(*created));
-}
-
 void AppointmentDocumentsState::report() {
-    if (m_busy.isEmpty())
+    if (busyText().isEmpty())
         runReport(m_generation);
 }
 
@@ -337,7 +291,7 @@ void AppointmentDocumentsState::chooseTo(const QString& day) {
 }
 
 void AppointmentDocumentsState::generate() {
-    if (m_busy.isEmpty())
+    if (busyText().isEmpty())
         runGenerate(m_generation, m_range);
 }
 

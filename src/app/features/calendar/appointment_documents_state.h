@@ -6,8 +6,7 @@
 
 #include "features/calendar/appointment_report.h"
 #include "features/documents/doc_files.h"
-#include "features/documents/document_add_flow.h"
-#include "integrations/picked_payload.h"
+#include "features/documents/document_add_session.h"
 
 #include <QObject>
 #include <QUrl>
@@ -21,8 +20,6 @@
 #include <vector>
 
 namespace zivazivu {
-
-class DocumentScanSheetState;
 
 // The new entry first, then the old ones without its id.
 std::vector<MedicalDocumentEntry> withAdded(std::vector<MedicalDocumentEntry> list,
@@ -48,8 +45,8 @@ class AppointmentDocumentsState : public QObject {
     Q_PROPERTY(QString sheetLine READ sheetLine NOTIFY sheetChanged)
     Q_PROPERTY(QString firstDay READ firstDay NOTIFY sheetChanged)
     Q_PROPERTY(QString lastDay READ lastDay NOTIFY sheetChanged)
-    // {kind, label, color} of every kind, for the document form.
-    Q_PROPERTY(QVariantList kindChoices READ kindChoices CONSTANT)
+    // New documents, made into this appointment's.
+    Q_PROPERTY(zivazivu::DocumentAddSession* adding READ adding CONSTANT)
 public:
     struct Services {
         std::function<QCoro::Task<std::vector<MedicalDocumentEntry>>(qint64)> listOfEvent;
@@ -57,8 +54,7 @@ public:
         std::function<QCoro::Task<MedicalDocumentEntry>(qint64, std::optional<qint64>)> setEvent;
         DocFilesResolver::Fetch media;
         std::function<bool(QUrl)> open;
-        std::function<QCoro::Task<std::optional<PickedPayload>>()> pickFile;
-        DocumentAddFlow::Services add;
+        DocumentAddSession::Services add;
         std::function<QCoro::Task<std::vector<ConditionEntry>>()> conditions;
         AppointmentReport::Services report;
         std::function<QDateTime()> now;
@@ -72,11 +68,14 @@ public:
     QVariant event() const;
     void setEvent(const QVariant& event);
     void show(CalendarScheduledEvent event);
+    // The same appointment as edited on its screen: the report reads the
+    // new doctor and title; the list stays.
+    Q_INVOKABLE void follow(const QVariant& event);
 
     bool loading() const { return !m_documents.has_value(); }
     const std::vector<MedicalDocumentEntry>& documents() const;
     QVariantList rows() const;
-    QString busyText() const { return m_busy; }
+    QString busyText() const { return m_busy.isEmpty() ? m_adding->busyText() : m_busy; }
     QVariantList offered() const;
     QString sheetStart() const;
     QString sheetEnd() const;
@@ -86,22 +85,13 @@ public:
     QString firstDay() const;
     QString lastDay() const;
     const ReportDates& range() const { return m_range; }
-    QVariantList kindChoices() const { return documentFormKinds(); }
+    DocumentAddSession* adding() const { return m_adding; }
 
     Q_INVOKABLE void open(qint64 id);
     Q_INVOKABLE void unlink(qint64 id);
     // Offers the person's other documents (offeredChanged, then pickOffered).
     Q_INVOKABLE void pickExisting();
     Q_INVOKABLE void link(qint64 id);
-    // The documents' add flow, into this appointment with no condition
-    // chosen: the scan sheet's pages as one PDF, or a file as it is;
-    // formRequested asks what it is.
-    Q_INVOKABLE void addScanned(zivazivu::DocumentScanSheetState* sheet);
-    Q_INVOKABLE void addFromFile();
-    // False, with the message shown, for a blank title: the form stays.
-    Q_INVOKABLE bool submitForm(const QString& title, int kind, const QString& date,
-                                const QString& note, const QVariantList& conditionIds);
-    Q_INVOKABLE void cancelForm();
     // Proposes the period; periodRequested opens the sheet.
     Q_INVOKABLE void report();
     // Days as "yyyy-MM-dd".
@@ -118,7 +108,6 @@ Q_SIGNALS:
     void sheetChanged();
     void pickOffered();
     void periodRequested();
-    void formRequested(const QVariantMap& form);
 
 private:
     QCoro::Task<void> load(quint64 generation);
@@ -130,8 +119,6 @@ private:
     QCoro::Task<void> runUnlink(quint64 generation, qint64 id);
     QCoro::Task<void> runPickExisting(quint64 generation);
     QCoro::Task<void> runLink(quint64 generation, MedicalDocumentEntry entry);
-    QCoro::Task<void> runPickFile(quint64 generation);
-    QCoro::Task<void> runAdd(quint64 generation, AddSource source, DocumentFormResult form);
     QCoro::Task<void> runReport(quint64 generation);
     QCoro::Task<void> runGenerate(quint64 generation, ReportDates range);
     void added(MedicalDocumentEntry entry);
@@ -143,8 +130,7 @@ private:
     CalendarScheduledEvent m_event;
     std::optional<std::vector<MedicalDocumentEntry>> m_documents;
     std::vector<MedicalDocumentEntry> m_offered;
-    // The picked file while its form is open.
-    std::optional<AddSource> m_adding;
+    DocumentAddSession* m_adding;
     QString m_busy;
     AppointmentReportPeriod m_period;
     ReportDates m_range;

@@ -1,5 +1,6 @@
 #include "features/calendar/appointment_report.h"
 
+#include "core/clock.h"
 #include "features/calendar/appointment_report_pdf.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
@@ -120,7 +121,8 @@ AppointmentReport::Services AppointmentReport::server() {
                 return MediaApi::uploadBytes(std::move(bytes), std::move(name), std::move(type),
                                              std::move(purpose));
             },
-            HistoryApi::createDocument, [] { return QDate::currentDate(); }};
+            HistoryApi::createDocument,
+            [] { return Clock::instance().now().toLocalTime().date(); }};
 }
 
 QCoro::Task<std::vector<CalendarScheduledEvent>>

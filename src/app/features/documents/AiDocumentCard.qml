@@ -1,6 +1,7 @@
 import QtQuick
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // What the AI read from a document: who issued it and its summary, on a
 // card tinted with the document kind's colour.
@@ -13,20 +14,15 @@ Rectangle {
 
     implicitHeight: column.implicitHeight + 2 * column.y
     radius: 18
+    color: "transparent"
     border.width: 0.8
     border.color: MTokens.at(root.tint, 0.22)
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
 
-        GradientStop {
-            position: 0
-            color: MTokens.at(root.tint, 0.12)
-        }
-
-        GradientStop {
-            position: 1
-            color: MTokens.at(MTokens.accent, 0.05)
-        }
+    GradientFill {
+        z: -1
+        anchors.fill: parent
+        radius: root.radius
+        colors: [MTokens.at(root.tint, 0.12), MTokens.at(MTokens.accent, 0.05)]
     }
 
     Column {

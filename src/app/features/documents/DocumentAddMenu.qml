@@ -6,10 +6,13 @@ import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
-// Where a new document comes from: photos already taken, or a file.
+// Where a new document comes from: pages photographed now (only with a
+// camera), photos already taken, or a file.
 Popup {
     id: root
 
+    property bool canScan: false
+    signal scan
     signal gallery
     signal file
 
@@ -21,7 +24,7 @@ Popup {
     focus: true
     padding: 20
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    onOpened: first.forceActiveFocus()
+    onOpened: (root.canScan ? scanRow : galleryRow).forceActiveFocus()
 
     background: Rectangle {
         radius: 24
@@ -41,12 +44,25 @@ Popup {
             color: MTokens.textPrimary
         }
 
-        KitListRow {
-            id: first
+        DocumentMenuRow {
+            id: scanRow
 
             width: parent.width
-            icon: Glyphs.camera
-            actionable: true
+            visible: root.canScan
+            glyph: Glyphs.camera
+            title: L10n.t.dssScaneazaFoile
+            subtitle: L10n.t.dsFotografieziFiecareFoaieIeseUn
+            onTapped: {
+                root.close();
+                root.scan();
+            }
+        }
+
+        DocumentMenuRow {
+            id: galleryRow
+
+            width: parent.width
+            glyph: Glyphs.images
             title: L10n.t.dssDinGalerie
             subtitle: L10n.t.dsUnaSauMaiMultePoze
             onTapped: {
@@ -55,10 +71,9 @@ Popup {
             }
         }
 
-        KitListRow {
+        DocumentMenuRow {
             width: parent.width
-            icon: Glyphs.fileText
-            actionable: true
+            glyph: Glyphs.fileUp
             title: L10n.t.dsIncarcaUnFisier
             subtitle: L10n.t.dsPdfSauPozaDinTelefon
             onTapped: {

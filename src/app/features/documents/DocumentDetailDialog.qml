@@ -99,10 +99,18 @@ Popup {
                 }
             }
 
-            // Photos page by page; a PDF's first page; any other file as a tile.
+            // Photos page by page; one photo at most 320 high (a broken one in
+            // a 160 box); a PDF's first page; any other file as its tile.
             Item {
+                id: area
+
+                readonly property string preview: root.detail.preview ?? ""
+                // What the one photo asks for, told by its page.
+                property real photoHeight: 320
+
+                objectName: "filePreview"
                 width: parent.width
-                height: 320
+                height: area.preview === "file" ? 150 : (area.preview === "image" ? area.photoHeight : 320)
                 visible: (root.detail.files ?? []).length > 0
 
                 SwipeView {
@@ -132,6 +140,17 @@ Popup {
 
                             required property var modelData
                             required property int index
+                            // The height one photo asks for: as tall as it shows at this
+                            // width, at most 320; 160 when it cannot be shown.
+                            readonly property real wanted: picture.status === Image.Error ? 160 : (picture.status === Image.Ready ? Math.min(320, picture.implicitHeight * (pageBox.width - 8) / Math.max(1, picture.implicitWidth) + 8) : 320)
+
+                            Component.onCompleted: pageBox.tell()
+                            onWantedChanged: pageBox.tell()
+
+                            function tell(): void {
+                                if (pageBox.index === 0)
+                                    area.photoHeight = pageBox.wanted;
+                            }
 
                             radius: 18
                             color: MTokens.surfaceMuted
@@ -152,56 +171,24 @@ Popup {
                             // A file that is not a photo shows its tile until its first page
                             // is drawn; a photo shows nothing while it loads, so that no page
                             // looks broken before it came.
-                            Rectangle {
-                                anchors.fill: parent
+                            PdfTile {
+                                anchors.centerIn: parent
+                                width: root.detail.preview === "file" ? parent.width : parent.width - 32
+                                height: 150
                                 visible: !pageBox.modelData.isImage && picture.status !== Image.Ready
-                                radius: 18
-                                gradient: Gradient {
-                                    orientation: Gradient.Horizontal
-                                    GradientStop {
-                                        position: 0
-                                        color: MTokens.at(root.detail.color ?? MTokens.accent, 0.16)
-                                    }
-                                    GradientStop {
-                                        position: 1
-                                        color: MTokens.at(root.detail.color ?? MTokens.accent, 0.05)
-                                    }
-                                }
-                                border.width: 0.8
-                                border.color: MTokens.at(root.detail.color ?? MTokens.accent, 0.25)
+                                tint: root.detail.color ?? MTokens.accent
+                                sizeText: root.detail.firstSize ?? ""
+                                onTapped: root.choose("open")
                             }
 
-                            Column {
+                            Text {
                                 anchors.centerIn: parent
-                                visible: picture.status !== Image.Ready && (!pageBox.modelData.isImage || picture.status !== Image.Loading)
-                                spacing: 6
-
-                                Text {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    text: pageBox.modelData.isImage ? Glyphs.circleAlert : Glyphs.fileText
-                                    textFormat: Text.PlainText
-                                    font.family: Glyphs.family
-                                    font.pixelSize: 36
-                                    color: pageBox.modelData.isImage ? MTokens.textTertiary : root.detail.color
-                                }
-
-                                Text {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    visible: !pageBox.modelData.isImage
-                                    text: L10n.t.ddsDocumentPdf
-                                    textFormat: Text.PlainText
-                                    font: MText.adjust(MText.body, 15, 700)
-                                    color: MTokens.textPrimary
-                                }
-
-                                Text {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    visible: !pageBox.modelData.isImage
-                                    text: (root.detail.firstSize ? root.detail.firstSize + " · " : "") + L10n.t.ddsSeDeschideInAplicatiaDe
-                                    textFormat: Text.PlainText
-                                    font: MText.adjust(MText.small, 12.5, 400)
-                                    color: MTokens.textSecondary
-                                }
+                                visible: pageBox.modelData.isImage && picture.status === Image.Error
+                                text: Glyphs.imageOff
+                                textFormat: Text.PlainText
+                                font.family: Glyphs.family
+                                font.pixelSize: 36
+                                color: MTokens.textTertiary
                             }
 
                             TapHandler {

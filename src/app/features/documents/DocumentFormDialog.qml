@@ -10,10 +10,14 @@ import Zivazivu.Widgets
 
 // The descriptive data of one document: title, kind, date, note and linked
 // conditions. `submitted` hands the values over; `accept` closes the form
-// once they are taken.
+// once they are taken. While `busyText` is set the document is being sent:
+// the form waits with it in place of its button, and after a failure keeps
+// what was typed above `message`.
 Popup {
     id: root
 
+    property string busyText: ""
+    property string message: ""
     property string heading: ""
     property int kind: 4
     property string date: ""
@@ -50,7 +54,7 @@ Popup {
     modal: true
     focus: true
     padding: 24
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    closePolicy: root.busyText === "" ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
     onOpened: title.focusField()
     onClosed: {
         if (!root.saved)
@@ -84,6 +88,7 @@ Popup {
 
             width: parent.width
             spacing: 14
+            enabled: root.busyText === ""
 
             Text {
                 width: parent.width
@@ -171,11 +176,43 @@ Popup {
                 onSelectionChanged: ids => root.conditionIds = ids
             }
 
+            Text {
+                width: parent.width
+                visible: root.message !== ""
+                text: root.message
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: MText.small
+                color: KitPalette.danger
+            }
+
             RecordPrimaryButton {
                 width: parent.width
+                visible: root.busyText === ""
                 expand: true
                 label: L10n.t.cdSave
                 onClicked: root.submitted(title.text, root.kind, root.date, note.text, root.conditionIds)
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.busyText !== ""
+                spacing: 10
+
+                KitBusyIndicator {
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: 20
+                    implicitHeight: 20
+                    running: parent.visible
+                }
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.busyText
+                    textFormat: Text.PlainText
+                    font: MText.adjust(MText.body, 14, 600)
+                    color: MTokens.textPrimary
+                }
             }
         }
     }

@@ -45,9 +45,10 @@ Item {
         });
     }
 
-    function showDocumentScanSheet(): void {
-        if (documents.busyText === "")
-            scanSheet.open({});
+    function openForm(form: var, adding: bool): void {
+        const dialog = formDialog.made();
+        dialog.adding = adding;
+        dialog.begin(form);
     }
 
     Component.onCompleted: documents.load()
@@ -67,10 +68,22 @@ Item {
         onDeleteRequested: document => confirm.open({
                 body: L10n.t.dsP1DispareDinDosarCu(document.title)
             })
-        onFormRequested: form => formDialog.made().begin(form)
+        onFormRequested: form => root.openForm(form, false)
         onReviewRequested: extraction => review.open({
                 extraction: extraction
             })
+    }
+
+    Connections {
+        target: documents.adding
+
+        function onFormRequested(form: var): void {
+            root.openForm(form, true);
+        }
+
+        function onFormSaved(): void {
+            formDialog.made().accept();
+        }
     }
 
     PendingAddReceiver {
@@ -83,8 +96,10 @@ Item {
 
         parentItem: root
         popup: DocumentAddMenu {
-            onGallery: root.showDocumentScanSheet()
-            onFile: documents.addFromFile()
+            canScan: documents.hasCamera
+            onScan: scanSheet.open({})
+            onGallery: documents.adding.fromGallery()
+            onFile: documents.adding.fromFile()
         }
     }
 
@@ -143,13 +158,25 @@ Item {
         popup: DocumentFormDialog {
             id: form
 
+            // A new document's form, not an edit's.
+            property bool adding: false
+
             kinds: documents.kindChoices
             kindGlyphs: root.kindGlyphs
+            busyText: form.adding ? documents.adding.busyText : ""
+            message: form.adding ? documents.adding.message : ""
             onSubmitted: (title, kind, date, note, conditionIds) => {
-                if (documents.submitForm(title, kind, date, note, conditionIds))
+                if (form.adding)
+                    documents.adding.submit(title, kind, date, note, conditionIds);
+                else if (documents.submitEdit(title, kind, date, note, conditionIds))
                     form.accept();
             }
-            onCancelled: documents.cancelForm()
+            onCancelled: {
+                if (form.adding)
+                    documents.adding.cancel();
+                else
+                    documents.cancelEdit();
+            }
         }
     }
 
@@ -165,20 +192,20 @@ Item {
     }
 
     OnDemandPopup {
+        id: scanSheet
+
+        parentItem: root
+        popup: DocumentScanSheet {
+            onDone: pages => documents.adding.fromScan(pages)
+        }
+    }
+
+    OnDemandPopup {
         id: review
 
         parentItem: root
         popup: ScanReviewPage {
             onDone: saved => documents.reviewed(saved)
-        }
-    }
-
-    OnDemandPopup {
-        id: scanSheet
-
-        parentItem: root
-        popup: DocumentScanSheet {
-            onDone: pages => documents.addScanned(pages)
         }
     }
 
@@ -211,21 +238,21 @@ Item {
                         onChosen: kind => documents.chooseKind(kind)
                     }
 
-                    KitButton {
+                    DocAddButton {
                         id: fromPhotos
 
-                        variant: KitButtonVariant.Secondary
-                        icon: Glyphs.camera
+                        ghost: true
+                        glyph: Glyphs.images
                         label: L10n.t.dsDinPoze
-                        onClicked: root.showDocumentScanSheet()
+                        onTapped: documents.adding.fromGallery()
                     }
 
-                    KitButton {
+                    DocAddButton {
                         id: upload
 
-                        icon: Glyphs.plus
+                        glyph: Glyphs.fileUp
                         label: L10n.t.dsIncarcaFisier
-                        onClicked: documents.addFromFile()
+                        onTapped: documents.adding.fromFile()
                     }
                 }
 
@@ -276,15 +303,11 @@ Item {
                     }
                 }
 
-                RecordEmptyCard {
+                DocEmptyState {
                     width: parent.width
                     visible: documents.body === "empty"
-                    icon: Glyphs.folder
                     title: documents.emptyTitle
-                    bodyText: L10n.t.dsAnalizeReteteScrisoriMedicaleInvestigatii
-                    actionLabel: L10n.t.dsIncarcaPrimulDocument
-                    actionable: true
-                    onAction: documents.addFromFile()
+                    onUpload: documents.adding.fromFile()
                 }
 
                 RecordEmptyCard {

@@ -1,5 +1,6 @@
 #include "features/documents/document_add_flow.h"
 
+#include "core/clock.h"
 #include "core/network/http_failure.h"
 #include "features/documents/doc_format.h"
 #include "features/documents/pdf_from_images.h"
@@ -70,11 +71,12 @@ DocumentAddFlow::Services DocumentAddFlow::server() {
 }
 
 DocumentAddFlow::DocumentAddFlow(Services services, Notify onBusy, Notify onMessage,
-                                 std::optional<qint64> eventId)
+                                 std::optional<qint64> eventId, std::stop_token leaving)
     : m_services(std::move(services))
     , m_onBusy(std::move(onBusy))
     , m_onMessage(std::move(onMessage))
-    , m_eventId(eventId) {}
+    , m_eventId(eventId)
+    , m_leaving(std::move(leaving)) {}
 
 AddSource DocumentAddFlow::fromFile(PickedPayload file) {
     AddSource source;
@@ -82,6 +84,14 @@ AddSource DocumentAddFlow::fromFile(PickedPayload file) {
     source.title = suggestedTitle(file.name);
     source.single = true;
     source.pages.push_back(std::move(file));
+    return source;
+}
+
+AddSource DocumentAddFlow::fromGallery(QList<PickedPayload> photos) {
+    AddSource source;
+    source.heading = photos.size() == 1 ? T()->dsPozaAleasa() : T()->plPhotosChosen(photos.size());
+    source.single = photos.size() == 1;
+    source.pages.assign(photos.begin(), photos.end());
     return source;
 }
 
@@ -110,10 +120,13 @@ QCoro::Task<std::optional<MedicalDocumentEntry>> DocumentAddFlow::save(AddSource
         QString mime;
         if (!source.single && (source.pages.size() >= 2 || source.scanned)) {
             std::vector<QByteArray> images;
-            for (const PickedPayload& page : source.pages)
-                images.push_back(page.bytes);
-            bytes = buildPdfFromImages(images, form.title);
-            name = scanPdfFilename(QDateTime::currentDateTime());
+            for (PickedPayload& page : source.pages)
+                images.push_back(std::exchange(page.bytes, {}));
+            const QDateTime now = Clock::instance().now();
+            bytes = co_await buildPdfFromImages(std::move(images), form.title, now, m_leaving);
+            if (m_leaving.stop_requested())
+                co_return std::nullopt;
+            name = scanPdfFilename(now);
             mime = QStringLiteral("application/pdf");
         } else {
             const PickedPayload& file = source.pages.front();
@@ -124,6 +137,8 @@ QCoro::Task<std::optional<MedicalDocumentEntry>> DocumentAddFlow::save(AddSource
         m_onBusy(t->dsSeIncarcaFisierul());
         const UploadedMedia media = co_await m_services.upload(
             std::move(bytes), std::move(name), std::move(mime), QString::fromLatin1(kPurpose));
+        if (m_leaving.stop_requested())
+            co_return std::nullopt;
         DocumentInput input;
         input.title = form.title;
         input.documentType = docKindWire(form.kind);
@@ -136,6 +151,8 @@ QCoro::Task<std::optional<MedicalDocumentEntry>> DocumentAddFlow::save(AddSource
     } catch (...) {
         failure = std::current_exception();
     }
+    if (m_leaving.stop_requested())
+        co_return std::nullopt;
     if (failure) {
         qWarning() << "DocumentAddFlow: the document was not saved";
         m_onMessage(tooLarge(failure) ? t->dsFisierulEPreaMareMax()

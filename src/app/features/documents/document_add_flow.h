@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace zivazivu {
@@ -34,7 +35,7 @@ struct AddSource {
     std::vector<PickedPayload> pages;
     QString heading;
     QString title;
-    // The one picked file, sent with its own bytes, name and type.
+    // The one picked file or photo, sent with its own bytes, name and type.
     bool single = false;
     // Pages from the scan sheet: even one becomes a PDF.
     bool scanned = false;
@@ -62,13 +63,17 @@ public:
     using Notify = std::function<void(const QString&)>;
 
     static Services server();
+    // A stop asked for through `leaving` ends the run before its next step,
+    // with nothing more sent and nothing told.
     DocumentAddFlow(Services services, Notify onBusy, Notify onMessage,
-                    std::optional<qint64> eventId = std::nullopt);
+                    std::optional<qint64> eventId = std::nullopt, std::stop_token leaving = {});
 
     static AddSource fromFile(PickedPayload file);
+    // One photo as it is, with an empty title; several as one PDF.
+    static AddSource fromGallery(QList<PickedPayload> photos);
     static AddSource fromScan(QList<PickedPayload> pages, QDate today);
 
-    // The created entry, or none after a failure (its message sent).
+    // The created entry, or none after a failure (its message sent) or a stop.
     QCoro::Task<std::optional<MedicalDocumentEntry>> save(AddSource source,
                                                           DocumentFormResult form);
 
@@ -77,6 +82,7 @@ private:
     Notify m_onBusy;
     Notify m_onMessage;
     std::optional<qint64> m_eventId;
+    std::stop_token m_leaving;
 };
 
 } // namespace zivazivu

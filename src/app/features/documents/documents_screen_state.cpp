@@ -4,9 +4,7 @@
 #include "core/clock.h"
 #include "core/network/http_failure.h"
 #include "core/url_launcher.h"
-#include "features/documents/document_scan_sheet_state.h"
 #include "features/medical_history/history_snapshot.h"
-#include "integrations/media_picker.h"
 #include "l10n/t.h"
 #include "services/labs_api.h"
 #include "state/active_profile_state.h"
@@ -47,13 +45,7 @@ DocumentsScreenState::Services DocumentsScreenState::server() {
             LabsApi::list,
             AiScanApi::scan,
             {},
-            DocumentAddFlow::server(),
-            []() -> QCoro::Task<std::optional<PickedPayload>> {
-                PickOutcome outcome = co_await MediaPicker::pickDocument();
-                if (PickedPayload* file = std::get_if<PickedPayload>(&outcome))
-                    co_return std::move(*file);
-                co_return std::nullopt;
-            }};
+            DocumentAddSession::server()};
 }
 
 DocumentsScreenState::DocumentsScreenState(QObject* parent)
@@ -62,8 +54,16 @@ DocumentsScreenState::DocumentsScreenState(QObject* parent)
 DocumentsScreenState::DocumentsScreenState(Services services, QObject* parent)
     : QObject(parent)
     , m_services(std::move(services))
-    , m_files(m_services.media ? DocFilesResolver(m_services.media) : DocFilesResolver()) {
+    , m_files(m_services.media ? DocFilesResolver(m_services.media) : DocFilesResolver())
+    , m_adding(new DocumentAddSession(
+          m_services.add,
+          [this](MedicalDocumentEntry created) {
+              const qint64 id = created.id;
+              record({0, std::move(created), id, true});
+          },
+          this)) {
     connect(this, &DocumentsScreenState::changed, this, [this] { m_filesPending = false; });
+    connect(m_adding, &DocumentAddSession::changed, this, &DocumentsScreenState::changed);
 }
 
 QDateTime documentWhen(const MedicalDocumentEntry& entry) {
@@ -394,7 +394,6 @@ QCoro::Task<void> DocumentsScreenState::runEdit(MedicalDocumentEntry entry) {
     }
     if (!self)
         co_return;
-    m_adding.reset();
     m_editing = entry.id;
     Q_EMIT formRequested(
         {{u"heading"_s, T()->dsModificaDocumentul()},
@@ -463,31 +462,7 @@ void DocumentsScreenState::reviewed(bool saved) {
     load();
 }
 
-void DocumentsScreenState::addScanned(DocumentScanSheetState* sheet) {
-    if (!sheet || sheet->count() == 0 || !m_busy.isEmpty())
-        return;
-    m_adding =
-        DocumentAddFlow::fromScan(sheet->pages(), Clock::instance().now().toLocalTime().date());
-    m_editing.reset();
-    Q_EMIT formRequested(documentFormFor(*m_adding));
-}
-
-void DocumentsScreenState::addFromFile() {
-    if (m_busy.isEmpty())
-        pickFile();
-}
-
-QCoro::Task<void> DocumentsScreenState::pickFile() {
-    QPointer<DocumentsScreenState> self(this);
-    std::optional<PickedPayload> file = co_await m_services.pickFile();
-    if (!self || !file)
-        co_return;
-    m_adding = DocumentAddFlow::fromFile(std::move(*file));
-    m_editing.reset();
-    Q_EMIT formRequested(documentFormFor(*m_adding));
-}
-
-bool DocumentsScreenState::submitForm(const QString& title, int kind, const QString& date,
+bool DocumentsScreenState::submitEdit(const QString& title, int kind, const QString& date,
                                       const QString& note, const QVariantList& conditionIds) {
     std::optional<DocumentFormResult> form = documentFormOf(title, kind, date, note, conditionIds);
     if (!form) {
@@ -496,32 +471,11 @@ bool DocumentsScreenState::submitForm(const QString& title, int kind, const QStr
     }
     if (m_editing)
         runSaveEdit(*std::exchange(m_editing, std::nullopt), std::move(*form));
-    else if (m_adding)
-        runAdd(*std::exchange(m_adding, std::nullopt), std::move(*form));
     return true;
 }
 
-void DocumentsScreenState::cancelForm() {
-    m_adding.reset();
+void DocumentsScreenState::cancelEdit() {
     m_editing.reset();
-}
-
-QCoro::Task<void> DocumentsScreenState::runAdd(AddSource source, DocumentFormResult form) {
-    QPointer<DocumentsScreenState> self(this);
-    DocumentAddFlow flow(
-        m_services.add,
-        [self](const QString& text) {
-            if (self)
-                self->setBusy(text);
-        },
-        [self](const QString& text) {
-            if (self)
-                snack(text);
-        });
-    std::optional<MedicalDocumentEntry> created =
-        co_await flow.save(std::move(source), std::move(form));
-    if (self && created)
-        record({0, created, created->id, true});
 }
 
 } // namespace zivazivu

@@ -10,6 +10,7 @@
 #include "features/documents/doc_kinds.h"
 #include "features/documents/doc_period.h"
 #include "features/documents/document_add_flow.h"
+#include "features/documents/document_add_session.h"
 #include "features/medical_history/lab_reports.h"
 #include "models/condition_entry.h"
 #include "models/medical_document_entry.h"
@@ -26,8 +27,6 @@
 #include <vector>
 
 namespace zivazivu {
-
-class DocumentScanSheetState;
 
 class DocumentsScreenState : public QObject {
     Q_OBJECT
@@ -51,6 +50,9 @@ class DocumentsScreenState : public QObject {
     Q_PROPERTY(QVariantList labValues READ labValues NOTIFY changed)
     // The open document's lab report for its screen; null without one.
     Q_PROPERTY(QVariant labReport READ labReport NOTIFY changed)
+    Q_PROPERTY(zivazivu::DocumentAddSession* adding READ adding CONSTANT)
+    // No camera on this platform: the scan source is not offered.
+    Q_PROPERTY(bool hasCamera READ hasCamera CONSTANT)
 
 public:
     struct Services {
@@ -62,8 +64,7 @@ public:
         std::function<QCoro::Task<std::vector<LabResult>>()> labs;
         std::function<QCoro::Task<ScanExtraction>(std::vector<qint64>, std::optional<qint64>)> scan;
         DocFilesResolver::Fetch media;
-        DocumentAddFlow::Services add;
-        std::function<QCoro::Task<std::optional<PickedPayload>>()> pickFile;
+        DocumentAddSession::Services add;
     };
 
     explicit DocumentsScreenState(QObject* parent = nullptr);
@@ -72,7 +73,7 @@ public:
 
     QString body() const;
     QString errorText() const { return m_error.value_or(QString()); }
-    QString busyText() const { return m_busy; }
+    QString busyText() const { return m_busy.isEmpty() ? m_adding->busyText() : m_busy; }
     QString emptyTitle() const;
     int kindFilterKind() const { return m_kind ? int(*m_kind) : -1; }
     QString kindFilterLabel() const;
@@ -83,6 +84,8 @@ public:
     QVariantMap detail() const;
     QVariantList labValues() const;
     QVariant labReport() const;
+    DocumentAddSession* adding() const { return m_adding; }
+    bool hasCamera() const { return false; }
     const std::optional<std::vector<MedicalDocumentEntry>>& documents() const {
         return m_documents;
     }
@@ -113,13 +116,11 @@ public:
     // The review page closed; saved, what it read is in the history.
     Q_INVOKABLE void reviewed(bool saved);
 
-    // The scan sheet's pages, in its order: one PDF, once the form is done.
-    Q_INVOKABLE void addScanned(zivazivu::DocumentScanSheetState* sheet);
-    Q_INVOKABLE void addFromFile();
-    // False, with the message shown, for a blank title: the form stays.
-    Q_INVOKABLE bool submitForm(const QString& title, int kind, const QString& date,
+    // The edit form's values. False, with the message shown, for a blank
+    // title: the form stays.
+    Q_INVOKABLE bool submitEdit(const QString& title, int kind, const QString& date,
                                 const QString& note, const QVariantList& conditionIds);
-    Q_INVOKABLE void cancelForm();
+    Q_INVOKABLE void cancelEdit();
 
 Q_SIGNALS:
     void changed();
@@ -129,7 +130,8 @@ Q_SIGNALS:
     void labReportRequested();
     // {title} of the document to delete.
     void deleteRequested(const QVariantMap& document);
-    // {heading, title, kind, date (ISO day or ""), note, conditionIds}.
+    // The edit form: {heading, title, kind, date (ISO day or ""), note,
+    // conditionIds}.
     void formRequested(const QVariantMap& form);
     // The ScanExtraction to review.
     void reviewRequested(const QVariant& extraction);
@@ -148,10 +150,8 @@ private:
     QCoro::Task<void> runDelete(qint64 id);
     QCoro::Task<void> runEdit(MedicalDocumentEntry entry);
     QCoro::Task<void> runSaveEdit(qint64 id, DocumentFormResult form);
-    QCoro::Task<void> runAdd(AddSource source, DocumentFormResult form);
     QCoro::Task<void> runReadAi(MedicalDocumentEntry entry);
     QCoro::Task<void> runOpen(MedicalDocumentEntry entry);
-    QCoro::Task<void> pickFile();
     void record(Change change);
     void apply(const Change& change);
     // Every change rebuilds each card: the files found in one turn of the
@@ -178,7 +178,7 @@ private:
     std::map<qint64, std::vector<DocFile>> m_known;
     QString m_busy;
     std::optional<qint64> m_open;
-    std::optional<AddSource> m_adding;
+    DocumentAddSession* m_adding;
     std::optional<qint64> m_editing;
     std::vector<Change> m_changes;
     quint64 m_sequence = 0;

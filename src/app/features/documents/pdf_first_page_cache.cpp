@@ -20,7 +20,6 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QSaveFile>
-#include <QTemporaryFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace zivazivu {
@@ -216,13 +215,13 @@ QCoro::Task<std::optional<QByteArray>> fetchPdf(QUrl url) {
 }
 
 std::optional<QByteArray> renderFirstPageNow(const QByteArray& pdf) {
-    // The document reads a file at once; from a device it would wait for
-    // an event loop this thread does not run.
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(pdf) != pdf.size() || !copy.flush())
-        return std::nullopt;
+    // From memory: the file never lies in a folder other users can read.
+    QBuffer source;
+    source.setData(pdf);
+    source.open(QIODevice::ReadOnly);
     QPdfDocument document;
-    if (document.load(copy.fileName()) != QPdfDocument::Error::None || document.pageCount() < 1)
+    document.load(&source);
+    if (document.status() != QPdfDocument::Status::Ready || document.pageCount() < 1)
         return std::nullopt;
     const QSizeF points = document.pagePointSize(0);
     if (points.isEmpty() || points.height() / points.width() > kMostAspect)
@@ -250,7 +249,7 @@ QThreadPool& renderThreads() {
     // would hold the application open.
     static QThreadPool* const threads = [] {
         auto* pool = new QThreadPool;
-        pool->setMaxThreadCount(PdfFirstPageCache::kSlots);
+        pool->setMaxThreadCount(PdfFirstPageCache::kRenderThreads);
         return pool;
     }();
     return *threads;

@@ -29,6 +29,9 @@ public:
     static constexpr int kSlots = 2;
     static constexpr std::chrono::seconds kDownloadLimit{25};
     static constexpr std::chrono::seconds kRenderLimit{20};
+    // Threads for renders: the slots' own, and room for renders past their
+    // limit, which cannot be stopped and are left to end alone.
+    static constexpr int kRenderThreads = 16;
 
     // The body of a 200 answer, or none.
     using Fetch = std::function<QCoro::Task<std::optional<QByteArray>>(QUrl)>;
@@ -71,12 +74,13 @@ private:
 // The plain GET: allowed addresses only, none of the app server's headers,
 // within the time limit, status 200 with 1 to kMaxPdfBytes bytes.
 QCoro::Task<std::optional<QByteArray>> fetchPdf(QUrl url);
-// QtPdf on a worker thread within the render limit.
+// QtPdf on a worker thread within the render limit, from memory.
 QCoro::Task<std::optional<QByteArray>> renderFirstPage(QByteArray pdf);
-// Work on the renders' own threads, one per slot, within the render limit.
-// A render past its limit cannot be stopped: it keeps its thread, so that
-// no more than kSlots ever draw at once, and work still waiting for a thread
-// when its caller gave up never starts.
+// Work on the renders' own threads within the render limit. A render past
+// its limit gives none and frees its slot for the next file; its thread
+// draws on alone and its answer is dropped. Once every thread is held by
+// such renders, new work waits for one, and work still waiting when its
+// caller gave up never starts.
 QCoro::Task<std::optional<QByteArray>>
 renderOffThread(std::function<std::optional<QByteArray>()> work);
 QThreadPool& renderThreads();

@@ -3,27 +3,47 @@
 #include "l10n/t.h"
 
 #include <QBuffer>
+#include <QCoroFuture>
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cmath>
 
 namespace zivazivu {
 namespace {
 
 constexpr double kMargin = 18.0;
+constexpr double kPrintDpi = 300.0;
 constexpr auto kAuthor = "Zivazivu";
 
+// The page's image at no more than its printed size. A JPEG is decoded
+// straight at a fraction of its size, so a 12-megapixel photo never lies
+// in memory whole.
 QImage decoded(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    if (stored.isValid()) {
+        const QSize upright = turned ? stored.transposed() : stored;
+        const QSize printed = printedSize(QSizeF(upright));
+        if (printed.width() < upright.width())
+            reader.setScaledSize(turned ? printed.transposed() : printed);
+    }
     QImage image = reader.read();
     if (image.isNull())
         throw PdfPagesFailure("page image not decodable");
+    // A reader that cannot scale while decoding hands back the full image.
+    const QSize printed = printedSize(QSizeF(image.size()));
+    if (printed.width() < image.width())
+        image = image.scaled(printed, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
@@ -94,15 +114,18 @@ QRectF fitInside(const QSizeF& image, const QRectF& area) {
                   fitted.height());
 }
 
-QByteArray buildPdfFromImages(const std::vector<QByteArray>& images, const QString& title,
-                              const QDateTime& created) {
+QSize printedSize(const QSizeF& image) {
+    const QSizeF fitted = fitInside(image, scanPageArea()).size() * (kPrintDpi / 72.0);
+    if (fitted.width() >= image.width())
+        return image.toSize();
+    return QSize(qMax(1, int(std::lround(fitted.width()))),
+                 qMax(1, int(std::lround(fitted.height()))));
+}
+
+QByteArray writePdfFromImages(const std::vector<QByteArray>& images, const QString& title,
+                              const QDateTime& created, std::stop_token stop) {
     if (images.empty())
         throw PdfPagesFailure(T()->dpFaraPagini().toStdString());
-    std::vector<QImage> pages;
-    pages.reserve(images.size());
-    for (const QByteArray& bytes : images)
-        pages.push_back(decoded(bytes));
-
     QByteArray pdf;
     {
         QBuffer out(&pdf);
@@ -113,18 +136,39 @@ QByteArray buildPdfFromImages(const std::vector<QByteArray>& images, const QStri
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(), QPageLayout::Point));
         QPainter painter(&writer);
-        painter.setRenderHint(QPainter::LosslessImageRendering);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         // Painter units are points, the full page from its top-left corner.
         painter.scale(writer.resolution() / 72.0, writer.resolution() / 72.0);
-        for (std::size_t i = 0; i < pages.size(); ++i) {
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            if (stop.stop_requested())
+                return {};
+            const QImage page = decoded(images[i]);
             if (i > 0)
                 writer.newPage();
-            painter.drawImage(fitInside(pages[i].size(), scanPageArea()), pages[i]);
+            painter.drawImage(fitInside(page.size(), scanPageArea()), page);
         }
         painter.end();
     }
     return withInfo(std::move(pdf), title, created);
+}
+
+// The images are moved into the worker and only the bytes come back. The
+// future is made as a statement of its own: GCC 12 runs the destructor of a
+// capturing lambda made inside a co_await twice.
+QCoro::Task<QByteArray> buildPdfFromImages(std::vector<QByteArray> images, QString title,
+                                           QDateTime created, std::stop_token stop) {
+    if (images.empty())
+        throw PdfPagesFailure(T()->dpFaraPagini().toStdString());
+    QFuture<QByteArray> written = QtConcurrent::run(
+        [images = std::move(images), title = std::move(title), created = std::move(created),
+         stop = std::move(stop)] { return writePdfFromImages(images, title, created, stop); });
+    try {
+        co_return co_await written;
+    } catch (const QUnhandledException& failure) {
+        if (failure.exception())
+            std::rethrow_exception(failure.exception());
+        throw;
+    }
 }
 
 } // namespace zivazivu

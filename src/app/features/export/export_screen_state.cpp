@@ -1,5 +1,6 @@
 #include "features/export/export_screen_state.h"
 
+#include "core/clock.h"
 #include "features/export/failure_kind.h"
 #include "features/export/ips_pdf.h"
 #include "l10n/locale_format.h"
@@ -30,7 +31,7 @@ ExportServices ExportServices::standard() {
         &SharesApi::list,
         &SharesApi::create,
         &SharesApi::revoke,
-        &QDateTime::currentDateTime,
+        [] { return Clock::instance().now(); },
     };
 }
 

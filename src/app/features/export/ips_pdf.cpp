@@ -1,5 +1,6 @@
 #include "features/export/ips_pdf.h"
 
+#include "core/clock.h"
 #include "features/export/ips_sections.h"
 #include "features/reports/pdf_flow.h"
 #include "features/reports/pdf_fonts.h"
@@ -48,8 +49,8 @@ QByteArray buildIpsPdf(const boost::json::object& bundle, std::optional<QDateTim
     QFont sectionFont = face(semiBold, QFont::DemiBold, 10);
     sectionFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
 
-    const QString time = LocaleFormat::current().date(
-        printed.value_or(QDateTime::currentDateTime()), QStringLiteral("d MMMM yyyy, HH:mm"));
+    const QString time = LocaleFormat::current().date(printed.value_or(Clock::instance().now()),
+                                                      QStringLiteral("d MMMM yyyy, HH:mm"));
     const std::vector<IpsSectionRows> sections = ipsSections(bundle);
 
     PdfFlow flow(QMarginsF(44, 44, 44, 52));
