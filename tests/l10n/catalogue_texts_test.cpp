@@ -203,8 +203,7 @@ const TextCase germanCases[] = {
     {"spP1SiPozeleLuiVor",
      [](const AppLocalizations& t) { return t.spP1SiPozeleLuiVor(u"Husten"_qs); },
      "„Husten\" und seine Fotos werden aus dem Verlauf entfernt."},
-    {"agoWhen", [](const AppLocalizations& t) { return t.agoWhen(t.plMinutes(5)); },
-     "vor 5 Minuten"},
+    {"plMinutesAgo", [](const AppLocalizations& t) { return t.plMinutesAgo(5); }, "vor 5 Min."},
     {"pgWeeks", [](const AppLocalizations& t) { return t.pgWeeks(11, 13); }, "SSW 11–13"},
     {"aiWeekPercent", [](const AppLocalizations& t) { return t.aiWeekPercent(0); },
      "Daten dieser Woche: 0% vollständig"},
@@ -269,7 +268,7 @@ const TextCase spanishCases[] = {
          return t.rpRaportValabilLaDataGenerarii(u"ZX12"_qs, u"15/12/2026 10:30"_qs);
      },
      "Informe válido a la fecha de generación (15/12/2026 10:30) · código ZX12."},
-    {"agoWhen", [](const AppLocalizations& t) { return t.agoWhen(t.plDays(5)); }, "hace 5 días"},
+    {"plHoursAgo", [](const AppLocalizations& t) { return t.plHoursAgo(1); }, "hace 1 hora"},
     {"pgWeekShort", [](const AppLocalizations& t) { return t.pgWeekShort(40); }, "sem. 40"},
     {"cdTrimester", [](const AppLocalizations& t) { return t.cdTrimester(2); }, "Trimestre 2"},
     {"pgKicksCount_1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 patadita"},
@@ -360,8 +359,7 @@ const TextCase frenchCases[] = {
      [](const AppLocalizations& t) { return t.ipIntentiaTaDeADona(4711, u"25 €"_qs); },
      "Ton intention de donner 25 € est enregistrée sous la référence 4711. Le canal de paiement "
      "est en cours de configuration\u202f; les instructions apparaissent sur le lien de suivi."},
-    {"agoWhen", [](const AppLocalizations& t) { return t.agoWhen(t.plMinutes(5)); },
-     "il y a 5 minutes"},
+    {"plHoursAgo", [](const AppLocalizations& t) { return t.plHoursAgo(5); }, "il y a 5 heures"},
     {"pgWeekShort", [](const AppLocalizations& t) { return t.pgWeekShort(40); }, "sem. 40"},
     // Plural forms: 0 falls in the one category, unless the one form is a fixed "1 …".
     {"pgKicksCount_1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 mouvement"},
@@ -445,8 +443,8 @@ const TextCase greekCases[] = {
      "Η αναφορά ισχύει κατά την ημερομηνία δημιουργίας (15/12/2026 10:30) · κωδικός ZX12."},
     {"aiWeekPercent", [](const AppLocalizations& t) { return t.aiWeekPercent(0); },
      "Δεδομένα της εβδομάδας: 0% πλήρη"},
-    {"agoWhen", [](const AppLocalizations& t) { return t.agoWhen(t.plDays(5)); },
-     "πριν από 5 ημέρες"},
+    {"plMinutesAgo", [](const AppLocalizations& t) { return t.plMinutesAgo(5); },
+     "πριν από 5 λεπ."},
     {"cdTrimester", [](const AppLocalizations& t) { return t.cdTrimester(2); }, "Τρίμηνο 2"},
     {"imcVal", [](const AppLocalizations& t) { return t.imcVal(u"22,5"_qs); }, "ΔΜΣ 22,5"},
     // Plural forms: one and other only; 0 takes other.

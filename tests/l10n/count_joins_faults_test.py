@@ -33,6 +33,17 @@ CASES = {
     "qml_count_beside_a_picked_word": (
         ".qml", "text: L10n.t.slcPanaLaDeschideri(d, String(v), v === 1 ? L10n.t.a : L10n.t.b)",
         "a count with a singular or plural word picked in code"),
+    "counted_noun_into_a_catalogue_text": (
+        ".cpp", "return t.agoWhen(t.plMinutes(int(minutes)));",
+        "a counted noun put into a catalogue text"),
+    "catalogue_text_lower_cased": (
+        ".cpp", "return T()->hdToday().toLower() + u' ' + stamp.text;",
+        "a catalogue text lower-cased in code"),
+    "qml_catalogue_text_lower_cased": (
+        ".qml", "text: L10n.t.hdToday.toLowerCase() + \" \" + root.time",
+        "a catalogue text lower-cased in code"),
+    "phrase_plural_message_passes": (
+        ".cpp", "return t.plMinutesAgo(int(minutes));", None),
     "plural_message_passes": (
         ".cpp", "label += u\" · \"_s + t.hdFlightsCount(*floors);", None),
     "number_beside_a_date_passes": (

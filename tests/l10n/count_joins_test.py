@@ -13,6 +13,8 @@ from pathlib import Path
 
 ACCESSOR_CPP = r"(?:T\(\)->|\bt->|\bt\.)[a-z]\w*\("
 ACCESSOR_QML = r"L10n\.t\.[a-z]\w*"
+# A plural message of a counted noun ("5 days"), not of a whole phrase.
+PLURAL_CPP = r"(?:T\(\)->|\bt->|\bt\.)pl[A-Z]\w*\("
 # A helper handed the catalogue, which answers with one of its texts.
 HELPER_CPP = r"\b[a-z]\w*\(\s*\*?(?:t|texts|T\(\))\s*[,)]"
 NUMBER_CPP = r"QString::number\([^;]*?\)"
@@ -33,6 +35,12 @@ PATTERNS = {
         # t->message(QString::number(n), n == 1 ? t->one() : t->many())
         (re.compile(NUMBER_CPP + r"\s*,\s*[\w.>()*-]+\s*==\s*1\s*\?\s*" + ACCESSOR_CPP),
          "a count with a singular or plural word picked in code"),
+        # t.ago(t.plDays(n)): the counted noun takes its case from the words
+        # around it, which only a message of the whole phrase knows
+        (re.compile(ACCESSOR_CPP + r"\s*" + PLURAL_CPP), "a counted noun put into a catalogue text"),
+        # t->word().toLower(): not every language writes its words inline in
+        # lower case, nor lower-cases them as code does
+        (re.compile(ACCESSOR_CPP + r"[^()]*\)\.toLower\(\)"), "a catalogue text lower-cased in code"),
     ],
     ".qml": [
         # n + " " + L10n.t.word
@@ -40,6 +48,8 @@ PATTERNS = {
          "a value joined to a catalogue text"),
         # L10n.t.word.arg(n)
         (re.compile(ACCESSOR_QML + r"\.arg\("), "a value put into a catalogue text with arg()"),
+        # L10n.t.word.toLowerCase()
+        (re.compile(ACCESSOR_QML + r"\.toLowerCase\(\)"), "a catalogue text lower-cased in code"),
         # L10n.t.message(String(n), n === 1 ? L10n.t.one : L10n.t.many)
         (re.compile(r"String\([^)]*\)\s*,\s*[\w.]+\s*===?\s*1\s*\?\s*" + ACCESSOR_QML),
          "a count with a singular or plural word picked in code"),

@@ -87,6 +87,25 @@ TEST(LocaleFormat, WritesNumbersWithTheLocalesSeparators) {
 
 // The Arabic texts hold ASCII digits and Gregorian dates; ICU would write
 // Arabic-Indic digits for these tags, and Hijri dates for Saudi Arabia.
+// Each language's own separators and last joint; one item stands alone.
+TEST(LocaleFormat, ListsItemsAsTheLanguageDoes) {
+    const QStringList three{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    const struct {
+        const char* tag;
+        const char16_t* listed;
+    } cases[] = {
+        {"en", u"A, B, and C"},
+        {"ro_RO", u"A, B și C"},
+        {"zh", u"A、B和C"},
+        {"ja", u"A、B、C"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LocaleFormat(QString::fromLatin1(c.tag)).list(three),
+                  QString::fromUtf16(c.listed))
+            << c.tag;
+    EXPECT_EQ(LocaleFormat(QStringLiteral("de")).list({QStringLiteral("A")}), QStringLiteral("A"));
+}
+
 TEST(LocaleFormat, WritesArabicTagsInAsciiDigitsAndTheGregorianCalendar) {
     const QDateTime time(QDate(2026, 12, 15), QTime(9, 5));
     for (const char* tag : {"ar", "ar_EG", "ar_SA"}) {

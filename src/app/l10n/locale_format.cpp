@@ -7,10 +7,12 @@
 #include <QMutex>
 
 #include <unicode/dtptngen.h>
+#include <unicode/listformatter.h>
 #include <unicode/numberformatter.h>
 #include <unicode/smpdtfmt.h>
 
 #include <memory>
+#include <vector>
 
 namespace zivazivu {
 namespace {
@@ -103,6 +105,20 @@ QString LocaleFormat::number(double value, int minFractionDigits, int maxFractio
             .formatDouble(value, status)
             .toString(status);
     return U_FAILURE(status) ? QString::number(value) : fromIcu(result);
+}
+
+QString LocaleFormat::list(const QStringList& items) const {
+    std::vector<icu::UnicodeString> texts;
+    texts.reserve(std::size_t(items.size()));
+    for (const QString& item : items)
+        texts.push_back(toIcu(item));
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::ListFormatter> formatter(icu::ListFormatter::createInstance(
+        formattingLocale(m_tag), ULISTFMT_TYPE_AND, ULISTFMT_WIDTH_WIDE, status));
+    icu::UnicodeString result;
+    if (formatter)
+        formatter->format(texts.data(), int32_t(texts.size()), result, status);
+    return !formatter || U_FAILURE(status) ? items.join(QStringLiteral(", ")) : fromIcu(result);
 }
 
 QString LocaleFormat::shortWeekdayName(QDate date) const {

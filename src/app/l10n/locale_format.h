@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace zivazivu {
 
@@ -28,6 +29,9 @@ public:
     // at most `maxFractionDigits` (halves away from zero: 0.05 gives 0.1) and
     // padded to `minFractionDigits`.
     QString number(double value, int minFractionDigits = 0, int maxFractionDigits = 0) const;
+
+    // The items as the locale lists them: "a, b și c", "a、b和c".
+    QString list(const QStringList& items) const;
 
     QString shortWeekdayName(QDate date) const;
     // The weekday in its narrowest form, one letter in most languages.

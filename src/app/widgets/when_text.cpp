@@ -10,7 +10,7 @@ QString fmtWhen(const QDateTime& time, const QDateTime& now) {
     const WhenStamp stamp = whenStamp(time, now, appLocaleTag());
     switch (stamp.kind) {
     case WhenStamp::Kind::Today:
-        return T()->hdToday().toLower() + u' ' + stamp.text;
+        return T()->todayTime(stamp.text);
     case WhenStamp::Kind::Yesterday:
         return T()->yesterdayTime(stamp.text);
     case WhenStamp::Kind::Other:
@@ -26,9 +26,9 @@ QString relativeRo(const QDateTime& time, const QDateTime& now) {
     case RelativeLabel::Kind::JustNow:
         return t->justNow();
     case RelativeLabel::Kind::Minutes:
-        return t->agoWhen(QString::number(label.amount) + QStringLiteral(" min"));
+        return t->plMinutesAgo(label.amount);
     case RelativeLabel::Kind::Hours:
-        return t->agoWhen(QString::number(label.amount) + QStringLiteral(" h"));
+        return t->plHoursAgo(label.amount);
     case RelativeLabel::Kind::Yesterday:
         return t->dtIeri();
     case RelativeLabel::Kind::Weekday:

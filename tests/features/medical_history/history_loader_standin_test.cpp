@@ -69,21 +69,10 @@ protected:
 // The label of every list, in the order the lists are fetched.
 QStringList labelsInFetchOrder() {
     const auto t = T();
-    return {QStringLiteral("simptome"),
-            QStringLiteral("vitale"),
-            t->hsCantariri(),
-            t->hsAfectiuni(),
-            QStringLiteral("tratamente"),
-            QStringLiteral("documente"),
-            QStringLiteral("analize"),
-            t->hsProgramari(),
-            t->hsConversatii(),
-            t->hsStari(),
-            QStringLiteral("activitate"),
-            QStringLiteral("somn"),
-            QStringLiteral("alergii"),
-            t->hsVaccinari(),
-            t->hsMemorieChat()};
+    return {t->flSimptome(),    t->flVitale(),    t->flCantariri(),  t->flAfectiuni(),
+            t->flTratamente(),  t->flDocumente(), t->flAnalize(),    t->flProgramari(),
+            t->flConversatii(), t->flStari(),     t->flActivitate(), t->flSomn(),
+            t->flAlergii(),     t->flVaccinari(), t->flMemorieChat()};
 }
 
 std::size_t filled(const HistorySnapshot& s) {

@@ -68,23 +68,13 @@ TEST_F(LocalFacts, CountedNounsFollowTheLanguagesPluralRules) {
         CurrentLocale::set(QString::fromLatin1(language), QString());
         return localFacts(wholeRecord(documents, labs));
     };
-    struct Case {
-        const char* language;
-        int count;
-    } cases[] = {{"en", 1},  {"en", 2}, {"ro", 1}, {"ro", 2},
-                 {"ro", 20}, {"cs", 1}, {"cs", 3}, {"cs", 5}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
-        const QStringList facts = sentences(c.language, c.count, c.count);
-        const auto t = T();
-        const int markers = std::min(c.count, 2);
-        EXPECT_EQ(facts,
-                  (QStringList{t->hiAiX(t->plMedicalDocs(c.count)),
-                               t->hiAiXPentruY(t->plLabResults(c.count), t->plMarkers(markers))}));
-    }
     // The forms the languages' rules pick.
     EXPECT_EQ(sentences("en", 2, 1)[0], QStringLiteral("You have 2 medical documents."));
-    EXPECT_EQ(sentences("en", 1, 1)[1], QStringLiteral("You have 1 lab result for 1 marker."));
+    EXPECT_EQ(sentences("en", 1, 1)[1], QStringLiteral("You have 1 lab result (markers: 1)."));
+    // The markers' count stands after a colon, where no case follows it.
+    EXPECT_EQ(sentences("pl", 1, 5)[1], QStringLiteral("Masz 5 wyników badań (markery: 2)."));
+    EXPECT_EQ(sentences("ru", 1, 2)[1],
+              QStringLiteral("У вас: 2 результата анализов (маркеры: 2)."));
     EXPECT_NE(sentences("ro", 1, 1)[0].indexOf(u"un document medical"), -1);
     EXPECT_NE(sentences("ro", 2, 1)[0].indexOf(u"2 documente medicale"), -1);
     EXPECT_NE(sentences("ro", 20, 1)[0].indexOf(u"20 de documente medicale"), -1);

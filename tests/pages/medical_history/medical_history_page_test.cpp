@@ -213,7 +213,7 @@ TEST(MedicalHistoryPage, CountsSectionsAsTheSideIndexShowsThem) {
         EXPECT_EQ(section.value(u"count"_s).toInt(), c.count)
             << QString::fromUtf16(c.name).toStdString();
     }
-    EXPECT_EQ(page.failedText(), u"Nu s-au putut încărca: Alergii, Vaccinuri."_s);
+    EXPECT_EQ(page.failedText(), u"Nu s-au putut încărca: Alergii și Vaccinuri."_s);
     EXPECT_NE(recordSnapshotOf(page.snapshot()), nullptr);
 }
 

@@ -146,7 +146,7 @@ QString SymptomTimelineState::checkLastNoted() const {
         return {};
     const auto t = T();
     const qint64 days = daysBetween(dayOf(m_check->lastAt), today());
-    return t->tlLastNoted(t->agoWhen(t->plDays(int(days))));
+    return t->tlLastNoted(t->dtAcumNZile(int(days)));
 }
 
 void SymptomTimelineState::rebuild() {

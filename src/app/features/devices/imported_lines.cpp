@@ -108,9 +108,9 @@ QString metricLabel(const QString& metric, const AppLocalizations& t) {
     if (metric == u"heart_rate")
         return t.hdHeartRate();
     if (metric == u"resting_heart_rate")
-        return t.hdHeartRate() + kDot + t.hdResting().toLower();
+        return t.hdRestingHeartRate();
     if (metric == u"walking_heart_rate")
-        return t.hdHeartRate() + QStringLiteral(" · mers");
+        return t.hdWalkingHeartRate();
     if (metric == u"hrv_sdnn")
         return t.hdHrv() + QStringLiteral(" (SDNN)");
     if (metric == u"hrv_rmssd")

@@ -120,7 +120,7 @@ QString when(const AppLocalizations& t, const QDateTime& time) {
     if (days == 0)
         return homev2::clock(time);
     if (days == 1)
-        return t.dtIeri().toLower() + u' ' + homev2::clock(time);
+        return t.yesterdayTime(homev2::clock(time));
     return dayLabelRo(time, now) + u' ' + homev2::clock(time);
 }
 

@@ -71,21 +71,21 @@ QString relativeTime(const AppLocalizations& t, const QDateTime& time, const QDa
     if (minutes < 1)
         return t.hcpChiarAcum();
     if (minutes < 60)
-        return t.agoWhen(t.plMinutes(int(minutes)));
+        return t.plMinutesAgo(int(minutes));
     if (minutes / 60 < 24)
-        return t.agoWhen(t.plHours(int(minutes / 60)));
+        return t.plHoursAgo(int(minutes / 60));
     const qint64 days = calendarDaysBetween(time, now);
     if (days == 1)
         return t.dtIeri();
     if (days < 7)
-        return t.agoWhen(t.plDays(int(days)));
+        return t.dtAcumNZile(int(days));
     if (days < 14)
         return t.readouAcumOSaptamana();
     if (days < 30)
         return t.plWeeksAgo(int(days / 7));
     if (days > 364)
-        return t.agoWhen(t.plYears(int(days / 365)));
-    return t.agoWhen(t.plMonths(int(days / 30)));
+        return t.dtAcumNAni(int(days / 365));
+    return t.dtAcumNLuni(int(days / 30));
 }
 
 RecencyPill recencyPill(const AppLocalizations& t, const QDateTime& time, const QDateTime& now) {
@@ -95,7 +95,7 @@ RecencyPill recencyPill(const AppLocalizations& t, const QDateTime& time, const 
     if (days == 1)
         return {t.dtIeri(), QStringLiteral("#06B6D4")};
     if (days <= 6)
-        return {t.agoWhen(t.plDays(int(days))), QStringLiteral("#06B6D4")};
+        return {t.dtAcumNZile(int(days)), QStringLiteral("#06B6D4")};
     return {LocaleFormat::current().date(time.toLocalTime(), QStringLiteral("d MMM")),
             QStringLiteral("#5C5C62")};
 }

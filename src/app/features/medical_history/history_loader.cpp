@@ -57,23 +57,22 @@ QCoro::Task<HistorySnapshot> HistoryLoader::load(std::chrono::milliseconds limit
     auto failed = std::make_shared<QStringList>();
 
     // Every fetch starts here, before any is awaited, so they overlap.
-    auto symptoms = safe(SymptomsApi::listAll(), QStringLiteral("simptome"), failed, limit);
-    auto vitals = safe(VitalsApi::list(), QStringLiteral("vitale"), failed, limit);
-    auto weighIns = safe(BmiApi::list(), t->hsCantariri(), failed, limit);
-    auto diseases = safe(HistoryApi::listDiseases(), t->hsAfectiuni(), failed, limit);
-    auto medications =
-        safe(HistoryApi::listMedications(), QStringLiteral("tratamente"), failed, limit);
-    auto documents = safe(HistoryApi::listDocuments(), QStringLiteral("documente"), failed, limit);
-    auto labs = safe(LabsApi::list(), QStringLiteral("analize"), failed, limit);
-    auto events = safe(CalendarEventsApi::getEvents(from, until), t->hsProgramari(), failed, limit);
+    auto symptoms = safe(SymptomsApi::listAll(), t->flSimptome(), failed, limit);
+    auto vitals = safe(VitalsApi::list(), t->flVitale(), failed, limit);
+    auto weighIns = safe(BmiApi::list(), t->flCantariri(), failed, limit);
+    auto diseases = safe(HistoryApi::listDiseases(), t->flAfectiuni(), failed, limit);
+    auto medications = safe(HistoryApi::listMedications(), t->flTratamente(), failed, limit);
+    auto documents = safe(HistoryApi::listDocuments(), t->flDocumente(), failed, limit);
+    auto labs = safe(LabsApi::list(), t->flAnalize(), failed, limit);
+    auto events = safe(CalendarEventsApi::getEvents(from, until), t->flProgramari(), failed, limit);
     auto conversations =
-        safe(ConversationApi::listConversations(), t->hsConversatii(), failed, limit);
-    auto moods = safe(MoodApi::list(from, now), t->hsStari(), failed, limit);
-    auto activity = safe(ActivityApi::list(from, now), QStringLiteral("activitate"), failed, limit);
-    auto sleep = safe(SleepApi::list(from, now), QStringLiteral("somn"), failed, limit);
-    auto allergies = safe(RecordsApi::listAllergies(), QStringLiteral("alergii"), failed, limit);
-    auto immunizations = safe(RecordsApi::listImmunizations(), t->hsVaccinari(), failed, limit);
-    auto memoryFacts = safe(AiChatApi::listMemory(), t->hsMemorieChat(), failed, limit);
+        safe(ConversationApi::listConversations(), t->flConversatii(), failed, limit);
+    auto moods = safe(MoodApi::list(from, now), t->flStari(), failed, limit);
+    auto activity = safe(ActivityApi::list(from, now), t->flActivitate(), failed, limit);
+    auto sleep = safe(SleepApi::list(from, now), t->flSomn(), failed, limit);
+    auto allergies = safe(RecordsApi::listAllergies(), t->flAlergii(), failed, limit);
+    auto immunizations = safe(RecordsApi::listImmunizations(), t->flVaccinari(), failed, limit);
+    auto memoryFacts = safe(AiChatApi::listMemory(), t->flMemorieChat(), failed, limit);
 
     HistorySnapshot snapshot;
     snapshot.symptoms = co_await std::move(symptoms);

@@ -59,10 +59,9 @@ QStringList localFacts(const HistorySnapshot& s) {
                                              QString::number(ongoing)));
     }
     if (!s.documents.empty())
-        facts.append(t->hiAiX(t->plMedicalDocs(int(s.documents.size()))));
+        facts.append(t->hiFactDocuments(int(s.documents.size())));
     if (!s.labs.empty())
-        facts.append(t->hiAiXPentruY(t->plLabResults(int(s.labs.size())),
-                                     t->plMarkers(markerCount(s.labs))));
+        facts.append(t->hiFactLabResults(int(s.labs.size()), QString::number(markerCount(s.labs))));
     if (const auto past = s.pastAppointments(); !past.empty())
         facts.append(t->hiAiInIstoric(t->hiNProgramari(int(past.size()))));
     return facts;

@@ -52,7 +52,7 @@ QVariantMap historyRowView(const VitalsEntry& entry, bool first, const AppLocali
     const bool pressure = entry.systolic >= 1 && entry.diastolic >= 1;
     const QString color =
         pressure ? pressureColor(entry.systolic, entry.diastolic) : QStringLiteral("#E5484D");
-    const QString pulse = t.hdHeartRate().toLower() + u' ' + QString::number(entry.pulse);
+    const QString pulse = t.hdPulseValue(QString::number(entry.pulse));
     const QString spo2 = QStringLiteral("SpO₂ ") + format.number(entry.spo2) + QStringLiteral(" %");
     const QString temperature = format.number(entry.temperature, 1, 1) + QStringLiteral(" °C");
     const QString glucose = Format::fmtNum(entry.glucose, 1) + QStringLiteral(" mg/dL");
@@ -109,7 +109,7 @@ QVariantMap historyRowView(const VitalsEntry& entry, bool first, const AppLocali
             detail.append(temperature);
             break;
         case Sugar:
-            detail.append(t.hdGlucose().toLower() + u' ' + glucose);
+            detail.append(t.hdGlucoseValue(glucose));
             break;
         }
     }

@@ -129,7 +129,7 @@ QVariantMap pressureView(const VitalsData& data, const AppLocalizations& t) {
         QString name =
             QString::number(entry.systolic) + u'/' + QString::number(entry.diastolic) + u" mmHg"_s;
         if (entry.pulse >= 1)
-            name += u" · "_s + t.hdHeartRate().toLower() + u' ' + QString::number(entry.pulse);
+            name += u" · "_s + t.hdPulseValue(QString::number(entry.pulse));
         earlier.append(QVariantMap{{u"name"_s, name},
                                    {u"when"_s, Format::fmtWhen(entry.measuredAt)},
                                    {u"source"_s, entry.source}});

@@ -5,6 +5,7 @@
 #include "features/medical_history/history_insights.h"
 #include "features/medical_history/history_loader.h"
 #include "features/medical_history/record_snapshot_ref.h"
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "pages/medical_history/record_section_id.h"
 
@@ -150,7 +151,7 @@ void MedicalHistoryPageState::setActive(int section) {
 QString MedicalHistoryPageState::failedText() const {
     if (!m_snapshot || m_snapshot->failed.isEmpty())
         return {};
-    return T()->mhpNuSAuPututIncarca(m_snapshot->failed.join(u", "_s));
+    return T()->mhpNuSAuPututIncarca(LocaleFormat::current().list(m_snapshot->failed));
 }
 
 QVariantList MedicalHistoryPageState::sections() const {
