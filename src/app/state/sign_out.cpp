@@ -3,6 +3,7 @@
 #include "core/account_cache_dir.h"
 #include "core/auth/session.h"
 #include "state/active_profile_state.h"
+#include "state/conditions_state.h"
 #include "state/profile_cache.h"
 #include "state/profile_state.h"
 #include "state/reminder_service.h"
@@ -14,7 +15,11 @@ SignOutSteps SignOutSteps::standard() {
         [] { return Session::clear(); },
         [] { return ReminderService::instance().cancelAll(); },
         [] { return ActiveProfileState::instance().clear(); },
-        [] { ProfileState::instance().clear(); },
+        [] {
+            ProfileState::instance().clear();
+            // Kept pages read the cached conditions again for whoever comes next.
+            ConditionsState::instance().invalidate();
+        },
         // The account is known only until the provider has signed it out.
         [uid = AccountCacheDir::currentAccountId()] {
             ProfileCache::remove();

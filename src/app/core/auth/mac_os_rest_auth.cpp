@@ -17,6 +17,9 @@ struct RestSession {
     std::optional<QDateTime> expiry;
     std::optional<QDateTime> renewal;
     std::optional<QString> refreshToken;
+    // The account stays known for the whole session, also once its token
+    // has ended: a refused renewal must still sign that account out.
+    std::optional<QString> uid;
 };
 
 RestSession& session() {
@@ -35,6 +38,7 @@ void MacOsRestAuth::store(qint64 lifetimeSeconds, const QString& idToken,
     s.expiry = now.addSecs(usable);
     s.renewal = now.addSecs(usable - std::min(kRenewalMarginSeconds, usable / 2));
     s.refreshToken = refreshToken.isEmpty() ? std::nullopt : std::optional(refreshToken);
+    s.uid = uidFromIdToken(idToken);
 }
 
 void MacOsRestAuth::clear() {
@@ -60,7 +64,7 @@ bool MacOsRestAuth::renewalDue() {
 }
 
 std::optional<QString> MacOsRestAuth::uid() {
-    return uidFromIdToken(token());
+    return session().uid;
 }
 
 std::optional<QString> MacOsRestAuth::uidFromIdToken(const std::optional<QString>& idToken) {

@@ -21,6 +21,8 @@ public:
     static void clear();
     static bool hasToken();
     static std::optional<QString> token();
+    // The account of the session until it is cleared or replaced, whatever
+    // the age of its token.
     static std::optional<QString> uid();
     // The refresh token of the session, also after its identity token ended.
     static std::optional<QString> refreshToken();
