@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,33 @@ TEST_F(ProfileStateTest, ASecondRefreshReturnsAtOnceAndNobodySignedInChangesNoth
     syncWait(std::move(first));
     EXPECT_EQ(spy.size(), 2);
     EXPECT_EQ(state.name(), "Ana");
+}
+
+// A sign-out while a refresh waits for either answer: the old account's
+// name, e-mail, id and avatar do not come back, nor does the loaded mark.
+TEST_F(ProfileStateTest, ARefreshOverTakenByASignOutLeavesTheStateCleared) {
+    for (const char* slowPath : {"/auth/me", "/profile"}) {
+        deployment.server.reset();
+        deployment.signInRest("u1", "ana@zivazivu.test");
+        FakeReply me = jsonReply(200, R"({"name":"Ana","email":"ana@zivazivu.test","sub":"u1"})");
+        FakeReply profile = jsonReply(200, R"({"avatar_url":"https://x.test/a.png"})");
+        (QString::fromLatin1(slowPath) == "/auth/me" ? me : profile).delayBeforeHeaders =
+            std::chrono::milliseconds(200);
+        deployment.server.setReply("GET", "/auth/me", me);
+        deployment.server.setReply("GET", "/profile", profile);
+        auto running = state.refresh();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !deployment.server.requestsTo("GET", slowPath).empty();
+        })) << slowPath;
+        state.clear();
+        syncWait(std::move(running));
+        EXPECT_EQ(state.name(), "---") << slowPath;
+        EXPECT_EQ(state.email(), "---") << slowPath;
+        EXPECT_EQ(state.data().value("sub"), "---") << slowPath;
+        EXPECT_FALSE(state.avatarUrl()) << slowPath;
+        EXPECT_FALSE(state.loaded()) << slowPath;
+        EXPECT_FALSE(state.loading()) << slowPath;
+    }
 }
 
 TEST_F(ProfileStateTest, TheCacheBelongsToItsUserAndGoesWithASignOut) {
