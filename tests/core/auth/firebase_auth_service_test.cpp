@@ -306,6 +306,25 @@ TEST_F(FirebaseAuthServiceTest, ASignOutTheKeyringRefusesStillSignsOutAndTheNext
     EXPECT_FALSE(auth.currentUid());
 }
 
+// A sign-out the keyring refused, then a new e-mail sign-in in the same run:
+// the new session is the one kept, and the next start restores it.
+TEST_F(FirebaseAuthServiceTest, ASignInAfterARefusedDeleteIsRestoredAtTheNextStart) {
+    deployment.restoreSession("u1", "ana@zivazivu.test");
+    deployment.secureStore.failWith(QStringLiteral("the keyring is locked"));
+    syncWait(auth.signOut());
+    deployment.secureStore.failWith({});
+    deployment.server.setReply(
+        "POST", kAccounts + "signInWithPassword",
+        jsonReply(200, signInAnswer(FakeDeployment::idToken("u1", "ana@zivazivu.test"))));
+    syncWait(auth.signInWithEmail(QStringLiteral("ana@zivazivu.test"), QStringLiteral("parola")));
+
+    for (int start = 1; start <= 2; ++start) {
+        FirebaseAuthService::reset();
+        syncWait(auth.restoreSession());
+        EXPECT_EQ(auth.currentUid(), u"u1") << "start " << start;
+    }
+}
+
 TEST_F(FirebaseAuthServiceTest, RegistrationNamesTheAccountFromTheTrimmedNames) {
     const QString token = FakeDeployment::idToken("u9", "tessa@zivazivu.test");
     deployment.server.setReply("POST", kAccounts + "signUp", jsonReply(200, signInAnswer(token)));

@@ -138,6 +138,9 @@ QCoro::Task<void> FirebaseAuthService::persist() {
         co_await SecureStore::instance().write(QLatin1String(kSessionKey), serialize(*m_session));
     else
         co_await SecureStore::instance().remove(QLatin1String(kSessionKey));
+    // What the store holds now is the session of this moment: an earlier
+    // sign-out's pending delete would end it at the next start.
+    setDeletePending(false);
 }
 
 QCoro::Task<void> FirebaseAuthService::adopt(IdentitySession session) {
