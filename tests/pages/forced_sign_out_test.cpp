@@ -16,6 +16,7 @@
 #include "state/conditions_state.h"
 #include "state/profile_cache.h"
 #include "state/root_navigator.h"
+#include "state/sign_out.h"
 
 #include "pages/fake_tasks.h"
 #include "support/fake_deployment.h"
@@ -136,6 +137,46 @@ TEST(ForcedSignOut, ARefusedRenewalAfterAnIdleHourEndsAQrSession) {
     EXPECT_EQ(notices.size(), 1);
     deployment.signInRest("u1", "ana@zivazivu.test");
     EXPECT_FALSE(ProfileCache::read());
+}
+
+// A session kept in memory only (QR, Google, password) leaves nothing of its
+// account on disk once the process ends it, also when the process was killed
+// and only the next start finds the copies; a kept e-mail session keeps them
+// for its next start.
+TEST(MemoryOnlySession, LeavesNoCopiesOnDiskOnceTheProcessEnds) {
+    const auto restart = [] {
+        FirebaseAuthService::reset();
+        syncWait(FirebaseAuthService::instance().restoreSession());
+        sweepCopiesWithoutKeptSession();
+    };
+    const struct {
+        const char* name;
+        bool kept;
+        std::function<void()> end;
+    } cases[] = {
+        {"a QR session at the quit", false, removeMemoryOnlySessionCopies},
+        {"a killed QR session at the next start", false, restart},
+        {"an e-mail session at the quit", true, removeMemoryOnlySessionCopies},
+        {"an e-mail session at the next start", true, restart},
+    };
+    for (const auto& c : cases) {
+        FakeDeployment deployment;
+        if (c.kept)
+            deployment.restoreSession("u1", "ana@zivazivu.test");
+        else
+            deployment.signInRest("u1", "ana@zivazivu.test");
+        const QString pictures = leaveTracesOfTheAccount(deployment);
+        const QString profile =
+            AccountCacheDir::forCurrent(QString::fromLatin1(ProfileCache::kFolder)) +
+            "/profile.json";
+        ASSERT_FALSE(pictures.isEmpty()) << c.name;
+        ASSERT_TRUE(QFileInfo::exists(profile)) << c.name;
+
+        c.end();
+        EXPECT_EQ(QFileInfo::exists(pictures + "/first.png"), c.kept) << c.name;
+        EXPECT_EQ(QFileInfo::exists(profile), c.kept) << c.name;
+        syncWait(FirebaseAuthService::instance().signOut());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
