@@ -6,6 +6,7 @@
 #include "support/fake_deployment.h"
 #include "support/sync_wait.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -164,6 +165,23 @@ TEST_F(ProfileStateTest, TheCacheIsAFileOfTheUserAloneAndThePlainCopyGoes) {
     EXPECT_EQ(file.permissions(),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     EXPECT_EQ(ProfileCache::read(), profile);
+}
+
+// A copy that cannot be written is the caller's to know; the copy before it
+// stays readable, and nobody signed in writes nothing and fails nothing.
+TEST_F(ProfileStateTest, ACopyThatCannotBeWrittenFailsTowardsTheCaller) {
+    Profile profile;
+    profile.nume = QStringLiteral("Popescu");
+    EXPECT_NO_THROW(ProfileCache::save(profile));
+
+    deployment.signInRest("u1", "ana@zivazivu.test");
+    const QString path =
+        AccountCacheDir::forCurrent(QString::fromLatin1(ProfileCache::kFolder)) + "/profile.json";
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path)) << "a folder where the file goes";
+    EXPECT_THROW(ProfileCache::save(profile), std::runtime_error);
+    EXPECT_FALSE(ProfileCache::read());
+    QDir(path).removeRecursively();
 }
 
 } // namespace
