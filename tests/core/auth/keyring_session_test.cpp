@@ -97,7 +97,8 @@ private:
 // the kept session.
 TEST(KeyringSessionRun, DISABLED_OneStartOfTheApplication) {
     const int run = qEnvironmentVariableIntValue("ZIVAZIVU_KEYRING_RUN");
-    ASSERT_GT(run, 0) << "run by KeyringSession only";
+    if (run <= 0)
+        GTEST_SKIP() << "one start of KeyringSession's, run by it alone";
     FakeDeployment deployment;
     SecureStore::install(
         std::make_unique<KeychainSecureStore>(QStringLiteral("com.zivazivu.test")));
