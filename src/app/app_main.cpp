@@ -43,7 +43,9 @@
 #include "state/live_sync.h"
 #include "state/platform_directory.h"
 #include "state/profile_state.h"
+#include "state/sign_out.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -108,6 +110,7 @@ QCoro::Task<void> startUp(QQmlEngine& engine, QPointer<QQuickItem> holder,
         WearLink::instance();
         ProfileState::instance();
         co_await restoreSession();
+        sweepCopiesWithoutKeptSession();
         co_await setUpKeychain(messenger);
         if (PreferencesStore::isInstalled())
             co_await runAuthMigration(PreferencesStore::instance(), SecureStore::isInstalled()
@@ -170,6 +173,8 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);
     fillParent(*holder, contentItem);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, holder,
+                     &removeMemoryOnlySessionCopies);
     startUp(engine, holder, messenger);
     return holder;
 }

@@ -1,3 +1,4 @@
+#include "core/auth/firebase_auth_service.h"
 #include "mobile/assistant_prompt.h"
 #include "support/memory_preferences_store.h"
 
@@ -89,6 +90,24 @@ TEST(AssistantPrompt, ForgottenKeysAreGoneFromTheStore) {
     prompt.remember(QStringLiteral("b"), QStringLiteral("2"));
     prompt.forget(QStringLiteral("a"));
     EXPECT_EQ(store.value(kLinks).toString(), QStringLiteral(R"({"b":"2"})"));
+}
+
+// The links and the question waiting are the account's: a sign-out forgets
+// both, in memory and in the store.
+TEST(AssistantPrompt, ASignOutForgetsTheLinksAndTheQuestionWaiting) {
+    MemoryPreferencesStore store;
+    AssistantPrompt prompt(&store);
+    prompt.remember(QStringLiteral("sleep"), QStringLiteral("c1"));
+    prompt.askOnce(QStringLiteral("sleep"), QStringLiteral("De ce dorm prost?"));
+    ASSERT_TRUE(prompt.openConversation());
+
+    Q_EMIT FirebaseAuthService::instance().signedOut();
+    EXPECT_FALSE(prompt.text());
+    EXPECT_FALSE(prompt.openConversation());
+    EXPECT_TRUE(prompt.links().empty());
+    EXPECT_EQ(store.value(kLinks).toString(), QStringLiteral("{}"));
+    AssistantPrompt restarted(&store);
+    EXPECT_TRUE(restarted.links().empty());
 }
 
 TEST(AssistantPrompt, StoredLinksAreReadAsTextsOrNotAtAll) {

@@ -1,5 +1,6 @@
 #include "ai/ai_server_fixture.h"
 #include "ai/chat/chat_session_store.h"
+#include "core/auth/firebase_auth_service.h"
 #include "core/network/http_failure.h"
 #include "l10n/t.h"
 
@@ -75,6 +76,26 @@ TEST_F(ChatSessionStoreTest, ACompleteAnswerGrowsDeltaByDelta) {
     EXPECT_EQ(shownAnswers, (std::vector<QString>{u""_qs, u""_qs, u"Iei "_qs, u"Iei Euthyrox"_qs,
                                                   u"Iei Euthyrox."_qs, u"Iei Euthyrox."_qs}));
     EXPECT_EQ(historyRequests(), 0u);
+}
+
+// The conversation, its messages, drafts, quota and person are the
+// account's: a sign-out leaves the store as a new one is.
+TEST_F(ChatSessionStoreTest, ASignOutForgetsTheAccountsConversation) {
+    answerStream({block("meta", R"({"conversation_id":"c1","quota":{"used":43,"limit":50}})"),
+                  block("delta", R"({"text":"Iei Euthyrox."})"),
+                  block("done", R"({"conversation_id":"c1"})")});
+    store.switchProfile(101);
+    syncWait(send());
+    store.setDraft(9, QStringLiteral("value"), QStringLiteral("120"));
+    ASSERT_EQ(store.conversationId(), u"c1");
+    ASSERT_FALSE(store.messages().empty());
+
+    Q_EMIT FirebaseAuthService::instance().signedOut();
+    EXPECT_FALSE(store.conversationId());
+    EXPECT_TRUE(store.messages().empty());
+    EXPECT_FALSE(store.quota());
+    EXPECT_FALSE(store.profileId());
+    EXPECT_TRUE(store.draft(9, QStringLiteral("value")).isEmpty());
 }
 
 TEST_F(ChatSessionStoreTest, ACutAnswerIsMarkedAndReloaded) {

@@ -4,6 +4,8 @@
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -50,15 +52,21 @@ std::string failureOf(FontFiles& files, const QString& path = kPath) {
     }
 }
 
+QByteArray sha256(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
 class FontFilesTest : public ::testing::Test {
 protected:
+    // The one file the application knows in these tests.
+    const QByteArray font = fontLike(60'000);
     QTemporaryDir cache;
     FakeHttpServer server;
-    FontFiles files{server.baseUrl(), cache.filePath(QStringLiteral("fonts")), 30s};
+    FontFiles files{
+        server.baseUrl(), cache.filePath(QStringLiteral("fonts")), 30s, {{kPath, sha256(font)}}};
 };
 
 TEST_F(FontFilesTest, DownloadsOnceAndThenReadsTheCache) {
-    const QByteArray font = fontLike(60'000);
     server.setReply("GET", kServedPath, FakeReply{.body = font});
 
     const FontFiles::Bytes first = syncWait(files.fontBytes(kPath));
@@ -81,7 +89,6 @@ TEST_F(FontFilesTest, ACachedFileOfAtMostTheMinimumIsFetchedAgain) {
     for (const qsizetype size : {qsizetype(0), qsizetype(49'999), qsizetype(50'000)}) {
         SCOPED_TRACE(size);
         server.reset();
-        const QByteArray font = fontLike(70'000);
         server.setReply("GET", kServedPath, FakeReply{.body = font});
         QDir().mkpath(cache.filePath(QStringLiteral("fonts")));
         writeFile(files.cachePath(kPath), fontLike(size));
@@ -124,6 +131,34 @@ TEST_F(FontFilesTest, RefusesWhatIsNoWholeFontAndCachesNothing) {
             EXPECT_EQ(failure, c.failure);
         EXPECT_FALSE(QFile::exists(files.cachePath(kPath)));
     }
+}
+
+// Only the bytes the application knows are used: another file is refused
+// and not kept, a cached file changed since is fetched again, a file without
+// a digest is never fetched into use, and a download is cut off at the cap.
+TEST_F(FontFilesTest, OnlyTheFileOfItsDigestIsUsedAndADownloadIsCapped) {
+    const std::string prefix = "font " + kPath.toStdString() + ": ";
+    server.setReply("GET", kServedPath, FakeReply{.body = fontLike(61'000)});
+    EXPECT_EQ(failureOf(files), prefix + "not the file the application knows");
+    EXPECT_FALSE(QFile::exists(files.cachePath(kPath)));
+
+    server.setReply("GET", kServedPath, FakeReply{.body = font});
+    QDir().mkpath(cache.filePath(QStringLiteral("fonts")));
+    writeFile(files.cachePath(kPath), fontLike(61'000));
+    const FontFiles::Bytes bytes = syncWait(files.fontBytes(kPath));
+    EXPECT_FALSE(bytes.fromCache);
+    EXPECT_TRUE(bytes.data == font);
+    EXPECT_TRUE(readFile(files.cachePath(kPath)) == font);
+
+    const QString unknown = QStringLiteral("cjk/NotoSansKR-Regular.otf");
+    server.setReply("GET", "/fonts/" + unknown, FakeReply{.body = font});
+    EXPECT_EQ(failureOf(files, unknown),
+              "font " + unknown.toStdString() + ": not the file the application knows");
+
+    server.setReply("GET", kServedPath, FakeReply{.body = fontLike(FontFiles::kMaximumSize + 1)});
+    QFile::remove(files.cachePath(kPath));
+    EXPECT_EQ(failureOf(files), prefix + "larger than 33554432 bytes");
+    EXPECT_FALSE(QFile::exists(files.cachePath(kPath)));
 }
 
 TEST_F(FontFilesTest, GivesUpOnAServerThatNeverAnswers) {

@@ -35,10 +35,17 @@ TEST(ServerTime, KeepsTheFractionAndReadsItAsUtc) {
     EXPECT_EQ(parsed, kAt0830Utc.addMSecs(123));
 }
 
+// The failure names the kind only: the text is the server's and may be
+// anything of the record.
 TEST(ServerTime, TextsThatAreNoTimeFail) {
     for (const char* text : {"soon", "Today 8", "2025-03-07T10:30:00+02", "2025-02-30", ""}) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(parseServerTime(QString::fromLatin1(text)), FormatFailure);
+        try {
+            parseServerTime(QString::fromLatin1(text));
+            ADD_FAILURE() << "read as a time";
+        } catch (const FormatFailure& failure) {
+            EXPECT_STREQ(failure.what(), "Invalid date format");
+        }
     }
 }
 

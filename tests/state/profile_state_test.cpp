@@ -6,9 +6,11 @@
 #include "support/fake_deployment.h"
 #include "support/sync_wait.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,33 @@ TEST_F(ProfileStateTest, ASecondRefreshReturnsAtOnceAndNobodySignedInChangesNoth
     EXPECT_EQ(state.name(), "Ana");
 }
 
+// A sign-out while a refresh waits for either answer: the old account's
+// name, e-mail, id and avatar do not come back, nor does the loaded mark.
+TEST_F(ProfileStateTest, ARefreshOverTakenByASignOutLeavesTheStateCleared) {
+    for (const char* slowPath : {"/auth/me", "/profile"}) {
+        deployment.server.reset();
+        deployment.signInRest("u1", "ana@zivazivu.test");
+        FakeReply me = jsonReply(200, R"({"name":"Ana","email":"ana@zivazivu.test","sub":"u1"})");
+        FakeReply profile = jsonReply(200, R"({"avatar_url":"https://x.test/a.png"})");
+        (QString::fromLatin1(slowPath) == "/auth/me" ? me : profile).delayBeforeHeaders =
+            std::chrono::milliseconds(200);
+        deployment.server.setReply("GET", "/auth/me", me);
+        deployment.server.setReply("GET", "/profile", profile);
+        auto running = state.refresh();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !deployment.server.requestsTo("GET", slowPath).empty();
+        })) << slowPath;
+        state.clear();
+        syncWait(std::move(running));
+        EXPECT_EQ(state.name(), "---") << slowPath;
+        EXPECT_EQ(state.email(), "---") << slowPath;
+        EXPECT_EQ(state.data().value("sub"), "---") << slowPath;
+        EXPECT_FALSE(state.avatarUrl()) << slowPath;
+        EXPECT_FALSE(state.loaded()) << slowPath;
+        EXPECT_FALSE(state.loading()) << slowPath;
+    }
+}
+
 TEST_F(ProfileStateTest, TheCacheBelongsToItsUserAndGoesWithASignOut) {
     deployment.signInRest("u1", "ana@zivazivu.test");
     Profile profile;
@@ -136,6 +165,23 @@ TEST_F(ProfileStateTest, TheCacheIsAFileOfTheUserAloneAndThePlainCopyGoes) {
     EXPECT_EQ(file.permissions(),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     EXPECT_EQ(ProfileCache::read(), profile);
+}
+
+// A copy that cannot be written is the caller's to know; the copy before it
+// stays readable, and nobody signed in writes nothing and fails nothing.
+TEST_F(ProfileStateTest, ACopyThatCannotBeWrittenFailsTowardsTheCaller) {
+    Profile profile;
+    profile.nume = QStringLiteral("Popescu");
+    EXPECT_NO_THROW(ProfileCache::save(profile));
+
+    deployment.signInRest("u1", "ana@zivazivu.test");
+    const QString path =
+        AccountCacheDir::forCurrent(QString::fromLatin1(ProfileCache::kFolder)) + "/profile.json";
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path)) << "a folder where the file goes";
+    EXPECT_THROW(ProfileCache::save(profile), std::runtime_error);
+    EXPECT_FALSE(ProfileCache::read());
+    QDir(path).removeRecursively();
 }
 
 } // namespace

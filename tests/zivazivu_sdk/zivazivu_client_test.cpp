@@ -2,6 +2,8 @@
 
 #include "support/sync_wait.h"
 
+#include <boost/json/parse.hpp>
+
 #include <QTcpServer>
 
 using namespace zivazivu;
@@ -208,6 +210,20 @@ TEST(ZivazivuExceptionTest, TheTextFormNamesStatusTypeMessageFieldAndRequest) {
               "ZivazivuException(422 invalid: bad at date)");
     EXPECT_STREQ(ZivazivuException(0, "network", "down").what(),
                  "ZivazivuException(0 network: down)");
+}
+
+// What reaches the logs names the kind and the path, never the server's own
+// words, which may quote the record.
+TEST(ZivazivuExceptionTest, ItsLogTextLeavesTheServersWordsOut) {
+    const boost::json::value outcome =
+        boost::json::parse(R"({"resourceType":"OperationOutcome","issue":[{"code":"invalid",)"
+                           R"("diagnostics":"birthDate 1988-03-21 of Ana Popescu is invalid",)"
+                           R"("expression":["Patient.birthDate"]}]})");
+    const ZivazivuException failure =
+        ZivazivuException::fromResponse(422, outcome, QStringLiteral("r7"));
+    EXPECT_STREQ(failure.what(), "ZivazivuException(422 invalid at Patient.birthDate, request r7)");
+    EXPECT_EQ(failure.message(), "birthDate 1988-03-21 of Ana Popescu is invalid");
+    EXPECT_TRUE(failure.toString().contains(failure.message()));
 }
 
 TEST_F(ZivazivuClientTest, BodiesThatAreEmptyOrNotDeclaredJsonDecodeToNone) {

@@ -1,5 +1,6 @@
 #include "mobile/assistant_prompt.h"
 
+#include "core/auth/firebase_auth_service.h"
 #include "core/preferences_store.h"
 
 #include <boost/json.hpp>
@@ -57,7 +58,10 @@ AssistantPrompt& AssistantPrompt::instance() {
 }
 
 AssistantPrompt::AssistantPrompt(PreferencesStore* store)
-    : m_store(store) {}
+    : m_store(store) {
+    connect(&FirebaseAuthService::instance(), &FirebaseAuthService::signedOut, this,
+            &AssistantPrompt::forgetAccount);
+}
 
 PreferencesStore& AssistantPrompt::store() const {
     return m_store ? *m_store : PreferencesStore::instance();
@@ -145,6 +149,11 @@ void AssistantPrompt::clear() {
     m_key.reset();
     m_openConversation.reset();
     m_attachments.clear();
+}
+
+void AssistantPrompt::forgetAccount() {
+    clear();
+    keep({});
 }
 
 } // namespace zivazivu

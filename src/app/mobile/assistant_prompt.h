@@ -56,6 +56,9 @@ public:
     const QList<PendingAttachment>& attachments() const { return m_attachments; }
     const Links& links();
     void clear();
+    // The question waiting and the links belong to the account signed in:
+    // a sign-out forgets them.
+    void forgetAccount();
 
 Q_SIGNALS:
     void asked();

@@ -192,7 +192,7 @@ std::optional<IsoDateTime> parseIsoDateTime(QAnyStringView text) {
 IsoDateTime parseIsoDateTimeOrFail(QAnyStringView text) {
     std::optional<IsoDateTime> parsed = parseIsoDateTime(text);
     if (!parsed)
-        throw FormatFailure("Invalid date format: " + text.toString().toStdString());
+        throw FormatFailure("Invalid date format");
     return *parsed;
 }
 

@@ -37,7 +37,7 @@ std::optional<QString> nonBlankText(const boost::json::value* value) {
 QDateTime parseServerTime(const QString& text) {
     if (const std::optional<QDateTime> time = readServerTime(text))
         return *time;
-    throw FormatFailure("Invalid date format: " + text.trimmed().toStdString());
+    throw FormatFailure("Invalid date format");
 }
 
 std::optional<QDateTime> parseServerTimeOrNull(const boost::json::value* value) {

@@ -28,7 +28,7 @@ QDateTime readingTime(std::string_view bytes) {
     if (parsed && !zoned && (!parsed->hasTime || parsed->offsetSeconds || bytes.ends_with('\n')))
         parsed.reset();
     if (!parsed)
-        throw FormatFailure("not a reading time: " + std::string(bytes));
+        throw FormatFailure("not a reading time");
     return localTimeOf(zoned ? parsed->designatedOrLocal() : parsed->designatedOrUtc());
 }
 

@@ -45,6 +45,18 @@ ProfileCompleteness completenessOf(const PersonalInfoForm& form, bool hasPhoto) 
                                     form.nationality, form.lastName, form.firstName});
 }
 
+// The copy only serves when the server cannot be reached: a failed write is
+// logged and costs the page nothing else.
+void keepLocalCopy(const Profile& profile, const QString& step) {
+    try {
+        ProfileCache::save(profile);
+    } catch (const std::exception& error) {
+        qCWarning(lcPersonalInfo).noquote()
+            << step + QStringLiteral(": the local copy was not written: ") +
+                   QString::fromUtf8(error.what());
+    }
+}
+
 } // namespace
 
 PersonalInfoPageState::PersonalInfoPageState(QObject* parent)
@@ -197,13 +209,13 @@ QCoro::Task<void> PersonalInfoPageState::load() {
     bool notice = false;
     try {
         profile = co_await ProfileApi::getMe();
-        if (profile)
-            ProfileCache::save(*profile);
     } catch (...) {
         notice = true;
         qCWarning(lcPersonalInfo).noquote()
             << "PersonalInfoPage._load: " + errorText(std::current_exception());
     }
+    if (profile)
+        keepLocalCopy(*profile, QStringLiteral("PersonalInfoPage._load"));
     if (!self)
         co_return;
     if (!profile)
@@ -347,17 +359,7 @@ QCoro::Task<void> PersonalInfoPageState::saveNow() {
             failure = std::current_exception();
         }
     }
-    if (saved) {
-        try {
-            ProfileCache::save(*saved);
-        } catch (...) {
-            qCWarning(lcPersonalInfo).noquote()
-                << "PersonalInfoPage._save: the local copy was not written: " +
-                       errorText(std::current_exception());
-        }
-    } else {
-        ProfileCache::save(sent);
-    }
+    keepLocalCopy(saved ? *saved : sent, QStringLiteral("PersonalInfoPage._save"));
     if (!self)
         co_return;
     if (settings) {

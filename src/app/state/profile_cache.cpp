@@ -4,16 +4,15 @@
 #include "core/preferences_store.h"
 
 #include <QFile>
-#include <QLoggingCategory>
 #include <QSaveFile>
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
+#include <stdexcept>
+
 namespace zivazivu::ProfileCache {
 namespace {
-
-Q_LOGGING_CATEGORY(lcProfileCache, "zivazivu.profile_cache")
 
 // Empty without a signed-in user or a folder of its own.
 QString filePath() {
@@ -43,7 +42,7 @@ void save(const Profile& profile) {
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit() ||
         !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        qCWarning(lcProfileCache) << "the local copy of the profile was not written";
+        throw std::runtime_error("the local copy of the profile was not written");
 }
 
 std::optional<Profile> read() {

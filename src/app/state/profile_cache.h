@@ -20,7 +20,8 @@ inline constexpr const char* kOwnerKey = "personal_profile_cache_v1_uid";
 // The account cache folder's name.
 inline constexpr const char* kFolder = "personal_profile";
 
-// Written for the signed-in user; without one nothing is written.
+// Written for the signed-in user; without one nothing is written. Throws
+// std::runtime_error when the copy cannot be written.
 void save(const Profile& profile);
 std::optional<Profile> read();
 // Every account's copy: only the one signed in has a current copy.

@@ -73,20 +73,25 @@ QCoro::Task<void> ProfileState::refresh() {
     if (m_loading)
         co_return;
     m_loading = true;
+    const int generation = m_generation;
     Q_EMIT changed();
     try {
-        co_await rebuild();
+        if (!co_await rebuild())
+            co_return;
     } catch (const std::exception& error) {
         qCWarning(lcProfile).noquote() << "⚠️ ProfileState.refresh failed:" << error.what();
+        if (generation != m_generation)
+            co_return;
     }
     m_loading = false;
     Q_EMIT changed();
 }
 
-QCoro::Task<void> ProfileState::rebuild() {
+QCoro::Task<bool> ProfileState::rebuild() {
+    const int generation = m_generation;
     const std::optional<AuthUser> user = FirebaseAuthService::instance().getCurrentUser();
     if (!user && !MacOsRestAuth::hasToken())
-        co_return;
+        co_return true;
 
     boost::json::object account;
     try {
@@ -99,6 +104,8 @@ QCoro::Task<void> ProfileState::rebuild() {
             << "⚠️ ProfileState /auth/me failed:"
             << (failure.response() ? QString::number(failure.status()) : QStringLiteral("null"));
     }
+    if (generation != m_generation)
+        co_return false;
 
     const QString name = displayName(account, user);
     const QString email = firstPresent(
@@ -115,22 +122,28 @@ QCoro::Task<void> ProfileState::rebuild() {
               {QStringLiteral("sub"), sub},
               {QStringLiteral("source"), source}};
 
+    std::optional<HttpResponse> profile;
     try {
-        const HttpResponse profile = co_await DioClient::instance().get(QStringLiteral("/profile"));
-        if (profile.body.is_object()) {
-            const boost::json::value* avatar = profile.body.as_object().if_contains("avatar_url");
-            if (!avatar || avatar->is_null())
-                m_avatarUrl.reset();
-            else if (avatar->is_string())
-                m_avatarUrl = sdk::optionalText(profile.body.as_object(), "avatar_url");
-        }
+        profile = co_await DioClient::instance().get(QStringLiteral("/profile"));
     } catch (const HttpFailure&) {
         // The avatar stays as it was.
     }
+    if (generation != m_generation)
+        co_return false;
+    if (profile && profile->body.is_object()) {
+        const boost::json::object& body = profile->body.as_object();
+        const boost::json::value* avatar = body.if_contains("avatar_url");
+        if (!avatar || avatar->is_null())
+            m_avatarUrl.reset();
+        else if (avatar->is_string())
+            m_avatarUrl = sdk::optionalText(body, "avatar_url");
+    }
     m_loaded = true;
+    co_return true;
 }
 
 void ProfileState::clear() {
+    ++m_generation;
     m_data = initial();
     m_avatarUrl.reset();
     m_loaded = false;

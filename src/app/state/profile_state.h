@@ -42,13 +42,17 @@ Q_SIGNALS:
 private:
     ProfileState();
     static Summary initial();
-    QCoro::Task<void> rebuild();
+    // False when a sign-out cleared the state while it waited: its answers
+    // belong to the account before.
+    QCoro::Task<bool> rebuild();
 
     Summary m_data = initial();
     std::optional<QString> m_avatarUrl;
     bool m_loaded = false;
     bool m_loading = false;
     bool m_newcomer = false;
+    // Moves at every clear.
+    int m_generation = 0;
 };
 
 } // namespace zivazivu

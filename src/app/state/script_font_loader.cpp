@@ -1,8 +1,11 @@
 #include "state/script_font_loader.h"
 
+#include "core/clock.h"
 #include "core/theme/script_fonts.h"
 
 #include <QFont>
+
+#include <algorithm>
 
 namespace zivazivu {
 namespace {
@@ -18,15 +21,33 @@ ScriptFontLoader::ScriptFontLoader(ScriptFonts& fonts, QObject* parent)
     , m_fonts(fonts)
     , m_families(kBaseFamilies) {
     connect(&m_fonts, &ScriptFonts::loadedChanged, this, &ScriptFontLoader::refresh);
+    connect(&m_fonts, &ScriptFonts::loadFailed, this, &ScriptFontLoader::retryLater);
 }
+
+ScriptFontLoader::~ScriptFontLoader() = default;
 
 void ScriptFontLoader::setLocaleTag(const QString& tag) {
     if (tag == m_localeTag)
         return;
     m_localeTag = tag;
+    // Another language starts its own back-off; the old one needs no font.
+    m_retry.reset();
+    m_nextRetry = kFirstRetry;
     Q_EMIT localeTagChanged();
     m_fonts.ensureFor(QLocale(tag));
     refresh();
+}
+
+// Text in the script stays as boxes until its font is there: a failed
+// download (the machine offline, the site down) is tried again.
+void ScriptFontLoader::retryLater(const QString& family) {
+    const std::optional<ScriptFamily> needed = ScriptFonts::familyFor(QLocale(m_localeTag));
+    if (!needed || needed->name != family)
+        return;
+    const std::chrono::seconds delay = m_nextRetry;
+    m_nextRetry = std::min(m_nextRetry * 2, kLongestRetry);
+    m_retry =
+        Clock::instance().callAfter(delay, [this] { m_fonts.ensureFor(QLocale(m_localeTag)); });
 }
 
 void ScriptFontLoader::refresh() {

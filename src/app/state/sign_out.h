@@ -22,4 +22,11 @@ struct SignOutSteps {
 // A failing step ends the chain and reaches the caller.
 QCoro::Task<void> signOutEverything(SignOutSteps steps = SignOutSteps::standard());
 
+// A session kept in memory only (QR, Google, password) ends with the process:
+// nothing of its account stays on disk. Run as the process ends.
+void removeMemoryOnlySessionCopies();
+// At the start, without a kept session, no account's copies are current:
+// those a memory-only session left behind when the process was killed go.
+void sweepCopiesWithoutKeptSession();
+
 } // namespace zivazivu

@@ -306,6 +306,59 @@ TEST_F(FirebaseAuthServiceTest, ASignOutTheKeyringRefusesStillSignsOutAndTheNext
     EXPECT_FALSE(auth.currentUid());
 }
 
+// A sign-out the keyring refused, then a new e-mail sign-in in the same run:
+// the new session is the one kept, and the next start restores it.
+TEST_F(FirebaseAuthServiceTest, ASignInAfterARefusedDeleteIsRestoredAtTheNextStart) {
+    deployment.restoreSession("u1", "ana@zivazivu.test");
+    deployment.secureStore.failWith(QStringLiteral("the keyring is locked"));
+    syncWait(auth.signOut());
+    deployment.secureStore.failWith({});
+    deployment.server.setReply(
+        "POST", kAccounts + "signInWithPassword",
+        jsonReply(200, signInAnswer(FakeDeployment::idToken("u1", "ana@zivazivu.test"))));
+    syncWait(auth.signInWithEmail(QStringLiteral("ana@zivazivu.test"), QStringLiteral("parola")));
+
+    for (int start = 1; start <= 2; ++start) {
+        FirebaseAuthService::reset();
+        syncWait(auth.restoreSession());
+        EXPECT_EQ(auth.currentUid(), u"u1") << "start " << start;
+    }
+}
+
+// A token of two minutes (the stand-in's short tokens) is renewed halfway
+// through its life, not at every use: each renewal writes the kept session
+// again.
+TEST_F(FirebaseAuthServiceTest, AShortLivedTokenIsRenewedHalfwayNotAtEveryUse) {
+    ManualClock clock(QDateTime::currentDateTimeUtc());
+    clock.install();
+    const auto shortToken = [&] {
+        const qint64 issued = clock.now().toSecsSinceEpoch();
+        const QByteArray claims = QStringLiteral(R"({"sub":"u1","iat":%1,"exp":%2})")
+                                      .arg(issued)
+                                      .arg(issued + 120)
+                                      .toUtf8();
+        return QStringLiteral("h.%1.s").arg(QString::fromLatin1(
+            claims.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)));
+    };
+    EXPECT_EQ(MacOsRestAuth::lifetimeOf(shortToken()), 120);
+    EXPECT_FALSE(MacOsRestAuth::lifetimeOf(FakeDeployment::idToken("u1", "a@b.test")));
+    deployment.server.setReply("POST", kAccounts + "signInWithPassword",
+                               jsonReply(200, signInAnswer(shortToken(), "120")));
+    syncWait(auth.signInWithEmail(QStringLiteral("ana@zivazivu.test"), QStringLiteral("parola")));
+    deployment.server.setReply("POST", kToken,
+                               jsonReply(200, R"({"id_token":")" + shortToken().toStdString() +
+                                                  R"(","refresh_token":"r2","expires_in":"120"})"));
+
+    for (int use = 0; use < 5; ++use)
+        ASSERT_TRUE(syncWait(auth.getAccessToken()));
+    clock.advance(59s);
+    ASSERT_TRUE(syncWait(auth.getAccessToken()));
+    EXPECT_TRUE(deployment.server.requestsTo("POST", kToken).empty());
+    clock.advance(2s);
+    ASSERT_TRUE(syncWait(auth.getAccessToken()));
+    EXPECT_EQ(deployment.server.requestsTo("POST", kToken).size(), 1u);
+}
+
 TEST_F(FirebaseAuthServiceTest, RegistrationNamesTheAccountFromTheTrimmedNames) {
     const QString token = FakeDeployment::idToken("u9", "tessa@zivazivu.test");
     deployment.server.setReply("POST", kAccounts + "signUp", jsonReply(200, signInAnswer(token)));

@@ -1,6 +1,8 @@
 #include "core/auth/auth_error.h"
 #include "core/auth/google_sign_in.h"
+#include "core/network/http_failure.h"
 #include "core/url_launcher.h"
+#include "l10n/current_locale.h"
 
 #include "support/fake_deployment.h"
 #include "support/sync_wait.h"
@@ -8,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTest>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -30,13 +33,19 @@ public:
             const QUrlQuery query(url);
             QUrl back(query.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
             back.setQuery(m_answer(query));
-            m_network.get(QNetworkRequest(back));
+            QNetworkReply* reply = m_network.get(QNetworkRequest(back));
+            QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] {
+                page = reply->readAll();
+                reply->deleteLater();
+            });
             return true;
         });
     }
     ~FakeBrowser() { UrlLauncher::setOpener(nullptr); }
 
     QUrl opened;
+    // The page the browser was left on.
+    QByteArray page;
 
 private:
     std::function<QString(const QUrlQuery&)> m_answer;
@@ -97,6 +106,36 @@ TEST_F(GoogleSignInTest, RefusesAnAnswerOfAnotherSignInOrACancellation) {
         }
     }
     EXPECT_TRUE(deployment.server.requests().empty());
+}
+
+// The sign-in's own failures and the page the browser is left on speak the
+// interface's language.
+TEST_F(GoogleSignInTest, ItsFailuresAndTheBrowsersPageAreInTheUsersLanguage) {
+    CurrentLocale::set(QLocale(QStringLiteral("de_DE")));
+    FakeBrowser browser([](const QUrlQuery& q) {
+        return "error=access_denied&state=" + q.queryItemValue("state");
+    });
+    try {
+        syncWait(GoogleSignIn::instance().authenticate());
+        ADD_FAILURE() << "a cancelled sign-in succeeded";
+    } catch (const AuthError& error) {
+        EXPECT_EQ(error.message(), u"Die Anmeldung mit Google wurde abgebrochen.");
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !browser.page.isEmpty(); }, 5000));
+    EXPECT_TRUE(browser.page.contains(
+        QStringLiteral("Du kannst dieses Fenster schließen und zu Zivazivu Tamsel zurückkehren.")
+            .toUtf8()))
+        << browser.page.toStdString();
+
+    deployment.server.setReply("POST", "/token", {400, {}, "{}"});
+    FakeBrowser approving(approve);
+    try {
+        syncWait(GoogleSignIn::instance().authenticate());
+        ADD_FAILURE() << "a refused code signed in";
+    } catch (const HttpFailure& failure) {
+        EXPECT_EQ(failure.message(), u"Google hat den Anmeldecode abgelehnt (Code 400).");
+    }
+    CurrentLocale::set(QLocale(QStringLiteral("ro_RO")));
 }
 
 TEST_F(GoogleSignInTest, GivesUpWhenTheBrowserNeverComesBack) {

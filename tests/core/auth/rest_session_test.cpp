@@ -19,6 +19,8 @@ QString tokenWithPayload(const QByteArray& payload) {
         payload.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)));
 }
 
+// The token ends after 59 minutes; the account it named stays known until
+// the session is cleared, so that a refused renewal can still sign it out.
 TEST(MacOsRestAuth, ASessionOfAnHourLastsFiftyNineMinutes) {
     ManualClock clock;
     clock.install();
@@ -29,7 +31,11 @@ TEST(MacOsRestAuth, ASessionOfAnHourLastsFiftyNineMinutes) {
     clock.advance(2s);
     EXPECT_FALSE(MacOsRestAuth::hasToken());
     EXPECT_FALSE(MacOsRestAuth::token());
+    EXPECT_EQ(MacOsRestAuth::uid(), "u1");
+    MacOsRestAuth::store(3600, FakeDeployment::idToken("u2", "c@d.test"));
+    EXPECT_EQ(MacOsRestAuth::uid(), "u2");
     MacOsRestAuth::clear();
+    EXPECT_FALSE(MacOsRestAuth::uid());
 }
 
 // An hour's token is renewed five minutes before it ends, a short one

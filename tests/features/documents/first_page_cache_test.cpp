@@ -1,6 +1,7 @@
 // The first-page cache: its keys, its two download slots, its disk files in
 // the account's own folder, and what gives no picture.
 #include "core/account_cache_dir.h"
+#include "core/auth/firebase_auth_service.h"
 #include "features/documents/pdf_first_page_cache.h"
 #include "state/shared_completion.h"
 #include "support/fake_http_server.h"
@@ -149,6 +150,25 @@ TEST(PdfFirstPageCache, OneKeyIsLoadedOnceForEveryoneAskingAndKeptForTheProcess)
     EXPECT_EQ(first->png, second->png);
     EXPECT_EQ(syncWait(cache.of(pdfAt(u"https://elsewhere.test/x.pdf"_s, 7))), first->png);
     EXPECT_EQ(downloads.started.size(), 1u);
+}
+
+// The pictures held in memory are the account's: after a sign-out the next
+// account's request loads its own.
+TEST(PdfFirstPageCache, ASignOutForgetsThePicturesHeldInMemory) {
+    Downloads downloads;
+    PdfFirstPageCache cache(downloads.fetch(), downloads.render(), [] { return QString(); });
+    auto first = std::make_shared<Outcome>();
+    ask(cache, pdfAt(u"https://docs.test/a.pdf"_s, 7), first);
+    downloads.finish(0, QByteArray("%PDF-1.7"));
+    ASSERT_TRUE(first->png);
+
+    Q_EMIT FirebaseAuthService::instance().signedOut();
+    auto second = std::make_shared<Outcome>();
+    ask(cache, pdfAt(u"https://docs.test/a.pdf"_s, 7), second);
+    ASSERT_EQ(downloads.started.size(), 2u);
+    downloads.finish(1, std::nullopt);
+    EXPECT_TRUE(second->done);
+    EXPECT_FALSE(second->png);
 }
 
 TEST(PdfFirstPageCache, APictureOnDiskTakesNoSlotAndABrokenOneIsRenderedAnew) {

@@ -1,6 +1,7 @@
 // The nutrition screen's data: one load of four reads, the day totals, the
 // week, the meal rows, the screen's state over loads and deletions, and the
 // shared photo lookups of the thumbnails.
+#include "core/auth/firebase_auth_service.h"
 #include "features/nutrition/meal_photo_addresses.h"
 #include "features/nutrition/nutrition_data.h"
 #include "features/nutrition/nutrition_screen_state.h"
@@ -246,6 +247,13 @@ TEST(MealPhotoThumbs, RowsOfOneIdShareALookupAndAFailedOneIsAskedAgain) {
     again.setMediaId(7);
     EXPECT_EQ(asked.size(), 2u) << "a found address is kept";
     EXPECT_EQ(again.look(), QStringLiteral("photo"));
+
+    Q_EMIT FirebaseAuthService::instance().signedOut();
+    MealPhotoThumbState nextAccount;
+    nextAccount.setMediaId(7);
+    EXPECT_EQ(asked.size(), 3u) << "the next account looks its own address up";
+    EXPECT_EQ(nextAccount.look(), QStringLiteral("pending"));
+    clock.advance(std::chrono::milliseconds(10));
 
     MealPhotoThumbState plain;
     plain.setMediaId(8);

@@ -2,6 +2,7 @@
 
 #include "ai/chat/chat_api.h"
 #include "ai/services/ai_chat_api.h"
+#include "core/auth/firebase_auth_service.h"
 #include "core/clock.h"
 #include "core/error_text.h"
 #include "l10n/t.h"
@@ -73,7 +74,10 @@ ChatSessionStore& ChatSessionStore::instance() {
 }
 
 ChatSessionStore::ChatSessionStore(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    connect(&FirebaseAuthService::instance(), &FirebaseAuthService::signedOut, this,
+            &ChatSessionStore::forgetAccount);
+}
 
 ChatSessionStore::~ChatSessionStore() {
     abandonTurn(QStringLiteral("conversation_changed"));
@@ -112,6 +116,16 @@ void ChatSessionStore::setConversationId(std::optional<QString> conversationId) 
 void ChatSessionStore::clearForNewConversation() {
     leaveConversation();
     m_conversationId.reset();
+    Q_EMIT changed();
+}
+
+void ChatSessionStore::forgetAccount() {
+    leaveConversation();
+    m_conversationId.reset();
+    m_loadError = nullptr;
+    m_quota.reset();
+    m_profileId.reset();
+    m_reloadOnResume = false;
     Q_EMIT changed();
 }
 

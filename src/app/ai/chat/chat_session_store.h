@@ -51,6 +51,9 @@ public:
     void setConversationId(std::optional<QString> conversationId);
     void clearForNewConversation();
     void switchProfile(std::optional<qint64> profileId);
+    // Everything of the account signed out: its conversation, messages,
+    // drafts, quota and person.
+    void forgetAccount();
     // Shows the question and its answer as it streams; completes with the
     // finished answer. Fails with the quota refusal, the stream's failure
     // when no text came, the server's error text, or ChatStreamInterrupted.

@@ -18,6 +18,7 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
+#include <limits>
 #include <memory>
 
 namespace zivazivu {
@@ -41,8 +42,6 @@ void setDeletePending(bool pending) {
     else
         PreferencesStore::instance().remove(QLatin1String(kDeletePendingKey));
 }
-// An identity token this close to its expiry is renewed before use.
-constexpr qint64 kRefreshMarginSeconds = 300;
 
 std::unique_ptr<FirebaseAuthService>& slot() {
     static std::unique_ptr<FirebaseAuthService> service;
@@ -138,6 +137,9 @@ QCoro::Task<void> FirebaseAuthService::persist() {
         co_await SecureStore::instance().write(QLatin1String(kSessionKey), serialize(*m_session));
     else
         co_await SecureStore::instance().remove(QLatin1String(kSessionKey));
+    // What the store holds now is the session of this moment: an earlier
+    // sign-out's pending delete would end it at the next start.
+    setDeletePending(false);
 }
 
 QCoro::Task<void> FirebaseAuthService::adopt(IdentitySession session) {
@@ -151,7 +153,10 @@ QCoro::Task<void> FirebaseAuthService::adopt(IdentitySession session) {
 }
 
 QCoro::Task<QString> FirebaseAuthService::providerToken(bool forceRefresh) {
-    const bool fresh = Clock::instance().now().secsTo(m_session->expiresAt) > kRefreshMarginSeconds;
+    // A short-lived token is renewed halfway, not at every use.
+    const qint64 margin = MacOsRestAuth::renewalMargin(
+        MacOsRestAuth::lifetimeOf(m_session->idToken).value_or(std::numeric_limits<qint64>::max()));
+    const bool fresh = Clock::instance().now().secsTo(m_session->expiresAt) > margin;
     if (!forceRefresh && fresh)
         co_return QString(m_session->idToken);
     const QString uid = m_session->user.uid;

@@ -5,6 +5,7 @@
 #include "core/deployment_settings.h"
 #include "core/network/transfer.h"
 #include "core/url_launcher.h"
+#include "l10n/t.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -62,21 +63,19 @@ QCoro::Task<QString> GoogleSignIn::authenticate() {
     query.addQueryItem(QStringLiteral("state"), state);
     authorize.setQuery(query);
     if (!UrlLauncher::open(authorize))
-        throw AuthError(QStringLiteral("google-browser-unavailable"),
-                        QStringLiteral("The browser could not be opened for the Google sign-in."));
+        throw AuthError(QStringLiteral("google-browser-unavailable"), T()->gsiBrowserulNuAPutut());
 
     const QUrlQuery answer = co_await redirect.wait(m_timeout);
     if (answer.queryItemValue(QStringLiteral("state")) != state)
-        throw AuthError(
-            QStringLiteral("google-state-mismatch"),
-            QStringLiteral("The Google sign-in answer does not belong to this sign-in."));
+        throw AuthError(QStringLiteral("google-state-mismatch"),
+                        T()->gsiRaspunsulGoogleNuApartine());
     if (answer.hasQueryItem(QStringLiteral("error")))
         throw AuthError(QStringLiteral("google-sign-in-cancelled"),
-                        QStringLiteral("The Google sign-in was cancelled."));
+                        T()->gsiAutentificareaCuGoogleAFost());
     const QString code = answer.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
     if (code.isEmpty())
         throw AuthError(QStringLiteral("google-sign-in-cancelled"),
-                        QStringLiteral("The Google sign-in was cancelled."));
+                        T()->gsiAutentificareaCuGoogleAFost());
 
     QUrlQuery form;
     form.addQueryItem(QStringLiteral("code"), formValue(code));
@@ -90,10 +89,8 @@ QCoro::Task<QString> GoogleSignIn::authenticate() {
     const HttpResponse response =
         co_await transfer(m_network, std::move(outgoing), kTokenExchangeLimits);
     if (response.status < 200 || response.status > 299)
-        throw HttpFailure(
-            HttpFailure::Kind::BadResponse,
-            QStringLiteral("Google refused the sign-in code (status %1).").arg(response.status),
-            response);
+        throw HttpFailure(HttpFailure::Kind::BadResponse,
+                          T()->gsiGoogleARefuzatCodul(response.status), response);
     const boost::json::object& tokens = requireObject(response);
     const boost::json::value* idToken = tokens.if_contains("id_token");
     if (!idToken || !idToken->is_string())

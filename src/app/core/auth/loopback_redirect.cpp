@@ -2,6 +2,7 @@
 
 #include "core/auth/auth_error.h"
 #include "core/later_delete.h"
+#include "l10n/t.h"
 
 #include <QCoroSignal>
 #include <QCoroTcpServer>
@@ -16,15 +17,24 @@ constexpr const char* kPath = "/callback";
 constexpr qsizetype kMaxHead = 16 * 1024;
 constexpr std::chrono::seconds kReadTimeout{10};
 
-void answer(QTcpSocket& socket, QByteArrayView status, QByteArrayView text) {
+// The page the browser is left on, in the interface's language. The socket
+// goes once the browser has the page: deleted with the redirect's server, or
+// at the next turn of the event loop, it would cut the page off.
+void answer(std::unique_ptr<QTcpSocket, LaterDelete> socket, QByteArrayView status,
+            const QString& text) {
     const QByteArray body =
         "<!doctype html><meta charset=\"utf-8\"><title>Zivazivu Tamsel</title><p>" +
-        text.toByteArray() + "</p>";
-    socket.write(
+        text.toHtmlEscaped().toUtf8() + "</p>";
+    QTcpSocket* sending = socket.release();
+    sending->setParent(nullptr);
+    QObject::connect(sending, &QTcpSocket::disconnected, sending, &QObject::deleteLater);
+    sending->write(
         "HTTP/1.1 " + status.toByteArray() +
         "\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\nContent-Length: " +
         QByteArray::number(body.size()) + "\r\n\r\n" + body);
-    socket.disconnectFromHost();
+    sending->disconnectFromHost();
+    if (sending->state() == QAbstractSocket::UnconnectedState)
+        sending->deleteLater();
 }
 
 // The request line's target, once the head has arrived; empty when the
@@ -51,7 +61,8 @@ QCoro::Task<QByteArray> readTarget(QTcpSocket& socket) {
 
 LoopbackRedirect::LoopbackRedirect() {
     if (!m_server.listen(QHostAddress::LocalHost))
-        throw AuthError(QStringLiteral("google-redirect-unavailable"), m_server.errorString());
+        throw AuthError(QStringLiteral("google-redirect-unavailable"),
+                        T()->gsiAplicatiaNuPoatePrimi());
 }
 
 QUrl LoopbackRedirect::redirectUri() const {
@@ -73,14 +84,13 @@ QCoro::Task<QUrlQuery> LoopbackRedirect::wait(std::chrono::milliseconds timeout)
             break;
         const QUrl target(QString::fromLatin1(co_await readTarget(*socket)));
         if (target.path() != QLatin1String(kPath)) {
-            answer(*socket, "404 Not Found", "Not found.");
+            answer(std::move(socket), "404 Not Found", T()->gsiPaginaNuExista());
             continue;
         }
-        answer(*socket, "200 OK", "You can close this window and return to Zivazivu Tamsel.");
+        answer(std::move(socket), "200 OK", T()->gsiPotiInchideAceastaFereastra());
         co_return QUrlQuery(target);
     }
-    throw AuthError(QStringLiteral("google-sign-in-timeout"),
-                    QStringLiteral("The Google sign-in was not completed in time."));
+    throw AuthError(QStringLiteral("google-sign-in-timeout"), T()->gsiAutentificareaCuGoogleNuA());
 }
 
 } // namespace zivazivu

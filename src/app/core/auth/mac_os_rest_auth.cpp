@@ -17,6 +17,9 @@ struct RestSession {
     std::optional<QDateTime> expiry;
     std::optional<QDateTime> renewal;
     std::optional<QString> refreshToken;
+    // The account stays known for the whole session, also once its token
+    // has ended: a refused renewal must still sign that account out.
+    std::optional<QString> uid;
 };
 
 RestSession& session() {
@@ -33,8 +36,13 @@ void MacOsRestAuth::store(qint64 lifetimeSeconds, const QString& idToken,
     RestSession& s = session();
     s.token = idToken;
     s.expiry = now.addSecs(usable);
-    s.renewal = now.addSecs(usable - std::min(kRenewalMarginSeconds, usable / 2));
+    s.renewal = now.addSecs(usable - renewalMargin(usable));
     s.refreshToken = refreshToken.isEmpty() ? std::nullopt : std::optional(refreshToken);
+    s.uid = uidFromIdToken(idToken);
+}
+
+qint64 MacOsRestAuth::renewalMargin(qint64 lifetimeSeconds) {
+    return std::min(kRenewalMarginSeconds, lifetimeSeconds / 2);
 }
 
 void MacOsRestAuth::clear() {
@@ -60,13 +68,14 @@ bool MacOsRestAuth::renewalDue() {
 }
 
 std::optional<QString> MacOsRestAuth::uid() {
-    return uidFromIdToken(token());
+    return session().uid;
 }
 
-std::optional<QString> MacOsRestAuth::uidFromIdToken(const std::optional<QString>& idToken) {
-    if (!idToken)
-        return std::nullopt;
-    const QStringList parts = idToken->split(u'.');
+namespace {
+
+// The payload of an identity token, when it is one.
+std::optional<boost::json::object> claimsOf(const QString& idToken) {
+    const QStringList parts = idToken.split(u'.');
     if (parts.size() != 3)
         return std::nullopt;
     const auto decoded = QByteArray::fromBase64Encoding(
@@ -75,19 +84,39 @@ std::optional<QString> MacOsRestAuth::uidFromIdToken(const std::optional<QString
     if (!decoded)
         return std::nullopt;
     boost::system::error_code error;
-    const boost::json::value payload = boost::json::parse(
+    boost::json::value payload = boost::json::parse(
         std::string_view((*decoded).constData(), static_cast<std::size_t>((*decoded).size())),
         error);
     if (error || !payload.is_object())
         return std::nullopt;
-    const boost::json::object& claims = payload.as_object();
-    const boost::json::value* id = claims.if_contains("sub");
+    return std::move(payload.as_object());
+}
+
+} // namespace
+
+std::optional<QString> MacOsRestAuth::uidFromIdToken(const std::optional<QString>& idToken) {
+    if (!idToken)
+        return std::nullopt;
+    const std::optional<boost::json::object> claims = claimsOf(*idToken);
+    if (!claims)
+        return std::nullopt;
+    const boost::json::value* id = claims->if_contains("sub");
     if (!id || id->is_null())
-        id = claims.if_contains("user_id");
+        id = claims->if_contains("user_id");
     if (!id || !id->is_string() || id->as_string().empty())
         return std::nullopt;
     return QString::fromUtf8(id->as_string().data(),
                              static_cast<qsizetype>(id->as_string().size()));
+}
+
+std::optional<qint64> MacOsRestAuth::lifetimeOf(const QString& idToken) {
+    const std::optional<boost::json::object> claims = claimsOf(idToken);
+    const boost::json::value* issued = claims ? claims->if_contains("iat") : nullptr;
+    const boost::json::value* expires = claims ? claims->if_contains("exp") : nullptr;
+    if (!issued || !expires || !issued->is_int64() || !expires->is_int64() ||
+        expires->as_int64() <= issued->as_int64())
+        return std::nullopt;
+    return expires->as_int64() - issued->as_int64();
 }
 
 } // namespace zivazivu

@@ -7,6 +7,7 @@
 #include "core/url_launcher.h"
 
 #include <QCoroNetworkReply>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,11 +26,38 @@ FontFileError failure(const QString& relativePath, const QString& what) {
 
 } // namespace
 
-FontFiles::FontFiles(QUrl siteUrl, QString cacheDir, std::chrono::milliseconds timeout)
+FontFiles::Digests FontFiles::siteDigests() {
+    // The site serves one collection per weight for the three CJK families.
+    const QByteArray cjkRegular =
+        "b76b0433203017ca80401b2ee0dd69350349871c4b19d504c34dbdd80541690a";
+    const QByteArray cjkBold = "faa5f3656a78b2e2d450d27fe8382c778bc2b6bb5ea29c986664a6a435056ceb";
+    return {
+        {QStringLiteral("cjk/NotoSansJP-Regular.otf"), cjkRegular},
+        {QStringLiteral("cjk/NotoSansJP-Bold.otf"), cjkBold},
+        {QStringLiteral("cjk/NotoSansKR-Regular.otf"), cjkRegular},
+        {QStringLiteral("cjk/NotoSansKR-Bold.otf"), cjkBold},
+        {QStringLiteral("cjk/NotoSansSC-Regular.otf"), cjkRegular},
+        {QStringLiteral("cjk/NotoSansSC-Bold.otf"), cjkBold},
+        {QStringLiteral("arabic/NotoSansArabic-Regular.ttf"),
+         "504d7407d86875acf7d04dfaa0fd7524d0b8797723bc4aa18022f29db25b0b6e"},
+        {QStringLiteral("arabic/NotoSansArabic-Bold.ttf"),
+         "ded6fc7359ca36d15d7aab9ef0c066e21ce48b26a069994d6602fa2cb9a1b952"},
+    };
+}
+
+FontFiles::FontFiles(QUrl siteUrl, QString cacheDir, std::chrono::milliseconds timeout,
+                     Digests digests)
     : m_siteUrl(std::move(siteUrl))
     , m_cacheDir(std::move(cacheDir))
-    , m_timeout(timeout) {
+    , m_timeout(timeout)
+    , m_digests(std::move(digests)) {
     m_network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+bool FontFiles::matchesDigest(const QString& relativePath, const QByteArray& data) const {
+    const auto expected = m_digests.constFind(relativePath);
+    return expected != m_digests.constEnd() &&
+           QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex() == *expected;
 }
 
 QString FontFiles::defaultCacheDir() {
@@ -47,8 +75,12 @@ QCoro::Task<FontFiles::Bytes> FontFiles::fontBytes(QString relativePath) {
     const QString path = cachePath(relativePath);
     if (QFileInfo(path).size() > kMinimumSize) {
         QFile cached(path);
-        if (cached.open(QIODevice::ReadOnly))
-            co_return Bytes{cached.readAll(), true};
+        // A cached file changed since it was checked is fetched again.
+        if (cached.open(QIODevice::ReadOnly)) {
+            QByteArray data = cached.readAll();
+            if (matchesDigest(relativePath, data))
+                co_return Bytes{std::move(data), true};
+        }
     }
     QByteArray data = co_await download(relativePath);
     store(relativePath, data);
@@ -62,17 +94,27 @@ QCoro::Task<QByteArray> FontFiles::download(QString relativePath) {
 
     std::unique_ptr<QNetworkReply, LaterDelete> reply(m_network.get(QNetworkRequest(url)));
     bool timedOut = false;
+    bool tooLarge = false;
     QNetworkReply* pending = reply.get();
     auto deadline = Clock::instance().callAfter(m_timeout, [pending, &timedOut] {
         timedOut = true;
         pending->abort();
     });
+    QObject::connect(pending, &QNetworkReply::downloadProgress, pending,
+                     [pending, &tooLarge](qint64 received, qint64 total) {
+                         if (received > kMaximumSize || total > kMaximumSize) {
+                             tooLarge = true;
+                             pending->abort();
+                         }
+                     });
     co_await reply.get();
     deadline.reset();
 
     if (timedOut)
         throw failure(relativePath,
                       QStringLiteral("no answer within %1 ms").arg(m_timeout.count()));
+    if (tooLarge)
+        throw failure(relativePath, QStringLiteral("larger than %1 bytes").arg(kMaximumSize));
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 0 && status != 200)
         throw failure(relativePath, QStringLiteral("HTTP %1").arg(status));
@@ -81,6 +123,8 @@ QCoro::Task<QByteArray> FontFiles::download(QString relativePath) {
     QByteArray data = reply->readAll();
     if (data.size() < kMinimumSize)
         throw failure(relativePath, QStringLiteral("HTTP %1").arg(status));
+    if (!matchesDigest(relativePath, data))
+        throw failure(relativePath, QStringLiteral("not the file the application knows"));
     co_return data;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QUrl>
 
@@ -25,9 +26,18 @@ public:
 
     // A cached file or a download of at most this size is no font.
     static constexpr qint64 kMinimumSize = 50'000;
+    // A download past this size is cut off: no font the site serves is near it.
+    static constexpr qint64 kMaximumSize = 32 * 1024 * 1024;
+
+    // The SHA-256 (lower-case hex) of each file, by its relative path: a file
+    // whose bytes do not match, or that has no digest, is not used.
+    using Digests = QHash<QString, QByteArray>;
+    // The files the web site serves.
+    static Digests siteDigests();
 
     // siteUrl must be https, or http on the loopback interface.
-    FontFiles(QUrl siteUrl, QString cacheDir, std::chrono::milliseconds timeout);
+    FontFiles(QUrl siteUrl, QString cacheDir, std::chrono::milliseconds timeout,
+              Digests digests = siteDigests());
 
     // The folder "fonts" in the application's support directory.
     static QString defaultCacheDir();
@@ -42,10 +52,12 @@ public:
 private:
     QCoro::Task<QByteArray> download(QString relativePath);
     void store(const QString& relativePath, const QByteArray& data);
+    bool matchesDigest(const QString& relativePath, const QByteArray& data) const;
 
     QUrl m_siteUrl;
     QString m_cacheDir;
     std::chrono::milliseconds m_timeout;
+    Digests m_digests;
     QNetworkAccessManager m_network;
 };
 

@@ -1,6 +1,7 @@
 #include "features/documents/pdf_first_page_cache.h"
 
 #include "core/account_cache_dir.h"
+#include "core/auth/firebase_auth_service.h"
 #include "core/clock.h"
 #include "core/later_delete.h"
 #include "core/url_launcher.h"
@@ -105,9 +106,13 @@ void PdfFirstPageCache::setForTesting(Fetch fetch, Render render, Folder folder)
 PdfFirstPageCache::PdfFirstPageCache(Fetch fetch, Render render, Folder folder)
     : m_fetch(std::move(fetch))
     , m_render(std::move(render))
-    , m_folder(std::move(folder)) {}
+    , m_folder(std::move(folder))
+    , m_signOut(QObject::connect(&FirebaseAuthService::instance(), &FirebaseAuthService::signedOut,
+                                 [this] { clear(); })) {}
 
-PdfFirstPageCache::~PdfFirstPageCache() = default;
+PdfFirstPageCache::~PdfFirstPageCache() {
+    QObject::disconnect(m_signOut);
+}
 
 QString PdfFirstPageCache::keyOf(const DocFile& file) {
     QString text;

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QObject>
 #include <QString>
 #include <QThreadPool>
 #include <QUrl>
@@ -50,6 +51,9 @@ public:
     // Shared by every caller asking for the same key; never fails.
     QCoro::Task<std::optional<QByteArray>> of(DocFile file);
 
+    // Forgets the pictures held in memory; a sign-out does it.
+    void clear() { m_memory.clear(); }
+
     int running() const { return m_running; }
     int waiting() const { return int(m_waiting.size()); }
 
@@ -69,6 +73,7 @@ private:
     std::unordered_map<QString, std::shared_ptr<Entry>> m_memory;
     std::deque<std::shared_ptr<SharedCompletion>> m_waiting;
     int m_running = 0;
+    QMetaObject::Connection m_signOut;
 };
 
 // The plain GET: allowed addresses only, none of the app server's headers,

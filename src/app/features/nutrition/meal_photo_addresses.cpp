@@ -1,5 +1,6 @@
 #include "features/nutrition/meal_photo_addresses.h"
 
+#include "core/auth/firebase_auth_service.h"
 #include "core/url_launcher.h"
 #include "features/symptoms/symptom_photo_images.h"
 #include "services/media_api.h"
@@ -7,7 +8,11 @@
 namespace zivazivu {
 
 MealPhotoAddresses::MealPhotoAddresses()
-    : m_lookup([](qint64 id) { return MediaApi::getMedia(id); }) {}
+    : m_lookup([](qint64 id) { return MediaApi::getMedia(id); }) {
+    // The addresses are the account's: the next one looks its own up.
+    connect(&FirebaseAuthService::instance(), &FirebaseAuthService::signedOut, this,
+            &MealPhotoAddresses::clear);
+}
 
 MealPhotoAddresses& MealPhotoAddresses::instance() {
     static MealPhotoAddresses addresses;
@@ -16,6 +21,10 @@ MealPhotoAddresses& MealPhotoAddresses::instance() {
 
 void MealPhotoAddresses::reset(Lookup lookup) {
     m_lookup = std::move(lookup);
+    clear();
+}
+
+void MealPhotoAddresses::clear() {
     m_entries.clear();
     ++m_generation;
 }

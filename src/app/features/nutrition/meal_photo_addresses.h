@@ -30,6 +30,8 @@ public:
     static MealPhotoAddresses& instance();
     // Test seam: a fresh, empty cache asking `lookup`.
     void reset(Lookup lookup);
+    // Forgets every address and drops the lookups still running.
+    void clear();
 
     // Starts the lookup on first use (and after a failure).
     Entry request(qint64 id);

@@ -11,7 +11,8 @@ ZivazivuException::ZivazivuException(int status, QString type, QString message,
     , m_message(std::move(message))
     , m_field(std::move(field))
     , m_requestId(std::move(requestId))
-    , m_what(toString().toStdString()) {}
+    // Without an answer (status 0) the message is the client's own.
+    , m_what(text(m_status == 0).toStdString()) {}
 
 ZivazivuException ZivazivuException::fromResponse(int status,
                                                   const std::optional<boost::json::value>& body,
@@ -49,8 +50,13 @@ ZivazivuException ZivazivuException::fromResponse(int status,
 }
 
 QString ZivazivuException::toString() const {
-    QString text = QStringLiteral("ZivazivuException(") + QString::number(m_status) + u' ' +
-                   m_type + QStringLiteral(": ") + m_message;
+    return text(true);
+}
+
+QString ZivazivuException::text(bool withMessage) const {
+    QString text = QStringLiteral("ZivazivuException(") + QString::number(m_status) + u' ' + m_type;
+    if (withMessage)
+        text += QStringLiteral(": ") + m_message;
     if (m_field)
         text += QStringLiteral(" at ") + *m_field;
     if (m_requestId)

@@ -31,9 +31,13 @@ public:
 
     // "ZivazivuException(404 error: HTTP 404, request r1)"
     QString toString() const;
+    // The text form without the message when a server wrote it (its
+    // diagnostics may quote the record): what reaches the logs.
     const char* what() const noexcept override { return m_what.c_str(); }
 
 private:
+    QString text(bool withMessage) const;
+
     int m_status;
     QString m_type;
     QString m_message;
