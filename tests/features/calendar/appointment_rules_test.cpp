@@ -396,8 +396,10 @@ TEST(AppointmentLinks, TheMapsAddressIsTheSettingsHostWithTheAddressAsQ) {
         mapsUriFor(u"Str. Zorilor 21, București & #2"_s).toString(QUrl::FullyEncoded),
         u"https://maps.example.test/?q=Str.%20Zorilor%2021%2C%20Bucure%C8%99ti%20%26%20%232"_s);
     DeploymentSettings::setInstance(saved);
-    EXPECT_EQ(DeploymentSettings::read(QProcessEnvironment()).mapsWeb,
-              QUrl(u"https://maps.apple.com"_s));
+    EXPECT_EQ(
+        DeploymentSettings::read(QProcessEnvironment(), DeploymentSettings::Fallback::StandIns)
+            .mapsWeb,
+        QUrl(u"https://maps.apple.com"_s));
 }
 
 namespace {

@@ -9,7 +9,9 @@
 #include "state/app_notice.h"
 #include "state/shared_completion.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
@@ -56,6 +58,7 @@ struct Script {
     bool cancelSave = false;
     std::vector<Saved> saved;
     std::vector<std::pair<int, std::optional<QString>>> created;
+    std::optional<QString> createdUrl;
     std::vector<qint64> revoked;
     bool revokeFails = false;
 
@@ -83,7 +86,9 @@ struct Script {
             },
             [this](int days, std::optional<QString> label) -> QCoro::Task<ShareLink> {
                 created.emplace_back(days, label);
-                co_return linkOf(99, label, 0);
+                ShareLink link = linkOf(99, label, 0);
+                link.url = createdUrl.value_or(link.url);
+                co_return link;
             },
             [this](qint64 id) -> QCoro::Task<void> {
                 if (revokeFails)
@@ -221,6 +226,30 @@ TEST_F(ExportScreenTest, ANewLinkGoesFirstAndTheActionStaysBusyUntilItsDialogClo
     state.linkDialogClosed();
     idle(state);
     EXPECT_EQ(state.links().size(), 2);
+}
+
+// The settings name the share links' hosts; the stand-ins' is 127.0.0.1.
+TEST_F(ExportScreenTest, ALinkToAnUnknownHostIsNeitherShownNorCopied) {
+    QGuiApplication::clipboard()->setText(u"before"_s);
+    ExportScreenState state(script.services());
+    QSignalSpy ready(&state, &ExportScreenState::linkReady);
+    for (const QString& url :
+         {u"https://elsewhere.example.org/s/99"_s, u"http://127.0.0.1.elsewhere.test/s/99"_s,
+          u"https://trusted@elsewhere.example.org/s/99"_s}) {
+        script.createdUrl = url;
+        notices.clear();
+        state.createLink(7, QString());
+        idle(state);
+        EXPECT_TRUE(ready.isEmpty()) << url.toStdString();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices.at(0).at(0).toString(), T()->esLinkSpreOAdresaNecunoscuta());
+        EXPECT_EQ(notices.at(0).at(1).toInt(), static_cast<int>(AppNotice::Tone::Error));
+        EXPECT_EQ(linkAt(state, 0).value(u"url"_s).toString(), QString()) << url.toStdString();
+        state.copy(url);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), u"before"_s);
+    }
+    // The list keeps the link, so that it can still be revoked.
+    EXPECT_EQ(state.links().size(), 3);
 }
 
 TEST_F(ExportScreenTest, ARevokedLinkLeavesTheListAndAFailedRevokeKeepsIt) {
