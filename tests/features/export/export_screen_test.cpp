@@ -110,6 +110,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return state.busyKey().isEmpty(); }, 5000));
     }
 
+    // The services with the real save, answered by the test's dialog.
+    ExportServices throughTheDialog() {
+        ExportServices services = script.services();
+        services.save = &saveBytes;
+        return services;
+    }
+
     QVariantMap linkAt(const ExportScreenState& state, int i) {
         return state.links().at(i).toMap();
     }
@@ -179,9 +186,7 @@ TEST_F(ExportScreenTest, ACancelledSaveSaysNothingAndAFailedRequestSavesNothing)
 // written says why, as an error, with nothing claimed saved.
 TEST_F(ExportScreenTest, TheNoticeNamesTheWrittenFileOrSaysWhyNothingWasWritten) {
     zivazivu::testing::FakeFilePrompt prompt;
-    ExportServices services = script.services();
-    services.save = &saveBytes;
-    ExportScreenState state(services);
+    ExportScreenState state(throughTheDialog());
 
     const QString typed = prompt.folder.filePath(u"pentru-dr-dobre.json"_s);
     prompt.answer = {QUrl::fromLocalFile(typed)};
@@ -204,6 +209,33 @@ TEST_F(ExportScreenTest, TheNoticeNamesTheWrittenFileOrSaysWhyNothingWasWritten)
     EXPECT_EQ(notices.at(1).at(0).toString(), T()->saveFolderMissing(missing));
     EXPECT_EQ(notices.at(1).at(1).toInt(), static_cast<int>(AppNotice::Tone::Error));
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(ExportScreenTest, AnExportedFileIsTheOwnersAloneAlsoWhereItReplacesAnother) {
+    zivazivu::testing::FakeFilePrompt prompt;
+    ExportScreenState state(throughTheDialog());
+    const QString fresh = prompt.folder.filePath(u"sumar.pdf"_s);
+    const QString shared = prompt.folder.filePath(u"comun.json"_s);
+    {
+        QFile existing(shared);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(existing.setPermissions(existing.permissions() | QFile::ReadGroup |
+                                            QFile::ReadOther | QFile::WriteGroup));
+    }
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    prompt.answer = {QUrl::fromLocalFile(fresh)};
+    state.savePdf();
+    idle(state);
+    prompt.answer = {QUrl::fromLocalFile(shared)};
+    state.saveJson();
+    idle(state);
+    for (const QString& path : {fresh, shared}) {
+        const QFile::Permissions permissions = QFile::permissions(path);
+        EXPECT_EQ(permissions & owner, owner) << path.toStdString();
+        EXPECT_EQ(permissions & others, QFile::Permissions()) << path.toStdString();
+    }
 }
 
 TEST_F(ExportScreenTest, ANewLinkGoesFirstAndTheActionStaysBusyUntilItsDialogCloses) {
