@@ -1,6 +1,7 @@
 #include "features/export/export_screen_state.h"
 
 #include "core/deployment_settings.h"
+#include "core/secret_clipboard.h"
 #include "core/url_launcher.h"
 #include "features/export/failure_kind.h"
 #include "features/export/ips_pdf.h"
@@ -10,9 +11,7 @@
 #include "services/shares_api.h"
 #include "state/app_notice.h"
 
-#include <QClipboard>
 #include <QCoroSignal>
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -202,7 +201,7 @@ void ExportScreenState::copy(const QString& url) {
         AppNotice::instance().show(T()->esLinkSpreOAdresaNecunoscuta(), AppNotice::Tone::Error);
         return;
     }
-    QGuiApplication::clipboard()->setText(url);
+    SecretClipboard::copy(url);
     AppNotice::instance().show(T()->esLinkCopiat());
 }
 
