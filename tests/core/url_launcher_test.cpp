@@ -28,7 +28,6 @@ TEST(UrlLauncher, AnAnswersAddressIsPublicHttpsOrOneOfTheOwnServers) {
         {"http://localhost:8470/", false},
         {"https://localhost/a", false},
         {"https://app.localhost/a", false},
-        {"https://intranet/", false},
         {"https://127.0.0.1/", false},
         {"https://2130706433/", false},
         {"https://10.0.0.7/", false},

@@ -31,11 +31,10 @@ bool isLoopback(const QUrl& url) {
     return url.host() == u"localhost" || (!address.isNull() && address.isLoopback());
 }
 
-// A literal address of this machine or of a private, shared or link-local
-// network, or a name that only a local network resolves.
+// This machine's name, or a literal address of this machine or of a
+// private, shared or link-local network.
 bool isLocalHost(const QString& host) {
-    if (host == u"localhost" || host.endsWith(u".localhost") ||
-        (!host.contains(u'.') && !host.contains(u':')))
+    if (host == u"localhost" || host.endsWith(u".localhost"))
         return true;
     QHostAddress address(host);
     if (address.isNull())

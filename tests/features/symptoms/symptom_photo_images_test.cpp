@@ -2,8 +2,7 @@
 // decoded at the size shown; what cannot be decoded fails the image.
 #include "features/symptoms/symptom_photo_images.h"
 
-#include "core/deployment_settings.h"
-#include "support/fake_http_server.h"
+#include "support/fake_deployment.h"
 
 #include <gtest/gtest.h>
 
@@ -31,21 +30,6 @@ QString idOf(const QString& url) {
     return storedPhotoSource(url).section(u'/', 3);
 }
 
-// The photos come from the app server, which the fake plays while this lives.
-class AppServerAt {
-public:
-    explicit AppServerAt(const QUrl& base)
-        : m_saved(DeploymentSettings::instance()) {
-        DeploymentSettings settings = m_saved;
-        settings.appServer = base;
-        DeploymentSettings::setInstance(settings);
-    }
-    ~AppServerAt() { DeploymentSettings::setInstance(m_saved); }
-
-private:
-    DeploymentSettings m_saved;
-};
-
 std::unique_ptr<QQuickImageResponse> fetch(const QString& url, QSize size = {64, 64}) {
     StoredPhotoImages images;
     std::unique_ptr<QQuickImageResponse> response(images.requestImageResponse(idOf(url), size));
@@ -55,8 +39,9 @@ std::unique_ptr<QQuickImageResponse> fetch(const QString& url, QSize size = {64,
 }
 
 TEST(StoredPhotoImages, APhotoIsFetchedWithoutTheAppsHeadersAndDecodedAtItsShownSize) {
-    zivazivu::testing::FakeHttpServer server;
-    const AppServerAt app(server.baseUrl());
+    // The photos come from the app server, which the fake plays.
+    zivazivu::testing::FakeDeployment deployment;
+    zivazivu::testing::FakeHttpServer& server = deployment.server;
     server.setReply("GET", u"/media/7/content"_s,
                     {200, {{"Content-Type", "image/png"}}, png(1200, 800)});
     const auto response = fetch(server.url(u"/media/7/content"_s).toString(), {60, 60});
@@ -89,8 +74,9 @@ TEST(DecodePhoto, ScalesDownToCoverTheSizeAskedForOrItsOneSide) {
 }
 
 TEST(StoredPhotoImages, BytesThatAreNoImageFailTheImage) {
-    zivazivu::testing::FakeHttpServer server;
-    const AppServerAt app(server.baseUrl());
+    // The photos come from the app server, which the fake plays.
+    zivazivu::testing::FakeDeployment deployment;
+    zivazivu::testing::FakeHttpServer& server = deployment.server;
     server.setReply("GET", u"/broken"_s, {200, {{"Content-Type", "image/jpeg"}}, "not a jpeg"});
     const auto response = fetch(server.url(u"/broken"_s).toString());
     EXPECT_FALSE(response->errorString().isEmpty());
