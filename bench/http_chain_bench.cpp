@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot listen: %s\n", qPrintable(server.errorString()));
         return 1;
     }
-    DeploymentSettings settings = DeploymentSettings::read(QProcessEnvironment());
+    DeploymentSettings settings =
+        DeploymentSettings::read(QProcessEnvironment(), DeploymentSettings::Fallback::StandIns);
     settings.appServer = server.baseUrl();
     DeploymentSettings::setInstance(settings);
     // A signed-in session, so that the chain attaches its headers.

@@ -1,6 +1,7 @@
-// Any body of the assistant's stream, cut into chunks anywhere, gives the
-// events the same bytes give in one piece, or the same refusal; each event
-// reads as a chat event or fails as a reader may. Nothing else escapes.
+// Any body of the assistant's stream, cut into chunks anywhere and with its
+// lines ended by LF, CRLF or CR, gives the events its LF form gives in one
+// piece, or the same refusal; each event reads as a chat event or fails as a
+// reader may. Nothing else escapes.
 #include "ai/net/parse_sse.h"
 #include "ai/services/chat_stream_event.h"
 #include "models/read_failure.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -56,13 +58,23 @@ Outcome parse(const char* body, std::size_t size, std::size_t step) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
+    if (size < 2)
         return 0;
-    // The first byte chooses the chunk size; the rest is the body.
+    // The first byte chooses the chunk size, the second the line end; the
+    // rest, without carriage returns, is the body with its lines ended by LF.
     const std::size_t step = 1 + data[0] % 32;
-    const char* body = reinterpret_cast<const char*>(data + 1);
-    const Outcome whole = parse(body, size - 1, size);
-    const Outcome pieces = parse(body, size - 1, step);
+    static const char* const kLineEnds[] = {"\n", "\r\n", "\r"};
+    const std::string end = kLineEnds[data[1] % 3];
+    std::string lf;
+    std::string framed;
+    for (const char c : std::string_view(reinterpret_cast<const char*>(data + 2), size - 2)) {
+        if (c == '\r')
+            continue;
+        lf += c;
+        framed += c == '\n' ? end : std::string(1, c);
+    }
+    const Outcome whole = parse(lf.data(), lf.size(), lf.size() + 1);
+    const Outcome pieces = parse(framed.data(), framed.size(), step);
     // A refusal stops each run at a different chunk: only the refusal compares.
     if (whole.refusal != pieces.refusal || (!whole.refusal && whole.events != pieces.events))
         std::abort();

@@ -9,6 +9,7 @@
 #include "core/deployment_settings.h"
 #include "core/error_text.h"
 #include "core/fill_parent.h"
+#include "core/local_zone.h"
 #include "core/log.h"
 #include "core/method_channel.h"
 #include "core/native_appearance.h"
@@ -36,16 +37,19 @@
 #include "features/symptoms/symptom_photo_images.h"
 #include "features/vitals/vitals_pages.h"
 #include "features/weighin/weighin_pages.h"
+#include "l10n/t.h"
 #include "pages/account_pages.h"
 #include "pages/medical_history/medical_history_pages.h"
 #include "qml_plugins.h"
 #include "services/wear_link.h"
+#include "state/app_notice.h"
 #include "state/live_sync.h"
 #include "state/platform_directory.h"
 #include "state/profile_state.h"
 #include "state/sign_out.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -154,6 +158,22 @@ void registerShellPages() {
     registerReportsPages();
 }
 
+namespace {
+
+// A zone the system took on while the application ran holds from its next
+// start: said once, when the user comes back to the window.
+void noticeZoneChange() {
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, qGuiApp,
+                     [told = false](Qt::ApplicationState state) mutable {
+                         if (told || state != Qt::ApplicationActive || !LocalZone::moved())
+                             return;
+                         told = true;
+                         AppNotice::instance().show(T()->lzFusulOrarAlSistemului());
+                     });
+}
+
+} // namespace
+
 QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger& messenger) {
     loadBundledFonts();
     // The modules' files live under qrc:/<URI path>/, so that one module's
@@ -169,6 +189,7 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
                                                      &AiChatApi::transcribe);
     });
     registerShellPages();
+    noticeZoneChange();
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

@@ -40,11 +40,6 @@ int main(int argc, char* argv[]) {
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     QGuiApplication::setQuitOnLastWindowClosed(true);
     zivazivu::host::quitOnTermination(app);
-    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app,
-                     [](Qt::ApplicationState state) {
-                         if (state == Qt::ApplicationActive)
-                             zivazivu::LocalZone::refresh();
-                     });
 
     const auto defaults = zivazivu::host::openHostDefaults();
     zivazivu::host::MainWindow window(*defaults);

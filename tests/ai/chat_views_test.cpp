@@ -56,7 +56,11 @@ TEST(CitationView, OffersOnlyAnAddressTheLauncherAllows) {
     };
     const Case cases[] = {
         {"https://example.org/prospect.pdf", "https://example.org/prospect.pdf"},
-        {"http://127.0.0.1:8080/sources/a", "http://127.0.0.1:8080/sources/a"},
+        {"http://127.0.0.1:8470/sources/a", "http://127.0.0.1:8470/sources/a"},
+        {"http://127.0.0.1:8080/sources/a", ""},
+        {"https://localhost/sources/a", ""},
+        {"https://10.1.2.3/sources/a", ""},
+        {"https://trusted@elsewhere.example.org/a", ""},
         {"http://example.org/prospect.pdf", ""},
         {"javascript:alert(1)", ""},
         {"file:///etc/passwd", ""},

@@ -56,13 +56,43 @@ TEST(ParseSse, CommentsAndUnknownFieldsYieldNothing) {
     EXPECT_TRUE(parseAll({": keep-alive\n\n", "data\n\n", "id: 3\n\n"}).empty());
 }
 
-TEST(ParseSse, BlocksSeparatedByCrlfPairsArriveAsOneAtTheEnd) {
+// The format ends lines with CRLF, LF or CR; the events are the same
+// whichever the server writes, and wherever the chunks are cut.
+TEST(ParseSse, EveryLineEndFramesTheSameEventsInAnyChunking) {
+    const QByteArray lf = "event: a\ndata: 1\n\n: note\n\nevent: b\ndata: {\"t\":\n"
+                          "data: 2}\n\nevent: c\ndata: 3\n\n";
+    for (const QByteArray& end : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+        QByteArray body = lf;
+        body.replace("\n", end);
+        for (const qsizetype step : {qsizetype(1), qsizetype(2), qsizetype(3), body.size()}) {
+            SCOPED_TRACE(end.toHex().toStdString() + " in chunks of " + std::to_string(step));
+            SseParser parser;
+            std::vector<SseEvent> events;
+            for (qsizetype at = 0; at < body.size(); at += step)
+                for (SseEvent& event : parser.feed(body.mid(at, step)))
+                    events.push_back(std::move(event));
+            // Each event arrives with its blank line, none is left for the end.
+            EXPECT_FALSE(parser.finish());
+            ASSERT_EQ(events.size(), 3u);
+            EXPECT_EQ(events[0].event, u"a");
+            EXPECT_EQ(dataOf(events[0]), R"({"value":1})");
+            EXPECT_EQ(events[1].event, u"b");
+            EXPECT_EQ(dataOf(events[1]), R"({"t":2})");
+            EXPECT_EQ(events[2].event, u"c");
+        }
+    }
+}
+
+TEST(ParseSse, ACarriageReturnThenTwoLineFeedsEndsTheBlock) {
     SseParser parser;
-    EXPECT_TRUE(parser.feed("event: a\r\ndata: 1\r\n\r\nevent: b\r\ndata: 2\r\n\r\n").empty());
+    EXPECT_TRUE(parser.feed("data: 1\r").empty());
+    EXPECT_TRUE(parser.feed("\n").empty());
+    const std::vector<SseEvent> events = parser.feed("\ndata: 2");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(dataOf(events[0]), R"({"value":1})");
     const std::optional<SseEvent> last = parser.finish();
     ASSERT_TRUE(last);
-    EXPECT_EQ(last->event, u"b");
-    EXPECT_EQ(dataOf(*last), R"({"raw":"1\n2"})");
+    EXPECT_EQ(dataOf(*last), R"({"value":2})");
 }
 
 TEST(ParseSse, EventsArriveAsSoonAsTheirSeparatorDoes) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -19,7 +20,8 @@ TEST(DeploymentSettings, TheEnvironmentWinsOverTheFileWhichWinsOverTheStandIn) {
     environment.insert(QStringLiteral("ZIVAZIVU_WEB_API_KEY"), QStringLiteral("env-key"));
     environment.insert(QStringLiteral("ZIVAZIVU_IDENTITY_URL"),
                        QStringLiteral("http://127.0.0.1:9999"));
-    const DeploymentSettings settings = DeploymentSettings::read(environment);
+    const DeploymentSettings settings =
+        DeploymentSettings::read(environment, DeploymentSettings::Fallback::StandIns);
     EXPECT_EQ(settings.appServer, QUrl("https://app.file.test"));
     EXPECT_EQ(settings.webApiKey, "env-key");
     EXPECT_EQ(settings.aiServer, QUrl("http://127.0.0.1:8471"));
@@ -32,7 +34,7 @@ TEST(DeploymentSettings, AServerAddressIsHttpsOrThisMachine) {
     const auto readWith = [](const char* name, const char* value) {
         QProcessEnvironment environment;
         environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
-        return DeploymentSettings::read(environment);
+        return DeploymentSettings::read(environment, DeploymentSettings::Fallback::StandIns);
     };
     for (const char* accepted : {"https://app.zivazivu.test", "http://127.0.0.1:8470",
                                  "http://localhost:1", "http://[::1]:8"})
@@ -59,16 +61,72 @@ TEST(DeploymentSettings, AServerAddressIsHttpsOrThisMachine) {
     }
 }
 
+// Every server named, as a deployment without the stand-ins names them.
+QProcessEnvironment allServersNamed() {
+    QProcessEnvironment environment;
+    for (const char* name :
+         {"ZIVAZIVU_APP_SERVER_URL", "ZIVAZIVU_AI_SERVER_URL", "ZIVAZIVU_PLATFORM_SERVER_URL",
+          "ZIVAZIVU_LIVE_SYNC_URL", "ZIVAZIVU_WEB_SITE_URL", "ZIVAZIVU_IDENTITY_TOOLKIT_URL",
+          "ZIVAZIVU_SECURE_TOKEN_URL", "ZIVAZIVU_GOOGLE_AUTHORIZE_URL",
+          "ZIVAZIVU_GOOGLE_TOKEN_URL"})
+        environment.insert(QString::fromLatin1(name),
+                           u"https://"_s + QString::fromLatin1(name).toLower() + u".test"_s);
+    return environment;
+}
+
+TEST(DeploymentSettings, WithoutStandInsAServerNoSettingNamesStopsTheStartByName) {
+    const QProcessEnvironment named = allServersNamed();
+    const DeploymentSettings settings =
+        DeploymentSettings::read(named, DeploymentSettings::Fallback::None);
+    EXPECT_EQ(settings.appServer, QUrl("https://zivazivu_app_server_url.test"));
+    EXPECT_EQ(settings.mapsWeb, QUrl("https://maps.apple.com"));
+    for (const QString& name : named.keys()) {
+        QProcessEnvironment missing = named;
+        missing.remove(name);
+        try {
+            DeploymentSettings::read(missing, DeploymentSettings::Fallback::None);
+            ADD_FAILURE() << name.toStdString() << " was not missed";
+        } catch (const DeploymentError& error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()).section(u' ', 0, 0), name);
+            // The stand-ins fill in the same gap.
+            EXPECT_NO_THROW(
+                DeploymentSettings::read(missing, DeploymentSettings::Fallback::StandIns));
+        }
+    }
+    QProcessEnvironment identity = named;
+    identity.remove(u"ZIVAZIVU_IDENTITY_TOOLKIT_URL"_s);
+    identity.remove(u"ZIVAZIVU_SECURE_TOKEN_URL"_s);
+    identity.insert(u"ZIVAZIVU_IDENTITY_URL"_s, u"https://identity.test"_s);
+    EXPECT_EQ(DeploymentSettings::read(identity, DeploymentSettings::Fallback::None).secureToken,
+              QUrl("https://identity.test/securetoken.googleapis.com"));
+}
+
+TEST(DeploymentSettings, AllowedHostsAreListedOrTheServersOwn) {
+    QProcessEnvironment environment = allServersNamed();
+    environment.insert(u"ZIVAZIVU_CHECKOUT_HOSTS"_s, u" Pay.Example.org, ,checkout.test "_s);
+    const DeploymentSettings settings =
+        DeploymentSettings::read(environment, DeploymentSettings::Fallback::None);
+    EXPECT_EQ(settings.checkoutHosts, QStringList({u"pay.example.org"_s, u"checkout.test"_s}));
+    EXPECT_EQ(settings.platformHosts, QStringList{u"zivazivu_platform_server_url.test"_s});
+    EXPECT_EQ(settings.shareLinkHosts,
+              QStringList({u"zivazivu_app_server_url.test"_s, u"zivazivu_web_site_url.test"_s}));
+    const DeploymentSettings standIns =
+        DeploymentSettings::read({}, DeploymentSettings::Fallback::StandIns);
+    EXPECT_EQ(standIns.shareLinkHosts, QStringList{u"127.0.0.1"_s});
+}
+
 TEST(DeploymentSettings, JoinsPathsToABaseWithOrWithoutItsOwnPath) {
     EXPECT_EQ(joinUrl(QUrl("https://h.test/api/"), "/auth/me"), QUrl("https://h.test/api/auth/me"));
     EXPECT_EQ(joinUrl(QUrl("https://h.test"), "ai/chat/stream"),
               QUrl("https://h.test/ai/chat/stream"));
     EXPECT_EQ(joinUrl(QUrl("https://h.test"), "/a/x%2Fy").toEncoded(), "https://h.test/a/x%2Fy");
-    DeploymentSettings settings = DeploymentSettings::read(QProcessEnvironment());
+    DeploymentSettings settings =
+        DeploymentSettings::read(QProcessEnvironment(), DeploymentSettings::Fallback::StandIns);
     settings.aiServer = QUrl("https://ai.test/v2");
     DeploymentSettings::setInstance(settings);
     EXPECT_EQ(NetworkConfig::ai(), QUrl("https://ai.test/v2/ai/chat/stream"));
-    DeploymentSettings::setInstance(DeploymentSettings::read(QProcessEnvironment()));
+    DeploymentSettings::setInstance(
+        DeploymentSettings::read(QProcessEnvironment(), DeploymentSettings::Fallback::StandIns));
 }
 
 } // namespace

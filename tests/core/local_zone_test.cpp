@@ -1,5 +1,6 @@
 // The zone file named in TZ: the same local times as without it, a zone the
-// user set kept, and a zone file changed while running read again.
+// user set kept, and a zone file changed while running told apart, with TZ
+// left as it was written before any thread started.
 #include "core/local_zone.h"
 
 #include <QDateTime>
@@ -63,7 +64,7 @@ TEST_F(LocalZoneTest, AZoneTheUserSetStays) {
     EXPECT_EQ(summerOffset(), 5 * 3600 + 45 * 60);
 }
 
-TEST_F(LocalZoneTest, AZoneFileChangedWhileRunningIsReadAgain) {
+TEST_F(LocalZoneTest, AZoneFileChangedWhileRunningIsToldAndTheEnvironmentStays) {
     ASSERT_TRUE(QFile::exists(zoneInfo("Europe/Bucharest")));
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -72,15 +73,22 @@ TEST_F(LocalZoneTest, AZoneFileChangedWhileRunningIsReadAgain) {
     unsetZone();
     LocalZone::pin(link);
     EXPECT_EQ(summerOffset(), 3 * 3600);
-
-    LocalZone::refresh();
-    EXPECT_EQ(summerOffset(), 3 * 3600) << "an unchanged file keeps its rules";
+    EXPECT_FALSE(LocalZone::moved());
 
     ASSERT_TRUE(QFile::remove(link));
     ASSERT_TRUE(QFile::link(zoneInfo("Asia/Kathmandu"), link));
-    LocalZone::refresh();
-    EXPECT_EQ(summerOffset(), 5 * 3600 + 45 * 60);
-    EXPECT_EQ(qgetenv("TZ"), (':' + link).toLocal8Bit());
+    EXPECT_TRUE(LocalZone::moved());
+    const QByteArray written = (':' + link).toLocal8Bit();
+    EXPECT_EQ(qgetenv("TZ"), written);
+    // The rules read at the start hold until the next one.
+    EXPECT_EQ(summerOffset(), 3 * 3600);
+}
+
+TEST_F(LocalZoneTest, AZoneTheUserSetNeverMoves) {
+    qputenv("TZ", "Asia/Kathmandu");
+    tzset();
+    LocalZone::pin(QStringLiteral("/nonexistent/localtime"));
+    EXPECT_FALSE(LocalZone::moved());
 }
 
 } // namespace

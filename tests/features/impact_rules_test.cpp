@@ -1,5 +1,7 @@
 // The impact page's money, months and typed amounts, and the managers'
 // writes as the server receives them.
+#include "core/deployment_settings.h"
+#include "core/url_launcher.h"
 #include "features/impact/admin_panel_state.h"
 #include "features/impact/donation_sheet_state.h"
 #include "features/impact/impact_format.h"
@@ -15,6 +17,7 @@
 
 using namespace zivazivu;
 using namespace zivazivu::testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -238,7 +241,21 @@ TEST_F(AdminWrites, ARefusedWriteSaysSoAndKeepsTheEditorOpen) {
     EXPECT_FALSE(panel.notice().isEmpty());
 }
 
-class Donations : public AppServerTest {};
+class Donations : public AppServerTest {
+protected:
+    Donations() {
+        DeploymentSettings settings = DeploymentSettings::instance();
+        settings.checkoutHosts = {u"pay.test"_s};
+        DeploymentSettings::setInstance(settings);
+    }
+
+    void answerCheckout(const QByteArray& url) {
+        answer("POST", "/donations/intents",
+               R"({"public_id":"abc","amount_cents":1250,"currency":"EUR","instructions":)"
+               R"({"reference":"ZVZ-1","provider":{"checkout_url":")" +
+                   url + R"("}}})");
+    }
+};
 
 TEST_F(Donations, TheSheetChoosesSendsOnceAndShowsTheNextStep) {
     DonationSheetState sheet;
@@ -273,6 +290,34 @@ TEST_F(Donations, TheSheetChoosesSendsOnceAndShowsTheNextStep) {
     EXPECT_TRUE(result["checkout"].toBool());
     EXPECT_FALSE(result["bank"].toBool());
     EXPECT_TRUE(result["rows"].toList().isEmpty());
+}
+
+TEST_F(Donations, APaymentPageOffTheAllowedHostsIsRefusedWithAMessage) {
+    QList<QUrl> opened;
+    UrlLauncher::setOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    for (const QByteArray& url :
+         {QByteArray("https://pay.test.elsewhere.org/c"), QByteArray("http://pay.test/c"),
+          QByteArray("https://pay.test@elsewhere.org/c")}) {
+        DonationSheetState sheet;
+        sheet.begin(QVariant::fromValue(ImpactPageState::defaultOptions()));
+        answerCheckout(url);
+        sheet.submit();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.busy(); }, 5000));
+        EXPECT_FALSE(sheet.registered()) << url.constData();
+        EXPECT_EQ(sheet.error(), T()->ipPaginaDePlataNecunoscuta()) << url.constData();
+        sheet.openCheckout();
+    }
+    DonationSheetState sheet;
+    sheet.begin(QVariant::fromValue(ImpactPageState::defaultOptions()));
+    answerCheckout("https://pay.test/c");
+    sheet.submit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.registered(); }, 5000));
+    sheet.openCheckout();
+    UrlLauncher::setOpener(nullptr);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(u"https://pay.test/c"_s)});
 }
 
 } // namespace

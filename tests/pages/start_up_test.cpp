@@ -86,7 +86,8 @@ TEST(NativeAppearance, SendsEachModeChangeOnceAndSurvivesAFailure) {
 }
 
 TEST(PrivacyPolicy, EachLanguageHasItsPageAndTheOthersTheEnglishOne) {
-    DeploymentSettings settings = DeploymentSettings::read({});
+    DeploymentSettings settings =
+        DeploymentSettings::read({}, DeploymentSettings::Fallback::StandIns);
     settings.webSite = QUrl("https://zivazivu.example/");
     DeploymentSettings::setInstance(settings);
     const std::pair<const char*, const char*> cases[] = {
@@ -98,7 +99,8 @@ TEST(PrivacyPolicy, EachLanguageHasItsPageAndTheOthersTheEnglishOne) {
         EXPECT_EQ(privacyPolicyUri(language),
                   QUrl(QStringLiteral("https://zivazivu.example") + path))
             << language;
-    DeploymentSettings::setInstance(DeploymentSettings::read({}));
+    DeploymentSettings::setInstance(
+        DeploymentSettings::read({}, DeploymentSettings::Fallback::StandIns));
 }
 
 TEST(RouteTable, HasItsThirtyThreeRoutesWithTheirShellPages) {

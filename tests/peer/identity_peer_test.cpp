@@ -52,8 +52,8 @@ QString unsignedCustomToken(const QString& uid) {
 class IdentityPeerTest : public ::testing::Test {
 protected:
     IdentityPeerTest() {
-        DeploymentSettings::setInstance(
-            DeploymentSettings::read(QProcessEnvironment::systemEnvironment()));
+        DeploymentSettings::setInstance(DeploymentSettings::read(
+            QProcessEnvironment::systemEnvironment(), DeploymentSettings::Fallback::StandIns));
         DioClient::reset();
         FirebaseAuthService::reset();
     }

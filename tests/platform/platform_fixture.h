@@ -35,7 +35,8 @@ protected:
     PlatformFixture() {
         zivazivu::testing::MemoryPreferencesStore::installFresh();
         clock.install();
-        DeploymentSettings settings = DeploymentSettings::read(QProcessEnvironment());
+        DeploymentSettings settings =
+            DeploymentSettings::read(QProcessEnvironment(), DeploymentSettings::Fallback::StandIns);
         settings.appServer = server.baseUrl();
         settings.platformServer = server.baseUrl();
         DeploymentSettings::setInstance(settings);

@@ -1,4 +1,3 @@
-#include "core/url_launcher.h"
 #include "platform_fixture.h"
 
 #include "support/sync_wait.h"
@@ -7,6 +6,7 @@
 using namespace zivazivu;
 using namespace zivazivu::testing;
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -82,16 +82,30 @@ TEST_F(PlatformSessionTest, WithoutABaseAddressTheDefaultServesTokensAndReads) {
     EXPECT_EQ(handle->client->baseUrl(), server.baseUrl().toString());
 }
 
-TEST_F(PlatformSessionTest, OnlyHttpsOrThisMachineReceivesTheIdentityToken) {
-    connectable(101, R"({"patient":"p","base_url":"http://platform.example.org"})");
-    EXPECT_FALSE(forProfile());
-    EXPECT_EQ(requestsTo("POST", "/oauth/token"), 0u);
-    for (const char* accepted : {"https://platform.example.org", "http://127.0.0.1:8472",
-                                 "http://localhost:1", "http://[::1]:8"})
-        EXPECT_TRUE(UrlLauncher::isAllowedBase(QUrl(accepted))) << accepted;
-    for (const char* refused : {"http://10.0.0.1", "ftp://127.0.0.1", "https://u:p@h.org",
-                                "file:///etc/passwd", "not a url"})
-        EXPECT_FALSE(UrlLauncher::isAllowedBase(QUrl(refused))) << refused;
+TEST_F(PlatformSessionTest, TheIdentityTokenGoesOnlyToAPlatformHostTheSettingsName) {
+    DeploymentSettings settings = DeploymentSettings::instance();
+    settings.platformHosts = {u"127.0.0.1"_s, u"platform.zivazivu.test"_s};
+    DeploymentSettings::setInstance(settings);
+    const QString own = server.baseUrl().toString();
+    const struct {
+        QString baseUrl;
+        bool connects;
+    } cases[] = {
+        {own, true},
+        {u"https://elsewhere.example.org"_s, false},
+        {u"http://platform.zivazivu.test"_s, false},
+        {u"https://u:p@platform.zivazivu.test"_s, false},
+        {u"http://localhost:"_s + QString::number(server.baseUrl().port()), false},
+        {u"ftp://127.0.0.1"_s, false},
+    };
+    std::size_t exchanges = 0;
+    for (const auto& c : cases) {
+        PlatformSession::reset();
+        connectable(101, R"({"patient":"p","base_url":")" + c.baseUrl.toUtf8() + R"("})");
+        EXPECT_EQ(forProfile().has_value(), c.connects) << c.baseUrl.toStdString();
+        exchanges += c.connects ? 1 : 0;
+        EXPECT_EQ(requestsTo("POST", "/oauth/token"), exchanges) << c.baseUrl.toStdString();
+    }
 }
 
 TEST_F(PlatformSessionTest, ClearClosesTheClientsAndTheNextCallResolvesAnew) {

@@ -13,7 +13,8 @@ namespace zivazivu::testing {
 namespace {
 
 DeploymentSettings pointedAt(const QUrl& base) {
-    DeploymentSettings settings = DeploymentSettings::read(QProcessEnvironment());
+    DeploymentSettings settings =
+        DeploymentSettings::read(QProcessEnvironment(), DeploymentSettings::Fallback::StandIns);
     for (QUrl* url : {&settings.appServer, &settings.aiServer, &settings.webSite,
                       &settings.platformServer, &settings.liveSync, &settings.identityToolkit,
                       &settings.secureToken, &settings.googleAuthorize, &settings.googleToken})
@@ -39,7 +40,8 @@ FakeDeployment::FakeDeployment()
 FakeDeployment::~FakeDeployment() {
     FirebaseAuthService::reset();
     DioClient::reset();
-    DeploymentSettings::setInstance(DeploymentSettings::read(QProcessEnvironment()));
+    DeploymentSettings::setInstance(
+        DeploymentSettings::read(QProcessEnvironment(), DeploymentSettings::Fallback::StandIns));
 }
 
 QString FakeDeployment::idToken(const QString& uid, const QString& email, const QString& name) {

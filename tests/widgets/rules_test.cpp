@@ -35,13 +35,13 @@ TEST(AvatarInitials, TakesTheFirstLetterAndTheLastWordsFirstGrapheme) {
 }
 
 // A photo address from a server goes through the stored-photo provider,
-// which bounds its size, and only when it is https (or the stand-in's
-// loopback http); a photo of this device is shown as it is; any other
-// address shows no photo, so that no file of the user and no picture of
-// unbounded size is read.
+// which bounds its size, and only when it is https to a public host or on
+// one of the own servers (the stand-ins' loopback http); a photo of this device is shown as it is;
+// any other address shows no photo, so that no file of the user and no picture of unbounded size is
+// read.
 TEST(PhotoSource, SendsOnlySecureWebAddressesThroughTheProvider) {
     for (const char* web : {"https://media.zivazivu.test/a b.png?x=1", "HTTPS://cdn.test/p.jpg",
-                            "http://127.0.0.1:8/p.jpg", "http://localhost:9/p.png"}) {
+                            "http://127.0.0.1:8470/media/1/file"}) {
         const QString source = photoSource(QString::fromUtf8(web));
         ASSERT_TRUE(source.startsWith(u"image://storedphoto/")) << web;
         EXPECT_EQ(QByteArray::fromBase64(source.mid(20).toLatin1(), kStoredPhotoIdEncoding), web);
@@ -51,6 +51,7 @@ TEST(PhotoSource, SendsOnlySecureWebAddressesThroughTheProvider) {
     for (const char* refused :
          {"file:///tmp/a.png", "FILE:///etc/passwd", "/home/ana/a.png",
           "data:image/png;base64,iVBO", "http://media.zivazivu.test/a.png", "http://10.0.0.1/a.png",
+          "http://127.0.0.1:8/p.jpg", "http://localhost:9/p.png", "https://192.168.1.2/p.jpg",
           "ftp://cdn.test/a.png", "javascript:alert(1)", "https://", "https:///a.png",
           "image://storedphoto/aGk", "image://other/1", ""})
         EXPECT_EQ(photoSource(QString::fromUtf8(refused)), QString()) << refused;

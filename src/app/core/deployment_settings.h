@@ -1,12 +1,15 @@
 // Where this installation's servers are and how it introduces itself to
 // them. Each value comes from the environment, else from the settings file
-// named by ZIVAZIVU_DEPLOYMENT_FILE, else from the default, which points at
-// the local stand-in servers. A server's base address must be https, or
-// http to this machine: nothing else receives the user's identity.
+// named by ZIVAZIVU_DEPLOYMENT_FILE, else from the default. A server's
+// address defaults to the local stand-in's only in the builds the tests and
+// the demo run from; elsewhere a server left unnamed stops the start. A
+// server's base address must be https, or http to this machine: nothing
+// else receives the user's identity.
 #pragma once
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <stdexcept>
@@ -41,6 +44,14 @@ struct DeploymentSettings {
     QString googleClientId; // ZIVAZIVU_GOOGLE_CLIENT_ID
     // ZIVAZIVU_BUNDLE_IDENTIFIER: also the keychain access group.
     QString bundleIdentifier;
+    // The hosts an answer may send the user to or their identity to, each a
+    // comma-separated list; by default the hosts of the servers named above.
+    QStringList platformHosts;  // ZIVAZIVU_PLATFORM_HOSTS: a profile's platform server
+    QStringList checkoutHosts;  // ZIVAZIVU_CHECKOUT_HOSTS: a donation's payment page
+    QStringList shareLinkHosts; // ZIVAZIVU_SHARE_LINK_HOSTS: the record's links for a doctor
+
+    // What a server that no setting names points at.
+    enum class Fallback { None, StandIns };
 
     // The process-wide settings, read on first use; throws DeploymentError
     // like read().
@@ -49,8 +60,8 @@ struct DeploymentSettings {
     static void setInstance(DeploymentSettings settings);
 
     // Throws DeploymentError for a server address that is neither https nor
-    // http to this machine.
-    static DeploymentSettings read(const QProcessEnvironment& environment);
+    // http to this machine, or that is missing with no fallback.
+    static DeploymentSettings read(const QProcessEnvironment& environment, Fallback fallback);
 };
 
 // base with path appended, keeping any path the base already has

@@ -12,7 +12,7 @@ namespace {
 struct Pinned {
     QString file;
     QByteArray value;
-    // What the file was when its rules were last read.
+    // What the file was when its rules were read.
     QString target;
     QDateTime modified;
 };
@@ -25,15 +25,18 @@ Pinned& pinned() {
 void remember(Pinned& state) {
     const QFileInfo info(state.file);
     state.target = info.canonicalFilePath();
-    state.modified = info.lastModified();
+    // As an instant: a local time would be read anew under the zone pinned.
+    state.modified = info.lastModified().toUTC();
 }
 
 } // namespace
 
 void pin(const QString& zoneFile) {
-    if (std::getenv("TZ"))
-        return;
     Pinned& state = pinned();
+    if (std::getenv("TZ")) {
+        state = {};
+        return;
+    }
     state.file = zoneFile;
     state.value = ':' + zoneFile.toLocal8Bit();
     remember(state);
@@ -41,19 +44,13 @@ void pin(const QString& zoneFile) {
     tzset();
 }
 
-void refresh() {
-    Pinned& state = pinned();
+bool moved() {
+    const Pinned& state = pinned();
     if (state.file.isEmpty())
-        return;
+        return false;
     const QFileInfo info(state.file);
-    if (info.canonicalFilePath() == state.target && info.lastModified() == state.modified)
-        return;
-    remember(state);
-    // glibc reads the file again only when TZ's text changes.
-    unsetenv("TZ");
-    tzset();
-    setenv("TZ", state.value.constData(), 1);
-    tzset();
+    return info.canonicalFilePath() != state.target ||
+           info.lastModified().toUTC() != state.modified;
 }
 
 } // namespace zivazivu::LocalZone

@@ -2,7 +2,10 @@
 // reads the zone file's status anew at every local-time conversion (Qt
 // converts through mktime and localtime_r), which made date-heavy views
 // spend about half their time in stat calls. Naming the file in TZ keeps its
-// rules loaded; `refresh` reads them again once the file changed.
+// rules loaded. TZ is written once, before any thread starts: the C
+// library's environment is not safe to change while other threads read it,
+// so a zone changed while the application runs holds from its next start,
+// and `moved` tells when that is.
 #pragma once
 
 #include <QString>
@@ -15,9 +18,9 @@ inline constexpr const char* kSystemZoneFile = "/etc/localtime";
 // user's zone stays; call first in main, before any thread starts.
 void pin(const QString& zoneFile = QString::fromLatin1(kSystemZoneFile));
 
-// When pin named the file and it has changed since (the system's zone was
-// changed while the application ran), loads its rules again. Call on the UI
-// thread, where the application becomes active.
-void refresh();
+// Whether the file pin named holds another zone than the one whose rules
+// were read (the system's zone was changed while the application ran);
+// false when pin named none.
+bool moved();
 
 } // namespace zivazivu::LocalZone

@@ -2,45 +2,13 @@
 
 #include "core/auth/firebase_auth_service.h"
 #include "core/preferences_store.h"
-
-#include <boost/json.hpp>
+#include "mobile/insight_links.h"
 
 #include <algorithm>
 #include <exception>
 
 namespace zivazivu {
 namespace {
-
-// Every member as text; anything unreadable gives no links at all.
-AssistantPrompt::Links readLinks(const QVariant& stored) {
-    const QString text = stored.toString();
-    if (text.isEmpty())
-        return {};
-    boost::system::error_code error;
-    const boost::json::value decoded = boost::json::parse(text.toStdString(), error);
-    if (error || !decoded.is_object())
-        return {};
-    AssistantPrompt::Links links;
-    for (const auto& member : decoded.get_object()) {
-        const boost::json::value& value = member.value();
-        QString id;
-        if (value.is_string())
-            id = QString::fromStdString(std::string(value.get_string()));
-        else if (value.is_number())
-            id = QString::fromStdString(boost::json::serialize(value));
-        else
-            return {};
-        links.emplace_back(QString::fromStdString(std::string(member.key())), id);
-    }
-    return links;
-}
-
-QString writeLinks(const AssistantPrompt::Links& links) {
-    boost::json::object json;
-    for (const auto& [key, id] : links)
-        json[key.toStdString()] = id.toStdString();
-    return QString::fromStdString(boost::json::serialize(json));
-}
 
 void drop(AssistantPrompt::Links& links, const QString& key) {
     std::erase_if(links, [&](const auto& link) { return link.first == key; });
@@ -111,7 +79,7 @@ void AssistantPrompt::forget(const QString& key) {
 const AssistantPrompt::Links& AssistantPrompt::links() {
     if (!m_links) {
         try {
-            m_links = readLinks(store().value(QString::fromLatin1(kLinksKey)));
+            m_links = readInsightLinks(store().value(QString::fromLatin1(kLinksKey)).toString());
         } catch (const std::exception&) {
             m_links = Links{};
         }
@@ -123,7 +91,7 @@ const AssistantPrompt::Links& AssistantPrompt::links() {
 void AssistantPrompt::keep(Links links) {
     m_links = std::move(links);
     try {
-        store().setValue(QString::fromLatin1(kLinksKey), writeLinks(*m_links));
+        store().setValue(QString::fromLatin1(kLinksKey), insightLinksText(*m_links));
     } catch (const std::exception&) {
     }
 }

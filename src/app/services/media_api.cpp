@@ -1,6 +1,7 @@
 #include "services/media_api.h"
 
 #include "core/network/dio_client.h"
+#include "core/photo_formats.h"
 #include "services/multipart_form.h"
 #include "services/rest_request.h"
 
@@ -19,6 +20,8 @@ UploadedMedia withLocalSize(UploadedMedia media, const QByteArray& bytes) {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    if (!limitToPhotoFormats(reader))
+        return media;
     const QSize size = reader.size();
     if (!size.isValid())
         return media;

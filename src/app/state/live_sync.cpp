@@ -1,34 +1,13 @@
 #include "state/live_sync.h"
 
 #include "core/auth/firebase_auth_service.h"
+#include "core/sync/document_fields.h"
 #include "core/sync/live_sync_client_id.h"
 #include "state/conditions_state.h"
 #include "state/log.h"
 #include "state/mobile_refresh.h"
 
 namespace zivazivu {
-namespace {
-
-std::optional<QString> text(const boost::json::object& data, std::string_view key) {
-    const boost::json::value* value = data.if_contains(key);
-    if (!value || !value->is_string())
-        return std::nullopt;
-    return QString::fromUtf8(value->as_string().data(),
-                             static_cast<qsizetype>(value->as_string().size()));
-}
-
-qint64 rev(const std::optional<boost::json::object>& data) {
-    if (!data)
-        return 0;
-    const boost::json::value* value = data->if_contains("rev");
-    if (value && value->is_int64())
-        return value->as_int64();
-    if (value && value->is_double())
-        return static_cast<qint64>(value->as_double());
-    return 0;
-}
-
-} // namespace
 
 LiveSync& LiveSync::instance() {
     static LiveSync sync;
@@ -68,14 +47,14 @@ void LiveSync::follow(const std::optional<QString>& uid) {
 }
 
 void LiveSync::onSnapshot(const std::optional<boost::json::object>& data) {
-    const qint64 current = rev(data);
+    const qint64 current = data ? markerRevision(*data) : 0;
     const std::optional<qint64> previous = std::exchange(m_lastRev, current);
     if (!previous || *previous == current || !data)
         return;
-    const std::optional<QString> from = text(*data, "client_id");
+    const std::optional<QString> from = markerText(*data, "client_id");
     if (from == clientId())
         return;
-    m_lastDomain = text(*data, "domain");
+    m_lastDomain = markerText(*data, "domain");
     qCDebug(lcLiveSync).noquote() << "🔄 LiveSync:" << m_lastDomain.value_or(QStringLiteral("null"))
                                   << "changed on" << from.value_or(QStringLiteral("null"));
     ConditionsState::instance().invalidate();

@@ -151,13 +151,4 @@ TEST_F(GoogleSignInTest, GivesUpWhenTheBrowserNeverComesBack) {
     UrlLauncher::setOpener(nullptr);
 }
 
-TEST(UrlLauncher, OpensOnlyHttpsAndLoopbackHttp) {
-    for (const char* allowed :
-         {"https://zivazivu.test/x", "http://127.0.0.1:8470/", "http://localhost/a"})
-        EXPECT_TRUE(UrlLauncher::isAllowed(QUrl(allowed))) << allowed;
-    for (const char* refused : {"http://zivazivu.test/", "file:///etc/passwd",
-                                "javascript:alert(1)", "http://10.0.0.1/", "ftp://127.0.0.1/"})
-        EXPECT_FALSE(UrlLauncher::isAllowed(QUrl(refused))) << refused;
-}
-
 } // namespace

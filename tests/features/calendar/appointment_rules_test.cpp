@@ -367,7 +367,8 @@ TEST(AppointmentLinks, TheLauncherOpensWebAndBuiltPhoneAddressesOnly) {
     } cases[] = {
         {"https://maps.apple.com/?q=Str.%20Zorilor", false, true},
         {"http://127.0.0.1:8470/media/5/file", false, true},
-        {"http://[::1]:8470/x", false, true},
+        {"http://[::1]:8470/x", false, false},
+        {"http://localhost:631/admin", false, false},
         {"http://example.test/x", false, false},
         {"file:///home/ana/raport.pdf", false, false},
         {"tel:+40215550142", false, false},
@@ -382,7 +383,7 @@ TEST(AppointmentLinks, TheLauncherOpensWebAndBuiltPhoneAddressesOnly) {
         const QUrl url(QString::fromUtf8(c.url));
         EXPECT_EQ(c.contact ? UrlLauncher::openContact(url) : UrlLauncher::open(url), c.opens);
     }
-    EXPECT_EQ(opened.size(), 4);
+    EXPECT_EQ(opened.size(), 3);
     UrlLauncher::setOpener(nullptr);
 }
 
@@ -395,8 +396,10 @@ TEST(AppointmentLinks, TheMapsAddressIsTheSettingsHostWithTheAddressAsQ) {
         mapsUriFor(u"Str. Zorilor 21, București & #2"_s).toString(QUrl::FullyEncoded),
         u"https://maps.example.test/?q=Str.%20Zorilor%2021%2C%20Bucure%C8%99ti%20%26%20%232"_s);
     DeploymentSettings::setInstance(saved);
-    EXPECT_EQ(DeploymentSettings::read(QProcessEnvironment()).mapsWeb,
-              QUrl(u"https://maps.apple.com"_s));
+    EXPECT_EQ(
+        DeploymentSettings::read(QProcessEnvironment(), DeploymentSettings::Fallback::StandIns)
+            .mapsWeb,
+        QUrl(u"https://maps.apple.com"_s));
 }
 
 namespace {

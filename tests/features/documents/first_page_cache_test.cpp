@@ -4,6 +4,7 @@
 #include "core/auth/firebase_auth_service.h"
 #include "features/documents/pdf_first_page_cache.h"
 #include "state/shared_completion.h"
+#include "support/fake_deployment.h"
 #include "support/fake_http_server.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
@@ -223,7 +224,9 @@ TEST(PdfFirstPageCache, APictureOnDiskTakesNoSlotAndABrokenOneIsRenderedAnew) {
 TEST(PdfFirstPageDownload, ATricklingServerIsCutOffAfterTwentyFiveSecondsInAll) {
     ManualClock clock;
     clock.install();
-    FakeHttpServer server;
+    // The documents' files come from the app server, which the fake plays.
+    FakeDeployment deployment;
+    FakeHttpServer& server = deployment.server;
     FakeReply trickle;
     trickle.headers = {{"Content-Type", "application/pdf"}};
     trickle.chunks.push_back({std::chrono::milliseconds(0), QByteArray("%PDF-1.7\n")});

@@ -9,7 +9,9 @@
 #include "state/app_notice.h"
 #include "state/shared_completion.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
@@ -56,6 +58,7 @@ struct Script {
     bool cancelSave = false;
     std::vector<Saved> saved;
     std::vector<std::pair<int, std::optional<QString>>> created;
+    std::optional<QString> createdUrl;
     std::vector<qint64> revoked;
     bool revokeFails = false;
 
@@ -83,7 +86,9 @@ struct Script {
             },
             [this](int days, std::optional<QString> label) -> QCoro::Task<ShareLink> {
                 created.emplace_back(days, label);
-                co_return linkOf(99, label, 0);
+                ShareLink link = linkOf(99, label, 0);
+                link.url = createdUrl.value_or(link.url);
+                co_return link;
             },
             [this](qint64 id) -> QCoro::Task<void> {
                 if (revokeFails)
@@ -103,6 +108,13 @@ protected:
 
     void idle(const ExportScreenState& state) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return state.busyKey().isEmpty(); }, 5000));
+    }
+
+    // The services with the real save, answered by the test's dialog.
+    ExportServices throughTheDialog() {
+        ExportServices services = script.services();
+        services.save = &saveBytes;
+        return services;
     }
 
     QVariantMap linkAt(const ExportScreenState& state, int i) {
@@ -174,9 +186,7 @@ TEST_F(ExportScreenTest, ACancelledSaveSaysNothingAndAFailedRequestSavesNothing)
 // written says why, as an error, with nothing claimed saved.
 TEST_F(ExportScreenTest, TheNoticeNamesTheWrittenFileOrSaysWhyNothingWasWritten) {
     zivazivu::testing::FakeFilePrompt prompt;
-    ExportServices services = script.services();
-    services.save = &saveBytes;
-    ExportScreenState state(services);
+    ExportScreenState state(throughTheDialog());
 
     const QString typed = prompt.folder.filePath(u"pentru-dr-dobre.json"_s);
     prompt.answer = {QUrl::fromLocalFile(typed)};
@@ -201,6 +211,33 @@ TEST_F(ExportScreenTest, TheNoticeNamesTheWrittenFileOrSaysWhyNothingWasWritten)
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+TEST_F(ExportScreenTest, AnExportedFileIsTheOwnersAloneAlsoWhereItReplacesAnother) {
+    zivazivu::testing::FakeFilePrompt prompt;
+    ExportScreenState state(throughTheDialog());
+    const QString fresh = prompt.folder.filePath(u"sumar.pdf"_s);
+    const QString shared = prompt.folder.filePath(u"comun.json"_s);
+    {
+        QFile existing(shared);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(existing.setPermissions(existing.permissions() | QFile::ReadGroup |
+                                            QFile::ReadOther | QFile::WriteGroup));
+    }
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    prompt.answer = {QUrl::fromLocalFile(fresh)};
+    state.savePdf();
+    idle(state);
+    prompt.answer = {QUrl::fromLocalFile(shared)};
+    state.saveJson();
+    idle(state);
+    for (const QString& path : {fresh, shared}) {
+        const QFile::Permissions permissions = QFile::permissions(path);
+        EXPECT_EQ(permissions & owner, owner) << path.toStdString();
+        EXPECT_EQ(permissions & others, QFile::Permissions()) << path.toStdString();
+    }
+}
+
 TEST_F(ExportScreenTest, ANewLinkGoesFirstAndTheActionStaysBusyUntilItsDialogCloses) {
     script.listed = {linkOf(1, u"Dr. Dobre"_s, 1)};
     ExportScreenState state(script.services());
@@ -221,6 +258,30 @@ TEST_F(ExportScreenTest, ANewLinkGoesFirstAndTheActionStaysBusyUntilItsDialogClo
     state.linkDialogClosed();
     idle(state);
     EXPECT_EQ(state.links().size(), 2);
+}
+
+// The settings name the share links' hosts; the stand-ins' is 127.0.0.1.
+TEST_F(ExportScreenTest, ALinkToAnUnknownHostIsNeitherShownNorCopied) {
+    QGuiApplication::clipboard()->setText(u"before"_s);
+    ExportScreenState state(script.services());
+    QSignalSpy ready(&state, &ExportScreenState::linkReady);
+    for (const QString& url :
+         {u"https://elsewhere.example.org/s/99"_s, u"http://127.0.0.1.elsewhere.test/s/99"_s,
+          u"https://trusted@elsewhere.example.org/s/99"_s}) {
+        script.createdUrl = url;
+        notices.clear();
+        state.createLink(7, QString());
+        idle(state);
+        EXPECT_TRUE(ready.isEmpty()) << url.toStdString();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices.at(0).at(0).toString(), T()->esLinkSpreOAdresaNecunoscuta());
+        EXPECT_EQ(notices.at(0).at(1).toInt(), static_cast<int>(AppNotice::Tone::Error));
+        EXPECT_EQ(linkAt(state, 0).value(u"url"_s).toString(), QString()) << url.toStdString();
+        state.copy(url);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), u"before"_s);
+    }
+    // The list keeps the link, so that it can still be revoked.
+    EXPECT_EQ(state.links().size(), 3);
 }
 
 TEST_F(ExportScreenTest, ARevokedLinkLeavesTheListAndAFailedRevokeKeepsIt) {

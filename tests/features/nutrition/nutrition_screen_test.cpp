@@ -2,6 +2,7 @@
 // week, the meal rows, the screen's state over loads and deletions, and the
 // shared photo lookups of the thumbnails.
 #include "core/auth/firebase_auth_service.h"
+#include "core/deployment_settings.h"
 #include "features/nutrition/meal_photo_addresses.h"
 #include "features/nutrition/nutrition_data.h"
 #include "features/nutrition/nutrition_screen_state.h"
@@ -221,8 +222,11 @@ TEST(MealPhotoThumbs, RowsOfOneIdShareALookupAndAFailedOneIsAskedAgain) {
             throw ServiceFailure(QStringLiteral("media: 404"));
         UploadedMedia media;
         media.id = id;
+        // The app server's own address, or plain http elsewhere.
         media.url = id == 8 ? QStringLiteral("http://example.org/p.jpg")
-                            : QStringLiteral("http://127.0.0.1:9/media/7/file");
+                            : joinUrl(DeploymentSettings::instance().appServer,
+                                      QStringLiteral("/media/7/file"))
+                                  .toString();
         co_return media;
     });
     MealPhotoThumbState first;

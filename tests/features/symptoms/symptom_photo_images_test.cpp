@@ -2,7 +2,7 @@
 // decoded at the size shown; what cannot be decoded fails the image.
 #include "features/symptoms/symptom_photo_images.h"
 
-#include "support/fake_http_server.h"
+#include "support/fake_deployment.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,9 @@ std::unique_ptr<QQuickImageResponse> fetch(const QString& url, QSize size = {64,
 }
 
 TEST(StoredPhotoImages, APhotoIsFetchedWithoutTheAppsHeadersAndDecodedAtItsShownSize) {
-    zivazivu::testing::FakeHttpServer server;
+    // The photos come from the app server, which the fake plays.
+    zivazivu::testing::FakeDeployment deployment;
+    zivazivu::testing::FakeHttpServer& server = deployment.server;
     server.setReply("GET", u"/media/7/content"_s,
                     {200, {{"Content-Type", "image/png"}}, png(1200, 800)});
     const auto response = fetch(server.url(u"/media/7/content"_s).toString(), {60, 60});
@@ -72,7 +74,9 @@ TEST(DecodePhoto, ScalesDownToCoverTheSizeAskedForOrItsOneSide) {
 }
 
 TEST(StoredPhotoImages, BytesThatAreNoImageFailTheImage) {
-    zivazivu::testing::FakeHttpServer server;
+    // The photos come from the app server, which the fake plays.
+    zivazivu::testing::FakeDeployment deployment;
+    zivazivu::testing::FakeHttpServer& server = deployment.server;
     server.setReply("GET", u"/broken"_s, {200, {{"Content-Type", "image/jpeg"}}, "not a jpeg"});
     const auto response = fetch(server.url(u"/broken"_s).toString());
     EXPECT_FALSE(response->errorString().isEmpty());
@@ -81,6 +85,11 @@ TEST(StoredPhotoImages, BytesThatAreNoImageFailTheImage) {
 TEST(StoredPhotoImages, AnAddressOutsideTheAllowedOnesIsNeverRequested) {
     const auto response = fetch(u"http://192.0.2.10/photo.jpg"_s);
     EXPECT_FALSE(response->errorString().isEmpty());
+    // Another service of this machine, that no setting names.
+    zivazivu::testing::FakeHttpServer local;
+    local.setReply("GET", u"/photo.png"_s, {200, {{"Content-Type", "image/png"}}, png(4, 4)});
+    EXPECT_FALSE(fetch(local.url(u"/photo.png"_s).toString())->errorString().isEmpty());
+    EXPECT_TRUE(local.requests().empty());
     const auto file = fetch(u"file:///etc/passwd"_s);
     EXPECT_FALSE(file->errorString().isEmpty());
 }

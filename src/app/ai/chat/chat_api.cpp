@@ -1,9 +1,7 @@
 #include "ai/chat/chat_api.h"
 
 #include "core/network/dio_client.h"
-#include "l10n/t.h"
 #include "models/json_fields.h"
-#include "models/json_typed_fields.h"
 #include "services/rest_request.h"
 #include "zivazivu_sdk/src/path_segment.h"
 
@@ -12,25 +10,7 @@ namespace {
 
 const QString kConversations = QStringLiteral("/rag/chat/conversations/");
 
-const boost::json::array* historyItems(const boost::json::value& answer) {
-    if (answer.is_array())
-        return &answer.get_array();
-    if (!answer.is_object())
-        return nullptr;
-    for (const std::string_view key : {"items", "results", "data"}) {
-        if (json::member(answer.get_object(), key))
-            return json::optionalArray(answer.get_object(), key);
-    }
-    return nullptr;
-}
-
 } // namespace
-
-chat::Conversation chat::Conversation::fromJson(const json::Object& json) {
-    return {json::text(json, "id", QString()), json::text(json, "title", T()->acsConversatieNoua()),
-            json::plainTimeOrNow(json, "created_at"), json::plainTime(json, "updated_at"),
-            json::text(json, "last_message")};
-}
 
 QCoro::Task<std::vector<chat::Conversation>>
 ChatApi::getConversations(int limit, std::optional<qint64> profileId) {
@@ -46,18 +26,6 @@ ChatApi::getConversations(int limit, std::optional<qint64> profileId) {
          json::objects(response.body.get_array(), json::NonObjects::Skip))
         conversations.push_back(chat::Conversation::fromJson(*item));
     co_return conversations;
-}
-
-ChatHistoryPage ChatApi::historyPage(const boost::json::value& answer) {
-    ChatHistoryPage page{{}, kHistoryPage, 0, false, 0};
-    if (const boost::json::array* items = historyItems(answer)) {
-        for (const json::Object* item : json::objects(*items, json::NonObjects::Skip))
-            page.messages.push_back(ChatMessage::fromJson(*item));
-    }
-    const int count = int(page.messages.size());
-    page.hasMore = count == kHistoryPage;
-    page.nextOffset = count;
-    return page;
 }
 
 QCoro::Task<ChatHistoryPage> ChatApi::getHistory(std::optional<QString> conversationId) {

@@ -25,10 +25,28 @@ boost::json::object payloadOf(const QString& data) {
 
 } // namespace
 
+void SseParser::append(QStringView text) {
+    if (text.isEmpty())
+        return;
+    if (m_afterCr && text.front() == u'\n')
+        text = text.sliced(1);
+    m_afterCr = text.endsWith(u'\r');
+    qsizetype at = 0;
+    for (qsizetype cr = text.indexOf(u'\r'); cr >= 0; cr = text.indexOf(u'\r', at)) {
+        m_buffer += text.sliced(at, cr - at);
+        m_buffer += u'\n';
+        at = cr + 1;
+        if (at < text.size() && text[at] == u'\n')
+            ++at;
+    }
+    m_buffer += text.sliced(at);
+}
+
 std::vector<SseEvent> SseParser::feed(QByteArrayView chunk) {
-    m_buffer += m_decoder.decode(chunk);
+    const QString text = m_decoder.decode(chunk);
     if (m_decoder.hasError())
         throw SseDecodeError();
+    append(text);
     std::vector<SseEvent> events;
     qsizetype start = 0;
     for (;;) {
@@ -52,6 +70,7 @@ std::optional<SseEvent> SseParser::finish() {
     const QString rest = m_buffer.trimmed();
     m_buffer.clear();
     m_searchFrom = 0;
+    m_afterCr = false;
     if (rest.isEmpty())
         return std::nullopt;
     return parseSseBlock(rest);
@@ -61,8 +80,6 @@ std::optional<SseEvent> parseSseBlock(QStringView block) {
     std::optional<QString> name;
     QStringList data;
     for (QStringView line : block.split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
         if (line.isEmpty() || line.startsWith(u':'))
             continue;
         if (line.startsWith(u"event:"))

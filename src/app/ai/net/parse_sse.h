@@ -1,6 +1,6 @@
 // Server-sent events from the bytes of a body as they arrive: UTF-8 decoded
-// across chunk borders, blocks cut at the first blank line (two line feeds),
-// each block turned into one event.
+// across chunk borders, lines ended by CRLF, LF or CR alike, blocks cut at
+// the first blank line, each block turned into one event.
 #pragma once
 
 #include "ai/net/sse_event.h"
@@ -38,14 +38,21 @@ public:
     std::optional<SseEvent> finish();
 
 private:
+    // Appends text with each line end made a line feed.
+    void append(QStringView text);
+
     QStringDecoder m_decoder{QStringDecoder::Utf8};
+    // The blocks not yet complete, their lines ended by line feeds.
     QString m_buffer;
+    // The last chunk ended in a CR: a line feed opening the next one is the
+    // rest of that line end.
+    bool m_afterCr = false;
     // Where the search for a separator resumes: text before it was searched.
     qsizetype m_searchFrom = 0;
 };
 
-// One block: its "event:" and "data:" lines; nothing for a block of
-// comments and unknown fields only.
+// One block, its lines ended by line feeds: its "event:" and "data:" lines;
+// nothing for a block of comments and unknown fields only.
 std::optional<SseEvent> parseSseBlock(QStringView block);
 
 } // namespace zivazivu

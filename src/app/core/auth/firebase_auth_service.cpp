@@ -3,6 +3,7 @@
 #include "core/auth/auth_diag.h"
 #include "core/auth/auth_error.h"
 #include "core/auth/google_sign_in.h"
+#include "core/auth/kept_session.h"
 #include "core/auth/mac_os_rest_auth.h"
 #include "core/clock.h"
 #include "core/deployment_settings.h"
@@ -11,12 +12,8 @@
 #include "core/preferences_store.h"
 #include "core/secure_store.h"
 #include "l10n/t.h"
-#include "zivazivu_sdk/src/json_text.h"
 
 #include <QUrlQuery>
-
-#include <boost/json/parse.hpp>
-#include <boost/json/serialize.hpp>
 
 #include <limits>
 #include <memory>
@@ -46,35 +43,6 @@ void setDeletePending(bool pending) {
 std::unique_ptr<FirebaseAuthService>& slot() {
     static std::unique_ptr<FirebaseAuthService> service;
     return service;
-}
-
-QString serialize(const IdentitySession& session) {
-    const boost::json::object object{
-        {"uid", sdk::toJson(session.user.uid)},
-        {"email", sdk::toJson(session.user.email)},
-        {"display_name", sdk::toJson(session.user.displayName)},
-        {"id_token", sdk::toJson(session.idToken)},
-        {"refresh_token", sdk::toJson(session.refreshToken)},
-        {"expires_at", sdk::toJson(session.expiresAt.toString(Qt::ISODateWithMs))},
-    };
-    return QString::fromStdString(boost::json::serialize(object));
-}
-
-std::optional<IdentitySession> deserialize(const QString& stored) {
-    boost::system::error_code error;
-    const boost::json::value value = boost::json::parse(stored.toStdString(), error);
-    if (error || !value.is_object())
-        return std::nullopt;
-    const boost::json::object& o = value.as_object();
-    IdentitySession session{
-        {sdk::stringOrEmpty(o, "uid"), sdk::stringOrEmpty(o, "email"),
-         sdk::stringOrEmpty(o, "display_name")},
-        sdk::stringOrEmpty(o, "id_token"),
-        sdk::stringOrEmpty(o, "refresh_token"),
-        QDateTime::fromString(sdk::stringOrEmpty(o, "expires_at"), Qt::ISODateWithMs)};
-    if (session.user.uid.isEmpty() || session.refreshToken.isEmpty())
-        return std::nullopt;
-    return session;
 }
 
 IdentitySession sessionFrom(const IdentityToolkit::SignIn& signIn, AuthUser user) {
@@ -117,7 +85,7 @@ QCoro::Task<void> FirebaseAuthService::restoreSession() {
             co_await SecureStore::instance().read(QLatin1String(kSessionKey));
         if (!stored)
             co_return;
-        if (std::optional<IdentitySession> session = deserialize(*stored)) {
+        if (std::optional<IdentitySession> session = keptSessionFrom(*stored)) {
             m_session = std::move(session);
             qCDebug(lcAuth).noquote()
                 << "✅ FirebaseAuthService: session restored for uid=" << m_session->user.uid;
@@ -134,7 +102,8 @@ QCoro::Task<void> FirebaseAuthService::persist() {
     if (!SecureStore::isInstalled())
         co_return;
     if (m_session)
-        co_await SecureStore::instance().write(QLatin1String(kSessionKey), serialize(*m_session));
+        co_await SecureStore::instance().write(QLatin1String(kSessionKey),
+                                               keptSessionText(*m_session));
     else
         co_await SecureStore::instance().remove(QLatin1String(kSessionKey));
     // What the store holds now is the session of this moment: an earlier

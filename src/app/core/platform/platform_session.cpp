@@ -124,19 +124,21 @@ QCoro::Task<std::optional<PlatformHandle>> PlatformSession::connect(qint64 profi
     const PlatformAddress address = co_await std::move(asking);
     if (!address.patient)
         co_return std::nullopt;
-    const QString baseUrl =
-        address.baseUrl.value_or(DeploymentSettings::instance().platformServer.toString());
-    if (!UrlLauncher::isAllowedBase(QUrl(baseUrl)))
-        throw std::runtime_error("the platform address is neither https nor this machine");
+    const DeploymentSettings& settings = DeploymentSettings::instance();
+    const QString baseUrl = address.baseUrl.value_or(settings.platformServer.toString());
+    // The identity token goes only to a platform server the settings name.
+    if (!UrlLauncher::isAllowedOn(QUrl(baseUrl), settings.platformHosts))
+        throw std::runtime_error(
+            "the platform address is not on a host of ZIVAZIVU_PLATFORM_HOSTS");
     auto identity = FirebaseAuthService::instance().getAccessToken();
     const std::optional<QString> identityToken = co_await std::move(identity);
     if (!identityToken)
         co_return std::nullopt;
 
     const sdk::ZivazivuRuntime clientRuntime = runtime(m_timeout);
-    auto flow = std::make_shared<sdk::OAuthFlow>(
-        baseUrl, DeploymentSettings::instance().platformClientId,
-        std::make_shared<sdk::PlainHttpClient>(m_timeout), clientRuntime.now);
+    auto flow = std::make_shared<sdk::OAuthFlow>(baseUrl, settings.platformClientId,
+                                                 std::make_shared<sdk::PlainHttpClient>(m_timeout),
+                                                 clientRuntime.now);
     auto exchange = flow->exchangeIdentity(*identityToken, *address.patient);
     const sdk::OAuthTokens tokens = co_await std::move(exchange);
     auto auth = std::make_shared<sdk::OAuthTokenAuth>(

@@ -3,6 +3,7 @@
 #include "core/deployment_settings.h"
 #include "core/error_text.h"
 #include "core/network/transfer.h"
+#include "core/sync/document_fields.h"
 #include "zivazivu_sdk/src/path_segment.h"
 
 #include <algorithm>
@@ -12,23 +13,6 @@ namespace {
 
 constexpr TransferLimits kLimits{std::chrono::seconds(30), std::chrono::seconds(30),
                                  std::chrono::seconds(30), 0};
-
-// The database sends integers as decimal text.
-boost::json::value plainValue(const boost::json::value& typed) {
-    if (!typed.is_object() || typed.as_object().size() != 1)
-        return nullptr;
-    const auto& [kind, value] = *typed.as_object().begin();
-    if (kind == "integerValue" && value.is_string()) {
-        bool ok = false;
-        const qint64 number =
-            QByteArray(value.as_string().data(), static_cast<qsizetype>(value.as_string().size()))
-                .toLongLong(&ok);
-        return ok ? boost::json::value(number) : boost::json::value(nullptr);
-    }
-    if (kind == "nullValue")
-        return nullptr;
-    return value;
-}
 
 } // namespace
 
@@ -56,16 +40,6 @@ QUrl DocumentListener::documentUrl(const QString& collection, const QString& id)
         base.chop(1);
     url.setPath(base + path, QUrl::StrictMode);
     return url;
-}
-
-boost::json::object DocumentListener::plainFields(const boost::json::object& document) {
-    boost::json::object plain;
-    const boost::json::value* fields = document.if_contains("fields");
-    if (!fields || !fields->is_object())
-        return plain;
-    for (const auto& [name, typed] : fields->as_object())
-        plain[name] = plainValue(typed);
-    return plain;
 }
 
 void DocumentListener::start() {
@@ -99,7 +73,7 @@ QCoro::Task<void> DocumentListener::poll() {
         if (response.status == 404)
             data.emplace(std::nullopt);
         else if (response.status >= 200 && response.status < 300 && response.body.is_object())
-            data.emplace(plainFields(response.body.as_object()));
+            data.emplace(plainDocumentFields(response.body.as_object()));
         else
             error =
                 QStringLiteral("the document read answered with status %1").arg(response.status);

@@ -41,9 +41,6 @@ public:
     // missing).
     void start();
 
-    // A document's typed fields as plain JSON values.
-    static boost::json::object plainFields(const boost::json::object& document);
-
 Q_SIGNALS:
     void snapshot(std::optional<boost::json::object> data);
     void failed(QString error);

@@ -89,7 +89,7 @@ QCoro::Task<FontFiles::Bytes> FontFiles::fontBytes(QString relativePath) {
 
 QCoro::Task<QByteArray> FontFiles::download(QString relativePath) {
     const QUrl url = joinUrl(m_siteUrl, QStringLiteral("/fonts/") + relativePath);
-    if (!UrlLauncher::isAllowed(url))
+    if (!UrlLauncher::isAllowedBase(url))
         throw failure(relativePath, QStringLiteral("the web site is not served over https"));
 
     std::unique_ptr<QNetworkReply, LaterDelete> reply(m_network.get(QNetworkRequest(url)));

@@ -3,6 +3,7 @@
 #include "core/error_text.h"
 #include "core/log.h"
 #include "core/network/http_failure.h"
+#include "core/secret_clipboard.h"
 #include "features/blood_type/blood_type_value.h"
 #include "features/connections/emergency_card_view.h"
 #include "l10n/t.h"
@@ -11,8 +12,6 @@
 #include "state/active_profile_state.h"
 #include "state/app_notice.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -187,7 +186,7 @@ void EmergencyCardScreenState::copyLink() {
     const std::optional<QString> link = EmergencyCardView(*m_card).link();
     if (!link)
         return;
-    QGuiApplication::clipboard()->setText(*link);
+    SecretClipboard::copy(*link);
     AppNotice::instance().show(T()->esLinkCopiat());
 }
 

@@ -1,5 +1,6 @@
 #include "features/documents/document_scan_sheet_state.h"
 
+#include "core/photo_formats.h"
 #include "integrations/media_picker.h"
 
 #include <QBuffer>
@@ -14,7 +15,11 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// Only a photo's bytes are shown: the view would read any other format with
+// whichever decoder claims it.
 QUrl dataUrlOf(const PickedPayload& page) {
+    if (photoFormatOf(page.bytes).isEmpty())
+        return {};
     return QUrl(u"data:"_s + page.mimeType + u";base64,"_s +
                 QString::fromLatin1(page.bytes.toBase64()));
 }
@@ -27,6 +32,7 @@ PickedPayload turned(const PickedPayload& page, int turns) {
     QBuffer buffer;
     buffer.setData(page.bytes);
     QImageReader reader(&buffer);
+    limitToPhotoFormats(reader);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull())

@@ -1,5 +1,6 @@
 #include "features/documents/pdf_from_images.h"
 
+#include "core/photo_formats.h"
 #include "l10n/t.h"
 
 #include <QBuffer>
@@ -28,6 +29,7 @@ QImage decoded(const QByteArray& bytes) {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    limitToPhotoFormats(reader);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);

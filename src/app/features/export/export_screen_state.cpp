@@ -1,6 +1,9 @@
 #include "features/export/export_screen_state.h"
 
 #include "core/clock.h"
+#include "core/deployment_settings.h"
+#include "core/secret_clipboard.h"
+#include "core/url_launcher.h"
 #include "features/export/failure_kind.h"
 #include "features/export/ips_pdf.h"
 #include "l10n/locale_format.h"
@@ -9,9 +12,7 @@
 #include "services/shares_api.h"
 #include "state/app_notice.h"
 
-#include <QClipboard>
 #include <QCoroSignal>
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -20,6 +21,17 @@ namespace zivazivu {
 using namespace Qt::StringLiterals;
 
 Q_LOGGING_CATEGORY(lcExport, "zivazivu.export")
+
+namespace {
+
+// A doctor opens the link the user hands on: only one on a host the
+// settings name is shown or copied.
+bool isKnownLink(const QString& url) {
+    return UrlLauncher::isAllowedOn(QUrl(url, QUrl::StrictMode),
+                                    DeploymentSettings::instance().shareLinkHosts);
+}
+
+} // namespace
 
 ExportServices ExportServices::standard() {
     return {
@@ -54,7 +66,7 @@ QVariantList ExportScreenState::links() const {
             {u"title"_s, labelled ? *link.label : t->esLinkPentruMedic()},
             {u"subtitle"_s,
              t->esValabilPanaLaDeschideri(until, t->slcNDeschideri(int(link.views)))},
-            {u"url"_s, link.url},
+            {u"url"_s, isKnownLink(link.url) ? link.url : QString()},
             {u"confirmText"_s,
              t->slcLinkulNuVaMaiFunctiona(labelled ? t->slcPentruP1(*link.label) : QString())}});
     }
@@ -160,6 +172,10 @@ void ExportScreenState::createLink(int days, const QString& label) {
         const QString url = link.url;
         m_links.insert(m_links.begin(), std::move(link));
         Q_EMIT changed();
+        if (!isKnownLink(url)) {
+            AppNotice::instance().show(T()->esLinkSpreOAdresaNecunoscuta(), AppNotice::Tone::Error);
+            co_return;
+        }
         Q_EMIT linkReady({{u"url"_s, url}, {u"validity"_s, T()->esValabilPanaLaMedicul(until)}});
         co_await qCoro(this, &ExportScreenState::dialogClosed);
     });
@@ -182,7 +198,11 @@ void ExportScreenState::revoke(qint64 id) {
 }
 
 void ExportScreenState::copy(const QString& url) {
-    QGuiApplication::clipboard()->setText(url);
+    if (!isKnownLink(url)) {
+        AppNotice::instance().show(T()->esLinkSpreOAdresaNecunoscuta(), AppNotice::Tone::Error);
+        return;
+    }
+    SecretClipboard::copy(url);
     AppNotice::instance().show(T()->esLinkCopiat());
 }
 

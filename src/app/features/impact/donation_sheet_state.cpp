@@ -1,5 +1,6 @@
 #include "features/impact/donation_sheet_state.h"
 
+#include "core/deployment_settings.h"
 #include "core/error_text.h"
 #include "core/log.h"
 #include "core/url_launcher.h"
@@ -98,10 +99,17 @@ QCoro::Task<void> DonationSheetState::send(DonationRequest request) {
     if (!self)
         co_return;
     m_busy = false;
-    if (intent)
-        m_result = std::move(intent);
-    else
+    if (!intent) {
         m_error = T()->ipNuAmPututInregistraDonatia();
+    } else if (intent->checkoutUrl &&
+               !UrlLauncher::isAllowedOn(QUrl(*intent->checkoutUrl, QUrl::StrictMode),
+                                         DeploymentSettings::instance().checkoutHosts)) {
+        qCWarning(lcApp) << "DonationSheet: the payment page is not on a host of "
+                            "ZIVAZIVU_CHECKOUT_HOSTS";
+        m_error = T()->ipPaginaDePlataNecunoscuta();
+    } else {
+        m_result = std::move(intent);
+    }
     Q_EMIT changed();
 }
 

@@ -1,6 +1,7 @@
 #include "features/reports/reports_page_state.h"
 
 #include "core/clock.h"
+#include "core/secret_clipboard.h"
 #include "features/reports/report_exporter.h"
 #include "features/reports/reports_local_store.h"
 #include "l10n/locale_format.h"
@@ -8,9 +9,6 @@
 #include "state/active_profile_state.h"
 #include "state/app_notice.h"
 #include "state/profile_colors.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
 
 #include <algorithm>
 
@@ -400,7 +398,7 @@ void ReportsPageState::saveOpen(int format) {
 void ReportsPageState::copyOpen() {
     if (!m_open)
         return;
-    QGuiApplication::clipboard()->setText(m_open->content);
+    SecretClipboard::copy(m_open->content);
     closeMenu();
     snack(T()->rpCopiatInClipboard());
 }

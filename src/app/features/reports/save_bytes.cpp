@@ -49,7 +49,11 @@ QCoro::Task<FileSaveResult> saveBytes(QString fileName, QByteArray bytes, QStrin
         co_return FileSaveResult{std::nullopt, true};
     const QString path = chosen.front().toLocalFile();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // A health record: for the user's eyes only, also where it replaces a
+    // file others could read.
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(bytes) != bytes.size() || !file.commit())
         throw FileNotWritten(whyNotWritten(path));
     co_return FileSaveResult{path, false};
 }

@@ -1,5 +1,6 @@
 #include "features/symptoms/symptom_photo_images.h"
 
+#include "core/photo_formats.h"
 #include "core/url_launcher.h"
 
 #include <QBuffer>
@@ -85,6 +86,8 @@ QImage decodePhoto(const QByteArray& bytes, const QSize& requestedSize) {
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
+    if (!limitToPhotoFormats(reader))
+        return {};
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     if (full.isValid() && !full.isEmpty() && requestedSize.isValid() && !requestedSize.isNull()) {
