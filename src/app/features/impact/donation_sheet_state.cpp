@@ -31,7 +31,8 @@ void DonationSheetState::begin(const QVariant& options) {
     m_name.clear();
     m_message.clear();
     m_showPublicly = false;
-    m_busy = false;
+    ++m_round;
+    m_busy = m_sending;
     m_error.clear();
     m_result.reset();
     Q_EMIT changed();
@@ -78,16 +79,18 @@ void DonationSheetState::submit() {
         return;
     }
     m_busy = true;
+    m_sending = true;
     m_error.clear();
     Q_EMIT changed();
     send({.amountCents = m_amount,
           .donorName = m_name.trimmed(),
           .message = m_message.trimmed(),
           .method = m_options.provider ? u"provider"_s : u"bank_transfer"_s,
-          .showPublicly = m_showPublicly});
+          .showPublicly = m_showPublicly},
+         m_round);
 }
 
-QCoro::Task<void> DonationSheetState::send(DonationRequest request) {
+QCoro::Task<void> DonationSheetState::send(DonationRequest request, quint64 round) {
     QPointer<DonationSheetState> self(this);
     std::optional<DonationIntent> intent;
     try {
@@ -97,11 +100,14 @@ QCoro::Task<void> DonationSheetState::send(DonationRequest request) {
     }
     if (!self)
         co_return;
+    m_sending = false;
     m_busy = false;
-    if (intent)
-        m_result = std::move(intent);
-    else
-        m_error = T()->ipNuAmPututInregistraDonatia();
+    if (round == m_round) {
+        if (intent)
+            m_result = std::move(intent);
+        else
+            m_error = T()->ipNuAmPututInregistraDonatia();
+    }
     Q_EMIT changed();
 }
 
