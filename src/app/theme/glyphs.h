@@ -67,6 +67,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString house MEMBER house CONSTANT)
     Q_PROPERTY(QString image MEMBER image CONSTANT)
     Q_PROPERTY(QString inbox MEMBER inbox CONSTANT)
+    Q_PROPERTY(QString info MEMBER info CONSTANT)
     Q_PROPERTY(QString landmark MEMBER landmark CONSTANT)
     Q_PROPERTY(QString languages MEMBER languages CONSTANT)
     Q_PROPERTY(QString laugh MEMBER laugh CONSTANT)
@@ -182,6 +183,7 @@ public:
     const QString house = QStringLiteral("\ue0f5");
     const QString image = QStringLiteral("\ue0f6");
     const QString inbox = QStringLiteral("\ue0f7");
+    const QString info = QStringLiteral("\ue0f9");
     const QString landmark = QStringLiteral("\ue23a");
     const QString languages = QStringLiteral("\ue0fe");
     const QString laugh = QStringLiteral("\ue300");
