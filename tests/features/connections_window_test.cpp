@@ -212,6 +212,14 @@ TEST_F(ConnectionsWindow, TheChildsCardAsksForTheChildsBloodTypeAndStoresItOnHer
             &scene.view(), Qt::LeftButton, {},
             item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     };
+    // Skipped, the editor reads nothing again.
+    ASSERT_NO_FATAL_FAILURE(tap(u"ec-blood"_s));
+    scene.settle(1200ms);
+    ASSERT_NO_FATAL_FAILURE(tap(u"bt-skip"_s));
+    scene.settle(500ms);
+    EXPECT_FALSE(state->refreshing());
+    EXPECT_FALSE(zivazivu::testing::findSceneItem(scene.view(), u"bt-title"_s,
+                                                  zivazivu::testing::SceneSearch::shownOnly));
     ASSERT_NO_FATAL_FAILURE(tap(u"ec-blood"_s));
     scene.settle(1200ms);
     QQuickItem* title = zivazivu::testing::findSceneItem(scene.view(), u"bt-title"_s,
