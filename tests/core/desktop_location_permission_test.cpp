@@ -29,12 +29,16 @@ public:
         , m_answer(std::move(answer))
         , m_requestedTimeout(requestedTimeout) {}
 
-    QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
+    // What the service holds before anything is asked.
+    QGeoPositionInfo lastKnown;
+    Error held = NoError;
+
+    QGeoPositionInfo lastKnownPosition(bool) const override { return lastKnown; }
     PositioningMethods supportedPositioningMethods() const override {
         return AllPositioningMethods;
     }
     int minimumUpdateInterval() const override { return 0; }
-    Error error() const override { return NoError; }
+    Error error() const override { return held; }
     void startUpdates() override {}
     void stopUpdates() override {}
     void requestUpdate(int timeout) override {
@@ -87,10 +91,44 @@ TEST(DesktopLocationPermission, TheServicesAnswerDecidesOnceARun) {
         EXPECT_EQ(syncWait(permission.request()), c.status) << c.name;
         EXPECT_EQ(syncWait(permission.request()), c.status) << c.name;
         EXPECT_EQ(syncWait(permission.check()), c.status) << c.name;
-        EXPECT_EQ(sources, 1) << c.name;
+        // One look before this run asked, one request; nothing after.
+        EXPECT_EQ(sources, 2) << c.name;
         if (c.answer) {
             EXPECT_EQ(timeout, 60'000) << c.name;
         }
+    }
+}
+
+// Before this run asks, the service's own state tells: a position it gave
+// this user before is a grant, a refusal it holds a denial; neither asks it
+// for a position.
+TEST(DesktopLocationPermission, TheServiceTellsAGrantGivenBeforeWithoutBeingAsked) {
+    const QGeoPositionInfo known(QGeoCoordinate(44.43, 26.1), QDateTime::currentDateTimeUtc());
+    const struct {
+        const char* name;
+        bool service;
+        QGeoPositionInfo lastKnown;
+        QGeoPositionInfoSource::Error held;
+        Status status;
+    } cases[] = {
+        {"granted before", true, known, QGeoPositionInfoSource::NoError, Status::WhileInUse},
+        {"refused", true, known, QGeoPositionInfoSource::AccessError, Status::Denied},
+        {"never asked", true, {}, QGeoPositionInfoSource::NoError, Status::Denied},
+        {"no service", false, {}, QGeoPositionInfoSource::NoError, Status::Denied},
+    };
+    for (const auto& c : cases) {
+        int timeout = -1;
+        DesktopLocationPermission permission([&](QObject* parent) -> QGeoPositionInfoSource* {
+            if (!c.service)
+                return nullptr;
+            auto* source = new ScriptedSource(errorAnswer(QGeoPositionInfoSource::AccessError),
+                                              timeout, parent);
+            source->lastKnown = c.lastKnown;
+            source->held = c.held;
+            return source;
+        });
+        EXPECT_EQ(syncWait(permission.check()), c.status) << c.name;
+        EXPECT_EQ(timeout, -1) << c.name << ": no position was requested";
     }
 }
 
@@ -114,22 +152,32 @@ TEST(DesktopLocationPermission, TheHostSettingWinsOverTheDesktopsService) {
     DesktopLocationPermission::registerWith(registrar);
     EXPECT_TRUE(dynamic_cast<DesktopLocationPermission*>(&LocationPermission::instance()));
 
+    // `later`: what the next run finds, the answer having been kept.
     const struct {
         QVariantMap settings;
         Status now;
         Status asked;
+        Status later;
     } cases[] = {
         {{{QStringLiteral("locationPermission"), QStringLiteral("granted")}},
+         Status::WhileInUse,
          Status::WhileInUse,
          Status::WhileInUse},
         {{{QStringLiteral("locationPermission"), QStringLiteral("deniedForever")}},
          Status::DeniedForever,
+         Status::DeniedForever,
          Status::DeniedForever},
         {{{QStringLiteral("locationRequestAnswer"), QStringLiteral("granted")}},
          Status::Denied,
+         Status::WhileInUse,
          Status::WhileInUse},
+        {{{QStringLiteral("locationRequestAnswer"), QStringLiteral("deniedForever")}},
+         Status::Denied,
+         Status::DeniedForever,
+         Status::DeniedForever},
         {{{QStringLiteral("locationPermission"), QStringLiteral("denied")},
           {QStringLiteral("locationRequestAnswer"), QStringLiteral("denied")}},
+         Status::Denied,
          Status::Denied,
          Status::Denied},
     };
@@ -142,6 +190,8 @@ TEST(DesktopLocationPermission, TheHostSettingWinsOverTheDesktopsService) {
         ASSERT_TRUE(fromSettings) << "the desktop's service was asked";
         EXPECT_EQ(syncWait(fromSettings->check()), c.now);
         EXPECT_EQ(syncWait(fromSettings->request()), c.asked);
+        SettingsLocationPermission nextRun;
+        EXPECT_EQ(syncWait(nextRun.check()), c.later);
     }
 
     hostSettings({});

@@ -186,6 +186,40 @@ TEST_F(BloodTypeSheetWindow, WhileTheSaveRunsNothingClosesTheSheet) {
     EXPECT_EQ(reports(), QStringList{QString()});
 }
 
+// A failed save opens the error's room over 200 ms; a saved sheet's button
+// takes no tap and keeps its green.
+TEST_F(BloodTypeSheetWindow, TheErrorOpensOver200msAndTheSavedButtonIsDisabled) {
+    server.enqueueReply("PATCH", "/profiles/101", jsonReply(500, "{}"));
+    server.setReply("PATCH", "/profiles/101",
+                    jsonReply(200, R"({"id":101,"display_name":"Ana Popescu","blood_type":"A+"})"));
+    sheet()->setProperty("personId", 101);
+    openWith(QString(), false);
+    QQuickItem* save = block(u"bt-save"_s);
+    QQuickItem* error = block(u"bt-error"_s);
+    ASSERT_TRUE(save && error);
+    EXPECT_FALSE(save->isEnabled());
+    tap(u"bt-group-A"_s);
+    tap(u"bt-rh-+"_s);
+    EXPECT_TRUE(save->isEnabled());
+    tap(u"bt-save"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state()->property("busy").toBool(); }, 5000));
+    ASSERT_FALSE(state()->property("error").toString().isEmpty());
+    animations.advanceBy(100ms);
+    const qreal midway = error->height();
+    animations.advanceBy(150ms);
+    const qreal open = error->height();
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, open);
+    EXPECT_GE(open, 14);
+
+    tap(u"bt-save"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state()->property("saved").toBool(); }, 5000));
+    EXPECT_FALSE(save->isEnabled());
+    animations.advanceBy(250ms);
+    EXPECT_FALSE(error->isVisible());
+    EXPECT_EQ(save->opacity(), 1.0) << "the green button is not dimmed";
+}
+
 // The sheet as it fills and saves, in either theme.
 TEST_F(BloodTypeSheetWindow, Screenshots) {
     ASSERT_TRUE(tokens());

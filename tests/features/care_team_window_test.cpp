@@ -201,12 +201,13 @@ TEST_F(ScreenWindow, TheImpactPageStandsInTwoColumnsFrom900Pixels) {
         answer("GET", "/donations/options", R"({"suggested_cents":[500,1000,2500]})");
         answer("GET", "/transparency/organizations", "[]");
         answer("GET", "/transparency/cost-categories", "[]");
-        open("qrc:/Zivazivu/Features/Impact/ImpactPage.qml", width + 48);
+        open("qrc:/Zivazivu/Features/Impact/ImpactPage.qml", width);
         QQuickItem* content = view.rootObject()->findChild<QQuickItem*>("impactContent");
         ASSERT_TRUE(content);
         ASSERT_TRUE(QTest::qWaitFor([&] { return content->isVisible(); }, 5000));
         settle();
-        EXPECT_EQ(content->width(), width);
+        // The page's width decides, not the content's inside its margins.
+        EXPECT_EQ(content->width(), width - 48);
         EXPECT_EQ(content->property("twoColumns").toBool(), two);
         shoot(name);
     }

@@ -191,4 +191,53 @@ TEST_F(ConnectionsWindow, TheCardsCodeOpensWhatItsSwitchesAllowUntilTheLinkChang
     zivazivu::testing::syncWait(ActiveProfileState::instance().clear());
 }
 
+TEST_F(ConnectionsWindow, TheChildsCardAsksForTheChildsBloodTypeAndStoresItOnHer) {
+    const auto person = [](qint64 id, const char* name, bool primary) {
+        return PatientProfile::fromJson(
+            {{"id", id}, {"display_name", name}, {"is_primary", primary}});
+    };
+    const PatientProfile child = person(102, "Ioana Popescu", false);
+    ActiveProfileState::instance().setProfilesForTesting({person(101, "Ana Popescu", true), child},
+                                                         child);
+    ASSERT_NO_FATAL_FAILURE(open(kEmergency, 760));
+    auto* state = scene.root()->findChild<EmergencyCardScreenState*>();
+    ASSERT_TRUE(state);
+    ASSERT_TRUE(scene.settleUntil([&] { return state->status() == u"shown"; }));
+    ASSERT_FALSE(state->card().value(u"bloodShown"_s).toBool());
+    const auto tap = [&](const QString& name) {
+        QQuickItem* item = zivazivu::testing::findSceneItem(
+            scene.view(), name, zivazivu::testing::SceneSearch::shownOnly);
+        ASSERT_TRUE(item) << name.toStdString();
+        QTest::mouseClick(
+            &scene.view(), Qt::LeftButton, {},
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    };
+    // Skipped, the editor reads nothing again.
+    ASSERT_NO_FATAL_FAILURE(tap(u"ec-blood"_s));
+    scene.settle(1200ms);
+    ASSERT_NO_FATAL_FAILURE(tap(u"bt-skip"_s));
+    scene.settle(500ms);
+    EXPECT_FALSE(state->refreshing());
+    EXPECT_FALSE(zivazivu::testing::findSceneItem(scene.view(), u"bt-title"_s,
+                                                  zivazivu::testing::SceneSearch::shownOnly));
+    ASSERT_NO_FATAL_FAILURE(tap(u"ec-blood"_s));
+    scene.settle(1200ms);
+    QQuickItem* title = zivazivu::testing::findSceneItem(scene.view(), u"bt-title"_s,
+                                                         zivazivu::testing::SceneSearch::shownOnly);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), u"Blood type · Ioana"_s);
+    ASSERT_NO_FATAL_FAILURE(tap(u"bt-group-AB"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"bt-rh--"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"bt-save"_s));
+    // The card is read again once the sheet has closed with the stored code.
+    ASSERT_TRUE(scene.settleUntil(
+        [&] { return state->card().value(u"bloodLabel"_s).toString() == u"AB−"_s; }));
+    EXPECT_EQ(ActiveProfileState::instance().find(102)->bloodType, u"AB-"_s);
+    EXPECT_EQ(ActiveProfileState::instance().find(101)->bloodType, std::nullopt);
+    for (const QString& warning : scene.catcher.warnings())
+        EXPECT_TRUE(warning.contains(u"GET /emergency-card → 404"_s)) << warning.toStdString();
+    scene.close();
+    zivazivu::testing::syncWait(ActiveProfileState::instance().clear());
+}
+
 } // namespace

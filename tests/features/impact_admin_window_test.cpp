@@ -1,5 +1,6 @@
 // The managers' ledger editors in a real window against the scripted app
 // server: each opening starts empty, and a publish is sent once.
+#include "l10n/t.h"
 #include "services/app_server_fixture.h"
 #include "support/colour_contrast.h"
 #include "support/scene_items.h"
@@ -70,6 +71,34 @@ TEST_F(AdminEditorsWindow, AReopenedLedgerRowIsEmptyAndAPublishIsSentOnce) {
     click(shown("adminPublish"));
     scene.settle(1s);
     EXPECT_EQ(published(), 1u);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// The pickers name what they choose above the choice, and the organisation's
+// public texts take two lines, a longer text scrolling within them.
+TEST_F(AdminEditorsWindow, ThePickersShowTheirLabelsAndThePublicTextsTwoLines) {
+    ASSERT_NO_FATAL_FAILURE(scene.open("import QtQuick\nimport Zivazivu.Features.Impact\n"
+                                       "Item { AdminPanel { x: 20; y: 20; width: 440 } }",
+                                       QSize(520, 760)));
+    ASSERT_TRUE(server.waitForRequests(2));
+    click(shown("adminRow0"));
+    ASSERT_TRUE(shown("adminKind"));
+    EXPECT_TRUE(showsSceneText(shown("adminKind"), zivazivu::T()->ipTip()));
+    QTest::mouseClick(&scene.view(), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(scene.settleUntil([&] { return shown("adminKind") == nullptr; }));
+
+    click(shown("adminRow1"));
+    QQuickItem* category = shown("adminCategory");
+    ASSERT_TRUE(category);
+    EXPECT_TRUE(showsSceneText(category, zivazivu::T()->recAllergyCategory()));
+    QQuickItem* text = shown("adminPublicText");
+    ASSERT_TRUE(text);
+    const qreal twoLines = text->height();
+    QQuickItem* box = shownSceneItemsOf(category, "KitComboBox").front();
+    EXPECT_GT(twoLines, box->height() + 10) << "taller than one line";
+    text->setProperty("text", u"Prima linie\na doua\na treia\na patra"_s);
+    scene.settle(300ms);
+    EXPECT_EQ(text->height(), twoLines);
     EXPECT_EQ(scene.warnings(), "");
 }
 

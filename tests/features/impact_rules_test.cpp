@@ -320,6 +320,38 @@ TEST_F(Donations, APaymentPageOffTheAllowedHostsIsRefusedWithAMessage) {
     EXPECT_EQ(opened, QList<QUrl>{QUrl(u"https://pay.test/c"_s)});
 }
 
+// Closing the sheet ends it: an intent still on its way when the sheet is
+// opened again keeps the new one from sending, and its answer is dropped.
+TEST_F(Donations, AReopenedSheetSendsNothingWhileTheFirstIntentTravels) {
+    constexpr const char* kIntent = R"({"public_id":"abc","amount_cents":2500,"currency":"EUR",)"
+                                    R"("instructions":{"reference":"ZVZ-1"}})";
+    const QVariant options = QVariant::fromValue(ImpactPageState::defaultOptions());
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the first fails" : "the first is registered");
+        server.reset();
+        zivazivu::testing::FakeReply slow =
+            zivazivu::testing::jsonReply(fails ? 500 : 200, kIntent);
+        slow.delayBeforeHeaders = std::chrono::milliseconds(300);
+        server.enqueueReply("POST", "/donations/intents", slow);
+        answer("POST", "/donations/intents", kIntent);
+        DonationSheetState sheet;
+        sheet.begin(options);
+        sheet.submit();
+        ASSERT_TRUE(server.waitForRequests(1));
+        sheet.begin(options);
+        EXPECT_TRUE(sheet.busy());
+        EXPECT_EQ(sheet.submitLabel(), T()->ipSeInregistreaza());
+        sheet.submit();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.busy(); }, 5000));
+        EXPECT_FALSE(sheet.registered());
+        EXPECT_EQ(sheet.error(), QString());
+        EXPECT_EQ(server.requests().size(), 1u);
+        sheet.submit();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.registered(); }, 5000));
+        EXPECT_EQ(server.requests().size(), 2u);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -163,8 +163,8 @@ SCRIPTS = {
     "uk": (lambda c: CYRILLIC.match(c), LATIN_EVERYWHERE),
     "ar": (lambda c: "\u0621" <= c <= "\u064a", LATIN_EVERYWHERE - {"hdStageRem"} | {"lmAltTgp", "lmAstTgo"}),
     "ko": (lambda c: "\uac00" <= c <= "\ud7a3",
-           {"bmi", "imcVal", "btGroupZero", "hqDeviceApple", "hqDeviceGalaxy", "obPhoneHint",
-            "nuOfKcal", "imSigHrv", "imSigSpo2", "aiNew", "ipOng", "lmAstTgo", "lmAltTgp",
+           {"bmi", "imcVal", "btGroupZero", "fpBrandTagline", "hqDeviceApple", "hqDeviceGalaxy",
+            "obPhoneHint", "nuOfKcal", "imSigHrv", "imSigSpo2", "aiNew", "ipOng", "lmAstTgo", "lmAltTgp",
             "hdStageRem", "rpZivazivuWebsite", "bmRange", "hlRange", "wlRange"}),
 }
 # Korean writes Hangul, ASCII and these signs alone (the ₂ of SpO₂ among them).

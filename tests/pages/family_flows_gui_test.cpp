@@ -79,6 +79,33 @@ TEST_F(FamilyFlows, ThePersonMenuOpensTheShareSheetInItsCodeView) {
     saveScreenshot(captureWindow(window), "family_share_from_menu");
 }
 
+// In a low window the share sheet keeps within it and scrolls to its code's
+// countdown.
+TEST_F(FamilyFlows, TheShareSheetScrollsInALowWindow) {
+    deployment.server.setReply(
+        "POST", "/profiles/102/invite",
+        jsonReply(200, R"({"code":"K7M2Q9XA","qr":"zivazivu:person:K7M2Q9XA","expires_in":600})"));
+    ASSERT_TRUE(enterShell());
+    window.resize(1100, 460);
+    ASSERT_TRUE(fromPersonMenu("personShare:102"));
+    QQuickItem* scroller = waitForItem(window, "share-scroller");
+    QQuickItem* countdown = waitForItem(window, "share-countdown");
+    ASSERT_TRUE(scroller && countdown);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scroller->height() > 0; }, 5000));
+    const QRectF shown =
+        scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), window.height());
+    const qreal content = scroller->property("contentHeight").toReal();
+    ASSERT_GT(content, scroller->height()) << "the sheet is taller than the window";
+    scroller->setProperty("contentY", content - scroller->height());
+    const QRectF last =
+        countdown->mapRectToScene(QRectF(0, 0, countdown->width(), countdown->height()));
+    EXPECT_LE(last.bottom(), shown.bottom() + 1);
+    EXPECT_GE(last.top(), shown.top() - 1);
+    saveScreenshot(captureWindow(window), "family_share_low_window");
+}
+
 // "Change photo" asks for a picture through the shell's picker, shows that it
 // uploads, and says so when the upload failed; the person's photo stays.
 TEST_F(FamilyFlows, ChoosingAPhotoShowsItsProgressAndAFailedUpload) {

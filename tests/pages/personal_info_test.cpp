@@ -2,6 +2,7 @@
 #include "l10n/t.h"
 #include "pages/personal_info_form.h"
 #include "pages/personal_info_page_state.h"
+#include "state/active_profile_state.h"
 #include "state/app_notice.h"
 #include "state/profile_cache.h"
 #include "state/profile_state.h"
@@ -391,4 +392,47 @@ TEST_F(PersonalInfoTest, TheNextAccountOfflineSeesNothingAfterLogOutOrDeletion) 
         EXPECT_FALSE(next->hasHeight()) << deletion;
         EXPECT_EQ(ProfileState::instance().name(), u"---"_qs) << deletion;
     }
+}
+
+// The profile's blood type is the account's own person's: one stored from
+// the person menu shows on the page, unless another one was chosen there.
+TEST_F(PersonalInfoTest, ABloodTypeStoredOnTheOwnPersonShowsUnlessAnotherWasChosen) {
+    const auto ana = [](const char* blood) {
+        boost::json::object json{
+            {"id", 101}, {"display_name", "Ana Popescu"}, {"is_primary", true}};
+        if (blood)
+            json["blood_type"] = blood;
+        return PatientProfile::fromJson(json);
+    };
+    const auto child = PatientProfile::fromJson(
+        {{"id", 102}, {"display_name", "Ioana Popescu"}, {"blood_type", "0+"}});
+    deployment.server.setReply("GET", "/profile", jsonReply(200, kAna));
+    deployment.server.setReply("GET", "/settings/me", jsonReply(200, "{}"));
+    const struct {
+        const char* name;
+        const char* chosen; // on the page before the change, none for no choice
+        const char* stored; // on the own person
+        const char* shown;
+        bool dirty;
+    } cases[] = {
+        {"stored elsewhere", nullptr, "0-", "0-", false},
+        {"cleared elsewhere", nullptr, nullptr, "", false},
+        {"chosen here first", "B+", "0-", "B+", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActiveProfileState::instance().setProfilesForTesting({ana("A+"), child}, ana("A+"));
+        auto page = loaded();
+        ASSERT_EQ(page->bloodType(), u"A+"_qs);
+        if (c.chosen)
+            page->chooseBloodType(QString::fromLatin1(c.chosen));
+        // Another person's change is not the profile's.
+        ActiveProfileState::instance().replace(PatientProfile::fromJson(
+            {{"id", 102}, {"display_name", "Ioana Popescu"}, {"blood_type", "AB+"}}));
+        EXPECT_EQ(page->bloodType(), QString::fromLatin1(c.chosen ? c.chosen : "A+"));
+        ActiveProfileState::instance().replace(ana(c.stored));
+        EXPECT_EQ(page->bloodType(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(page->dirty(), c.dirty);
+    }
+    syncWait(ActiveProfileState::instance().clear());
 }

@@ -1054,6 +1054,7 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         {QStringLiteral("RowHighlight.qml"),
          {{QStringLiteral("control"), QVariant::fromValue(control)}}},
         {QStringLiteral("GridBadge.qml"), delegate},
+        {QStringLiteral("AdminPicker.qml"), {{QStringLiteral("label"), QStringLiteral("Tip")}}},
         {QStringLiteral("ImpactCards.qml"),
          {{QStringLiteral("split"), QVariantMap{}}, {QStringLiteral("payments"), QVariantList{}}}},
         {QStringLiteral("ImpactHero.qml"), {{QStringLiteral("hero"), QVariantMap{}}}},

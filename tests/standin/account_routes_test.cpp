@@ -184,6 +184,42 @@ TEST_F(AccountRoutesTest, ANewAccountTakesTheNamesOfItsProfileNotItsEmail) {
     EXPECT_EQ(people().json().at(0).at("display_name").as_string(), "Radu Walker");
 }
 
+// The account holder has one blood type, whichever page writes it: the
+// personal profile's is their own person's.
+TEST_F(AccountRoutesTest, TheProfileAndTheOwnPersonShareOneBloodType) {
+    signInAs("u2", "demo2@zivazivu.test");
+    const auto profileBlood = [&] {
+        return call(standin.app(), "GET", QStringLiteral("/profile")).json().at("blood_type");
+    };
+    const auto personBlood = [&] {
+        return call(standin.app(), "GET", QStringLiteral("/profiles/"))
+            .json()
+            .at(0)
+            .at("blood_type");
+    };
+    EXPECT_EQ(profileBlood(), "B+");
+    const struct {
+        const char* method;
+        const char* path;
+        const char* body;
+        boost::json::value expected;
+    } writes[] = {
+        {"PATCH", "/profiles/201", R"({"blood_type":"0-"})", "0-"},
+        {"PUT", "/profile", R"({"prenume":"Mihai","nume":"Ionescu","blood_type":"AB+"})", "AB+"},
+        {"PUT", "/profile", R"({"gen":"Masculin"})", "AB+"},
+        {"PATCH", "/profiles/201", R"({"blood_type":null})", nullptr},
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(std::string(write.method) + " " + write.body);
+        const auto answer =
+            call(standin.app(), write.method, QString::fromLatin1(write.path), write.body);
+        ASSERT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.json().at("blood_type"), write.expected);
+        EXPECT_EQ(profileBlood(), write.expected);
+        EXPECT_EQ(personBlood(), write.expected);
+    }
+}
+
 // The token of an account registered with its names carries them: its
 // person starts under them, not under the e-mail's local part.
 TEST_F(AccountRoutesTest, ANewAccountsPersonTakesTheNameItRegisteredWith) {

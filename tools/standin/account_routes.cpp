@@ -43,6 +43,25 @@ void shareNationality(boost::json::object& account, std::string_view other,
         objectAt(account[other])["nationality"] = *nationality;
 }
 
+// The personal profile's blood type is its holder's own person's: the one
+// the people, the emergency card and the blood type sheet read and write.
+// A profile read or written takes it from that person, a write gives it to
+// them; an account without its person yet keeps it in the profile.
+void shareBloodType(JsonStore& store, const http::Request& request, boost::json::object& profile,
+                    const boost::json::object* body) {
+    boost::json::object* own = accountHolder(store, request);
+    if (!own)
+        return;
+    if (body)
+        if (const boost::json::value* blood = body->if_contains("blood_type"))
+            (*own)["blood_type"] = *blood;
+    const boost::json::value* held = own->if_contains("blood_type");
+    if (held && !held->is_null())
+        profile["blood_type"] = *held;
+    else if (profile.contains("blood_type"))
+        profile["blood_type"] = nullptr;
+}
+
 } // namespace
 
 AccountRoutes::AccountRoutes(JsonStore& store, const MediaLibrary& media)
@@ -96,7 +115,9 @@ void AccountRoutes::addRoutes(Router& router) {
                    boost::json::object& stored = user(exchange.request());
                    if (!stored.contains("profile"))
                        throw HttpError(404, {{"error", "profile_not_found"}});
-                   respondJson(exchange, 200, stored["profile"]);
+                   boost::json::object profile = objectAt(stored["profile"]);
+                   shareBloodType(m_store, exchange.request(), profile, nullptr);
+                   respondJson(exchange, 200, profile);
                });
     router.add("PUT", QStringLiteral("/profile"),
                [this](http::Exchange& exchange, const PathParams&) {
@@ -108,7 +129,8 @@ void AccountRoutes::addRoutes(Router& router) {
                    merge(profile, body, kProfileKeys);
                    // Naming the account adds to the store, which may move
                    // the stored profile: what is answered is a copy.
-                   const boost::json::object saved = profile;
+                   boost::json::object saved = profile;
+                   shareBloodType(m_store, exchange.request(), saved, &body);
                    shareNationality(user(exchange.request()), "preferences", body);
                    nameFromProfile(exchange.request(), saved);
                    respondJson(exchange, 200, saved);

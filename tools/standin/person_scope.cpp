@@ -47,9 +47,8 @@ boost::json::object& callerAccount(JsonStore& store, const http::Request& reques
     return family.as_object()[email].as_object();
 }
 
-void nameAccountHolder(JsonStore& store, const http::Request& request, const QString& name) {
+boost::json::object* accountHolder(JsonStore& store, const http::Request& request) {
     boost::json::object& account = callerAccount(store, request);
-    account["name"] = toJson(name);
     const boost::json::string email = toJson(requireCaller(request).email);
     for (const boost::json::value& id : account.at("profiles").as_array()) {
         boost::json::object* own = person(store, id.to_number<qint64>());
@@ -57,8 +56,15 @@ void nameAccountHolder(JsonStore& store, const http::Request& request, const QSt
             continue;
         const boost::json::value* primary = own->if_contains("is_primary");
         if (primary && primary->is_bool() && primary->as_bool())
-            (*own)["display_name"] = toJson(name);
+            return own;
     }
+    return nullptr;
+}
+
+void nameAccountHolder(JsonStore& store, const http::Request& request, const QString& name) {
+    callerAccount(store, request)["name"] = toJson(name);
+    if (boost::json::object* own = accountHolder(store, request))
+        (*own)["display_name"] = toJson(name);
 }
 
 bool accountHasPerson(const boost::json::object& account, qint64 personId) {

@@ -37,6 +37,8 @@ using PersonList = std::function<const boost::json::array*(qint64 personId)>;
 qint64 personHolding(JsonStore& store, const http::Request& request, qint64 id,
                      const PersonList& listOf);
 bool holdsId(const boost::json::array& list, qint64 id);
+// The caller's own primary person, null before the account has one.
+boost::json::object* accountHolder(JsonStore& store, const http::Request& request);
 // Gives the account holder's name to the caller's account and its own person.
 void nameAccountHolder(JsonStore& store, const http::Request& request, const QString& name);
 

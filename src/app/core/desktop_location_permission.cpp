@@ -66,8 +66,19 @@ void DesktopLocationPermission::registerWith(const PluginRegistrar& registrar) {
         install(std::make_unique<DesktopLocationPermission>());
 }
 
+// What the service tells without being asked: a refusal it holds, or a
+// position it gave this user before (kept by the service across runs). Any
+// other state is one the service would ask the user about.
 QCoro::Task<LocationPermission::Status> DesktopLocationPermission::check() {
-    co_return m_answered.value_or(Status::Denied);
+    if (m_answered)
+        co_return *m_answered;
+    QObject owner;
+    const QGeoPositionInfoSource* source = m_makeSource(&owner);
+    if (source && source->error() == QGeoPositionInfoSource::AccessError)
+        co_return Status::Denied;
+    if (source && source->lastKnownPosition().isValid())
+        co_return Status::WhileInUse;
+    co_return Status::Denied;
 }
 
 QCoro::Task<LocationPermission::Status> DesktopLocationPermission::request() {

@@ -28,7 +28,8 @@ public:
     // set (the tests and the demo); the desktop's service otherwise.
     static void registerWith(const PluginRegistrar& registrar);
 
-    // Undecided until this run asked.
+    // The service's answer as it stands, without a position request: a
+    // grant once it has given this user a position, before this run too.
     QCoro::Task<Status> check() override;
     QCoro::Task<Status> request() override;
 

@@ -6,6 +6,14 @@
 #include <QSettings>
 
 namespace zivazivu {
+namespace {
+
+QSettings hostSettings() {
+    return QSettings(typedSettingsFormat(), QSettings::UserScope, QStringLiteral("Zivazivu"),
+                     QStringLiteral("host"));
+}
+
+} // namespace
 
 LocationPermission::Status locationStatusFromSetting(const std::optional<QString>& value) {
     if (!value || *value == u"denied")
@@ -24,12 +32,19 @@ void SettingsLocationPermission::registerWith(const PluginRegistrar&) {
 }
 
 std::optional<QString> SettingsLocationPermission::read(const QString& key) const {
-    const QSettings host(typedSettingsFormat(), QSettings::UserScope, QStringLiteral("Zivazivu"),
-                         QStringLiteral("host"));
-    const QVariant value = host.value(key);
+    const QVariant value = hostSettings().value(key);
     if (value.typeId() != QMetaType::QString)
         return value.isValid() ? std::optional(QString()) : std::nullopt;
     return value.toString();
+}
+
+void SettingsLocationPermission::keep(Status status) const {
+    const char* text = status == Status::WhileInUse || status == Status::Always ? "granted"
+                       : status == Status::DeniedForever                        ? "deniedForever"
+                       : status == Status::Denied                               ? "denied"
+                                                                                : nullptr;
+    if (text)
+        hostSettings().setValue(QStringLiteral("locationPermission"), QString::fromLatin1(text));
 }
 
 QCoro::Task<LocationPermission::Status> SettingsLocationPermission::check() {
@@ -44,6 +59,7 @@ QCoro::Task<LocationPermission::Status> SettingsLocationPermission::request() {
         co_return current;
     const std::optional<QString> answer = read(QStringLiteral("locationRequestAnswer"));
     m_answered = answer ? locationStatusFromSetting(answer) : current;
+    keep(*m_answered);
     co_return *m_answered;
 }
 

@@ -2,7 +2,8 @@
 // from the host setting "locationPermission"
 // ("granted", "denied" or "deniedForever"; absent is "denied"), and what a
 // request would let the user answer from "locationRequestAnswer" (absent
-// keeps the current answer).
+// keeps the current answer). As a desktop does, it keeps a request's answer
+// in "locationPermission", for the runs after this one.
 #pragma once
 
 #include "core/platform_layer.h"
@@ -46,6 +47,7 @@ public:
 
 private:
     std::optional<QString> read(const QString& key) const;
+    void keep(Status status) const;
 
     std::optional<Status> m_answered;
 };

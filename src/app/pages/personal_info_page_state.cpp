@@ -57,6 +57,17 @@ void keepLocalCopy(const Profile& profile, const QString& step) {
     }
 }
 
+// The blood type of the account's own person among the people, none while
+// they hold no such person or it has none.
+std::optional<QString> holderBloodType() {
+    for (const PatientProfile& person : ActiveProfileState::instance().profiles()) {
+        if (person.isPrimary)
+            return person.bloodType && !person.bloodType->isEmpty() ? person.bloodType
+                                                                    : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 PersonalInfoPageState::PersonalInfoPageState(QObject* parent)
@@ -70,6 +81,9 @@ PersonalInfoPageState::PersonalInfoPageState(QObject* parent)
     // Dates, ages and field names follow the language.
     connect(&CurrentLocale::instance(), &CurrentLocale::changed, this,
             &PersonalInfoPageState::changed);
+    m_holderBlood = holderBloodType();
+    connect(&ActiveProfileState::instance(), &ActiveProfileState::changed, this,
+            &PersonalInfoPageState::followHolderBloodType);
 }
 
 PersonalInfoPageState::~PersonalInfoPageState() {
@@ -290,6 +304,25 @@ void PersonalInfoPageState::chooseBloodType(const QString& code) {
     if (m_saving)
         return;
     m_form.bloodType = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+    announce();
+}
+
+// The profile's blood type is the holder's own person's: one stored from
+// the person menu or the emergency card shows here too, unless the user
+// has chosen another one on this page meanwhile.
+void PersonalInfoPageState::followHolderBloodType() {
+    std::optional<QString> held = holderBloodType();
+    if (held == m_holderBlood)
+        return;
+    m_holderBlood = held;
+    if (!m_form.baseline || m_saving)
+        return;
+    const QString before = m_form.baseline->bloodType.value_or(QString());
+    if (held.value_or(QString()) == before)
+        return;
+    if (m_form.bloodType.value_or(QString()) == before)
+        m_form.bloodType = held;
+    m_form.baseline->bloodType = std::move(held);
     announce();
 }
 

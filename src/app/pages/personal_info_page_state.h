@@ -157,6 +157,8 @@ private:
     void endJustSavedLater();
     // Shows `bytes` until the next call; none shows the stored photo again.
     void showPickedPhoto(const std::optional<QByteArray>& bytes);
+    // Takes in a blood type stored on the holder's own person elsewhere.
+    void followHolderBloodType();
 
     PersonalInfoForm m_form;
     std::unique_ptr<UserSettings> m_settings;
@@ -178,6 +180,8 @@ private:
     bool m_uploading = false;
     bool m_deleting = false;
     bool m_leaving = false;
+    // The holder's own person's blood type as last seen in the people.
+    std::optional<QString> m_holderBlood;
 };
 
 } // namespace zivazivu

@@ -71,6 +71,7 @@ class Glyphs : public QObject {
     Q_PROPERTY(QString imageOff MEMBER imageOff CONSTANT)
     Q_PROPERTY(QString images MEMBER images CONSTANT)
     Q_PROPERTY(QString inbox MEMBER inbox CONSTANT)
+    Q_PROPERTY(QString info MEMBER info CONSTANT)
     Q_PROPERTY(QString landmark MEMBER landmark CONSTANT)
     Q_PROPERTY(QString languages MEMBER languages CONSTANT)
     Q_PROPERTY(QString laugh MEMBER laugh CONSTANT)
@@ -190,6 +191,7 @@ public:
     const QString imageOff = QStringLiteral("\ue1c0");
     const QString images = QStringLiteral("\ue5c4");
     const QString inbox = QStringLiteral("\ue0f7");
+    const QString info = QStringLiteral("\ue0f9");
     const QString landmark = QStringLiteral("\ue23a");
     const QString languages = QStringLiteral("\ue0fe");
     const QString laugh = QStringLiteral("\ue300");

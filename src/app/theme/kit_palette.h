@@ -84,6 +84,7 @@ class KitPalette : public QObject {
     Q_PROPERTY(QColor ribbonLilac MEMBER ribbonLilac CONSTANT)
     Q_PROPERTY(QColor ribbonAzure MEMBER ribbonAzure CONSTANT)
     Q_PROPERTY(QColor ribbonCyan MEMBER ribbonCyan CONSTANT)
+    Q_PROPERTY(QColor glowHalo MEMBER glowHalo CONSTANT)
     Q_PROPERTY(QColor plainGround MEMBER plainGround CONSTANT)
     Q_PROPERTY(QColor plainInk MEMBER plainInk CONSTANT)
     Q_PROPERTY(QColor plainInkSoft MEMBER plainInkSoft CONSTANT)
@@ -189,6 +190,8 @@ public:
     const QColor ribbonLilac{0xA7, 0x8B, 0xFA};
     const QColor ribbonAzure{0x60, 0xA5, 0xFA};
     const QColor ribbonCyan{0x22, 0xD3, 0xEE};
+    // The ring of their glow, between its bright middle and its rim.
+    const QColor glowHalo{0x93, 0xC5, 0xFD};
     // Drawn before the theme is known, or when start-up failed.
     const QColor plainGround{0xF5, 0xF5, 0xF5};
     const QColor plainInk{0x11, 0x11, 0x11};

@@ -104,4 +104,39 @@ void paintBlurredShape(QPainter& painter, const QPainterPath& shape, const QColo
     painter.restore();
 }
 
+QImage blurredImage(const QImage& image, double sigma) {
+    QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = out.width();
+    const int h = out.height();
+    if (w == 0 || h == 0)
+        return out;
+    std::array<std::vector<float>, 4> channels;
+    for (std::vector<float>& channel : channels)
+        channel.resize(size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(out.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const size_t at = size_t(y) * w + x;
+            channels[0][at] = float(qRed(line[x]));
+            channels[1][at] = float(qGreen(line[x]));
+            channels[2][at] = float(qBlue(line[x]));
+            channels[3][at] = float(qAlpha(line[x]));
+        }
+    }
+    for (std::vector<float>& channel : channels)
+        blurAlpha(channel, w, h, sigma);
+    const auto byte = [](float value) { return std::clamp(int(std::lround(value)), 0, 255); };
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const size_t at = size_t(y) * w + x;
+            const int alpha = byte(channels[3][at]);
+            line[x] = qRgba(std::min(byte(channels[0][at]), alpha),
+                            std::min(byte(channels[1][at]), alpha),
+                            std::min(byte(channels[2][at]), alpha), alpha);
+        }
+    }
+    return out;
+}
+
 } // namespace zivazivu

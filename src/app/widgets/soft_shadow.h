@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
 
 class QPainter;
@@ -12,5 +13,9 @@ namespace zivazivu {
 // and blurred with a normal blur of `sigma` device pixels.
 void paintBlurredShape(QPainter& painter, const QPainterPath& shape, const QColor& color,
                        double sigma);
+
+// `image` blurred with a normal blur of `sigma` pixels, each premultiplied
+// channel alike; what lies beyond its edges counts as transparent.
+QImage blurredImage(const QImage& image, double sigma);
 
 } // namespace zivazivu

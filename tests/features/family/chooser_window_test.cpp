@@ -9,6 +9,7 @@
 #include "support/scene_items.h"
 #include "support/scene_window.h"
 #include "support/sync_wait.h"
+#include "support/window_screenshot.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -67,6 +68,32 @@ TEST_P(ChooserWindow, TheBrandPanelStandsOnTheStartSide) {
     else
         EXPECT_NEAR(panel.left(), 0, 1);
     EXPECT_EQ(scene.warnings(), "");
+}
+
+// Below 900 px the chooser stands in a box of at most 560 by 900 in the
+// middle of the window, and its add button draws its "+" as an icon.
+TEST_F(ChooserWindow, TheCompactChooserStandsInItsBoxWithAnIconOnAdd) {
+    const struct {
+        QSize window;
+        QRectF box;
+    } cases[] = {
+        {{800, 1000}, {120, 50, 560, 900}},
+        {{480, 700}, {0, 0, 480, 700}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window.width());
+        ASSERT_NO_FATAL_FAILURE(scene.open(kChooserScene, c.window));
+        ASSERT_TRUE(scene.settleUntil([&] { return !boxOf("chooserAdd").isEmpty(); }));
+        EXPECT_EQ(boxOf("chooserStage"), c.box);
+        QQuickItem* add = findSceneItem(scene.view(), u"chooserAdd"_s, SceneSearch::shownOnly);
+        ASSERT_TRUE(add);
+        EXPECT_FALSE(add->property("glyph").toString().isEmpty());
+        EXPECT_EQ(add->property("text").toString(), T()->fpAddProfile());
+        EXPECT_TRUE(c.box.contains(boxOf("chooserContinue")));
+        saveScreenshot(captureWindow(scene.view()),
+                       u"chooser_compact_"_s + QString::number(c.window.width()));
+        EXPECT_EQ(scene.warnings(), "");
+    }
 }
 
 // Arabic runs taller than Latin in its own font: the card's tagline takes no

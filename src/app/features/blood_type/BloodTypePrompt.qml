@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zivazivu.Features.BloodType
 import Zivazivu.Widgets
@@ -8,6 +10,10 @@ import Zivazivu.Widgets
 OnDemandPopup {
     id: root
 
+    // After the code was stored, when the sheet closes: an empty code
+    // cleared it. A sheet left without saving says nothing.
+    signal saved(string code)
+
     // person: {id, primary, firstName, bloodType}
     function editFor(person: var): void {
         const sheet = root.made() as BloodTypeSheet;
@@ -16,5 +22,7 @@ OnDemandPopup {
         sheet.openWith(person.bloodType, true);
     }
 
-    popup: BloodTypeSheet {}
+    popup: BloodTypeSheet {
+        onSaved: code => root.saved(code)
+    }
 }

@@ -280,17 +280,32 @@ Dialog {
                 }
             }
 
-            Text {
-                Layout.fillWidth: true
-                text: L10n.t.btWhereToFind
+            RowLayout {
+                objectName: "bt-hint"
                 opacity: root.stagger(6)
                 transform: Translate {
                     y: 18 * (1 - root.stagger(6))
                 }
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: MTokens.textTertiary
-                font.pixelSize: 13
+                Layout.fillWidth: true
+                spacing: 8
+
+                Text {
+                    Layout.alignment: Qt.AlignTop
+                    text: Glyphs.info
+                    textFormat: Text.PlainText
+                    color: MTokens.textTertiary
+                    font.family: Glyphs.family
+                    font.pixelSize: 16
+                }
+
+                Text {
+                    Layout.fillWidth: true
+                    text: L10n.t.btWhereToFind
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: MTokens.textTertiary
+                    font.pixelSize: 13
+                }
             }
         }
     }
@@ -298,18 +313,36 @@ Dialog {
     footer: ColumnLayout {
         spacing: 8
 
-        Text {
+        // The error opens and closes its room over 200 ms.
+        Item {
             objectName: "bt-error"
             Layout.fillWidth: true
             Layout.leftMargin: 20
             Layout.rightMargin: 20
-            visible: sheet.error !== ""
-            horizontalAlignment: Text.AlignHCenter
-            text: sheet.error
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: BloodTypePalette.error
-            font.weight: Font.Bold
+            implicitHeight: sheet.error !== "" ? errorText.implicitHeight : 0
+            visible: implicitHeight > 0
+            clip: true
+
+            Behavior on implicitHeight {
+                enabled: !BloodTypeText.reduceMotion
+
+                NumberAnimation {
+                    duration: 200
+                    easing.type: Easing.OutCubic
+                }
+            }
+
+            Text {
+                id: errorText
+
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: sheet.error
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: BloodTypePalette.error
+                font.weight: Font.Bold
+            }
         }
 
         AppButton {
@@ -322,8 +355,10 @@ Dialog {
             Layout.bottomMargin: clearButton.visible ? 0 : 20
             implicitHeight: 56
             highlighted: true
-            // Once saved it stays lit in green; the state ignores another tap.
-            enabled: sheet.complete && !sheet.busy || sheet.saved
+            // It saves only a complete choice, once; busy and saved it keeps
+            // its colours, which say what it is doing.
+            enabled: sheet.complete && !sheet.busy && !sheet.saved
+            opacity: 1
             text: sheet.saved ? L10n.t.btSaved : sheet.complete ? L10n.t.tlSave : L10n.t.btPickHint
             onClicked: sheet.save(false)
 

@@ -19,9 +19,8 @@ Item {
     property bool reloadOnReturn: false
 
     function editBlood(): void {
-        if (emergency.personBloodType === null || emergency.personBloodType === undefined)
-            return;
-        bloodSheet.openWith(String(emergency.personBloodType), true);
+        if (emergency.person)
+            bloodPrompt.editFor(emergency.person);
     }
 
     function choose(action: string): void {
@@ -61,10 +60,13 @@ Item {
         screen: emergency
     }
 
-    BloodTypeSheet {
-        id: bloodSheet
+    // Stores the code on the card's person; the card is read again once it
+    // is stored, a cancelled edit changes nothing.
+    BloodTypePrompt {
+        id: bloodPrompt
 
-        onSaved: code => emergency.saveBloodType(code)
+        parentItem: root
+        onSaved: emergency.load()
     }
 
     ContactDialog {

@@ -119,7 +119,7 @@ MCard {
             AppButton {
                 objectName: "cx-activity-" + root.grant.id
                 text: L10n.t.cxSeeActivity
-                glyph: Glyphs.activity
+                glyph: Glyphs.history
                 onClicked: root.activityRequested()
             }
 

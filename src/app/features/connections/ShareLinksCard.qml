@@ -44,6 +44,8 @@ Item {
 
         footer: DialogButtonBox {
             AppButton {
+                objectName: "slc-cancel"
+                flat: true
                 text: L10n.t.cancel
                 onClicked: confirm.reject()
             }

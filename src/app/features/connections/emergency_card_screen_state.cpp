@@ -8,7 +8,6 @@
 #include "features/connections/emergency_card_view.h"
 #include "l10n/t.h"
 #include "services/emergency_card_api.h"
-#include "services/profiles_api.h"
 #include "state/active_profile_state.h"
 #include "state/app_notice.h"
 
@@ -190,30 +189,6 @@ void EmergencyCardScreenState::copyLink() {
     AppNotice::instance().show(T()->esLinkCopiat());
 }
 
-void EmergencyCardScreenState::saveBloodType(const QString& code) {
-    const std::optional<PatientProfile>& person = ActiveProfileState::instance().active();
-    if (!person)
-        return;
-    storeBloodType(person->id, code.isEmpty() ? std::nullopt : std::optional<QString>(code));
-}
-
-QCoro::Task<void> EmergencyCardScreenState::storeBloodType(qint64 personId,
-                                                           std::optional<QString> code) {
-    QPointer<EmergencyCardScreenState> self(this);
-    try {
-        co_await ProfilesApi::setBloodType(personId, code);
-    } catch (...) {
-        qCWarning(lcApp).noquote()
-            << "EmergencyCardScreen.bloodType: " << errorText(std::current_exception());
-        if (self)
-            AppNotice::instance().show(T()->ecLoadError(), AppNotice::Tone::Error);
-        co_return;
-    }
-    ActiveProfileState::instance().load(true);
-    if (self)
-        load();
-}
-
 double EmergencyCardScreenState::cardQrSide(double width) {
     return std::clamp(width - 48, 160.0, 240.0);
 }
@@ -228,11 +203,14 @@ QString EmergencyCardScreenState::status() const {
     return m_loadError ? u"error"_s : u"loading"_s;
 }
 
-QVariant EmergencyCardScreenState::personBloodType() const {
+QVariant EmergencyCardScreenState::person() const {
     const std::optional<PatientProfile>& person = ActiveProfileState::instance().active();
     if (!person)
         return {};
-    return person->bloodType.value_or(QString());
+    return QVariantMap{{u"id"_s, person->id},
+                       {u"primary"_s, person->isPrimary},
+                       {u"firstName"_s, person->firstName()},
+                       {u"bloodType"_s, person->bloodType.value_or(QString())}};
 }
 
 QVariantMap EmergencyCardScreenState::card() const {

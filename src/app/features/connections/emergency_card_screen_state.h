@@ -28,8 +28,9 @@ class EmergencyCardScreenState : public QObject {
     // present, action}], link, caption, bigTitle, contact: [name, relation,
     // phone], switches: [{key, label, on}]}
     Q_PROPERTY(QVariantMap card READ card NOTIFY changed)
-    // The active person's stored blood type, or empty; null without a person.
-    Q_PROPERTY(QVariant personBloodType READ personBloodType NOTIFY changed)
+    // The active person, whose blood type the card's editor stores:
+    // {id, primary, firstName, bloodType}; null without one.
+    Q_PROPERTY(QVariant person READ person NOTIFY changed)
 public:
     explicit EmergencyCardScreenState(QObject* parent = nullptr);
 
@@ -41,9 +42,6 @@ public:
     Q_INVOKABLE void rotate();
     // The link exactly as received; nothing without one.
     Q_INVOKABLE void copyLink();
-    // Saved on the active person, then the card is read again; an empty
-    // code clears it.
-    Q_INVOKABLE void saveBloodType(const QString& code);
 
     // The side of the card's code and of the large page's for a width.
     Q_INVOKABLE static double cardQrSide(double width);
@@ -53,7 +51,7 @@ public:
     bool busy() const { return m_busy; }
     bool refreshing() const { return m_reads > 0; }
     QVariantMap card() const;
-    QVariant personBloodType() const;
+    QVariant person() const;
 
     // Test seam: the card as if the server had sent it.
     void setCardForTesting(boost::json::object card);
@@ -65,7 +63,6 @@ private:
     QCoro::Task<void> fetch(quint64 request);
     QCoro::Task<void> send(boost::json::object change);
     QCoro::Task<void> renew(quint64 request);
-    QCoro::Task<void> storeBloodType(qint64 personId, std::optional<QString> code);
     bool apply(quint64 request, boost::json::object card);
 
     std::optional<boost::json::object> m_card;

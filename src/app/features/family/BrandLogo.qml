@@ -17,21 +17,35 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.size
         height: root.size
-        clip: true
+
+        // A soft blue glow behind the mark.
+        Item {
+            anchors.centerIn: parent
+            width: 0.56 * root.size
+            height: width
+
+            SoftShadow {
+                radius: parent.width / 2
+                blur: 0.55 * root.size
+                color: MTokens.at(KitPalette.brandAzure, 0.1)
+            }
+        }
 
         KitPicture {
+            id: mark
+
             name: "zivazivu_logo"
             size: root.size
         }
 
-        Rectangle {
+        // The gleam lights the mark itself, never its transparent corners.
+        ShaderEffect {
+            objectName: "logo-gleam"
+            anchors.fill: mark
             visible: root.sweep >= 0 && root.sweep <= 1
-            x: (2.8 * root.sweep - 1.4) * parent.width / 2 + parent.width / 4
-            width: parent.width * 0.25
-            height: parent.height
-            rotation: 20
-            opacity: 0.55
-            color: KitPalette.onBrand
+            property variant source: mark
+            property real sweep: root.sweep
+            fragmentShader: "shaders/logo_gleam.frag.qsb"
         }
     }
 

@@ -38,10 +38,36 @@ Rectangle {
         }
 
         ProgressBar {
+            id: progress
+
             anchors.horizontalCenter: parent.horizontalCenter
             width: 120
             height: 3
             indeterminate: true
+
+            background: Rectangle {
+                radius: 2
+                color: MTokens.at(MTokens.accent, 0.12)
+            }
+
+            contentItem: Item {
+                clip: true
+
+                Rectangle {
+                    width: 0.4 * progress.width
+                    height: progress.height
+                    radius: 2
+                    color: MTokens.at(MTokens.accent, 0.7)
+
+                    NumberAnimation on x {
+                        from: -0.4 * progress.width
+                        to: progress.width
+                        duration: 1200
+                        loops: Animation.Infinite
+                        running: progress.visible
+                    }
+                }
+            }
         }
 
         Item {

@@ -1,7 +1,13 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import QtQuick.Shapes
+import Zivazivu.Features.Family
 import Zivazivu.Theme
 
-// Two soft colour ribbons and a central glow behind the entry screens.
+// Two soft, blurred colour ribbons and a central glow behind the entry
+// screens. The offset moves the ribbons and the glow (parallax), the
+// intensity grows and brightens the glow; neither paints the ribbons anew.
 Item {
     id: root
 
@@ -9,20 +15,10 @@ Item {
     property real offsetY: 0
     property real intensity: 0
     property bool dark: MTokens.dark
+    // How far the ribbons may move before their painted edge would show.
+    readonly property real reach: 48
 
-    function ribbon(ctx: var, points: var, colors: var, alpha: real, lineWidth: real): void {
-        const gradient = ctx.createLinearGradient(-0.35 * root.width, 0, 1.25 * root.width, 0);
-        for (let i = 0; i < colors.length; ++i)
-            gradient.addColorStop(i / (colors.length - 1), Qt.alpha(colors[i], alpha));
-        ctx.lineCap = "round";
-        ctx.lineWidth = lineWidth;
-        ctx.strokeStyle = gradient;
-        ctx.beginPath();
-        ctx.moveTo(points[0], points[1]);
-        ctx.bezierCurveTo(points[2], points[3], points[4], points[5], points[6], points[7]);
-        ctx.bezierCurveTo(points[8], points[9], points[10], points[11], points[12], points[13]);
-        ctx.stroke();
-    }
+    clip: true
 
     Rectangle {
         anchors.fill: parent
@@ -32,61 +28,66 @@ Item {
         }
     }
 
-    Canvas {
-        id: ribbons
+    Repeater {
+        model: [
+            { colors: [KitPalette.ribbonSky, KitPalette.brandAzure, KitPalette.ribbonViolet], alpha: 0.55 },
+            { colors: [KitPalette.ribbonLilac, KitPalette.ribbonAzure, KitPalette.ribbonCyan], alpha: root.dark ? 0.45 : 0.42 }
+        ]
 
-        anchors.fill: parent
-        layer.enabled: true
-        onPaint: {
-            const ctx = getContext("2d");
-            const w = width;
-            const h = height;
-            const ox = root.offsetX;
-            const oy = root.offsetY;
-            ctx.reset();
-            root.ribbon(ctx, [-0.35 * w + ox, 0.28 * h + oy, 0.05 * w + ox, 0.05 * h + oy, 0.45 * w + ox, 0.62 * h + oy,
-                    0.75 * w + ox, 0.38 * h + oy, 0.95 * w + ox, 0.22 * h + oy, 1.25 * w + ox, 0.55 * h + oy,
-                    1.15 * w + ox, 0.78 * h + oy], [KitPalette.ribbonSky, KitPalette.brandAzure, KitPalette.ribbonViolet], 0.55, 0.26 * w);
-            const bx = -0.6 * ox;
-            const by = -0.6 * oy;
-            root.ribbon(ctx, [1.2 * w + bx, 0.42 * h + by, 0.85 * w + bx, 0.86 * h + by, 0.45 * w + bx, 0.62 * h + by,
-                    0.15 * w + bx, 0.98 * h + by, 0 + bx, 1.12 * h + by, -0.2 * w + bx, h + by,
-                    -0.3 * w + bx, 0.9 * h + by], [KitPalette.ribbonLilac, KitPalette.ribbonAzure, KitPalette.ribbonCyan], root.dark ? 0.45 : 0.42, 0.16 * w);
-        }
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
+        FamilyRibbon {
+            id: band
 
-        Connections {
-            target: root
+            required property var modelData
+            required property int index
+            readonly property point moved: band.shift(band.index, root.offsetX, root.offsetY)
 
-            function onOffsetXChanged() {
-                ribbons.requestPaint();
-            }
-
-            function onDarkChanged() {
-                ribbons.requestPaint();
-            }
+            objectName: "family-ribbon-" + band.index
+            x: band.moved.x - root.reach
+            y: band.moved.y - root.reach
+            width: root.width + 2 * root.reach
+            height: root.height + 2 * root.reach
+            ribbon: band.index
+            margin: root.reach
+            colors: band.modelData.colors
+            alpha: band.modelData.alpha
+            shine: root.dark ? 0.06 : 0.35
         }
     }
 
-    Rectangle {
+    // The glow: a radial gradient that fades out at its rim.
+    Shape {
+        id: glow
+
         readonly property real r: root.width * (0.42 + 0.18 * root.intensity)
+        readonly property real cx: 0.5 * root.width + 0.5 * root.offsetX
+        readonly property real cy: 0.52 * root.height + 0.5 * root.offsetY
 
-        x: 0.5 * root.width + 0.5 * root.offsetX - r
-        y: 0.52 * root.height + 0.5 * root.offsetY - r
-        width: 2 * r
-        height: 2 * r
-        radius: r
-        gradient: null
-        color: "transparent"
+        objectName: "family-glow"
+        x: glow.cx - glow.r
+        y: glow.cy - glow.r
+        width: 2 * glow.r
+        height: 2 * glow.r
 
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.width * 0.55
-            height: width
-            radius: width / 2
-            color: MTokens.at(MTokens.entryGlow, 0.35 + 0.3 * root.intensity)
-            layer.enabled: true
+        ShapePath {
+            strokeWidth: -1
+            startX: 0
+            startY: 0
+            fillGradient: RadialGradient {
+                centerX: glow.r
+                centerY: glow.r
+                centerRadius: glow.r
+                focalX: glow.r
+                focalY: glow.r
+
+                GradientStop { position: 0; color: MTokens.at(MTokens.entryGlow, 0.65 + 0.3 * root.intensity) }
+                GradientStop { position: 0.55; color: MTokens.at(KitPalette.glowHalo, 0.18 + 0.25 * root.intensity) }
+                GradientStop { position: 1; color: MTokens.at(KitPalette.onBrand, 0) }
+            }
+
+            PathLine { x: glow.width; y: 0 }
+            PathLine { x: glow.width; y: glow.height }
+            PathLine { x: 0; y: glow.height }
+            PathLine { x: 0; y: 0 }
         }
     }
 }

@@ -17,6 +17,8 @@ Popup {
     focus: true
     anchors.centerIn: Overlay.overlay
     width: Math.min(440, (parent ? parent.width : 440) - 24)
+    // A low window scrolls the panel rather than cutting it.
+    height: Math.min(content.implicitHeight + 2 * root.padding, (parent ? parent.height : 720) - 24)
     padding: 20
     background: Rectangle {
         color: MTokens.surface
@@ -37,8 +39,20 @@ Popup {
         onCloseRequested: root.close()
     }
 
-    ColumnLayout {
-            width: parent.width
+    Flickable {
+        id: scroller
+
+        objectName: "share-scroller"
+        anchors.fill: parent
+        contentHeight: content.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+
+            width: scroller.width
             spacing: 10
 
             RowLayout {
@@ -242,5 +256,10 @@ Popup {
                 textFormat: Text.PlainText
                 color: KitPalette.dangerStrong
             }
+        }
+    }
+
+    FocusFollower {
+        flickable: scroller
     }
 }

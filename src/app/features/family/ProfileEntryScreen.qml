@@ -111,11 +111,6 @@ Rectangle {
         name: "the person chooser"
     }
 
-    FamilyBackground {
-        anchors.fill: parent
-        visible: !root.wide
-        intensity: 0.2 * root.intro + 0.8 * root.enterProgress
-    }
 
     ChooserBrandPanel {
         id: brandPanel
@@ -134,8 +129,40 @@ Rectangle {
         sweep: root.logoSweep
     }
 
+    // The compact layout's box, at most 560 by 900 with rounded corners, in
+    // the middle of the window; the wide layout's content takes the window.
+    Item {
+        id: stage
+
+        objectName: "chooserStage"
+        anchors.centerIn: parent
+        width: root.wide ? root.width : Math.min(560, root.width)
+        height: root.wide ? root.height : Math.min(900, root.height)
+        clip: !root.wide
+
+        FamilyBackground {
+            anchors.fill: parent
+            visible: !root.wide
+            // The carousel's lean moves the ribbons, as a tilt of the device would.
+            offsetX: 0.9 * 18 * carousel.motion.lean
+            intensity: 0.2 * root.intro + 0.8 * root.enterProgress
+        }
+    }
+
+    // The box's corners, rounded by the page's own background around them:
+    // no layer is drawn for a clip.
+    Rectangle {
+        anchors.fill: stage
+        anchors.margins: -28
+        visible: !root.wide
+        radius: 56
+        color: "transparent"
+        border.width: 28
+        border.color: MTokens.background
+    }
+
     ColumnLayout {
-        anchors.fill: parent
+        anchors.fill: stage
         anchors.leftMargin: root.wide ? brandPanel.width + 16 : 16
         anchors.rightMargin: 16
         anchors.topMargin: 16
@@ -193,8 +220,8 @@ Rectangle {
         BrandLogo {
             Layout.alignment: Qt.AlignHCenter
             visible: !root.wide
-            size: root.height < 720 ? 52 : root.height < 1000 ? 62 : 84
-            compact: root.height < 1000
+            size: stage.height < 720 ? 52 : stage.height < 1000 ? 62 : 84
+            compact: stage.height < 1000
             sweep: root.logoSweep
         }
 
@@ -343,7 +370,8 @@ Rectangle {
             Layout.topMargin: 10
             visible: !chooser.loading && !chooser.failed && (root.wide || chooser.count <= 1)
             flat: true
-            text: "+ " + L10n.t.fpAddProfile
+            glyph: Glyphs.plus
+            text: L10n.t.fpAddProfile
             onClicked: addSheet.open({})
         }
 

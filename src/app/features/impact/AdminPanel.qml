@@ -119,39 +119,34 @@ Column {
             busy: admin.busy
             onSubmit: admin.addEntry(entrySheet.kind, entrySheet.category, entrySheet.organization, amount.text, vendor.text, description.text, proof.text)
 
-            KitComboBox {
+            AdminPicker {
+                objectName: "adminKind"
                 width: parent.width
-                textRole: "label"
-                valueRole: "key"
+                label: L10n.t.ipTip
                 model: admin.kinds
-                Accessible.name: L10n.t.ipTip
-                Component.onCompleted: currentIndex = indexOfValue(entrySheet.kind)
-                onActivated: {
-                    entrySheet.kind = currentValue;
+                initial: entrySheet.kind
+                onChosen: key => {
+                    entrySheet.kind = key;
                     entrySheet.category = "";
                 }
             }
 
-            KitComboBox {
+            AdminPicker {
                 width: parent.width
                 visible: admin.isCostKind(entrySheet.kind)
-                textRole: "label"
-                valueRole: "key"
+                label: L10n.t.ipRubrica
                 model: admin.costCategories(entrySheet.kind)
-                displayText: entrySheet.category === "" ? L10n.t.ipRubrica + ": " + L10n.t.recPick : currentText
-                Accessible.name: L10n.t.ipRubrica
-                onActivated: entrySheet.category = currentValue
+                prompt: entrySheet.category === "" ? L10n.t.recPick : ""
+                onChosen: key => entrySheet.category = key
             }
 
-            KitComboBox {
+            AdminPicker {
                 width: parent.width
                 visible: entrySheet.transfer
-                textRole: "label"
-                valueRole: "key"
+                label: L10n.t.ipOrganizatie
                 model: admin.organizations
-                displayText: entrySheet.organization === 0 ? L10n.t.ipOrganizatie + ": " + L10n.t.recPick : currentText
-                Accessible.name: L10n.t.ipOrganizatie
-                onActivated: entrySheet.organization = currentValue
+                prompt: entrySheet.organization === 0 ? L10n.t.recPick : ""
+                onChosen: key => entrySheet.organization = key
             }
 
             KitTextField {
@@ -207,13 +202,13 @@ Column {
                 placeholderText: L10n.t.name
             }
 
-            KitComboBox {
+            AdminPicker {
+                objectName: "adminCategory"
                 width: parent.width
-                textRole: "label"
-                valueRole: "key"
+                label: L10n.t.recAllergyCategory
                 model: admin.categories
-                Accessible.name: L10n.t.recAllergyCategory
-                onActivated: orgSheet.category = currentValue
+                initial: orgSheet.category
+                onChosen: key => orgSheet.category = key
             }
 
             KitTextField {
@@ -230,14 +225,15 @@ Column {
                 placeholderText: L10n.t.ipSite
             }
 
-            KitTextField {
+            AdminTextArea {
                 id: publicText
 
+                objectName: "adminPublicText"
                 width: parent.width
                 placeholderText: L10n.t.ipDescrierePublica
             }
 
-            KitTextField {
+            AdminTextArea {
                 id: accreditation
 
                 width: parent.width
@@ -274,7 +270,7 @@ Column {
                 inputMethodHints: Qt.ImhDigitsOnly
             }
 
-            KitTextField {
+            AdminTextArea {
                 id: justification
 
                 width: parent.width

@@ -90,8 +90,8 @@ Item {
         Column {
             id: content
 
-            readonly property bool twoColumns: width >= 900
-
+            // Two columns from a page of 900 px, whatever its margins.
+            readonly property bool twoColumns: scroller.width >= 900
 
             objectName: "impactContent"
             y: 26
@@ -111,9 +111,16 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     spacing: 16
 
-                    ImpactHero {
+                    EntranceFade {
                         width: parent.width
-                        hero: page.hero
+                        height: heroCard.height
+
+                        ImpactHero {
+                            id: heroCard
+
+                            width: parent.width
+                            hero: page.hero
+                        }
                     }
 
                     ImpactCards {
@@ -129,55 +136,71 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     spacing: 16
 
-                    PublicCard {
+                    EntranceFade {
                         width: parent.width
-                        month: page.publicMonth
-                        onLedgerRequested: page.openLedger()
+                        height: publicCard.height
+                        delay: 120
+
+                        PublicCard {
+                            id: publicCard
+
+                            width: parent.width
+                            month: page.publicMonth
+                            onLedgerRequested: page.openLedger()
+                        }
                     }
 
-                    MCard {
+                    EntranceFade {
                         width: parent.width
+                        height: donateCard.height
+                        delay: 200
 
-                        Column {
+                        MCard {
+                            id: donateCard
+
                             width: parent.width
-                            spacing: 10
 
-                            Row {
-                                spacing: 6
+                            Column {
+                                width: parent.width
+                                spacing: 10
 
-                                Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: Glyphs.heart
-                                    textFormat: Text.PlainText
-                                    color: ImpactPalette.heart
-                                    font.family: Glyphs.family
-                                    font.pixelSize: 18
+                                Row {
+                                    spacing: 6
+
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: Glyphs.heart
+                                        textFormat: Text.PlainText
+                                        color: ImpactPalette.heart
+                                        font.family: Glyphs.family
+                                        font.pixelSize: 18
+                                    }
+
+                                    Text {
+                                        text: L10n.t.ipDoneaza
+                                        textFormat: Text.PlainText
+                                        color: ImpactPalette.heart
+                                        font: MText.adjust(MText.body, 17, 700)
+                                    }
                                 }
 
                                 Text {
+                                    width: parent.width
+                                    text: L10n.t.ipDonatiaIntraInAcelasiRegistru(String(page.charityShare))
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.WordWrap
+                                    color: MTokens.textSecondary
+                                    font: MText.small
+                                }
+
+                                AppButton {
+                                    width: parent.width
+                                    highlighted: true
+                                    enabled: page.donationsEnabled
                                     text: L10n.t.ipDoneaza
-                                    textFormat: Text.PlainText
-                                    color: ImpactPalette.heart
-                                    font: MText.adjust(MText.body, 17, 700)
+                                    tone: ImpactPalette.charity
+                                    onClicked: root.donate()
                                 }
-                            }
-
-                            Text {
-                                width: parent.width
-                                text: L10n.t.ipDonatiaIntraInAcelasiRegistru(String(page.charityShare))
-                                textFormat: Text.PlainText
-                                wrapMode: Text.WordWrap
-                                color: MTokens.textSecondary
-                                font: MText.small
-                            }
-
-                            AppButton {
-                                width: parent.width
-                                highlighted: true
-                                enabled: page.donationsEnabled
-                                text: L10n.t.ipDoneaza
-                                tone: ImpactPalette.charity
-                                onClicked: root.donate()
                             }
                         }
                     }

@@ -32,7 +32,8 @@ void DonationSheetState::begin(const QVariant& options) {
     m_name.clear();
     m_message.clear();
     m_showPublicly = false;
-    m_busy = false;
+    ++m_round;
+    m_busy = m_sending;
     m_error.clear();
     m_result.reset();
     Q_EMIT changed();
@@ -79,16 +80,18 @@ void DonationSheetState::submit() {
         return;
     }
     m_busy = true;
+    m_sending = true;
     m_error.clear();
     Q_EMIT changed();
     send({.amountCents = m_amount,
           .donorName = m_name.trimmed(),
           .message = m_message.trimmed(),
           .method = m_options.provider ? u"provider"_s : u"bank_transfer"_s,
-          .showPublicly = m_showPublicly});
+          .showPublicly = m_showPublicly},
+         m_round);
 }
 
-QCoro::Task<void> DonationSheetState::send(DonationRequest request) {
+QCoro::Task<void> DonationSheetState::send(DonationRequest request, quint64 round) {
     QPointer<DonationSheetState> self(this);
     std::optional<DonationIntent> intent;
     try {
@@ -98,17 +101,20 @@ QCoro::Task<void> DonationSheetState::send(DonationRequest request) {
     }
     if (!self)
         co_return;
+    m_sending = false;
     m_busy = false;
-    if (!intent) {
-        m_error = T()->ipNuAmPututInregistraDonatia();
-    } else if (intent->checkoutUrl &&
-               !UrlLauncher::isAllowedOn(QUrl(*intent->checkoutUrl, QUrl::StrictMode),
-                                         DeploymentSettings::instance().checkoutHosts)) {
-        qCWarning(lcApp) << "DonationSheet: the payment page is not on a host of "
-                            "ZIVAZIVU_CHECKOUT_HOSTS";
-        m_error = T()->ipPaginaDePlataNecunoscuta();
-    } else {
-        m_result = std::move(intent);
+    if (round == m_round) {
+        if (!intent) {
+            m_error = T()->ipNuAmPututInregistraDonatia();
+        } else if (intent->checkoutUrl &&
+                   !UrlLauncher::isAllowedOn(QUrl(*intent->checkoutUrl, QUrl::StrictMode),
+                                             DeploymentSettings::instance().checkoutHosts)) {
+            qCWarning(lcApp) << "DonationSheet: the payment page is not on a host of "
+                                "ZIVAZIVU_CHECKOUT_HOSTS";
+            m_error = T()->ipPaginaDePlataNecunoscuta();
+        } else {
+            m_result = std::move(intent);
+        }
     }
     Q_EMIT changed();
 }

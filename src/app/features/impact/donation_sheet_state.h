@@ -1,5 +1,7 @@
 // The donation sheet: the chosen amount, the donor's optional name and
 // message, one intent at a time, and what the server says to do next.
+// Closing the sheet ends it: the answer to an intent sent before it was
+// opened again is dropped, and until that answer came no other intent goes.
 #pragma once
 
 #include "models/transparency.h"
@@ -62,7 +64,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QCoro::Task<void> send(DonationRequest request);
+    QCoro::Task<void> send(DonationRequest request, quint64 round);
     QString bankText(std::string_view key) const;
 
     DonationOptions m_options;
@@ -72,6 +74,10 @@ private:
     QString m_message;
     bool m_showPublicly = false;
     bool m_busy = false;
+    // An intent is on its way, whichever opening of the sheet sent it.
+    bool m_sending = false;
+    // Counts the openings of the sheet.
+    quint64 m_round = 0;
     QString m_error;
     std::optional<DonationIntent> m_result;
 };

@@ -1,0 +1,51 @@
+// One of the family backdrop's two colour ribbons, blurred, with its white
+// highlight along the upper left. It is painted once for the backdrop's size
+// and look, `margin` beyond the backdrop on every side; the backdrop moves
+// it by its parallax offset, so a pointer move paints nothing anew.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QQuickPaintedItem>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+namespace zivazivu {
+
+class FamilyRibbon : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    // 0 the front ribbon, which follows the offset; 1 the back one, which
+    // moves against it.
+    Q_PROPERTY(int ribbon MEMBER m_ribbon NOTIFY looksChanged)
+    // Spread left to right, each at `alpha`.
+    Q_PROPERTY(QList<QColor> colors MEMBER m_colors NOTIFY looksChanged)
+    Q_PROPERTY(double alpha MEMBER m_alpha NOTIFY looksChanged)
+    // The highlight's white, by its alpha.
+    Q_PROPERTY(double shine MEMBER m_shine NOTIFY looksChanged)
+    Q_PROPERTY(double margin MEMBER m_margin NOTIFY looksChanged)
+
+public:
+    explicit FamilyRibbon(QQuickItem* parent = nullptr);
+
+    // The ribbon's middle line on a canvas of `canvas`, at the offset 0.
+    static QPainterPath path(int ribbon, QSizeF canvas);
+    static double strokeWidth(int ribbon, double canvasWidth);
+    // How far the ribbon stands from its place for the backdrop's offset.
+    Q_INVOKABLE static QPointF shift(int ribbon, double offsetX, double offsetY);
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void looksChanged();
+
+private:
+    int m_ribbon = 0;
+    QList<QColor> m_colors;
+    double m_alpha = 1;
+    double m_shine = 0;
+    double m_margin = 0;
+};
+
+} // namespace zivazivu
