@@ -88,6 +88,14 @@ std::string serverTimeOf(const std::string& written) {
     return at.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
 }
 
+std::string firstDay(const std::string& written) {
+    if (written.size() == 4)
+        return written + "-01-01";
+    if (written.size() == 7)
+        return written + "-01";
+    return written.substr(0, 10);
+}
+
 // A blood pressure component's number by its LOINC code.
 value component(const object& observation, std::string_view loinc) {
     const array* components = arrayIn(observation, "component");

@@ -106,6 +106,37 @@ const object* referenced(const object& bundle, const object* reference) {
     return nullptr;
 }
 
+// A practitioner's or an organisation's name as a reader shows it.
+std::string nameOf(const object& party) {
+    if (std::string name = textIn(party, "name"); !name.empty())
+        return name;
+    const array* names = arrayIn(party, "name");
+    if (!names || names->empty() || !names->front().is_object())
+        return {};
+    const object& first = names->front().as_object();
+    if (std::string shown = textIn(first, "text"); !shown.empty())
+        return shown;
+    std::string joined;
+    if (const array* given = arrayIn(first, "given"))
+        for (const value& part : *given)
+            if (part.is_string())
+                joined += std::string(part.as_string()) + ' ';
+    return joined + textIn(first, "family");
+}
+
+std::string performerOf(const object& resource, const object& bundle) {
+    const array* performers = arrayIn(resource, "performer");
+    if (!performers || performers->empty() || !performers->front().is_object())
+        return {};
+    const object* actor = objectIn(performers->front().as_object(), "actor");
+    if (!actor)
+        return {};
+    if (std::string shown = textIn(*actor, "display"); !shown.empty())
+        return shown;
+    const object* party = referenced(bundle, actor);
+    return party ? nameOf(*party) : std::string();
+}
+
 bool sameText(const value& kept, const std::string& wanted) {
     return kept.is_string() &&
            QString::fromUtf8(kept.as_string().data(),
@@ -142,7 +173,7 @@ bool known(const ImportRow& row, AssistantRecord& record) {
                               {"document", "documents", "title", "document_date"},
                               {"visit", "calendar_events", "title", "start_time"}};
     // A visit's day as the server keeps its time; the others' as written.
-    const std::string when = (row.measuredAt.empty() ? row.date : row.measuredAt).substr(0, 10);
+    const std::string when = firstDay(row.measuredAt.empty() ? row.date : row.measuredAt);
     for (const Kept& kept : lists)
         if (kept.kind == row.kind)
             return std::any_of(record.list(kept.list).begin(), record.list(kept.list).end(),
@@ -198,6 +229,7 @@ void sortObservation(ImportRow& row, const object& resource,
     const std::string kind = category(resource);
     const object* code = objectIn(resource, "code");
     row.label = conceptText(code);
+    row.named = code;
     // A laboratory's result keeps its reference range, so it is never read
     // as a meter's reading, though some of its codes are a reading's too.
     const std::string measured = kind == "laboratory" ? std::string() : loincCode(code, isMeasure);
@@ -242,6 +274,7 @@ void sort(ImportRow& row, const object& resource, const object& bundle) {
         row.kind = type == "Condition" ? "condition" : "allergy";
         const object* code = objectIn(resource, "code");
         row.label = conceptText(code);
+        row.named = code;
         row.status = statusCode(resource, "clinicalStatus");
         row.verification = statusCode(resource, "verificationStatus");
         if (enteredInError(resource))
@@ -260,6 +293,7 @@ void sort(ImportRow& row, const object& resource, const object& bundle) {
                     referenced(bundle, objectIn(resource, "medicationReference")))
                 code = objectIn(*medication, "code");
         row.label = conceptText(code);
+        row.named = code;
         if (const array* dosage = arrayIn(resource, "dosage");
             dosage && !dosage->empty() && dosage->front().is_object())
             row.detail = textIn(dosage->front().as_object(), "text");
@@ -273,6 +307,8 @@ void sort(ImportRow& row, const object& resource, const object& bundle) {
         row.kind = "immunization";
         const object* code = objectIn(resource, "vaccineCode");
         row.label = conceptText(code);
+        row.named = code;
+        row.performer = performerOf(resource, bundle);
         if (enteredInError(resource))
             skip("entered_in_error");
         else if (absentUnknown(code))
