@@ -119,7 +119,7 @@ void addCrud(Router& router, JsonStore& store, const QString& path, std::string_
                    [&store, list](http::Exchange& ex, const PathParams& params) {
                        object& entry = ownedEntry(store, ex.request(), list, pathId(params));
                        for (auto& [key, member] : requestObject(ex.request()))
-                           entry[key] = member;
+                           patchMember(entry, key, member);
                        respondJson(ex, 200, entry);
                    });
     router.add("DELETE", path + QStringLiteral("/{id}"),

@@ -113,6 +113,35 @@ TEST_F(ListSections, ConditionSubtitleAndAnUnknownStatus) {
     EXPECT_FALSE(s.rows[0].muted);
 }
 
+// A year or a month alone, as the source gave it, stays so on the record.
+TEST_F(ListSections, DatesReadAtThePrecisionTheyWereGiven) {
+    const struct {
+        const char* precision;
+        const char* condition;
+        const char* vaccine;
+    } cases[] = {
+        {R"("year")", "since 2015", "2015"},
+        {R"("month")", "since Jan 2015", "Jan 2015"},
+        {"null", "since Jan 2015", "Jan 2015"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.precision);
+        const auto json = [&c](const char* key) {
+            return boost::json::parse(std::string(R"({"id":1,")") + key + R"(":"2015-01-01",")" +
+                                      key + "_precision\":" + c.precision + "}")
+                .as_object();
+        };
+        EXPECT_EQ(conditionsSection({DiseaseEntry::fromJson(json("onset_date"))}).rows[0].subtitle,
+                  QLatin1StringView(c.condition));
+        EXPECT_TRUE(allergiesSection({AllergyEntry::fromJson(json("onset_date"))}, 0)
+                        .rows[0]
+                        .subtitle.endsWith(QLatin1StringView(c.condition)));
+        EXPECT_EQ(
+            immunizationsSection({ImmunizationEntry::fromJson(json("date"))}).rows[0].subtitle,
+            QLatin1StringView(c.vaccine));
+    }
+}
+
 TEST_F(ListSections, EmptyConditionsOfferToAdd) {
     const ListSection s = conditionsSection({});
     EXPECT_EQ(s.count, 0);

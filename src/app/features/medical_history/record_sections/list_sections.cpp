@@ -38,8 +38,8 @@ QString joined(const QStringList& parts) {
     return kept.join(kDot);
 }
 
-QString sinceMonth(const std::optional<QDateTime>& date) {
-    return date ? T()->sinceWhen(fmtMonthYear(*date)) : QString();
+QString sinceMonth(const std::optional<QDateTime>& date, DatePrecision precision) {
+    return date ? T()->sinceWhen(fmtMonthYear(*date, precision)) : QString();
 }
 
 QString outsideSource(bool external, const std::optional<QString>& source) {
@@ -146,7 +146,7 @@ ListSection conditionsSection(const std::vector<DiseaseEntry>& conditions) {
     for (const DiseaseEntry* c : order) {
         SectionRow row;
         row.title = c->name;
-        row.subtitle = joined({sinceMonth(c->onsetDate), trimmed(c->note)});
+        row.subtitle = joined({sinceMonth(c->onsetDate, c->onsetPrecision), trimmed(c->note)});
         if (!trimmed(c->status).isEmpty())
             row.tag = statusLabel(*c->status);
         row.muted = isResolved(c->status);
@@ -178,7 +178,7 @@ ListSection allergiesSection(const std::vector<AllergyEntry>& allergies, int pen
         row.title = a->substance;
         row.subtitle = joined({categoryWord(a->category),
                                a->kind == u"intolerance" ? t->recIntoleranceTag() : QString(),
-                               trimmed(a->reaction), sinceMonth(a->onsetDate),
+                               trimmed(a->reaction), sinceMonth(a->onsetDate, a->onsetPrecision),
                                outsideSource(a->external, a->externalSource)});
         const bool resolved = a->status == u"resolved";
         row.tag = resolved ? t->recResolvedTag() : severityLabel(a->severity);
@@ -222,8 +222,9 @@ ListSection immunizationsSection(const std::vector<ImmunizationEntry>& immunizat
                 dose += u'/' + QString::number(*i->seriesDoses);
             dose = t->imDozaN(dose);
         }
-        row.subtitle = joined({fmtMonthYear(i->date), dose, trimmed(i->administeredBy),
-                               outsideSource(i->external, i->externalSource)});
+        row.subtitle =
+            joined({fmtMonthYear(i->date, i->datePrecision), dose, trimmed(i->administeredBy),
+                    outsideSource(i->external, i->externalSource)});
         if (i->lotNumber && !i->lotNumber->isEmpty())
             row.tag = t->imLotN(*i->lotNumber);
         section.rows.push_back(row);
