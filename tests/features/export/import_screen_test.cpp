@@ -6,6 +6,8 @@
 #include "services/app_server_fixture.h"
 #include "shell/fake_file_prompt.h"
 #include "state/active_profile_state.h"
+#include "state/conditions_state.h"
+#include "state/mobile_refresh.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -237,12 +239,16 @@ TEST_F(ImportScreenTest, AMeasureOfAWeighInIsTickedWithItsWeight) {
     EXPECT_EQ(state.applyLabel(), u"Add 3 to the record"_s);
 }
 
+// Only an import that went in makes the lists it joined read again.
 TEST_F(ImportScreenTest, AFailedApplyKeepsThePreviewAndTheSelection) {
     ImportScreenState state;
     previewed(state);
+    QSignalSpy conditions(&ConditionsState::instance(), &ConditionsState::changed);
     answer("POST", "/import/fhir/apply", R"({"detail":"boom"})", 500);
     state.apply();
     settle(state);
+    EXPECT_EQ(conditions.size(), 0);
+    EXPECT_FALSE(MobileRefresh::instance().isArmed());
     EXPECT_EQ(state.error(), T()->isImportulNuAReusitIncearca());
     EXPECT_TRUE(state.hasPreview());
     EXPECT_EQ(state.selectedCount(), 3);
@@ -252,6 +258,9 @@ TEST_F(ImportScreenTest, AFailedApplyKeepsThePreviewAndTheSelection) {
     settle(state);
     EXPECT_TRUE(state.error().isEmpty());
     EXPECT_EQ(state.resultTitle(), u"3 records added to the file"_s);
+    EXPECT_EQ(conditions.size(), 1);
+    QSignalSpy refreshed(&MobileRefresh::instance(), &MobileRefresh::refreshed);
+    EXPECT_TRUE(refreshed.wait(5000));
 }
 
 TEST_F(ImportScreenTest, ACancelledPickClearsTheResultAndKeepsThePreview) {

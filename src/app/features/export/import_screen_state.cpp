@@ -9,6 +9,8 @@
 #include "models/read_failure.h"
 #include "services/shares_api.h"
 #include "state/active_profile_state.h"
+#include "state/conditions_state.h"
+#include "state/mobile_refresh.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -278,6 +280,9 @@ QCoro::Task<void> ImportScreenState::send() {
             m_services.apply(*m_bundle, {m_selection.begin(), m_selection.end()},
                              m_person ? std::optional<qint64>(m_person->id) : std::nullopt);
         ImportResult result = co_await std::move(pending);
+        // Every list the entries joined reads again, as after any other write.
+        ConditionsState::instance().invalidate();
+        MobileRefresh::instance().bump();
         if (self) {
             m_result = std::move(result);
             forgetFile();
