@@ -312,6 +312,8 @@ object visitEntry(const ImportRow& row, qint64 personId) {
     return {
         {"title", row.label},
         {"category", "appointment"},
+        {"organization", orNull(row.detail)},
+        {"practitioner", orNull(row.performer)},
         {"start_time", calendarTime(row.measuredAt)},
         {"end_time", period ? calendarTime(serverTimeOf(textIn(*period, "end"))) : value(nullptr)},
         {"notes", nullptr},

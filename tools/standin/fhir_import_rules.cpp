@@ -124,17 +124,23 @@ std::string nameOf(const object& party) {
     return joined + textIn(first, "family");
 }
 
-std::string performerOf(const object& resource, const object& bundle) {
-    const array* performers = arrayIn(resource, "performer");
-    if (!performers || performers->empty() || !performers->front().is_object())
+// Whom a reference names: its display, or the name of the resource it
+// references.
+std::string partyOf(const object* reference, const object& bundle) {
+    if (!reference)
         return {};
-    const object* actor = objectIn(performers->front().as_object(), "actor");
-    if (!actor)
-        return {};
-    if (std::string shown = textIn(*actor, "display"); !shown.empty())
+    if (std::string shown = textIn(*reference, "display"); !shown.empty())
         return shown;
-    const object* party = referenced(bundle, actor);
+    const object* party = referenced(bundle, reference);
     return party ? nameOf(*party) : std::string();
+}
+
+// The reference under `key` of the first element of the list `list`.
+const object* firstReference(const object& resource, std::string_view list, std::string_view key) {
+    const array* items = arrayIn(resource, list);
+    return items && !items->empty() && items->front().is_object()
+               ? objectIn(items->front().as_object(), key)
+               : nullptr;
 }
 
 bool sameText(const value& kept, const std::string& wanted) {
@@ -308,7 +314,7 @@ void sort(ImportRow& row, const object& resource, const object& bundle) {
         const object* code = objectIn(resource, "vaccineCode");
         row.label = conceptText(code);
         row.named = code;
-        row.performer = performerOf(resource, bundle);
+        row.performer = partyOf(firstReference(resource, "performer", "actor"), bundle);
         if (enteredInError(resource))
             skip("entered_in_error");
         else if (absentUnknown(code))
@@ -329,6 +335,14 @@ void sort(ImportRow& row, const object& resource, const object& bundle) {
         row.label = types && !types->empty() && types->front().is_object()
                         ? conceptText(&types->front().as_object())
                         : std::string();
+        row.named = types && !types->empty() && types->front().is_object()
+                        ? &types->front().as_object()
+                        : nullptr;
+        // Where it took place, and with whom.
+        row.detail = partyOf(objectIn(resource, "serviceProvider"), bundle);
+        if (row.detail.empty())
+            row.detail = partyOf(firstReference(resource, "location", "location"), bundle);
+        row.performer = partyOf(firstReference(resource, "participant", "individual"), bundle);
         if (const object* period = objectIn(resource, "period"))
             row.measuredAt = serverTimeOf(textIn(*period, "start"));
         if (row.measuredAt.empty())

@@ -29,8 +29,8 @@ struct ImportRow {
     // The concept the label was read from (the referenced Medication's code
     // for a statement naming one): its codings are kept as they came.
     const boost::json::object* named = nullptr;
-    // Who gave a vaccine: the performer's name, or the name of the resource
-    // it references.
+    // Who gave a vaccine, or whom a visit was with: the name shown, or the
+    // name of the resource referenced.
     std::string performer;
     // A vital sign or body measure: its entry of the shared table (none for
     // a blood-pressure panel). When it was measured, or when a visit began,

@@ -203,12 +203,13 @@ object factsOf(const object& resource, const object& bundle) {
     return facts;
 }
 
-// A resource by its type, its concept's name and the day it was given.
+// A resource by its type, its concept (its first code, else its name) and
+// the day it was given.
 std::string keyOf(const object& resource, const object& bundle) {
     const object* named = conceptOf(resource, bundle);
-    std::string name = textAt(named, "text");
+    std::string name = textAt(firstOf(named, "coding"), "code");
     if (name.empty())
-        name = textAt(firstOf(named, "coding"), "display");
+        name = textAt(named, "text");
     return textAt(&resource, "resourceType") + " | " + name + " | " +
            textAt(&resource, "occurrenceDateTime");
 }

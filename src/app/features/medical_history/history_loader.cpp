@@ -65,7 +65,11 @@ QCoro::Task<HistorySnapshot> HistoryLoader::load(std::chrono::milliseconds limit
         safe(HistoryApi::listMedications(), QStringLiteral("tratamente"), failed, limit);
     auto documents = safe(HistoryApi::listDocuments(), QStringLiteral("documente"), failed, limit);
     auto labs = safe(LabsApi::list(), QStringLiteral("analize"), failed, limit);
-    auto events = safe(CalendarEventsApi::getEvents(from, until), t->hsProgramari(), failed, limit);
+    // A record's visits reach back further than five years (an imported
+    // record of a whole life): the calendar is read from its first year.
+    const QDateTime recordStart(QDate(1900, 1, 1), QTime(0, 0));
+    auto events =
+        safe(CalendarEventsApi::getEvents(recordStart, until), t->hsProgramari(), failed, limit);
     auto conversations =
         safe(ConversationApi::listConversations(), t->hsConversatii(), failed, limit);
     auto moods = safe(MoodApi::list(from, now), t->hsStari(), failed, limit);

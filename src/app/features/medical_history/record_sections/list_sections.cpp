@@ -289,7 +289,10 @@ ListSection visitsSection(const HistorySnapshot& snapshot) {
         row.date = e.startTime;
         row.past = true;
         row.title = e.title;
-        row.subtitle = withNotes(t->vsConsultatieMica(), e.notes);
+        // Where it was, as an imported visit names it.
+        row.subtitle = withNotes(joined({t->vsConsultatieMica(), trimmed(e.details.organization),
+                                         trimmed(e.details.practitioner)}),
+                                 e.notes);
         row.trailingText = fmtAgo(e.startTime.toLocalTime().date(), snapshot.loadedAt);
         row.muted = true;
         section.rows.push_back(row);
