@@ -120,12 +120,16 @@ bool isResolved(const std::optional<QString>& status) {
 QString statusLabel(const QString& status) {
     const QString s = status.toLower();
     const auto t = T();
+    // The words of the conditions screen, so that a status reads the same
+    // on every screen: over is not in remission.
     if (s.contains(u"cron") || s.contains(u"chron"))
-        return t->shCronica();
+        return t->cdStatusChronic();
+    if (s.contains(u"remis"))
+        return t->ipStareInRemisie();
     if (isResolved(status))
-        return t->shRemisa();
+        return t->cdStatusResolved();
     if (s.contains(u"activ"))
-        return t->shActiva();
+        return t->cdStatusActive();
     return status;
 }
 
