@@ -278,8 +278,13 @@ void addSymptomRoutes(Router& router, JsonStore& store, const MediaLibrary& medi
                [&store, &media](http::Exchange& ex, const PathParams&) {
                    object body = requestObject(ex.request());
                    const value* name = body.if_contains("name");
-                   if (!name || !name->is_string() || name->as_string().empty())
+                   // A name is kept as typed less the blanks around it.
+                   const QString typed = name && name->is_string()
+                                             ? fromJson(name->as_string()).trimmed()
+                                             : QString();
+                   if (typed.isEmpty())
                        throw HttpError(422, {{"detail", "name_required"}});
+                   body["name"] = toJson(typed);
                    object note = created(store, {});
                    for (const char* key : {"name", "severity", "note", "source"})
                        note[key] = body.contains(key) ? body.at(key) : value(nullptr);
