@@ -230,6 +230,37 @@ bool known(const ImportRow& row, AssistantRecord& record) {
                  });
 }
 
+// A result as a reader shows it: its number and unit, its words, or each
+// component's number ("128 / 82 mmHg").
+std::string valueText(const object& observation) {
+    const auto numberText = [](const value& number) {
+        return number.is_double() ? QString::number(number.as_double(), 'g', 12).toStdString()
+                                  : std::to_string(number.to_number<qint64>());
+    };
+    const auto quantityText = [&](const object& holder) {
+        const object* quantity = objectIn(holder, "valueQuantity");
+        const value* number = quantity ? quantity->if_contains("value") : nullptr;
+        if (!number || !number->is_number())
+            return std::string();
+        const std::string unit = textIn(*quantity, "unit").empty() ? textIn(*quantity, "code")
+                                                                   : textIn(*quantity, "unit");
+        return numberText(*number) + (unit.empty() ? "" : " " + unit);
+    };
+    if (std::string shown = quantityText(observation); !shown.empty())
+        return shown;
+    if (value words = resultIn(observation); words.is_string())
+        return std::string(words.as_string());
+    else if (words.is_number())
+        return numberText(words);
+    std::string parts;
+    if (const array* components = arrayIn(observation, "component"))
+        for (const value& c : *components)
+            if (c.is_object())
+                if (std::string shown = quantityText(c.as_object()); !shown.empty())
+                    parts += (parts.empty() ? "" : " / ") + shown;
+    return parts;
+}
+
 void sortObservation(ImportRow& row, const object& resource,
                      const std::function<void(const char*)>& skip) {
     const std::string kind = category(resource);
@@ -244,6 +275,7 @@ void sortObservation(ImportRow& row, const object& resource,
         if (const object* period = objectIn(resource, "effectivePeriod"))
             row.measuredAt = serverTimeOf(textIn(*period, "start"));
     row.kind = !measured.empty() || kind == "vital-signs" ? "vital" : "lab";
+    row.detail = valueText(resource);
     if (enteredInError(resource))
         return skip("entered_in_error");
     if (!measured.empty()) {
@@ -300,6 +332,7 @@ void sort(ImportRow& row, const object& resource, const object& bundle) {
                 code = objectIn(*medication, "code");
         row.label = conceptText(code);
         row.named = code;
+        row.status = textIn(resource, "status");
         if (const array* dosage = arrayIn(resource, "dosage");
             dosage && !dosage->empty() && dosage->front().is_object())
             row.detail = textIn(dosage->front().as_object(), "text");

@@ -144,7 +144,7 @@ TEST_F(ImportScreenTest, RowsShowKindsAndReasonsAndUnknownCodesAsTheyAre) {
     EXPECT_EQ(itemOf(state, 8).value(u"subtitle"_s).toString(), u"procedure"_s);
     EXPECT_EQ(itemOf(state, 9).value(u"subtitle"_s).toString(), u"Visit / appointment · sărit"_s);
     EXPECT_EQ(itemOf(state, 10).value(u"subtitle"_s).toString(), u"Observation · no value"_s);
-    EXPECT_EQ(itemOf(state, 11).value(u"subtitle"_s).toString(), u"Flag · new_reason"_s);
+    EXPECT_EQ(itemOf(state, 11).value(u"subtitle"_s).toString(), u"Alert · new_reason"_s);
 }
 
 TEST_F(ImportScreenTest, KindsAndStatusesAreInTheLanguageAndTheResultNamesWhatWasLeftOut) {
@@ -312,6 +312,46 @@ TEST_F(ImportScreenTest, AFileAboutSomeoneElseTicksNothingAndAsksBeforeAdding) {
     EXPECT_EQ(last().rawPath, "/import/fhir/apply");
     EXPECT_EQ(last().header("X-Profile-Id"), QByteArray("101"));
     EXPECT_TRUE(state.hasResult());
+    ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);
+}
+
+// Once the user says a file about someone else belongs in the record, its
+// entries are ticked as for the person's own file and go in without a second
+// question; leaving with ticks asks first; a tick keeps every row.
+TEST_F(ImportScreenTest, ConfirmingAnotherPersonTicksAsForTheirOwnFile) {
+    const PatientProfile ana = PatientProfile::fromJson(
+        {{"id", 101}, {"display_name", "Ana Popescu"}, {"is_primary", true}});
+    ActiveProfileState::instance().setProfilesForTesting({ana}, ana);
+    answer("POST", "/import/fhir/preview", kPreview);
+    pick(R"({"resourceType":"Bundle","entry":[{"resource":{"resourceType":"Patient",
+             "name":[{"given":["Martha"],"family":"DeLarosa"}]}}]})");
+    ImportScreenState state;
+    state.choose();
+    settle(state);
+    ASSERT_TRUE(state.anotherPerson());
+    EXPECT_EQ(state.selectedCount(), 0);
+    EXPECT_EQ(state.leaveQuestion(), QString());
+    EXPECT_EQ(state.rows()->rowCount(), 7);
+
+    QSignalSpy reset(state.rows(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(state.rows(), &QAbstractItemModel::rowsRemoved);
+    state.confirmPerson();
+    EXPECT_TRUE(state.personConfirmed());
+    EXPECT_EQ(state.selectedCount(), 3);
+    EXPECT_FALSE(itemOf(state, 5).value(u"checked"_s).toBool()) << "a duplicate stays unticked";
+    EXPECT_EQ(state.leaveQuestion(), T()->isParasestiFaraSaAdaugi());
+    state.toggle(7);
+    EXPECT_EQ(reset.size(), 0);
+    EXPECT_EQ(removed.size(), 0);
+    EXPECT_EQ(state.rows()->rowCount(), 7);
+
+    QSignalSpy asked(&state, &ImportScreenState::confirmationAsked);
+    answer("POST", "/import/fhir/apply", R"({"added":2,"by_kind":{}})");
+    state.apply();
+    settle(state);
+    EXPECT_EQ(asked.size(), 0);
+    EXPECT_TRUE(last().body.endsWith(R"(,"select":[2,8]})")) << last().body.toStdString();
+    EXPECT_EQ(state.leaveQuestion(), QString()) << "nothing left to lose";
     ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);
 }
 

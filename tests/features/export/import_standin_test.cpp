@@ -170,6 +170,10 @@ TEST_F(ImportStandin, ABundleOfThePersonLandsWhole) {
             importable.push_back(item.key);
     }
     EXPECT_EQ(preview.items[0].status, u"remission"_s);
+    // A result shows what it reads.
+    EXPECT_EQ(preview.items[4].detail, u"7.5 %"_s);
+    EXPECT_EQ(preview.items[5].detail, u"Positive"_s);
+    EXPECT_EQ(preview.items[8].detail, u"128 mm[Hg] / 82 mm[Hg]"_s);
     EXPECT_EQ(preview.items[3].status, u"inactive"_s);
     EXPECT_EQ(preview.items[3].verification, u"unconfirmed"_s);
 
