@@ -153,6 +153,7 @@ QVariantList ImportScreenState::items() const {
                                 {u"skipped"_s, skipped},
                                 {u"title"_s, item.label},
                                 {u"subtitle"_s, joined(subtitle)},
+                                {u"duplicate"_s, item.duplicate},
                                 {u"checked"_s, m_selection.contains(item.key)}});
     }
     return rows;

@@ -92,7 +92,8 @@ public:
     bool personConfirmed() const { return m_personConfirmed; }
     QString anotherPersonLine() const;
     QString counts() const;
-    // [{key, skipped, title, subtitle, checked}] in the server's order.
+    // [{key, skipped, title, subtitle, duplicate, checked}] in the server's
+    // order.
     QVariantList items() const;
     KeyedListModel* rows() { return &m_rows; }
     QString leaveQuestion() const;
