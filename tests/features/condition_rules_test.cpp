@@ -115,6 +115,30 @@ TEST(ConditionCard, ItsChipsCountEachLinkTypeInTheLanguagesForm) {
     }
 }
 
+// A date its source gave as a year or a month alone is shown as such, not as
+// the first day the record keeps it under.
+TEST(ConditionCard, ADateReadsAtThePrecisionItWasGiven) {
+    const struct {
+        const char* json;
+        const char* line;
+    } cases[] = {
+        {R"({"id":1,"onset_date":"2015-01-01","onset_date_precision":"year"})", "since 2015"},
+        {R"({"id":1,"onset_date":"2015-01-01","onset_date_precision":"month"})", "since Jan 2015"},
+        {R"({"id":1,"onset_date":"2015-01-01"})", "since Jan 1, 2015"},
+        {R"({"id":1,"onset_date":"2012-01-01","onset_date_precision":"year",
+             "end_date":"2013-03-01","end_date_precision":"month","status":"resolved"})",
+         "since 2012 · until Mar 2013"},
+    };
+    for (const auto& c : cases) {
+        const ConditionEntry e = ConditionEntry::fromJson(boost::json::parse(c.json).as_object());
+        const QString subtitle =
+            conditionView(e, *localizationsFor(QLocale(u"en"_s)), LocaleFormat(u"en"_s))
+                .value(u"subtitle"_s)
+                .toString();
+        EXPECT_TRUE(subtitle.endsWith(QString::fromUtf8(c.line))) << subtitle.toStdString();
+    }
+}
+
 TEST(ConditionLabels, ALinkCountTakesItsNounsFormInTheLanguage) {
     const struct {
         const char* language;

@@ -45,6 +45,13 @@ TEST(SymptomModels, RequiredAndWronglyTypedMembersFailTheNote) {
     }
 }
 
+TEST(SymptomModels, ANameIsReadWithoutTheBlanksAroundIt) {
+    const SymptomEntry note = SymptomEntry::fromJson(
+        boost::json::parse(R"({"id":1,"name":"  Durere în GÂT ","created_at":"2026-01-02"})")
+            .as_object());
+    EXPECT_EQ(note.name, QString::fromUtf8("Durere în GÂT"));
+}
+
 TEST(SymptomModels, AReadingThatIsNoObjectIsNoReading) {
     for (const char* reading : {"[1]", "\"cod\"", "null"}) {
         SCOPED_TRACE(reading);

@@ -81,6 +81,36 @@ TEST_F(ConditionRoutesTest, LinkingMovesAnItemFromTheCandidatesToTheTimeline) {
     EXPECT_EQ(call(standin.app(), "DELETE", base + QStringLiteral("/links/lab/1054")).status, 422);
 }
 
+// A year alone, as an import keeps it, stays so through an edit that leaves
+// the date be, and goes with an edit that sets another day.
+TEST_F(ConditionRoutesTest, AnEditThatSetsAnotherDateDropsItsPrecision) {
+    const json::value created =
+        call(standin.app(), "POST", QStringLiteral("/history/diseases"),
+             R"({"name":"Lombalgie","onset_date":"2012-01-01","onset_date_precision":"year"})")
+            .json();
+    const QString path =
+        QStringLiteral("/history/diseases/%1").arg(created.at("id").to_number<qint64>());
+    const struct {
+        const char* body;
+        const char* precision;
+    } edits[] = {
+        {R"({"note":"după efort"})", "year"},
+        {R"({"onset_date":"2012-01-01"})", "year"},
+        {R"({"onset_date":"2012-03-04"})", nullptr},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.body);
+        const json::object after = call(standin.app(), "PATCH", path, edit.body).json().as_object();
+        const json::value* precision = after.if_contains("onset_date_precision");
+        if (edit.precision) {
+            ASSERT_TRUE(precision);
+            EXPECT_EQ(*precision, edit.precision);
+        } else {
+            EXPECT_FALSE(precision);
+        }
+    }
+}
+
 TEST_F(ConditionRoutesTest, TheSummaryIsWrittenFromDocumentsAndGoesStaleOnAChange) {
     const qint64 id = conditionNamed("Migrenă")->at("id").to_number<qint64>();
     const QString base = QStringLiteral("/history/diseases/%1").arg(id);

@@ -77,6 +77,29 @@ TEST_F(SymptomSeriesRoutesTest, ANoteGivenItsSeriesJoinsIt) {
     EXPECT_EQ(after.at("needs_check"), false);
 }
 
+// A name is kept without the blanks typed around it; one of blanks alone is
+// no name.
+TEST_F(SymptomSeriesRoutesTest, ANoteNameIsKeptTrimmed) {
+    const struct {
+        const char* body;
+        int status;
+        const char* name;
+    } cases[] = {
+        {R"({"name":"  Durere în GÂT ","source":"manual"})", 201, "Durere în GÂT"},
+        {R"({"name":"Tuse","source":"manual"})", 201, "Tuse"},
+        {R"({"name":"   ","source":"manual"})", 422, nullptr},
+        {R"({"source":"manual"})", 422, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        const Answer answer = call(standin.app(), "POST", QStringLiteral("/symptoms/"), c.body);
+        EXPECT_EQ(answer.status, c.status);
+        if (c.name) {
+            EXPECT_EQ(answer.json().at("name"), c.name);
+        }
+    }
+}
+
 TEST_F(SymptomSeriesRoutesTest, ANoteOfAnUnknownSeriesIsRefusedAndNotKept) {
     const std::size_t notes =
         call(standin.app(), "GET", QStringLiteral("/symptoms/?limit=500")).json().as_array().size();

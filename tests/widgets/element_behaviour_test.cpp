@@ -609,6 +609,62 @@ TEST_F(KitDatePickerTest, OffersOnlyTheDaysOfTheMonthShown) {
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// A screen that would lose work says what to ask: the back button asks it,
+// and goes only once it is answered yes; a screen with nothing to lose goes
+// at once.
+TEST(PushHosted, TheBackButtonAsksWhatTheScreenWouldLose) {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QmlWarningCatcher catcher(engine);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick
+import QtQuick.Controls
+import Zivazivu.Widgets
+ApplicationWindow {
+    width: 400; height: 300
+    visible: true
+    property alias stack: stack
+    property QtObject hosted: null
+    StackView {
+        id: stack
+        anchors.fill: parent
+        initialItem: Item {
+            id: first
+            objectName: "first"
+            Component { id: screen; Item { objectName: "screen"; property string leaveQuestion: "Leave?" } }
+            function open() { hosted = PageStack.pushHosted(first, "Import", screen, false); }
+        }
+    }
+})",
+                      QUrl(QStringLiteral("qrc:/hosted_guard.qml")));
+    std::unique_ptr<QObject> window(component.create());
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    auto* stack = qvariant_cast<QObject*>(window->property("stack"));
+    QMetaObject::invokeMethod(window->findChild<QQuickItem*>(QStringLiteral("first")), "open");
+    auto* hosted = qvariant_cast<QObject*>(window->property("hosted"));
+    ASSERT_TRUE(hosted);
+    QMetaObject::invokeMethod(hosted, "back");
+    QObject* question = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        question = hosted->findChild<QObject*>(QStringLiteral("page-leave-confirm"));
+        return question && question->property("visible").toBool();
+    }));
+    EXPECT_EQ(question->property("title").toString(), QStringLiteral("Leave?"));
+    EXPECT_EQ(stack->property("depth").toInt(), 2) << "nothing lost before the answer";
+    QMetaObject::invokeMethod(question, "decided", Q_ARG(bool, true));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stack->property("depth").toInt() == 1; }));
+
+    QMetaObject::invokeMethod(window->findChild<QQuickItem*>(QStringLiteral("first")), "open");
+    hosted = qvariant_cast<QObject*>(window->property("hosted"));
+    hosted->findChild<QQuickItem*>(QStringLiteral("screen"))
+        ->setProperty("leaveQuestion", QString());
+    QMetaObject::invokeMethod(hosted, "back");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stack->property("depth").toInt() == 1; }));
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(PushHosted, OutsideAStackPushesNothing) {
     QQuickItem item;
     EXPECT_EQ(zivazivu::PageStack::pushHosted(&item, QStringLiteral("x"), nullptr, true), nullptr);

@@ -70,8 +70,9 @@ QString text(const object& entry, std::string_view key) {
     const value* v = entry.if_contains(key);
     if (!v || v->is_null())
         return {};
+    // Blanks around a name are no part of it ("  Durere în GÂT ").
     if (v->is_string())
-        return fromJson(v->as_string());
+        return fromJson(v->as_string()).trimmed();
     // As a person writes a number: 2.32, 0.4, 4.
     if (v->is_double())
         return QString::number(v->as_double(), 'g', 12);

@@ -430,7 +430,7 @@ void addConditionRoutes(Router& router, PersonRecords& records) {
                    object& stored = conditions->condition(who, pathId(params));
                    for (auto& [key, member] : requestObject(ex.request()))
                        if (key != "id" && key != "profile_id")
-                           stored[key] = member;
+                           patchMember(stored, key, member);
                    conditions->touch(stored);
                    respondJson(ex, 200, conditions->view(who, stored));
                });

@@ -33,16 +33,48 @@ const object* firstCoding(const object* codeable) {
                : nullptr;
 }
 
+namespace {
+
+// A SNOMED CT name with its semantic tag ("Hypothyroidism (disorder)"): the
+// tag tells terms apart in the terminology, and is no part of the name.
+std::string untagged(std::string name) {
+    static const char* const tags[]{"(disorder)",
+                                    "(finding)",
+                                    "(substance)",
+                                    "(procedure)",
+                                    "(situation)",
+                                    "(product)",
+                                    "(medicinal product)",
+                                    "(clinical drug)",
+                                    "(observable entity)",
+                                    "(body structure)",
+                                    "(regime/therapy)",
+                                    "(event)",
+                                    "(morphologic abnormality)",
+                                    "(qualifier value)",
+                                    "(physical object)",
+                                    "(organism)"};
+    for (const char* tag : tags) {
+        const std::string_view suffix(tag);
+        if (name.size() > suffix.size() + 1 && name.ends_with(suffix) &&
+            name[name.size() - suffix.size() - 1] == ' ')
+            return name.substr(0, name.size() - suffix.size() - 1);
+    }
+    return name;
+}
+
+} // namespace
+
 std::string conceptText(const object* codeable) {
     if (!codeable)
         return {};
     if (std::string shown = textIn(*codeable, "text"); !shown.empty())
-        return shown;
+        return untagged(std::move(shown));
     const object* coding = firstCoding(codeable);
     if (!coding)
         return {};
     std::string shown = textIn(*coding, "display");
-    return shown.empty() ? textIn(*coding, "code") : shown;
+    return shown.empty() ? textIn(*coding, "code") : untagged(std::move(shown));
 }
 
 // A quantity's number as its measure keeps it, or null: absent, or in a
@@ -86,6 +118,14 @@ std::string serverTimeOf(const std::string& written) {
     if (!at.isValid())
         return written.substr(0, 10);
     return at.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
+}
+
+std::string firstDay(const std::string& written) {
+    if (written.size() == 4)
+        return written + "-01-01";
+    if (written.size() == 7)
+        return written + "-01";
+    return written.substr(0, 10);
 }
 
 // A blood pressure component's number by its LOINC code.

@@ -27,6 +27,9 @@ boost::json::value resultIn(const boost::json::object& observation);
 // A time of the bundle as the server writes times: naive UTC; a date alone
 // stays a date.
 std::string serverTimeOf(const std::string& written);
+// The day a FHIR date begins: "2015" and "2015-01" on their first day, a
+// time on its day; empty for none.
+std::string firstDay(const std::string& written);
 // A blood pressure component's number by its LOINC code.
 boost::json::value component(const boost::json::object& observation, std::string_view loinc);
 // The code of the first coding of a status concept ("clinicalStatus").

@@ -18,13 +18,42 @@ value orNull(const std::string& text) {
     return text.empty() ? value(nullptr) : value(text);
 }
 
-// A FHIR partial date as a day: "2015" and "2015-01" begin on their first day.
 value dayFrom(const std::string& written) {
-    if (written.size() == 4)
-        return value(written + "-01-01");
-    if (written.size() == 7)
-        return value(written + "-01");
-    return orNull(written.substr(0, 10));
+    return orNull(firstDay(written));
+}
+
+// A date kept as a day, with beside it ("onset_date_precision") how much of
+// it the source gave when that was a year or a month alone: the day is what
+// the record sorts and filters by, the precision what it shows and exports.
+void setDay(object& entry, std::string_view key, const std::string& written) {
+    entry[key] = dayFrom(written);
+    const char* precision = written.size() == 4 ? "year" : written.size() == 7 ? "month" : nullptr;
+    if (precision)
+        entry[std::string(key) + "_precision"] = precision;
+}
+
+// The concept's codings as they came; an entry named by text alone has none.
+value codingsOf(const ImportRow& row) {
+    const array* codings = row.named ? arrayIn(*row.named, "coding") : nullptr;
+    if (!codings)
+        return array();
+    array kept;
+    for (const value& coding : *codings)
+        if (coding.is_object())
+            kept.push_back(coding);
+    return kept;
+}
+
+// The severity code of a condition as the record words it.
+value severityOf(const object& resource) {
+    static const std::pair<const char*, const char*> codes[]{
+        {"255604002", "mild"}, {"6736007", "moderate"}, {"24484000", "severe"}};
+    const object* coding = firstCoding(objectIn(resource, "severity"));
+    const std::string code = coding ? textIn(*coding, "code") : std::string();
+    for (const auto& [snomed, word] : codes)
+        if (code == snomed)
+            return value(word);
+    return nullptr;
 }
 
 std::string abatementOf(const object& resource) {
@@ -50,17 +79,19 @@ object conditionEntry(const ImportRow& row) {
     if (onset.empty())
         if (const object* period = objectIn(r, "onsetPeriod"))
             onset = textIn(*period, "start");
-    return {{"name", row.label},
-            {"onset_date", dayFrom(onset)},
-            {"end_date", dayFrom(abatementOf(r))},
-            {"severity", nullptr},
-            {"status", conditionStatus(row.status)},
-            {"clinical_status", orNull(row.status)},
-            {"verification_status", orNull(row.verification)},
-            {"note", nullptr},
-            {"attachments", array()},
-            {"external", true},
-            {"kind", "illness"}};
+    object condition{{"name", row.label},
+                     {"codings", codingsOf(row)},
+                     {"severity", severityOf(r)},
+                     {"status", conditionStatus(row.status)},
+                     {"clinical_status", orNull(row.status)},
+                     {"verification_status", orNull(row.verification)},
+                     {"note", nullptr},
+                     {"attachments", array()},
+                     {"external", true},
+                     {"kind", "illness"}};
+    setDay(condition, "onset_date", onset);
+    setDay(condition, "end_date", abatementOf(r));
+    return condition;
 }
 
 object labEntry(const ImportRow& row) {
@@ -70,6 +101,7 @@ object labEntry(const ImportRow& row) {
     const value result = resultIn(r);
     object lab{{"marker", row.label},
                {"code", coding ? textIn(*coding, "code") : std::string()},
+               {"codings", codingsOf(row)},
                {"value", result},
                {"unit", result.is_number() && quantity ? orNull(textIn(*quantity, "unit"))
                                                        : value(nullptr)},
@@ -82,12 +114,17 @@ object labEntry(const ImportRow& row) {
                {"external", true},
                {"source", "import"}};
     if (const array* ranges = arrayIn(r, "referenceRange");
-        ranges && !ranges->empty() && ranges->front().is_object())
+        ranges && !ranges->empty() && ranges->front().is_object()) {
+        const object& range = ranges->front().as_object();
         for (const auto& [side, key] : {std::pair{"low", "ref_low"}, std::pair{"high", "ref_high"}})
-            if (const object* bound = objectIn(ranges->front().as_object(), side))
+            if (const object* bound = objectIn(range, side))
                 if (const value* number = bound->if_contains("value");
                     number && number->is_number())
                     lab[key] = *number;
+        // A range given in words ("negative") is kept as written.
+        if (std::string words = textIn(range, "text"); !words.empty())
+            lab["ref_text"] = std::move(words);
+    }
     return lab;
 }
 
@@ -121,15 +158,65 @@ const char* medicationStatus(const std::string& status) {
 
 object medicationEntry(const ImportRow& row) {
     const object* period = objectIn(*row.resource, "effectivePeriod");
-    return {{"name", row.label},
-            {"dose_value", nullptr},
-            {"dose_unit", nullptr},
-            {"frequency", orNull(row.detail)},
-            {"start_date", dayFrom(row.date)},
-            {"end_date", period ? dayFrom(textIn(*period, "end")) : value(nullptr)},
-            {"kind", "chronic"},
-            {"source", "import"},
-            {"status", medicationStatus(textIn(*row.resource, "status"))}};
+    object medication{{"name", row.label},
+                      {"codings", codingsOf(row)},
+                      {"dose_value", nullptr},
+                      {"dose_unit", nullptr},
+                      {"frequency", orNull(row.detail)},
+                      {"kind", "chronic"},
+                      {"source", "import"},
+                      {"status", medicationStatus(textIn(*row.resource, "status"))}};
+    setDay(medication, "start_date", row.date);
+    setDay(medication, "end_date", period ? textIn(*period, "end") : std::string());
+    return medication;
+}
+
+// A dose's number of its protocol: a whole number, or one written as text
+// ("2"); a text that is no number ("booster") is kept as written.
+void setDose(object& entry, const object* protocol, std::string_view element,
+             std::string_view key) {
+    entry[key] = nullptr;
+    if (!protocol)
+        return;
+    const std::string name(element);
+    if (const value* number = protocol->if_contains(name + "PositiveInt");
+        number && number->is_int64() && number->as_int64() > 0) {
+        entry[key] = *number;
+        return;
+    }
+    const std::string written = textIn(*protocol, name + "String");
+    if (written.empty())
+        return;
+    bool digits = written.size() < 10;
+    for (char c : written)
+        digits = digits && c >= '0' && c <= '9';
+    if (digits && std::stoll(written) > 0)
+        entry[key] = std::stoll(written);
+    else
+        entry[std::string(key) + "_text"] = written;
+}
+
+object immunizationEntry(const ImportRow& row) {
+    const object& r = *row.resource;
+    const object* coding = firstCoding(row.named);
+    const array* protocols = arrayIn(r, "protocolApplied");
+    const object* protocol = protocols && !protocols->empty() && protocols->front().is_object()
+                                 ? &protocols->front().as_object()
+                                 : nullptr;
+    object immunization{{"name", row.label},
+                        {"vaccine_code", coding ? orNull(textIn(*coding, "code")) : value()},
+                        {"code_system", coding ? orNull(textIn(*coding, "system")) : value()},
+                        {"codings", codingsOf(row)},
+                        {"administered_by", orNull(row.performer)},
+                        {"lot_number", orNull(textIn(r, "lotNumber"))},
+                        {"note", nullptr},
+                        {"external", true},
+                        {"external_source", "FHIR"},
+                        {"source", "import"}};
+    setDay(immunization, "date", row.date);
+    setDose(immunization, protocol, "doseNumber", "dose_number");
+    setDose(immunization, protocol, "seriesDoses", "series_doses");
+    return immunization;
 }
 
 // An allergy's codes as the record keeps them: the first category the
@@ -168,8 +255,9 @@ object allergyEntry(const ImportRow& row) {
     std::string criticality = textIn(r, "criticality");
     if (criticality != "low" && criticality != "high" && criticality != "unable-to-assess")
         criticality.clear();
-    return {
+    object allergy{
         {"substance", row.label},
+        {"codings", codingsOf(row)},
         {"category", category},
         {"kind", textIn(r, "type") == "intolerance" ? "intolerance" : "allergy"},
         {"reaction", reaction},
@@ -180,11 +268,12 @@ object allergyEntry(const ImportRow& row) {
         {"status", row.status == "inactive" || row.status == "resolved" ? "resolved" : "active"},
         {"clinical_status", orNull(row.status)},
         {"verification_status", orNull(row.verification)},
-        {"onset_date", dayFrom(textIn(r, "onsetDateTime"))},
         {"note", nullptr},
         {"external", true},
         {"external_source", "FHIR"},
         {"source", "import"}};
+    setDay(allergy, "onset_date", textIn(r, "onsetDateTime"));
+    return allergy;
 }
 
 // A document the bundle names: its type, date, author and description. The
@@ -195,18 +284,19 @@ object documentEntry(const ImportRow& row) {
     if (const array* authors = arrayIn(r, "author");
         authors && !authors->empty() && authors->front().is_object())
         issuer = textIn(authors->front().as_object(), "display");
-    return {{"title", row.label},
-            {"document_type", "other"},
-            {"document_date", dayFrom(row.date)},
-            {"note", nullptr},
-            {"issuer", orNull(issuer)},
-            {"summary", orNull(textIn(r, "description"))},
-            {"attachments", array()},
-            {"files", array()},
-            {"condition_ids", array()},
-            {"event_id", nullptr},
-            {"external", true},
-            {"source", "import"}};
+    object document{{"title", row.label},
+                    {"document_type", "other"},
+                    {"note", nullptr},
+                    {"issuer", orNull(issuer)},
+                    {"summary", orNull(textIn(r, "description"))},
+                    {"attachments", array()},
+                    {"files", array()},
+                    {"condition_ids", array()},
+                    {"event_id", nullptr},
+                    {"external", true},
+                    {"source", "import"}};
+    setDay(document, "document_date", row.date);
+    return document;
 }
 
 // A time of the calendar: a day alone begins at its midnight.
@@ -222,6 +312,8 @@ object visitEntry(const ImportRow& row, qint64 personId) {
     return {
         {"title", row.label},
         {"category", "appointment"},
+        {"organization", orNull(row.detail)},
+        {"practitioner", orNull(row.performer)},
         {"start_time", calendarTime(row.measuredAt)},
         {"end_time", period ? calendarTime(serverTimeOf(textIn(*period, "end"))) : value(nullptr)},
         {"notes", nullptr},
@@ -249,9 +341,7 @@ object addedEntry(const ImportRow& row, qint64 personId) {
         return documentEntry(row);
     if (row.kind == "visit")
         return visitEntry(row, personId);
-    return {{"name", row.label},         {"date", orNull(row.date)}, {"vaccine_code", nullptr},
-            {"dose_number", 1},          {"note", nullptr},          {"external", true},
-            {"external_source", "FHIR"}, {"source", "import"}};
+    return immunizationEntry(row);
 }
 
 } // namespace

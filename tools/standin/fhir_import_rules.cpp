@@ -106,6 +106,43 @@ const object* referenced(const object& bundle, const object* reference) {
     return nullptr;
 }
 
+// A practitioner's or an organisation's name as a reader shows it.
+std::string nameOf(const object& party) {
+    if (std::string name = textIn(party, "name"); !name.empty())
+        return name;
+    const array* names = arrayIn(party, "name");
+    if (!names || names->empty() || !names->front().is_object())
+        return {};
+    const object& first = names->front().as_object();
+    if (std::string shown = textIn(first, "text"); !shown.empty())
+        return shown;
+    std::string joined;
+    if (const array* given = arrayIn(first, "given"))
+        for (const value& part : *given)
+            if (part.is_string())
+                joined += std::string(part.as_string()) + ' ';
+    return joined + textIn(first, "family");
+}
+
+// Whom a reference names: its display, or the name of the resource it
+// references.
+std::string partyOf(const object* reference, const object& bundle) {
+    if (!reference)
+        return {};
+    if (std::string shown = textIn(*reference, "display"); !shown.empty())
+        return shown;
+    const object* party = referenced(bundle, reference);
+    return party ? nameOf(*party) : std::string();
+}
+
+// The reference under `key` of the first element of the list `list`.
+const object* firstReference(const object& resource, std::string_view list, std::string_view key) {
+    const array* items = arrayIn(resource, list);
+    return items && !items->empty() && items->front().is_object()
+               ? objectIn(items->front().as_object(), key)
+               : nullptr;
+}
+
 bool sameText(const value& kept, const std::string& wanted) {
     return kept.is_string() &&
            QString::fromUtf8(kept.as_string().data(),
@@ -142,7 +179,7 @@ bool known(const ImportRow& row, AssistantRecord& record) {
                               {"document", "documents", "title", "document_date"},
                               {"visit", "calendar_events", "title", "start_time"}};
     // A visit's day as the server keeps its time; the others' as written.
-    const std::string when = (row.measuredAt.empty() ? row.date : row.measuredAt).substr(0, 10);
+    const std::string when = firstDay(row.measuredAt.empty() ? row.date : row.measuredAt);
     for (const Kept& kept : lists)
         if (kept.kind == row.kind)
             return std::any_of(record.list(kept.list).begin(), record.list(kept.list).end(),
@@ -193,11 +230,43 @@ bool known(const ImportRow& row, AssistantRecord& record) {
                  });
 }
 
+// A result as a reader shows it: its number and unit, its words, or each
+// component's number ("128 / 82 mmHg").
+std::string valueText(const object& observation) {
+    const auto numberText = [](const value& number) {
+        return number.is_double() ? QString::number(number.as_double(), 'g', 12).toStdString()
+                                  : std::to_string(number.to_number<qint64>());
+    };
+    const auto quantityText = [&](const object& holder) {
+        const object* quantity = objectIn(holder, "valueQuantity");
+        const value* number = quantity ? quantity->if_contains("value") : nullptr;
+        if (!number || !number->is_number())
+            return std::string();
+        const std::string unit = textIn(*quantity, "unit").empty() ? textIn(*quantity, "code")
+                                                                   : textIn(*quantity, "unit");
+        return numberText(*number) + (unit.empty() ? "" : " " + unit);
+    };
+    if (std::string shown = quantityText(observation); !shown.empty())
+        return shown;
+    if (value words = resultIn(observation); words.is_string())
+        return std::string(words.as_string());
+    else if (words.is_number())
+        return numberText(words);
+    std::string parts;
+    if (const array* components = arrayIn(observation, "component"))
+        for (const value& c : *components)
+            if (c.is_object())
+                if (std::string shown = quantityText(c.as_object()); !shown.empty())
+                    parts += (parts.empty() ? "" : " / ") + shown;
+    return parts;
+}
+
 void sortObservation(ImportRow& row, const object& resource,
                      const std::function<void(const char*)>& skip) {
     const std::string kind = category(resource);
     const object* code = objectIn(resource, "code");
     row.label = conceptText(code);
+    row.named = code;
     // A laboratory's result keeps its reference range, so it is never read
     // as a meter's reading, though some of its codes are a reading's too.
     const std::string measured = kind == "laboratory" ? std::string() : loincCode(code, isMeasure);
@@ -206,6 +275,7 @@ void sortObservation(ImportRow& row, const object& resource,
         if (const object* period = objectIn(resource, "effectivePeriod"))
             row.measuredAt = serverTimeOf(textIn(*period, "start"));
     row.kind = !measured.empty() || kind == "vital-signs" ? "vital" : "lab";
+    row.detail = valueText(resource);
     if (enteredInError(resource))
         return skip("entered_in_error");
     if (!measured.empty()) {
@@ -242,6 +312,7 @@ void sort(ImportRow& row, const object& resource, const object& bundle) {
         row.kind = type == "Condition" ? "condition" : "allergy";
         const object* code = objectIn(resource, "code");
         row.label = conceptText(code);
+        row.named = code;
         row.status = statusCode(resource, "clinicalStatus");
         row.verification = statusCode(resource, "verificationStatus");
         if (enteredInError(resource))
@@ -260,6 +331,8 @@ void sort(ImportRow& row, const object& resource, const object& bundle) {
                     referenced(bundle, objectIn(resource, "medicationReference")))
                 code = objectIn(*medication, "code");
         row.label = conceptText(code);
+        row.named = code;
+        row.status = textIn(resource, "status");
         if (const array* dosage = arrayIn(resource, "dosage");
             dosage && !dosage->empty() && dosage->front().is_object())
             row.detail = textIn(dosage->front().as_object(), "text");
@@ -273,6 +346,8 @@ void sort(ImportRow& row, const object& resource, const object& bundle) {
         row.kind = "immunization";
         const object* code = objectIn(resource, "vaccineCode");
         row.label = conceptText(code);
+        row.named = code;
+        row.performer = partyOf(firstReference(resource, "performer", "actor"), bundle);
         if (enteredInError(resource))
             skip("entered_in_error");
         else if (absentUnknown(code))
@@ -293,6 +368,14 @@ void sort(ImportRow& row, const object& resource, const object& bundle) {
         row.label = types && !types->empty() && types->front().is_object()
                         ? conceptText(&types->front().as_object())
                         : std::string();
+        row.named = types && !types->empty() && types->front().is_object()
+                        ? &types->front().as_object()
+                        : nullptr;
+        // Where it took place, and with whom.
+        row.detail = partyOf(objectIn(resource, "serviceProvider"), bundle);
+        if (row.detail.empty())
+            row.detail = partyOf(firstReference(resource, "location", "location"), bundle);
+        row.performer = partyOf(firstReference(resource, "participant", "individual"), bundle);
         if (const object* period = objectIn(resource, "period"))
             row.measuredAt = serverTimeOf(textIn(*period, "start"));
         if (row.measuredAt.empty())

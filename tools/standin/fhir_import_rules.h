@@ -26,6 +26,12 @@ struct ImportRow {
     std::string verification;
     bool duplicate = false;
     const boost::json::object* resource = nullptr;
+    // The concept the label was read from (the referenced Medication's code
+    // for a statement naming one): its codings are kept as they came.
+    const boost::json::object* named = nullptr;
+    // Who gave a vaccine, or whom a visit was with: the name shown, or the
+    // name of the resource referenced.
+    std::string performer;
     // A vital sign or body measure: its entry of the shared table (none for
     // a blood-pressure panel). When it was measured, or when a visit began,
     // as the server writes times.

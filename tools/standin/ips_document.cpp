@@ -48,6 +48,28 @@ bool isLoincCode(std::string_view code) {
            digits(code.substr(0, dash)) && digits(code.substr(dash + 1));
 }
 
+// An entry's concept: the codings it was imported with, as they came, else
+// the record's own code when it has one.
+object coded(const object& entry, std::string_view shown, const char* system = nullptr,
+             std::string code = {}) {
+    const value* kept = entry.if_contains("codings");
+    if (!kept || !kept->is_array() || kept->as_array().empty())
+        return codeable(shown, system, std::move(code));
+    return {{"coding", *kept}, {"text", shown}};
+}
+
+// A date with the precision its source gave: a year or a month alone stays
+// so ("2015", "2015-01").
+std::string partial(const object& entry, std::string_view key) {
+    const std::string day = text(entry, key);
+    const std::string precision = text(entry, std::string(key) + "_precision");
+    if (precision == "year")
+        return day.substr(0, 4);
+    if (precision == "month")
+        return day.substr(0, 7);
+    return day;
+}
+
 object clinical(const char* system, std::string_view code) {
     return {{"coding", array{object{{"system", system}, {"code", code}}}}};
 }
@@ -128,9 +150,9 @@ object ipsDocument(AssistantRecord& record, const object* person, const array& v
             resource["category"] = array{value(category)};
         if (const std::string criticality = text(a, "criticality"); !criticality.empty())
             resource["criticality"] = criticality;
-        resource["code"] = codeable(text(a, "substance"), kAtc, text(a, "atc_code"));
+        resource["code"] = coded(a, text(a, "substance"), kAtc, text(a, "atc_code"));
         resource["patient"] = subject;
-        if (const std::string onset = text(a, "onset_date"); !onset.empty())
+        if (const std::string onset = partial(a, "onset_date"); !onset.empty())
             resource["onsetDateTime"] = onset;
         // A reaction needs what showed: a severity alone has no place.
         if (const std::string reaction = text(a, "reaction"); !reaction.empty()) {
@@ -151,10 +173,15 @@ object ipsDocument(AssistantRecord& record, const object* person, const array& v
         object resource{{"resourceType", "MedicationStatement"},
                         {"id", url.substr(9)},
                         {"status", text(m, "status") == "active" ? "active" : "completed"},
-                        {"medicationCodeableConcept", codeable(text(m, "name"))},
+                        {"medicationCodeableConcept", coded(m, text(m, "name"))},
                         {"subject", subject}};
-        if (const std::string start = text(m, "start_date"); !start.empty())
-            resource["effectivePeriod"] = object{{"start", start}};
+        object period;
+        for (const auto& [key, bound] :
+             {std::pair{"start_date", "start"}, std::pair{"end_date", "end"}})
+            if (const std::string day = partial(m, key); !day.empty())
+                period[bound] = day;
+        if (!period.empty())
+            resource["effectivePeriod"] = std::move(period);
         if (const std::string frequency = text(m, "frequency"); !frequency.empty())
             resource["dosage"] = array{object{{"text", frequency}}};
         medications.references.push_back(add(url, std::move(resource)));
@@ -176,15 +203,20 @@ object ipsDocument(AssistantRecord& record, const object* person, const array& v
             {"id", url.substr(9)},
             {"clinicalStatus",
              clinical("http://terminology.hl7.org/CodeSystem/condition-clinical", status)},
-            {"code", codeable(text(d, "name"))},
+            {"code", coded(d, text(d, "name"))},
             {"subject", subject}};
         if (const std::string verified = text(d, "verification_status"); !verified.empty())
             resource["verificationStatus"] =
                 clinical("http://terminology.hl7.org/CodeSystem/condition-ver-status", verified);
-        if (const std::string onset = text(d, "onset_date"); !onset.empty())
+        static const std::pair<const char*, const char*> severities[]{
+            {"mild", "255604002"}, {"moderate", "6736007"}, {"severe", "24484000"}};
+        for (const auto& [word, snomed] : severities)
+            if (text(d, "severity") == word)
+                resource["severity"] = codeable(word, "http://snomed.info/sct", snomed);
+        if (const std::string onset = partial(d, "onset_date"); !onset.empty())
             resource["onsetDateTime"] = onset;
         // Only a condition that is over has abated.
-        if (const std::string end = text(d, "end_date");
+        if (const std::string end = partial(d, "end_date");
             !end.empty() && (status == "resolved" || status == "inactive" || status == "remission"))
             resource["abatementDateTime"] = end;
         problems.references.push_back(add(url, std::move(resource)));
@@ -195,12 +227,31 @@ object ipsDocument(AssistantRecord& record, const object* person, const array& v
         const object& i = item.as_object();
         const std::string url =
             "urn:uuid:" + uuidFor(id, "immunization", i.at("id").to_number<qint64>());
-        object resource{{"resourceType", "Immunization"},
-                        {"id", url.substr(9)},
-                        {"status", "completed"},
-                        {"vaccineCode", codeable(text(i, "name"), kAtc, text(i, "vaccine_code"))},
-                        {"patient", subject},
-                        {"occurrenceDateTime", text(i, "date")}};
+        const std::string system = text(i, "code_system");
+        object resource{
+            {"resourceType", "Immunization"},
+            {"id", url.substr(9)},
+            {"status", "completed"},
+            {"vaccineCode", coded(i, text(i, "name"), system.empty() ? kAtc : system.c_str(),
+                                  text(i, "vaccine_code"))},
+            {"patient", subject},
+            {"occurrenceDateTime", partial(i, "date")}};
+        if (const std::string lot = text(i, "lot_number"); !lot.empty())
+            resource["lotNumber"] = lot;
+        if (const std::string by = text(i, "administered_by"); !by.empty())
+            resource["performer"] = array{object{{"actor", {{"display", by}}}}};
+        object protocol;
+        for (const auto& [key, element] :
+             {std::pair{"dose_number", "doseNumber"}, std::pair{"series_doses", "seriesDoses"}}) {
+            const value* number = i.if_contains(key);
+            if (number && number->is_int64())
+                protocol[std::string(element) + "PositiveInt"] = *number;
+            else if (const std::string words = text(i, std::string(key) + "_text"); !words.empty())
+                protocol[std::string(element) + "String"] = words;
+        }
+        // A protocol names its dose, or it is not given.
+        if (protocol.contains("doseNumberPositiveInt") || protocol.contains("doseNumberString"))
+            resource["protocolApplied"] = array{std::move(protocol)};
         immunizations.references.push_back(add(url, std::move(resource)));
     }
 
@@ -217,8 +268,8 @@ object ipsDocument(AssistantRecord& record, const object* person, const array& v
                                                              "CodeSystem/observation-category"},
                                                   {"code", "laboratory"}}}}}}},
             {"code", isLoincCode(text(lab, "code"))
-                         ? codeable(text(lab, "marker"), kLoinc, text(lab, "code"))
-                         : codeable(text(lab, "marker"))},
+                         ? coded(lab, text(lab, "marker"), kLoinc, text(lab, "code"))
+                         : coded(lab, text(lab, "marker"))},
             {"subject", subject},
             {"effectiveDateTime", fhirTime(text(lab, "measured_at"))}};
         const std::string unit = text(lab, "unit");
@@ -238,6 +289,8 @@ object ipsDocument(AssistantRecord& record, const object* person, const array& v
              {std::pair{"ref_low", "low"}, std::pair{"ref_high", "high"}})
             if (const value* limit = lab.if_contains(key); limit && limit->is_number())
                 range[bound] = quantity(*limit);
+        if (const std::string words = text(lab, "ref_text"); !words.empty())
+            range["text"] = words;
         if (!range.empty())
             resource["referenceRange"] = array{std::move(range)};
         results.references.push_back(add(url, std::move(resource)));

@@ -35,6 +35,14 @@ boost::json::object& objectAt(boost::json::value& slot) {
     return slot.as_object();
 }
 
+void patchMember(boost::json::object& entry, std::string_view key,
+                 const boost::json::value& member) {
+    const boost::json::value* before = entry.if_contains(key);
+    if (!before || *before != member)
+        entry.erase(std::string(key) + "_precision");
+    entry[key] = member;
+}
+
 boost::json::string toJson(const QString& s) {
     const QByteArray utf8 = s.toUtf8();
     return boost::json::string(boost::json::string_view(utf8.constData(), utf8.size()));

@@ -31,6 +31,12 @@ boost::json::object requestObject(const http::Request& request);
 // The object in the slot, which becomes an empty one when it holds anything else.
 boost::json::object& objectAt(boost::json::value& slot);
 
+// An edited entry's member set from the body. A date the body changes loses
+// the precision its import gave it ("onset_date_precision"): whoever set the
+// new one chose a day.
+void patchMember(boost::json::object& entry, std::string_view key,
+                 const boost::json::value& member);
+
 boost::json::string toJson(const QString& s);
 QString fromJson(const boost::json::string& s);
 

@@ -119,7 +119,7 @@ void addCrud(Router& router, JsonStore& store, const QString& path, std::string_
                    [&store, list](http::Exchange& ex, const PathParams& params) {
                        object& entry = ownedEntry(store, ex.request(), list, pathId(params));
                        for (auto& [key, member] : requestObject(ex.request()))
-                           entry[key] = member;
+                           patchMember(entry, key, member);
                        respondJson(ex, 200, entry);
                    });
     router.add("DELETE", path + QStringLiteral("/{id}"),
@@ -278,8 +278,13 @@ void addSymptomRoutes(Router& router, JsonStore& store, const MediaLibrary& medi
                [&store, &media](http::Exchange& ex, const PathParams&) {
                    object body = requestObject(ex.request());
                    const value* name = body.if_contains("name");
-                   if (!name || !name->is_string() || name->as_string().empty())
+                   // A name is kept as typed less the blanks around it.
+                   const QString typed = name && name->is_string()
+                                             ? fromJson(name->as_string()).trimmed()
+                                             : QString();
+                   if (typed.isEmpty())
                        throw HttpError(422, {{"detail", "name_required"}});
+                   body["name"] = toJson(typed);
                    object note = created(store, {});
                    for (const char* key : {"name", "severity", "note", "source"})
                        note[key] = body.contains(key) ? body.at(key) : value(nullptr);

@@ -15,6 +15,7 @@ AllergyEntry AllergyEntry::fromJson(const json::Object& o) {
     e.severity = json::text(o, "severity");
     e.status = json::text(o, "status", e.status);
     e.onsetDate = json::recordDate(o, "onset_date");
+    e.onsetPrecision = json::datePrecision(o, "onset_date");
     e.note = json::text(o, "note");
     e.atcCode = json::text(o, "atc_code");
     e.source = json::text(o, "source");

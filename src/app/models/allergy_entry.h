@@ -2,6 +2,7 @@
 #pragma once
 
 #include "models/json_fields.h"
+#include "models/record_date.h"
 
 #include <QDateTime>
 #include <QString>
@@ -19,6 +20,7 @@ struct AllergyEntry {
     std::optional<QString> severity;           // mild, moderate, severe
     QString status = QStringLiteral("active"); // active, resolved
     std::optional<QDateTime> onsetDate;
+    DatePrecision onsetPrecision = DatePrecision::Day;
     std::optional<QString> note;
     std::optional<QString> atcCode; // of the substance, when it is a medicine
     std::optional<QString> source;

@@ -57,7 +57,9 @@ ConditionEntry ConditionEntry::fromJson(const json::Object& o) {
     e.kind = json::text(o, "kind", QStringLiteral("illness"));
     e.status = json::text(o, "status");
     e.onsetDate = json::conditionDate(o, "onset_date");
+    e.onsetPrecision = json::datePrecision(o, "onset_date");
     e.endDate = json::conditionDate(o, "end_date");
+    e.endPrecision = json::datePrecision(o, "end_date");
     e.dueDate = json::conditionDate(o, "due_date");
     e.color = json::text(o, "color");
     e.note = json::text(o, "note");

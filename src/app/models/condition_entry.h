@@ -4,6 +4,7 @@
 #pragma once
 
 #include "models/json_fields.h"
+#include "models/record_date.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -34,7 +35,9 @@ struct ConditionEntry {
     QString kind = QStringLiteral("illness");
     std::optional<QString> status;
     std::optional<QDateTime> onsetDate;
+    DatePrecision onsetPrecision = DatePrecision::Day;
     std::optional<QDateTime> endDate;
+    DatePrecision endPrecision = DatePrecision::Day;
     std::optional<QDateTime> dueDate;
     std::optional<QString> color; // a key of the profile palette
     std::optional<QString> note;

@@ -9,6 +9,7 @@ DiseaseEntry DiseaseEntry::fromJson(const json::Object& o) {
     e.id = json::lenientInteger(o, "id");
     e.name = json::text(o, "name", QString());
     e.onsetDate = json::lenientDate(o, "onset_date");
+    e.onsetPrecision = json::datePrecision(o, "onset_date");
     e.severity = json::text(o, "severity");
     e.status = json::text(o, "status");
     e.note = json::text(o, "note");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "models/json_fields.h"
+#include "models/record_date.h"
 
 #include <QDateTime>
 #include <QString>
@@ -15,6 +16,7 @@ struct DiseaseEntry {
     qint64 id = 0;
     QString name;
     std::optional<QDateTime> onsetDate;
+    DatePrecision onsetPrecision = DatePrecision::Day;
     std::optional<QString> severity;
     std::optional<QString> status;
     std::optional<QString> note;

@@ -12,6 +12,7 @@ ImmunizationEntry ImmunizationEntry::fromJson(const json::Object& o) {
     e.name = json::text(o, "name", QString());
     e.date = json::recordDate(o, "date").value_or(
         QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::LocalTime));
+    e.datePrecision = json::datePrecision(o, "date");
     e.vaccineCode = json::text(o, "vaccine_code");
     e.codeSystem = json::text(o, "code_system");
     e.doseNumber = json::optionalInteger(o, "dose_number");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "models/json_fields.h"
+#include "models/record_date.h"
 
 #include <QDateTime>
 #include <QString>
@@ -14,6 +15,7 @@ struct ImmunizationEntry {
     qint64 id = 0;
     QString name;
     QDateTime date; // 1 January 1900 when the server gave no readable date
+    DatePrecision datePrecision = DatePrecision::Day;
     std::optional<QString> vaccineCode;
     std::optional<QString> codeSystem; // of the vaccine code
     std::optional<qint64> doseNumber;

@@ -29,7 +29,9 @@ json::Object SymptomPhoto::toJson() const {
 SymptomEntry SymptomEntry::fromJson(const json::Object& o) {
     SymptomEntry e;
     e.id = json::integer(o, "id");
-    e.name = json::string(o, "name");
+    // Blanks around a name are no part of it: a note written elsewhere may
+    // carry them.
+    e.name = json::string(o, "name").trimmed();
     e.severity = json::optionalInteger(o, "severity");
     e.note = json::optionalString(o, "note");
     e.source = json::optionalString(o, "source");

@@ -7,7 +7,8 @@ import Zivazivu.Widgets
 // A screen opened as a page of its own: the background token, and unless
 // `bare` an application bar with the back button and the title. `closed`
 // carries the value the page was closed with (`close`, or undefined from the
-// back button).
+// back button). A screen with work the back button would lose says what to
+// ask first in its `leaveQuestion`.
 Page {
     id: root
 
@@ -23,6 +24,14 @@ Page {
     function close(result: var) {
         root.closed(result);
         PageStack.maybePop(root);
+    }
+
+    function back(): void {
+        const question = PageStack.leaveQuestion(root.pageItem);
+        if (question === "")
+            root.close(undefined);
+        else
+            leave.made().ask(question, "");
     }
 
     background: Rectangle {
@@ -41,7 +50,7 @@ Page {
             CircleBackButton {
                 visible: root.StackView.index > 0
                 popsByDefault: false
-                onTapped: root.close(undefined)
+                onTapped: root.back()
             }
 
             Text {
@@ -66,6 +75,20 @@ Page {
 
             anchors.fill: parent
             sourceComponent: root.page
+        }
+
+        OnDemandPopup {
+            id: leave
+
+            parentItem: root
+            popup: KitConfirmDialog {
+                objectName: "page-leave-confirm"
+                destructive: true
+                onDecided: confirmed => {
+                    if (confirmed)
+                        root.close(undefined);
+                }
+            }
         }
     }
 }

@@ -37,6 +37,10 @@ bool PageStack::maybePop(QQuickItem* item) {
     return !callStack(stack, QStringLiteral("pop"), {}).isError();
 }
 
+QString PageStack::leaveQuestion(QQuickItem* page) {
+    return page ? page->property("leaveQuestion").toString() : QString();
+}
+
 QQuickItem* PageStack::pushHosted(QQuickItem* item, const QString& title, QQmlComponent* page,
                                   bool bare) {
     QObject* stack = enclosing(item);

@@ -30,6 +30,9 @@ public:
     // `closed(result)` when it is closed. Null when no stack encloses `item`.
     Q_INVOKABLE static QQuickItem* pushHosted(QQuickItem* item, const QString& title,
                                               QQmlComponent* page, bool bare);
+    // What a hosted screen asks before it is left (its `leaveQuestion`), or
+    // empty when it can go at once.
+    Q_INVOKABLE static QString leaveQuestion(QQuickItem* page);
 };
 
 } // namespace zivazivu

@@ -70,8 +70,8 @@ struct Script {
                 co_return IpsDocument{ipsText,
                                       boost::json::parse(ipsText.toStdString()).as_object()};
             },
-            [](const boost::json::object& bundle, QDateTime) {
-                return QByteArray("%PDF ") + QByteArray::number(bundle.size());
+            [](boost::json::object bundle, QDateTime) -> QCoro::Task<QByteArray> {
+                co_return QByteArray("%PDF ") + QByteArray::number(bundle.size());
             },
             [this](QString name, QByteArray bytes, QString type) -> QCoro::Task<FileSaveResult> {
                 if (cancelSave)

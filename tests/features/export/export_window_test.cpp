@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -77,7 +78,7 @@ TEST_F(ExportWindow, ANewLinksCodeReadsAsItsAddressWhichCopyAndClosePutsOnTheCli
 }
 
 // The published example is Martha DeLarosa's, not Ana's: the preview says
-// so and ticks nothing, and what Ana ticks goes in once she confirms.
+// so and ticks nothing until Ana says it belongs in her record.
 TEST_F(ExportWindow, APublishedBundleOfSomeoneElseIsAddedOnlyOnceConfirmed) {
     const PatientProfile ana = PatientProfile::fromJson({{"id", 101},
                                                          {"display_name", "Ana Popescu"},
@@ -91,19 +92,40 @@ TEST_F(ExportWindow, APublishedBundleOfSomeoneElseIsAddedOnlyOnceConfirmed) {
     ASSERT_TRUE(scene.settleUntil([&] { return state->hasPreview(); }));
     EXPECT_TRUE(state->anotherPerson());
     EXPECT_EQ(state->selectedCount(), 0);
+    // Once Ana says the entries belong in her record, they are ticked as
+    // for her own file.
+    auto* belongs = scene.view().findChild<QQuickItem*>(u"import-confirm-person"_s);
+    ASSERT_TRUE(belongs);
+    QMetaObject::invokeMethod(belongs, "clicked");
+    int importable = 0;
     for (const QVariant& item : state->items())
-        if (!item.toMap().value(u"skipped"_s).toBool())
-            state->toggle(item.toMap().value(u"key"_s).toLongLong());
+        importable += !item.toMap().value(u"skipped"_s).toBool() &&
+                      !item.toMap().value(u"duplicate"_s).toBool();
+    EXPECT_GT(importable, 0);
+    EXPECT_EQ(state->selectedCount(), importable);
+    EXPECT_FALSE(belongs->isVisible());
+
+    // A tick keeps the row the keyboard is on, and the focus with it.
+    std::vector<qint64> ticked;
+    for (const QVariant& item : state->items())
+        if (item.toMap().value(u"checked"_s).toBool())
+            ticked.push_back(item.toMap().value(u"key"_s).toLongLong());
+    ASSERT_GE(ticked.size(), 2u);
+    const auto keyAt = [&ticked](int i) { return ticked.at(std::size_t(i)); };
+    QPointer<QQuickItem> box = zivazivu::testing::findSceneItem(
+        scene.view().contentItem(), u"import-item-"_s + QString::number(keyAt(0)));
+    ASSERT_TRUE(box);
+    box->forceActiveFocus(Qt::TabFocusReason);
+    state->toggle(keyAt(0));
+    state->toggle(keyAt(1));
+    scene.settle();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->hasActiveFocus());
+    state->toggle(keyAt(0));
+    state->toggle(keyAt(1));
     shootBothThemes(u"import_preview"_s);
+    // Said once: adding asks no second time.
     state->apply();
-    QQuickItem* confirm = nullptr;
-    ASSERT_TRUE(scene.settleUntil([&] {
-        confirm = zivazivu::testing::findSceneItem(scene.view().contentItem(), u"confirm"_s);
-        return confirm && confirm->isVisible();
-    }));
-    EXPECT_FALSE(state->hasResult()) << "nothing added before the answer";
-    shootBothThemes(u"import_confirm"_s);
-    QMetaObject::invokeMethod(confirm, "clicked");
     ASSERT_TRUE(scene.settleUntil([&] { return state->hasResult(); }));
     shootBothThemes(u"import_result"_s);
     ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);

@@ -6,6 +6,8 @@
 #include "services/app_server_fixture.h"
 #include "shell/fake_file_prompt.h"
 #include "state/active_profile_state.h"
+#include "state/conditions_state.h"
+#include "state/mobile_refresh.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -142,7 +144,7 @@ TEST_F(ImportScreenTest, RowsShowKindsAndReasonsAndUnknownCodesAsTheyAre) {
     EXPECT_EQ(itemOf(state, 8).value(u"subtitle"_s).toString(), u"procedure"_s);
     EXPECT_EQ(itemOf(state, 9).value(u"subtitle"_s).toString(), u"Visit / appointment · sărit"_s);
     EXPECT_EQ(itemOf(state, 10).value(u"subtitle"_s).toString(), u"Observation · no value"_s);
-    EXPECT_EQ(itemOf(state, 11).value(u"subtitle"_s).toString(), u"Flag · new_reason"_s);
+    EXPECT_EQ(itemOf(state, 11).value(u"subtitle"_s).toString(), u"Alert · new_reason"_s);
 }
 
 TEST_F(ImportScreenTest, KindsAndStatusesAreInTheLanguageAndTheResultNamesWhatWasLeftOut) {
@@ -237,12 +239,16 @@ TEST_F(ImportScreenTest, AMeasureOfAWeighInIsTickedWithItsWeight) {
     EXPECT_EQ(state.applyLabel(), u"Add 3 to the record"_s);
 }
 
+// Only an import that went in makes the lists it joined read again.
 TEST_F(ImportScreenTest, AFailedApplyKeepsThePreviewAndTheSelection) {
     ImportScreenState state;
     previewed(state);
+    QSignalSpy conditions(&ConditionsState::instance(), &ConditionsState::changed);
     answer("POST", "/import/fhir/apply", R"({"detail":"boom"})", 500);
     state.apply();
     settle(state);
+    EXPECT_EQ(conditions.size(), 0);
+    EXPECT_FALSE(MobileRefresh::instance().isArmed());
     EXPECT_EQ(state.error(), T()->isImportulNuAReusitIncearca());
     EXPECT_TRUE(state.hasPreview());
     EXPECT_EQ(state.selectedCount(), 3);
@@ -252,6 +258,9 @@ TEST_F(ImportScreenTest, AFailedApplyKeepsThePreviewAndTheSelection) {
     settle(state);
     EXPECT_TRUE(state.error().isEmpty());
     EXPECT_EQ(state.resultTitle(), u"3 records added to the file"_s);
+    EXPECT_EQ(conditions.size(), 1);
+    QSignalSpy refreshed(&MobileRefresh::instance(), &MobileRefresh::refreshed);
+    EXPECT_TRUE(refreshed.wait(5000));
 }
 
 TEST_F(ImportScreenTest, ACancelledPickClearsTheResultAndKeepsThePreview) {
@@ -303,6 +312,46 @@ TEST_F(ImportScreenTest, AFileAboutSomeoneElseTicksNothingAndAsksBeforeAdding) {
     EXPECT_EQ(last().rawPath, "/import/fhir/apply");
     EXPECT_EQ(last().header("X-Profile-Id"), QByteArray("101"));
     EXPECT_TRUE(state.hasResult());
+    ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);
+}
+
+// Once the user says a file about someone else belongs in the record, its
+// entries are ticked as for the person's own file and go in without a second
+// question; leaving with ticks asks first; a tick keeps every row.
+TEST_F(ImportScreenTest, ConfirmingAnotherPersonTicksAsForTheirOwnFile) {
+    const PatientProfile ana = PatientProfile::fromJson(
+        {{"id", 101}, {"display_name", "Ana Popescu"}, {"is_primary", true}});
+    ActiveProfileState::instance().setProfilesForTesting({ana}, ana);
+    answer("POST", "/import/fhir/preview", kPreview);
+    pick(R"({"resourceType":"Bundle","entry":[{"resource":{"resourceType":"Patient",
+             "name":[{"given":["Martha"],"family":"DeLarosa"}]}}]})");
+    ImportScreenState state;
+    state.choose();
+    settle(state);
+    ASSERT_TRUE(state.anotherPerson());
+    EXPECT_EQ(state.selectedCount(), 0);
+    EXPECT_EQ(state.leaveQuestion(), QString());
+    EXPECT_EQ(state.rows()->rowCount(), 7);
+
+    QSignalSpy reset(state.rows(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(state.rows(), &QAbstractItemModel::rowsRemoved);
+    state.confirmPerson();
+    EXPECT_TRUE(state.personConfirmed());
+    EXPECT_EQ(state.selectedCount(), 3);
+    EXPECT_FALSE(itemOf(state, 5).value(u"checked"_s).toBool()) << "a duplicate stays unticked";
+    EXPECT_EQ(state.leaveQuestion(), T()->isParasestiFaraSaAdaugi());
+    state.toggle(7);
+    EXPECT_EQ(reset.size(), 0);
+    EXPECT_EQ(removed.size(), 0);
+    EXPECT_EQ(state.rows()->rowCount(), 7);
+
+    QSignalSpy asked(&state, &ImportScreenState::confirmationAsked);
+    answer("POST", "/import/fhir/apply", R"({"added":2,"by_kind":{}})");
+    state.apply();
+    settle(state);
+    EXPECT_EQ(asked.size(), 0);
+    EXPECT_TRUE(last().body.endsWith(R"(,"select":[2,8]})")) << last().body.toStdString();
+    EXPECT_EQ(state.leaveQuestion(), QString()) << "nothing left to lose";
     ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);
 }
 

@@ -3,6 +3,9 @@
 // measures, what is left out is named, and a second import adds nothing.
 #include "features/export/fhir_labels.h"
 #include "features/export/ips_test_data.h"
+#include "features/medical_history/history_loader.h"
+#include "features/medical_history/record_sections/list_sections.h"
+#include "l10n/t.h"
 #include "services/bmi_api.h"
 #include "services/calendar_events_api.h"
 #include "services/conditions_api.h"
@@ -167,6 +170,10 @@ TEST_F(ImportStandin, ABundleOfThePersonLandsWhole) {
             importable.push_back(item.key);
     }
     EXPECT_EQ(preview.items[0].status, u"remission"_s);
+    // A result shows what it reads.
+    EXPECT_EQ(preview.items[4].detail, u"7.5 %"_s);
+    EXPECT_EQ(preview.items[5].detail, u"Positive"_s);
+    EXPECT_EQ(preview.items[8].detail, u"128 mm[Hg] / 82 mm[Hg]"_s);
     EXPECT_EQ(preview.items[3].status, u"inactive"_s);
     EXPECT_EQ(preview.items[3].verification, u"unconfirmed"_s);
 
@@ -301,6 +308,51 @@ TEST_F(ImportStandin, AnAllergyKeepsItsCategoryReactionAndOnset) {
         EXPECT_EQ(allergy->status, QLatin1StringView(c.status));
         EXPECT_EQ(allergy->onsetDate ? allergy->onsetDate->date() : QDate(), c.onset);
     }
+}
+
+// A generated record's visits, years before the record's other lists begin,
+// are listed with the record's visits under the names and places they came
+// with.
+TEST_F(ImportStandin, AGeneratedRecordsVisitsAreListedWithTheirPlaces) {
+    const boost::json::object bundle = jsonObject(R"json({"resourceType":"Bundle",
+      "type":"transaction","entry":[
+      {"fullUrl":"urn:uuid:org1","resource":{"resourceType":"Organization","id":"org1",
+        "name":"PCP36514"}},
+      {"fullUrl":"urn:uuid:e1","resource":{"resourceType":"Encounter","id":"e1",
+        "status":"finished","class":{"code":"AMB"},
+        "type":[{"coding":[{"system":"http://snomed.info/sct","code":"410620009",
+          "display":"Well child visit (procedure)"}],"text":"Well child visit (procedure)"}],
+        "period":{"start":"2019-12-04T05:54:48+00:00","end":"2019-12-04T06:09:48+00:00"},
+        "serviceProvider":{"reference":"urn:uuid:org1"}}},
+      {"fullUrl":"urn:uuid:e2","resource":{"resourceType":"Encounter","id":"e2",
+        "status":"finished","class":{"code":"IMP"},
+        "type":[{"text":"Encounter for problem"}],
+        "period":{"start":"2008-07-24T05:54:48+00:00"},
+        "participant":[{"individual":{"display":"Dr. Mara Ionescu"}}],
+        "serviceProvider":{"reference":"Organization?identifier=x|y",
+          "display":"HALLMARK HEALTH SYSTEM"}}}]})json");
+    const ImportPreview preview = syncWait(ImportApi::preview(bundle));
+    ASSERT_EQ(preview.items.size(), 2u);
+    EXPECT_EQ(preview.items[0].label, u"Well child visit"_s);
+    EXPECT_EQ(preview.items[0].detail, u"PCP36514"_s);
+    EXPECT_EQ(preview.items[1].detail, u"HALLMARK HEALTH SYSTEM"_s);
+    syncWait(ImportApi::apply(bundle, {preview.items[0].key, preview.items[1].key}));
+
+    // The record reads them, though the demo's own visits are newer.
+    HistorySnapshot snapshot = syncWait(HistoryLoader::load());
+    std::vector<CalendarScheduledEvent> imported;
+    for (const CalendarScheduledEvent& event : snapshot.pastAppointments())
+        if (event.title == u"Well child visit"_s || event.title == u"Encounter for problem"_s)
+            imported.push_back(event);
+    ASSERT_EQ(imported.size(), 2u);
+    snapshot.events = imported;
+    const ListSection visits = visitsSection(snapshot);
+    ASSERT_EQ(visits.rows.size(), 2u);
+    EXPECT_EQ(visits.rows[0].subtitle, T()->vsConsultatieMica() + u" · PCP36514"_s);
+    EXPECT_EQ(visits.rows[1].subtitle,
+              T()->vsConsultatieMica() + u" · HALLMARK HEALTH SYSTEM · Dr. Mara Ionescu"_s);
+    EXPECT_EQ(visits.rows[1].date.toUTC(),
+              QDateTime(QDate(2008, 7, 24), QTime(5, 54, 48), Qt::UTC));
 }
 
 TEST_F(ImportStandin, AMeasureWithoutItsWeightIsNotAddedAndSaysWhy) {

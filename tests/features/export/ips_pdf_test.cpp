@@ -4,6 +4,7 @@
 #include "features/export/ips_test_data.h"
 #include "l10n/current_locale.h"
 #include "models/read_failure.h"
+#include "support/sync_wait.h"
 
 #include <QFile>
 #include <QProcess>
@@ -16,6 +17,7 @@ using namespace zivazivu;
 using namespace Qt::StringLiterals;
 using zivazivu::testing::ipsFixture;
 using zivazivu::testing::jsonObject;
+using zivazivu::testing::syncWait;
 
 namespace {
 
@@ -63,8 +65,9 @@ boost::json::object problems(int n) {
                       R"("family":"Popescu"}],"birthDate":"1988-03-21"}}]})");
 }
 
+// Drawn on a worker, as the export screen draws it.
 TEST_F(IpsPdf, ALongSectionFlowsOverPagesEachFootedWithItsNumberAndTheCount) {
-    const QByteArray pdf = buildIpsPdf(problems(90), printed);
+    const QByteArray pdf = syncWait(renderIpsPdf(problems(90), printed));
     const QString info = run(u"pdfinfo"_s, pdf);
     ASSERT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+3\\b"_s))) << info.toStdString();
     EXPECT_TRUE(info.contains(u"Patient summary (IPS)"_s)) << info.toStdString();
@@ -107,6 +110,10 @@ TEST_F(IpsPdf, AWronglyTypedBundleFailsAndAnUnreadableFontToo) {
                  TypeFailure);
     EXPECT_THROW(buildIpsPdf(problems(1), printed, [](const QString&) { return QByteArray(); }),
                  std::runtime_error);
+    EXPECT_THROW(syncWait(renderIpsPdf(jsonObject(R"({"entry":[{"resource":{
+        "resourceType":"Composition","section":[{"entry":"Condition/1"}]}}]})"),
+                                       printed)),
+                 TypeFailure);
 }
 
 TEST_F(IpsPdf, FontsComeFromTheGivenSource) {

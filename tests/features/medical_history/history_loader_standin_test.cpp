@@ -271,7 +271,9 @@ TEST_F(HistoryLoaderStandin, OnALeapDayListsAreAskedFromTheFirstOfMarchFiveYears
         EXPECT_EQ(queryOf(path).value(QStringLiteral("from")), from);
         EXPECT_EQ(queryOf(path).value(QStringLiteral("to")), leapDay.now());
     }
-    EXPECT_EQ(queryOf("/calendar/events").value(QStringLiteral("start_date")), from);
+    // Visits are read from the record's first year.
+    EXPECT_EQ(queryOf("/calendar/events").value(QStringLiteral("start_date")),
+              QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
     EXPECT_EQ(queryOf("/calendar/events").value(QStringLiteral("end_date")),
               QDateTime(QDate(2029, 3, 1), QTime(0, 0)));
 }

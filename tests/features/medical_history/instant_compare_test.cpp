@@ -13,12 +13,12 @@ int sign(qint64 x) {
     return x < 0 ? -1 : (x > 0 ? 1 : 0);
 }
 
-struct ZoneCase {
+struct BoundCase {
     const char* zone;
     QDateTime bound; // in UTC
 };
 
-class CompareToInstant : public ::testing::TestWithParam<ZoneCase> {};
+class CompareToInstant : public ::testing::TestWithParam<BoundCase> {};
 
 // Every half hour for three days either side of the bound, and the bound's
 // own minute, gives the sign the full conversion gives.
@@ -53,14 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
     Zones, CompareToInstant,
     ::testing::Values(
         // Spring forward and fall back in Bucharest.
-        ZoneCase{"Europe/Bucharest", QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC)},
-        ZoneCase{"Europe/Bucharest", QDateTime(QDate(2026, 10, 25), QTime(1, 0), Qt::UTC)},
+        BoundCase{"Europe/Bucharest", QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC)},
+        BoundCase{"Europe/Bucharest", QDateTime(QDate(2026, 10, 25), QTime(1, 0), Qt::UTC)},
         // The widest offsets from UTC, a half-hour zone and a skipped day.
-        ZoneCase{"Pacific/Kiritimati", QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC)},
-        ZoneCase{"Pacific/Pago_Pago", QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC)},
-        ZoneCase{"America/St_Johns", QDateTime(QDate(2026, 11, 1), QTime(3, 30), Qt::UTC)},
-        ZoneCase{"Pacific/Apia", QDateTime(QDate(2011, 12, 30), QTime(10, 0), Qt::UTC)},
-        ZoneCase{"UTC", QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC)}));
+        BoundCase{"Pacific/Kiritimati", QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC)},
+        BoundCase{"Pacific/Pago_Pago", QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC)},
+        BoundCase{"America/St_Johns", QDateTime(QDate(2026, 11, 1), QTime(3, 30), Qt::UTC)},
+        BoundCase{"Pacific/Apia", QDateTime(QDate(2011, 12, 30), QTime(10, 0), Qt::UTC)},
+        BoundCase{"UTC", QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC)}));
 
 TEST(CompareToInstantOf, DateTimesFarFromTheBoundNeedNoZoneToCompare) {
     const ScopedTimeZone zone("Europe/Bucharest");

@@ -67,6 +67,12 @@ TEST(LabMarkers, GroupsComeFromTokensThenFragments) {
         LabGroup group;
     } cases[] = {
         {"hba1c", "Hemoglobină glicată (HbA1c)", LabGroup::biochemistry},
+        // Glycated haemoglobin as imported files spell it.
+        {"4548-4", "Hemoglobin A1c/Hemoglobin.total in Blood", LabGroup::biochemistry},
+        {"17856-6", "HbA1c", LabGroup::biochemistry},
+        {"", "Glycated hemoglobin", LabGroup::biochemistry},
+        {"", "Hemoglobina glicozilată", LabGroup::biochemistry},
+        {"http://loinc.org|4549-2", "Hemoglobin", LabGroup::biochemistry},
         {"vitamina_b12", "", LabGroup::hormones},
         {"vitamina_d", "", LabGroup::hormones},
         {"", "PT și K", LabGroup::coagulation},

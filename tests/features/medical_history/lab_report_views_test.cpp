@@ -3,6 +3,7 @@
 #include "record_builders.h"
 
 #include "features/medical_history/lab_reports.h"
+#include "l10n/t.h"
 #include "models/model_list.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,54 @@ TEST(LabReportCard, CountsValuesInRangeAndToWatchPerGroup) {
     EXPECT_EQ(groups[0].toMap().value(QStringLiteral("group")).toInt(), int(LabGroup::blood));
     EXPECT_EQ(groups[0].toMap().value(QStringLiteral("outside")).toInt(), 3);
     EXPECT_EQ(card.value(QStringLiteral("pages")).toInt(), 0);
+}
+
+// A value whose source gave no range gets no verdict: the ring and the tiles
+// say so instead of counting it in range.
+TEST(LabReportCard, ValuesWithoutARangeAreNeitherInItNorOut) {
+    const auto t = T();
+    const auto glucose = [](double value, std::optional<double> low, std::optional<double> high) {
+        LabResult r = ranged(value, low, high);
+        r.code = u"glicemie"_s;
+        return r;
+    };
+    const struct {
+        const char* name;
+        std::vector<LabResult> values;
+        const char* ring;
+        QString label;
+        QString tile;
+        double fraction;
+    } cases[] = {
+        {"no range at all",
+         {glucose(92, std::nullopt, std::nullopt), glucose(250, std::nullopt, std::nullopt)},
+         "2",
+         t->lrNoRange(),
+         t->lrNoRange(),
+         0.0},
+        {"one with a range",
+         {glucose(92, 70, 99), glucose(250, std::nullopt, std::nullopt)},
+         "1/1",
+         t->lrInRange(),
+         t->lrInRange(),
+         1.0},
+        {"one out of its range",
+         {glucose(120, 70, 99), glucose(80, std::nullopt, std::nullopt)},
+         "0/1",
+         t->lrInRange(),
+         t->lrToWatch(1),
+         0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QVariantMap card = labReportCard(LabReport(std::nullopt, at(2026, 1, 1), c.values));
+        EXPECT_EQ(card.value(u"ringCount"_s).toString(), QLatin1StringView(c.ring));
+        EXPECT_EQ(card.value(u"ringLabel"_s).toString(), c.label);
+        EXPECT_DOUBLE_EQ(card.value(u"fraction"_s).toDouble(), c.fraction);
+        const QVariantList groups = card.value(u"groups"_s).toList();
+        ASSERT_EQ(groups.size(), 1);
+        EXPECT_EQ(groups[0].toMap().value(u"status"_s).toString(), c.tile);
+    }
 }
 
 TEST(LabReportView, FindsAGroupOnlyWhenTheReportHasIt) {

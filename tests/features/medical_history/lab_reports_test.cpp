@@ -66,7 +66,9 @@ TEST(LabReports, ValuesOutsideTheirRangeAreCounted) {
          rangedResult(3, 201, std::nullopt, 200), rangedResult(4, 50, std::nullopt, std::nullopt),
          rangedResult(5, 200, 100, 200), rangedResult(6, 99.99, 100, 200)});
     EXPECT_EQ(ids(report.outside()), (std::vector<qint64>{2, 3, 6}));
-    EXPECT_EQ(report.inRange(), 3);
+    // The value without a range is neither in it nor out of it.
+    EXPECT_EQ(report.judged(), 5);
+    EXPECT_EQ(report.inRange(), 2);
 }
 
 TEST(LabReports, TitlesGiveANameAndADetail) {

@@ -70,10 +70,11 @@ TEST_F(ListSections, StatusLabelsAndResolvedFlags) {
         bool resolved;
     };
     const Case cases[] = {
-        {"activă", "active", false},        {"cronică", "chronic", false},
-        {"Chronic", "chronic", false},      {"vindecată", "in remission", true},
-        {"Inactive", "in remission", true}, {"în remisie", "in remission", true},
-        {"resolved", "in remission", true}, {"în observație", "în observație", false},
+        {"activă", "Ongoing", false},        {"active", "Ongoing", false},
+        {"cronică", "Chronic", false},       {"Chronic", "Chronic", false},
+        {"vindecată", "Resolved", true},     {"Inactive", "Resolved", true},
+        {"resolved", "Resolved", true},      {"în remisie", "In remission", true},
+        {"remission", "In remission", true}, {"în observație", "în observație", false},
     };
     for (const Case& c : cases) {
         const QString status = QString::fromUtf8(c.status);
@@ -97,8 +98,8 @@ TEST_F(ListSections, ConditionsUnresolvedFirstNewestFirst) {
     EXPECT_TRUE(s.actionable);
     EXPECT_EQ(titles(s), QStringList({u"Diabet"_s, u"Creată"_s, u"Astm"_s, u"Fără dată"_s,
                                       u"Răceală"_s, u"Gastrită"_s}));
-    EXPECT_EQ(tags(s), QStringList({u"chronic"_s, QString(), u"active"_s, u"active"_s,
-                                    u"in remission"_s, u"in remission"_s}));
+    EXPECT_EQ(tags(s), QStringList({u"Chronic"_s, QString(), u"Ongoing"_s, u"Ongoing"_s,
+                                    u"Resolved"_s, u"Resolved"_s}));
     EXPECT_EQ(muted(s), (std::vector<bool>{false, false, false, false, true, true}));
     EXPECT_EQ(lasts(s), (std::vector<bool>{false, false, false, false, false, true}));
     EXPECT_EQ(s.rows[0].subtitle, u"since Mar 2022"_s);
@@ -111,6 +112,35 @@ TEST_F(ListSections, ConditionSubtitleAndAnUnknownStatus) {
     EXPECT_EQ(s.rows[0].subtitle, u"since Oct 2023 · la stres"_s);
     EXPECT_EQ(s.rows[0].tag, QString::fromUtf8("în observație"));
     EXPECT_FALSE(s.rows[0].muted);
+}
+
+// A year or a month alone, as the source gave it, stays so on the record.
+TEST_F(ListSections, DatesReadAtThePrecisionTheyWereGiven) {
+    const struct {
+        const char* precision;
+        const char* condition;
+        const char* vaccine;
+    } cases[] = {
+        {R"("year")", "since 2015", "2015"},
+        {R"("month")", "since Jan 2015", "Jan 2015"},
+        {"null", "since Jan 2015", "Jan 2015"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.precision);
+        const auto json = [&c](const char* key) {
+            return boost::json::parse(std::string(R"({"id":1,")") + key + R"(":"2015-01-01",")" +
+                                      key + "_precision\":" + c.precision + "}")
+                .as_object();
+        };
+        EXPECT_EQ(conditionsSection({DiseaseEntry::fromJson(json("onset_date"))}).rows[0].subtitle,
+                  QLatin1StringView(c.condition));
+        EXPECT_TRUE(allergiesSection({AllergyEntry::fromJson(json("onset_date"))}, 0)
+                        .rows[0]
+                        .subtitle.endsWith(QLatin1StringView(c.condition)));
+        EXPECT_EQ(
+            immunizationsSection({ImmunizationEntry::fromJson(json("date"))}).rows[0].subtitle,
+            QLatin1StringView(c.vaccine));
+    }
 }
 
 TEST_F(ListSections, EmptyConditionsOfferToAdd) {

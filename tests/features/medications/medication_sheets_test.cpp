@@ -25,7 +25,7 @@ using zivazivu::testing::ScopedTimeZone;
 
 namespace {
 
-MedicationEntry med(const char* json) {
+MedicationEntry entryOf(const char* json) {
     return MedicationEntry::fromJson(boost::json::parse(json).as_object());
 }
 
@@ -77,7 +77,7 @@ TEST_F(MedicationSheetsTest, EndingSendsOnlyTheStatusAndReactivatingClearsTheEnd
         answer("PATCH", u"/history/medications/7"_s, R"({"id":7})");
         MedicationDetailSheetState sheet;
         QSignalSpy done(&sheet, &MedicationDetailSheetState::done);
-        sheet.start(med(c.stored), {});
+        sheet.start(entryOf(c.stored), {});
         sheet.toggleStatus();
         expectSent(sent(), "PATCH", "/history/medications/7", "", c.body);
         ASSERT_TRUE(done.wait());
@@ -90,14 +90,14 @@ TEST_F(MedicationSheetsTest, TheDetailShowsTheDaysLeftAndAStoppedTreatmentsEnd) 
     MedicationDetailSheetState sheet;
     const char* course =
         R"({"id":7,"name":"Amoxicilină","start_date":"2026-12-10","end_date":"2027-01-14"})";
-    sheet.start(med(course), {});
+    sheet.start(entryOf(course), {});
     EXPECT_EQ(sheet.draft()->daysText(), u"30"_s);
     EXPECT_FALSE(sheet.dirty());
     EXPECT_EQ(sheet.view().value(u"period"_s).toString(), u"10 Dec – 14 Jan 2027"_s);
     sheet.draft()->setDaysText(u"10"_s);
     EXPECT_TRUE(sheet.dirty());
 
-    sheet.start(med(R"({"id":7,"name":"Amoxicilină","status":"stopped",
+    sheet.start(entryOf(R"({"id":7,"name":"Amoxicilină","status":"stopped",
                         "start_date":"2026-12-10","end_date":"2027-01-14"})"),
                 {});
     EXPECT_EQ(sheet.draft()->daysText(), QString()) << "an ended treatment has no days left";
@@ -106,7 +106,7 @@ TEST_F(MedicationSheetsTest, TheDetailShowsTheDaysLeftAndAStoppedTreatmentsEnd) 
 
 TEST_F(MedicationSheetsTest, TheStoredColoursInAnotherCaseChangeNothing) {
     MedicationDetailSheetState sheet;
-    sheet.start(med(R"({"id":7,"name":"Euthyrox","color_primary":"#2563eb",
+    sheet.start(entryOf(R"({"id":7,"name":"Euthyrox","color_primary":"#2563eb",
                         "color_secondary":"#60a5fa"})"),
                 {});
     EXPECT_EQ(sheet.swatchIndex(), 0);
@@ -122,7 +122,7 @@ TEST_F(MedicationSheetsTest, AFailedDeleteKeepsTheSheetOpenWithItsMessage) {
     answer("DELETE", u"/history/medications/7"_s, R"({"detail":"nu"})", 500);
     MedicationDetailSheetState sheet;
     QSignalSpy done(&sheet, &MedicationDetailSheetState::done);
-    sheet.start(med(R"({"id":7,"name":"Euthyrox"})"), {});
+    sheet.start(entryOf(R"({"id":7,"name":"Euthyrox"})"), {});
     sheet.remove();
     EXPECT_TRUE(sheet.busy());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.busy(); }, 5000));

@@ -48,16 +48,41 @@ TEST(DiseaseFailure, ATimeOutIsTheNetworkAndARefusedConnectionTheServer) {
     }
 }
 
-TEST(DiseaseCard, TheStatusIsShownAsStoredAndOnlyTheFirstAttachment) {
-    const DiseaseEntry entry = DiseaseEntry::fromJson(
-        boost::json::parse(R"({"id":"4","name":"Astm","severity":"moderate","status":"chronic",)"
-                           R"("note":"din copilărie","attachments":[31,32]})")
-            .as_object());
-    const QVariantMap card = diseaseCard(entry, LocaleFormat(u"en"_s));
-    EXPECT_EQ(card.value(u"details"_s),
-              T()->dpSeveritateVal(u"moderate"_s) + u"\nStatus: chronic\ndin copilărie"_s);
-    EXPECT_EQ(card.value(u"attachment"_s).toLongLong(), 31);
-    EXPECT_EQ(card.value(u"key"_s), u"disease-4"_s);
+// A status and a severity read in the interface's language, as on the other
+// screens; a word typed in stays as typed; a condition stands under its onset.
+TEST(DiseaseCard, CodesReadInTheLanguageAndTheOnsetDatesIt) {
+    const auto t = T();
+    const struct {
+        const char* json;
+        QString details;
+        QString date;
+    } cases[] = {
+        {R"({"id":"4","name":"Astm","severity":"moderate","status":"chronic",
+             "note":"din copilărie","attachments":[31,32],"created_at":"2025-09-27T10:00:00"})",
+         t->dpSeveritateVal(t->recSevModerate()) + u'\n' + t->cdStatusChronic() +
+             u"\ndin copilărie"_s,
+         u"27 Sep 2025"_s},
+        {R"({"id":"5","name":"Hipotiroidism","severity":"mild","status":"active",
+             "onset_date":"2021-05-23","created_at":"2025-09-27T10:00:00"})",
+         t->dpSeveritateVal(t->recSevMild()) + u'\n' + t->cdStatusActive(), u"May 23, 2021"_s},
+        {R"({"id":"6","name":"Febră","status":"resolved","onset_date":"2019-01-01",
+             "onset_date_precision":"year"})",
+         t->cdStatusResolved(), u"2019"_s},
+        {R"({"id":"7","name":"Migrenă","severity":"ușoară","status":"în observație"})",
+         t->dpSeveritateVal(u"ușoară"_s) + u"\nîn observație"_s, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const QVariantMap card = diseaseCard(
+            DiseaseEntry::fromJson(boost::json::parse(c.json).as_object()), LocaleFormat(u"en"_s));
+        EXPECT_EQ(card.value(u"details"_s).toString(), c.details);
+        EXPECT_EQ(card.value(u"created"_s).toString(), c.date);
+    }
+    const QVariantMap first =
+        diseaseCard(DiseaseEntry::fromJson(boost::json::parse(cases[0].json).as_object()),
+                    LocaleFormat(u"en"_s));
+    EXPECT_EQ(first.value(u"attachment"_s).toLongLong(), 31);
+    EXPECT_EQ(first.value(u"key"_s), u"disease-4"_s);
 }
 
 class DiseasesPageTest : public zivazivu::testing::AppServerTest {

@@ -131,7 +131,9 @@ QVariantMap allergyCard(const AllergyEntry& entry, const LocaleFormat& format) {
     if (entry.reaction && !entry.reaction->isEmpty())
         parts.append(*entry.reaction);
     if (entry.onsetDate)
-        parts.append(format.date(entry.onsetDate->date(), u"MMM yyyy"_s));
+        parts.append(
+            format.date(entry.onsetDate->date(),
+                        entry.onsetPrecision == DatePrecision::Year ? u"yyyy"_s : u"MMM yyyy"_s));
     if (entry.external)
         parts.append(entry.externalSource.value_or(t->recExternalSource()));
     const bool resolved = entry.status == u"resolved";

@@ -15,9 +15,11 @@ const QString kSeparator = u" · "_s;
 QString dateLine(const ConditionEntry& e, const AppLocalizations& t, const LocaleFormat& f) {
     QStringList parts;
     if (e.onsetDate)
-        parts << t.cdSinceDate(f.skeleton(*e.onsetDate, u"yMMMd"_s));
+        parts << t.cdSinceDate(
+            f.skeleton(*e.onsetDate, precisionSkeleton(e.onsetPrecision, u"yMMMd"_s)));
     if (e.endDate)
-        parts << t.cdUntilDate(f.skeleton(*e.endDate, u"yMMMd"_s));
+        parts << t.cdUntilDate(
+            f.skeleton(*e.endDate, precisionSkeleton(e.endPrecision, u"yMMMd"_s)));
     return parts.join(kSeparator);
 }
 

@@ -13,6 +13,9 @@ import Zivazivu.Widgets
 Item {
     id: root
 
+    // Asked by the page before it is left with entries ticked.
+    readonly property string leaveQuestion: importer.leaveQuestion
+
     ImportScreenState {
         id: importer
 
@@ -194,6 +197,14 @@ Item {
                     font: MText.adjust(MText.body, 0, 600)
                 }
 
+                AppButton {
+                    objectName: "import-confirm-person"
+                    visible: importer.anotherPerson && !importer.personConfirmed
+                    text: L10n.t.isSuntPentruAcestDosar
+                    enabled: !importer.busy
+                    onClicked: importer.confirmPerson()
+                }
+
                 Text {
                     Layout.fillWidth: true
                     text: importer.counts
@@ -203,15 +214,15 @@ Item {
                 }
 
                 Repeater {
-                    model: importer.items
+                    model: importer.rows
 
                     ImportItemRow {
-                        required property var modelData
+                        required property var view
 
                         Layout.fillWidth: true
-                        item: modelData
+                        item: view
                         busy: importer.busy
-                        onToggled: importer.toggle(modelData.key)
+                        onToggled: importer.toggle(view.key)
                     }
                 }
 

@@ -36,9 +36,7 @@ bool isKnownLink(const QString& url) {
 ExportServices ExportServices::standard() {
     return {
         [] { return ExportApi::ips(); },
-        [](const boost::json::object& bundle, QDateTime printed) {
-            return buildIpsPdf(bundle, printed);
-        },
+        &renderIpsPdf,
         &saveBytes,
         &SharesApi::list,
         &SharesApi::create,
@@ -140,7 +138,10 @@ void ExportScreenState::savePdf() {
         const IpsDocument document = co_await std::move(pending);
         if (!self)
             co_return;
-        QByteArray pdf = m_services.renderPdf(document.bundle, m_services.now());
+        auto drawing = m_services.renderPdf(document.bundle, m_services.now());
+        QByteArray pdf = co_await std::move(drawing);
+        if (!self)
+            co_return;
         co_await saveFile(u"zivazivu-sumar-"_s + stamp() + u".pdf"_s, std::move(pdf),
                           u"application/pdf"_s);
     });

@@ -21,7 +21,7 @@ namespace zivazivu {
 
 struct ExportServices {
     std::function<QCoro::Task<IpsDocument>()> ips;
-    std::function<QByteArray(const boost::json::object&, QDateTime)> renderPdf;
+    std::function<QCoro::Task<QByteArray>(boost::json::object, QDateTime)> renderPdf;
     std::function<QCoro::Task<FileSaveResult>(QString, QByteArray, QString)> save;
     std::function<QCoro::Task<std::vector<ShareLink>>()> listLinks;
     std::function<QCoro::Task<ShareLink>(int, std::optional<QString>)> createLink;

@@ -65,6 +65,16 @@ QString fhirResourceLabel(const QString& resourceType) {
         {u"DiagnosticReport"_s, t->isTipRaportDiagnostic()},
         {u"DeviceUseStatement"_s, t->isTipDispozitivFolosit()},
         {u"CarePlan"_s, t->ipPlanDeIngrijire()},
+        {u"Flag"_s, t->isTipAlerta()},
+        {u"Consent"_s, t->isTipConsimtamant()},
+        {u"Claim"_s, t->isTipCerereDecontare()},
+        {u"ExplanationOfBenefit"_s, t->isTipDecontare()},
+        {u"CareTeam"_s, t->isTipEchipaDeIngrijire()},
+        {u"Goal"_s, t->isTipObiectiv()},
+        {u"Provenance"_s, t->isTipProvenienta()},
+        {u"ImagingStudy"_s, t->isTipStudiuImagistic()},
+        {u"SupplyDelivery"_s, t->isTipLivrareMateriale()},
+        {u"MedicationAdministration"_s, t->isTipAdministrareMedicament()},
     };
     return labels.value(resourceType, resourceType);
 }

@@ -1,5 +1,6 @@
 #include "features/export/import_screen_state.h"
 
+#include "core/worker_result.h"
 #include "features/export/failure_kind.h"
 #include "features/export/fhir_labels.h"
 #include "features/export/ips_sections.h"
@@ -9,11 +10,14 @@
 #include "models/read_failure.h"
 #include "services/shares_api.h"
 #include "state/active_profile_state.h"
+#include "state/conditions_state.h"
+#include "state/mobile_refresh.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QtConcurrent>
 
 #include <algorithm>
 
@@ -44,6 +48,27 @@ QByteArray readPicked(const QString& path, qint64 limit) {
     return file.readAll();
 }
 
+// A picked file as the preview needs it: its bundle, and whom it is about.
+struct PickedBundle {
+    boost::json::object bundle;
+    BundlePeople people;
+};
+
+// Reading, parsing and setting each of a large file's patients against the
+// person take long: a worker does them, and the window stays live. The
+// future is made as a statement of its own: GCC 12 runs the destructor of a
+// capturing lambda made inside a co_await twice.
+QCoro::Task<PickedBundle> readInBackground(QString path, qint64 limit,
+                                           std::optional<PatientProfile> person) {
+    QFuture<PickedBundle> read = QtConcurrent::run([path, limit, person] {
+        PickedBundle picked{readBundle(readPicked(path, limit)), {}};
+        if (person)
+            picked.people = peopleOf(picked.bundle, *person);
+        return picked;
+    });
+    co_return co_await workerResult(std::move(read));
+}
+
 } // namespace
 
 ImportServices ImportServices::standard() {
@@ -55,7 +80,18 @@ ImportScreenState::ImportScreenState(QObject* parent)
 
 ImportScreenState::ImportScreenState(ImportServices services, QObject* parent)
     : QObject(parent)
-    , m_services(std::move(services)) {}
+    , m_services(std::move(services)) {
+    m_rows.setKeyField(u"key"_s);
+}
+
+void ImportScreenState::update() {
+    m_rows.setViews(items());
+    Q_EMIT changed();
+}
+
+QString ImportScreenState::leaveQuestion() const {
+    return m_preview && !m_selection.empty() ? T()->isParasestiFaraSaAdaugi() : QString();
+}
 
 QString ImportScreenState::pickLabel() const {
     return m_preview ? T()->isAlegeAltFisier() : T()->isAlegeFisierul();
@@ -117,6 +153,7 @@ QVariantList ImportScreenState::items() const {
                                 {u"skipped"_s, skipped},
                                 {u"title"_s, item.label},
                                 {u"subtitle"_s, joined(subtitle)},
+                                {u"duplicate"_s, item.duplicate},
                                 {u"checked"_s, m_selection.contains(item.key)}});
     }
     return rows;
@@ -165,7 +202,7 @@ QCoro::Task<void> ImportScreenState::pickAndPreview(std::optional<QString> path)
     m_busy = true;
     m_error.clear();
     m_result.reset();
-    Q_EMIT changed();
+    update();
     try {
         if (!path) {
             FileRequest request;
@@ -175,8 +212,12 @@ QCoro::Task<void> ImportScreenState::pickAndPreview(std::optional<QString> path)
                 path = files.front().toLocalFile();
         }
         if (self && path) {
-            boost::json::object bundle = readBundle(readPicked(*path, m_maxFileBytes));
             const std::optional<PatientProfile> person = ActiveProfileState::instance().active();
+            auto reading = readInBackground(*path, m_maxFileBytes, person);
+            PickedBundle picked = co_await std::move(reading);
+            if (!self)
+                co_return;
+            boost::json::object& bundle = picked.bundle;
             auto pending = m_services.preview(bundle, person ? std::optional<qint64>(person->id)
                                                              : std::nullopt);
             ImportPreview preview = co_await std::move(pending);
@@ -189,16 +230,15 @@ QCoro::Task<void> ImportScreenState::pickAndPreview(std::optional<QString> path)
                 }
                 m_patientLine = patient;
                 m_person = person;
-                m_people = person ? peopleOf(bundle, *person) : BundlePeople();
+                m_people = std::move(picked.people);
                 m_anotherPerson = !m_people.strangers.isEmpty();
                 m_bundle = std::move(bundle);
                 m_preview = std::move(preview);
+                m_personConfirmed = false;
                 m_selection.clear();
                 // Nothing of someone else's is ticked for the user.
-                for (const ImportItem& item : m_preview->items)
-                    if (item.kind != u"skipped" && !item.duplicate && !m_anotherPerson)
-                        m_selection.insert(item.key);
-                dropUnjoined();
+                if (!m_anotherPerson)
+                    tickStarting();
             }
         }
     } catch (...) {
@@ -214,7 +254,23 @@ QCoro::Task<void> ImportScreenState::pickAndPreview(std::optional<QString> path)
     if (!self)
         co_return;
     m_busy = false;
-    Q_EMIT changed();
+    update();
+}
+
+void ImportScreenState::tickStarting() {
+    m_selection.clear();
+    for (const ImportItem& item : m_preview->items)
+        if (item.kind != u"skipped" && !item.duplicate)
+            m_selection.insert(item.key);
+    dropUnjoined();
+}
+
+void ImportScreenState::confirmPerson() {
+    if (m_busy || !m_preview || !m_anotherPerson || m_personConfirmed)
+        return;
+    m_personConfirmed = true;
+    tickStarting();
+    update();
 }
 
 void ImportScreenState::forgetFile() {
@@ -225,6 +281,7 @@ void ImportScreenState::forgetFile() {
     m_person.reset();
     m_people = {};
     m_anotherPerson = false;
+    m_personConfirmed = false;
 }
 
 const ImportItem* ImportScreenState::itemOf(qint64 key) const {
@@ -252,13 +309,13 @@ void ImportScreenState::toggle(qint64 key) {
         dropUnjoined();
     else
         m_selection.insert({key, item->joins.value_or(key)});
-    Q_EMIT changed();
+    update();
 }
 
 void ImportScreenState::apply(bool confirmed) {
     if (m_busy || !m_bundle || m_selection.empty())
         return;
-    if (m_anotherPerson && !confirmed) {
+    if (m_anotherPerson && !m_personConfirmed && !confirmed) {
         Q_EMIT confirmationAsked(
             T()->isAdaugiInregistrarileDespreP1(inList(m_people.strangers), personName()));
         return;
@@ -272,12 +329,15 @@ QCoro::Task<void> ImportScreenState::send() {
     QPointer<ImportScreenState> self(this);
     m_busy = true;
     m_error.clear();
-    Q_EMIT changed();
+    update();
     try {
         auto pending =
             m_services.apply(*m_bundle, {m_selection.begin(), m_selection.end()},
                              m_person ? std::optional<qint64>(m_person->id) : std::nullopt);
         ImportResult result = co_await std::move(pending);
+        // Every list the entries joined reads again, as after any other write.
+        ConditionsState::instance().invalidate();
+        MobileRefresh::instance().bump();
         if (self) {
             m_result = std::move(result);
             forgetFile();
@@ -291,7 +351,7 @@ QCoro::Task<void> ImportScreenState::send() {
     if (!self)
         co_return;
     m_busy = false;
-    Q_EMIT changed();
+    update();
 }
 
 } // namespace zivazivu

@@ -5,6 +5,7 @@
 
 #include "features/export/import_patient.h"
 #include "models/fhir_import.h"
+#include "widgets/keyed_list_model.h"
 
 #include <boost/json.hpp>
 
@@ -50,13 +51,16 @@ class ImportScreenState : public QObject {
     // The person whose record the entries would join: the active one when
     // the file was previewed.
     Q_PROPERTY(QString personName READ personName NOTIFY changed)
-    // The file is about someone else than that person: nothing is ticked,
-    // and adding asks first.
+    // The file is about someone else than that person: nothing is ticked
+    // until the user says the entries belong to the person all the same
+    // (`confirmPerson`); adding asks first until then.
     Q_PROPERTY(bool anotherPerson READ anotherPerson NOTIFY changed)
+    Q_PROPERTY(bool personConfirmed READ personConfirmed NOTIFY changed)
     Q_PROPERTY(QString anotherPersonLine READ anotherPersonLine NOTIFY changed)
     Q_PROPERTY(QString counts READ counts NOTIFY changed)
-    // [{key, skipped, title, subtitle, checked}] in the server's order.
-    Q_PROPERTY(QVariantList items READ items NOTIFY changed)
+    // The rows of `items` by key: a tick keeps every row, and so the
+    // keyboard focus in the list.
+    Q_PROPERTY(zivazivu::KeyedListModel* rows READ rows CONSTANT)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
     Q_PROPERTY(QString applyLabel READ applyLabel NOTIFY changed)
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY changed)
@@ -66,6 +70,9 @@ class ImportScreenState : public QObject {
     // "label · reason" line each.
     Q_PROPERTY(QString notAddedTitle READ notAddedTitle NOTIFY changed)
     Q_PROPERTY(QStringList notAdded READ notAdded NOTIFY changed)
+    // What to ask before the screen is left while entries are ticked, or
+    // empty.
+    Q_PROPERTY(QString leaveQuestion READ leaveQuestion NOTIFY changed)
     // Files above this are refused before they are read.
     Q_PROPERTY(qint64 maxFileBytes MEMBER m_maxFileBytes NOTIFY changed)
 public:
@@ -82,9 +89,14 @@ public:
     QString patientLine() const { return m_patientLine; }
     QString personName() const;
     bool anotherPerson() const { return m_anotherPerson; }
+    bool personConfirmed() const { return m_personConfirmed; }
     QString anotherPersonLine() const;
     QString counts() const;
+    // [{key, skipped, title, subtitle, duplicate, checked}] in the server's
+    // order.
     QVariantList items() const;
+    KeyedListModel* rows() { return &m_rows; }
+    QString leaveQuestion() const;
     int selectedCount() const { return static_cast<int>(m_selection.size()); }
     QString applyLabel() const;
     bool hasResult() const { return m_result.has_value(); }
@@ -98,6 +110,9 @@ public:
     // The file at the path, as the chooser would give it.
     Q_INVOKABLE void chooseFile(const QString& path);
     Q_INVOKABLE void toggle(qint64 key);
+    // The entries of a file about someone else belong to the person all the
+    // same: what would be ticked for the person's own file is ticked.
+    Q_INVOKABLE void confirmPerson();
     // Entries of a file about someone else are added only once `confirmed`;
     // until then the question is asked.
     Q_INVOKABLE void apply(bool confirmed = false);
@@ -117,6 +132,10 @@ private:
     // Unticks each height or BMI whose weight is not ticked: the count on
     // the button is what goes in.
     void dropUnjoined();
+    // Every importable entry that is not in the record already.
+    void tickStarting();
+    // The rows follow the state, and so does every binding.
+    void update();
 
     ImportServices m_services;
     bool m_busy = false;
@@ -132,6 +151,8 @@ private:
     // Whom the file's patients are, and which of them are someone else.
     BundlePeople m_people;
     bool m_anotherPerson = false;
+    bool m_personConfirmed = false;
+    KeyedListModel m_rows{this};
     qint64 m_maxFileBytes = kDefaultMaxFileBytes;
 };
 

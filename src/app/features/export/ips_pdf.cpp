@@ -1,11 +1,16 @@
 #include "features/export/ips_pdf.h"
 
 #include "core/clock.h"
+#include "core/worker_result.h"
 #include "features/export/ips_sections.h"
 #include "features/reports/pdf_flow.h"
 #include "features/reports/pdf_fonts.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
+
+#include <QtConcurrent>
+
+#include <memory>
 
 namespace zivazivu {
 
@@ -28,39 +33,53 @@ QFont face(const QString& family, QFont::Weight weight, qreal points) {
     return font;
 }
 
-} // namespace
+// What the pages show, read on the calling thread: the fonts registered, the
+// texts in the interface's language, the section tables.
+struct IpsPdfParts {
+    QString regular;
+    QString semiBold;
+    QString bold;
+    std::shared_ptr<const AppLocalizations> t;
+    QString time;
+    QString patient;
+    std::vector<IpsSectionRows> sections;
+};
 
-QByteArray buildIpsPdf(const boost::json::object& bundle, std::optional<QDateTime> printed,
-                       FontSource fonts) {
+IpsPdfParts partsOf(const boost::json::object& bundle, std::optional<QDateTime> printed,
+                    FontSource fonts) {
     if (!fonts)
         fonts = bundledFont;
     const auto familyFor = [&fonts](const char* path) {
         const QString asset = QString::fromLatin1(path);
         return familyOf(fonts(asset), asset);
     };
-    const QString regular = familyFor("assets/fonts/Inter-Regular.ttf");
-    const QString semiBold = familyFor("assets/fonts/Inter-SemiBold.ttf");
-    const QString bold = familyFor("assets/fonts/Inter-Bold.ttf");
+    return {familyFor("assets/fonts/Inter-Regular.ttf"),
+            familyFor("assets/fonts/Inter-SemiBold.ttf"),
+            familyFor("assets/fonts/Inter-Bold.ttf"),
+            T(),
+            LocaleFormat::current().date(printed.value_or(Clock::instance().now()),
+                                         QStringLiteral("d MMMM yyyy, HH:mm")),
+            ipsPatientLine(bundle),
+            ipsSections(bundle)};
+}
 
-    const auto t = T();
-    const PdfTextStyle cell{face(regular, QFont::Normal, 9.5)};
-    const PdfTextStyle header{face(semiBold, QFont::DemiBold, 8.5), kMuted};
-    const PdfTextStyle note{face(regular, QFont::Normal, 9), kMuted};
-    QFont sectionFont = face(semiBold, QFont::DemiBold, 10);
+// Lays out and draws the pages; touches nothing but its parts.
+QByteArray draw(const IpsPdfParts& parts) {
+    const auto& t = parts.t;
+    const PdfTextStyle cell{face(parts.regular, QFont::Normal, 9.5)};
+    const PdfTextStyle header{face(parts.semiBold, QFont::DemiBold, 8.5), kMuted};
+    const PdfTextStyle note{face(parts.regular, QFont::Normal, 9), kMuted};
+    QFont sectionFont = face(parts.semiBold, QFont::DemiBold, 10);
     sectionFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
 
-    const QString time = LocaleFormat::current().date(printed.value_or(Clock::instance().now()),
-                                                      QStringLiteral("d MMMM yyyy, HH:mm"));
-    const std::vector<IpsSectionRows> sections = ipsSections(bundle);
-
     PdfFlow flow(QMarginsF(44, 44, 44, 52));
-    flow.text(t->ipSumarulPacientului(), {face(bold, QFont::Bold, 20)});
+    flow.text(t->ipSumarulPacientului(), {face(parts.bold, QFont::Bold, 20)});
     flow.gap(2);
-    flow.text(ipsPatientLine(bundle), {face(semiBold, QFont::DemiBold, 11)});
-    flow.text(t->ipGeneratGeneratedDinDosarulZivazivu(time), note);
+    flow.text(parts.patient, {face(parts.semiBold, QFont::DemiBold, 11)});
+    flow.text(t->ipGeneratGeneratedDinDosarulZivazivu(parts.time), note);
     flow.gap(8);
     flow.rule(0.6, kRule);
-    for (const IpsSectionRows& section : sections) {
+    for (const IpsSectionRows& section : parts.sections) {
         flow.gap(10);
         flow.text(section.title.toUpper(), {sectionFont, kSectionTitle});
         flow.gap(4);
@@ -75,12 +94,27 @@ QByteArray buildIpsPdf(const boost::json::object& bundle, std::optional<QDateTim
         flow.table(section.headers, std::move(rows), {3, 1.4, 1.4, 2}, header, cell);
     }
     flow.footer(
-        [](int page, int pages) {
-            return T()->ipZivazivuSumarulInternationalAlPacientului(QString::number(page),
-                                                                    QString::number(pages));
+        [t](int page, int pages) {
+            return t->ipZivazivuSumarulInternationalAlPacientului(QString::number(page),
+                                                                  QString::number(pages));
         },
         {note.font, kMuted, Qt::AlignRight | Qt::AlignAbsolute}, 10);
     return flow.render(t->ipSumarulPacientuluiIps(), QStringLiteral("Zivazivu"));
+}
+
+} // namespace
+
+QByteArray buildIpsPdf(const boost::json::object& bundle, std::optional<QDateTime> printed,
+                       FontSource fonts) {
+    return draw(partsOf(bundle, printed, std::move(fonts)));
+}
+
+// The future is made as a statement of its own: GCC 12 runs the destructor
+// of a capturing lambda made inside a co_await twice.
+QCoro::Task<QByteArray> renderIpsPdf(boost::json::object bundle, QDateTime printed) {
+    QFuture<QByteArray> drawn =
+        QtConcurrent::run([parts = partsOf(bundle, printed, {})] { return draw(parts); });
+    co_return co_await workerResult(std::move(drawn));
 }
 
 } // namespace zivazivu

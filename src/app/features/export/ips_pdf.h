@@ -6,6 +6,8 @@
 
 #include <boost/json.hpp>
 
+#include <QCoroTask>
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -19,5 +21,8 @@ namespace zivazivu {
 // that cannot be read.
 QByteArray buildIpsPdf(const boost::json::object& bundle, std::optional<QDateTime> printed = {},
                        FontSource fonts = {});
+// The same pages drawn on a worker thread: the window stays live while a
+// long summary is laid out.
+QCoro::Task<QByteArray> renderIpsPdf(boost::json::object bundle, QDateTime printed);
 
 } // namespace zivazivu

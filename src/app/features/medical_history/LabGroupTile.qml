@@ -9,7 +9,7 @@ import Zivazivu.Widgets
 PressScale {
     id: root
 
-    // {group, label, count, outside}
+    // {group, label, count, outside, status}
     required property var tile
     readonly property bool watch: root.tile.outside > 0
     readonly property color alert: RecordPalette.alert(MTokens.dark)
@@ -58,7 +58,7 @@ PressScale {
             RecordText {
                 width: parent.width
                 role: RecordText.Faint
-                text: root.watch ? L10n.t.lrToWatch(root.tile.outside) : L10n.t.lrInRange
+                text: root.tile.status
                 color: root.watch ? root.alert : MTokens.textTertiary
                 font.weight: root.watch ? Font.Medium : Font.Normal
                 elide: Text.ElideRight

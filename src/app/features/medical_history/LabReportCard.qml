@@ -117,6 +117,7 @@ Item {
                 LabRing {
                     anchors.fill: parent
                     fraction: root.card.fraction
+                    judged: root.card.judged
                 }
 
                 Column {
@@ -124,7 +125,7 @@ Item {
 
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: root.card.inRange + "/" + root.card.total
+                        text: root.card.ringCount
                         textFormat: Text.PlainText
                         font: MText.adjust(MText.body, 16, Font.Bold)
                         color: KitPalette.onBrand
@@ -132,7 +133,7 @@ Item {
 
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: L10n.t.lrInRange
+                        text: root.card.ringLabel
                         textFormat: Text.PlainText
                         font: MText.adjust(MText.small, 10, Font.Normal)
                         color: MTokens.at(KitPalette.onBrand, 0.8)

@@ -3,13 +3,16 @@ import Zivazivu.Features.MedicalHistory
 import Zivazivu.Theme
 
 // The share of a report's values in range: a white arc from twelve o'clock,
-// the rest in light red with a small gap at both ends.
+// the rest in light red with a small gap at both ends. A report none of whose
+// values has a range shows the track alone.
 Canvas {
     id: root
 
     property real fraction: 1
+    property bool judged: true
 
     onFractionChanged: root.requestPaint()
+    onJudgedChanged: root.requestPaint()
     onPaint: {
         const ctx = root.getContext("2d");
         ctx.reset();
@@ -23,6 +26,8 @@ Canvas {
         ctx.beginPath();
         ctx.arc(cx, cy, r, 0, 2 * Math.PI);
         ctx.stroke();
+        if (!root.judged)
+            return;
         ctx.strokeStyle = KitPalette.onBrand;
         if (root.fraction >= 1) {
             ctx.beginPath();

@@ -33,6 +33,11 @@ QString fmtMonthYear(const QDateTime& time) {
     return formatted(time, QStringLiteral("MMM yyyy"));
 }
 
+QString fmtMonthYear(const QDateTime& time, DatePrecision precision) {
+    return precision == DatePrecision::Year ? formatted(time, QStringLiteral("yyyy"))
+                                            : fmtMonthYear(time);
+}
+
 QString fmtNum(double x, int decimals) {
     const int digits = x == std::round(x) ? 0 : std::clamp(decimals, 0, 20);
     return LocaleFormat::current().number(x, digits, digits);

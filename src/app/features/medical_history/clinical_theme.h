@@ -1,6 +1,8 @@
 // The record's date and number texts, in the interface language.
 #pragma once
 
+#include "models/record_date.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -11,6 +13,8 @@ QString fmtShort(const QDateTime& time);     // "d MMM"
 QString fmtDay(const QDateTime& time);       // "d MMM yyyy"
 QString fmtMonth(const QDateTime& time);     // "MMM"
 QString fmtMonthYear(const QDateTime& time); // "MMM yyyy"
+// A year alone for a date given as a year; else "MMM yyyy".
+QString fmtMonthYear(const QDateTime& time, DatePrecision precision);
 
 // No decimals for a whole number, else `decimals` (0 to 20).
 QString fmtNum(double x, int decimals = 1);

@@ -64,7 +64,11 @@ QCoro::Task<HistorySnapshot> HistoryLoader::load(std::chrono::milliseconds limit
     auto medications = safe(HistoryApi::listMedications(), t->flTratamente(), failed, limit);
     auto documents = safe(HistoryApi::listDocuments(), t->flDocumente(), failed, limit);
     auto labs = safe(LabsApi::list(), t->flAnalize(), failed, limit);
-    auto events = safe(CalendarEventsApi::getEvents(from, until), t->flProgramari(), failed, limit);
+    // A record's visits reach back further than five years (an imported
+    // record of a whole life): the calendar is read from its first year.
+    const QDateTime recordStart(QDate(1900, 1, 1), QTime(0, 0));
+    auto events =
+        safe(CalendarEventsApi::getEvents(recordStart, until), t->flProgramari(), failed, limit);
     auto conversations =
         safe(ConversationApi::listConversations(), t->flConversatii(), failed, limit);
     auto moods = safe(MoodApi::list(from, now), t->flStari(), failed, limit);

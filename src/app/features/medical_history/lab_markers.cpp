@@ -82,7 +82,11 @@ const std::array<GroupWords, 5> kExactTokens{{
 
 // Fragments anywhere in the joined text, tried next, in this order.
 const std::array<GroupWords, 7> kFragments{{
-    {LabGroup::biochemistry, {"glicat", "hba1c"}},
+    // Glycated haemoglobin however a file spells it, before the blood rule
+    // takes its "hemoglobin": by its LOINC codes too.
+    {LabGroup::biochemistry,
+     {"glicat", "hba1c", "a1c", "glycat", "glycosyl", "glicozil", "4548-4", "17856-6", "4549-2",
+      "41995-2"}},
     {LabGroup::coagulation, {"protrombin", "quick", "fibrinogen", "dimer", "tromboplastin"}},
     {LabGroup::inflammation, {"proteina_c", "reactiv", "procalciton", "sedimentar"}},
     {LabGroup::heart,

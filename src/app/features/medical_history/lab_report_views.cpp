@@ -1,6 +1,7 @@
 #include "features/medical_history/lab_report_views.h"
 
 #include "features/medical_history/record_snapshot_ref.h"
+#include "l10n/t.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,19 +52,28 @@ QVariantMap labReportCard(const LabReport& report) {
     QVariantList groups;
     for (const auto& [group, values] : report.byGroup()) {
         const auto outside = std::count_if(values.begin(), values.end(), isOutsideRange);
+        const bool judged = std::any_of(values.begin(), values.end(), isJudged);
         groups.append(QVariantMap{{u"group"_s, int(group)},
                                   {u"label"_s, LabGroupText::label(group)},
                                   {u"count"_s, int(values.size())},
-                                  {u"outside"_s, int(outside)}});
+                                  {u"outside"_s, int(outside)},
+                                  {u"status"_s, outside > 0 ? T()->lrToWatch(int(outside))
+                                                : judged    ? T()->lrInRange()
+                                                            : T()->lrNoRange()}});
     }
-    const int total = report.measured();
+    // Without a range nothing is said to be in it: the ring stays empty.
+    const int total = report.judged();
     return {{u"name"_s, report.name().first},
             {u"subtitle"_s, labReportSubtitle(report)},
             {u"initial"_s, labReportInitial(report)},
             {u"pages"_s, report.pages()},
             {u"inRange"_s, report.inRange()},
             {u"total"_s, total},
-            {u"fraction"_s, total > 0 ? double(report.inRange()) / total : 1.0},
+            {u"judged"_s, total > 0},
+            {u"ringCount"_s, total > 0 ? u"%1/%2"_s.arg(report.inRange()).arg(total)
+                                       : QString::number(report.results().size())},
+            {u"ringLabel"_s, total > 0 ? T()->lrInRange() : T()->lrNoRange()},
+            {u"fraction"_s, total > 0 ? double(report.inRange()) / total : 0.0},
             {u"groups"_s, groups}};
 }
 

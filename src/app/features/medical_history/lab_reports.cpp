@@ -22,6 +22,10 @@ bool isOutsideRange(const LabResult& result) {
                             (result.refHigh && *result.value > *result.refHigh));
 }
 
+bool isJudged(const LabResult& result) {
+    return result.value && (result.refLow || result.refHigh);
+}
+
 LabReport::LabReport(std::optional<MedicalDocumentEntry> document, QDateTime date,
                      std::vector<LabResult> results)
     : m_document(std::move(document))
@@ -60,13 +64,12 @@ std::map<LabGroup, std::vector<LabResult>> LabReport::byGroup() const {
     return groups;
 }
 
-int LabReport::measured() const {
-    return int(std::count_if(m_results.begin(), m_results.end(),
-                             [](const LabResult& result) { return result.value.has_value(); }));
+int LabReport::judged() const {
+    return int(std::count_if(m_results.begin(), m_results.end(), isJudged));
 }
 
 int LabReport::inRange() const {
-    return measured() - int(outside().size());
+    return judged() - int(outside().size());
 }
 
 int LabReport::pages() const {

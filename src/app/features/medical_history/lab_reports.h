@@ -19,6 +19,9 @@ namespace zivazivu {
 
 // Below its lower bound or above its upper bound; a bound itself is in range.
 bool isOutsideRange(const LabResult& result);
+// A number and at least one bound to hold it against: only such a value is
+// in its range or out of it.
+bool isJudged(const LabResult& result);
 
 class LabReport {
 public:
@@ -38,9 +41,9 @@ public:
     std::pair<QString, std::optional<QString>> name() const;
     // The values of each group that has any, in group order.
     std::map<LabGroup, std::vector<LabResult>> byGroup() const;
-    // The values with a number: a value given as text is neither in its
-    // range nor out of it.
-    int measured() const;
+    // The values with a number and a range: a value given as text, or one
+    // whose source gave no range, is neither in its range nor out of it.
+    int judged() const;
     int inRange() const;
     int pages() const;
 

@@ -1,5 +1,6 @@
 #include "features/reports/report_pdf.h"
 
+#include "core/worker_result.h"
 #include "features/reports/pdf_flow.h"
 #include "features/reports/pdf_fonts.h"
 #include "features/reports/report_pdf_cards.h"
@@ -453,14 +454,7 @@ QCoro::Task<QByteArray> ReportPdf::build(ReportRecord record) {
         [content = std::move(content), styles = std::move(styles), images = loadIllustrations()] {
             return render(content, styles, images);
         });
-    try {
-        co_return co_await drawn;
-    } catch (const QUnhandledException& failure) {
-        // The worker's own failure, as it was thrown.
-        if (failure.exception())
-            std::rethrow_exception(failure.exception());
-        throw;
-    }
+    co_return co_await workerResult(std::move(drawn));
 }
 
 } // namespace zivazivu

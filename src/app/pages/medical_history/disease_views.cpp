@@ -1,6 +1,8 @@
 #include "pages/medical_history/disease_views.h"
 
 #include "core/network/http_failure.h"
+#include "features/allergies/allergy_form.h"
+#include "features/medical_history/record_sections/list_sections.h"
 #include "features/symptoms/symptom_photo_images.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
@@ -33,11 +35,14 @@ DiseaseFailure diseaseFailure(std::exception_ptr failure, const QString& otherTe
 
 QVariantMap diseaseCard(const DiseaseEntry& entry, const LocaleFormat& format) {
     QStringList lines;
-    if (entry.severity && !entry.severity->isEmpty())
-        lines.append(T()->dpSeveritateVal(*entry.severity));
-    // The words are shown as stored, in every language.
+    // The record's codes in the interface's language; a word typed in
+    // stays as typed.
+    if (entry.severity && !entry.severity->isEmpty()) {
+        const QString severity = severityLabel(entry.severity);
+        lines.append(T()->dpSeveritateVal(severity.isEmpty() ? *entry.severity : severity));
+    }
     if (entry.status && !entry.status->isEmpty())
-        lines.append(u"Status: "_s + *entry.status);
+        lines.append(statusLabel(*entry.status));
     if (entry.note && !entry.note->isEmpty())
         lines.append(*entry.note);
     return {{u"key"_s, u"disease-%1"_s.arg(entry.id)},
@@ -45,8 +50,12 @@ QVariantMap diseaseCard(const DiseaseEntry& entry, const LocaleFormat& format) {
             {u"name"_s, entry.name},
             {u"details"_s, lines.join(u'\n')},
             {u"external"_s, entry.external},
-            {u"created"_s, entry.createdAt
-                               ? format.date(entry.createdAt->toLocalTime(), u"dd MMM yyyy"_s)
+            // A condition stands under its onset; under the day it was
+            // written down only without one.
+            {u"created"_s,
+             entry.onsetDate   ? format.skeleton(entry.onsetDate->toLocalTime(),
+                                                 precisionSkeleton(entry.onsetPrecision, u"yMMMd"_s))
+             : entry.createdAt ? format.date(entry.createdAt->toLocalTime(), u"dd MMM yyyy"_s)
                                : QString()},
             {u"attachment"_s, entry.attachments.empty() ? qint64(-1) : entry.attachments.front()}};
 }

@@ -104,7 +104,12 @@ const ImmunizationEntry* nextDueDose(const std::vector<ImmunizationEntry>& entri
 QVariantMap immunizationCard(const ImmunizationEntry& entry, const LocaleFormat& format) {
     const auto t = T();
     const QString pattern = RecordDates::dayPattern();
-    QStringList parts{format.date(entry.date.date(), pattern)};
+    // A dose its source dated by a year or a month alone says no more.
+    const QString given =
+        entry.datePrecision == DatePrecision::Day
+            ? format.date(entry.date.date(), pattern)
+            : format.skeleton(entry.date.date(), precisionSkeleton(entry.datePrecision, pattern));
+    QStringList parts{given};
     if (entry.doseNumber)
         parts.append(entry.seriesDoses
                          ? t->recDoseOf(int(*entry.doseNumber), int(*entry.seriesDoses))
@@ -124,8 +129,7 @@ QVariantMap immunizationCard(const ImmunizationEntry& entry, const LocaleFormat&
                                            : QString()},
             {u"note"_s, entry.note.value_or(QString())},
             {u"external"_s, entry.external},
-            {u"deleteBody"_s,
-             t->recImmunizationDeleteBody(entry.name, format.date(entry.date.date(), pattern))}};
+            {u"deleteBody"_s, t->recImmunizationDeleteBody(entry.name, given)}};
 }
 
 } // namespace zivazivu

@@ -38,8 +38,8 @@ QString joined(const QStringList& parts) {
     return kept.join(kDot);
 }
 
-QString sinceMonth(const std::optional<QDateTime>& date) {
-    return date ? T()->sinceWhen(fmtMonthYear(*date)) : QString();
+QString sinceMonth(const std::optional<QDateTime>& date, DatePrecision precision) {
+    return date ? T()->sinceWhen(fmtMonthYear(*date, precision)) : QString();
 }
 
 QString outsideSource(bool external, const std::optional<QString>& source) {
@@ -120,12 +120,16 @@ bool isResolved(const std::optional<QString>& status) {
 QString statusLabel(const QString& status) {
     const QString s = status.toLower();
     const auto t = T();
+    // The words of the conditions screen, so that a status reads the same
+    // on every screen: over is not in remission.
     if (s.contains(u"cron") || s.contains(u"chron"))
-        return t->shCronica();
+        return t->cdStatusChronic();
+    if (s.contains(u"remis"))
+        return t->ipStareInRemisie();
     if (isResolved(status))
-        return t->shRemisa();
+        return t->cdStatusResolved();
     if (s.contains(u"activ"))
-        return t->shActiva();
+        return t->cdStatusActive();
     return status;
 }
 
@@ -146,7 +150,7 @@ ListSection conditionsSection(const std::vector<DiseaseEntry>& conditions) {
     for (const DiseaseEntry* c : order) {
         SectionRow row;
         row.title = c->name;
-        row.subtitle = joined({sinceMonth(c->onsetDate), trimmed(c->note)});
+        row.subtitle = joined({sinceMonth(c->onsetDate, c->onsetPrecision), trimmed(c->note)});
         if (!trimmed(c->status).isEmpty())
             row.tag = statusLabel(*c->status);
         row.muted = isResolved(c->status);
@@ -178,7 +182,7 @@ ListSection allergiesSection(const std::vector<AllergyEntry>& allergies, int pen
         row.title = a->substance;
         row.subtitle = joined({categoryWord(a->category),
                                a->kind == u"intolerance" ? t->recIntoleranceTag() : QString(),
-                               trimmed(a->reaction), sinceMonth(a->onsetDate),
+                               trimmed(a->reaction), sinceMonth(a->onsetDate, a->onsetPrecision),
                                outsideSource(a->external, a->externalSource)});
         const bool resolved = a->status == u"resolved";
         row.tag = resolved ? t->recResolvedTag() : severityLabel(a->severity);
@@ -222,8 +226,9 @@ ListSection immunizationsSection(const std::vector<ImmunizationEntry>& immunizat
                 dose += u'/' + QString::number(*i->seriesDoses);
             dose = t->imDozaN(dose);
         }
-        row.subtitle = joined({fmtMonthYear(i->date), dose, trimmed(i->administeredBy),
-                               outsideSource(i->external, i->externalSource)});
+        row.subtitle =
+            joined({fmtMonthYear(i->date, i->datePrecision), dose, trimmed(i->administeredBy),
+                    outsideSource(i->external, i->externalSource)});
         if (i->lotNumber && !i->lotNumber->isEmpty())
             row.tag = t->imLotN(*i->lotNumber);
         section.rows.push_back(row);
@@ -288,7 +293,10 @@ ListSection visitsSection(const HistorySnapshot& snapshot) {
         row.date = e.startTime;
         row.past = true;
         row.title = e.title;
-        row.subtitle = withNotes(t->vsConsultatieMica(), e.notes);
+        // Where it was, as an imported visit names it.
+        row.subtitle = withNotes(joined({t->vsConsultatieMica(), trimmed(e.details.organization),
+                                         trimmed(e.details.practitioner)}),
+                                 e.notes);
         row.trailingText = fmtAgo(e.startTime.toLocalTime().date(), snapshot.loadedAt);
         row.muted = true;
         section.rows.push_back(row);
