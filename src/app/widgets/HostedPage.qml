@@ -25,6 +25,11 @@ Page {
         PageStack.maybePop(root);
     }
 
+    // The page on top takes the keyboard, so that its keys (Escape among
+    // them) reach the screen it hosts.
+    focus: true
+    StackView.onActivated: root.forceActiveFocus()
+
     background: Rectangle {
         color: MTokens.background
     }
@@ -65,6 +70,7 @@ Page {
             id: pageLoader
 
             anchors.fill: parent
+            focus: true
             sourceComponent: root.page
         }
     }
