@@ -533,6 +533,42 @@ TEST_F(ShellWindow, TheTopBarsTitleFollowsThePage) {
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
+// A page of the settings page shows the way back in the top bar; the back
+// button, Escape and Alt+Left each lead back to where the user came from.
+TEST_F(ShellWindow, APageOfTheSettingsPageGoesBackByButtonEscapeAndAltLeft) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    auto* shell = view.rootObject()->findChild<DesktopShellState*>();
+    ASSERT_TRUE(shell);
+    QQuickItem* back = find(QStringLiteral("topBarBack"));
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->isVisible());
+
+    const std::function<void()> ways[] = {
+        [&] { click(back); },
+        [&] { key(Qt::Key_Escape); },
+        [&] { key(Qt::Key_Left, Qt::AltModifier); },
+    };
+    for (const auto& goBack : ways) {
+        click(find(QStringLiteral("sidebarRow:/settings")));
+        shell->navigate(QStringLiteral("/reminders"));
+        settle();
+        ASSERT_EQ(currentRoute(), "/reminders");
+        EXPECT_TRUE(back->isVisible());
+        goBack();
+        EXPECT_EQ(currentRoute(), "/settings");
+        EXPECT_FALSE(back->isVisible());
+    }
+    // On a page of its own Escape stays where it is.
+    key(Qt::Key_Escape);
+    EXPECT_EQ(currentRoute(), "/settings");
+    shell->navigate(QStringLiteral("/calendar-sync"));
+    shoot("shell_back_button");
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
 TEST_F(ShellWindow, TheSidebarKeepsTheSelectedEntryInViewAndShowsThatItScrolls) {
     ASSERT_EQ(view.status(), QQuickView::Ready);
     view.resize(1280, 820);
