@@ -5,6 +5,7 @@
 #include "qml_plugins.h"
 #include "theme/m_tokens.h"
 
+#include "shell/fake_file_prompt.h"
 #include "support/fake_deployment.h"
 #include "support/manual_animation_driver.h"
 #include "support/qml_warning_catcher.h"
@@ -131,6 +132,26 @@ TEST_F(AccountPagesWindow, PersonalInformationTakesTwoColumnsFrom940) {
     ASSERT_TRUE(settleUntil([&] { return question->property("opened").toBool(); }));
     EXPECT_LE(question->property("width").toDouble(), 520);
     shoot(u"personal_info_delete_question"_qs);
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+// The photo and the camera badge on it both open the photo picker: a hold
+// handler over them took their clicks.
+TEST_F(AccountPagesWindow, ThePhotoAndItsCameraBadgeOpenThePhotoPicker) {
+    zivazivu::testing::FakeFilePrompt files;
+    open("PersonalInfoPage.qml", 1200, false);
+    ASSERT_TRUE(settleUntil([&] { return find(u"anchor-photo"_qs) != nullptr; }));
+    QQuickItem* photo = find(u"anchor-photo"_qs);
+    ASSERT_TRUE(photo);
+    // The middle of the photo, and the badge at its lower end corner.
+    const QPointF spots[] = {{photo->width() / 2, photo->height() / 2},
+                             {photo->width() - 20, photo->height() - 20}};
+    for (const QPointF& spot : spots) {
+        const qsizetype before = files.requests.size();
+        QTest::mouseClick(&view, Qt::LeftButton, {}, photo->mapToScene(spot).toPoint());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return files.requests.size() == before + 1; }))
+            << spot.x() << "," << spot.y();
+    }
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
