@@ -286,6 +286,36 @@ TEST(KitListRowFocus, TabStopsOnAnActionableRowOnly) {
     });
 }
 
+// A row that a field's text shows stays as it was while the field is typed
+// into, and comes once the typing moves on: nothing moves under the pointer.
+TEST(SettledFlag, FollowsTheValueOnlyOnceTheTypingStops) {
+    const QByteArray body = R"(
+    Column {
+        TextField { objectName: "target"; id: price; width: 200 }
+        SettledFlag { id: paid; value: price.text !== ""; typing: price.activeFocus }
+        Button { objectName: "next"; text: "EUR" }
+        Rectangle { objectName: "row"; width: 200; height: 40; visible: paid.settled }
+    })";
+    tapsAfter(body, [](QQuickWindow& window, QQuickItem& field) {
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QQuickItem* column = field.parentItem();
+        auto* row = column->findChild<QQuickItem*>(u"row"_qs);
+        auto* next = column->findChild<QQuickItem*>(u"next"_qs);
+        ASSERT_TRUE(row && next);
+        field.forceActiveFocus(Qt::MouseFocusReason);
+        for (const char digit : {'2', '5', '0'})
+            QTest::keyClick(&window, digit);
+        EXPECT_FALSE(row->isVisible()) << "shown while typing";
+        QTest::keyClick(&window, Qt::Key_Tab);
+        ASSERT_TRUE(next->hasActiveFocus());
+        EXPECT_TRUE(row->isVisible());
+        // Changed while nobody types, it follows at once.
+        field.setProperty("text", QString());
+        EXPECT_FALSE(row->isVisible());
+    });
+}
+
 // A button opens a sheet whose own button has the focus; `closing` is what
 // the sheet's button does besides closing it.
 QByteArray sheetOpenedFrom(const char* closing) {
