@@ -174,6 +174,27 @@ TEST_F(AccountPagesWindow, SettingsTakesFourTileColumnsFrom800) {
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
+// The theme's choice in the dark set: its options are drawn on the dark
+// surface, not white on the style's light grey.
+TEST_F(AccountPagesWindow, TheThemeChoiceIsDrawnInTheDarkSet) {
+    open("SettingsPage.qml", 1000, true);
+    ASSERT_TRUE(settleUntil([&] { return find(u"tiles"_qs) != nullptr; }));
+    QMetaObject::invokeMethod(view.rootObject(), "showThemeDialog");
+    QObject* holder = view.rootObject()->findChild<QObject*>(u"themeDialog"_qs);
+    ASSERT_TRUE(holder);
+    QObject* dialog = holder->property("item").value<QObject*>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(settleUntil([&] { return dialog->property("opened").toBool(); }));
+    const auto* palette = dialog->property("palette").value<QObject*>();
+    ASSERT_TRUE(palette);
+    const QColor ground = palette->property("window").value<QColor>();
+    const QColor ink = palette->property("windowText").value<QColor>();
+    EXPECT_LT(ground.lightness(), 80) << ground.name().toStdString();
+    EXPECT_GT(ink.lightness() - ground.lightness(), 120);
+    shoot(u"settings_theme_dialog_dark"_qs);
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
 // A settings tile keeps its icon at its start corner, above its words, in
 // either direction.
 TEST(SettingsTileWindow, ItsIconStandsAtTheStartCorner) {
