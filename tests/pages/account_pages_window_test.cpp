@@ -13,6 +13,7 @@
 #include "support/scene_window.h"
 #include "support/window_screenshot.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 using namespace zivazivu;
@@ -179,19 +181,32 @@ TEST_F(AccountPagesWindow, SettingsTakesFourTileColumnsFrom800) {
 TEST_F(AccountPagesWindow, TheThemeChoiceIsDrawnInTheDarkSet) {
     open("SettingsPage.qml", 1000, true);
     ASSERT_TRUE(settleUntil([&] { return find(u"tiles"_qs) != nullptr; }));
+    // The application's root gives the window its palette.
+    QQmlComponent windowPalette(view.engine());
+    windowPalette.setData("import Zivazivu.Widgets\nWindowPalette {}",
+                          QUrl(u"qrc:/palette.qml"_qs));
+    std::unique_ptr<QObject> palette(windowPalette.create());
+    ASSERT_TRUE(palette) << windowPalette.errorString().toStdString();
+    qobject_cast<QQuickItem*>(palette.get())->setParentItem(view.rootObject());
     QMetaObject::invokeMethod(view.rootObject(), "showThemeDialog");
     QObject* holder = view.rootObject()->findChild<QObject*>(u"themeDialog"_qs);
     ASSERT_TRUE(holder);
     QObject* dialog = holder->property("item").value<QObject*>();
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(settleUntil([&] { return dialog->property("opened").toBool(); }));
-    const auto* palette = dialog->property("palette").value<QObject*>();
-    ASSERT_TRUE(palette);
-    const QColor ground = palette->property("window").value<QColor>();
-    const QColor ink = palette->property("windowText").value<QColor>();
+    const auto* colours = dialog->property("palette").value<QObject*>();
+    ASSERT_TRUE(colours);
+    const QColor ground = colours->property("window").value<QColor>();
+    const QColor ink = colours->property("windowText").value<QColor>();
     EXPECT_LT(ground.lightness(), 80) << ground.name().toStdString();
     EXPECT_GT(ink.lightness() - ground.lightness(), 120);
     shoot(u"settings_theme_dialog_dark"_qs);
+    // Back in the light set, the style's own colours return.
+    auto* theme =
+        view.engine()->singletonInstance<MTokens*>(qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
+    ASSERT_TRUE(theme);
+    theme->setDark(false);
+    EXPECT_GT(colours->property("window").value<QColor>().lightness(), 200);
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 

@@ -1,21 +1,11 @@
 import QtQuick
 import QtQuick.Controls
-import Zivazivu.Theme
 
 // The application's dialog. Its title can be a server's or a person's text
 // (a cited source, an application's name), which the style's own header
-// would read as markup: the same header, drawn as plain text. Its colours
-// are the token set's, so that the style's light ones never carry the dark
-// set's texts.
+// would read as markup: the same header, drawn as plain text.
 Dialog {
     id: root
-
-    palette.window: MTokens.surface
-    palette.windowText: MTokens.textPrimary
-    palette.text: MTokens.textPrimary
-    palette.base: MTokens.surfaceMuted
-    palette.button: MTokens.surfaceMuted
-    palette.buttonText: MTokens.accent
 
     header: Label {
         text: root.title
