@@ -377,6 +377,29 @@ TEST_F(ShellWindow, TheTopBarShowsWholeTitlesAndKeepsItsIconsInPlace) {
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
+// In the widths where the home's actions crowd the bar, its subtitle is cut
+// short a gap before them rather than run into the quick-add button.
+TEST_F(ShellWindow, TheHomeSubtitleEndsBeforeTheQuickAddButton) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    for (const int width : {900, 980, 1100}) {
+        SCOPED_TRACE(width);
+        view.resize(width, 800);
+        settle();
+        QQuickItem* subtitle = find(QStringLiteral("topBarSubtitle"));
+        QQuickItem* quickAdd = find(QStringLiteral("quickAddButton"));
+        ASSERT_TRUE(subtitle && quickAdd);
+        ASSERT_TRUE(subtitle->isVisible() && quickAdd->isVisible());
+        const qreal subtitleEnd = subtitle->mapToScene({subtitle->width(), 0}).x();
+        const qreal quickAddStart = quickAdd->mapToScene({0, 0}).x();
+        EXPECT_GE(quickAddStart - subtitleEnd, 12);
+        if (width == 980)
+            shoot("shell_home_980");
+    }
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
 // Below 900 px the sidebar folds into a rail of icons, so that the page card
 // keeps the room its top bar needs; it unfolds again in a wider window.
 TEST_F(ShellWindow, ANarrowWindowFoldsTheSidebarIntoARailAndKeepsTheTopBarInside) {

@@ -89,8 +89,10 @@ Item {
             font.letterSpacing: -0.05
         }
 
+        // At least a gap before the actions, however short the subtitle is cut.
         Item {
             Layout.fillWidth: true
+            Layout.minimumWidth: 12
         }
 
         QuickAddButton {
