@@ -316,6 +316,29 @@ TEST(SettledFlag, FollowsTheValueOnlyOnceTheTypingStops) {
     });
 }
 
+// A menu entry longer than the style's menu is wide is shown whole.
+TEST(KitMenu, IsAsWideAsItsWidestEntry) {
+    const QByteArray body = R"(
+    Item {
+        objectName: "target"
+        anchors.fill: parent
+        property KitMenu menu: KitMenu {
+            MenuItem { objectName: "long"; text: "Încă îl am — redeschide seria de simptome" }
+            MenuItem { text: "Șterge" }
+        }
+    })";
+    tapsAfter(body, [](QQuickWindow&, QQuickItem& target) {
+        QObject* menu = target.property("menu").value<QObject*>();
+        ASSERT_TRUE(menu);
+        QMetaObject::invokeMethod(menu, "open");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }));
+        auto* entry = menu->findChild<QQuickItem*>(u"long"_qs);
+        ASSERT_TRUE(entry);
+        EXPECT_GE(entry->width(), entry->implicitWidth());
+        EXPECT_GT(entry->implicitWidth(), 200) << "longer than the style's own width";
+    });
+}
+
 // A button opens a sheet whose own button has the focus; `closing` is what
 // the sheet's button does besides closing it.
 QByteArray sheetOpenedFrom(const char* closing) {
