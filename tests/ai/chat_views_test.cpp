@@ -1,9 +1,14 @@
 #include "ai/chat/chat_views.h"
+#include "ai/chat/citation_opener.h"
 #include "ai/chat/memory_sheet_state.h"
+#include "core/url_launcher.h"
 #include "l10n/app_localizations.h"
 #include "l10n/t.h"
+#include "state/app_notice.h"
 
 #include <boost/json/parse.hpp>
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +91,40 @@ TEST(CitationView, FallsBackToTheReferenceAndNamesThePage) {
     EXPECT_EQ(view.value(u"title"_qs).toString(), u"Ghid de dozare");
     EXPECT_EQ(view.value(u"page"_qs).toString(), kEnglish()->ccPaginaN(u"12"_qs));
     EXPECT_EQ(view.value(u"label"_qs).toString(), citation.label());
+}
+
+// "Open the source" opens it, or says why it cannot: an address that does
+// not parse, or a desktop with nothing to open it.
+TEST(CitationOpener, OpensTheSourceOrSaysThatItCannot) {
+    struct Case {
+        const char* url;
+        bool desktopOpens;
+        bool opened;
+        // Whether the address reached the desktop at all.
+        bool handedOver;
+    };
+    const Case cases[] = {
+        {"https://example.org/prospect.pdf", true, true, true},
+        {"https://example.org/prospect.pdf", false, false, true},
+        {"https://exa mple.org/", true, false, false},
+        {"javascript:alert(1)", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        QList<QUrl> asked;
+        UrlLauncher::setOpener([&](const QUrl& url) {
+            asked.append(url);
+            return c.desktopOpens;
+        });
+        QSignalSpy notices(&AppNotice::instance(), &AppNotice::shown);
+        EXPECT_EQ(CitationOpener::open(QString::fromUtf8(c.url)), c.opened);
+        UrlLauncher::setOpener(nullptr);
+        ASSERT_EQ(notices.count(), c.opened ? 0 : 1);
+        if (!c.opened) {
+            EXPECT_EQ(notices[0][0].toString(), T()->ccNuSePoateDeschideSursa());
+        }
+        EXPECT_EQ(asked.size(), c.handedOver ? 1 : 0);
+    }
 }
 
 ChatProposal checkIn(const char* payload, const char* status = "proposed",

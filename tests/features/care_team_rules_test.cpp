@@ -3,14 +3,20 @@
 #include "features/careteam/care_contact_actions.h"
 #include "features/careteam/care_contact_order.h"
 #include "features/careteam/care_suggestions.h"
+#include "features/careteam/care_team_actions_bridge.h"
 #include "features/careteam/care_team_visuals.h"
 
 #include "core/url_launcher.h"
+#include "l10n/t.h"
 #include "models/json_reading.h"
+#include "state/app_notice.h"
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QStringList>
+
+#include <functional>
 
 using namespace zivazivu;
 
@@ -119,6 +125,40 @@ TEST(CareContactLinks, TheContactEntryRefusesEveryOtherScheme) {
         EXPECT_FALSE(UrlLauncher::openContact(QUrl(QString::fromUtf8(url))));
     }
     EXPECT_TRUE(spy.opened.isEmpty());
+}
+
+// A desktop with no program for calls, mail or maps: the card's buttons say
+// so rather than doing nothing.
+TEST(CareContactActions, SayWhatTheDesktopCouldNotOpen) {
+    CareContact full = contact(1, "clinic", "C");
+    full.phone = QStringLiteral("+40 721 123 456");
+    full.email = QStringLiteral("a@b.test");
+    full.address = QStringLiteral("Str. Mare 1");
+    const QVariant card = QVariant::fromValue(full);
+    CareContactActions actions;
+    struct Case {
+        const char* what;
+        std::function<bool()> act;
+        QString failure;
+    };
+    const Case cases[] = {
+        {"call", [&] { return actions.call(card); }, T()->ctsNuSePoateSuna()},
+        {"write", [&] { return actions.write(card); }, T()->ctsNuSePoateScrie()},
+        {"map", [&] { return actions.showOnMap(card); }, T()->asNuSAPututDeschide()},
+    };
+    for (const bool desktopOpens : {false, true}) {
+        UrlLauncher::setOpener([desktopOpens](const QUrl&) { return desktopOpens; });
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            QSignalSpy notices(&AppNotice::instance(), &AppNotice::shown);
+            EXPECT_EQ(c.act(), desktopOpens);
+            ASSERT_EQ(notices.count(), desktopOpens ? 0 : 1);
+            if (!desktopOpens) {
+                EXPECT_EQ(notices[0][0].toString(), c.failure);
+            }
+        }
+    }
+    UrlLauncher::setOpener(nullptr);
 }
 
 TEST(CareKindLooks, EachKindHasItsColourAndUnknownOnesLookLikeOther) {

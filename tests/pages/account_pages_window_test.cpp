@@ -5,6 +5,7 @@
 #include "qml_plugins.h"
 #include "theme/m_tokens.h"
 
+#include "shell/fake_file_prompt.h"
 #include "support/fake_deployment.h"
 #include "support/manual_animation_driver.h"
 #include "support/qml_warning_catcher.h"
@@ -12,6 +13,7 @@
 #include "support/scene_window.h"
 #include "support/window_screenshot.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 using namespace zivazivu;
@@ -134,6 +137,26 @@ TEST_F(AccountPagesWindow, PersonalInformationTakesTwoColumnsFrom940) {
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
+// The photo and the camera badge on it both open the photo picker: a hold
+// handler over them took their clicks.
+TEST_F(AccountPagesWindow, ThePhotoAndItsCameraBadgeOpenThePhotoPicker) {
+    zivazivu::testing::FakeFilePrompt files;
+    open("PersonalInfoPage.qml", 1200, false);
+    ASSERT_TRUE(settleUntil([&] { return find(u"anchor-photo"_qs) != nullptr; }));
+    QQuickItem* photo = find(u"anchor-photo"_qs);
+    ASSERT_TRUE(photo);
+    // The middle of the photo, and the badge at its lower end corner.
+    const QPointF spots[] = {{photo->width() / 2, photo->height() / 2},
+                             {photo->width() - 20, photo->height() - 20}};
+    for (const QPointF& spot : spots) {
+        const qsizetype before = files.requests.size();
+        QTest::mouseClick(&view, Qt::LeftButton, {}, photo->mapToScene(spot).toPoint());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return files.requests.size() == before + 1; }))
+            << spot.x() << "," << spot.y();
+    }
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
 TEST_F(AccountPagesWindow, SettingsTakesFourTileColumnsFrom800) {
     for (const int width : {799, 800}) {
         open("SettingsPage.qml", width, false);
@@ -150,6 +173,40 @@ TEST_F(AccountPagesWindow, SettingsTakesFourTileColumnsFrom800) {
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(settleUntil([&] { return dialog->property("opened").toBool(); }));
     EXPECT_EQ(dialog->property("current").toString(), u"light") << "the window was opened light";
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+// The theme's choice in the dark set: its options are drawn on the dark
+// surface, not white on the style's light grey.
+TEST_F(AccountPagesWindow, TheThemeChoiceIsDrawnInTheDarkSet) {
+    open("SettingsPage.qml", 1000, true);
+    ASSERT_TRUE(settleUntil([&] { return find(u"tiles"_qs) != nullptr; }));
+    // The application's root gives the window its palette.
+    QQmlComponent windowPalette(view.engine());
+    windowPalette.setData("import Zivazivu.Widgets\nWindowPalette {}",
+                          QUrl(u"qrc:/palette.qml"_qs));
+    std::unique_ptr<QObject> palette(windowPalette.create());
+    ASSERT_TRUE(palette) << windowPalette.errorString().toStdString();
+    qobject_cast<QQuickItem*>(palette.get())->setParentItem(view.rootObject());
+    QMetaObject::invokeMethod(view.rootObject(), "showThemeDialog");
+    QObject* holder = view.rootObject()->findChild<QObject*>(u"themeDialog"_qs);
+    ASSERT_TRUE(holder);
+    QObject* dialog = holder->property("item").value<QObject*>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(settleUntil([&] { return dialog->property("opened").toBool(); }));
+    const auto* colours = dialog->property("palette").value<QObject*>();
+    ASSERT_TRUE(colours);
+    const QColor ground = colours->property("window").value<QColor>();
+    const QColor ink = colours->property("windowText").value<QColor>();
+    EXPECT_LT(ground.lightness(), 80) << ground.name().toStdString();
+    EXPECT_GT(ink.lightness() - ground.lightness(), 120);
+    shoot(u"settings_theme_dialog_dark"_qs);
+    // Back in the light set, the style's own colours return.
+    auto* theme =
+        view.engine()->singletonInstance<MTokens*>(qmlTypeId("Zivazivu.Theme", 1, 0, "MTokens"));
+    ASSERT_TRUE(theme);
+    theme->setDark(false);
+    EXPECT_GT(colours->property("window").value<QColor>().lightness(), 200);
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 

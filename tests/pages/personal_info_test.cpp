@@ -318,6 +318,12 @@ TEST_F(PersonalInfoTest, APhotoIsStoredAtOnceAndAFailureBringsTheOldOneBack) {
     EXPECT_EQ(notices(), QStringList{T()->pipNuUrcaPoza(T()->pipPozaEPreaMareMaximum())});
     EXPECT_FALSE(page->uploading());
 
+    // An answer that cannot be read says so, not its status of success.
+    deployment.server.setReply("POST", "/media/upload", jsonReply(201, "[{"));
+    syncWait(page->changeAvatarNow());
+    EXPECT_EQ(notices().last(), T()->pipNuUrcaPoza(T()->pipRaspunsulNuAPututFiCitit()));
+    EXPECT_EQ(page->photoSource(), u"https://cdn/a.png"_qs);
+
     deployment.server.setReply("POST", "/media/upload",
                                jsonReply(201,
                                          R"({"id":9,"url":"https://cdn/9.png","mime":"image/png",)"

@@ -170,4 +170,52 @@ TEST_F(DesktopShell, BreadcrumbsAndSubtitlesFollowTheRoute) {
     EXPECT_TRUE(shell->subtitle().isEmpty());
 }
 
+// Back leads along the pages visited, newest first; a page of the settings
+// page reached directly goes back to the settings page.
+TEST_F(DesktopShell, GoesBackAlongThePagesVisitedAndFromASubPageToItsPage) {
+    auto shell = startOn(QStringLiteral("/home"));
+    EXPECT_FALSE(shell->canGoBack());
+    EXPECT_FALSE(shell->showsBack());
+    shell->goBack();
+    EXPECT_EQ(shell->currentRoute(), "/home");
+
+    for (const char* route : {"/settings", "/reminders", "/reminders", "/family", "/mood-history"})
+        shell->navigate(QString::fromLatin1(route));
+    EXPECT_EQ(shell->currentRoute(), "/mindfulness");
+    EXPECT_FALSE(shell->showsBack());
+    EXPECT_TRUE(shell->canGoBack());
+    const QStringList expected{"/reminders", "/settings", "/home"};
+    for (const QString& route : expected) {
+        shell->goBack();
+        EXPECT_EQ(shell->currentRoute(), route);
+    }
+    EXPECT_FALSE(shell->canGoBack());
+
+    struct Case {
+        const char* route;
+        const char* back;
+    };
+    for (const Case c : {Case{"/calendar-sync", "/settings"}, Case{"/profile", "/settings"},
+                         Case{"/devices", "/settings"}, Case{"/sleep", "/sleep"}}) {
+        auto direct = startOn(QString::fromLatin1(c.route));
+        EXPECT_EQ(direct->showsBack(), QString::fromLatin1(c.route) != QString::fromLatin1(c.back))
+            << c.route;
+        direct->goBack();
+        EXPECT_EQ(direct->currentRoute(), c.back) << c.route;
+    }
+}
+
+// A long walk keeps the latest pages only.
+TEST_F(DesktopShell, KeepsABoundedHistory) {
+    auto shell = startOn(QStringLiteral("/home"));
+    for (int step = 0; step < DesktopShellState::kMaxHistory + 10; ++step)
+        shell->navigate(step % 2 ? QStringLiteral("/home") : QStringLiteral("/sleep"));
+    int backs = 0;
+    while (shell->canGoBack() && backs <= DesktopShellState::kMaxHistory) {
+        shell->goBack();
+        ++backs;
+    }
+    EXPECT_EQ(backs, DesktopShellState::kMaxHistory);
+}
+
 } // namespace

@@ -389,6 +389,29 @@ TEST_F(ShellWindow, TheTopBarShowsWholeTitlesAndKeepsItsIconsInPlace) {
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
+// In the widths where the home's actions crowd the bar, its subtitle is cut
+// short a gap before them rather than run into the quick-add button.
+TEST_F(ShellWindow, TheHomeSubtitleEndsBeforeTheQuickAddButton) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    for (const int width : {900, 980, 1100}) {
+        SCOPED_TRACE(width);
+        view.resize(width, 800);
+        settle();
+        QQuickItem* subtitle = find(QStringLiteral("topBarSubtitle"));
+        QQuickItem* quickAdd = find(QStringLiteral("quickAddButton"));
+        ASSERT_TRUE(subtitle && quickAdd);
+        ASSERT_TRUE(subtitle->isVisible() && quickAdd->isVisible());
+        const qreal subtitleEnd = subtitle->mapToScene({subtitle->width(), 0}).x();
+        const qreal quickAddStart = quickAdd->mapToScene({0, 0}).x();
+        EXPECT_GE(quickAddStart - subtitleEnd, 12);
+        if (width == 980)
+            shoot("shell_home_980");
+    }
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
 // Below 900 px the sidebar folds into a rail of icons, so that the page card
 // keeps the room its top bar needs; it unfolds again in a wider window.
 TEST_F(ShellWindow, ANarrowWindowFoldsTheSidebarIntoARailAndKeepsTheTopBarInside) {
@@ -542,6 +565,42 @@ TEST_F(ShellWindow, TheTopBarsTitleFollowsThePage) {
     EXPECT_EQ(labels(), shell->breadcrumb());
     EXPECT_TRUE(std::all_of(before.begin(), before.end(), [](const auto& name) { return name; }))
         << "the parts were made anew";
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+// A page of the settings page shows the way back in the top bar; the back
+// button, Escape and Alt+Left each lead back to where the user came from.
+TEST_F(ShellWindow, APageOfTheSettingsPageGoesBackByButtonEscapeAndAltLeft) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    auto* shell = view.rootObject()->findChild<DesktopShellState*>();
+    ASSERT_TRUE(shell);
+    QQuickItem* back = find(QStringLiteral("topBarBack"));
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->isVisible());
+
+    const std::function<void()> ways[] = {
+        [&] { click(back); },
+        [&] { key(Qt::Key_Escape); },
+        [&] { key(Qt::Key_Left, Qt::AltModifier); },
+    };
+    for (const auto& goBack : ways) {
+        click(find(QStringLiteral("sidebarRow:/settings")));
+        shell->navigate(QStringLiteral("/reminders"));
+        settle();
+        ASSERT_EQ(currentRoute(), "/reminders");
+        EXPECT_TRUE(back->isVisible());
+        goBack();
+        EXPECT_EQ(currentRoute(), "/settings");
+        EXPECT_FALSE(back->isVisible());
+    }
+    // On a page of its own Escape stays where it is.
+    key(Qt::Key_Escape);
+    EXPECT_EQ(currentRoute(), "/settings");
+    shell->navigate(QStringLiteral("/calendar-sync"));
+    shoot("shell_back_button");
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 

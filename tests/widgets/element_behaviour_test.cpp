@@ -286,6 +286,138 @@ TEST(KitListRowFocus, TabStopsOnAnActionableRowOnly) {
     });
 }
 
+// A row that a field's text shows stays as it was while the field is typed
+// into, and comes once the typing moves on: nothing moves under the pointer.
+TEST(SettledFlag, FollowsTheValueOnlyOnceTheTypingStops) {
+    const QByteArray body = R"(
+    Column {
+        TextField { objectName: "target"; id: price; width: 200 }
+        SettledFlag { id: paid; value: price.text !== ""; typing: price.activeFocus }
+        Button { objectName: "next"; text: "EUR" }
+        Rectangle { objectName: "row"; width: 200; height: 40; visible: paid.settled }
+    })";
+    tapsAfter(body, [](QQuickWindow& window, QQuickItem& field) {
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QQuickItem* column = field.parentItem();
+        auto* row = column->findChild<QQuickItem*>(u"row"_qs);
+        auto* next = column->findChild<QQuickItem*>(u"next"_qs);
+        ASSERT_TRUE(row && next);
+        field.forceActiveFocus(Qt::MouseFocusReason);
+        for (const char digit : {'2', '5', '0'})
+            QTest::keyClick(&window, digit);
+        EXPECT_FALSE(row->isVisible()) << "shown while typing";
+        QTest::keyClick(&window, Qt::Key_Tab);
+        ASSERT_TRUE(next->hasActiveFocus());
+        EXPECT_TRUE(row->isVisible());
+        // Changed while nobody types, it follows at once.
+        field.setProperty("text", QString());
+        EXPECT_FALSE(row->isVisible());
+    });
+}
+
+// A menu entry longer than the style's menu is wide is shown whole.
+TEST(KitMenu, IsAsWideAsItsWidestEntry) {
+    const QByteArray body = R"(
+    Item {
+        objectName: "target"
+        anchors.fill: parent
+        property KitMenu menu: KitMenu {
+            MenuItem { objectName: "long"; text: "Încă îl am — redeschide seria de simptome" }
+            MenuItem { text: "Șterge" }
+        }
+    })";
+    tapsAfter(body, [](QQuickWindow&, QQuickItem& target) {
+        QObject* menu = target.property("menu").value<QObject*>();
+        ASSERT_TRUE(menu);
+        QMetaObject::invokeMethod(menu, "open");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }));
+        auto* entry = menu->findChild<QQuickItem*>(u"long"_qs);
+        ASSERT_TRUE(entry);
+        EXPECT_GE(entry->width(), entry->implicitWidth());
+        EXPECT_GT(entry->implicitWidth(), 200) << "longer than the style's own width";
+    });
+}
+
+// A button opens a sheet whose own button has the focus; `closing` is what
+// the sheet's button does besides closing it.
+QByteArray sheetOpenedFrom(const char* closing) {
+    return QByteArray("PopupFocusReturn {}\n"
+                      "Column {\n"
+                      "  AppButton { objectName: 'first'; text: 'A' }\n"
+                      "  AppButton { objectName: 'target'; text: 'B'; onClicked: sheet.open() }\n"
+                      "  AppButton { id: other; objectName: 'other'; text: 'C' } }\n"
+                      "Popup { id: sheet; objectName: 'sheet'; modal: true; focus: true;\n"
+                      "  width: 100; height: 100\n"
+                      "  AppButton { objectName: 'done'; text: 'OK'; focus: true;\n"
+                      "    onClicked: { ") +
+           closing + "; sheet.close() } } }";
+}
+
+struct SheetCloseCase {
+    const char* what;
+    const char* closing;
+    Qt::Key key;
+    // The item that holds the focus once the sheet has gone.
+    const char* focused;
+};
+
+class PopupFocusReturnTest : public ::testing::TestWithParam<SheetCloseCase> {};
+
+TEST_P(PopupFocusReturnTest, LeavesTheFocusWhereTheSheetWasOpenedFrom) {
+    const SheetCloseCase& c = GetParam();
+    tapsAfter(sheetOpenedFrom(c.closing), [&c](QQuickWindow& window, QQuickItem& target) {
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QQuickItem* column = target.parentItem();
+        auto* sheet = column->parentItem()->findChild<QObject*>(u"sheet"_qs);
+        ASSERT_TRUE(sheet);
+        target.forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window, Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return window.activeFocusItem() && window.activeFocusItem()->objectName() == u"done"_qs;
+        }));
+        QTest::keyClick(&window, c.key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }));
+        ASSERT_TRUE(window.activeFocusItem());
+        EXPECT_EQ(window.activeFocusItem()->objectName(), QString::fromLatin1(c.focused)) << c.what;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closing, PopupFocusReturnTest,
+    ::testing::Values(SheetCloseCase{"Escape", "", Qt::Key_Escape, "target"},
+                      SheetCloseCase{"its own button", "", Qt::Key_Space, "target"},
+                      SheetCloseCase{"a focus the sheet placed stays", "other.forceActiveFocus()",
+                                     Qt::Key_Space, "other"}));
+
+// The next Tab after the sheet goes on from the button it was opened from,
+// not from the top of the window; an opener gone meanwhile is not revived.
+TEST(PopupFocusReturn, TabGoesOnFromTheOpenerAndAnOpenerGoneIsLeft) {
+    tapsAfter(sheetOpenedFrom(""), [](QQuickWindow& window, QQuickItem& target) {
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto* sheet = target.parentItem()->parentItem()->findChild<QObject*>(u"sheet"_qs);
+        ASSERT_TRUE(sheet);
+        target.forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window, Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }));
+        QTest::keyClick(&window, Qt::Key_Tab);
+        ASSERT_TRUE(window.activeFocusItem());
+        EXPECT_EQ(window.activeFocusItem()->objectName(), u"other"_qs);
+
+        target.forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window, Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }));
+        target.setVisible(false);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }));
+        EXPECT_FALSE(target.hasActiveFocus());
+    });
+}
+
 TEST(PushHosted, PushesAPageThatReportsTheValueItWasClosedWith) {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -326,6 +458,40 @@ StackView {
     EXPECT_EQ(stack->property("result").toInt(), 42);
     EXPECT_TRUE(catcher.warnings().isEmpty())
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// A screen pushed as a page of its own gets the keyboard focus, so that its
+// own Escape goes back, as the emergency card's does, shown full page.
+TEST(PushHosted, APushedScreenTakesTheFocusAndItsEscapeGoesBack) {
+    const QByteArray body = R"(
+    StackView {
+        objectName: "target"
+        anchors.fill: parent
+        initialItem: Item {
+            id: first
+            Button { objectName: "opener"; text: "QR" }
+            Component {
+                id: screen
+                Item { objectName: "screen"; focus: true; Keys.onEscapePressed: PageStack.maybePop(this) }
+            }
+            function open() { PageStack.pushHosted(first, "", screen, true); }
+        }
+    })";
+    tapsAfter(body, [](QQuickWindow& window, QQuickItem& stack) {
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto* opener = stack.findChild<QQuickItem*>(u"opener"_qs);
+        ASSERT_TRUE(opener);
+        opener->forceActiveFocus(Qt::TabFocusReason);
+        QMetaObject::invokeMethod(stack.property("currentItem").value<QObject*>(), "open");
+        ASSERT_EQ(stack.property("depth").toInt(), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return window.activeFocusItem() &&
+                   window.activeFocusItem()->objectName() == u"screen"_qs;
+        }));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stack.property("depth").toInt() == 1; }));
+    });
 }
 
 // A date picker, given as the QML of its host item, opened in a window.

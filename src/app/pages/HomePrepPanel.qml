@@ -29,7 +29,7 @@ KitPanel {
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font: MText.adjust(MText.body, 16, 600)
-                color: MText.baseColor
+                color: MTokens.textPrimary
             }
 
             Text {

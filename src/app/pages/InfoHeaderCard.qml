@@ -39,16 +39,13 @@ MCard {
             Accessible.role: Accessible.Button
             Accessible.name: L10n.t.acsPoza
             onTapped: root.page.changeAvatar()
-            Keys.onDeletePressed: {
+            onHeld: {
                 if (root.page.canRemoveAvatar())
                     root.removeAsked();
             }
-
-            TapHandler {
-                onLongPressed: {
-                    if (root.page.canRemoveAvatar())
-                        root.removeAsked();
-                }
+            Keys.onDeletePressed: {
+                if (root.page.canRemoveAvatar())
+                    root.removeAsked();
             }
 
             CompletenessRing {

@@ -56,6 +56,11 @@ Item {
     // over.
     PopupWheelRelay {}
 
+    // Escape on a sheet leaves the focus where the sheet was opened from.
+    PopupFocusReturn {}
+
+    WindowPalette {}
+
     // The entry gate is guarded while it shows a restored user's pages.
     SessionGuard {
         active: {

@@ -14,6 +14,9 @@ QString failureReason(std::exception_ptr failure) {
             return T()->pipPozaEPreaMareMaximum();
         if (!http.response())
             return T()->pipNuExistaConexiuneLaServer();
+        // An answer that came without an error status failed to be read.
+        if (http.status() < 400)
+            return T()->pipRaspunsulNuAPututFiCitit();
         return T()->pipServerulARaspunsCuCodul(QString::number(http.status()));
     } catch (...) {
         return failureMessage(std::current_exception());

@@ -34,6 +34,11 @@ Page {
             leave.made().ask(question, "");
     }
 
+    // The page on top takes the keyboard, so that its keys (Escape among
+    // them) reach the screen it hosts.
+    focus: true
+    StackView.onActivated: root.forceActiveFocus()
+
     background: Rectangle {
         color: MTokens.background
     }
@@ -74,6 +79,7 @@ Page {
             id: pageLoader
 
             anchors.fill: parent
+            focus: true
             sourceComponent: root.page
         }
 

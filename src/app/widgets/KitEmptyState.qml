@@ -42,7 +42,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: root.message
             textFormat: Text.PlainText
-            color: KitPalette.secondaryText
+            color: MTokens.textSecondary
             font: root.dense ? MText.caption : MText.body
             wrapMode: Text.WordWrap
             maximumLineCount: root.dense ? 4 : 100000

@@ -77,7 +77,7 @@ Item {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: root.title
-                color: MText.baseColor
+                color: MTokens.textPrimary
                 font: MText.body
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
@@ -87,7 +87,7 @@ Item {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: root.subtitle
-                color: MText.captionColor
+                color: MTokens.textSecondary
                 font: MText.caption
                 elide: Text.ElideRight
                 textFormat: Text.PlainText

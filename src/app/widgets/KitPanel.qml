@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
-// The kit's white titled panel; `trailing` sits at the title's end.
+// The kit's titled panel on the surface token; `trailing` sits at the
+// title's end.
 Item {
     id: root
 
@@ -20,10 +21,10 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: KitPalette.panel
+        color: MTokens.surface
         radius: 14
         border.width: 0.5
-        border.color: KitPalette.hairline
+        border.color: MTokens.hairline
 
         SoftShadow {
             radius: parent.radius
@@ -51,7 +52,7 @@ Item {
                 horizontalAlignment: Text.AlignLeft
                 text: root.title
                 textFormat: Text.PlainText
-                color: MText.baseColor
+                color: MTokens.textPrimary
                 font: MText.headline
                 elide: Text.ElideRight
             }

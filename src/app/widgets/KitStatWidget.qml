@@ -24,7 +24,7 @@ PressScale {
 
         anchors.fill: parent
         radius: 14
-        color: root.emphasized ? KitPalette.emphasisFill : KitPalette.panel
+        color: root.emphasized ? KitPalette.emphasisFill : MTokens.surface
         border.width: 0.5
         border.color: root.emphasized ? "transparent" : KitPalette.hairline
 
@@ -71,7 +71,7 @@ PressScale {
                     horizontalAlignment: Text.AlignLeft
                     text: root.label
                     textFormat: Text.PlainText
-                    color: root.emphasized ? KitPalette.emphasisCaption : MText.captionColor
+                    color: root.emphasized ? KitPalette.emphasisCaption : MTokens.textSecondary
                     font: MText.caption
                     elide: Text.ElideRight
                 }
@@ -81,7 +81,7 @@ PressScale {
                 Layout.topMargin: 8
                 text: root.hasValue ? root.value : "\u2014"
                 textFormat: Text.PlainText
-                color: root.emphasized ? KitPalette.emphasisValue : MText.baseColor
+                color: root.emphasized ? KitPalette.emphasisValue : MTokens.textPrimary
                 font: MText.adjust(MText.value, 28, 0)
             }
 
@@ -91,7 +91,7 @@ PressScale {
                 horizontalAlignment: Text.AlignLeft
                 text: root.caption
                 textFormat: Text.PlainText
-                color: root.emphasized ? KitPalette.emphasisCaption : MText.captionColor
+                color: root.emphasized ? KitPalette.emphasisCaption : MTokens.textSecondary
                 font: MText.caption
                 elide: Text.ElideRight
             }

@@ -2,7 +2,8 @@ import QtQuick
 import Zivazivu.Widgets
 
 // Press feedback of every tappable element: the content shrinks to 0.97
-// while a pointer is down; a completed tap, Space or Enter reports `tapped`.
+// while a pointer is down; a completed tap, Space or Enter reports `tapped`,
+// a press held long `held`.
 // It takes keyboard focus and shows it with a ring. Controls inside the
 // content keep their own presses.
 Item {
@@ -15,6 +16,7 @@ Item {
     readonly property bool focused: button.activeFocus
 
     signal tapped
+    signal held
 
     implicitWidth: body.childrenRect.width
     implicitHeight: body.childrenRect.height
@@ -27,6 +29,7 @@ Item {
         Accessible.role: root.Accessible.role
         Accessible.name: root.Accessible.name
         onClicked: root.tapped()
+        onPressAndHold: root.held()
     }
 
     Item {

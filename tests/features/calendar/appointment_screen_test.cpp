@@ -148,22 +148,28 @@ TEST_F(AppointmentScreenTest, AFailedChangeKeepsTheEventAndSaysWhy) {
 TEST_F(AppointmentScreenTest, CallAndMapsGoThroughTheLauncher) {
     careTeam();
     QList<QUrl> opened;
-    UrlLauncher::setOpener([&opened](const QUrl& url) {
+    bool desktopOpens = true;
+    UrlLauncher::setOpener([&](const QUrl& url) {
         opened.append(url);
-        return url.scheme() == u"tel";
+        return desktopOpens;
     });
     AppointmentScreenState screen;
     screen.show(parsed(kCardiology));
     QTRY_VERIFY(!screen.phone().isEmpty());
     screen.call();
     screen.openMaps();
-    UrlLauncher::setOpener(nullptr);
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0].toString(), u"tel:+40215550142"_s);
     EXPECT_EQ(opened[1].query(QUrl::FullyDecoded), u"q=Str. Zorilor 21, București"_s);
-    // The maps program refused: the user is told.
-    ASSERT_EQ(notices.count(), 1);
-    EXPECT_EQ(notices[0][0].toString(), T()->asNuSAPututDeschide());
+    EXPECT_EQ(notices.count(), 0);
+    // Nothing on the desktop takes a call or a map: the user is told.
+    desktopOpens = false;
+    screen.call();
+    screen.openMaps();
+    UrlLauncher::setOpener(nullptr);
+    ASSERT_EQ(notices.count(), 2);
+    EXPECT_EQ(notices[0][0].toString(), T()->ctsNuSePoateSuna());
+    EXPECT_EQ(notices[1][0].toString(), T()->asNuSAPututDeschide());
 }
 
 TEST_F(AppointmentScreenTest, AClinicMadeEventIsReadOnly) {

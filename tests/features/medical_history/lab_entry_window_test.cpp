@@ -97,4 +97,22 @@ TEST_F(LabEntryWindow, RowsShowWhatTheyWillSaveWhenRowsComeAndGo) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
+// The suggestions hang over the value field: a click there picks the marker
+// under the pointer and the value typed next goes into the value field, not
+// onto the marker's name.
+TEST_F(LabEntryWindow, AClickWhereTheListCoversTheValueLeavesTheTypingToTheValue) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    QQuickItem* marker = fields(u"marker"_s).at(0);
+    QQuickItem* value = fields(u"value"_s).at(0);
+    typeInto(marker, "Glic");
+    scene.settle();
+    tap(value);
+    for (const char c : {'9', '5'})
+        QTest::keyClick(&scene.view(), c);
+    EXPECT_FALSE(text(marker).contains(u"95"_s)) << text(marker).toStdString();
+    EXPECT_TRUE(text(marker).startsWith(u"Glic"_s)) << text(marker).toStdString();
+    EXPECT_EQ(text(value), u"95"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
 } // namespace

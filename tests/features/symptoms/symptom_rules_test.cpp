@@ -99,6 +99,8 @@ TEST(SymptomFailure, EachFailureReadsAsItsRowSays) {
          "invalid data"},
         {"500", std::make_exception_ptr(statusFailure(500, "{}")),
          "the server replied with code 500"},
+        {"malformed 200", std::make_exception_ptr(statusFailure(200, nullptr)),
+         "the server's answer couldn't be read"},
         {"401", std::make_exception_ptr(statusFailure(401, "{}")),
          "the session has expired, sign in again"},
         {"time-out",

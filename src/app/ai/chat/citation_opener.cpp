@@ -1,6 +1,8 @@
 #include "ai/chat/citation_opener.h"
 
 #include "core/url_launcher.h"
+#include "l10n/t.h"
+#include "state/app_notice.h"
 
 #include <QUrl>
 
@@ -8,7 +10,10 @@ namespace zivazivu {
 
 bool CitationOpener::open(const QString& url) {
     const QUrl address(url, QUrl::StrictMode);
-    return address.isValid() && UrlLauncher::open(address);
+    const bool opened = address.isValid() && UrlLauncher::open(address);
+    if (!opened)
+        AppNotice::instance().show(T()->ccNuSePoateDeschideSursa(), AppNotice::Tone::Error);
+    return opened;
 }
 
 } // namespace zivazivu

@@ -15,7 +15,8 @@ class CitationOpener : public QObject {
 public:
     using QObject::QObject;
 
-    // False when the address is refused or could not be opened.
+    // False, and the user told, when the address is refused or could not be
+    // opened.
     Q_INVOKABLE static bool open(const QString& url);
 };
 

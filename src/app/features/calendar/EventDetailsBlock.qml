@@ -11,8 +11,23 @@ Column {
     id: root
 
     required property EventEditorState form
+    readonly property bool typing: doctor.activeFocus || specialty.activeFocus || place.activeFocus || address.activeFocus || price.activeFocus
 
     spacing: 10
+
+    SettledFlag {
+        id: saveCareShown
+
+        value: root.form.showSaveCare
+        typing: root.typing
+    }
+
+    SettledFlag {
+        id: paidShown
+
+        value: root.form.price.trim() !== ""
+        typing: root.typing
+    }
 
     Text {
         text: root.form.isAnalysis ? L10n.t.aemUndeSeFacAnalizele : L10n.t.aemMedicSiClinica
@@ -41,6 +56,8 @@ Column {
     }
 
     EditorField {
+        id: specialty
+
         width: root.width
         visible: !root.form.isAnalysis
         placeholderText: L10n.t.aemSpecialitateExCardiologie
@@ -66,6 +83,8 @@ Column {
     }
 
     EditorField {
+        id: address
+
         width: root.width
         placeholderText: L10n.t.aemAdresaStradaNumarulOrasul
         value: root.form.address
@@ -75,7 +94,7 @@ Column {
     KitSwitch {
         objectName: "saveCareSwitch"
         width: root.width
-        visible: root.form.showSaveCare
+        visible: saveCareShown.settled
         text: L10n.t.aemSalveazaInMediciiMei
         checked: root.form.saveCare
         onToggled: root.form.saveCare = checked
@@ -117,7 +136,8 @@ Column {
 
     KitSwitch {
         width: root.width
-        visible: root.form.price.trim() !== ""
+        objectName: "paidSwitch"
+        visible: paidShown.settled
         text: L10n.t.asPlatita
         checked: root.form.paid
         onToggled: root.form.paid = checked

@@ -447,7 +447,7 @@ Rectangle {
         id: seriesMenu
 
         parentItem: root
-        popup: Menu {
+        popup: KitMenu {
             id: menu
 
             property bool seriesOpen: true

@@ -215,8 +215,8 @@ void AppointmentScreenState::remove() {
 }
 
 void AppointmentScreenState::call() {
-    if (!phone().isEmpty())
-        m_actions.open(telUri(phone()));
+    if (!phone().isEmpty() && !m_actions.open(telUri(phone())))
+        AppNotice::instance().show(T()->ctsNuSePoateSuna(), AppNotice::Tone::Error);
 }
 
 void AppointmentScreenState::openMaps() {

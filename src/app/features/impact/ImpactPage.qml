@@ -80,6 +80,8 @@ Item {
         anchors.fill: parent
         visible: page.status === "shown"
         contentHeight: content.implicitHeight + 52
+        // Scrolled or pulled, the list stays below the page header.
+        clip: true
         boundsBehavior: Flickable.DragAndOvershootBounds
         ScrollBar.vertical: ScrollBar {}
         onDragEnded: {

@@ -32,11 +32,13 @@ Rectangle {
     Connections {
         target: root.form
 
+        // A chosen marker is followed by its value: what is typed next, or
+        // clicked where the list covered the value field, goes there.
         function onRowFilled(row: int): void {
             if (row !== root.index)
                 return;
             root.suggestions = [];
-            root.focusMarker();
+            valueField.forceActiveFocus();
         }
     }
 
@@ -87,6 +89,8 @@ Rectangle {
             spacing: 8
 
             RecordInput {
+                id: valueField
+
                 objectName: "value"
                 width: (parent.width - 8) * 3 / 5
                 hint: L10n.t.ipValoare

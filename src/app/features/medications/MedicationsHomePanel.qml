@@ -98,7 +98,7 @@ KitPanel {
                             width: parent.width
                             text: cell.modelData.shortName
                             textFormat: Text.PlainText
-                            color: MText.baseColor
+                            color: MTokens.textPrimary
                             font: MText.adjust(MText.body, 14, 600)
                             elide: Text.ElideRight
                         }

@@ -82,7 +82,7 @@ KitPanel {
                 text: root.reports.rangeText
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: MText.baseColor
+                color: MTokens.textPrimary
                 font: MText.adjust(MText.body, 14, 500)
             }
 

@@ -71,7 +71,7 @@ KitPanel {
                     text: summaryRow.modelData.value
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    color: MText.baseColor
+                    color: MTokens.textPrimary
                     font: MText.adjust(MText.body, 14, 500)
                 }
             }

@@ -5,7 +5,8 @@ import Zivazivu.Widgets
 import Zivazivu.L10n
 import Zivazivu.Features.Shell
 
-// The bar at the top of the page card: breadcrumb and subtitle, the home
+// The bar at the top of the page card: the way back from a page of another
+// page, breadcrumb and subtitle, the home
 // page's own actions, and the notifications, assistant and search icons.
 // Its backdrop shows once the page below has been scrolled.
 Item {
@@ -16,10 +17,12 @@ Item {
     property real scrolled: 0
     // The home page's actions: quick add and "Start the conversation".
     property bool homeActions: false
+    property bool showsBack: false
     // What the quick-add popover blurs.
     property Item backdrop: null
 
     signal assistant
+    signal back
     signal navigate(string route)
 
     implicitHeight: 56
@@ -52,6 +55,14 @@ Item {
         anchors.rightMargin: 20 + (root.LayoutMirroring.enabled ? WindowStripInsets.left : WindowStripInsets.right)
         spacing: 0
 
+        CircleBackButton {
+            objectName: "topBarBack"
+            visible: root.showsBack
+            Layout.rightMargin: 12
+            popsByDefault: false
+            onTapped: root.back()
+        }
+
         // The title takes the room it needs; the subtitle what is left,
         // cut short when it runs out; the spacer keeps the icons at the end.
         Breadcrumb {
@@ -78,8 +89,10 @@ Item {
             font.letterSpacing: -0.05
         }
 
+        // At least a gap before the actions, however short the subtitle is cut.
         Item {
             Layout.fillWidth: true
+            Layout.minimumWidth: 12
         }
 
         QuickAddButton {

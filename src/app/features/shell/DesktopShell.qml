@@ -19,6 +19,19 @@ DesktopNavigation {
     objectName: "desktopShell"
     onNavigationRequested: route => shell.navigate(route)
     onScrollReported: offset => shell.reportScroll(offset)
+    // An Escape nothing on the page took leaves a page of another page.
+    Keys.onEscapePressed: event => {
+        if (shell.showsBack)
+            shell.goBack();
+        else
+            event.accepted = false;
+    }
+
+    Shortcut {
+        sequences: ["Alt+Left", "Back"]
+        enabled: root.visible && shell.canGoBack
+        onActivated: shell.goBack()
+    }
 
     DesktopShellState {
         id: shell
@@ -65,9 +78,11 @@ DesktopNavigation {
                         subtitle: shell.subtitle
                         scrolled: shell.scrolled ? 1 : 0
                         homeActions: shell.currentRoute === "/home"
+                        showsBack: shell.showsBack
                         backdrop: shellBackdrop
                         onAssistant: shell.navigate("/chat")
                         onNavigate: route => shell.navigate(route)
+                        onBack: shell.goBack()
                     }
 
                     Rectangle {

@@ -99,6 +99,22 @@ void DesktopShellState::navigate(const QString& requested) {
     if (!shell_routes::contains(route))
         return;
     if (route != m_currentRoute) {
+        m_history.append(m_currentRoute);
+        if (m_history.size() > kMaxHistory)
+            m_history.removeFirst();
+    }
+    show(route);
+}
+
+void DesktopShellState::goBack() {
+    if (!m_history.isEmpty())
+        show(m_history.takeLast());
+    else if (const QString parent = shell_routes::parentOf(m_currentRoute); !parent.isEmpty())
+        show(parent);
+}
+
+void DesktopShellState::show(const QString& route) {
+    if (route != m_currentRoute) {
         PendingAdd::instance().leavePage();
         m_currentRoute = route;
         m_pages.add(route);
@@ -184,6 +200,14 @@ void DesktopShellState::refreshPendingWhenSafe() {
 
 bool DesktopShellState::showsTopBar() const {
     return m_currentRoute != shell_routes::kChat;
+}
+
+bool DesktopShellState::showsBack() const {
+    return !shell_routes::parentOf(m_currentRoute).isEmpty();
+}
+
+bool DesktopShellState::canGoBack() const {
+    return !m_history.isEmpty() || showsBack();
 }
 
 QStringList DesktopShellState::breadcrumb() const {

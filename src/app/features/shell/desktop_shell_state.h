@@ -1,7 +1,7 @@
-// The desktop shell's state: the page on screen, the kept-alive pages, their
-// building in the background, the top bar's scroll fade and the reload of
-// the page on screen after another device changed the record, postponed
-// while the user types or a dialog lies above the shell.
+// The desktop shell's state: the page on screen, the pages it was reached
+// from, the kept-alive pages, their building in the background, the top bar's scroll fade and the
+// reload of the page on screen after another device changed the record, postponed while the user
+// types or a dialog lies above the shell.
 #pragma once
 
 #include "core/clock.h"
@@ -33,6 +33,9 @@ class DesktopShellState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool scrolled READ scrolled NOTIFY scrollFadeChanged)
     Q_PROPERTY(QAbstractItemModel* pages READ pages CONSTANT)
     Q_PROPERTY(bool showsTopBar READ showsTopBar NOTIFY currentRouteChanged)
+    // Whether the page on screen is one of another page's, with a way back.
+    Q_PROPERTY(bool showsBack READ showsBack NOTIFY currentRouteChanged)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY currentRouteChanged)
     Q_PROPERTY(QStringList breadcrumb READ breadcrumb NOTIFY headerChanged)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY headerChanged)
     Q_PROPERTY(QString accountName READ accountName NOTIFY accountChanged)
@@ -45,6 +48,7 @@ public:
     static constexpr std::chrono::milliseconds kPrewarmStep{350};
     static constexpr std::chrono::milliseconds kRefreshRetry{1000};
     static constexpr double kMaxScrollFade = 8;
+    static constexpr qsizetype kMaxHistory = 50;
 
     explicit DesktopShellState(QObject* parent = nullptr);
     ~DesktopShellState() override;
@@ -63,6 +67,8 @@ public:
     ShellPagesModel* pages() { return &m_pages; }
     const ShellPagesModel& pageList() const { return m_pages; }
     bool showsTopBar() const;
+    bool showsBack() const;
+    bool canGoBack() const;
     QStringList breadcrumb() const;
     QString subtitle() const;
     QString accountName() const;
@@ -75,6 +81,9 @@ public:
 
     // The shell's navigation: aliases resolved, unknown routes ignored.
     Q_INVOKABLE void navigate(const QString& route);
+    // To the page visited before this one, or to this page's own page when
+    // it was reached directly.
+    Q_INVOKABLE void goBack();
     // The vertical offset of the current page's content.
     Q_INVOKABLE void reportScroll(double offset);
 
@@ -91,6 +100,7 @@ Q_SIGNALS:
     void hostChanged();
 
 private:
+    void show(const QString& route);
     void prewarmFrom(qsizetype index);
     void refreshPendingWhenSafe();
     void setScrollFade(double fade);
@@ -100,6 +110,8 @@ private:
 
     QString m_initialRoute = shell_routes::kHome;
     QString m_currentRoute = shell_routes::kHome;
+    // The routes left, the last one most recently.
+    QStringList m_history;
     double m_scrollFade = 0;
     ShellPagesModel m_pages;
     std::optional<QString> m_pendingRefresh;

@@ -44,12 +44,20 @@ QString resolveAlias(const QString& route) {
 }
 
 bool keptOnLiveChange(const QString& route) {
-    return route == kChat || route == QStringLiteral("/settings") ||
-           route == QStringLiteral("/profile");
+    return route == kChat || route == kSettings || route == QStringLiteral("/profile");
 }
 
 bool neverRefreshed(const QString& route) {
     return route == kConditions || keptOnLiveChange(route);
+}
+
+QString parentOf(const QString& route) {
+    static const QStringList ofSettings{
+        QStringLiteral("/devices"),       QStringLiteral("/connections"),
+        QStringLiteral("/calendar-sync"), QStringLiteral("/reminders"),
+        QStringLiteral("/home-settings"), QStringLiteral("/profile"),
+    };
+    return ofSettings.contains(route) ? kSettings : QString();
 }
 
 ScreenMeta screenMeta(const QString& route) {

@@ -11,6 +11,7 @@ namespace zivazivu::shell_routes {
 inline const QString kHome = QStringLiteral("/home");
 inline const QString kChat = QStringLiteral("/chat");
 inline const QString kConditions = QStringLiteral("/conditions");
+inline const QString kSettings = QStringLiteral("/settings");
 
 // The 25 routes in table order: the order of pre-warming and of the stack.
 const QStringList& pageTable();
@@ -22,6 +23,10 @@ QString resolveAlias(const QString& route);
 bool keptOnLiveChange(const QString& route);
 // Never recreated by a live change: the kept ones and "/conditions".
 bool neverRefreshed(const QString& route);
+
+// The page a route is reached from and goes back to: "/settings" for the
+// pages of the settings page, none for the others.
+QString parentOf(const QString& route);
 
 struct ScreenMeta {
     QStringList breadcrumb;

@@ -1,6 +1,7 @@
 #include "features/shell/sidebar_menu.h"
 
 #include "features/shell/shell_glyphs.h"
+#include "features/shell/shell_routes.h"
 #include "l10n/t.h"
 
 #include <QVariantMap>
@@ -9,13 +10,7 @@ namespace zivazivu::sidebar_menu {
 namespace {
 
 bool settingsSelected(const QString& route) {
-    static const QStringList reached{
-        QStringLiteral("/settings"),    QStringLiteral("/devices"),
-        QStringLiteral("/connections"), QStringLiteral("/calendar-sync"),
-        QStringLiteral("/reminders"),   QStringLiteral("/home-settings"),
-        QStringLiteral("/profile"),
-    };
-    return reached.contains(route);
+    return route == kSettingsRoute || shell_routes::parentOf(route) == kSettingsRoute;
 }
 
 } // namespace

@@ -44,6 +44,9 @@ QString describeHttp(const AppLocalizations& texts, const HttpFailure& failure) 
     if (status == 0)
         return failure.message().isEmpty() ? texts.spEroareDeRetea()
                                            : texts.pipNuExistaConexiuneLaServer();
+    // An answer that came without an error status failed to be read.
+    if (status < 400)
+        return texts.pipRaspunsulNuAPututFiCitit();
     return texts.pipServerulARaspunsCuCodul(QString::number(status));
 }
 

@@ -59,6 +59,8 @@ Rectangle {
         anchors.fill: parent
         visible: !diseases.loading
         contentHeight: column.implicitHeight + 96
+        // Scrolled or pulled, the list stays below the page header.
+        clip: true
         boundsBehavior: Flickable.DragAndOvershootBounds
         onDragEnded: {
             if (list.contentY < -64)
