@@ -10,6 +10,7 @@
 #include "core/network/http_client.h"
 #include "features/calendar/event_editor_state.h"
 #include "features/conditions/condition_form_state.h"
+#include "features/home_layout/sunweave_card.h"
 #include "features/pregnancy/pregnancy_screen_state.h"
 #include "features/sleep/sleep_checkin_card_state.h"
 #include "features/wellbeing/wellbeing_picker_state.h"
@@ -393,14 +394,19 @@ TEST_F(HomePageWindow, EachStarterCardOpensThePageItInvitesTo) {
         cards = shownOf("StarterHomeCard");
         return !cards.empty();
     }));
+    // Each invites with its own icon.
+    std::set<QString> icons;
     for (QQuickItem* card : cards) {
         const QString entry = card->property("entryId").toString();
         SCOPED_TRACE(entry.toStdString());
         QMetaObject::invokeMethod(card, "clicked");
+        icons.insert(named(card, u"starterIcon"_s)->property("text").toString());
         EXPECT_EQ(scene.root()->property("asked").toString(),
                   HomeContentPageState::starterRoute(entry));
         EXPECT_NE(scene.root()->property("asked").toString(), u"/home"_s);
     }
+    EXPECT_EQ(icons.size(), cards.size());
+    EXPECT_EQ(icons.count(QString()), 0u);
     EXPECT_EQ(scene.warnings(), "");
 }
 
@@ -584,8 +590,11 @@ TEST_F(HomePageWindow, AnOpenDoseIsAnEmptyCircle) {
 // its trend, the measure's own icon, the chips' dots and the assistant's
 // line of the week; a pregnancy is pink with its bar.
 // The capture tiles and the week's numbers show the kit's pictures: each
-// loads, the five tiles each have their own and the week's cells theirs.
-TEST_F(HomePageWindow, TheCaptureTilesAndTheWeeksNumbersShowTheirPictures) {
+// loads, the five tiles each have their own and the week's cells theirs;
+// the week's frame shows the assistant's picture, the assistant row the
+// chat picture without the glyph that stands in for it, and each insight
+// tile the icon of its kind.
+TEST_F(HomePageWindow, TheCardsShowTheirPicturesAndIcons) {
     ASSERT_NO_FATAL_FAILURE(open(1200, 2400));
     ASSERT_TRUE(scene.settleUntil([&] { return serverLayout() && !page()->loading(); }));
     const auto picturesOf = [](QQuickItem* at) {
@@ -609,6 +618,35 @@ TEST_F(HomePageWindow, TheCaptureTilesAndTheWeeksNumbersShowTheirPictures) {
     const std::vector<QQuickItem*> weeks = shownOf("HomeWeekNumbers");
     ASSERT_EQ(weeks.size(), 1u);
     EXPECT_GE(picturesOf(weeks.front()).size(), 2u);
+    QQuickItem* assistant = named(weeks.front(), u"aiPicture"_s);
+    ASSERT_TRUE(assistant);
+    EXPECT_EQ(assistant->property("status").toInt(), 1);
+    EXPECT_TRUE(assistant->property("source").toUrl().path().endsWith(u"/ai_learned.png"));
+
+    const std::vector<QQuickItem*> rows = shownOf("AssistantRow");
+    ASSERT_EQ(rows.size(), 1u);
+    const std::vector<QQuickItem*> chat =
+        zivazivu::testing::shownSceneItemsOf(rows.front(), "StatsPicture");
+    ASSERT_EQ(chat.size(), 1u);
+    EXPECT_EQ(chat.front()->property("status").toInt(), 1);
+    EXPECT_EQ(chat.front()->property("name").toString(), u"chat"_s);
+    std::vector<QString> glyphs;
+    collectGlyphs(rows.front(), glyphs);
+    EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), Glyphs().messageCircle), 0);
+
+    const std::vector<QQuickItem*> signalTiles = shownOf("SunweaveTile");
+    ASSERT_EQ(signalTiles.size(), 2u) << "the demo's sleep and migraine";
+    std::set<QString> icons;
+    for (QQuickItem* tile : signalTiles) {
+        SunweaveSignal signal;
+        signal.key = tile->property("tile").toMap().value(u"kind"_s).toString();
+        SCOPED_TRACE(signal.key.toStdString());
+        QQuickItem* icon = named(tile, u"tileIcon"_s);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->property("text").toString(), signal.icon());
+        icons.insert(signal.icon());
+    }
+    EXPECT_EQ(icons.size(), 2u);
     EXPECT_EQ(qmlWarnings(scene.warnings()), "");
 }
 

@@ -17,6 +17,8 @@ AiFrame {
     property AiQuestionCardState question: null
 
     title: L10n.t.h2YourWeek
+    picture: "ai_learned"
+    compact: true
 
     Column {
         width: parent.width

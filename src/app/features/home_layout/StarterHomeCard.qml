@@ -14,13 +14,13 @@ ItemDelegate {
     signal open
 
     readonly property var copy: ({
-            "start_symptom": [L10n.t.fcNoteazaUnSimptom, L10n.t.fcPrimulPasCumTeSimti],
-            "start_medication": [L10n.t.fcAdaugaUnMedicament, L10n.t.fcScaneazaOCutieSauScrie],
-            "start_device": [L10n.t.fcConecteazaCeasul, L10n.t.fcPasiSomnSiPulsDirect],
-            "start_document": [L10n.t.fcIncarcaOAnaliza, L10n.t.fcOPozaCuBuletinulDe],
-            "start_condition": [L10n.t.fcDeschideUnDosar, L10n.t.fcOBoalaOSarcinaSau],
-            "start_vitals": [L10n.t.fcMasoaraTensiunea, L10n.t.fcTensiunePulsGlicemieInCateva]
-        })[root.entryId] ?? ["", ""]
+            "start_symptom": [L10n.t.fcNoteazaUnSimptom, L10n.t.fcPrimulPasCumTeSimti, Glyphs.bandage],
+            "start_medication": [L10n.t.fcAdaugaUnMedicament, L10n.t.fcScaneazaOCutieSauScrie, Glyphs.pill],
+            "start_device": [L10n.t.fcConecteazaCeasul, L10n.t.fcPasiSomnSiPulsDirect, Glyphs.watch],
+            "start_document": [L10n.t.fcIncarcaOAnaliza, L10n.t.fcOPozaCuBuletinulDe, Glyphs.fileText],
+            "start_condition": [L10n.t.fcDeschideUnDosar, L10n.t.fcOBoalaOSarcinaSau, Glyphs.folderHeart],
+            "start_vitals": [L10n.t.fcMasoaraTensiunea, L10n.t.fcTensiunePulsGlicemieInCateva, Glyphs.heartPulse]
+        })[root.entryId] ?? ["", "", ""]
 
     implicitHeight: 76
     padding: 16
@@ -59,7 +59,7 @@ ItemDelegate {
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: root.availableWidth - 86
+            width: root.availableWidth - 116
 
             Text {
                 width: parent.width
@@ -78,6 +78,17 @@ ItemDelegate {
                 font: MText.adjust(MText.small, 12, 400)
                 color: MTokens.textSecondary
             }
+        }
+
+        Text {
+            objectName: "starterIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 18
+            text: root.copy[2]
+            textFormat: Text.PlainText
+            font.family: Glyphs.family
+            font.pixelSize: 18
+            color: MTokens.textTertiary
         }
 
         Text {
