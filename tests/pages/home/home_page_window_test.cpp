@@ -214,6 +214,24 @@ protected:
             target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
     }
 
+    // A press on the middle of `card` shrinks its content and asks for
+    // nothing until the press ends.
+    void pressAndRelease(QQuickItem* card) {
+        const QPoint middle =
+            card->mapToScene(QPointF(card->width() / 2, card->height() / 2)).toPoint();
+        const QString before = asked();
+        QTest::mousePress(&scene.view(), Qt::LeftButton, {}, middle);
+        const auto shrunk = [&] {
+            const QList<QQuickItem*> parts = card->childItems();
+            return std::any_of(parts.begin(), parts.end(),
+                               [](QQuickItem* part) { return part->scale() < 0.975; });
+        };
+        EXPECT_TRUE(scene.settleUntil(shrunk)) << "the content shrinks while pressed";
+        EXPECT_EQ(asked(), before);
+        QTest::mouseRelease(&scene.view(), Qt::LeftButton, {}, middle);
+        EXPECT_TRUE(scene.settleUntil([&] { return !shrunk(); }));
+    }
+
     // The open popup whose QML type's name starts with `type`.
     QObject* opened(const char* type) {
         for (QObject* each : scene.view().contentItem()->findChildren<QObject*>())
@@ -394,12 +412,13 @@ TEST_F(HomePageWindow, EachStarterCardOpensThePageItInvitesTo) {
         cards = shownOf("StarterHomeCard");
         return !cards.empty();
     }));
+    ASSERT_NO_FATAL_FAILURE(dismissSharedNotice());
     // Each invites with its own icon.
     std::set<QString> icons;
     for (QQuickItem* card : cards) {
         const QString entry = card->property("entryId").toString();
         SCOPED_TRACE(entry.toStdString());
-        QMetaObject::invokeMethod(card, "clicked");
+        ASSERT_NO_FATAL_FAILURE(click(card));
         icons.insert(named(card, u"starterIcon"_s)->property("text").toString());
         EXPECT_EQ(scene.root()->property("asked").toString(),
                   HomeContentPageState::starterRoute(entry));
@@ -408,6 +427,32 @@ TEST_F(HomePageWindow, EachStarterCardOpensThePageItInvitesTo) {
     EXPECT_EQ(icons.size(), cards.size());
     EXPECT_EQ(icons.count(QString()), 0u);
     EXPECT_EQ(scene.warnings(), "");
+}
+
+// The explore tiles and the insight card shrink while pressed, as every
+// card of the home does, and open what they lead to once let go.
+TEST_F(HomePageWindow, TheTilesAndTheInsightCardShrinkWhilePressed) {
+    ASSERT_NO_FATAL_FAILURE(scene.open(kInShell, {1200, 3200}));
+    ASSERT_TRUE(scene.settleUntil([&] { return page() && serverLayout() && !page()->loading(); }));
+    ASSERT_NO_FATAL_FAILURE(dismissSharedNotice());
+    scene.settle(1s);
+    const std::vector<QQuickItem*> insight = shownOf("SunweaveCard");
+    ASSERT_EQ(insight.size(), 1u);
+    const struct {
+        QQuickItem* card;
+        const char* route;
+    } cases[] = {
+        {item("explore-medicamente"), "/medications"},
+        {item("explore-somn"), "/sleep"},
+        {insight.front(), "/chat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        ASSERT_TRUE(c.card && c.card->isVisible());
+        ASSERT_NO_FATAL_FAILURE(pressAndRelease(c.card));
+        EXPECT_EQ(asked(), QString::fromLatin1(c.route));
+    }
+    EXPECT_EQ(qmlWarnings(scene.warnings()), "");
 }
 
 // The personal profile is Ana's: Elena's age card tells Elena's age, from

@@ -1,12 +1,11 @@
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.L10n
 import Zivazivu.Features.HomeLayout
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // The invitation to a first entry of one kind.
-ItemDelegate {
+PressScale {
     id: root
 
     required property string entryId
@@ -23,19 +22,23 @@ ItemDelegate {
         })[root.entryId] ?? ["", "", ""]
 
     implicitHeight: 76
-    padding: 16
+    focusRadius: 20
+    Accessible.role: Accessible.Button
     Accessible.name: root.copy[0]
-    onClicked: root.open()
-    Keys.onReturnPressed: root.open()
+    onTapped: root.open()
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: 20
         color: MTokens.surface
-        border.width: root.visualFocus ? 2 : 1
-        border.color: root.visualFocus ? MTokens.accent : MTokens.hairline
+        border.width: 1
+        border.color: MTokens.hairline
     }
 
-    contentItem: Row {
+    Row {
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
         spacing: 12
 
         // The badge: the add picture over a soft cyan glow.
@@ -59,7 +62,7 @@ ItemDelegate {
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: root.availableWidth - 116
+            width: parent.width - 116
 
             Text {
                 width: parent.width
