@@ -727,20 +727,17 @@ TEST_F(HomePageWindow, TheFocusCardDrawsItsConditionAndTheWeekWhatWasLearned) {
         EXPECT_GT(chips[i]->property("dot").value<QColor>().alpha(), 0) << i;
     EXPECT_EQ(chips[2]->property("dot").value<QColor>().alpha(), 0);
 
-    QQuickItem* learned = item("weekLearned");
+    // The headline, the new mark and the fact run on in one text.
+    QQuickItem* learned = item("weekLearnedLine");
     ASSERT_TRUE(learned && learned->isVisible());
-    std::vector<QString> texts;
-    std::function<void(QQuickItem*)> read = [&](QQuickItem* at) {
-        if (at->inherits("QQuickText"))
-            texts.push_back(at->property("text").toString());
-        for (QQuickItem* child : at->childItems())
-            read(child);
-    };
-    read(learned);
-    EXPECT_TRUE(has(texts, T()->aiThisWeek(2)));
-    EXPECT_TRUE(has(texts, T()->aiNew()));
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                            [](const QString& text) { return text.contains(u"Sumatriptan"); }));
+    const QString line = learned->property("text").toString();
+    EXPECT_TRUE(line.startsWith(T()->aiThisWeek(2) + u"  "_s + T()->aiNew() + u" "_s))
+        << line.toStdString();
+    EXPECT_TRUE(line.contains(u"Sumatriptan"));
+    EXPECT_LE(learned->property("lineCount").toInt(), 2);
+    QQuickItem* asked = item("weekQuestionLine");
+    ASSERT_TRUE(asked && asked->isVisible());
+    EXPECT_TRUE(asked->property("text").toString().startsWith(T()->h2AskToday() + u"  "_s));
 
     focusOnThePregnancy();
     QSignalSpy reloaded(page(), &HomeContentPageState::layoutLoadEnded);

@@ -1,0 +1,11 @@
+import QtQuick
+import Zivazivu.Features.HomeLayout
+import Zivazivu.Theme
+
+// The small caption at the top of a dark focus card, with its chevron.
+GlyphLabel {
+    glyph: Glyphs.chevronRight
+    glyphAfter: true
+    font: MText.adjust(MText.small, 12.5, 400)
+    color: MTokens.at(HomePalette.ink, 0.85)
+}
