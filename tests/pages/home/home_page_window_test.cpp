@@ -455,6 +455,48 @@ TEST_F(HomePageWindow, TheTilesAndTheInsightCardShrinkWhilePressed) {
     EXPECT_EQ(qmlWarnings(scene.warnings()), "");
 }
 
+// The hero's product name runs from blue into indigo in the light theme and
+// is one colour in the dark one.
+TEST_F(HomePageWindow, TheHerosNameIsPaintedWithAGradientInTheLightTheme) {
+    ASSERT_NO_FATAL_FAILURE(open(999, 900));
+    ASSERT_TRUE(scene.settleUntil([&] { return !page()->loading(); }));
+    // The mean red of the name's ink in its first and its last fifth.
+    const auto redAtEnds = [&]() -> std::pair<double, double> {
+        QQuickItem* name = item("heroName");
+        EXPECT_TRUE(name);
+        if (!name)
+            return {};
+        const QImage shot = scene.view().grabWindow();
+        const QRect box = name->mapRectToScene(QRectF(0, 0, name->width(), name->height()))
+                              .toAlignedRect()
+                              .intersected(shot.rect());
+        const int ground = shot.pixelColor(box.topLeft()).lightness();
+        const auto meanRed = [&](int from, int to) {
+            double sum = 0;
+            int count = 0;
+            for (int x = from; x < to; ++x)
+                for (int y = box.top(); y <= box.bottom(); ++y) {
+                    const QColor pixel = shot.pixelColor(x, y);
+                    if (std::abs(pixel.lightness() - ground) > 50) {
+                        sum += pixel.red();
+                        ++count;
+                    }
+                }
+            EXPECT_GT(count, 20) << "ink between " << from << " and " << to;
+            return count ? sum / count : 0;
+        };
+        const int fifth = box.width() / 5;
+        return {meanRed(box.left(), box.left() + fifth), meanRed(box.right() - fifth, box.right())};
+    };
+    scene.settle(1s);
+    const auto [lightStart, lightEnd] = redAtEnds();
+    EXPECT_GT(lightEnd - lightStart, 15) << "blue into indigo";
+    scene.setDark(true);
+    scene.settle(1s);
+    const auto [darkStart, darkEnd] = redAtEnds();
+    EXPECT_NEAR(darkEnd, darkStart, 8);
+}
+
 // The personal profile is Ana's: Elena's age card tells Elena's age, from
 // the people, and opens her look sheet, which holds her birth date, in
 // place of a page of Ana's; a birth date changed there is the card's.
