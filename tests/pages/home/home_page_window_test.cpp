@@ -876,6 +876,16 @@ TEST_F(HomeMorningWindow, TheCheckInInRomanianAndArabic) {
             ASSERT_NO_FATAL_FAILURE(dismissSharedNotice());
         }
         scene.settle(2s);
+        // The focus cards' captions stand at their start edge, clear of
+        // the art at the end.
+        const std::vector<QQuickItem*> captions = shownOf("FocusCaption");
+        ASSERT_FALSE(captions.empty());
+        for (QQuickItem* caption : captions) {
+            QQuickItem* card = caption->parentItem();
+            const qreal middle = caption->mapToItem(card, QPointF(caption->width() / 2, 0)).x();
+            EXPECT_EQ(middle > card->width() / 2, rtl)
+                << caption->property("text").toString().toStdString();
+        }
         shoot(u"home_morning_"_s + QString::fromLatin1(language));
     }
 }
