@@ -783,6 +783,10 @@ QVariantMap homeProperties(const QString& file, QObject* control) {
     if (file == u"GlyphLabel.qml")
         return {{QStringLiteral("text"), QStringLiteral("Your condition")},
                 {QStringLiteral("glyph"), QString()}};
+    if (file == u"FocusCaption.qml")
+        return {{QStringLiteral("text"), QStringLiteral("Your treatment")}};
+    if (file == u"OnPill.qml")
+        return {{QStringLiteral("text"), QStringLiteral("Add")}};
     if (file == u"FocusMini.qml")
         return {{QStringLiteral("glyph"), QString()},
                 {QStringLiteral("text"), QStringLiteral("61 bpm")}};

@@ -68,10 +68,13 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 6
 
-            Text {
+            // Blue running into indigo in the light theme, plain in the dark.
+            GradientLabel {
+                objectName: "heroName"
                 text: "Zivazivu"
-                textFormat: Text.PlainText
-                color: root.light ? KitPalette.brandBlue : MTokens.textPrimary
+                horizontalAlignment: Text.AlignLeft
+                startColor: root.light ? KitPalette.brandBlue : MTokens.textPrimary
+                endColor: root.light ? KitPalette.brandIndigo : MTokens.textPrimary
                 font: MText.adjust(MText.title, 28, 600)
             }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace zivazivu;
 using zivazivu::testing::english;
 using zivazivu::testing::jsonObject;
@@ -68,6 +70,29 @@ TEST(SunweaveCard, EachKindHasItsLabelAndValue) {
         EXPECT_EQ(view->tiles[0].label, QString::fromUtf8(c.label));
         EXPECT_EQ(view->tiles[0].value, QString::fromUtf8(c.value));
         EXPECT_EQ(view->tiles[0].signal.drawsLine(), c.line);
+    }
+}
+
+// Each named kind draws its own icon, the two about medicines one between
+// them, and every other kind one that none of those draws.
+TEST(SunweaveCard, EachKindHasItsIcon) {
+    const auto iconOf = [](const char* kind) {
+        SunweaveSignal signal;
+        signal.key = QString::fromLatin1(kind);
+        return signal.icon();
+    };
+    EXPECT_EQ(iconOf("medication"), iconOf("doses"));
+    std::set<QString> icons;
+    for (const char* kind :
+         {"lab", "symptom", "sleep", "resting_hr", "bp", "glucose", "visits", "meals", "doses"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_FALSE(iconOf(kind).isEmpty());
+        EXPECT_TRUE(icons.insert(iconOf(kind)).second) << "shared with another kind";
+    }
+    for (const char* other : {"steps", "", "Sleep"}) {
+        SCOPED_TRACE(other);
+        EXPECT_EQ(icons.count(iconOf(other)), 0u);
+        EXPECT_EQ(iconOf(other), iconOf("steps"));
     }
 }
 

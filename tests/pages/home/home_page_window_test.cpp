@@ -10,6 +10,7 @@
 #include "core/network/http_client.h"
 #include "features/calendar/event_editor_state.h"
 #include "features/conditions/condition_form_state.h"
+#include "features/home_layout/sunweave_card.h"
 #include "features/pregnancy/pregnancy_screen_state.h"
 #include "features/sleep/sleep_checkin_card_state.h"
 #include "features/wellbeing/wellbeing_picker_state.h"
@@ -213,6 +214,24 @@ protected:
             target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
     }
 
+    // A press on the middle of `card` shrinks its content and asks for
+    // nothing until the press ends.
+    void pressAndRelease(QQuickItem* card) {
+        const QPoint middle =
+            card->mapToScene(QPointF(card->width() / 2, card->height() / 2)).toPoint();
+        const QString before = asked();
+        QTest::mousePress(&scene.view(), Qt::LeftButton, {}, middle);
+        const auto shrunk = [&] {
+            const QList<QQuickItem*> parts = card->childItems();
+            return std::any_of(parts.begin(), parts.end(),
+                               [](QQuickItem* part) { return part->scale() < 0.975; });
+        };
+        EXPECT_TRUE(scene.settleUntil(shrunk)) << "the content shrinks while pressed";
+        EXPECT_EQ(asked(), before);
+        QTest::mouseRelease(&scene.view(), Qt::LeftButton, {}, middle);
+        EXPECT_TRUE(scene.settleUntil([&] { return !shrunk(); }));
+    }
+
     // The open popup whose QML type's name starts with `type`.
     QObject* opened(const char* type) {
         for (QObject* each : scene.view().contentItem()->findChildren<QObject*>())
@@ -393,15 +412,89 @@ TEST_F(HomePageWindow, EachStarterCardOpensThePageItInvitesTo) {
         cards = shownOf("StarterHomeCard");
         return !cards.empty();
     }));
+    ASSERT_NO_FATAL_FAILURE(dismissSharedNotice());
+    // Each invites with its own icon.
+    std::set<QString> icons;
     for (QQuickItem* card : cards) {
         const QString entry = card->property("entryId").toString();
         SCOPED_TRACE(entry.toStdString());
-        QMetaObject::invokeMethod(card, "clicked");
+        ASSERT_NO_FATAL_FAILURE(click(card));
+        icons.insert(named(card, u"starterIcon"_s)->property("text").toString());
         EXPECT_EQ(scene.root()->property("asked").toString(),
                   HomeContentPageState::starterRoute(entry));
         EXPECT_NE(scene.root()->property("asked").toString(), u"/home"_s);
     }
+    EXPECT_EQ(icons.size(), cards.size());
+    EXPECT_EQ(icons.count(QString()), 0u);
     EXPECT_EQ(scene.warnings(), "");
+}
+
+// The explore tiles and the insight card shrink while pressed, as every
+// card of the home does, and open what they lead to once let go.
+TEST_F(HomePageWindow, TheTilesAndTheInsightCardShrinkWhilePressed) {
+    ASSERT_NO_FATAL_FAILURE(scene.open(kInShell, {1200, 3200}));
+    ASSERT_TRUE(scene.settleUntil([&] { return page() && serverLayout() && !page()->loading(); }));
+    ASSERT_NO_FATAL_FAILURE(dismissSharedNotice());
+    scene.settle(1s);
+    const std::vector<QQuickItem*> insight = shownOf("SunweaveCard");
+    ASSERT_EQ(insight.size(), 1u);
+    const struct {
+        QQuickItem* card;
+        const char* route;
+    } cases[] = {
+        {item("explore-medicamente"), "/medications"},
+        {item("explore-somn"), "/sleep"},
+        {insight.front(), "/chat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        ASSERT_TRUE(c.card && c.card->isVisible());
+        ASSERT_NO_FATAL_FAILURE(pressAndRelease(c.card));
+        EXPECT_EQ(asked(), QString::fromLatin1(c.route));
+    }
+    EXPECT_EQ(qmlWarnings(scene.warnings()), "");
+}
+
+// The hero's product name runs from blue into indigo in the light theme and
+// is one colour in the dark one.
+TEST_F(HomePageWindow, TheHerosNameIsPaintedWithAGradientInTheLightTheme) {
+    ASSERT_NO_FATAL_FAILURE(open(999, 900));
+    ASSERT_TRUE(scene.settleUntil([&] { return !page()->loading(); }));
+    // The mean red of the name's ink in its first and its last fifth.
+    const auto redAtEnds = [&]() -> std::pair<double, double> {
+        QQuickItem* name = item("heroName");
+        EXPECT_TRUE(name);
+        if (!name)
+            return {};
+        const QImage shot = scene.view().grabWindow();
+        const QRect box = name->mapRectToScene(QRectF(0, 0, name->width(), name->height()))
+                              .toAlignedRect()
+                              .intersected(shot.rect());
+        const int ground = shot.pixelColor(box.topLeft()).lightness();
+        const auto meanRed = [&](int from, int to) {
+            double sum = 0;
+            int count = 0;
+            for (int x = from; x < to; ++x)
+                for (int y = box.top(); y <= box.bottom(); ++y) {
+                    const QColor pixel = shot.pixelColor(x, y);
+                    if (std::abs(pixel.lightness() - ground) > 50) {
+                        sum += pixel.red();
+                        ++count;
+                    }
+                }
+            EXPECT_GT(count, 20) << "ink between " << from << " and " << to;
+            return count ? sum / count : 0;
+        };
+        const int fifth = box.width() / 5;
+        return {meanRed(box.left(), box.left() + fifth), meanRed(box.right() - fifth, box.right())};
+    };
+    scene.settle(1s);
+    const auto [lightStart, lightEnd] = redAtEnds();
+    EXPECT_GT(lightEnd - lightStart, 15) << "blue into indigo";
+    scene.setDark(true);
+    scene.settle(1s);
+    const auto [darkStart, darkEnd] = redAtEnds();
+    EXPECT_NEAR(darkEnd, darkStart, 8);
 }
 
 // The personal profile is Ana's: Elena's age card tells Elena's age, from
@@ -584,8 +677,11 @@ TEST_F(HomePageWindow, AnOpenDoseIsAnEmptyCircle) {
 // its trend, the measure's own icon, the chips' dots and the assistant's
 // line of the week; a pregnancy is pink with its bar.
 // The capture tiles and the week's numbers show the kit's pictures: each
-// loads, the five tiles each have their own and the week's cells theirs.
-TEST_F(HomePageWindow, TheCaptureTilesAndTheWeeksNumbersShowTheirPictures) {
+// loads, the five tiles each have their own and the week's cells theirs;
+// the week's frame shows the assistant's picture, the assistant row the
+// chat picture without the glyph that stands in for it, and each insight
+// tile the icon of its kind.
+TEST_F(HomePageWindow, TheCardsShowTheirPicturesAndIcons) {
     ASSERT_NO_FATAL_FAILURE(open(1200, 2400));
     ASSERT_TRUE(scene.settleUntil([&] { return serverLayout() && !page()->loading(); }));
     const auto picturesOf = [](QQuickItem* at) {
@@ -609,6 +705,35 @@ TEST_F(HomePageWindow, TheCaptureTilesAndTheWeeksNumbersShowTheirPictures) {
     const std::vector<QQuickItem*> weeks = shownOf("HomeWeekNumbers");
     ASSERT_EQ(weeks.size(), 1u);
     EXPECT_GE(picturesOf(weeks.front()).size(), 2u);
+    QQuickItem* assistant = named(weeks.front(), u"aiPicture"_s);
+    ASSERT_TRUE(assistant);
+    EXPECT_EQ(assistant->property("status").toInt(), 1);
+    EXPECT_TRUE(assistant->property("source").toUrl().path().endsWith(u"/ai_learned.png"));
+
+    const std::vector<QQuickItem*> rows = shownOf("AssistantRow");
+    ASSERT_EQ(rows.size(), 1u);
+    const std::vector<QQuickItem*> chat =
+        zivazivu::testing::shownSceneItemsOf(rows.front(), "StatsPicture");
+    ASSERT_EQ(chat.size(), 1u);
+    EXPECT_EQ(chat.front()->property("status").toInt(), 1);
+    EXPECT_EQ(chat.front()->property("name").toString(), u"chat"_s);
+    std::vector<QString> glyphs;
+    collectGlyphs(rows.front(), glyphs);
+    EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), Glyphs().messageCircle), 0);
+
+    const std::vector<QQuickItem*> signalTiles = shownOf("SunweaveTile");
+    ASSERT_EQ(signalTiles.size(), 2u) << "the demo's sleep and migraine";
+    std::set<QString> icons;
+    for (QQuickItem* tile : signalTiles) {
+        SunweaveSignal signal;
+        signal.key = tile->property("tile").toMap().value(u"kind"_s).toString();
+        SCOPED_TRACE(signal.key.toStdString());
+        QQuickItem* icon = named(tile, u"tileIcon"_s);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->property("text").toString(), signal.icon());
+        icons.insert(signal.icon());
+    }
+    EXPECT_EQ(icons.size(), 2u);
     EXPECT_EQ(qmlWarnings(scene.warnings()), "");
 }
 
@@ -644,20 +769,17 @@ TEST_F(HomePageWindow, TheFocusCardDrawsItsConditionAndTheWeekWhatWasLearned) {
         EXPECT_GT(chips[i]->property("dot").value<QColor>().alpha(), 0) << i;
     EXPECT_EQ(chips[2]->property("dot").value<QColor>().alpha(), 0);
 
-    QQuickItem* learned = item("weekLearned");
+    // The headline, the new mark and the fact run on in one text.
+    QQuickItem* learned = item("weekLearnedLine");
     ASSERT_TRUE(learned && learned->isVisible());
-    std::vector<QString> texts;
-    std::function<void(QQuickItem*)> read = [&](QQuickItem* at) {
-        if (at->inherits("QQuickText"))
-            texts.push_back(at->property("text").toString());
-        for (QQuickItem* child : at->childItems())
-            read(child);
-    };
-    read(learned);
-    EXPECT_TRUE(has(texts, T()->aiThisWeek(2)));
-    EXPECT_TRUE(has(texts, T()->aiNew()));
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                            [](const QString& text) { return text.contains(u"Sumatriptan"); }));
+    const QString line = learned->property("text").toString();
+    EXPECT_TRUE(line.startsWith(T()->aiThisWeek(2) + u"  "_s + T()->aiNew() + u" "_s))
+        << line.toStdString();
+    EXPECT_TRUE(line.contains(u"Sumatriptan"));
+    EXPECT_LE(learned->property("lineCount").toInt(), 2);
+    QQuickItem* asked = item("weekQuestionLine");
+    ASSERT_TRUE(asked && asked->isVisible());
+    EXPECT_TRUE(asked->property("text").toString().startsWith(T()->h2AskToday() + u"  "_s));
 
     focusOnThePregnancy();
     QSignalSpy reloaded(page(), &HomeContentPageState::layoutLoadEnded);
@@ -754,6 +876,16 @@ TEST_F(HomeMorningWindow, TheCheckInInRomanianAndArabic) {
             ASSERT_NO_FATAL_FAILURE(dismissSharedNotice());
         }
         scene.settle(2s);
+        // The focus cards' captions stand at their start edge, clear of
+        // the art at the end.
+        const std::vector<QQuickItem*> captions = shownOf("FocusCaption");
+        ASSERT_FALSE(captions.empty());
+        for (QQuickItem* caption : captions) {
+            QQuickItem* card = caption->parentItem();
+            const qreal middle = caption->mapToItem(card, QPointF(caption->width() / 2, 0)).x();
+            EXPECT_EQ(middle > card->width() / 2, rtl)
+                << caption->property("text").toString().toStdString();
+        }
         shoot(u"home_morning_"_s + QString::fromLatin1(language));
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.Features.HomeStats
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -31,15 +32,28 @@ PressScale {
         height: root.height
         spacing: 12
 
-        Text {
-            textFormat: Text.PlainText
+        // The chat glyph stands in while the picture cannot be drawn.
+        Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 40
-            horizontalAlignment: Text.AlignHCenter
-            text: Glyphs.messageCircle
-            font.family: Glyphs.family
-            font.pixelSize: 26
-            color: MTokens.accent
+            height: 40
+
+            StatsPicture {
+                id: picture
+
+                name: "chat"
+                size: 40
+            }
+
+            Text {
+                anchors.centerIn: parent
+                visible: picture.status !== Image.Ready
+                text: Glyphs.messageCircle
+                textFormat: Text.PlainText
+                font.family: Glyphs.family
+                font.pixelSize: 26
+                color: MTokens.accent
+            }
         }
 
         Column {

@@ -37,63 +37,78 @@ Grid {
     Repeater {
         model: root.tiles
 
-        ItemDelegate {
+        PressScale {
             id: tile
 
             required property var modelData
 
+            objectName: "explore-" + tile.modelData.picture
             width: (root.width - (root.columns - 1) * 12) / root.columns
             height: 124
-            padding: 14
+            focusRadius: 22
+            Accessible.role: Accessible.Button
             Accessible.name: tile.modelData.title
-            onClicked: root.openTile(tile.modelData)
-            Keys.onReturnPressed: root.openTile(tile.modelData)
+            onTapped: root.openTile(tile.modelData)
 
-            background: Rectangle {
+            SoftShadow {
+                visible: !MTokens.dark
                 radius: 22
-                color: MTokens.dark ? MTokens.surface : HomePalette.ink
-                border.width: tile.visualFocus ? 2 : 1
-                border.color: tile.visualFocus ? MTokens.accent
-                    : (MTokens.dark ? MTokens.at(HomePalette.ink, 0.08) : MTokens.hairline)
+                blur: 12
+                offsetY: 3
+                hollow: true
+                color: MTokens.at(KitPalette.shadow, 0.06)
             }
 
-            contentItem: Item {
-                KitPicture {
-                    name: "explore/" + tile.modelData.picture
-                    size: 44
-                }
+            Rectangle {
+                anchors.fill: parent
+                radius: 22
+                color: MTokens.dark ? MTokens.surface : HomePalette.ink
+                border.width: 1
+                border.color: MTokens.dark ? MTokens.at(HomePalette.ink, 0.08) : MTokens.hairline
+            }
 
-                RoundButton {
-                    anchors.right: parent.right
-                    width: 32
-                    height: 32
-                    text: Glyphs.plus
-                    font.family: Glyphs.family
-                    Accessible.name: tile.modelData.title + " +"
-                    onClicked: root.add(tile.modelData)
-                }
+            KitPicture {
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.margins: 14
+                name: "explore/" + tile.modelData.picture
+                size: 44
+            }
 
-                Column {
-                    anchors.bottom: parent.bottom
+            RoundButton {
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 14
+                width: 32
+                height: 32
+                text: Glyphs.plus
+                font.family: Glyphs.family
+                Accessible.name: tile.modelData.title + " +"
+                onClicked: root.add(tile.modelData)
+            }
+
+            Column {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 14
+
+                Text {
                     width: parent.width
+                    text: tile.modelData.title
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: MText.adjust(MText.body, 14, 500)
+                    color: MTokens.textPrimary
+                }
 
-                    Text {
-                        width: parent.width
-                        text: tile.modelData.title
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font: MText.adjust(MText.body, 14, 500)
-                        color: MTokens.textPrimary
-                    }
-
-                    Text {
-                        width: parent.width
-                        text: tile.modelData.subtitle
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font: MText.adjust(MText.small, 12, 400)
-                        color: MTokens.textSecondary
-                    }
+                Text {
+                    width: parent.width
+                    text: tile.modelData.subtitle
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: MText.adjust(MText.small, 12, 400)
+                    color: MTokens.textSecondary
                 }
             }
         }

@@ -1,10 +1,10 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.Features.HomeLayout
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The dark card of the condition in focus, in the condition's own colours:
 // how it goes, its pregnancy week, measurement or symptoms, today's doses
@@ -29,12 +29,8 @@ FocusFrame {
     Accessible.name: root.view.name
     onTapped: root.openCondition(root.view.conditionId)
 
-    GlyphLabel {
+    FocusCaption {
         text: L10n.t.h2YourCondition
-        glyph: Glyphs.chevronRight
-        glyphAfter: true
-        font: MText.adjust(MText.small, 12.5, 400)
-        color: MTokens.at(HomePalette.ink, 0.85)
     }
 
     Text {
@@ -55,23 +51,11 @@ FocusFrame {
         visible: root.view.phase !== "" || root.view.since !== ""
         spacing: 8
 
-        Rectangle {
+        OnPill {
             objectName: "phasePill"
             visible: root.view.phase !== ""
-            width: phase.implicitWidth + 20
-            height: 24
-            radius: 12
-            color: MTokens.at(HomePalette.ink, 0.18)
-
-            GlyphLabel {
-                id: phase
-
-                anchors.centerIn: parent
-                text: root.view.phase
-                glyph: root.view.phaseIcon
-                font: MText.adjust(MText.small, 12.5, 700)
-                color: HomePalette.ink
-            }
+            text: root.view.phase
+            glyph: root.view.phaseIcon
         }
 
         Text {
@@ -176,33 +160,67 @@ FocusFrame {
         }
     }
 
-    AbstractButton {
+    PressScale {
         id: noMeds
 
+        objectName: "noMedsRow"
         visible: root.doses === null
         width: parent.width
-        height: 48
-        text: root.view.noMeds
-        onClicked: root.navigate("/medications")
-        Keys.onReturnPressed: root.navigate("/medications")
+        height: Math.max(48, noMedsText.implicitHeight + 20)
+        focusRadius: 16
+        Accessible.role: Accessible.Button
+        Accessible.name: root.view.noMeds
+        onTapped: root.navigate("/medications")
 
-        background: Rectangle {
+        Rectangle {
+            anchors.fill: parent
             radius: 16
             color: "transparent"
-            border.width: noMeds.visualFocus ? 2 : 1
-            border.color: MTokens.at(HomePalette.ink, noMeds.visualFocus ? 0.9 : 0.35)
+            border.width: 1
+            border.color: MTokens.at(HomePalette.ink, 0.35)
         }
 
-        contentItem: Item {
-            GlyphLabel {
-                x: 12
-                anchors.verticalCenter: parent.verticalCenter
-                maximumWidth: parent.width - 40
-                text: noMeds.text + "   " + L10n.t.imAdd
-                glyph: Glyphs.pill
-                font: MText.adjust(MText.small, 13, 600)
-                color: HomePalette.ink
-            }
+        Text {
+            id: noMedsIcon
+
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: Glyphs.pill
+            textFormat: Text.PlainText
+            font.family: Glyphs.family
+            font.pixelSize: 16
+            color: HomePalette.ink
+        }
+
+        Text {
+            id: noMedsText
+
+            anchors.left: noMedsIcon.right
+            anchors.leftMargin: 8
+            anchors.right: addPill.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignLeft
+            text: root.view.noMeds
+            textFormat: Text.PlainText
+            maximumLineCount: 2
+            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
+            font: MText.adjust(MText.small, 13, 600)
+            color: HomePalette.ink
+        }
+
+        OnPill {
+            id: addPill
+
+            objectName: "noMedsAdd"
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            height: 30
+            text: L10n.t.imAdd
+            glyph: Glyphs.plus
         }
     }
 

@@ -19,12 +19,8 @@ FocusFrame {
     Accessible.name: L10n.t.h2TodaysTreatment
     onTapped: root.navigate("/medications")
 
-    GlyphLabel {
+    FocusCaption {
         text: L10n.t.fcTratamentulTau
-        glyph: Glyphs.chevronRight
-        glyphAfter: true
-        font: MText.adjust(MText.small, 12, 600)
-        color: HomePalette.treatmentAccent
     }
 
     Text {

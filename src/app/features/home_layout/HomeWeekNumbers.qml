@@ -17,6 +17,8 @@ AiFrame {
     property AiQuestionCardState question: null
 
     title: L10n.t.h2YourWeek
+    picture: "ai_learned"
+    compact: true
 
     Column {
         width: parent.width
@@ -106,7 +108,7 @@ AiFrame {
         }
 
         // What the assistant learned: this week's count in mint, else the
-        // whole in lavender, over the fact it shows.
+        // whole in lavender, before the fact it shows.
         Rectangle {
             objectName: "weekLearned"
             visible: root.view.learned !== undefined
@@ -115,46 +117,31 @@ AiFrame {
             radius: 14
             color: MTokens.at(HomePalette.ink, 0.08)
 
-            Column {
+            // One text: the headline, the new mark and the fact.
+            SpanText {
                 id: learned
 
+                objectName: "weekLearnedLine"
                 x: 12
                 y: 10
                 width: parent.width - 24
-                spacing: 2
-
-                Row {
-                    spacing: 8
-
-                    Text {
-                        id: headline
-
-                        text: root.view.learned?.headline ?? ""
-                        textFormat: Text.PlainText
+                maximumLineCount: 2
+                rightToLeft: learned.LayoutMirroring.enabled
+                Accessible.role: Accessible.StaticText
+                Accessible.name: learned.text
+                spans: root.view.learned === undefined ? [] : [{
+                        text: root.view.learned.headline + "  ",
+                        color: root.view.learned.mint ? AiCardPalette.mint : AiCardPalette.violet,
                         font: MText.adjust(MText.small, 13, 700)
-                        color: root.view.learned?.mint ? AiCardPalette.mint : AiCardPalette.violet
-                    }
-
-                    Text {
-                        anchors.baseline: headline.baseline
-                        visible: root.view.learned?.isNew ?? false
-                        text: L10n.t.aiNew
-                        textFormat: Text.PlainText
+                    }, {
+                        text: root.view.learned.isNew ? L10n.t.aiNew + " " : "",
+                        color: AiCardPalette.cyan,
                         font: MText.adjust(MText.small, 10, 800)
-                        color: AiCardPalette.cyan
-                    }
-                }
-
-                Text {
-                    width: parent.width
-                    text: root.view.learned?.fact ?? ""
-                    textFormat: Text.PlainText
-                    maximumLineCount: 2
-                    wrapMode: Text.WordWrap
-                    elide: Text.ElideRight
-                    font: MText.adjust(MText.small, 13, 400)
-                    color: HomePalette.ink
-                }
+                    }, {
+                        text: root.view.learned.fact,
+                        color: HomePalette.ink,
+                        font: MText.adjust(MText.small, 13, 400)
+                    }]
             }
         }
 
@@ -173,13 +160,23 @@ AiFrame {
                 width: parent.width - 24
                 spacing: 8
 
-                Text {
+                SpanText {
+                    id: asked
+
+                    objectName: "weekQuestionLine"
                     width: parent.width
-                    text: L10n.t.h2AskToday + "  " + (root.question ? root.question.title : "")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    font: MText.adjust(MText.body, 14, 600)
-                    color: HomePalette.ink
+                    rightToLeft: asked.LayoutMirroring.enabled
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: asked.text
+                    spans: [{
+                            text: L10n.t.h2AskToday + "  ",
+                            color: HomePalette.lavender,
+                            font: MText.adjust(MText.body, 14, 600)
+                        }, {
+                            text: root.question ? root.question.title : "",
+                            color: HomePalette.ink,
+                            font: MText.adjust(MText.body, 14, 600)
+                        }]
                 }
 
                 Flow {

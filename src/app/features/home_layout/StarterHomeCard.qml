@@ -1,12 +1,11 @@
 import QtQuick
-import QtQuick.Controls
 import Zivazivu.L10n
 import Zivazivu.Features.HomeLayout
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // The invitation to a first entry of one kind.
-ItemDelegate {
+PressScale {
     id: root
 
     required property string entryId
@@ -14,28 +13,32 @@ ItemDelegate {
     signal open
 
     readonly property var copy: ({
-            "start_symptom": [L10n.t.fcNoteazaUnSimptom, L10n.t.fcPrimulPasCumTeSimti],
-            "start_medication": [L10n.t.fcAdaugaUnMedicament, L10n.t.fcScaneazaOCutieSauScrie],
-            "start_device": [L10n.t.fcConecteazaCeasul, L10n.t.fcPasiSomnSiPulsDirect],
-            "start_document": [L10n.t.fcIncarcaOAnaliza, L10n.t.fcOPozaCuBuletinulDe],
-            "start_condition": [L10n.t.fcDeschideUnDosar, L10n.t.fcOBoalaOSarcinaSau],
-            "start_vitals": [L10n.t.fcMasoaraTensiunea, L10n.t.fcTensiunePulsGlicemieInCateva]
-        })[root.entryId] ?? ["", ""]
+            "start_symptom": [L10n.t.fcNoteazaUnSimptom, L10n.t.fcPrimulPasCumTeSimti, Glyphs.bandage],
+            "start_medication": [L10n.t.fcAdaugaUnMedicament, L10n.t.fcScaneazaOCutieSauScrie, Glyphs.pill],
+            "start_device": [L10n.t.fcConecteazaCeasul, L10n.t.fcPasiSomnSiPulsDirect, Glyphs.watch],
+            "start_document": [L10n.t.fcIncarcaOAnaliza, L10n.t.fcOPozaCuBuletinulDe, Glyphs.fileText],
+            "start_condition": [L10n.t.fcDeschideUnDosar, L10n.t.fcOBoalaOSarcinaSau, Glyphs.folderHeart],
+            "start_vitals": [L10n.t.fcMasoaraTensiunea, L10n.t.fcTensiunePulsGlicemieInCateva, Glyphs.heartPulse]
+        })[root.entryId] ?? ["", "", ""]
 
     implicitHeight: 76
-    padding: 16
+    focusRadius: 20
+    Accessible.role: Accessible.Button
     Accessible.name: root.copy[0]
-    onClicked: root.open()
-    Keys.onReturnPressed: root.open()
+    onTapped: root.open()
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: 20
         color: MTokens.surface
-        border.width: root.visualFocus ? 2 : 1
-        border.color: root.visualFocus ? MTokens.accent : MTokens.hairline
+        border.width: 1
+        border.color: MTokens.hairline
     }
 
-    contentItem: Row {
+    Row {
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
         spacing: 12
 
         // The badge: the add picture over a soft cyan glow.
@@ -59,7 +62,7 @@ ItemDelegate {
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: root.availableWidth - 86
+            width: parent.width - 116
 
             Text {
                 width: parent.width
@@ -78,6 +81,17 @@ ItemDelegate {
                 font: MText.adjust(MText.small, 12, 400)
                 color: MTokens.textSecondary
             }
+        }
+
+        Text {
+            objectName: "starterIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 18
+            text: root.copy[2]
+            textFormat: Text.PlainText
+            font.family: Glyphs.family
+            font.pixelSize: 18
+            color: MTokens.textTertiary
         }
 
         Text {

@@ -1,15 +1,15 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Zivazivu.Features.HomeLayout
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The insight card: a dot in the tone, the heading and the headline, then
 // one tile per signal. A tap anywhere asks the assistant the card's question.
-ItemDelegate {
+PressScale {
     id: root
 
     required property SunweaveCardState card
@@ -18,21 +18,26 @@ ItemDelegate {
 
     visible: root.card.shown
     implicitWidth: 420
-    implicitHeight: root.card.shown ? root.contentItem.implicitHeight + 32 : 0
-    padding: 16
+    implicitHeight: root.card.shown ? content.implicitHeight + 32 : 0
+    focusRadius: 22
+    Accessible.role: Accessible.Button
     Accessible.name: root.card.title
-    onClicked: root.ask(root.card.question)
-    Keys.onReturnPressed: root.ask(root.card.question)
-    Keys.onEnterPressed: root.ask(root.card.question)
+    onTapped: root.ask(root.card.question)
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: 22
         color: MTokens.surface
-        border.width: root.visualFocus ? 2 : 0.5
-        border.color: root.visualFocus ? MTokens.accent : MTokens.hairline
+        border.width: 0.5
+        border.color: MTokens.hairline
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        id: content
+
+        x: 16
+        y: 16
+        width: root.width - 32
         spacing: 12
 
         RowLayout {

@@ -21,14 +21,28 @@ Rectangle {
         anchors.margins: 10
         spacing: 4
 
-        Text {
+        RowLayout {
             Layout.fillWidth: true
-            horizontalAlignment: Text.AlignLeft
-            text: root.tile.label
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: MTokens.textTertiary
-            font: MText.small
+            spacing: 5
+
+            Text {
+                objectName: "tileIcon"
+                text: root.tile.icon
+                textFormat: Text.PlainText
+                color: MTokens.textTertiary
+                font.family: Glyphs.family
+                font.pixelSize: 13
+            }
+
+            Text {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
+                text: root.tile.label
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: MTokens.textTertiary
+                font: MText.small
+            }
         }
 
         Text {

@@ -3,7 +3,9 @@
 #include "l10n/app_localizations.h"
 #include "l10n/locale_format.h"
 #include "models/json_fields.h"
+#include "theme/glyphs.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -126,6 +128,26 @@ std::optional<SunweaveSignal> SunweaveSignal::fromJson(const boost::json::value*
 
 bool SunweaveSignal::drawsLine() const {
     return key == u"lab" || key == u"bp" || key == u"glucose" || key == u"sleep";
+}
+
+QString SunweaveSignal::icon() const {
+    static const Glyphs glyphs;
+    static const std::array<std::pair<const char*, const QString Glyphs::*>, 10> icons = {{
+        {"lab", &Glyphs::flask},
+        {"symptom", &Glyphs::bandage},
+        {"sleep", &Glyphs::moon},
+        {"resting_hr", &Glyphs::heart},
+        {"bp", &Glyphs::heartPulse},
+        {"glucose", &Glyphs::droplet},
+        {"visits", &Glyphs::calendarCheck},
+        {"meals", &Glyphs::utensilsCrossed},
+        {"medication", &Glyphs::pill},
+        {"doses", &Glyphs::pill},
+    }};
+    for (const auto& [kind, icon] : icons)
+        if (key == QLatin1String(kind))
+            return glyphs.*icon;
+    return glyphs.activity;
 }
 
 QString sunweaveNumber(double value, const QString& localeTag) {

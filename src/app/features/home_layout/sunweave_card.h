@@ -30,6 +30,9 @@ struct SunweaveSignal {
     static std::optional<SunweaveSignal> fromJson(const boost::json::value* value);
     // "lab", "bp", "glucose" and "sleep" draw a line, the others bars.
     bool drawsLine() const;
+    // The tile's icon glyph: one per kind, "medication" and "doses" sharing
+    // theirs, one for any other kind.
+    QString icon() const;
 };
 
 struct SunweaveTile {

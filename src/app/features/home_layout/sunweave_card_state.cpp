@@ -37,6 +37,7 @@ SunweaveCardState::SunweaveCardState(const boost::json::object& data, QObject* p
         m_tiles << QVariantMap{{"label", tile.label},
                                {"value", tile.value},
                                {"kind", tile.signal.key},
+                               {"icon", tile.signal.icon()},
                                {"line", tile.signal.drawsLine()},
                                {"series", variants(tile.signal.series)},
                                {"highlight", highlight},

@@ -29,6 +29,6 @@ Item {
         property color startColor: KitPalette.brandCyan
         property color middleColor: KitPalette.brandBlue
         property color endColor: KitPalette.brandViolet
-        fragmentShader: "shaders/gradient_glyph.frag.qsb"
+        fragmentShader: "qrc:/Zivazivu/Widgets/shaders/gradient_glyph.frag.qsb"
     }
 }

@@ -12,7 +12,9 @@ Item {
 
     required property string title
     property string trailing: ""
-    property url image
+    // The card's picture under assets/images, without its extension
+    // ("ai_learned"); the compact frame draws it small.
+    property string picture: ""
     property bool compact: false
     default property alias body: bodyHolder.data
 
@@ -100,12 +102,13 @@ Item {
         }
 
         Image {
+            objectName: "aiPicture"
             anchors.right: parent.right
             anchors.rightMargin: root.compact ? 8 : 4
             y: root.compact ? 4 : 2
             width: root.compact ? 40 : 62
             height: width
-            source: root.image
+            source: root.picture === "" ? "" : Qt.resolvedUrl("assets/images/" + root.picture + ".png")
             sourceSize.width: 124
             sourceSize.height: 124
             fillMode: Image.PreserveAspectFit

@@ -11,7 +11,7 @@ AiFrame {
     required property AiLearnedCardState card
 
     title: L10n.t.aiTitleLearned
-    image: Qt.resolvedUrl("assets/images/ai_learned.png")
+    picture: "ai_learned"
 
     Column {
         width: parent.width

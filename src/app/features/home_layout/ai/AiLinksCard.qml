@@ -12,7 +12,7 @@ AiFrame {
 
     title: root.card.title
     trailing: root.card.counter
-    image: Qt.resolvedUrl("assets/images/ai_links.png")
+    picture: "ai_links"
 
     Item {
         width: parent.width

@@ -12,7 +12,7 @@ AiFrame {
     required property AiQuestionCardState card
 
     title: root.card.title
-    image: Qt.resolvedUrl("assets/images/ai_question.png")
+    picture: "ai_question"
 
     Item {
         width: parent.width

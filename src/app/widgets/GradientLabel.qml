@@ -36,6 +36,6 @@ Item {
         property color startColor: root.startColor
         property color middleColor: Qt.tint(root.startColor, MTokens.at(root.endColor, 0.5))
         property color endColor: root.endColor
-        fragmentShader: "qrc:/Zivazivu/Features/Shell/shaders/gradient_glyph.frag.qsb"
+        fragmentShader: "shaders/gradient_glyph.frag.qsb"
     }
 }
