@@ -38,6 +38,7 @@
 #include "features/weighin/weighin_pages.h"
 #include "pages/account_pages.h"
 #include "pages/medical_history/medical_history_pages.h"
+#include "pages/window_close_guard.h"
 #include "qml_plugins.h"
 #include "state/live_sync.h"
 #include "state/platform_directory.h"
@@ -47,6 +48,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace zivazivu {
 namespace {
@@ -164,6 +166,9 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
                                                      &AiChatApi::transcribe);
     });
     registerShellPages();
+    // A close waits for the saves in flight, so that none is lost.
+    if (QQuickWindow* window = contentItem.window())
+        WindowCloseGuard::instance().guard(*window);
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

@@ -201,4 +201,12 @@ Item {
     FileDialogHost {}
 
     AppSnackBar {}
+
+    Loader {
+        active: WindowCloseGuard.waiting
+
+        sourceComponent: ClosingNotice {
+            visible: true
+        }
+    }
 }
