@@ -115,6 +115,12 @@ Column {
         }
     }
 
+    FieldMessage {
+        objectName: "priceError"
+        width: root.width
+        text: root.form.priceError
+    }
+
     KitSwitch {
         width: root.width
         visible: root.form.price.trim() !== ""
