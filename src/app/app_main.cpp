@@ -40,6 +40,7 @@
 #include "l10n/t.h"
 #include "pages/account_pages.h"
 #include "pages/medical_history/medical_history_pages.h"
+#include "pages/window_close_guard.h"
 #include "qml_plugins.h"
 #include "services/wear_link.h"
 #include "state/app_notice.h"
@@ -54,6 +55,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace zivazivu {
 namespace {
@@ -190,6 +192,9 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     });
     registerShellPages();
     noticeZoneChange();
+    // A close waits for the saves in flight, so that none is lost.
+    if (QQuickWindow* window = contentItem.window())
+        WindowCloseGuard::instance().guard(*window);
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

@@ -180,6 +180,44 @@ TEST_F(CareTeamTest, TheFormSendsTheDraftOnceWithHiddenTextsAndUnknownPeople) {
     EXPECT_EQ(saved[0][0].value<CareContact>().id, 9);
 }
 
+// A phone or an e-mail that cannot be one is told under its field and keeps
+// the contact from being sent; blank ones are fine.
+TEST_F(CareTeamTest, AnImpossiblePhoneOrEmailIsToldAndNothingIsSent) {
+    const struct {
+        const char* phone;
+        const char* email;
+        bool phoneRefused;
+        bool emailRefused;
+    } cases[] = {
+        {"-0000abc+++", "", true, false},
+        {"12", "", true, false},
+        {"+40 7+2", "", true, false},
+        {"+40 (21) 555-01.23", "", false, false},
+        {"112", "", false, false},
+        {"", "nu-e-email@", false, true},
+        {"", "ana @clinica.ro", false, true},
+        {"", "ana@clinica", false, true},
+        {"", "ana@clinica.ro", false, false},
+        {"", "", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.phone) + " / " + c.email);
+        CareContactFormState form;
+        form.begin(QVariant(), {});
+        form.setText("name", "Dr. Pop");
+        form.setText("phone", QString::fromUtf8(c.phone));
+        form.setText("email", QString::fromUtf8(c.email));
+        EXPECT_EQ(form.phoneError(), c.phoneRefused ? T()->sePhoneNotANumber() : QString());
+        EXPECT_EQ(form.emailError(), c.emailRefused ? T()->seEmailNotAnAddress() : QString());
+        EXPECT_EQ(form.canSave(), !c.phoneRefused && !c.emailRefused);
+        if (!form.canSave()) {
+            form.save();
+            EXPECT_FALSE(form.saving());
+        }
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
 TEST_F(CareTeamTest, AddingStartsFromTheFamilyDoctorAndTheGivenPeople) {
     const struct {
         const char* name;

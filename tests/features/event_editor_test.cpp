@@ -78,11 +78,17 @@ TEST(EventFormRules, APriceIsAFiniteDecimalWithCommaOrPoint) {
         bool ok;
         std::optional<double> value;
     } cases[] = {
-        {"99,50", true, 99.5},        {"99.50", true, 99.5},
-        {"250", true, 250.0},         {"  ", true, std::nullopt},
-        {"abc", false, std::nullopt}, {"1e400", false, std::nullopt},
-        {"nan", false, std::nullopt}, {"inf", false, std::nullopt},
-        {"-5", false, std::nullopt},  {"1,2,3", false, std::nullopt},
+        {"99,50", true, 99.5},
+        {"99.50", true, 99.5},
+        {"250", true, 250.0},
+        {"  ", true, std::nullopt},
+        {"abc", false, std::nullopt},
+        {"1e400", false, std::nullopt},
+        {"nan", false, std::nullopt},
+        {"inf", false, std::nullopt},
+        {"-5", false, std::nullopt},
+        {"1,2,3", false, std::nullopt},
+        {"-250,5", false, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -90,6 +96,23 @@ TEST(EventFormRules, APriceIsAFiniteDecimalWithCommaOrPoint) {
         EXPECT_EQ(reading.ok, c.ok);
         EXPECT_EQ(reading.value, c.value);
     }
+    // A negative price is told so; anything else unreadable as not a number.
+    const auto t = T();
+    const struct {
+        const char* typed;
+        QString problem;
+    } problems[] = {
+        {"-250,5", t->sePriceNegative()},
+        {"\u2212"
+         "12",
+         t->sePriceNegative()},
+        {"-abc", t->aemPretulTrebuieSaFieUn()},
+        {"abc", t->aemPretulTrebuieSaFieUn()},
+        {"250,5", QString()},
+        {"", QString()},
+    };
+    for (const auto& p : problems)
+        EXPECT_EQ(priceProblem(QString::fromUtf8(p.typed), *t), p.problem) << p.typed;
     EXPECT_EQ(priceFieldText(250), u"250"_s);
     EXPECT_EQ(priceFieldText(99.5), u"99.50"_s);
 }
@@ -229,6 +252,35 @@ TEST_F(EventEditor, ACommaPriceIsSentAsANumberAndAnUnreadableOneSendsNothing) {
     const QByteArray body = saved(form, "POST", "/calendar/events");
     EXPECT_TRUE(body.contains(R"("price":9.95E1,"currency":"RON","payment_status":"unpaid")"))
         << body.toStdString();
+}
+
+// An end before the start and a negative price are told at their fields and
+// keep the save back; once mended, the event is sent.
+TEST_F(EventEditor, AnImpossibleEndOrPriceIsToldAtItsFieldAndNothingIsSent) {
+    server.setReply("POST", u"/calendar/events"_s, jsonReply(201, kStored));
+    EventEditorState form;
+    form.beginNew();
+    form.setProperty("title", u"Control"_s);
+    form.setProperty("saveCare", false);
+    form.setStart(21, 16);
+    form.setEnd(18, 17);
+    EXPECT_EQ(form.endError(), T()->seEndsBeforeStart());
+    form.setProperty("price", u"-250,5"_s);
+    EXPECT_EQ(form.priceError(), T()->sePriceNegative());
+    form.save();
+    EXPECT_FALSE(form.saving());
+
+    form.setEnd(21, 16);
+    EXPECT_EQ(form.endError(), QString()) << "an end at the start is no fault";
+    form.save();
+    EXPECT_FALSE(form.saving()) << "the price still keeps it back";
+    EXPECT_TRUE(std::none_of(server.requests().begin(), server.requests().end(),
+                             [](const RecordedRequest& r) { return r.method == "POST"; }));
+
+    form.setProperty("price", u"250,5"_s);
+    EXPECT_EQ(form.priceError(), QString());
+    const QByteArray body = saved(form, "POST", "/calendar/events");
+    EXPECT_TRUE(body.contains(R"("price":2.505E2)")) << body.toStdString();
 }
 
 TEST_F(EventEditor, ATypedSavedDoctorIsLinkedAndANewOneIsSavedFirst) {

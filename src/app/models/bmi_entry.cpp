@@ -14,7 +14,7 @@ BmiEntry BmiEntry::fromMap(const boost::json::object& map) {
     entry.heightCm = json::optionalReal(map, "height_cm");
     entry.bmi = json::optionalReal(map, "bmi");
     entry.createdAt = parseServerTime(json::string(map, "created_at"));
-    (void)json::optionalWholeInteger(map, "id");
+    entry.id = json::optionalWholeInteger(map, "id");
     return entry;
 }
 

@@ -4,12 +4,15 @@
 #include <boost/json.hpp>
 
 #include <QDateTime>
+#include <QtGlobal>
 
 #include <optional>
 
 namespace zivazivu {
 
 struct BmiEntry {
+    // The server's; none for one not saved.
+    std::optional<qint64> id;
     double weightKg = 0;
     std::optional<double> heightCm;
     std::optional<double> bmi;

@@ -206,4 +206,12 @@ Item {
     FileDialogHost {}
 
     AppSnackBar {}
+
+    Loader {
+        active: WindowCloseGuard.waiting
+
+        sourceComponent: ClosingNotice {
+            visible: true
+        }
+    }
 }

@@ -23,4 +23,11 @@ QCoro::Task<BmiEntry> BmiApi::create(BmiEntry entry, QDateTime measuredAt) {
         rest::createdObject(std::move(answer), {200, 201}, QStringLiteral("Eroare BMI [POST]: ")));
 }
 
+QCoro::Task<void> BmiApi::delete_(qint64 id) {
+    RestRequest request{"DELETE", QStringLiteral("/bmi/") + rest::segment(id)};
+    const RestAnswer answer = co_await rest::sendLimited(std::move(request));
+    rest::acceptStatus(answer.status, {200, 204}, QStringLiteral("Eroare BMI [DELETE]: "),
+                       answer.body);
+}
+
 } // namespace zivazivu

@@ -15,6 +15,7 @@ public:
 
     static QCoro::Task<std::vector<BmiEntry>> list();
     static QCoro::Task<BmiEntry> create(BmiEntry entry, QDateTime measuredAt);
+    static QCoro::Task<void> delete_(qint64 id);
 };
 
 } // namespace zivazivu

@@ -32,9 +32,18 @@ QCoro::Task<std::optional<UserSettings>> SettingsApi::read() {
 QCoro::Task<UserSettings> SettingsApi::save(UserSettings settings) {
     const HttpResponse response = co_await DioClient::instance().put(
         QStringLiteral("/settings/me"), boost::json::value(settings.toJson()));
-    if (response.body.is_null())
-        co_return settings;
-    co_return readBody(response, [&] { return UserSettings::fromMap(requireObject(response)); });
+    const UserSettings stored = response.body.is_null() ? settings : readBody(response, [&] {
+        return UserSettings::fromMap(requireObject(response));
+    });
+    Q_EMIT SettingsChanges::instance().saved(stored);
+    co_return stored;
+}
+
+SettingsChanges& SettingsChanges::instance() {
+    static auto* changes = new SettingsChanges();
+    return *changes;
 }
 
 } // namespace zivazivu
+
+#include "moc_settings_api.cpp"

@@ -4,6 +4,7 @@
 #include <boost/json/object.hpp>
 
 #include <QCoroTask>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -36,6 +37,20 @@ public:
     // read, so that a caller never writes the defaults back over them.
     static QCoro::Task<std::optional<UserSettings>> read();
     static QCoro::Task<UserSettings> save(UserSettings settings);
+};
+
+// The settings a save left on the server, so that every screen showing them
+// (the profile's height, the weigh-in's) shows the same.
+class SettingsChanges : public QObject {
+    Q_OBJECT
+public:
+    static SettingsChanges& instance();
+
+Q_SIGNALS:
+    void saved(const zivazivu::UserSettings& settings);
+
+private:
+    SettingsChanges() = default;
 };
 
 } // namespace zivazivu

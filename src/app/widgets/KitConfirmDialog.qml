@@ -4,11 +4,13 @@ import Zivazivu.L10n
 import Zivazivu.Theme
 
 // A question before an action, with a cancel button and one confirming
-// button, which has the focus: Enter confirms, Tab reaches cancel, Escape
-// and a tap outside dismiss. Only the confirming button accepts; `decided`
-// gives the answer once the dialog has closed, false for every other way
-// out. A destructive action's button is red. While `busy` the action it
-// asks about is already running: nothing answers, and nothing closes it.
+// button. The confirming button has the focus, so Enter confirms, unless the
+// action is destructive: then its button is red and cancel has the focus, so
+// that Enter keeps what is there and a deletion takes a deliberate Tab to
+// it. Escape and a tap outside dismiss. Only the confirming button accepts;
+// `decided` gives the answer once the dialog has closed, false for every
+// other way out. While `busy` the action it asks about is already running:
+// nothing answers, and nothing closes it.
 Dialog {
     id: root
 
@@ -86,6 +88,7 @@ Dialog {
 
             AppButton {
                 objectName: "cancel"
+                focus: root.destructive
                 text: root.cancelLabel
                 flat: true
                 enabled: !root.busy
@@ -96,7 +99,7 @@ Dialog {
                 id: yes
 
                 objectName: "confirm"
-                focus: true
+                focus: !root.destructive
                 text: root.confirmLabel
                 highlighted: true
                 tone: root.destructive ? KitPalette.danger : MTokens.accent

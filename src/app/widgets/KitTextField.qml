@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The kit's text field: a muted rounded fill with room around the text, the
 // accent ring while it holds the focus, the hint in the tertiary text colour.
+// It takes a line as long as the servers keep, and says so once full.
 TextField {
     id: root
 
@@ -14,6 +16,7 @@ TextField {
     rightPadding: 14
     topPadding: 10
     bottomPadding: 10
+    maximumLength: TextLimits.line
 
     background: Rectangle {
         radius: 12
@@ -21,4 +24,6 @@ TextField {
         border.width: root.activeFocus ? 2 : 0
         border.color: MTokens.accent
     }
+
+    LengthLimitTip {}
 }

@@ -1,5 +1,7 @@
 #include "core/network/http_client.h"
 
+#include "core/network/pending_writes.h"
+
 #include "support/fake_http_server.h"
 #include "support/loopback_tls_server.h"
 #include "support/manual_clock.h"
@@ -154,6 +156,37 @@ TEST_F(HttpClientTest, MalformedJsonAndAWrongShapeAreFailures) {
     const HttpFailure shape = failureOf([&] { requireObject(list); });
     EXPECT_EQ(shape.kind(), HttpFailure::Kind::BadResponse);
     EXPECT_TRUE(shape.response()->body.is_array());
+}
+
+// A write counts as pending from its start to its end, failed or not; a read
+// never does.
+TEST_F(HttpClientTest, AWriteIsPendingWhileItRuns) {
+    struct Case {
+        QByteArray method;
+        int status;
+        int pendingWhileRunning;
+    } cases[] = {
+        {"GET", 200, 0},   {"POST", 200, 1},   {"PUT", 200, 1},
+        {"PATCH", 200, 1}, {"DELETE", 200, 1}, {"POST", 500, 1},
+    };
+    HttpClient client = makeClient();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method.constData() + std::string(" ") + std::to_string(c.status));
+        server.reset();
+        FakeReply reply = jsonReply(c.status, "{}");
+        reply.delayBeforeHeaders = 200ms;
+        server.setReply(c.method, "/x", reply);
+        const int before = PendingWrites::instance().count();
+        QCoro::Task<HttpResponse> running =
+            client.send({c.method, QStringLiteral("/x"), {}, {}, {}});
+        ASSERT_TRUE(server.waitForRequests(1));
+        EXPECT_EQ(PendingWrites::instance().count() - before, c.pendingWhileRunning);
+        try {
+            syncWait(std::move(running));
+        } catch (const HttpFailure&) {
+        }
+        EXPECT_EQ(PendingWrites::instance().count(), before);
+    }
 }
 
 TEST_F(HttpClientTest, APlainTextAnswerArrivesAsText) {

@@ -333,3 +333,14 @@ TEST_F(TimelineModel, NextCheckTakesTheOldestOpenSeriesNotPutOff) {
     EXPECT_EQ(nextCheck(all, {2})->id, 1);
     EXPECT_FALSE(nextCheck(all, {1, 2}).has_value());
 }
+
+// The check's "last noted" is the symptom's newest note, in whichever of its
+// series it lies, and not another symptom's.
+TEST_F(TimelineModel, TheChecksLastNoteIsTheSymptomsNewestInAnySeries) {
+    SymptomSeriesEntry asked = series(1, u"Amețeală"_s, kToday.addDays(-20), kToday.addDays(-8));
+    const SymptomSeriesEntry later = series(2, u"Amețeală"_s, kToday.addDays(-7),
+                                            kToday.addDays(-5), {note(kToday.addDays(-2), 2, 10)});
+    const SymptomSeriesEntry other = series(3, u"Tuse"_s, kToday.addDays(-3), kToday);
+    EXPECT_EQ(lastNotedOf({asked, later, other}, asked), at(kToday.addDays(-2), 10));
+    EXPECT_EQ(lastNotedOf({asked, other}, asked), asked.lastAt);
+}

@@ -5,6 +5,7 @@
 #include "features/conditions/condition_form_state.h"
 #include "features/conditions/link_picker_state.h"
 
+#include "l10n/t.h"
 #include "services/app_server_fixture.h"
 
 #include <QSignalSpy>
@@ -116,6 +117,37 @@ TEST_F(ConditionOpenings, ALateSaveDoesNotCloseTheNextForm) {
     EXPECT_EQ(form.name(), u"Genunchi"_s);
     EXPECT_FALSE(form.saving());
     EXPECT_EQ(form.error(), QString());
+}
+
+// An end before the start is told under the dates and keeps the save back;
+// an end on the start day or none at all saves.
+TEST_F(ConditionOpenings, AConditionThatEndsBeforeItStartsIsNotSent) {
+    const struct {
+        const char* name;
+        QDate start;
+        std::optional<QDate> end;
+        bool refused;
+    } cases[] = {
+        {"a year too early", QDate(2027, 3, 1), QDate(2026, 3, 1), true},
+        {"a day too early", QDate(2025, 3, 2), QDate(2025, 3, 1), true},
+        {"the same day", QDate(2025, 3, 1), QDate(2025, 3, 1), false},
+        {"no end", QDate(2025, 3, 1), std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConditionFormState form;
+        form.begin(QVariant::fromValue(condition(R"({"id":1,"name":"Astm","kind":"illness"})")));
+        form.setDate(u"start"_s, c.start.year(), c.start.month(), c.start.day());
+        if (c.end)
+            form.setDate(u"end"_s, c.end->year(), c.end->month(), c.end->day());
+        EXPECT_EQ(form.dateError(), c.refused ? T()->seEndsBeforeStart() : QString());
+        EXPECT_EQ(form.canSave(), !c.refused);
+        if (!c.refused)
+            continue;
+        form.save();
+        EXPECT_FALSE(form.saving());
+        EXPECT_TRUE(server.requestsTo("PATCH", u"/history/diseases/1"_s).empty());
+    }
 }
 
 TEST_F(ConditionOpenings, LinkingOneCandidateLeavesTheOthersRowsAndALateLinkIsDropped) {

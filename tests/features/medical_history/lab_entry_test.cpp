@@ -63,7 +63,24 @@ TEST(LabEntryRows, BlankRowsAreSkippedAndHalfRowsStopTheSave) {
          {row("Glicemie", "92"), row(" ", " "), row("TSH", "2,5")},
          std::nullopt,
          2},
-        {"an unreadable value", {row("Glicemie", "9x")}, LabEntryError::needsMarkerAndValue, 0},
+        {"an unreadable value", {row("Glicemie", "9x")}, LabEntryError::unreadableValue, 0},
+        {"a value written with an exponent",
+         {row("Hemoglobină", "\u22121e308")},
+         LabEntryError::unreadableValue,
+         0},
+        {"a negative value", {row("Hemoglobină", "-5")}, LabEntryError::negativeValue, 0},
+        {"a negative value with a typed minus",
+         {row("Hemoglobină", "\u22125")},
+         LabEntryError::negativeValue,
+         0},
+        {"a negative value without marker", {row("", "-5")}, LabEntryError::negativeValue, 0},
+        {"zero", {row("CRP", "0")}, std::nullopt, 1},
+        {"a billion", {row("Trombocite", "1000000000")}, LabEntryError::tooLargeValue, 0},
+        {"just under a billion", {row("Trombocite", "999999999")}, std::nullopt, 1},
+        {"an impossible value after a good row",
+         {row("TSH", "2,5"), row("K", "-4")},
+         LabEntryError::negativeValue,
+         0},
         {"a value without marker", {row("", "92")}, LabEntryError::needsMarkerAndValue, 0},
         {"equal bounds", {row("K", "4,5", "4,5", "4.5")}, std::nullopt, 1},
         {"reversed bounds", {row("K", "4", "5", "4")}, LabEntryError::reversedRange, 0},
@@ -171,10 +188,40 @@ TEST_F(LabEntryFormTest, NothingIsSentWhileARowIsIncomplete) {
     const std::size_t before = server.requests().size();
     form.save();
     EXPECT_EQ(form.error(), T()->lesAdaugaCelPutinUnMarker());
-    fill(0, "Glicemie", "NaN");
+    fill(0, "Glicemie", "");
     form.save();
     EXPECT_EQ(form.error(), T()->lesFiecareRandAreNevoieDe());
     EXPECT_EQ(server.requests().size(), before);
+}
+
+// The row says what is wrong with its value as it is typed, and the save
+// says it again and sends nothing.
+TEST_F(LabEntryFormTest, AnImpossibleValueIsToldAtItsRowAndNothingIsSent) {
+    const struct {
+        const char* value;
+        QString message;
+    } cases[] = {
+        {"NaN", T()->seLabValueNotANumber()},
+        {"-5", T()->seLabValueNegative()},
+        {"1e308", T()->seLabValueNotANumber()},
+        {"2000000000", T()->seLabValueTooLarge()},
+        {"13,5", QString()},
+    };
+    form.addRow();
+    fill(1, "TSH", "2,5");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        fill(0, "Hemoglobină", c.value);
+        EXPECT_EQ(form.rows()->at(0).value(u"valueError"_s).toString(), c.message);
+        EXPECT_EQ(form.rows()->at(1).value(u"valueError"_s).toString(), QString());
+        if (c.message.isEmpty())
+            continue;
+        const std::size_t before = server.requests().size();
+        form.save();
+        EXPECT_EQ(form.error(), c.message);
+        EXPECT_FALSE(form.saving());
+        EXPECT_EQ(server.requests().size(), before);
+    }
 }
 
 TEST_F(LabEntryFormTest, TheOnlyRowCannotBeRemoved) {

@@ -176,25 +176,38 @@ bool shownWithButtons(QQuickItem& root) {
     });
 }
 
+// Enter answers with the focused button: the confirming one for a plain
+// question, cancel for a destructive one, whose confirmation takes a Tab.
 TEST(RecordKit, TheConfirmationIsTrueOnlyFromItsConfirmButton) {
     struct Case {
         const char* name;
+        bool destructive;
         std::function<void(QQuickWindow&, QQuickItem&)> end;
         bool confirmed;
     } cases[] = {
-        {"confirm", [](QQuickWindow& w, QQuickItem& r) { click(w, named(r, "confirm")); }, true},
-        {"cancel", [](QQuickWindow& w, QQuickItem& r) { click(w, named(r, "cancel")); }, false},
-        {"Enter, on the confirm button it starts on",
+        {"confirm", true, [](QQuickWindow& w, QQuickItem& r) { click(w, named(r, "confirm")); },
+         true},
+        {"cancel", true, [](QQuickWindow& w, QQuickItem& r) { click(w, named(r, "cancel")); },
+         false},
+        {"Enter on a deletion, on cancel it starts on", true,
+         [](QQuickWindow& w, QQuickItem&) { QTest::keyClick(&w, Qt::Key_Return); }, false},
+        {"Enter on a deletion after a Tab to its button", true,
+         [](QQuickWindow& w, QQuickItem&) {
+             QTest::keyClick(&w, Qt::Key_Tab);
+             QTest::keyClick(&w, Qt::Key_Enter);
+         },
+         true},
+        {"Enter on a plain question, on the confirm button it starts on", false,
          [](QQuickWindow& w, QQuickItem&) { QTest::keyClick(&w, Qt::Key_Return); }, true},
-        {"Enter, on cancel after a Tab back",
+        {"Enter on a plain question, on cancel after a Tab back", false,
          [](QQuickWindow& w, QQuickItem&) {
              QTest::keyClick(&w, Qt::Key_Tab, Qt::ShiftModifier);
              QTest::keyClick(&w, Qt::Key_Enter);
          },
          false},
-        {"Escape", [](QQuickWindow& w, QQuickItem&) { QTest::keyClick(&w, Qt::Key_Escape); },
+        {"Escape", true, [](QQuickWindow& w, QQuickItem&) { QTest::keyClick(&w, Qt::Key_Escape); },
          false},
-        {"a tap outside",
+        {"a tap outside", true,
          [](QQuickWindow& w, QQuickItem&) {
              QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(5, 5));
          },
@@ -202,9 +215,11 @@ TEST(RecordKit, TheConfirmationIsTrueOnlyFromItsConfirmButton) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const QByteArray properties =
+            QByteArray("body: 'Nu se poate anula.'; cancelLabel: 'Renunță'; destructive: ") +
+            (c.destructive ? "true" : "false");
         const QVariant outcome = outcomeAfter(
-            confirmation("body: 'Nu se poate anula.'; cancelLabel: 'Renunță'; destructive: true"),
-            [&](QQuickWindow& window, QQuickItem& root) {
+            confirmation(properties.constData()), [&](QQuickWindow& window, QQuickItem& root) {
                 ASSERT_TRUE(shownWithButtons(root));
                 c.end(window, root);
                 EXPECT_TRUE(waitUntil([&] { return hasOutcome(root); }));

@@ -4,6 +4,7 @@
 #include "features/medications/medication_add_sheet_state.h"
 #include "features/medications/medication_detail_sheet_state.h"
 #include "l10n/current_locale.h"
+#include "l10n/t.h"
 
 #include "services/app_server_fixture.h"
 #include "support/manual_clock.h"
@@ -164,12 +165,55 @@ TEST_F(MedicationSheetsTest, ANameAloneSendsItsFallbackColoursAndNoConditions) {
     sheet.setName(u"   "_s);
     EXPECT_FALSE(sheet.ready());
     sheet.setName(u"Paracetamol"_s);
-    sheet.draft()->setDoseText(u"o jumătate"_s);
     sheet.draft()->setDaysText(u"0"_s);
     sheet.save();
     expectSent(sent(), "POST", "/history/medications", "",
                R"({"name":"Paracetamol","kind":"medication","color_primary":"#F59E0B",)"
                R"("color_secondary":"#FCD34D"})");
+}
+
+// A dose that is no number above 0 and a strength of 0 or less are told at
+// their fields and keep the medicine from being sent.
+TEST_F(MedicationSheetsTest, AnImpossibleDoseOrStrengthIsToldAndNothingIsSent) {
+    const struct {
+        const char* dose;
+        const char* strength;
+        bool doseRefused;
+        bool strengthRefused;
+    } cases[] = {
+        {"0", "500 mg", true, false},
+        {"-1", "500 mg", true, false},
+        {"o jumătate", "500 mg", true, false},
+        {"1", "-500 mg", false, true},
+        {"1",
+         "\u2212"
+         "500 mg",
+         false, true},
+        {"1", "0 mg", false, true},
+        {"1", "- 5 ml", false, true},
+        {"0,5", "0,5 mg", false, false},
+        {"", "forte", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dose) + " / " + c.strength);
+        MedicationAddSheetState sheet;
+        bool sent = false;
+        sheet.setCreate([&](MedicationInput) -> QCoro::Task<MedicationEntry> {
+            sent = true;
+            co_return MedicationEntry{};
+        });
+        sheet.start(std::nullopt, {});
+        sheet.setName(u"Paracetamol"_s);
+        sheet.draft()->setDoseText(QString::fromUtf8(c.dose));
+        sheet.setStrength(QString::fromUtf8(c.strength));
+        EXPECT_EQ(sheet.draft()->doseError(), c.doseRefused ? T()->seDoseAboveZero() : QString());
+        EXPECT_EQ(sheet.strengthError(),
+                  c.strengthRefused ? T()->seStrengthAboveZero() : QString());
+        const bool refused = c.doseRefused || c.strengthRefused;
+        EXPECT_EQ(sheet.ready(), !refused);
+        sheet.save();
+        EXPECT_EQ(sent, !refused);
+    }
 }
 
 TEST_F(MedicationSheetsTest, AFrequencyWithoutADoseStartsTodayWithoutAUnit) {

@@ -145,6 +145,34 @@ TEST(SleepView, TheCardsOfOneBundle) {
     EXPECT_EQ(rows[2].toMap()[u"value"_s].toString(), u"Apple Watch"_s);
 }
 
+// The last night's time asleep leaves its awake minutes out; the chart keeps
+// the whole night.
+TEST(SleepView, TimeAsleepLeavesTheAwakeStageOut) {
+    const struct {
+        const char* name;
+        qint64 duration;
+        std::optional<QString> stages;
+        qint64 asleep;
+    } cases[] = {
+        {"awake 23 of 485", 485, uR"({"deep":90,"rem":100,"core":272,"awake":23})"_s, 462},
+        {"awake named twice", 480, uR"({"awake":10,"sleep_awake":5})"_s, 465},
+        {"no stages", 480, std::nullopt, 480},
+        {"more awake than the night", 30, uR"({"awake":45})"_s, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SleepData data;
+        data.entries = {night(local(2026, 3, 25, 6, 40), c.duration, c.stages)};
+        EXPECT_EQ(asleepMinutes(data.entries[0]), c.asleep);
+        const QVariantMap view = sleepView(data, *english(), u"en"_s);
+        EXPECT_EQ(view[u"lastNight"_s].toMap()[u"duration"_s].toString(),
+                  fmtMinutes(int(c.asleep)));
+        const QVariantList points = view[u"nights"_s].toMap()[u"points"_s].toList();
+        ASSERT_EQ(points.size(), 1);
+        EXPECT_DOUBLE_EQ(points[0].toMap()[u"value"_s].toDouble(), double(c.duration) / 60);
+    }
+}
+
 TEST(SleepView, TheEmptyBundleShowsNoNightAndNoCards) {
     const QVariantMap view = sleepView(SleepData{}, *english(), u"en"_s);
     EXPECT_FALSE(view[u"lastNight"_s].toMap()[u"hasNight"_s].toBool());

@@ -238,7 +238,8 @@ TEST_F(SleepScreenWindow, ShowsTheNightsAndKeepsThemWhenAReloadFails) {
     ASSERT_TRUE(settleUntil([&] { return !screen->loading(); }));
     ASSERT_TRUE(screen->bundle());
     EXPECT_EQ(screen->bundle()->entries.size(), 2u);
-    EXPECT_TRUE(showsSceneText(root, u"7 h 30"_s)) << "last night's length";
+    EXPECT_TRUE(showsSceneText(root, u"7 h 10"_s))
+        << "last night asleep, its 20 awake minutes left out";
     EXPECT_TRUE(showsSceneText(root, u"Apple Watch · 23:10 → 06:40"_s));
     animations.advanceBy(1s);
     shootAndCompare(window, u"sleep_screen_light"_s, u"tests/features/sleep/reference"_s);
@@ -255,7 +256,7 @@ TEST_F(SleepScreenWindow, ShowsTheNightsAndKeepsThemWhenAReloadFails) {
     EXPECT_EQ(server.requestsTo("GET", u"/sleep"_s).size(), 2u);
     animations.advanceBy(1s);
     EXPECT_EQ(screen->bundle()->entries.size(), 2u);
-    EXPECT_TRUE(showsSceneText(root, u"7 h 30"_s));
+    EXPECT_TRUE(showsSceneText(root, u"7 h 10"_s));
 }
 
 TEST_F(SleepScreenWindow, AFailedFirstLoadShowsNoNights) {

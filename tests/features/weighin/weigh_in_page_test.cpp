@@ -1,6 +1,7 @@
 #include "features/weighin/weigh_in_page_state.h"
 
 #include "l10n/current_locale_guard.h"
+#include "l10n/t.h"
 #include "state/active_profile_state.h"
 #include "support/manual_clock.h"
 
@@ -73,7 +74,14 @@ protected:
                     if (createFails)
                         throw std::runtime_error("Eroare BMI [POST]: 500");
                     entry.createdAt = at;
+                    entry.id = 900 + qint64(sent.size());
                     co_return entry;
+                },
+                [this](qint64 id) -> QCoro::Task<void> {
+                    removeTried.push_back(id);
+                    if (removeFails)
+                        throw std::runtime_error("Eroare BMI [DELETE]: 500");
+                    co_return;
                 },
                 [this](UserSettings s) -> QCoro::Task<UserSettings> {
                     written.push_back(s);
@@ -98,12 +106,14 @@ protected:
     bool readable = true;
     bool listFails = false;
     bool createFails = false;
+    bool removeFails = false;
     std::chrono::milliseconds settingsDelay{0};
     std::chrono::milliseconds listDelay{0};
     std::vector<BmiEntry> entries;
     int settingsReads = 0;
     std::vector<BmiEntry> sent;
     std::vector<QDateTime> sentAt;
+    std::vector<qint64> removeTried;
     std::vector<UserSettings> written;
     std::vector<QString> notices;
 };
@@ -173,6 +183,8 @@ TEST_F(WeighInPage, AnUpdateIsTheWeightTheDayShowsFromThenOn) {
     const QDate yesterday = today.addDays(-1);
     entries = {weighIn(63.6, local(today, QTime(6, 30))),
                weighIn(63.0, local(yesterday, QTime(19, 30)))};
+    entries[0].id = 11;
+    entries[1].id = 12;
     const auto page = open();
     EXPECT_EQ(page->valueText(), "63.6");
     page->rulerChanged(64.1);
@@ -180,7 +192,8 @@ TEST_F(WeighInPage, AnUpdateIsTheWeightTheDayShowsFromThenOn) {
     page->save();
     ASSERT_EQ(sent.size(), 1u) << "one weigh-in sent";
     EXPECT_EQ(sentAt[0], clock.now());
-    EXPECT_EQ(page->entryCount(), 3);
+    EXPECT_EQ(removeTried, (std::vector<qint64>{11})) << "the day's weigh-in it replaces";
+    EXPECT_EQ(page->entryCount(), 2);
     EXPECT_EQ(page->valueText(), "64.1");
     EXPECT_EQ(page->lastWeighInText(), "64.1 kg · 15 Dec");
     page->previousDay();
@@ -194,10 +207,48 @@ TEST_F(WeighInPage, AnUpdateIsTheWeightTheDayShowsFromThenOn) {
     page->save();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sentAt[1], local(yesterday, QTime(19, 30, 1))) << "after the weigh-in it updates";
+    EXPECT_EQ(removeTried, (std::vector<qint64>{11, 12}));
+    EXPECT_EQ(page->entryCount(), 2);
     page->nextDay();
     page->previousDay();
     EXPECT_EQ(page->valueText(), "62.8");
     EXPECT_EQ(page->lastWeighInText(), "64.1 kg · 15 Dec") << "today's stays the newest";
+}
+
+// A day that holds two weigh-ins (saved twice before) keeps one after an
+// update; a weigh-in the server would not delete stays in the list, as it
+// stays on the server, and a failed save deletes nothing.
+TEST_F(WeighInPage, AnUpdateDeletesTheDaysWeighInsOnlyAfterItsSave) {
+    const struct {
+        const char* name;
+        bool createFails;
+        bool removeFails;
+        std::vector<qint64> tried;
+        int count;
+    } cases[] = {
+        {"both go", false, false, {21, 22}, 2},
+        {"the deletion fails", false, true, {21, 22}, 4},
+        {"the save fails", true, false, {}, 3},
+    };
+    const QDate today(2026, 12, 15);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        entries = {weighIn(63.6, local(today, QTime(6, 30))),
+                   weighIn(63.1, local(today, QTime(6, 0))),
+                   weighIn(63.0, local(today.addDays(-1), QTime(19, 30)))};
+        entries[0].id = 21;
+        entries[1].id = 22;
+        entries[2].id = 23;
+        createFails = c.createFails;
+        removeFails = c.removeFails;
+        removeTried.clear();
+        const auto page = open();
+        page->rulerChanged(64.1);
+        page->save();
+        EXPECT_EQ(removeTried, c.tried);
+        EXPECT_EQ(page->entryCount(), c.count);
+        EXPECT_EQ(page->valueText(), "64.1");
+    }
 }
 
 TEST_F(WeighInPage, AFailedSaveKeepsEverythingAndSaysSo) {
@@ -287,6 +338,7 @@ TEST_F(WeighInPage, ASlowOrFailedHistoryOpensOnTheTypicalValueWithRetry) {
     clock.advance(8s);
     EXPECT_FALSE(page->loading());
     EXPECT_TRUE(page->loadFailed());
+    EXPECT_TRUE(page->historyFailed());
     EXPECT_EQ(page->valueText(), "70.0");
 
     listDelay = 0ms;
@@ -300,12 +352,35 @@ TEST_F(WeighInPage, ASlowOrFailedHistoryOpensOnTheTypicalValueWithRetry) {
     EXPECT_TRUE(page->loadFailed());
 }
 
+// Slow settings leave the defaults and the history as read: the page can be
+// weighed in on, and the day's weigh-in is still the one an update replaces.
+TEST_F(WeighInPage, SlowSettingsLeaveTheHistoryAndTheEntryAtHand) {
+    settingsDelay = 20s;
+    const QDate today(2026, 12, 15);
+    entries = {weighIn(63.6, local(today, QTime(6, 30)), 168),
+               weighIn(63.0, local(today.addDays(-1), QTime(19, 30)))};
+    entries[0].id = 31;
+    const auto page = open();
+    clock.advance(8s);
+    EXPECT_FALSE(page->loading());
+    EXPECT_TRUE(page->loadFailed());
+    EXPECT_FALSE(page->historyFailed());
+    EXPECT_EQ(page->entryCount(), 2);
+    EXPECT_EQ(page->valueText(), "63.6");
+    page->rulerChanged(64.1);
+    page->save();
+    EXPECT_EQ(removeTried, (std::vector<qint64>{31}));
+    EXPECT_EQ(page->entryCount(), 2);
+}
+
 TEST_F(WeighInPage, AChildGetsGrowthBandsAndNoBodyMassIndexOfTheBodyCard) {
     actAs(person("child", false, 8));
     entries = {weighIn(27.4, local(QDate(2026, 12, 12), QTime(9, 0)), 133)};
     const auto page = open();
     EXPECT_FALSE(page->hasBmi());
     EXPECT_TRUE(page->bmi());
+    EXPECT_EQ(page->heightText(), "133 cm");
+    EXPECT_EQ(page->bmiHint(), T()->seChildBmiInGrowthBands()) << "a known height is not asked for";
     ASSERT_EQ(page->bands()->rowCount(), 3);
     EXPECT_EQ(
         page->bands()->data(page->bands()->index(0), GrowthBandsModel::HeadlineRole).toString(),
@@ -315,6 +390,37 @@ TEST_F(WeighInPage, AChildGetsGrowthBandsAndNoBodyMassIndexOfTheBodyCard) {
     EXPECT_FALSE(adult->child());
     EXPECT_TRUE(adult->hasBmi()) << "18 counts as an adult";
     EXPECT_EQ(adult->bands()->rowCount(), 0);
+}
+
+// A height saved on the profile is the one the primary person's weigh-in
+// shows and computes with at once; another person's page keeps its own.
+TEST_F(WeighInPage, AHeightSavedElsewhereIsThePrimarysHereToo) {
+    settings.heightCm = 168;
+    entries = {weighIn(70, local(QDate(2026, 12, 14), QTime(7, 0)), 168)};
+    const auto page = open();
+    EXPECT_EQ(page->heightText(), "168 cm");
+    UserSettings saved = settings;
+    saved.heightCm = 170;
+    Q_EMIT SettingsChanges::instance().saved(saved);
+    EXPECT_EQ(page->heightText(), "170 cm");
+    EXPECT_EQ(page->bmiText(), "24.2") << "70 kg over 1.70 m squared";
+    page->save();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].heightCm, 170);
+
+    actAs(person("child", false, 8));
+    const auto other = open();
+    EXPECT_EQ(other->heightText(), "168 cm");
+    saved.heightCm = 171;
+    Q_EMIT SettingsChanges::instance().saved(saved);
+    EXPECT_EQ(other->heightText(), "168 cm") << "the account's height is not the child's";
+}
+
+// Without a height an adult's card says the index waits for one.
+TEST_F(WeighInPage, WithoutAHeightTheCardAsksForOne) {
+    const auto page = open();
+    EXPECT_FALSE(page->hasHeight());
+    EXPECT_EQ(page->bmiHint(), T()->bcApareDupaCeAdaugiInaltimea());
 }
 
 } // namespace

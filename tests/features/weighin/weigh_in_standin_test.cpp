@@ -1,6 +1,7 @@
 #include "features/weighin/weigh_in_page_state.h"
 
 #include "../../services/standin_round_trip_fixture.h"
+#include "core/clock.h"
 #include "l10n/current_locale_guard.h"
 #include "services/bmi_api.h"
 #include "state/active_profile_state.h"
@@ -9,6 +10,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace zivazivu;
 using zivazivu::testing::syncWait;
@@ -52,12 +55,21 @@ TEST_F(WeighInStandin, TheAccountHolderSavesAWeighInThatTheServerKeeps) {
     EXPECT_GE(page.entryCount(), 12);
     EXPECT_TRUE(page.hasBmi());
     const int before = page.entryCount();
+    // The seed's weigh-ins of today are the ones the save replaces.
+    const QDate today = Clock::instance().now().toLocalTime().date();
+    const auto ofToday = [&](const std::vector<BmiEntry>& entries) {
+        return int(std::count_if(entries.begin(), entries.end(), [&](const BmiEntry& e) {
+            return e.createdAt.toLocalTime().date() == today;
+        }));
+    };
+    const int replaced = ofToday(page.entries());
     page.rulerChanged(63.2);
     page.save();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.saved(); }, 5000));
-    EXPECT_EQ(page.entryCount(), before + 1);
+    EXPECT_EQ(page.entryCount(), before + 1 - replaced);
     const std::vector<BmiEntry> stored = syncWait(BmiApi::list());
-    ASSERT_EQ(static_cast<int>(stored.size()), before + 1);
+    ASSERT_EQ(static_cast<int>(stored.size()), before + 1 - replaced);
+    EXPECT_EQ(ofToday(stored), 1) << "one weigh-in a day";
     EXPECT_TRUE(std::any_of(stored.begin(), stored.end(), [](const BmiEntry& e) {
         return e.weightKg == 63.2 && e.heightCm == 168;
     }));

@@ -5,6 +5,7 @@
 #include "core/deployment_settings.h"
 #include "core/log.h"
 #include "core/network/abort_signal.h"
+#include "core/network/pending_writes.h"
 #include "core/network/retry_interceptor.h"
 #include "core/network/session_refusal.h"
 #include "core/network/transfer.h"
@@ -103,6 +104,10 @@ QCoro::Task<HttpResponse> HttpClient::delete_(QString path, RequestBody body,
 // the replies with it): after each wait the request checks that the client
 // is still there, and else ends as cancelled without touching it.
 QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
+    // A write keeps the window open until it ends, its retries included.
+    std::optional<PendingWrites::Hold> writing;
+    if (PendingWrites::writes(request.method))
+        writing.emplace();
     const QPointer<HttpClient> client(this);
     const QString name = m_options.logName;
     for (;;) {

@@ -228,6 +228,12 @@ Popup {
                                 timePicker.open();
                             }
                         }
+
+                        FieldMessage {
+                            objectName: "endError"
+                            width: parent.width
+                            text: formState.endError
+                        }
                     }
                 }
 

@@ -134,6 +134,12 @@ Column {
         }
     }
 
+    FieldMessage {
+        objectName: "priceError"
+        width: root.width
+        text: root.form.priceError
+    }
+
     KitSwitch {
         width: root.width
         objectName: "paidSwitch"

@@ -192,6 +192,14 @@ QString EventEditorState::endText() const {
     return m_endTime ? m_endTime->toString(QStringLiteral("HH:mm")) : QStringLiteral("—");
 }
 
+QString EventEditorState::endError() const {
+    return m_endTime && *m_endTime < m_startTime ? T()->seEndsBeforeStart() : QString();
+}
+
+QString EventEditorState::priceError() const {
+    return hasDetails() ? priceProblem(m_price, *T()) : QString();
+}
+
 QTime EventEditorState::endTime() const {
     return m_endTime.value_or(QTime(now().time().hour(), now().time().minute()));
 }
@@ -400,10 +408,8 @@ void EventEditorState::save() {
         AppNotice::instance().show(t->aemTitlulEsteObligatoriu());
         return;
     }
-    if (hasDetails() && !readPrice(m_price).ok) {
-        AppNotice::instance().show(t->aemPretulTrebuieSaFieUn());
+    if (!endError().isEmpty() || !priceError().isEmpty())
         return;
-    }
     m_saving = true;
     Q_EMIT changed();
     runSave(m_session);

@@ -50,6 +50,9 @@ class EventEditorState : public QObject {
     Q_PROPERTY(QString startText READ startText NOTIFY changed)
     Q_PROPERTY(QString endText READ endText NOTIFY changed)
     Q_PROPERTY(bool hasEnd READ hasEnd NOTIFY changed)
+    // What keeps the save back, said at the field; empty while nothing does.
+    Q_PROPERTY(QString endError READ endError NOTIFY changed)
+    Q_PROPERTY(QString priceError READ priceError NOTIFY changed)
     // Where the time picker starts: the row's time, or now without one.
     Q_PROPERTY(int startHour READ startHour NOTIFY changed)
     Q_PROPERTY(int startMinute READ startMinute NOTIFY changed)
@@ -87,6 +90,8 @@ public:
     QString startText() const { return m_startTime.toString(QStringLiteral("HH:mm")); }
     QString endText() const;
     bool hasEnd() const { return m_endTime.has_value(); }
+    QString endError() const;
+    QString priceError() const;
     int startHour() const { return m_startTime.hour(); }
     int startMinute() const { return m_startTime.minute(); }
     int endHour() const { return endTime().hour(); }

@@ -44,13 +44,23 @@ PriceReading readPrice(const QString& text) {
         return {};
     typed.replace(u',', u'.');
     static const QRegularExpression decimal(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    if (!decimal.match(typed).hasMatch())
-        return {false, std::nullopt};
+    if (!decimal.match(typed).hasMatch()) {
+        const bool signedDecimal = (typed.startsWith(u'-') || typed.startsWith(u'\u2212')) &&
+                                   decimal.match(typed.mid(1).trimmed()).hasMatch();
+        return {false, std::nullopt, signedDecimal};
+    }
     bool ok = false;
     const double value = typed.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return {false, std::nullopt};
     return {true, value};
+}
+
+QString priceProblem(const QString& text, const AppLocalizations& texts) {
+    const PriceReading reading = readPrice(text);
+    if (reading.ok)
+        return {};
+    return reading.negative ? texts.sePriceNegative() : texts.aemPretulTrebuieSaFieUn();
 }
 
 QString priceFieldText(double price) {

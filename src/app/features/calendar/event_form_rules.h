@@ -24,12 +24,16 @@ QString reminderOptionText(std::optional<qint64> minutes, const AppLocalizations
 bool hasDetails(EventCategory category);
 
 // A price as typed: "," read as "."; a finite decimal without sign or
-// exponent. Blank gives an empty optional in `value` and `ok` true.
+// exponent. Blank gives an empty optional in `value` and `ok` true; a
+// decimal with a minus sign is not ok and `negative`.
 struct PriceReading {
     bool ok = true;
     std::optional<double> value;
+    bool negative = false;
 };
 PriceReading readPrice(const QString& text);
+// What is wrong with a typed price, said at its field; empty when nothing.
+QString priceProblem(const QString& text, const AppLocalizations& texts);
 // "250" for a whole number, else two decimals with a point ("99.50").
 QString priceFieldText(double price);
 

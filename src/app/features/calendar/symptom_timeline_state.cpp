@@ -142,10 +142,14 @@ QString SymptomTimelineState::checkQuestion() const {
 }
 
 QString SymptomTimelineState::checkLastNoted() const {
-    if (!m_check)
+    if (!m_check || !m_data)
         return {};
     const auto t = T();
-    const qint64 days = daysBetween(dayOf(m_check->lastAt), today());
+    const qint64 days = daysBetween(dayOf(lastNotedOf(m_data->series, *m_check)), today());
+    if (days <= 0)
+        return t->tlLastNoted(t->dtAzi());
+    if (days == 1)
+        return t->tlLastNoted(t->dtIeri());
     return t->tlLastNoted(t->dtAcumNZile(int(days)));
 }
 

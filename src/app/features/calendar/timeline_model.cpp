@@ -324,4 +324,17 @@ std::vector<TimelineRow> buildTimelineRows(const std::vector<ConditionEntry>& co
     return rows;
 }
 
+QDateTime lastNotedOf(const std::vector<SymptomSeriesEntry>& series,
+                      const SymptomSeriesEntry& check) {
+    QDateTime last = check.lastAt;
+    for (const SymptomSeriesEntry& entry : series) {
+        if (groupKey(entry) != groupKey(check))
+            continue;
+        last = std::max(last, entry.lastAt);
+        for (const SeriesNote& note : entry.notes)
+            last = std::max(last, note.at);
+    }
+    return last;
+}
+
 } // namespace zivazivu

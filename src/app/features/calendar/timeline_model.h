@@ -89,6 +89,11 @@ timelineAppointments(const std::vector<CalendarScheduledEvent>& events);
 std::optional<SymptomSeriesEntry> nextCheck(const std::vector<SymptomSeriesEntry>& series,
                                             const QSet<qint64>& putOff);
 
+// When the symptom the check asks about was last noted: its newest note in
+// any series of the same symptom, as the symptom list shows it.
+QDateTime lastNotedOf(const std::vector<SymptomSeriesEntry>& series,
+                      const SymptomSeriesEntry& check);
+
 // A time without a zone is the server's UTC wall clock.
 QDate intakeDay(const MedicationIntakeEntry& intake);
 QDate conditionStart(const ConditionEntry& condition);

@@ -157,6 +157,12 @@ Popup {
                 onSubmitted: form.save()
             }
 
+            FieldMessage {
+                objectName: "phoneError"
+                width: parent.width
+                text: form.phoneError
+            }
+
             FormField {
                 id: email
 
@@ -166,6 +172,12 @@ Popup {
                 hint: L10n.t.cdOptional
                 onEdited: text => root.edit(email, text)
                 onSubmitted: form.save()
+            }
+
+            FieldMessage {
+                objectName: "emailError"
+                width: parent.width
+                text: form.emailError
             }
 
             FormField {

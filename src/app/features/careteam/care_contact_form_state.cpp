@@ -3,6 +3,7 @@
 #include "core/error_text.h"
 #include "core/log.h"
 #include "features/careteam/care_team_visuals.h"
+#include "features/careteam/contact_checks.h"
 #include "l10n/t.h"
 #include "services/family_care_api.h"
 #include "state/active_profile_state.h"
@@ -72,8 +73,20 @@ void CareContactFormState::setText(const QString& field, const QString& text) {
     if (!target)
         return;
     *target = text;
-    if (field == u"name")
+    if (field == u"name" || field == u"phone" || field == u"email")
         Q_EMIT changed();
+}
+
+QString CareContactFormState::phoneError() const {
+    return plausiblePhone(m_draft.phone) ? QString() : T()->sePhoneNotANumber();
+}
+
+QString CareContactFormState::emailError() const {
+    return plausibleEmail(m_draft.email) ? QString() : T()->seEmailNotAnAddress();
+}
+
+bool CareContactFormState::canSave() const {
+    return m_draft.isValid() && plausiblePhone(m_draft.phone) && plausibleEmail(m_draft.email);
 }
 
 void CareContactFormState::togglePerson(qint64 id) {
@@ -127,7 +140,7 @@ QVariantList CareContactFormState::chosenPeople() const {
 }
 
 void CareContactFormState::save() {
-    if (!m_draft.isValid() || m_saving)
+    if (!canSave() || m_saving)
         return;
     m_saving = true;
     m_error.clear();

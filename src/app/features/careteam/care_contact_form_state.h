@@ -34,6 +34,9 @@ class CareContactFormState : public QObject {
     Q_PROPERTY(QVariantList people READ people NOTIFY opened)
     // The ids of the people the contact cares for.
     Q_PROPERTY(QVariantList chosenPeople READ chosenPeople NOTIFY changed)
+    // Said under a phone or an address that cannot be one; empty otherwise.
+    Q_PROPERTY(QString phoneError READ phoneError NOTIFY changed)
+    Q_PROPERTY(QString emailError READ emailError NOTIFY changed)
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
@@ -60,7 +63,9 @@ public:
     QVariantMap texts() const;
     QVariantList people() const;
     QVariantList chosenPeople() const;
-    bool canSave() const { return m_draft.isValid(); }
+    QString phoneError() const;
+    QString emailError() const;
+    bool canSave() const;
     bool saving() const { return m_saving; }
     QString error() const { return m_error; }
     const CareContactDraft& draft() const { return m_draft; }

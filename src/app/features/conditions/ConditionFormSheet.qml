@@ -156,6 +156,12 @@ Popup {
                 }
             }
 
+            FieldMessage {
+                objectName: "dateError"
+                width: parent.width
+                text: form.dateError
+            }
+
             PregnancyPreview {
                 width: parent.width
                 visible: form.previewShown

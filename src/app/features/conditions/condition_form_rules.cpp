@@ -26,6 +26,10 @@ template <class T> QVariant orNull(const std::optional<T>& value) {
 
 } // namespace
 
+bool endsBeforeStart(const ConditionFormValues& values) {
+    return values.start && values.end && *values.end < *values.start;
+}
+
 ConditionChanges conditionFormBody(const ConditionFormValues& v, QDate today) {
     const bool pregnancy = v.kind == u"pregnancy"_s;
     // The end tile of a pregnancy exists only while editing one.

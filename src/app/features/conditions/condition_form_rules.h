@@ -29,6 +29,10 @@ struct ConditionFormValues {
     bool editing = false;
 };
 
+// Whether the condition would end before it started (for a pregnancy, before
+// the last period).
+bool endsBeforeStart(const ConditionFormValues& values);
+
 // The nine keys in the order sent. A pregnancy's status follows its end
 // date (an end today counts as passed); a new pregnancy has no end at all.
 ConditionChanges conditionFormBody(const ConditionFormValues& values, QDate today);

@@ -141,6 +141,10 @@ QVariantList ConditionFormState::dateTiles() const {
     return {tile(u"start"_s, t->cdStart(), false), tile(u"end"_s, t->cdEnd(), true)};
 }
 
+QString ConditionFormState::dateError() const {
+    return endsBeforeStart(m_values) ? T()->seEndsBeforeStart() : QString();
+}
+
 QVariant ConditionFormState::pregnancyEndTile() const {
     if (!pregnancy() || !editing())
         return {};

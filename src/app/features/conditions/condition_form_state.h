@@ -47,6 +47,8 @@ class ConditionFormState : public QObject {
     Q_PROPERTY(bool doctorKnown READ doctorKnown NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
+    // An end before the start, said under the dates; empty otherwise.
+    Q_PROPERTY(QString dateError READ dateError NOTIFY changed)
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
 public:
     explicit ConditionFormState(QObject* parent = nullptr);
@@ -78,7 +80,10 @@ public:
     bool doctorKnown() const { return m_doctor.has_value(); }
     bool saving() const { return m_saving; }
     QString error() const { return m_error; }
-    bool canSave() const { return !m_values.name.trimmed().isEmpty() && !m_saving; }
+    QString dateError() const;
+    bool canSave() const {
+        return !m_values.name.trimmed().isEmpty() && !endsBeforeStart(m_values) && !m_saving;
+    }
 
     Q_INVOKABLE void chooseKind(const QString& kind);
     Q_INVOKABLE void chooseStatus(const QString& status);

@@ -15,7 +15,7 @@ Rectangle {
 
     required property LabEntryForm form
     required property int index
-    // {marker, value, unit, refMin, refMax}
+    // {marker, value, unit, refMin, refMax, valueError}
     required property var view
     property var suggestions: []
 
@@ -107,6 +107,12 @@ Rectangle {
                 text: root.view.unit
                 onTextEdited: root.form.setField(root.index, "unit", text)
             }
+        }
+
+        FieldMessage {
+            objectName: "valueError"
+            width: parent.width
+            text: root.view.valueError ?? ""
         }
 
         Row {

@@ -20,6 +20,15 @@ LabEntryForm::LabEntryForm(QObject* parent)
     addRow();
 }
 
+namespace {
+
+QString valueErrorOf(const QString& value) {
+    const std::optional<LabEntryError> problem = labValueProblem(value);
+    return problem ? labEntryErrorText(*problem) : QString();
+}
+
+} // namespace
+
 void LabEntryForm::showRows() {
     std::vector<QVariantMap> views;
     views.reserve(m_rows.size());
@@ -30,7 +39,8 @@ void LabEntryForm::showRows() {
                          {u"value"_s, entry.value},
                          {u"unit"_s, entry.unit},
                          {u"refMin"_s, entry.refMin},
-                         {u"refMax"_s, entry.refMax}});
+                         {u"refMax"_s, entry.refMax},
+                         {u"valueError"_s, valueErrorOf(entry.value)}});
     }
     m_rowsModel.setViews(views);
 }

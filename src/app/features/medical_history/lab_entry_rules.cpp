@@ -23,10 +23,28 @@ std::optional<double> readLabNumber(const QString& text) {
     return value;
 }
 
+std::optional<LabEntryError> labValueProblem(const QString& text) {
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    // A typed minus sign is read as one.
+    QString written = text.trimmed();
+    written.replace(u'\u2212', u'-');
+    const std::optional<double> value = readLabNumber(written);
+    if (!value)
+        return LabEntryError::unreadableValue;
+    if (*value < 0)
+        return LabEntryError::negativeValue;
+    if (*value >= kLargestLabValue)
+        return LabEntryError::tooLargeValue;
+    return std::nullopt;
+}
+
 std::variant<std::vector<LabResultDraft>, LabEntryError>
 labDraftsFrom(const std::vector<LabEntryRow>& rows, QDate date) {
     std::vector<LabResultDraft> drafts;
     for (const LabEntryRow& row : rows) {
+        if (const std::optional<LabEntryError> problem = labValueProblem(row.value))
+            return *problem;
         const QString marker = row.marker.trimmed();
         const std::optional<double> value = readLabNumber(row.value);
         if (marker.isEmpty() && !value)
@@ -53,6 +71,12 @@ QString labEntryErrorText(LabEntryError error) {
         return t->lesIntervalulDeReferintaEIntors();
     case LabEntryError::nothingFilled:
         return t->lesAdaugaCelPutinUnMarker();
+    case LabEntryError::unreadableValue:
+        return t->seLabValueNotANumber();
+    case LabEntryError::negativeValue:
+        return t->seLabValueNegative();
+    case LabEntryError::tooLargeValue:
+        return t->seLabValueTooLarge();
     }
     return {};
 }

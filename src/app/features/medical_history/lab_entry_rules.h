@@ -28,7 +28,20 @@ struct LabEntryRow {
 // "NaN", "inf" and "1e999" are none, as are empty and unreadable texts.
 std::optional<double> readLabNumber(const QString& text);
 
-enum class LabEntryError { needsMarkerAndValue, reversedRange, nothingFilled };
+// No lab value reaches a billion, in any unit a result is written in.
+inline constexpr double kLargestLabValue = 1e9;
+
+enum class LabEntryError {
+    needsMarkerAndValue,
+    reversedRange,
+    nothingFilled,
+    unreadableValue,
+    negativeValue,
+    tooLargeValue,
+};
+
+// What is wrong with a typed value, none for a blank or a possible one.
+std::optional<LabEntryError> labValueProblem(const QString& text);
 
 // The drafts of the filled rows in row order, all for the calendar day of
 // `date`; blank rows are skipped.

@@ -119,6 +119,12 @@ MedSheet {
                 }
             }
 
+            FieldMessage {
+                objectName: "strengthError"
+                width: parent.width
+                text: form.strengthError
+            }
+
             KitTextField {
                 id: purpose
 

@@ -46,4 +46,10 @@ Flow {
         validator: IntValidator {}
         onTextEdited: root.draft.daysText = text
     }
+
+    FieldMessage {
+        objectName: "doseError"
+        width: root.width
+        text: root.draft.doseError
+    }
 }

@@ -98,6 +98,13 @@ std::optional<double> ScheduleDraft::dose() const {
     return value;
 }
 
+bool ScheduleDraft::doseImpossible() const {
+    if (doseText.trimmed().isEmpty())
+        return false;
+    const std::optional<double> value = dose();
+    return !value || *value <= 0;
+}
+
 std::optional<int> ScheduleDraft::days() const {
     bool ok = false;
     const int value = daysText.trimmed().toInt(&ok);

@@ -39,6 +39,8 @@ struct ScheduleDraft {
 
     // The dose text as a number; none when it does not read as one.
     std::optional<double> dose() const;
+    // A dose typed that is no number above 0 ("0", "-1", "abc").
+    bool doseImpossible() const;
     // The length in days when it is a whole number above 0.
     std::optional<int> days() const;
     // The fields that differ from the stored medication, in sending order.

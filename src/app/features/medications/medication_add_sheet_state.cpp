@@ -10,6 +10,7 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace zivazivu {
 
@@ -22,6 +23,22 @@ Q_LOGGING_CATEGORY(lcAdd, "zivazivu.medications.add")
 std::optional<QString> nonEmpty(const QString& text) {
     const QString trimmed = text.trimmed();
     return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
+}
+
+// A strength whose amount is 0 or below ("-500 mg", "0 mg"); one without an
+// amount ("forte") is the box's own word.
+bool strengthImpossible(const QString& text) {
+    static const QRegularExpression amount(u"^[-\u2212]?\\s*\\d+([.,]\\d+)?"_s);
+    const QString trimmed = text.trimmed();
+    const QRegularExpressionMatch found = amount.match(trimmed);
+    if (!found.hasMatch())
+        return false;
+    static const QRegularExpression space(u"\\s"_s);
+    QString number = found.captured(0);
+    number.remove(space);
+    number.replace(u',', u'.');
+    number.replace(u'\u2212', u'-');
+    return number.toDouble() <= 0;
 }
 
 } // namespace
@@ -38,6 +55,15 @@ void MedicationAddSheetState::setName(const QString& text) {
         return;
     m_name = text;
     Q_EMIT changed();
+}
+
+QString MedicationAddSheetState::strengthError() const {
+    return strengthImpossible(m_strength) ? T()->seStrengthAboveZero() : QString();
+}
+
+bool MedicationAddSheetState::ready() const {
+    return !m_saving && !m_name.trimmed().isEmpty() && !strengthImpossible(m_strength) &&
+           !m_draft.draft().doseImpossible();
 }
 
 void MedicationAddSheetState::setStrength(const QString& text) {

@@ -36,6 +36,8 @@ class MedicationAddSheetState : public QObject {
     Q_PROPERTY(QString boxName READ boxName NOTIFY changed)
     Q_PROPERTY(QVariantMap palette READ palette NOTIFY changed)
     Q_PROPERTY(int swatchIndex READ swatchIndex NOTIFY changed)
+    // Said under the strength while it is below or at 0; empty otherwise.
+    Q_PROPERTY(QString strengthError READ strengthError NOTIFY changed)
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
@@ -59,7 +61,8 @@ public:
     QString boxName() const;
     QVariantMap palette() const;
     int swatchIndex() const;
-    bool ready() const { return !m_saving && !m_name.trimmed().isEmpty(); }
+    QString strengthError() const;
+    bool ready() const;
     bool saving() const { return m_saving; }
     QString error() const { return m_error; }
 

@@ -120,7 +120,7 @@ void MedicationDetailSheetState::openFor(MedicationsScreenState* screen, qint64 
 }
 
 void MedicationDetailSheetState::save() {
-    if (m_busy)
+    if (m_busy || m_draft.draft().doseImpossible())
         return;
     m_error.clear();
     m_busy = true;

@@ -27,6 +27,10 @@ void ScheduleDraftModel::setDraft(ScheduleDraft draft) {
     Q_EMIT changed();
 }
 
+QString ScheduleDraftModel::doseError() const {
+    return m_draft.doseImpossible() ? T()->seDoseAboveZero() : QString();
+}
+
 void ScheduleDraftModel::setDoseText(const QString& text) {
     if (text == m_draft.doseText)
         return;

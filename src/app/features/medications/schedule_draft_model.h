@@ -15,6 +15,8 @@ class ScheduleDraftModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by its sheet")
     Q_PROPERTY(QString doseText READ doseText WRITE setDoseText NOTIFY changed)
+    // Said under the dose while it is no number above 0; empty otherwise.
+    Q_PROPERTY(QString doseError READ doseError NOTIFY changed)
     Q_PROPERTY(QString daysText READ daysText WRITE setDaysText NOTIFY changed)
     Q_PROPERTY(QString purposeText READ purposeText WRITE setPurposeText NOTIFY changed)
     Q_PROPERTY(QString doseUnit READ doseUnit NOTIFY changed)
@@ -31,6 +33,7 @@ public:
     void setDraft(ScheduleDraft draft);
 
     QString doseText() const { return m_draft.doseText; }
+    QString doseError() const;
     void setDoseText(const QString& text);
     QString daysText() const { return m_draft.daysText; }
     void setDaysText(const QString& text);

@@ -2,6 +2,7 @@ import QtQuick
 import Zivazivu.Features.Onboarding
 import QtQuick.Controls
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // A text field of the onboarding steps: filled, no line when idle, an accent
 // outline with focus and a red one with an error, the error below.
@@ -29,6 +30,7 @@ Column {
         color: MTokens.textPrimary
         font.pixelSize: 17
         font.weight: Font.Medium
+        maximumLength: TextLimits.line
         onAccepted: root.submitted()
 
         background: Rectangle {
@@ -37,6 +39,8 @@ Column {
             border.width: root.error !== "" ? (field.activeFocus ? 1.6 : 1.2) : (field.activeFocus ? 1.6 : 0)
             border.color: root.error !== "" ? KitPalette.danger : (field.activeFocus ? MTokens.accent : "transparent")
         }
+
+        LengthLimitTip {}
     }
 
     Text {

@@ -88,6 +88,11 @@ qint64 stageMinutes(const StageMinutes& stages, const QString& stage) {
     return held == stages.end() ? 0 : held->second;
 }
 
+qint64 asleepMinutes(const SleepEntry& entry) {
+    return std::max<qint64>(0, entry.durationMin -
+                                   stageMinutes(stagesOf(entry), QStringLiteral("awake")));
+}
+
 QDate nightOf(const SleepEntry& entry) {
     return entry.end.toLocalTime().date();
 }

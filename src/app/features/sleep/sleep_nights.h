@@ -22,6 +22,8 @@ using StageMinutes = std::vector<std::pair<QString, qint64>>;
 // whatever they hold.
 StageMinutes stagesOf(const SleepEntry& entry);
 qint64 stageMinutes(const StageMinutes& stages, const QString& stage);
+// The time asleep: the entry's length without its awake stage, never below 0.
+qint64 asleepMinutes(const SleepEntry& entry);
 
 // The local calendar date of the entry's end.
 QDate nightOf(const SleepEntry& entry);

@@ -46,7 +46,7 @@ QVariantMap lastNightCard(const SleepNights& nights, const AppLocalizations& t,
     card[u"subtitle"_s] = sourceLabel(entry.source, t) + u" · "_s +
                           formatPattern(entry.start.toLocalTime(), u"HH:mm"_s, tag) + u" → "_s +
                           formatPattern(entry.end.toLocalTime(), u"HH:mm"_s, tag);
-    card[u"duration"_s] = fmtMinutes(int(entry.durationMin));
+    card[u"duration"_s] = fmtMinutes(int(asleepMinutes(entry)));
     card[u"stages"_s] = stageMap(stagesOf(entry));
     return card;
 }

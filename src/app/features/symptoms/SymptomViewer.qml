@@ -412,7 +412,9 @@ Item {
         onAccepted: viewer.remove()
 
         footer: DialogButtonBox {
+            // Enter keeps the symptom: deleting it takes a Tab to its button.
             AppButton {
+                focus: true
                 text: L10n.t.cancel
                 onClicked: confirm.reject()
             }

@@ -34,7 +34,7 @@ WeighInCard {
 
         Text {
             width: parent.width
-            text: L10n.t.bcApareDupaCeAdaugiInaltimea
+            text: root.page.bmiHint
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             color: root.wb.textFaint

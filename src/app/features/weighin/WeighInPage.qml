@@ -50,12 +50,13 @@ Rectangle {
                 kind: SectionKind.WeighIn
             }
 
-            // Without the history the ruler would start on a made-up weight
-            // and the body card would compute its index from it: the failed
-            // history card below says what went wrong and retries.
+            // Without the history a save could not replace the day's
+            // weigh-in, and the ruler would start on a made-up weight: the
+            // failed history card below says what went wrong and retries.
+            // Settings that were not read leave the typical values.
             EntranceFade {
                 width: parent.width
-                visible: !pageState.loadFailed
+                visible: !pageState.historyFailed
                 implicitHeight: top.implicitHeight
 
                 Row {

@@ -1,6 +1,7 @@
 #include "features/weighin/weigh_in_page_state.h"
 
 #include "core/clock.h"
+#include "core/error_text.h"
 #include "core/with_timeout.h"
 #include "features/weighin/growth_limits.h"
 #include "features/weighin/weigh_in_rules.h"
@@ -12,6 +13,8 @@
 #include "state/mobile_refresh.h"
 #include "state/streak_state.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -19,10 +22,13 @@
 namespace zivazivu {
 namespace {
 
+Q_LOGGING_CATEGORY(lcWeighIn, "zivazivu.weighin")
+
 WeighInPageState::Services applicationServices() {
     return {&SettingsApi::read,
             &BmiApi::list,
             &BmiApi::create,
+            &BmiApi::delete_,
             &SettingsApi::save,
             [](const QString& weight, const QString& unit) {
                 MobileRefresh::instance().bump();
@@ -57,7 +63,10 @@ WeighInPageState::WeighInPageState(QObject* parent)
 WeighInPageState::WeighInPageState(Services services, QObject* parent)
     : QObject(parent)
     , m_services(std::move(services))
-    , m_day(today()) {}
+    , m_day(today()) {
+    connect(&SettingsChanges::instance(), &SettingsChanges::saved, this,
+            &WeighInPageState::followSettings);
+}
 
 WeighInPageState::~WeighInPageState() {
     *m_alive = false;
@@ -133,6 +142,11 @@ QString WeighInPageState::bmiText() const {
 QString WeighInPageState::bmiBand() const {
     const std::optional<double> index = bmi();
     return index ? bandFor(*index).label : QString();
+}
+
+QString WeighInPageState::bmiHint() const {
+    return child() && m_height ? T()->seChildBmiInGrowthBands()
+                               : T()->bcApareDupaCeAdaugiInaltimea();
 }
 
 QColor WeighInPageState::bmiColor() const {
@@ -237,6 +251,7 @@ QCoro::Task<void> WeighInPageState::load() {
     m_height = weighInHeight(m_entries, primary(), m_settings.heightCm);
     m_loading = false;
     m_loadFailed = !settings || !entries;
+    m_historyFailed = !entries;
     applyStartingValue();
     refreshViews();
 }
@@ -299,10 +314,27 @@ QCoro::Task<void> WeighInPageState::saveNow() {
     entry.bmi = bodyMassIndex(kilograms, m_height);
     const QString weight = valueText();
     const QString unit = unitText();
+    // An update replaces the day's weigh-ins once the new one is saved, so
+    // that a failed save loses none; they go also when the page has gone.
+    const std::vector<qint64> replaced = idsOfDay(m_entries, m_day);
+    const auto remove = m_services.remove;
     try {
         BmiEntry stored = co_await m_services.create(entry, time);
+        std::vector<qint64> removed;
+        for (const qint64 id : replaced) {
+            try {
+                co_await remove(id);
+                removed.push_back(id);
+            } catch (...) {
+                qCWarning(lcWeighIn).noquote()
+                    << "a replaced weigh-in stays:" << errorText(std::current_exception());
+            }
+        }
         if (!*alive)
             co_return;
+        std::erase_if(m_entries, [&](const BmiEntry& e) {
+            return e.id && std::find(removed.begin(), removed.end(), *e.id) != removed.end();
+        });
         m_entries.insert(m_entries.begin(), std::move(stored));
         sortNewestFirst(m_entries);
         m_saving = false;
@@ -344,6 +376,19 @@ QCoro::Task<void> WeighInPageState::changeHeight(double height) {
     } catch (...) {
         // The height stays on the page; the next weigh-in carries it.
     }
+}
+
+// A height saved elsewhere (the profile) is the primary person's here too,
+// so that both pages show and use one.
+void WeighInPageState::followSettings(const UserSettings& settings) {
+    if (m_loading)
+        return;
+    m_settings = settings;
+    m_settingsRead = true;
+    if (!primary() || !settings.heightCm || settings.heightCm == m_height)
+        return;
+    m_height = settings.heightCm;
+    refreshViews();
 }
 
 void WeighInPageState::retry() {

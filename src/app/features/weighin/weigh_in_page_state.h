@@ -26,6 +26,9 @@ class WeighInPageState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed)
+    // The weigh-ins could not be read: which day a save would update is
+    // unknown.
+    Q_PROPERTY(bool historyFailed READ historyFailed NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(bool saved READ saved NOTIFY changed)
     Q_PROPERTY(bool child READ child NOTIFY changed)
@@ -49,6 +52,9 @@ class WeighInPageState : public QObject {
     Q_PROPERTY(bool hasBmi READ hasBmi NOTIFY changed)
     Q_PROPERTY(QString bmiText READ bmiText NOTIFY changed)
     Q_PROPERTY(QString bmiBand READ bmiBand NOTIFY changed)
+    // In place of the index while there is none: what it waits for, or for
+    // a child with a height, where it is shown instead.
+    Q_PROPERTY(QString bmiHint READ bmiHint NOTIFY changed)
     Q_PROPERTY(QColor bmiColor READ bmiColor NOTIFY changed)
     Q_PROPERTY(double bmiPlace READ bmiPlace NOTIFY changed)
     // Each band's part of the scale's width.
@@ -77,6 +83,7 @@ public:
         std::function<QCoro::Task<std::optional<UserSettings>>()> readSettings;
         std::function<QCoro::Task<std::vector<BmiEntry>>()> list;
         std::function<QCoro::Task<BmiEntry>(BmiEntry, QDateTime)> create;
+        std::function<QCoro::Task<void>(qint64)> remove;
         std::function<QCoro::Task<UserSettings>(UserSettings)> saveSettings;
         // After a saved weigh-in, with its weight ("72,4") and unit.
         std::function<void(const QString&, const QString&)> saved;
@@ -91,6 +98,7 @@ public:
 
     bool loading() const { return m_loading; }
     bool loadFailed() const { return m_loadFailed; }
+    bool historyFailed() const { return m_historyFailed; }
     bool saving() const { return m_saving; }
     bool saved() const { return m_saved; }
     bool child() const;
@@ -114,6 +122,7 @@ public:
     bool hasBmi() const { return !child() && bmi().has_value(); }
     QString bmiText() const;
     QString bmiBand() const;
+    QString bmiHint() const;
     QColor bmiColor() const;
     double bmiPlace() const;
     QVariantList bmiSegments() const;
@@ -159,6 +168,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void followSettings(const UserSettings& settings);
     void setDay(QDate day);
     void applyStartingValue();
     void refreshViews();
@@ -175,6 +185,7 @@ private:
     bool m_started = false;
     bool m_loading = true;
     bool m_loadFailed = false;
+    bool m_historyFailed = false;
     bool m_saving = false;
     bool m_saved = false;
     GrowthBandsModel m_bands;

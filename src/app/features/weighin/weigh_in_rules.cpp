@@ -33,6 +33,14 @@ const BmiEntry* entryOfDay(const std::vector<BmiEntry>& entries, QDate day) {
     return found == entries.end() ? nullptr : &*found;
 }
 
+std::vector<qint64> idsOfDay(const std::vector<BmiEntry>& entries, QDate day) {
+    std::vector<qint64> ids;
+    for (const BmiEntry& entry : entries)
+        if (entry.id && localDay(entry.createdAt) == day)
+            ids.push_back(*entry.id);
+    return ids;
+}
+
 const BmiEntry* latestBefore(const std::vector<BmiEntry>& entries, QDate day) {
     const QDateTime midnight = day.startOfDay();
     const auto found = std::find_if(entries.begin(), entries.end(),

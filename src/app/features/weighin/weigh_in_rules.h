@@ -20,6 +20,8 @@ inline constexpr double kWeighInStep = 0.1;
 void sortNewestFirst(std::vector<BmiEntry>& entries);
 // The newest entry on the local calendar day `day`.
 const BmiEntry* entryOfDay(const std::vector<BmiEntry>& entries, QDate day);
+// The ids of the day's saved weigh-ins, which a save on that day replaces.
+std::vector<qint64> idsOfDay(const std::vector<BmiEntry>& entries, QDate day);
 // The newest entry before the local midnight of `day`.
 const BmiEntry* latestBefore(const std::vector<BmiEntry>& entries, QDate day);
 

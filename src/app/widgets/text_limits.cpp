@@ -1,0 +1,3 @@
+#include "widgets/text_limits.h"
+
+#include "moc_text_limits.cpp"
