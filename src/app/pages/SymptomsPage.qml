@@ -147,7 +147,7 @@ Item {
 
                                 CardTitle {
                                     title: L10n.t.spPoze
-                                    trailing: page.photos.length + "/3"
+                                    trailing: page.photos.count + "/3"
                                 }
 
                                 SymptomPhotoStrip {
@@ -221,16 +221,15 @@ Item {
                     model: page.history
 
                     SymptomHistoryCard {
-                        required property var modelData
+                        id: card
 
                         width: content.width
-                        view: modelData
-                        onToggled: page.toggle(modelData.id)
+                        onToggled: page.toggle(card.view.id)
                         onDeleteAsked: {
-                            root.asked = modelData;
+                            root.asked = card.view;
                             confirm.open();
                         }
-                        onCorrectAsked: sheet.show(page.noteAt(modelData.id))
+                        onCorrectAsked: sheet.show(page.noteAt(card.view.id))
                         onPhotoOpened: source => photoViewer.show(source)
                     }
                 }
