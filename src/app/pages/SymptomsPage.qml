@@ -156,7 +156,7 @@ Item {
                                     interactive: !page.saving
                                     onAdd: sourceSheet.open()
                                     onRemove: index => page.removePhoto(index)
-                                    onOpened: source => photoViewer.show(source)
+                                    onOpened: (source, from) => photoViewer.show(source, from)
                                 }
                             }
                         }
@@ -230,7 +230,7 @@ Item {
                             confirm.open();
                         }
                         onCorrectAsked: sheet.show(page.noteAt(card.view.id))
-                        onPhotoOpened: source => photoViewer.show(source)
+                        onPhotoOpened: (source, from) => photoViewer.show(source, from)
                     }
                 }
             }

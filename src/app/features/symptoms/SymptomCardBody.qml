@@ -16,7 +16,7 @@ MCard {
     readonly property var reading: card.view.normalization ?? ({})
 
     signal correctAsked
-    signal photoOpened(string source)
+    signal photoOpened(string source, Item from)
 
     padding: 14
 
@@ -190,7 +190,7 @@ MCard {
 
                         source: modelData.source
                         size: 72
-                        onOpened: source => card.photoOpened(source)
+                        onOpened: (source, from) => card.photoOpened(source, from)
                     }
                 }
             }

@@ -18,7 +18,7 @@ Flow {
 
     signal add
     signal remove(int index)
-    signal opened(string source)
+    signal opened(string source, Item from)
 
     spacing: 10
 
@@ -42,7 +42,7 @@ Flow {
                 focusRadius: 16
                 Accessible.role: Accessible.Button
                 Accessible.name: thumb.view.name
-                onTapped: root.opened(thumb.view.source)
+                onTapped: root.opened(thumb.view.source, thumb)
 
                 Rectangle {
                     width: 84
