@@ -264,6 +264,35 @@ TEST_F(CalendarWindow, ATimelineActionLoadsTheTimelineOnce) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
+// The day's title takes its short form when the card's inner width, its
+// padding left out, is below 420.
+TEST_F(CalendarWindow, TheDayTitleFollowsTheCardsInnerWidth) {
+    const struct {
+        int width;
+        bool shortForm;
+    } cases[] = {{440, true}, {451, true}, {452, false}, {600, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        ASSERT_NO_FATAL_FAILURE(scene.open(R"(
+import QtQuick
+import Zivazivu.Features.Calendar
+
+Item {
+    required property int cardWidth
+    CalendarPageState { id: state }
+    DayEventsSection { width: parent.cardWidth; page: state }
+})",
+                                           {700, 400}, {{u"cardWidth"_s, c.width}}));
+        const auto* state = scene.root()->findChild<CalendarPageState*>();
+        QQuickItem* title =
+            zivazivu::testing::findSceneItem(scene.view().contentItem(), u"dayTitle"_s);
+        ASSERT_TRUE(state && title);
+        EXPECT_EQ(title->property("text").toString(),
+                  c.shortForm ? state->dayTitleShort() : state->dayTitleLong());
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
 // Closing a series offers Undo until it is dismissed, and Undo opens the
 // series again on the server.
 TEST_F(CalendarWindow, TheUndoOfAClosedSeriesWaitsAndReopensIt) {
