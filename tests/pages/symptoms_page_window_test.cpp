@@ -22,6 +22,7 @@
 #include "support/sync_wait.h"
 #include "support/window_screenshot.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QImage>
 #include <QQmlEngine>
@@ -259,8 +260,14 @@ TEST_F(SymptomsPageWindow, OpeningAndDeletingNotesKeepsTheFocusAndTheOtherCards)
     ASSERT_NE(withDetails, before.end());
     QQuickItem* opened = *withDetails;
     opened->forceActiveFocus(Qt::TabFocusReason);
+    QQuickItem* details = findSceneItem(opened, u"cardDetails"_s);
+    ASSERT_TRUE(details);
     QTest::keyClick(view.get(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return viewOf(opened).value(u"expanded"_s).toBool(); }));
+    ASSERT_TRUE(viewOf(opened).value(u"expanded"_s).toBool());
+    // The details grow into place rather than appear at once.
+    const QQuickItem* grown = details->childItems().front();
+    EXPECT_LT(details->height(), grown->implicitHeight());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return details->height() == grown->implicitHeight(); }));
     EXPECT_TRUE(opened->hasActiveFocus());
     EXPECT_EQ(cards(), before);
 
@@ -346,9 +353,15 @@ TEST(IntensitySliderWindow, APressPicksItsStepOnceAndADragReportsEachSegmentOnce
             out.append(step.toInt());
         return out;
     };
+    QQuickItem* slider = findSceneItem(view.contentItem(), u"slider"_s);
+    ASSERT_TRUE(slider);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(slider);
+    ASSERT_TRUE(spoken && spoken->valueInterface());
     QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(30, 28));
     QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(30, 28));
     EXPECT_EQ(picks(), (QList<int>{3}));
+    // The chosen step is the slider's value, as a screen reader reads it.
+    EXPECT_EQ(spoken->valueInterface()->currentValue().toInt(), 3);
     QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(1, 28));
     for (int x = 1; x <= 100; x += 3)
         QTest::mouseMove(&view, QPoint(x, 28));
