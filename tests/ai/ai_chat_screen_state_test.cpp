@@ -2,9 +2,11 @@
 #include "ai/chat/ai_chat_screen_state.h"
 #include "ai/chat/chat_messages_model.h"
 #include "ai/chat/chat_session_store.h"
+#include "features/shell/person_switcher_state.h"
 #include "features/shell/quick_capture_state.h"
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
+#include "state/active_profile_state.h"
 #include "state/app_notice.h"
 #include "support/manual_clock.h"
 #include "support/memory_preferences_store.h"
@@ -452,6 +454,39 @@ TEST_F(AiChatScreenStateTest, ASignOutAsksForNoConversationList) {
     const std::vector<RecordedRequest> asked = server.requestsTo("GET", list);
     ASSERT_EQ(asked.size(), 1u) << "only the list of the person who came back";
     EXPECT_TRUE(asked.front().rawQuery.contains("profile_id=101"));
+}
+
+// With no active person the chat's pill names the preferred one (the
+// sidebar's block keeps to the active person), and the account's own word
+// only when the account has nobody.
+TEST(ChatProfilePill, WithoutAnActivePersonItNamesThePreferredOne) {
+    ActiveProfileState& shared = ActiveProfileState::instance();
+    const PatientProfile ana = person(101, "Ana Popescu", true);
+    const PatientProfile elena = person(102, "Elena Popescu");
+    PersonSwitcherState pill;
+    pill.setProperty("orPreferred", true);
+    PersonSwitcherState sidebar;
+    const struct {
+        const char* name;
+        QList<PatientProfile> people;
+        std::optional<PatientProfile> active;
+        const char* shown;
+        bool sidebarHasPerson;
+    } cases[] = {
+        {"active", {ana, elena}, elena, "Elena Popescu", true},
+        {"none active", {elena, ana}, std::nullopt, "Ana Popescu", false},
+        {"nobody", {}, std::nullopt, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shared.setProfilesForTesting(c.people, c.active);
+        EXPECT_EQ(pill.hasPerson(), c.shown != nullptr);
+        if (c.shown) {
+            EXPECT_EQ(pill.name(), QString::fromUtf8(c.shown));
+        }
+        EXPECT_EQ(sidebar.hasPerson(), c.sidebarHasPerson);
+    }
+    shared.setProfilesForTesting({}, std::nullopt);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "features/allergies/allergy_facts.h"
 #include "features/allergies/allergy_form.h"
 
+#include "core/network/session_refusal.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "mobile/pending_add.h"
@@ -153,6 +154,15 @@ protected:
         ASSERT_TRUE(changed.wait(5000));
         ASSERT_TRUE(page.loaded());
     }
+
+    // No allergy yet, and one remembered fact (21) that none came from.
+    void loadWithOneFact(AllergiesPageState& page) {
+        server.setReply("GET", "/history/allergies", jsonReply(200, "[]"));
+        server.setReply(
+            "GET", "/ai/memory",
+            jsonReply(200, R"([{"id":21,"kind":"allergy","text":"I am allergic to peanuts!!"}])"));
+        loadInto(page);
+    }
 };
 
 TEST_F(AllergiesPageTest, AConfirmedFactIsSentFromTheChatAndNeverComesBack) {
@@ -255,12 +265,8 @@ TEST_F(AllergiesPageTest, AnEditReplacesTheEntryInPlace) {
 }
 
 TEST_F(AllergiesPageTest, ADismissedFactIsForgottenByTheAssistant) {
-    server.setReply("GET", "/history/allergies", jsonReply(200, "[]"));
-    server.setReply(
-        "GET", "/ai/memory",
-        jsonReply(200, R"([{"id":21,"kind":"allergy","text":"I am allergic to peanuts!!"}])"));
     AllergiesPageState page;
-    loadInto(page);
+    loadWithOneFact(page);
     ASSERT_EQ(page.pending().size(), 1);
     FakeReply gone;
     gone.status = 204;
@@ -270,6 +276,19 @@ TEST_F(AllergiesPageTest, ADismissedFactIsForgottenByTheAssistant) {
     ASSERT_TRUE(changed.wait(5000));
     EXPECT_EQ(server.requestsTo("DELETE", "/ai/memory/21").size(), 1u);
     EXPECT_TRUE(page.pending().isEmpty());
+}
+
+TEST_F(AllergiesPageTest, AForgetTheAssistantRefusesKeepsTheFactAndTheSession) {
+    AllergiesPageState page;
+    loadWithOneFact(page);
+    server.setReply("DELETE", "/ai/memory/21", jsonReply(401, "{}"));
+    QSignalSpy refusals(&SessionRefusal::instance(), &SessionRefusal::refused);
+    QSignalSpy notices(&AppNotice::instance(), &AppNotice::shown);
+    page.forget(21);
+    ASSERT_TRUE(notices.wait(5000));
+    EXPECT_EQ(notices.at(0).at(0).toString(), T()->recDeleteError());
+    EXPECT_TRUE(refusals.isEmpty());
+    EXPECT_EQ(page.pending().size(), 1);
 }
 
 TEST_F(AllergiesPageTest, APendingQuickAddOpensTheSheetOnceTheFirstLoadEndsWhateverItsOutcome) {

@@ -7,6 +7,7 @@
 #include "features/calendar/timeline_loader.h"
 
 #include "l10n/current_locale.h"
+#include "l10n/t.h"
 #include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "theme/m_tokens.h"
@@ -55,6 +56,20 @@ protected:
     }
 
     CalendarPageState* page() { return scene.root()->findChild<CalendarPageState*>(); }
+
+    // The layouts come from repeaters: the card is found through the items.
+    SymptomTimelineState* findTimeline() {
+        SymptomTimelineState* timeline = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!timeline)
+                timeline =
+                    item->findChild<SymptomTimelineState*>(QString(), Qt::FindDirectChildrenOnly);
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(scene.view().contentItem());
+        return timeline;
+    }
 
     void shoot(const QString& name) {
         scene.shootAndCompare(name, u"tests/features/calendar/reference"_s);
@@ -226,16 +241,7 @@ Rectangle {
 // reloads only its own events.
 TEST_F(CalendarWindow, ATimelineActionLoadsTheTimelineOnce) {
     ASSERT_NO_FATAL_FAILURE(open(1400));
-    // The layouts come from repeaters: the card is found through the items.
-    SymptomTimelineState* timeline = nullptr;
-    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-        if (!timeline)
-            timeline =
-                item->findChild<SymptomTimelineState*>(QString(), Qt::FindDirectChildrenOnly);
-        for (QQuickItem* child : item->childItems())
-            walk(child);
-    };
-    walk(scene.view().contentItem());
+    SymptomTimelineState* timeline = findTimeline();
     ASSERT_TRUE(timeline);
     ASSERT_TRUE(scene.settleUntil([&] { return timeline->hasData() && !timeline->loading(); }));
     int loads = 0;
@@ -255,6 +261,82 @@ TEST_F(CalendarWindow, ATimelineActionLoadsTheTimelineOnce) {
     ASSERT_TRUE(scene.settleUntil(
         [&] { return changed.size() == 1 && !timeline->loading() && !page()->loading(); }));
     EXPECT_EQ(loads, 1);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// The day's title takes its short form when the card's inner width, its
+// padding left out, is below 420.
+TEST_F(CalendarWindow, TheDayTitleFollowsTheCardsInnerWidth) {
+    const struct {
+        int width;
+        bool shortForm;
+    } cases[] = {{440, true}, {451, true}, {452, false}, {600, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        ASSERT_NO_FATAL_FAILURE(scene.open(R"(
+import QtQuick
+import Zivazivu.Features.Calendar
+
+Item {
+    required property int cardWidth
+    CalendarPageState { id: state }
+    DayEventsSection { width: parent.cardWidth; page: state }
+})",
+                                           {700, 400}, {{u"cardWidth"_s, c.width}}));
+        const auto* state = scene.root()->findChild<CalendarPageState*>();
+        QQuickItem* title =
+            zivazivu::testing::findSceneItem(scene.view().contentItem(), u"dayTitle"_s);
+        ASSERT_TRUE(state && title);
+        EXPECT_EQ(title->property("text").toString(),
+                  c.shortForm ? state->dayTitleShort() : state->dayTitleLong());
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// Closing a series offers Undo until it is dismissed, and Undo opens the
+// series again on the server.
+TEST_F(CalendarWindow, TheUndoOfAClosedSeriesWaitsAndReopensIt) {
+    ASSERT_NO_FATAL_FAILURE(open(1400));
+    SymptomTimelineState* timeline = findTimeline();
+    ASSERT_TRUE(timeline);
+    ASSERT_TRUE(scene.settleUntil([&] { return timeline->hasData() && !timeline->loading(); }));
+    std::optional<qint64> series;
+    for (const TimelineRow& row : timeline->rows())
+        if (row.kind == TimelineRowKind::symptom && !series && timeline->isOpen(row.latest().id))
+            series = row.latest().id;
+    ASSERT_TRUE(series) << "the demo family has an open series on the timeline";
+    // As a tap on its line does: the series menu, and its first item.
+    auto* card = qobject_cast<QQuickItem*>(timeline->parent());
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(QMetaObject::invokeMethod(card, "openMenu", Q_ARG(double, double(*series)),
+                                          Q_ARG(double, 40.0), Q_ARG(double, 40.0)));
+    QQuickItem* closeItem = nullptr;
+    ASSERT_TRUE(scene.settleUntil([&] {
+        for (QQuickItem* item :
+             zivazivu::testing::shownSceneItemsOf(scene.view().contentItem(), "MenuItem"))
+            if (item->property("text").toString() == T()->tlMenuClose())
+                closeItem = item;
+        return closeItem != nullptr;
+    }));
+    QTest::mouseClick(
+        &scene.view(), Qt::LeftButton, {},
+        closeItem->mapToScene(QPointF(closeItem->width() / 2, closeItem->height() / 2)).toPoint());
+    QQuickItem* notice = nullptr;
+    ASSERT_TRUE(scene.settleUntil([&] {
+        notice = zivazivu::testing::findSceneItem(scene.view().contentItem(), u"undoNotice"_s);
+        return notice && notice->isVisible() && !timeline->loading();
+    }));
+    EXPECT_FALSE(timeline->isOpen(*series));
+    scene.settle(30s);
+    ASSERT_TRUE(notice->isVisible()) << "the undo stays until dismissed";
+    QQuickItem* undo = zivazivu::testing::findSceneItem(notice, u"noticeAction"_s);
+    ASSERT_TRUE(undo);
+    EXPECT_EQ(undo->property("text").toString(), T()->tlUndo());
+    QTest::mouseClick(&scene.view(), Qt::LeftButton, {},
+                      undo->mapToScene(QPointF(undo->width() / 2, undo->height() / 2)).toPoint());
+    EXPECT_FALSE(notice->isVisible());
+    ASSERT_TRUE(
+        scene.settleUntil([&] { return !timeline->loading() && timeline->isOpen(*series); }));
     EXPECT_EQ(scene.warnings(), "");
 }
 

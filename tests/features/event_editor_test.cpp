@@ -117,26 +117,42 @@ TEST(EventFormRules, APriceIsAFiniteDecimalWithCommaOrPoint) {
     EXPECT_EQ(priceFieldText(99.5), u"99.50"_s);
 }
 
-// The editor's choices and the card's reminder, whatever the server holds, in
-// the largest whole unit and in the count's form of each language.
-TEST(EventFormRules, RemindersReadInTheirLargestWholeUnitAndTheCountsForm) {
+// The editor's choices and the card's reminder, whatever the server holds:
+// minutes below an hour, else whole hours rounded down, in the count's form
+// of each language; only the editor calls a whole day a day.
+TEST(EventFormRules, RemindersReadInMinutesOrWholeHoursAndOnlyTheEditorSaysADay) {
     struct Case {
         const char* language;
         std::optional<qint64> minutes;
-        const char* text;
-    } cases[] = {{"en", std::nullopt, "No reminder"}, {"en", 15, "15 minutes before"},
-                 {"en", 1, "1 minute before"},        {"en", 60, "1 hour before"},
-                 {"en", 90, "90 minutes before"},     {"en", 120, "2 hours before"},
-                 {"en", 1440, "1 day before"},        {"en", 2880, "2 days before"},
-                 {"ro", 15, "15 minute înainte"},     {"ro", 30, "30 de minute înainte"},
-                 {"ro", 1440, "1 zi înainte"},        {"ru", 120, "За 2 часа"},
-                 {"ru", 300, "За 5 часов"},           {"ru", 1440 * 21, "За 21 день"},
-                 {"ar", 120, "قبل ساعتين"},           {"ar", 180, "قبل 3 ساعات"}};
+        const char* option;
+        const char* card;
+    } cases[] = {
+        {"en", std::nullopt, "No reminder", nullptr},
+        {"en", 0, "0 minutes before", "0 minutes before"},
+        {"en", 1, "1 minute before", "1 minute before"},
+        {"en", 15, "15 minutes before", "15 minutes before"},
+        {"en", 60, "1 hour before", "1 hour before"},
+        {"en", 90, "1 hour before", "1 hour before"},
+        {"en", 120, "2 hours before", "2 hours before"},
+        {"en", 150, "2 hours before", "2 hours before"},
+        {"en", 1440, "1 day before", "24 hours before"},
+        {"en", 2880, "48 hours before", "48 hours before"},
+        {"ro", 15, "15 minute înainte", "15 minute înainte"},
+        {"ro", 30, "30 de minute înainte", "30 de minute înainte"},
+        {"ro", 1440, "1 zi înainte", "24 de ore înainte"},
+        {"ru", 120, "За 2 часа", "За 2 часа"},
+        {"ru", 300, "За 5 часов", "За 5 часов"},
+        {"ar", 120, "قبل ساعتين", "قبل ساعتين"},
+        {"ar", 180, "قبل 3 ساعات", "قبل 3 ساعات"},
+    };
     const QLocale before = CurrentLocale::get();
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.minutes.value_or(-1)));
         CurrentLocale::set(QLocale(QString::fromUtf8(c.language)));
-        EXPECT_EQ(reminderOptionText(c.minutes, *T()), QString::fromUtf8(c.text))
-            << c.language << " " << c.minutes.value_or(-1);
+        EXPECT_EQ(reminderOptionText(c.minutes, *T()), QString::fromUtf8(c.option));
+        if (c.minutes) {
+            EXPECT_EQ(reminderText(*c.minutes, *T()), QString::fromUtf8(c.card));
+        }
     }
     CurrentLocale::set(before);
 }

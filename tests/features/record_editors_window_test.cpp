@@ -265,7 +265,11 @@ TEST_F(DiseasesWindow, TheDialogEmptyAndWithAPdfOrAPhotoAttached) {
         SCOPED_TRACE(each.picture);
         FakeFilePrompt files;
         files.choose(each.file, 48 * 1024);
+        // The attach button offers its one source, a file, in a sheet first.
         ASSERT_NO_FATAL_FAILURE(tap(u"attach"_s));
+        animations.advanceBy(500ms);
+        EXPECT_TRUE(files.requests.empty());
+        ASSERT_NO_FATAL_FAILURE(tap(u"diseaseFile"_s));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return page->draft().value(u"name"_s).toString() == each.file; }, 5000));
         EXPECT_EQ(files.requests.size(), 1);

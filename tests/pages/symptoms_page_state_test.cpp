@@ -66,9 +66,9 @@ protected:
         });
     }
 
-    QList<qint64> historyIds() const {
+    QList<qint64> historyIds() {
         QList<qint64> ids;
-        for (const QVariant& card : state.history())
+        for (const QVariant& card : state.history()->views())
             ids.append(card.toMap().value(u"id"_s).toLongLong());
         return ids;
     }
@@ -223,8 +223,60 @@ TEST_F(SymptomsPageStateTest, AFailedLoadShowsTheErrorStateAndNoFigures) {
     state.load();
     EXPECT_EQ(state.historyState(), SymptomsPageState::History::Failed);
     EXPECT_EQ(state.loadError(), u"no connection to the server"_s);
-    EXPECT_TRUE(state.history().isEmpty());
+    EXPECT_TRUE(state.history()->views().isEmpty());
     EXPECT_EQ(state.stats(), (QVariantMap{{u"failed"_s, true}}));
+}
+
+// Rows are known by their note (and photos by their payload): an open, a
+// correction, a delete or another photo touches only its own row, so that
+// the other cards keep their delegates.
+TEST_F(SymptomsPageStateTest, AChangeOfOneNoteOrPhotoTouchesOnlyItsRow) {
+    listAnswer = {note(3, u"Cefalee"_s), note(2, u"Febră"_s), note(1, u"Tuse"_s)};
+    state.load();
+    KeyedListModel& rows = *state.history();
+    ASSERT_EQ(rows.rowCount(), 3);
+    EXPECT_EQ(rows.data(rows.index(1), KeyedListModel::KeyRole), u"symptom-2"_s);
+
+    QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removedRows(&rows, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+    const auto changedRows = [&] {
+        QList<int> out;
+        for (const QList<QVariant>& signal : changed)
+            out.append(signal.at(0).toModelIndex().row());
+        changed.clear();
+        return out;
+    };
+    state.toggle(2);
+    EXPECT_EQ(changedRows(), (QList<int>{1}));
+    EXPECT_TRUE(rows.at(1).value(u"expanded"_s).toBool());
+
+    SymptomEntry corrected = note(3, u"Amețeală"_s);
+    state.replaceNote(QVariant::fromValue(corrected));
+    EXPECT_EQ(changedRows(), (QList<int>{0}));
+
+    removeDelay = 1s;
+    state.remove(2);
+    clock.advance(1s);
+    ASSERT_EQ(removedRows.size(), 1);
+    EXPECT_EQ(removedRows.at(0).at(1).toInt(), 1);
+    EXPECT_TRUE(changedRows().isEmpty());
+    EXPECT_EQ(historyIds(), (QList<qint64>{3, 1}));
+
+    KeyedListModel& photos = *state.photoRows();
+    state.addPhotos({photo("a.png")});
+    const QVariant firstKey = photos.data(photos.index(0), KeyedListModel::KeyRole);
+    QSignalSpy photosInserted(&photos, &QAbstractItemModel::rowsInserted);
+    QSignalSpy photosChanged(&photos, &QAbstractItemModel::dataChanged);
+    state.addPhotos({photo("b.png")});
+    ASSERT_EQ(photosInserted.size(), 1);
+    EXPECT_EQ(photosInserted.at(0).at(1).toInt(), 1);
+    EXPECT_TRUE(photosChanged.isEmpty());
+    EXPECT_EQ(photos.data(photos.index(0), KeyedListModel::KeyRole), firstKey);
+
+    EXPECT_TRUE(reset.isEmpty());
+    EXPECT_TRUE(inserted.isEmpty());
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "support/sync_wait.h"
 #include "support/window_screenshot.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QImage>
 #include <QQmlEngine>
@@ -40,6 +41,7 @@ using namespace Qt::StringLiterals;
 using zivazivu::testing::findSceneItem;
 using zivazivu::testing::QmlWarningCatcher;
 using zivazivu::testing::shootWindow;
+using zivazivu::testing::shownSceneItemsOf;
 
 namespace {
 
@@ -144,7 +146,7 @@ protected:
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
     }
 
-    QVariantMap first() { return page()->history().value(0).toMap(); }
+    QVariantMap first() { return page()->history()->views().value(0).toMap(); }
 
     QQmlEngine engine;
     QmlWarningCatcher catcher{engine};
@@ -159,7 +161,7 @@ TEST_F(SymptomsPageWindow, ANoteWithIntensityPhotosAndAConditionIsSavedCorrected
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return page() && page()->historyState() == SymptomsPageState::History::Ready; },
         10000));
-    const int before = page()->history().size();
+    const int before = page()->history()->views().size();
     shootWindow(*view, u"symptoms_page_no_intensity"_s);
     tokens()->setDark(true);
     shootWindow(*view, u"symptoms_page_no_intensity_dark"_s);
@@ -197,7 +199,8 @@ TEST_F(SymptomsPageWindow, ANoteWithIntensityPhotosAndAConditionIsSavedCorrected
     tokens()->setDark(false);
 
     click(find(u"saveSymptom"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page()->history().size() == before + 1; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return page()->history()->views().size() == before + 1; }, 10000));
     QVariantMap saved = first();
     EXPECT_EQ(saved.value(u"name"_s).toString(), u"Durere de cap de 2 zile"_s);
     EXPECT_EQ(saved.value(u"severity"_s).toInt(), 7);
@@ -234,8 +237,48 @@ TEST_F(SymptomsPageWindow, ANoteWithIntensityPhotosAndAConditionIsSavedCorrected
               u"Amețeală"_s);
 
     page()->remove(id);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page()->history().size() == before; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return page()->history()->views().size() == before; }, 10000));
     EXPECT_NE(first().value(u"id"_s).toLongLong(), id);
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+// A card opened from the keyboard keeps the focus, and the other cards stay
+// the same items while one opens and another is deleted.
+TEST_F(SymptomsPageWindow, OpeningAndDeletingNotesKeepsTheFocusAndTheOtherCards) {
+    open(kPage);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page() && page()->historyState() == SymptomsPageState::History::Ready; },
+        10000));
+    const auto cards = [&] { return shownSceneItemsOf(view->contentItem(), "SymptomHistoryCard"); };
+    const auto viewOf = [](QQuickItem* card) { return card->property("view").toMap(); };
+    const std::vector<QQuickItem*> before = cards();
+    ASSERT_GE(before.size(), 3u);
+    const auto withDetails = std::find_if(before.begin(), before.end(), [&](QQuickItem* card) {
+        return viewOf(card).value(u"hasDetails"_s).toBool();
+    });
+    ASSERT_NE(withDetails, before.end());
+    QQuickItem* opened = *withDetails;
+    opened->forceActiveFocus(Qt::TabFocusReason);
+    QQuickItem* details = findSceneItem(opened, u"cardDetails"_s);
+    ASSERT_TRUE(details);
+    QTest::keyClick(view.get(), Qt::Key_Return);
+    ASSERT_TRUE(viewOf(opened).value(u"expanded"_s).toBool());
+    // The details grow into place rather than appear at once.
+    const QQuickItem* grown = details->childItems().front();
+    EXPECT_LT(details->height(), grown->implicitHeight());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return details->height() == grown->implicitHeight(); }));
+    EXPECT_TRUE(opened->hasActiveFocus());
+    EXPECT_EQ(cards(), before);
+
+    QQuickItem* gone = before.back() == opened ? before.front() : before.back();
+    const qint64 goneId = viewOf(gone).value(u"id"_s).toLongLong();
+    page()->remove(goneId);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cards().size() == before.size() - 1; }, 10000));
+    std::vector<QQuickItem*> kept = before;
+    std::erase(kept, gone);
+    EXPECT_EQ(cards(), kept);
+    EXPECT_TRUE(opened->hasActiveFocus());
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
@@ -245,7 +288,7 @@ TEST_F(SymptomsPageWindow, TheViewerShowsOneNoteWithItsHistory) {
         [&] { return page() && page()->historyState() == SymptomsPageState::History::Ready; },
         10000));
     QVariant note;
-    for (const QVariant& card : page()->history())
+    for (const QVariant& card : page()->history()->views())
         if (card.toMap().value(u"hasNormalization"_s).toBool() &&
             card.toMap().value(u"severity"_s).isValid()) {
             note = page()->noteAt(card.toMap().value(u"id"_s).toLongLong());
@@ -310,9 +353,15 @@ TEST(IntensitySliderWindow, APressPicksItsStepOnceAndADragReportsEachSegmentOnce
             out.append(step.toInt());
         return out;
     };
+    QQuickItem* slider = findSceneItem(view.contentItem(), u"slider"_s);
+    ASSERT_TRUE(slider);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(slider);
+    ASSERT_TRUE(spoken && spoken->valueInterface());
     QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(30, 28));
     QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(30, 28));
     EXPECT_EQ(picks(), (QList<int>{3}));
+    // The chosen step is the slider's value, as a screen reader reads it.
+    EXPECT_EQ(spoken->valueInterface()->currentValue().toInt(), 3);
     QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(1, 28));
     for (int x = 1; x <= 100; x += 3)
         QTest::mouseMove(&view, QPoint(x, 28));

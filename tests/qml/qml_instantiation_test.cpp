@@ -244,13 +244,16 @@ QVariantMap symptomProperties(const QString& file, QObject* control) {
     const QDateTime now = QDateTime::currentDateTime();
     const QVariantMap card =
         zivazivu::symptomCardView(*texts, zivazivu::appLocaleTag(), symptomNote(), now);
-    const QVariant form = QVariant::fromValue(new zivazivu::SymptomsPageState(control));
+    auto* page = new zivazivu::SymptomsPageState(control);
+    const QVariant form = QVariant::fromValue(page);
     const QHash<QString, QVariantMap> given{
         {QStringLiteral("AssertionNote.qml"),
          {{QStringLiteral("note"), QStringLiteral("noted as incert")}}},
         {QStringLiteral("NetworkPhotoThumb.qml"), {{QStringLiteral("source"), QString()}}},
         {QStringLiteral("SymptomCardBody.qml"), {{QStringLiteral("view"), card}}},
         {QStringLiteral("SymptomHistoryCard.qml"), {{QStringLiteral("view"), card}}},
+        {QStringLiteral("SymptomPhotoStrip.qml"),
+         {{QStringLiteral("photos"), QVariant::fromValue(page->photoRows())}}},
         {QStringLiteral("SymptomStatsCard.qml"),
          {{QStringLiteral("stats"),
            zivazivu::symptomStatsView(*texts, zivazivu::appLocaleTag(),

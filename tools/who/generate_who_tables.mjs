@@ -10,43 +10,53 @@
 // republished in the R package clinPK (InsightRX, MIT; the tables are WHO's,
 // with no separate licence stated), commit ca937749151201dcc4befb0223cf2cb4b2055e7e.
 //
-// Months 0-24 read the length-based days, 25-60 the height-based days, at
-// day round(m x 30.4375) with halves to even (month 24 is day 730, the last
-// length-based day); months 61 on come from the 2007 tables. Values are
-// rounded to one decimal, halves up, on their decimal text.
+// Each percentile is computed from the LMS parameters (L, M, S), which the
+// tables give unrounded, as WHO's monthly tables are: the percentile columns
+// are rounded to three figures, and 4.35 kg there is 4.3499 kg. Months 0-24
+// read the length-based days, 25-60 the height-based days, at day
+// m x 30.4375 with L, M and S interpolated between the two whole days around
+// it (month 24, day 730.5, continues the length-based days past their last);
+// months 61 on come from the 2007 tables. Values are rounded to one decimal.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const COLUMNS = ['P3', 'P15', 'P50', 'P85', 'P97'];
+// The standard normal quantiles of the 3rd, 15th, 50th, 85th and 97th
+// percentiles.
+const Z = [-1.880793608151251, -1.0364333894937898, 0, 1.0364333894937898, 1.880793608151251];
+// The last length-based day of the 2006 tables.
+const LAST_LENGTH_DAY = 730;
 
 function readTable(path) {
   const lines = readFileSync(path, 'utf8').split(/\r?\n/).filter((l) => l.trim() !== '');
   const header = lines[0].split('\t');
-  const at = COLUMNS.map((c) => header.indexOf(c));
-  if (at.includes(-1)) throw new Error(`${path}: missing a percentile column`);
+  const at = ['L', 'M', 'S'].map((c) => header.indexOf(c));
+  if (at.includes(-1)) throw new Error(`${path}: missing an LMS column`);
   const rows = new Map();
   for (const line of lines.slice(1)) {
     const cells = line.split('\t');
-    rows.set(Number(cells[0]), at.map((i) => cells[i]));
+    rows.set(Number(cells[0]), at.map((i) => Number(cells[i])));
   }
   return rows;
 }
 
-// One decimal, halves up, from the text so that 4.35 is never 4.34999.
-function tenth(text) {
-  const [whole, fraction = ''] = text.trim().split('.');
-  const digits = (fraction + '00').slice(0, 2);
-  let tenths = Number(whole) * 10 + Number(digits[0]);
-  if (Number(digits[1]) >= 5) tenths += 1;
-  return `${Math.floor(tenths / 10)}.${tenths % 10}`;
+function percentiles([l, m, s]) {
+  return Z.map((z) => (l === 0 ? m * Math.exp(s * z) : m * Math.pow(1 + l * s * z, 1 / l)));
 }
 
-function halfEven(x) {
-  const floor = Math.floor(x);
-  const rest = x - floor;
-  if (rest > 0.5) return floor + 1;
-  if (rest < 0.5) return floor;
-  return floor % 2 === 0 ? floor : floor + 1;
+function tenth(x) {
+  return (Math.round(x * 10) / 10).toFixed(1);
+}
+
+// L, M and S at a fractional day, from the two whole days of the same
+// measurement around it (or the two before it, past the last length day).
+function lmsAt(days, day) {
+  let from = Math.floor(day);
+  if (from === LAST_LENGTH_DAY && day > from) from -= 1;
+  const a = days.get(from);
+  const b = days.get(from + 1);
+  if (!a || !b) throw new Error(`no LMS around day ${day}`);
+  const t = day - from;
+  return a.map((v, i) => v + (b[i] - v) * t);
 }
 
 function rows(dir, byDay, byMonth, lastMonth) {
@@ -54,9 +64,9 @@ function rows(dir, byDay, byMonth, lastMonth) {
   const months = readTable(join(dir, byMonth));
   const out = [];
   for (let m = 0; m <= lastMonth; m++) {
-    const cells = m <= 60 ? days.get(halfEven(m * 30.4375)) : months.get(m);
-    if (!cells) throw new Error(`no row for month ${m} (${byDay}, ${byMonth})`);
-    out.push(cells.map(tenth));
+    const lms = m <= 60 ? lmsAt(days, m * 30.4375) : months.get(m);
+    if (!lms) throw new Error(`no row for month ${m} (${byDay}, ${byMonth})`);
+    out.push(percentiles(lms).map(tenth));
   }
   return out;
 }

@@ -70,7 +70,7 @@ Column {
                     id: label
 
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.form.uploadingIndex >= 0 ? L10n.t.spSeUrcaPozaP1P2(String(root.form.uploadingIndex + 1), String(root.form.photos.length)) : root.form.saving ? L10n.t.recSaving : L10n.t.spSalveazaSimptomul
+                    text: root.form.uploadingIndex >= 0 ? L10n.t.spSeUrcaPozaP1P2(String(root.form.uploadingIndex + 1), String(root.form.photos.count)) : root.form.saving ? L10n.t.recSaving : L10n.t.spSalveazaSimptomul
                     textFormat: Text.PlainText
                     color: SeverityPalette.onAccent
                     font: MText.adjust(MText.body, 16, 700)

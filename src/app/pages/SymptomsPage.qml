@@ -23,6 +23,9 @@ Item {
     // photos, read once.
     property var arguments: null
 
+    // Puts every card swiped toward a delete back in place.
+    signal settled
+
     Behavior on accent {
         ColorAnimation {
             duration: 260
@@ -46,15 +49,7 @@ Item {
         id: page
 
         onSaved: root.DesktopNavigation.navigateToRoute("/home")
-        onDeleteFailed: root.settle()
-    }
-
-    function settle(): void {
-        for (let i = 0; i < cards.count; ++i) {
-            const card = cards.itemAt(i) as SymptomHistoryCard;
-            if (card)
-                card.settle();
-        }
+        onDeleteFailed: root.settled()
     }
 
     Rectangle {
@@ -147,7 +142,7 @@ Item {
 
                                 CardTitle {
                                     title: L10n.t.spPoze
-                                    trailing: page.photos.length + "/3"
+                                    trailing: page.photos.count + "/3"
                                 }
 
                                 SymptomPhotoStrip {
@@ -156,7 +151,7 @@ Item {
                                     interactive: !page.saving
                                     onAdd: sourceSheet.open()
                                     onRemove: index => page.removePhoto(index)
-                                    onOpened: source => photoViewer.show(source)
+                                    onOpened: (source, from) => photoViewer.show(source, from)
                                 }
                             }
                         }
@@ -212,26 +207,47 @@ Item {
             }
 
             Column {
+                id: history
+
                 width: parent.width
                 spacing: 10
 
                 Repeater {
-                    id: cards
-
                     model: page.history
 
-                    SymptomHistoryCard {
-                        required property var modelData
+                    // Made together, the cards arrive one after another.
+                    EntranceFade {
+                        id: arrival
 
-                        width: content.width
-                        view: modelData
-                        onToggled: page.toggle(modelData.id)
-                        onDeleteAsked: {
-                            root.asked = modelData;
-                            confirm.open();
+                        required property var view
+                        required property int index
+
+                        // Not `content`: inside a fade that names its own children.
+                        width: history.width
+                        height: card.implicitHeight
+                        delay: 40 * arrival.index
+
+                        SymptomHistoryCard {
+                            id: card
+
+                            width: arrival.width
+                            view: arrival.view
+                            onToggled: page.toggle(card.view.id)
+                            onDeleteAsked: {
+                                root.asked = card.view;
+                                confirm.open();
+                            }
+                            onCorrectAsked: sheet.show(page.noteAt(card.view.id))
+                            onPhotoOpened: (source, from) => photoViewer.show(source, from)
+
+                            Connections {
+                                target: root
+
+                                function onSettled(): void {
+                                    card.settle();
+                                }
+                            }
                         }
-                        onCorrectAsked: sheet.show(page.noteAt(modelData.id))
-                        onPhotoOpened: source => photoViewer.show(source)
                     }
                 }
             }
@@ -246,7 +262,7 @@ Item {
         confirmLabel: L10n.t.delete
         body: !root.asked ? "" : root.asked.photos.length > 0 ? L10n.t.spP1SiPozeleLuiVor(root.asked.name) : L10n.t.spVaFiEliminat(root.asked.name)
         onAccepted: page.remove(root.asked.id)
-        onRejected: root.settle()
+        onRejected: root.settled()
     }
 
     PhotoSourceSheet {

@@ -52,6 +52,10 @@ bool holds(const std::vector<SymptomEntry>& notes, qint64 id) {
 SymptomsPageState::SymptomsPageState(QObject* parent)
     : QObject(parent)
     , m_services(defaultServices()) {
+    m_photoRows.setKeyField(QStringLiteral("key"));
+    m_historyRows.setKeyField(QStringLiteral("key"));
+    connect(this, &SymptomsPageState::formChanged, this, &SymptomsPageState::showPhotos);
+    connect(this, &SymptomsPageState::historyChanged, this, &SymptomsPageState::showHistory);
     connect(&CurrentLocale::instance(), &CurrentLocale::changed, this,
             &SymptomsPageState::historyChanged);
 }
@@ -108,15 +112,15 @@ void SymptomsPageState::setConditionIds(const QVariantList& ids) {
     Q_EMIT formChanged();
 }
 
-QVariantList SymptomsPageState::photos() const {
-    QVariantList out;
+void SymptomsPageState::showPhotos() {
+    std::vector<QVariantMap> rows;
     for (const PendingPhoto& photo : m_photos)
-        out.append(QVariantMap{
+        rows.push_back({
             {QStringLiteral("key"), photo.key},
             {QStringLiteral("source"), PendingPhotoImages::source(photo.key)},
             {QStringLiteral("name"), photo.payload.name},
         });
-    return out;
+    m_photoRows.setViews(rows);
 }
 
 SymptomsPageState::History SymptomsPageState::historyState() const {
@@ -127,19 +131,20 @@ SymptomsPageState::History SymptomsPageState::historyState() const {
     return m_history->empty() ? History::Empty : History::Ready;
 }
 
-QVariantList SymptomsPageState::history() const {
-    QVariantList out;
-    if (!m_history)
-        return out;
-    const auto texts = T();
-    const QString tag = appLocaleTag();
-    const QDateTime now = Clock::instance().now();
-    for (const SymptomEntry& entry : *m_history) {
-        QVariantMap card = symptomCardView(*texts, tag, entry, now);
-        card.insert(QStringLiteral("expanded"), m_expanded.contains(entry.id));
-        out.append(card);
+void SymptomsPageState::showHistory() {
+    std::vector<QVariantMap> rows;
+    if (m_history) {
+        const auto texts = T();
+        const QString tag = appLocaleTag();
+        const QDateTime now = Clock::instance().now();
+        for (const SymptomEntry& entry : *m_history) {
+            QVariantMap card = symptomCardView(*texts, tag, entry, now);
+            card.insert(QStringLiteral("key"), QStringLiteral("symptom-%1").arg(entry.id));
+            card.insert(QStringLiteral("expanded"), m_expanded.contains(entry.id));
+            rows.push_back(std::move(card));
+        }
     }
-    return out;
+    m_historyRows.setViews(rows);
 }
 
 QVariantMap SymptomsPageState::stats() const {

@@ -7,6 +7,7 @@
 #include "integrations/picked_payload.h"
 #include "models/symptom_entry.h"
 #include "services/symptoms_api.h"
+#include "widgets/keyed_list_model.h"
 
 #include <QObject>
 #include <QSet>
@@ -33,8 +34,8 @@ class SymptomsPageState : public QObject {
     // A whole number from 1 to 10, or undefined.
     Q_PROPERTY(QVariant intensity READ intensity WRITE setIntensity NOTIFY formChanged)
     Q_PROPERTY(QVariantList conditionIds READ conditionIds WRITE setConditionIds NOTIFY formChanged)
-    // [{key, source, name}] in the order added.
-    Q_PROPERTY(QVariantList photos READ photos NOTIFY formChanged)
+    // [{key, source, name}] in the order added, keyed by their payload.
+    Q_PROPERTY(zivazivu::KeyedListModel* photos READ photoRows CONSTANT)
     Q_PROPERTY(bool canSave READ canSave NOTIFY formChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY formChanged)
     // Zero-based position of the photo going up; -1 when none is.
@@ -43,8 +44,8 @@ class SymptomsPageState : public QObject {
 
     Q_PROPERTY(History historyState READ historyState NOTIFY historyChanged)
     Q_PROPERTY(QString loadError READ loadError NOTIFY historyChanged)
-    // Card views (symptomCardView) with `expanded`.
-    Q_PROPERTY(QVariantList history READ history NOTIFY historyChanged)
+    // Card views (symptomCardView) with `expanded`, keyed "symptom-" + id.
+    Q_PROPERTY(zivazivu::KeyedListModel* history READ history CONSTANT)
     // symptomStatsView of the history; empty while it loads.
     Q_PROPERTY(QVariantMap stats READ stats NOTIFY historyChanged)
 public:
@@ -74,7 +75,8 @@ public:
     void setIntensity(const QVariant& intensity);
     QVariantList conditionIds() const;
     void setConditionIds(const QVariantList& ids);
-    QVariantList photos() const;
+    QVariantList photos() const { return m_photoRows.views(); }
+    KeyedListModel* photoRows() { return &m_photoRows; }
     bool canSave() const { return !m_name.trimmed().isEmpty() && !m_saving; }
     bool saving() const { return m_saving; }
     int uploadingIndex() const { return m_uploadingIndex; }
@@ -82,7 +84,7 @@ public:
 
     History historyState() const;
     QString loadError() const { return m_loadError; }
-    QVariantList history() const;
+    KeyedListModel* history() { return &m_historyRows; }
     // Empty while the history loads; {failed: true} when it did not load.
     QVariantMap stats() const;
 
@@ -128,6 +130,8 @@ private:
     QCoro::Task<void> runRemove(qint64 id);
     void resetForm();
     void dropPhotos();
+    void showPhotos();
+    void showHistory();
 
     QString m_name;
     QString m_note;
@@ -148,6 +152,8 @@ private:
     std::vector<SymptomEntry> m_savedDuringLoad;
     QSet<qint64> m_deletedDuringLoad;
     Services m_services;
+    KeyedListModel m_photoRows{this};
+    KeyedListModel m_historyRows{this};
 };
 
 } // namespace zivazivu

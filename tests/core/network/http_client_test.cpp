@@ -1,12 +1,14 @@
 #include "core/network/http_client.h"
 
 #include "core/network/pending_writes.h"
+#include "core/network/session_refusal.h"
 
 #include "support/fake_http_server.h"
 #include "support/loopback_tls_server.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
+#include <QSignalSpy>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -446,6 +448,34 @@ TEST_F(HttpClientTest, A401OfASkipAuthRequestOrWithoutANewTokenGoesStraightToThe
     EXPECT_EQ(failureOf([&] { syncWait(client.get(QStringLiteral("/x"))); }).status(), 401);
     EXPECT_EQ(identity.forcedRefreshes, 1);
     EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST_F(HttpClientTest, A401ThatOutlivesTheRefreshSignsOutUnlessTheRequestKeepsTheSession) {
+    server.setReply("GET", "/x", jsonReply(401, "{}"));
+    const struct {
+        const char* name;
+        bool keepsSession;
+        bool newToken;
+        int refusals;
+    } cases[] = {
+        {"resend refused", false, true, 1},
+        {"no new token", false, false, 1},
+        {"resend refused, session kept", true, true, 0},
+        {"no new token, session kept", true, false, 0},
+    };
+    for (const auto& c : cases) {
+        identity.refreshed = c.newToken ? std::optional(QStringLiteral("token-2")) : std::nullopt;
+        HttpClient client = makeClient();
+        QSignalSpy refusals(&SessionRefusal::instance(), &SessionRefusal::refused);
+        RequestOptions options;
+        if (c.keepsSession)
+            options.extras.insert(QLatin1String(kKeepsSession), true);
+        EXPECT_EQ(
+            failureOf([&] { syncWait(client.get(QStringLiteral("/x"), {}, options)); }).status(),
+            401)
+            << c.name;
+        EXPECT_EQ(refusals.size(), c.refusals) << c.name;
+    }
 }
 
 TEST_F(HttpClientTest, ARequestThatReadsEveryStatusGetsItsAnswersWithoutARefresh) {

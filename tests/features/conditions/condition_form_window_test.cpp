@@ -2,6 +2,7 @@
 // a press outside leave it open, so that the answer shows in it.
 #include "features/conditions/condition_form_state.h"
 
+#include "l10n/t.h"
 #include "services/app_server_fixture.h"
 #include "support/memory_preferences_store.h"
 #include "support/scene_window.h"
@@ -24,7 +25,22 @@ protected:
 
     ConditionFormWindow() { MemoryPreferencesStore::installFresh(); }
 
+    // The sheet, opened for a new condition.
+    void openSheet() {
+        ASSERT_NO_FATAL_FAILURE(scene.open("import QtQuick\nimport Zivazivu.Features.Conditions\n"
+                                           "Item { ConditionFormSheet { objectName: \"sheet\" } }",
+                                           QSize(700, 800)));
+        sheet = scene.root()->findChild<QObject*>(u"sheet"_s);
+        ASSERT_TRUE(sheet);
+        QMetaObject::invokeMethod(sheet, "openFor", Q_ARG(QVariant, QVariant()));
+        ASSERT_TRUE(scene.settleUntil([&] { return sheet->property("opened").toBool(); }));
+        form = sheet->findChild<ConditionFormState*>();
+        ASSERT_TRUE(form);
+    }
+
     SceneWindow scene;
+    QObject* sheet = nullptr;
+    ConditionFormState* form = nullptr;
 };
 
 TEST_F(ConditionFormWindow, ASavingFormStaysOpenUntilTheAnswer) {
@@ -32,15 +48,7 @@ TEST_F(ConditionFormWindow, ASavingFormStaysOpenUntilTheAnswer) {
         jsonReply(201, R"({"id":3,"name":"Astm","kind":"illness","status":"active"})");
     stored.delayBeforeHeaders = 300ms;
     server.enqueueReply("POST", u"/history/diseases"_s, stored);
-    ASSERT_NO_FATAL_FAILURE(scene.open("import QtQuick\nimport Zivazivu.Features.Conditions\n"
-                                       "Item { ConditionFormSheet { objectName: \"sheet\" } }",
-                                       QSize(700, 800)));
-    QObject* sheet = scene.root()->findChild<QObject*>(u"sheet"_s);
-    ASSERT_TRUE(sheet);
-    QMetaObject::invokeMethod(sheet, "openFor", Q_ARG(QVariant, QVariant()));
-    ASSERT_TRUE(scene.settleUntil([&] { return sheet->property("opened").toBool(); }));
-    auto* form = sheet->findChild<ConditionFormState*>();
-    ASSERT_TRUE(form);
+    ASSERT_NO_FATAL_FAILURE(openSheet());
     form->setName(u"Astm"_s);
     form->save();
     ASSERT_TRUE(form->saving());
@@ -52,6 +60,33 @@ TEST_F(ConditionFormWindow, ASavingFormStaysOpenUntilTheAnswer) {
 
     ASSERT_TRUE(scene.settleUntil([&] { return !sheet->property("visible").toBool(); }))
         << "the stored condition closes it";
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// Each date's picker is titled by the field it sets: a pregnancy's start is
+// the last period.
+TEST_F(ConditionFormWindow, EachDatePickerIsTitledByItsField) {
+    ASSERT_NO_FATAL_FAILURE(openSheet());
+    QObject* picker = sheet->findChild<QObject*>(u"datePicker"_s);
+    ASSERT_TRUE(picker);
+    const auto t = T();
+    const struct {
+        const char* kind;
+        const char* field;
+        QString title;
+    } cases[] = {
+        {"illness", "start", t->cdStart()},
+        {"illness", "end", t->cdEnd()},
+        {"pregnancy", "due", t->cdDueDate()},
+        {"pregnancy", "start", t->cdLmp()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.field);
+        form->chooseKind(QString::fromLatin1(c.kind));
+        QMetaObject::invokeMethod(sheet, "pickDate", Q_ARG(QString, QString::fromLatin1(c.field)));
+        EXPECT_EQ(picker->property("title").toString(), c.title);
+        QMetaObject::invokeMethod(picker, "close");
+    }
     EXPECT_EQ(scene.warnings(), "");
 }
 

@@ -26,9 +26,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// In a page stack, as the shell shows it: a lab report is pushed on it.
 const QByteArray kDocumentsScreen =
-    zivazivu::testing::mirroredScene({"Zivazivu.Features.Documents"}, R"(
-    DocumentsScreen { anchors.fill: parent })");
+    zivazivu::testing::mirroredScene({"QtQuick.Controls", "Zivazivu.Features.Documents"}, R"(
+    StackView {
+        objectName: "stack"
+        anchors.fill: parent
+        initialItem: DocumentsScreen {}
+    })");
 
 // Every Image of the scene that has a source, and how far it got.
 std::vector<QQuickItem*> images(QQuickItem* root) {
@@ -317,9 +322,14 @@ TEST_F(DocumentsWindow, LabResultsOpenTheirReportWithTheDocumentsActions) {
     EXPECT_EQ(state->detail().value(u"preview"_s), u"pdf"_s);
     EXPECT_FALSE(state->labValues().isEmpty()) << "the lab results open their report";
     EXPECT_TRUE(state->detail().value(u"filesText"_s).toString().startsWith(u"PDF · "_s));
-    // The grid's three pictures and the report's first page.
+    QObject* stack = scene.root()->findChild<QObject*>(u"stack"_s);
+    ASSERT_TRUE(settleUntil([&] { return stack->property("depth").toInt() == 2; }))
+        << "the report is a page of its own";
+    // The grid's three pictures, kept below, and the report's first page.
     ASSERT_TRUE(picturesSettled(4));
     shootBothThemes(u"documents_lab_report"_s);
+    QTest::keyClick(&scene.view(), Qt::Key_Escape);
+    ASSERT_TRUE(settleUntil([&] { return stack->property("depth").toInt() == 1; }));
 }
 
 TEST_F(DocumentsWindow, FiltersThatLeaveNothingOfferTheWayBack) {

@@ -5,6 +5,7 @@
 #include "features/medical_history/record_sections/symptoms_section_model.h"
 #include "features/medical_history/record_snapshot_ref.h"
 
+#include "l10n/current_locale.h"
 #include "support/standin_window.h"
 #include "support/sync_wait.h"
 
@@ -127,15 +128,22 @@ TEST_F(RecordSectionsWindow, TheArrowsStepThroughTheRegionsAndEscapeLetsGo) {
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_NE(figure(), nullptr);
     figure()->forceActiveFocus(Qt::TabFocusReason);
+    const auto heard = [&] { return figure()->property("accessibleName").toString(); };
+    EXPECT_EQ(heard(), u"Body part"_s);
     QTest::keyClick(&scene.view(), Qt::Key_Right);
     EXPECT_EQ(symptoms()->selectedRegion(), u"head"_s);
+    EXPECT_EQ(heard(), u"Head"_s) << "the region in the interface's words, not its id";
     QTest::keyClick(&scene.view(), Qt::Key_Right);
     EXPECT_EQ(symptoms()->selectedRegion(), u"neck"_s);
+    CurrentLocale::set(QLocale(u"ro"_s));
+    EXPECT_EQ(heard(), u"Gât"_s);
+    CurrentLocale::set(QLocale(u"en"_s));
     QTest::keyClick(&scene.view(), Qt::Key_Left);
     QTest::keyClick(&scene.view(), Qt::Key_Left);
     EXPECT_EQ(symptoms()->selectedRegion(), u"legs"_s);
     QTest::keyClick(&scene.view(), Qt::Key_Escape);
     EXPECT_EQ(symptoms()->selectedRegion(), QString());
+    EXPECT_EQ(heard(), u"Body part"_s);
 }
 
 } // namespace

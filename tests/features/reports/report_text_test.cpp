@@ -1,6 +1,7 @@
 // The report text, line by line, and its structured twin.
 #include "features/reports/report_generator.h"
 #include "features/reports/report_test_data.h"
+#include "features/reports/report_vocabulary.h"
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "support/scoped_time_zone.h"
@@ -263,6 +264,45 @@ TEST_F(ReportText, NamesTheRelationAndWritesThePagesFiguresInTheInterfacesLangua
         << report.text.toStdString();
     EXPECT_EQ(report.data.sections[0].items[0].metrics[0].value, u"37,3 °C"_s);
     EXPECT_EQ(report.data.sections[1].items[0].subtitle, T()->fpsMama());
+}
+
+// The sections' own names in each language of the catalogue.
+TEST(ReportSectionTitles, NameDocumentsSymptomsAndMedicationsInEachLanguage) {
+    const struct {
+        const char* language;
+        const char* documents;
+        const char* symptoms;
+        const char* medications;
+    } cases[] = {
+        {"ar", "المستندات", "الأعراض", "الأدوية"},
+        {"cs", "Dokumenty", "Příznaky", "Léky"},
+        {"de", "Dokumente", "Symptome", "Medikamente"},
+        {"el", "Έγγραφα", "Συμπτώματα", "Φάρμακα"},
+        {"en", "Documents", "Symptoms", "Medications"},
+        {"es", "Documentos", "Síntomas", "Medicamentos"},
+        {"fr", "Documents", "Symptômes", "Médicaments"},
+        {"hi", "दस्तावेज़", "लक्षण", "दवाएँ"},
+        {"hu", "Dokumentumok", "Tünetek", "Gyógyszerek"},
+        {"it", "Documenti", "Sintomi", "Farmaci"},
+        {"ja", "書類", "症状", "お薬"},
+        {"ko", "문서", "증상", "약"},
+        {"pl", "Dokumenty", "Objawy", "Leki"},
+        {"pt", "Documentos", "Sintomas", "Medicamentos"},
+        {"ro", "Documente", "Simptome", "Medicamente"},
+        {"ru", "Документы", "Симптомы", "Лекарства"},
+        {"sk", "Dokumenty", "Príznaky", "Lieky"},
+        {"tr", "Belgeler", "Belirtiler", "İlaçlar"},
+        {"uk", "Документи", "Симптоми", "Ліки"},
+        {"zh", "文件", "症状", "药物"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        EXPECT_EQ(ReportIncludeKeys::labelOf(u"documente"_s), QString::fromUtf8(c.documents));
+        EXPECT_EQ(ReportIncludeKeys::labelOf(u"simptome"_s), QString::fromUtf8(c.symptoms));
+        EXPECT_EQ(ReportIncludeKeys::labelOf(u"medicamente"_s), QString::fromUtf8(c.medications));
+    }
+    CurrentLocale::set(QLocale(u"ro"_s));
 }
 
 } // namespace

@@ -73,6 +73,26 @@ TEST(IntensitySlider, TheHandleStaysOnTheTrackAndAtTheLeftOfANarrowOne) {
     EXPECT_DOUBLE_EQ(intensityHandleLeft(std::nullopt, 0), 0);
 }
 
+// Two swings to the right first, each smaller, in the first 728 ms of the
+// 2.6 s cycle; then the handle rests.
+TEST(IntensitySlider, TheNudgeSwingsRightFirstAndFadesWithinItsFirst28Percent) {
+    const struct {
+        double phase;
+        double shift;
+    } cases[] = {
+        {0, 0},
+        {0.28 / 8, 6 * (1 - 1.0 / 8)},      // the first swing's crest, to the right
+        {0.28 * 3 / 8, -6 * (1 - 3.0 / 8)}, // then to the left
+        {0.28 * 5 / 8, 6 * (1 - 5.0 / 8)},
+        {0.28 * 7 / 8, -6 * (1 - 7.0 / 8)},
+        {0.28, 0},
+        {0.5, 0},
+        {1, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(intensityNudge(c.phase), c.shift, 1e-9) << c.phase;
+}
+
 HttpFailure statusFailure(int status, const char* body) {
     HttpResponse response;
     response.status = status;

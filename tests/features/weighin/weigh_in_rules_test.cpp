@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -52,9 +53,10 @@ TEST(WeightUnits, OnlyLbNamesPoundsAndWeightsKeepOneDecimalWithAComma) {
     EXPECT_NEAR(toKilograms(toUnit(70, WeightUnit::lb), WeightUnit::lb), 70, 1e-12);
 }
 
-TEST(GrowthTables, TheirRowsMatchTheWhoAnchorsWhereTheRoundedFilesAgree) {
-    // Month, boys' and girls' rows of the WHO files rounded half up. Four
-    // values differ from the rounded rows usually quoted, noted beside them.
+TEST(GrowthTables, TheirRowsMatchTheWhoAnchors) {
+    // Month, boys' and girls' rows as WHO's monthly tables round them, from
+    // the LMS parameters: four of them differ from the files' rounded
+    // percentile columns, noted beside them.
     const struct {
         const std::array<GrowthRow, 121>* boys;
         const std::array<GrowthRow, 121>* girls;
@@ -62,11 +64,11 @@ TEST(GrowthTables, TheirRowsMatchTheWhoAnchorsWhereTheRoundedFilesAgree) {
         GrowthRow boy;
         GrowthRow girl;
     } weight[] = {
-        // boys' P97 at birth is 4.35 in the file: 4.4 (quoted 4.3)
+        // boys' P97 at birth: 4.35 in the file's column, 4.3499 from LMS
         {&kWhoWeightBoys,
          &kWhoWeightGirls,
          0,
-         {2.5, 2.9, 3.3, 3.9, 4.4},
+         {2.5, 2.9, 3.3, 3.9, 4.3},
          {2.4, 2.8, 3.2, 3.7, 4.2}},
         {&kWhoWeightBoys,
          &kWhoWeightGirls,
@@ -105,23 +107,24 @@ TEST(GrowthTables, TheirRowsMatchTheWhoAnchorsWhereTheRoundedFilesAgree) {
          0,
          {46.3, 47.9, 49.9, 51.8, 53.4},
          {45.6, 47.2, 49.1, 51.1, 52.7}},
-        // day 730: boys' P97 93.547 and girls' P85 89.744 (quoted 93.6, 89.8)
+        // day 730.5, past the file's day 730: boys' P97 93.547 and girls'
+        // P85 89.744 there
         {&kWhoHeightBoys,
          &kWhoHeightGirls,
          24,
-         {82.1, 84.6, 87.8, 91.0, 93.5},
-         {80.3, 83.1, 86.4, 89.7, 92.5}},
+         {82.1, 84.6, 87.8, 91.0, 93.6},
+         {80.3, 83.1, 86.4, 89.8, 92.5}},
         {&kWhoHeightBoys,
          &kWhoHeightGirls,
          25,
          {82.1, 84.7, 88.0, 91.2, 93.8},
          {80.4, 83.2, 86.6, 90.0, 92.8}},
-        // girls' P85 at day 1826 is 114.347 (quoted 114.4)
+        // day 1826.25: girls' P85 is 114.347 at the file's day 1826
         {&kWhoHeightBoys,
          &kWhoHeightGirls,
          60,
          {101.2, 105.2, 110.0, 114.8, 118.7},
-         {100.5, 104.5, 109.4, 114.3, 118.4}},
+         {100.5, 104.5, 109.4, 114.4, 118.4}},
         {&kWhoHeightBoys,
          &kWhoHeightGirls,
          228,
@@ -157,11 +160,13 @@ TEST(GrowthTables, TheirRowsMatchTheWhoAnchorsWhereTheRoundedFilesAgree) {
         EXPECT_EQ((*c.boys)[c.month], c.boy) << "boys " << c.month;
         EXPECT_EQ((*c.girls)[c.month], c.girl) << "girls " << c.month;
     }
-    for (const auto* table : {&kWhoHeightBoys, &kWhoHeightGirls, &kWhoBmiBoys, &kWhoBmiGirls}) {
-        for (const GrowthRow& row : *table)
-            EXPECT_TRUE(row.p3 <= row.p15 && row.p15 <= row.p50 && row.p50 <= row.p85 &&
-                        row.p85 <= row.p97);
-    }
+    const auto ordered = [](const GrowthRow& row) {
+        return row.p3 <= row.p15 && row.p15 <= row.p50 && row.p50 <= row.p85 && row.p85 <= row.p97;
+    };
+    for (const auto* table : {&kWhoWeightBoys, &kWhoWeightGirls})
+        EXPECT_TRUE(std::all_of(table->begin(), table->end(), ordered));
+    for (const auto* table : {&kWhoHeightBoys, &kWhoHeightGirls, &kWhoBmiBoys, &kWhoBmiGirls})
+        EXPECT_TRUE(std::all_of(table->begin(), table->end(), ordered));
 }
 
 TEST_F(English, MonthsCountCompletedMonthsAndTheTablesEndWhereTheyEnd) {
@@ -193,7 +198,7 @@ TEST_F(English, GenderTextsPickTheRowsAndAnUnknownOneMergesBoth) {
         EXPECT_EQ(whoWeightLimits(today, c.gender, today)->kind, QString::fromUtf8(c.kind))
             << c.gender.value_or(u"(none)"_qs).toStdString();
     EXPECT_EQ(*whoWeightLimits(today, std::nullopt, today),
-              (WeightLimits{2.4, 2.8, 3.25, 3.9, 4.4, u"child"_qs}));
+              (WeightLimits{2.4, 2.8, 3.25, 3.9, 4.3, u"child"_qs}));
     EXPECT_EQ(whoAgeLabel(today.addMonths(-23), today), "23 mo");
     EXPECT_EQ(whoAgeLabel(today.addMonths(-24), today), "2 y");
     EXPECT_EQ(whoAgeLabel(today.addMonths(-35), today), "2 y");

@@ -33,8 +33,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kPage = zivazivu::testing::mirroredScene({"Zivazivu.Pages.MedicalHistory"}, R"(
-    MedicalHistoryPage { objectName: "page"; anchors.fill: parent })");
+// In a page stack, as the shell shows it: the lab report is pushed on it.
+const QByteArray kPage =
+    zivazivu::testing::mirroredScene({"QtQuick.Controls", "Zivazivu.Pages.MedicalHistory"}, R"(
+    StackView {
+        objectName: "stack"
+        anchors.fill: parent
+        initialItem: MedicalHistoryPage { objectName: "page" }
+    })");
 
 const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0), Qt::UTC);
 
@@ -241,8 +247,16 @@ TEST_F(MedicalHistoryWindow, ALabCardOpensItsReportAndTheEntryOpensOverThePage) 
     ASSERT_TRUE(scene.settleUntil([&] { return scene.root()->findChild<LabReportView*>(); }));
     auto* report = scene.root()->findChild<LabReportView*>();
     EXPECT_FALSE(report->groups().isEmpty()) << "the report shows its values by group";
+    QObject* stack = scene.root()->findChild<QObject*>(u"stack"_s);
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->property("depth").toInt(), 2) << "the report is a page of its own";
+    // A click beside the report's cards leaves the report where it is.
+    QTest::mouseClick(&scene.view(), Qt::LeftButton, {}, QPoint(8, scene.view().height() - 8));
+    scene.settle(1s);
+    EXPECT_EQ(stack->property("depth").toInt(), 2);
     shoot(u"medical_history_lab_report"_s);
-    QMetaObject::invokeMethod(page()->findChild<QObject*>(u"labReport"_s), "close");
+    QTest::keyClick(&scene.view(), Qt::Key_Escape);
+    ASSERT_TRUE(scene.settleUntil([&] { return stack->property("depth").toInt() == 1; }));
     scene.settle(1s);
 
     QMetaObject::invokeMethod(page(), "addLabs");

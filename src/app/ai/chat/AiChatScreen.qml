@@ -52,6 +52,8 @@ Item {
 
     PersonSwitcherState {
         id: switcher
+
+        orPreferred: true
     }
 
     // A notice shows above the composer, where it would take the clicks

@@ -59,7 +59,7 @@ GlassCard {
                 visible: root.open && !decision.busy
                 glyph: Glyphs.cross
                 glyphSize: 18
-                tip: L10n.t.sucSarit
+                tip: L10n.t.btSkip
                 onClicked: decision.dismiss(root.proposal.id, true)
             }
         }

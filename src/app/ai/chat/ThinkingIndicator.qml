@@ -4,7 +4,8 @@ import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // Three dots orbiting a small circle beside a label that a bright band
-// sweeps across, one period every 2.4 s; announced by its label alone.
+// sweeps across, one period every 2.4 s. Shown, it is announced by its label
+// alone, as an alert is, so that a screen reader tells that an answer comes.
 Item {
     id: root
 
@@ -14,7 +15,7 @@ Item {
 
     implicitWidth: 30 + 10 + shimmer.implicitWidth
     implicitHeight: 30
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.AlertMessage
     Accessible.name: root.label
 
     NumberAnimation on t {

@@ -83,8 +83,12 @@ QCoro::Task<std::vector<MemoryFact>> AiChatApi::listMemory() {
     co_return rest::readList<MemoryFact>(response.body, json::NonObjects::Fail);
 }
 
+// Both callers treat a refusal as a fact left in place, never as a sign-out.
 QCoro::Task<void> AiChatApi::forgetMemory(qint64 id) {
-    co_await DioClient::aiInstance().delete_(QStringLiteral("/ai/memory/") + rest::segment(id));
+    RequestOptions options;
+    options.extras.insert(QLatin1String(kKeepsSession), true);
+    co_await DioClient::aiInstance().delete_(QStringLiteral("/ai/memory/") + rest::segment(id), {},
+                                             {}, std::move(options));
 }
 
 QCoro::Task<QString> AiChatApi::transcribe(QByteArray wav) {

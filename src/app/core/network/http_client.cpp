@@ -169,7 +169,7 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
             << "❌" << name << request.method << withoutSecrets(request.path) << "→"
             << statusText(*failure) << "| type=" + HttpFailure::kindName(failure->kind());
         // Only the resend carries the mark: its 401 outlived the refresh.
-        if (failure->status() == 401 && !request.extra(kSkipAuth))
+        if (failure->status() == 401 && !request.extra(kSkipAuth) && !request.extra(kKeepsSession))
             SessionRefusal::instance().report();
         throw *failure;
     }
@@ -223,7 +223,8 @@ QCoro::Task<HttpResponse> HttpClient::recoverFrom401(HttpRequest request, HttpFa
             << "❌"
             << name + QStringLiteral(
                           ": Firebase token refresh returned null — user may be signed out");
-        SessionRefusal::instance().report();
+        if (!request.extra(kKeepsSession))
+            SessionRefusal::instance().report();
         throw failure;
     }
     HttpRequest resend = request;

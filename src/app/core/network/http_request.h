@@ -29,6 +29,8 @@ using RequestHeaders = QList<std::pair<QByteArray, QByteArray>>;
 
 // Per-request extras the chain reads.
 inline constexpr const char* kSkipAuth = "skipAuth";
+// A 401 that outlives the refresh fails this request alone: the session stays.
+inline constexpr const char* kKeepsSession = "keepsSession";
 inline constexpr const char* kRetried = "__retried";
 inline constexpr const char* kRetryAttempt = "retry_attempt";
 // When the request ends, its retries and its resend after a 401 included.

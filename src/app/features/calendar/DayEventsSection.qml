@@ -29,9 +29,11 @@ MCard {
             Text {
                 id: title
 
+                objectName: "dayTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, header.width - add.width - pills.width - 16)
-                text: root.width < 420 ? root.page.dayTitleShort : root.page.dayTitleLong
+                // By the card's inner width, its padding left out.
+                text: header.width < 420 ? root.page.dayTitleShort : root.page.dayTitleLong
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1

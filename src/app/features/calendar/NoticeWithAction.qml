@@ -62,6 +62,7 @@ Rectangle {
         AppButton {
             id: action
 
+            objectName: "noticeAction"
             anchors.verticalCenter: parent.verticalCenter
             flat: true
             text: root.actionLabel

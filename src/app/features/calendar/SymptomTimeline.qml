@@ -434,8 +434,7 @@ Rectangle {
     NoticeWithAction {
         id: undoNotice
 
-        // A snack bar's time, as the other notices keep.
-        durationMs: 4000
+        objectName: "undoNotice"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 12

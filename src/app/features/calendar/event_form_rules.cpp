@@ -22,16 +22,18 @@ const std::vector<std::optional<qint64>>& reminderOptions() {
 
 QString reminderText(qint64 minutes, const AppLocalizations& texts) {
     constexpr qint64 hour = 60;
-    constexpr qint64 day = 24 * hour;
-    if (minutes > 0 && minutes % day == 0)
-        return texts.plRemindDaysBefore(int(minutes / day));
-    if (minutes > 0 && minutes % hour == 0)
-        return texts.plRemindHoursBefore(int(minutes / hour));
-    return texts.plRemindMinutesBefore(int(minutes));
+    if (minutes < hour)
+        return texts.plRemindMinutesBefore(int(minutes));
+    return texts.plRemindHoursBefore(int(minutes / hour));
 }
 
 QString reminderOptionText(std::optional<qint64> minutes, const AppLocalizations& texts) {
-    return minutes ? reminderText(*minutes, texts) : texts.aemFaraReminder();
+    constexpr qint64 day = 24 * 60;
+    if (!minutes)
+        return texts.aemFaraReminder();
+    if (*minutes == day)
+        return texts.plRemindDaysBefore(1);
+    return reminderText(*minutes, texts);
 }
 
 bool hasDetails(EventCategory category) {

@@ -16,9 +16,12 @@ namespace zivazivu {
 
 // The six reminder choices; none first.
 const std::vector<std::optional<qint64>>& reminderOptions();
-// A reminder in the largest whole unit: "90 minutes before", "2 hours
-// before", "1 day before".
+// A reminder as the event's card reads it: minutes below an hour, else whole
+// hours, rounded down ("45 minutes before", "1 hour before" for 90, "24
+// hours before").
 QString reminderText(qint64 minutes, const AppLocalizations& texts);
+// As the editor's choices read: the card's words, except that a whole day
+// is "1 day before".
 QString reminderOptionText(std::optional<qint64> minutes, const AppLocalizations& texts);
 
 bool hasDetails(EventCategory category);

@@ -20,9 +20,10 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcTimelineCard, "zivazivu.timeline")
 
-// A day and its month as the interface language writes them: "6 dec.", "Dec 6".
+// A day as its number, a blank and the short month name of the interface's
+// language: "6 dec.", "6 Dec".
 QString shortDay(QDate day) {
-    return LocaleFormat::current().skeleton(day, QStringLiteral("MMMd"));
+    return QString::number(day.day()) + u' ' + LocaleFormat::current().shortMonthName(day);
 }
 
 } // namespace

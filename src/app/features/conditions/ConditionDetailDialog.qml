@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Zivazivu.Features.CareTeam
 import Zivazivu.Features.Conditions
 import Zivazivu.L10n
+import Zivazivu.State
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -91,6 +92,14 @@ Popup {
                 onEdit: form.openFor(detail.entry)
                 onToggle: detail.toggleClosed()
                 onRemove: confirm.ask(L10n.t.cdDelete, L10n.t.cdDeleteConfirm(root.view.name ?? ""))
+            }
+
+            AppButton {
+                objectName: "trackPregnancy"
+                width: parent.width
+                visible: root.view.opensPregnancy === true
+                text: L10n.t.pgOpenTracker
+                onClicked: PregnancyRequests.openPregnancy(detail.entry, true)
             }
 
             MSectionHeader {

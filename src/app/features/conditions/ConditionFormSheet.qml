@@ -21,8 +21,9 @@ Popup {
     }
 
     function pickDate(field: string): void {
-        const { first, last, initial } = form.pickerRange(field);
+        const { first, last, initial, title } = form.pickerRange(field);
         picker.field = field;
+        picker.title = title;
         picker.first = first;
         picker.last = last;
         picker.initial = initial;
@@ -65,7 +66,7 @@ Popup {
 
         property string field: ""
 
-        title: L10n.t.jpCalendarMedical
+        objectName: "datePicker"
         onChosen: date => form.setDate(picker.field, date.getFullYear(), date.getMonth() + 1, date.getDate())
     }
 

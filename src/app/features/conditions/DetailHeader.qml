@@ -4,13 +4,15 @@ import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
-// The coloured head of the condition detail: kind and status, the actions,
-// the name, the dates, the note and, for a pregnancy, its progress.
-Rectangle {
+// The coloured head of the condition detail, its gradient running from the
+// top-left corner to the bottom-right over a shadow in its accent: kind and
+// status, the actions, the name, the dates, the note and, for a pregnancy,
+// its progress.
+Item {
     id: root
 
     // See conditionView.
-    property var view: ({name: "", kindIcon: "", header: "", dates: "", note: "", colors: [MTokens.accent], isActive: true, pregnancy: null})
+    property var view: ({name: "", kindIcon: "", header: "", dates: "", note: "", colors: [MTokens.accent], accent: MTokens.accent, isActive: true, pregnancy: null})
     property bool busy: false
 
     signal edit
@@ -18,11 +20,24 @@ Rectangle {
     signal remove
 
     implicitHeight: column.implicitHeight + 40
-    radius: 24
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: root.view.colors[0] }
-        GradientStop { position: 1; color: root.view.colors[root.view.colors.length - 1] }
+
+    SoftShadow {
+        anchors.fill: parent
+        radius: 24
+        blur: 18
+        offsetY: 8
+        color: MTokens.at(root.view.accent, 0.3)
+    }
+
+    GradientFill {
+        objectName: "headerGradient"
+        anchors.fill: parent
+        radius: 24
+        colors: root.view.colors
+        startX: 0
+        startY: 0
+        endX: 1
+        endY: 1
     }
 
     Column {
@@ -111,17 +126,10 @@ Rectangle {
             font: MText.body
         }
 
+        // Shown again for another condition, it keeps a whole progress to read.
         PregnancyHero {
-            id: hero
-
             visible: root.view.pregnancy !== undefined && root.view.pregnancy !== null
-        }
-
-        Binding {
-            target: hero
-            property: "info"
-            value: root.view.pregnancy
-            when: hero.visible
+            info: root.view.pregnancy ?? ({progress: 0, weekNumber: 0, weekWord: "", weekDay: "", trimester: "", due: "", dueOn: "", trimesterNumber: 0})
         }
     }
 }

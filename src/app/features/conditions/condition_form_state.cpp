@@ -124,21 +124,28 @@ const std::optional<QDate>* ConditionFormState::field(const QString& name) const
     return nullptr;
 }
 
-QVariantMap ConditionFormState::tile(const QString& name, const QString& label,
-                                     bool allowFuture) const {
+QString ConditionFormState::labelOf(const QString& name) const {
+    const auto t = T();
+    if (name == u"due"_s)
+        return t->cdDueDate();
+    if (name == u"end"_s)
+        return t->cdEnd();
+    return pregnancy() ? t->cdLmp() : t->cdStart();
+}
+
+QVariantMap ConditionFormState::tile(const QString& name, bool allowFuture) const {
     const std::optional<QDate>& date = *field(name);
     return {{u"field"_s, name},
-            {u"label"_s, label},
+            {u"label"_s, labelOf(name)},
             {u"value"_s, date ? LocaleFormat::current().skeleton(*date, u"yMMMd"_s) : u"—"_s},
             {u"set"_s, date.has_value()},
             {u"allowFuture"_s, allowFuture}};
 }
 
 QVariantList ConditionFormState::dateTiles() const {
-    const auto t = T();
     if (pregnancy())
-        return {tile(u"due"_s, t->cdDueDate(), true), tile(u"start"_s, t->cdLmp(), false)};
-    return {tile(u"start"_s, t->cdStart(), false), tile(u"end"_s, t->cdEnd(), true)};
+        return {tile(u"due"_s, true), tile(u"start"_s, false)};
+    return {tile(u"start"_s, false), tile(u"end"_s, true)};
 }
 
 QString ConditionFormState::dateError() const {
@@ -148,7 +155,7 @@ QString ConditionFormState::dateError() const {
 QVariant ConditionFormState::pregnancyEndTile() const {
     if (!pregnancy() || !editing())
         return {};
-    return tile(u"end"_s, T()->cdEnd(), true);
+    return tile(u"end"_s, true);
 }
 
 ProfileColor ConditionFormState::automaticColor() const {
@@ -232,7 +239,8 @@ QVariantMap ConditionFormState::pickerRange(const QString& name) const {
     const DatePickerRange range = datePickerRange(*date, name != u"start"_s, today());
     return {{u"first"_s, range.first.toString(Qt::ISODate)},
             {u"last"_s, range.last.toString(Qt::ISODate)},
-            {u"initial"_s, range.initial.toString(Qt::ISODate)}};
+            {u"initial"_s, range.initial.toString(Qt::ISODate)},
+            {u"title"_s, labelOf(name)}};
 }
 
 void ConditionFormState::setDate(const QString& name, int year, int month, int day) {

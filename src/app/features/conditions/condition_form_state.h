@@ -89,7 +89,8 @@ public:
     Q_INVOKABLE void chooseStatus(const QString& status);
     // An empty key is the automatic colour.
     Q_INVOKABLE void chooseColor(const QString& key);
-    // {firstYear, lastYear, year, month, day, first, last} for the field.
+    // {first, last, initial} for the field, and its picker's title: the
+    // field's own name.
     Q_INVOKABLE QVariantMap pickerRange(const QString& field) const;
     Q_INVOKABLE void setDate(const QString& field, int year, int month, int day);
     Q_INVOKABLE void clearDate(const QString& field);
@@ -108,7 +109,9 @@ private:
     QCoro::Task<void> runSave(ConditionChanges body);
     std::optional<QDate>* field(const QString& name);
     const std::optional<QDate>* field(const QString& name) const;
-    QVariantMap tile(const QString& field, const QString& label, bool allowFuture) const;
+    // The name of a date field as this form shows it.
+    QString labelOf(const QString& field) const;
+    QVariantMap tile(const QString& field, bool allowFuture) const;
     ProfileColor automaticColor() const;
     static bool shows(const QPointer<ConditionFormState>& self, int generation) {
         return self && self->m_generation == generation;

@@ -51,6 +51,19 @@ Item {
         dialog.begin(form);
     }
 
+    function openLabReport(): void {
+        const shown = labReports.open(root, documents.labReport, -1) as DocumentLabReport;
+        if (!shown)
+            return;
+        shown.files = Qt.binding(() => root.openDocument.files ?? null);
+        shown.hasAttachments = Qt.binding(() => root.openDocument.hasAttachments === true);
+        shown.pageChosen.connect(index => documents.openFileAt(index));
+        shown.finished.connect(action => {
+            if (action !== "")
+                documents.act(action);
+        });
+    }
+
     Component.onCompleted: documents.load()
     // The shell disables a kept page while another is shown: back here, a
     // document added elsewhere (from an appointment, the assistant) shows.
@@ -64,7 +77,7 @@ Item {
 
         onAddMenuRequested: addMenu.open({})
         onDetailRequested: detail.open({})
-        onLabReportRequested: labReport.open({})
+        onLabReportRequested: root.openLabReport()
         onDeleteRequested: document => confirm.open({
                 body: L10n.t.dsP1DispareDinDosarCu(document.title)
             })
@@ -115,27 +128,8 @@ Item {
         }
     }
 
-    OnDemandPopup {
-        id: labReport
-
-        parentItem: root
-        popup: LabReportScreen {
-            id: report
-
-            report: documents.labReport
-            files: root.openDocument.files ?? null
-            onPageChosen: index => documents.openFileAt(index)
-            onFinished: action => {
-                if (action !== "")
-                    documents.act(action);
-            }
-
-            DocumentActionsBar {
-                width: parent.width
-                hasAttachments: root.openDocument.hasAttachments === true
-                onChosen: action => report.finish(action)
-            }
-        }
+    DocumentLabReportOpener {
+        id: labReports
     }
 
     OnDemandPopup {

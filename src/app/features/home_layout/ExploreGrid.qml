@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Features.HomeLayout
+import Zivazivu.L10n
 import Zivazivu.Mobile
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -83,7 +84,7 @@ Grid {
                 height: 32
                 text: Glyphs.plus
                 font.family: Glyphs.family
-                Accessible.name: tile.modelData.title + " +"
+                Accessible.name: L10n.t.exAdaugaLa(tile.modelData.title)
                 onClicked: root.add(tile.modelData)
             }
 

@@ -7,31 +7,31 @@ import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
-// One lab report: its name and day, the pages of its document, the values
-// to watch and every value by group, each against its range. It opens at
-// `focusGroup` (a LabGroup, -1 for the top). The opener gives the pages
-// (`files`: [{source, isImage, isPdf}], null for none) and hears
-// `pageChosen`; its `actions` come last, and `finish` closes the screen with
-// the chosen action (`finished`, "" when closed without one).
-Popup {
+// One lab report on a page of its own: its name and day, the pages of its
+// document, the values to watch and every value by group, each against its
+// range. It scrolls to `focusGroup` (a LabGroup, -1 for the top) once laid
+// out. The opener gives the pages (`files`: [{source, isImage, isPdf}], null
+// for none) and hears `pageChosen`; its `actions` come last, and `finish`
+// leaves the page and reports the chosen action (`finished`).
+FocusScope {
     id: root
 
     property var report: null
     property int focusGroup: -1
     property var files: null
     default property alias actions: actionsHolder.data
+    readonly property string name: view.name
 
     readonly property bool wide: flick.width >= 760
     readonly property var groups: view.groups
     readonly property color alert: RecordPalette.alert(MTokens.dark)
-    property string chosenAction: ""
 
     signal pageChosen(int index)
     signal finished(string action)
 
     function finish(action: string): void {
-        root.chosenAction = action;
-        root.close();
+        PageStack.maybePop(root);
+        root.finished(action);
     }
 
     function scrollToFocus(): void {
@@ -46,24 +46,14 @@ Popup {
         scroll.restart();
     }
 
-    parent: Overlay.overlay
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    width: Math.min(1040, parent ? parent.width - 48 : 1040)
-    height: parent ? parent.height - 48 : 760
-    modal: true
     focus: true
-    padding: 0
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    onAboutToShow: root.chosenAction = ""
-    onOpened: focusAfterLayout.restart()
-    onClosed: root.finished(root.chosenAction)
+    Keys.onEscapePressed: PageStack.maybePop(root)
+    Component.onCompleted: root.forceActiveFocus()
+    onFocusGroupChanged: focusAfterLayout.restart()
 
-    background: Rectangle {
-        radius: 24
+    Rectangle {
+        anchors.fill: parent
         color: MTokens.background
-        border.width: 0.5
-        border.color: MTokens.hairline
     }
 
     LabReportView {
@@ -72,7 +62,7 @@ Popup {
         report: root.report
     }
 
-    // The cards are laid out once the screen has been shown.
+    // The cards are laid out once the group is known.
     Timer {
         id: focusAfterLayout
 
@@ -110,8 +100,6 @@ Popup {
             CircleBackButton {
                 colors: [RecordPalette.labStart, RecordPalette.labMiddle, RecordPalette.labEnd]
                 size: 38
-                popsByDefault: false
-                onTapped: root.close()
             }
 
             Row {

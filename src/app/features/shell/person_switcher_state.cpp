@@ -15,11 +15,6 @@ namespace {
 
 const QString kFamilyRoute = QStringLiteral("/family");
 
-const PatientProfile* shownPerson() {
-    const auto& active = ActiveProfileState::instance().active();
-    return active ? &*active : nullptr;
-}
-
 QString relationText(const PatientProfile& person) {
     const auto t = T();
     if (person.isPrimary || person.relation == u"self")
@@ -43,22 +38,29 @@ PersonSwitcherState::PersonSwitcherState(QObject* parent)
             &PersonSwitcherState::changed);
 }
 
+std::optional<PatientProfile> PersonSwitcherState::shownPerson() const {
+    const ActiveProfileState& state = ActiveProfileState::instance();
+    if (state.active() || !m_orPreferred)
+        return state.active();
+    return state.preferred();
+}
+
 bool PersonSwitcherState::hasPerson() const {
-    return shownPerson() != nullptr;
+    return shownPerson().has_value();
 }
 
 QString PersonSwitcherState::name() const {
-    const PatientProfile* person = shownPerson();
+    const std::optional<PatientProfile> person = shownPerson();
     return person ? person->displayName : m_accountName;
 }
 
 QList<QColor> PersonSwitcherState::colors() const {
-    const PatientProfile* person = shownPerson();
+    const std::optional<PatientProfile> person = shownPerson();
     return person ? profileColorFor(*person).colors : accountProfileColor().colors;
 }
 
 QString PersonSwitcherState::photo() const {
-    const PatientProfile* person = shownPerson();
+    const std::optional<PatientProfile> person = shownPerson();
     return person ? photoOf(*person) : m_accountPhoto;
 }
 
@@ -69,7 +71,7 @@ QString PersonSwitcherState::photoOf(const PatientProfile& person) const {
 }
 
 QVariantList PersonSwitcherState::others() const {
-    const PatientProfile* shown = shownPerson();
+    const std::optional<PatientProfile> shown = shownPerson();
     QVariantList list;
     for (const PatientProfile& person : ActiveProfileState::instance().profiles()) {
         if (list.size() == kShownOthers)
@@ -86,7 +88,7 @@ QVariantList PersonSwitcherState::others() const {
 }
 
 QVariantList PersonSwitcherState::people() const {
-    const PatientProfile* shown = shownPerson();
+    const std::optional<PatientProfile> shown = shownPerson();
     QVariantList list;
     for (const PatientProfile& person : ActiveProfileState::instance().profiles()) {
         list.append(
@@ -113,7 +115,7 @@ bool PersonSwitcherState::canOpenMenu() {
 
 void PersonSwitcherState::choose(qint64 id) {
     ActiveProfileState& state = ActiveProfileState::instance();
-    const PatientProfile* shown = shownPerson();
+    const std::optional<PatientProfile> shown = shownPerson();
     if (shown && shown->id == id)
         return;
     if (const auto person = state.find(id))

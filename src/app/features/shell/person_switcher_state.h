@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <optional>
+
 namespace zivazivu {
 
 struct PatientProfile;
@@ -17,6 +19,8 @@ class PersonSwitcherState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString accountName MEMBER m_accountName NOTIFY changed)
     Q_PROPERTY(QString accountPhoto MEMBER m_accountPhoto NOTIFY changed)
+    // With no active person, the preferred one is shown (the chat's pill).
+    Q_PROPERTY(bool orPreferred MEMBER m_orPreferred NOTIFY changed)
     Q_PROPERTY(bool hasPerson READ hasPerson NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString photo READ photo NOTIFY changed)
@@ -49,10 +53,12 @@ Q_SIGNALS:
     void changed();
 
 private:
+    std::optional<PatientProfile> shownPerson() const;
     QString photoOf(const PatientProfile& person) const;
 
     QString m_accountName;
     QString m_accountPhoto;
+    bool m_orPreferred = false;
 };
 
 } // namespace zivazivu

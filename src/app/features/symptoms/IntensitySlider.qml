@@ -32,7 +32,8 @@ Item {
     activeFocusOnTab: root.interactive
     Accessible.role: Accessible.Slider
     Accessible.name: L10n.t.isIntensitate
-    Accessible.description: root.chosen ? String(root.value) : L10n.t.isNealeasa
+    // The chosen step is the value a screen reader reads; without one it hears why.
+    Accessible.description: root.chosen ? "" : L10n.t.isNealeasa
 
     Keys.onLeftPressed: root.pick(root.chosen ? Math.max(1, root.value - 1) : 5)
     Keys.onRightPressed: root.pick(root.chosen ? Math.min(10, root.value + 1) : 6)
@@ -92,9 +93,14 @@ Item {
     Rectangle {
         id: handle
 
-        property real nudge
+        property real phase
 
-        x: SeverityPalette.handleLeft(root.value, root.width) + handle.nudge
+        objectName: "intensityHandle"
+        x: SeverityPalette.handleLeft(root.value, root.width)
+        // Drawn aside, without moving the handle's place.
+        transform: Translate {
+            x: SeverityPalette.nudge(handle.phase)
+        }
         anchors.verticalCenter: parent.verticalCenter
         width: 52
         height: 34
@@ -138,20 +144,19 @@ Item {
         }
     }
 
-    // Two swings fading out in the first 28 % of each 2.6 s cycle.
-    SequentialAnimation {
+    // Each 2.6 s cycle of the nudge, whose shift of the handle is
+    // SeverityPalette.nudge of the phase.
+    NumberAnimation {
+        target: handle
+        property: "phase"
+        from: 0
+        to: 1
+        duration: 2600
+        loops: Animation.Infinite
         running: !root.chosen && root.interactive && !SeverityPalette.reduceMotion && root.visible
                  && Motion.looping
-        loops: Animation.Infinite
         onRunningChanged: if (!running)
-            handle.nudge = 0
-
-        NumberAnimation { target: handle; property: "nudge"; from: 0; to: -6; duration: 91 }
-        NumberAnimation { target: handle; property: "nudge"; from: -6; to: 4.5; duration: 182 }
-        NumberAnimation { target: handle; property: "nudge"; from: 4.5; to: -3; duration: 182 }
-        NumberAnimation { target: handle; property: "nudge"; from: -3; to: 1.5; duration: 182 }
-        NumberAnimation { target: handle; property: "nudge"; from: 1.5; to: 0; duration: 91 }
-        PauseAnimation { duration: 1872 }
+            handle.phase = 0
     }
 
     MouseArea {

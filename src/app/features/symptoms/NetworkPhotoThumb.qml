@@ -11,13 +11,14 @@ PressScale {
     required property string source
     property real size: 72
 
-    signal opened(string source)
+    // `from` is the tile, where the viewer's photo flies in from.
+    signal opened(string source, Item from)
 
     width: root.size
     height: root.size
     focusRadius: 14
     Accessible.role: Accessible.Button
-    onTapped: root.opened(root.source)
+    onTapped: root.opened(root.source, root)
 
     Rectangle {
         width: root.size

@@ -16,7 +16,7 @@ MCard {
     readonly property var reading: card.view.normalization ?? ({})
 
     signal correctAsked
-    signal photoOpened(string source)
+    signal photoOpened(string source, Item from)
 
     padding: 14
 
@@ -102,95 +102,115 @@ MCard {
             }
         }
 
-        Column {
-            visible: card.view.expanded === true
-            width: parent.width
-            spacing: 10
+        // Opened, the details grow into place and shrink back.
+        Item {
+            id: details
 
-            Text {
-                visible: card.view.note !== ""
-                width: parent.width
-                text: card.view.note
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                color: MTokens.textPrimary
-                font: MText.adjust(MText.body, 14, 400)
-                lineHeight: 1.4
+            objectName: "cardDetails"
+            width: parent.width
+            height: card.view.expanded === true ? opened.implicitHeight : 0
+            visible: details.height > 0
+            clip: true
+
+            Behavior on height {
+                NumberAnimation {
+                    duration: 260
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: [0.3, 0.7, 0.4, 1.0, 1, 1]
+                }
             }
 
             Column {
-                visible: card.view.hasNormalization === true
+                id: opened
+
                 width: parent.width
-                spacing: 6
+                spacing: 10
 
                 Text {
+                    visible: card.view.note !== ""
                     width: parent.width
-                    text: card.reading.wrote ?? ""
+                    text: card.view.note
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    color: MTokens.textTertiary
-                    font.pixelSize: 13
-                    lineHeight: 1.35
+                    color: MTokens.textPrimary
+                    font: MText.adjust(MText.body, 14, 400)
+                    lineHeight: 1.4
                 }
 
-                Flow {
+                Column {
+                    visible: card.view.hasNormalization === true
                     width: parent.width
                     spacing: 6
 
-                    Repeater {
-                        model: card.reading.chips ?? []
+                    Text {
+                        width: parent.width
+                        text: card.reading.wrote ?? ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        color: MTokens.textTertiary
+                        font.pixelSize: 13
+                        lineHeight: 1.35
+                    }
 
-                        Rectangle {
-                            id: chip
+                    Flow {
+                        width: parent.width
+                        spacing: 6
 
-                            required property string modelData
+                        Repeater {
+                            model: card.reading.chips ?? []
 
-                            width: chipText.implicitWidth + 16
-                            height: chipText.implicitHeight + 8
-                            radius: 8
-                            color: MTokens.surfaceMuted
+                            Rectangle {
+                                id: chip
 
-                            Text {
-                                id: chipText
+                                required property string modelData
 
-                                anchors.centerIn: parent
-                                text: chip.modelData
-                                textFormat: Text.PlainText
-                                color: MTokens.textSecondary
-                                font: MText.small
+                                width: chipText.implicitWidth + 16
+                                height: chipText.implicitHeight + 8
+                                radius: 8
+                                color: MTokens.surfaceMuted
+
+                                Text {
+                                    id: chipText
+
+                                    anchors.centerIn: parent
+                                    text: chip.modelData
+                                    textFormat: Text.PlainText
+                                    color: MTokens.textSecondary
+                                    font: MText.small
+                                }
                             }
                         }
                     }
+
+                    AssertionNote {
+                        width: parent.width
+                        note: card.reading.assertion ?? ""
+                    }
+
+                    AppButton {
+                        objectName: "correctReading"
+                        anchors.right: parent.right
+                        flat: true
+                        text: "✎ " + (card.reading.action ?? "")
+                        onClicked: card.correctAsked()
+                    }
                 }
 
-                AssertionNote {
+                Flow {
+                    visible: card.view.photos.length > 0
                     width: parent.width
-                    note: card.reading.assertion ?? ""
-                }
+                    spacing: 8
 
-                AppButton {
-                    objectName: "correctReading"
-                    anchors.right: parent.right
-                    flat: true
-                    text: "✎ " + (card.reading.action ?? "")
-                    onClicked: card.correctAsked()
-                }
-            }
+                    Repeater {
+                        model: card.view.photos
 
-            Flow {
-                visible: card.view.photos.length > 0
-                width: parent.width
-                spacing: 8
+                        NetworkPhotoThumb {
+                            required property var modelData
 
-                Repeater {
-                    model: card.view.photos
-
-                    NetworkPhotoThumb {
-                        required property var modelData
-
-                        source: modelData.source
-                        size: 72
-                        onOpened: source => card.photoOpened(source)
+                            source: modelData.source
+                            size: 72
+                            onOpened: (source, from) => card.photoOpened(source, from)
+                        }
                     }
                 }
             }

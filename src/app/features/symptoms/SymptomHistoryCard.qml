@@ -18,7 +18,7 @@ SwipeDelegate {
     signal toggled
     signal deleteAsked
     signal correctAsked
-    signal photoOpened(string source)
+    signal photoOpened(string source, Item from)
 
     function settle(): void {
         root.swipe.close();
@@ -59,6 +59,6 @@ SwipeDelegate {
     contentItem: SymptomCardBody {
         view: root.view
         onCorrectAsked: root.correctAsked()
-        onPhotoOpened: source => root.photoOpened(source)
+        onPhotoOpened: (source, from) => root.photoOpened(source, from)
     }
 }

@@ -12,13 +12,13 @@ import Zivazivu.Widgets
 Flow {
     id: root
 
-    // [{key, source, name}] in the order added.
-    property var photos: []
+    // [{key, source, name}] in the order added, one row per photo.
+    required property KeyedListModel photos
     property bool interactive: true
 
     signal add
     signal remove(int index)
-    signal opened(string source)
+    signal opened(string source, Item from)
 
     spacing: 10
 
@@ -28,7 +28,7 @@ Flow {
         Item {
             id: thumb
 
-            required property var modelData
+            required property var view
             required property int index
 
             width: 84
@@ -41,8 +41,8 @@ Flow {
                 anchors.fill: parent
                 focusRadius: 16
                 Accessible.role: Accessible.Button
-                Accessible.name: thumb.modelData.name
-                onTapped: root.opened(thumb.modelData.source)
+                Accessible.name: thumb.view.name
+                onTapped: root.opened(thumb.view.source, thumb)
 
                 Rectangle {
                     width: 84
@@ -55,7 +55,7 @@ Flow {
 
                     Image {
                         anchors.fill: parent
-                        source: thumb.modelData.source
+                        source: thumb.view.source
                         sourceSize.width: 168
                         sourceSize.height: 168
                         fillMode: Image.PreserveAspectCrop
@@ -79,7 +79,7 @@ Flow {
                 height: 24
                 focusRadius: 12
                 Accessible.role: Accessible.Button
-                Accessible.name: L10n.t.trClose
+                Accessible.name: L10n.t.fpRemovePhoto
                 onTapped: root.remove(thumb.index)
 
                 Rectangle {
@@ -104,7 +104,7 @@ Flow {
 
     PressScale {
         objectName: "addPhoto"
-        visible: root.photos.length < 3
+        visible: root.photos.count < 3
         width: 84
         height: 84
         interactive: root.interactive

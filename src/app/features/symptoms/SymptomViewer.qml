@@ -229,7 +229,7 @@ Item {
 
                                     source: modelData.source
                                     size: 104
-                                    onOpened: source => photoViewer.show(source)
+                                    onOpened: (source, from) => photoViewer.show(source, from)
                                 }
                             }
                         }

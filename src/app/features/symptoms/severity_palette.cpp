@@ -78,6 +78,14 @@ int SeverityPalette::stepAt(double x, double width) const {
     return intensityStepAt(x, width).value_or(0);
 }
 
+double intensityNudge(double phase) {
+    constexpr double swinging = 0.28;
+    if (phase <= 0 || phase > swinging)
+        return 0;
+    const double u = phase / swinging;
+    return std::sin(4 * M_PI * u) * 6 * (1 - u);
+}
+
 double SeverityPalette::handleLeft(const QVariant& intensity, double width) const {
     return intensityHandleLeft(intensityOf(intensity), width);
 }

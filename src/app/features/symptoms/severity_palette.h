@@ -24,6 +24,10 @@ std::optional<int> intensityStepAt(double x, double width);
 // The left edge of the 52-pixel handle: centred on the step's segment (the
 // middle without one), kept inside the track; at 0 on a narrower track.
 double intensityHandleLeft(std::optional<int> intensity, double width);
+// The nudge's shift of the handle at `phase` (0 to 1) of its 2.6 s cycle:
+// two swings, to the right first, fading from 6 pixels to none within the
+// first 28 %, then rest.
+double intensityNudge(double phase);
 
 // The same for QML, where no intensity is `undefined`.
 class SeverityPalette : public QObject {
@@ -64,6 +68,7 @@ public:
     // 0 when the pointer picks no step.
     Q_INVOKABLE int stepAt(double x, double width) const;
     Q_INVOKABLE double handleLeft(const QVariant& intensity, double width) const;
+    Q_INVOKABLE double nudge(double phase) const { return intensityNudge(phase); }
     bool reduceMotion() const;
 };
 

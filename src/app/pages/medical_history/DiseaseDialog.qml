@@ -179,8 +179,9 @@ Dialog {
             AppButton {
                 objectName: "attach"
                 text: L10n.t.dpAdaugaAtasament
+                glyph: Glyphs.paperclip
                 flat: true
-                onClicked: root.pickRequested()
+                onClicked: fileSheet.open({})
             }
 
             Rectangle {
@@ -250,6 +251,15 @@ Dialog {
                 highlighted: true
                 onClicked: root.submit()
             }
+        }
+    }
+
+    OnDemandPopup {
+        id: fileSheet
+
+        parentItem: root.contentItem
+        popup: DiseaseFileSheet {
+            onFileChosen: root.pickRequested()
         }
     }
 

@@ -57,10 +57,12 @@ Item {
 
     function openReport(report: var, group: int): void {
         reportFiles.report = report;
-        labReport.open({
-            report: report,
-            focusGroup: group
-        });
+        const shown = labReports.open(root, report, group);
+        if (!shown)
+            return;
+        shown.objectName = "labReport";
+        shown.files = Qt.binding(() => reportFiles.files);
+        shown.pageChosen.connect(index => reportFiles.open(index));
     }
 
     // Each section's top relative to the top of the view.
@@ -126,15 +128,8 @@ Item {
         LabEntryDialog {}
     }
 
-    OnDemandPopup {
-        id: labReport
-
-        parentItem: root
-        popup: LabReportScreen {
-            objectName: "labReport"
-            files: reportFiles.files
-            onPageChosen: index => reportFiles.open(index)
-        }
+    LabReportOpener {
+        id: labReports
     }
 
     Rectangle {

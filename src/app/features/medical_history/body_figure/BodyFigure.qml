@@ -12,7 +12,7 @@ FigurePainter {
     signal regionTapped(string region)
 
     Accessible.role: Accessible.Graphic
-    Accessible.name: root.selected
+    Accessible.name: root.accessibleName
     activeFocusOnTab: true
     dark: MTokens.dark
     textColor: MTokens.textPrimary

@@ -1,6 +1,9 @@
 #include "features/medical_history/body_figure/figure_painter.h"
 
 #include "features/medical_history/body_figure/figure.h"
+#include "features/medical_history/body_regions.h"
+#include "l10n/current_locale.h"
+#include "l10n/t.h"
 #include "widgets/soft_shadow.h"
 
 #include <QPainter>
@@ -25,6 +28,12 @@ FigurePainter::FigurePainter(QQuickItem* parent)
     : QQuickPaintedItem(parent) {
     setAntialiasing(true);
     connect(this, &FigurePainter::changed, this, [this] { update(); });
+    connect(&CurrentLocale::instance(), &CurrentLocale::changed, this, &FigurePainter::changed);
+}
+
+QString FigurePainter::accessibleName() const {
+    const std::optional<BodyRegion> region = bodyRegionFromName(selected_);
+    return region ? kBodyRegionLabels().value(*region) : T()->dfBody();
 }
 
 void FigurePainter::paint(QPainter* painter) {

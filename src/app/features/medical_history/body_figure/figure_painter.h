@@ -19,11 +19,15 @@ class FigurePainter : public QQuickPaintedItem {
     Q_PROPERTY(QString selected MEMBER selected_ NOTIFY changed)
     Q_PROPERTY(bool dark MEMBER dark_ NOTIFY changed)
     Q_PROPERTY(QColor textColor MEMBER textColor_ NOTIFY changed)
+    // What a screen reader hears: the selected region in the interface's
+    // language, else what the figure is for.
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY changed)
 
 public:
     explicit FigurePainter(QQuickItem* parent = nullptr);
 
     void paint(QPainter* painter) override;
+    QString accessibleName() const;
 
     // The region name a tap at `point` (item units) passes on: empty outside
     // every region and on the region already selected.
