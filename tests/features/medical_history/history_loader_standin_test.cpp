@@ -161,7 +161,7 @@ TEST_F(HistoryLoaderStandin, AFailingListLeavesItsLabelOrNothing) {
         {"404 on conditions", false, "/history/diseases", {{"status", 404}}, {}},
         {"404 on activity", false, "/activity", {{"status", 404}}, QStringLiteral("activitate")},
         {"404 on sleep", false, "/sleep", {{"status", 404}}, QStringLiteral("somn")},
-        {"malformed moods", false, "/moods", {{"body", "[{\"id\":"}}, t->hsStari()},
+        {"malformed moods", false, "/moods", {{"body", "[{\"id\":"}}, t->flStari()},
         {"wrong-typed labs",
          false,
          "/labs/",
@@ -172,7 +172,7 @@ TEST_F(HistoryLoaderStandin, AFailingListLeavesItsLabelOrNothing) {
          "/history/allergies",
          {{"body", "[{\"id\":\"x\"}]"}},
          QStringLiteral("alergii")},
-        {"503 on memory", true, "/ai/memory", {{"status", 503}}, t->hsMemorieChat()},
+        {"503 on memory", true, "/ai/memory", {{"status", 503}}, t->flMemorieChat()},
         {"404 on conversations", true, "/journal/conversations", {{"status", 404}}, {}},
     };
     for (const FailingList& c : cases) {
@@ -200,7 +200,7 @@ TEST_F(HistoryLoaderStandin, AStalledListIsGivenUpAfterTheGuardAndItsLateAnswerD
     EXPECT_FALSE(pending->snapshot);
     clock.advance(1ms);
     ASSERT_TRUE(spinUntil([&] { return pending->snapshot.has_value(); }));
-    EXPECT_EQ(pending->snapshot->failed, QStringList{T()->hsCantariri()});
+    EXPECT_EQ(pending->snapshot->failed, QStringList{T()->flCantariri()});
     EXPECT_TRUE(pending->snapshot->weighIns.empty());
     EXPECT_EQ(filled(*pending->snapshot), 14u);
 }
