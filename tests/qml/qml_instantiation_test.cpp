@@ -1265,10 +1265,11 @@ TEST_P(QmlFile, ShowsNoBareTextLiteral) {
     static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
     static const QRegularExpression catalogueKey(QStringLiteral("L10n\\.t\\[\"[^\"]*\"\\]"));
     static const QRegularExpression letters(QStringLiteral("\\p{L}.*\\p{L}"));
-    // The report's "medical" and "Format" are fixed words in every language.
+    // The report's "medical" and "Format", and a file tile's "PDF" mark, are
+    // fixed words in every language.
     static const QStringList sameEverywhere{QStringLiteral("Zivazivu"), QStringLiteral("ABCD-EFGH"),
-                                            QStringLiteral("AI"), QStringLiteral("medical"),
-                                            QStringLiteral("Format")};
+                                            QStringLiteral("AI"),       QStringLiteral("medical"),
+                                            QStringLiteral("Format"),   QStringLiteral("PDF")};
     const QString url = QString::fromUtf16(GetParam());
     QFile file(QLatin1Char(':') + QUrl(url).path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << url.toStdString();

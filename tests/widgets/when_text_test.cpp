@@ -34,7 +34,7 @@ TEST_F(FmtWhen, FollowsTheCurrentLanguage) {
 
 TEST_F(FmtWhen, RelativeTimesUseTheCatalogueWords) {
     CurrentLocale::set(QStringLiteral("en"), QString());
-    EXPECT_EQ(relativeRo(at(15, 8, 30), at(15, 10, 0)), "1 h ago");
+    EXPECT_EQ(relativeRo(at(15, 8, 30), at(15, 10, 0)), "1 hour ago");
     EXPECT_EQ(relativeRo(at(14, 23, 30), at(15, 0, 10)), "40 min ago");
     EXPECT_EQ(relativeRo(at(14, 1, 0), at(15, 0, 30)), "yesterday");
     EXPECT_EQ(relativeRo(at(7, 10, 0), at(15, 10, 0)), "7 Dec");

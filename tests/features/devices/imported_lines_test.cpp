@@ -100,7 +100,7 @@ TEST(ImportedLines, AMetricHasItsLabel) {
     } cases[] = {
         {"heart_rate", "Heart rate"},
         {"resting_heart_rate", "Heart rate · resting"},
-        {"walking_heart_rate", "Heart rate · mers"},
+        {"walking_heart_rate", "Heart rate · walking"},
         {"hrv_sdnn", "Variability (SDNN)"},
         {"hrv_rmssd", "Variability (RMSSD)"},
         {"spo2", "Blood oxygen"},

@@ -36,7 +36,7 @@ TEST_F(HomePanelsTest, RelativeTimeByMinutesHoursThenCalendarDays) {
     } cases[] = {
         {"thirty seconds ago", now.addSecs(-30), "just now"},
         {"five minutes ahead", now.addSecs(300), "just now"},
-        {"fifty-nine minutes", now.addSecs(-59 * 60), "59 minutes ago"},
+        {"fifty-nine minutes", now.addSecs(-59 * 60), "59 min ago"},
         {"across the lost hour", local(3, 28, 13), "22 hours ago"},
         {"previous day, 25 real hours", local(3, 28, 10), "yesterday"},
         {"three days", local(3, 26, 12), "3 days ago"},

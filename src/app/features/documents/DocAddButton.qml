@@ -48,7 +48,7 @@ PressScale {
             textFormat: Text.PlainText
             font.family: Glyphs.family
             font.pixelSize: 18
-            color: root.ghost ? MTokens.accent : "white"
+            color: root.ghost ? MTokens.accent : KitPalette.onBrand
         }
 
         Text {
@@ -56,7 +56,7 @@ PressScale {
             text: root.label
             textFormat: Text.PlainText
             font: MText.adjust(MText.body, 14, 700)
-            color: root.ghost ? MTokens.textPrimary : "white"
+            color: root.ghost ? MTokens.textPrimary : KitPalette.onBrand
         }
     }
 }
