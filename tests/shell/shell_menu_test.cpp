@@ -173,12 +173,13 @@ TEST(QuickAddSheets, AnEventSavedHereIsAnnouncedAndEachSheetRefreshesTheScreensO
     EXPECT_EQ(notices.count(), 0);
     EXPECT_EQ(refreshed(), 0);
 
+    // The editor closes, then reports what it saved.
     ASSERT_TRUE(quickAdd.requestSheet(indexOf(QuickAction::Kind::Event)));
+    EXPECT_EQ(refreshed(), 0) << "not before the editor has closed";
+    events.reportClosed();
     events.reportSaved({});
     ASSERT_EQ(notices.count(), 1);
     EXPECT_EQ(notices.front().front().toString(), T()->qasEvenimentSalvatInCalendar());
-    EXPECT_EQ(refreshed(), 0) << "not before the editor has closed";
-    events.reportClosed();
     EXPECT_EQ(refreshed(), 1);
 
     ASSERT_TRUE(quickAdd.requestSheet(indexOf(QuickAction::Kind::Condition)));

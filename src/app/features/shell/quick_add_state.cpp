@@ -27,13 +27,15 @@ QuickAddState::QuickAddState(QObject* parent)
         if (m_eventRequest != 0 && events.request() == m_eventRequest)
             AppNotice::instance().show(T()->qasEvenimentSalvatInCalendar());
     });
+    // The editor closes before it reports its save: the request stays known
+    // for the save, and the close is counted once.
     connect(&events, &EventEditorRequests::closed, this, [this, &events] {
-        if (m_eventRequest != 0 && std::exchange(m_eventRequest, 0) == events.request())
+        if (std::exchange(m_eventOpen, false) && events.request() == m_eventRequest)
             afterOverlay();
     });
     ConditionFormRequests& conditions = ConditionFormRequests::instance();
     connect(&conditions, &ConditionFormRequests::closed, this, [this, &conditions] {
-        if (m_conditionRequest != 0 && std::exchange(m_conditionRequest, 0) == conditions.request())
+        if (std::exchange(m_conditionOpen, false) && conditions.request() == m_conditionRequest)
             afterOverlay();
     });
 }
@@ -66,12 +68,14 @@ bool QuickAddState::requestSheet(int index) {
     switch (actions.at(index).kind) {
     case QuickAction::Kind::Condition:
         m_conditionRequest = ConditionFormRequests::instance().requestNew();
+        m_conditionOpen = true;
         return true;
     case QuickAction::Kind::Status:
         WellbeingRequests::instance().open();
         return true;
     case QuickAction::Kind::Event:
         m_eventRequest = EventEditorRequests::instance().requestNew();
+        m_eventOpen = true;
         return true;
     default:
         return false;

@@ -44,10 +44,12 @@ private:
     void afterOverlay() const;
 
     bool m_dark = false;
-    // The latest condition form and event editor asked for here, until
-    // they close.
+    // The latest condition form and event editor asked for here, and
+    // whether each is still open.
     int m_conditionRequest = 0;
     int m_eventRequest = 0;
+    bool m_conditionOpen = false;
+    bool m_eventOpen = false;
 };
 
 } // namespace zivazivu
