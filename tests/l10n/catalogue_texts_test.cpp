@@ -269,6 +269,11 @@ const TextCase spanishCases[] = {
      },
      "Informe válido a la fecha de generación (15/12/2026 10:30) · código ZX12."},
     {"plHoursAgo", [](const AppLocalizations& t) { return t.plHoursAgo(1); }, "hace 1 hora"},
+    // The counts stand after a colon, where the word before them agrees
+    // with no number.
+    {"isP1DeImportatP2Sarite",
+     [](const AppLocalizations& t) { return t.isP1DeImportatP2Sarite(u"5"_qs, u"1"_qs); },
+     "Por importar: 5 · omitidas: 1"},
     {"pgWeekShort", [](const AppLocalizations& t) { return t.pgWeekShort(40); }, "sem. 40"},
     {"cdTrimester", [](const AppLocalizations& t) { return t.cdTrimester(2); }, "Trimestre 2"},
     {"pgKicksCount_1", [](const AppLocalizations& t) { return t.pgKicksCount(1); }, "1 patadita"},
