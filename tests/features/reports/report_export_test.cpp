@@ -214,24 +214,36 @@ struct Count {
     QString expected;
 };
 
-class ReportCount : public ReportExport, public ::testing::WithParamInterface<Count> {};
-
-TEST_P(ReportCount, CountsWithRomaniansDe) {
-    const Count& c = GetParam();
-    CurrentLocale::set(QString::fromLatin1(c.language), {});
-    EXPECT_EQ(ReportPdf::count(c.n, u"măsurătoare"_s, u"măsurători"_s), c.expected);
+// The measurements', conversations' and family conditions' lines are each
+// one counted message of the language, Romanian's "de" and the Slavic
+// genitives among them.
+TEST_F(ReportExport, TheCountedLinesTakeTheLanguagesForms) {
+    const auto section = [](const char16_t* key, int n) {
+        ReportSection counted;
+        counted.key = QString::fromUtf16(key);
+        counted.items.resize(std::size_t(n));
+        return counted;
+    };
+    const struct {
+        const char* language;
+        const char16_t* key;
+        int n;
+        const char16_t* expected;
+    } cases[] = {
+        {"ro", u"parametri", 1, u"1 măsurătoare"},
+        {"ro", u"parametri", 20, u"20 de măsurători"},
+        {"ro", u"antecedente", 2, u"2 boli în familie"},
+        {"en", u"antecedente", 1, u"1 condition in the family"},
+        {"ru", u"conversatii", 5, u"5 бесед"},
+        {"pl", u"conversatii", 5, u"5 rozmów"},
+        {"pl", u"conversatii", 22, u"22 rozmowy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.n));
+        CurrentLocale::set(QString::fromLatin1(c.language), {});
+        EXPECT_EQ(ReportPdf::summaryLine(section(c.key, c.n)), QString::fromUtf16(c.expected));
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, ReportCount,
-    ::testing::Values(Count{"ro", 0, u"0 măsurători"_s}, Count{"ro", 1, u"1 măsurătoare"_s},
-                      Count{"ro", 2, u"2 măsurători"_s}, Count{"ro", 19, u"19 măsurători"_s},
-                      Count{"ro", 20, u"20 de măsurători"_s},
-                      Count{"ro", 100, u"100 de măsurători"_s},
-                      Count{"ro", 119, u"119 măsurători"_s}, Count{"en", 20, u"20 măsurători"_s}),
-    [](const ::testing::TestParamInfo<Count>& info) {
-        return std::string(info.param.language) + std::to_string(info.param.n);
-    });
 
 // The medications' line counts the taken and the ended each in its own form.
 TEST_F(ReportExport, TheMedicationsLineCountsTheTakenAndTheEndedInTheirLanguage) {

@@ -115,14 +115,6 @@ QString ReportPdfContent::allText() const {
     return parts.join(u'\n');
 }
 
-QString ReportPdf::count(qint64 n, const QString& singular, const QString& plural) {
-    if (n == 1)
-        return u"1 "_s + singular;
-    const qint64 lastTwo = n % 100;
-    const bool de = appLocale() == u"ro" && n >= 1 && (lastTwo == 0 || lastTwo >= 20);
-    return QString::number(n) + (de ? u" de "_s : u" "_s) + plural;
-}
-
 QString ReportPdf::summaryLine(const ReportSection& section) {
     const auto t = T();
     const auto n = qint64(section.items.size());
@@ -145,7 +137,7 @@ QString ReportPdf::summaryLine(const ReportSection& section) {
         return top >= 1 ? noted + u" · "_s + t->rpdfMaxim(QString::number(top)) : noted;
     }
     if (key == u"parametri")
-        return count(n, t->hcpMasuratoare(), t->rpMasuratori());
+        return t->vsNMasuratori(int(n));
     if (key == u"medicamente") {
         const auto active = std::count_if(section.items.begin(), section.items.end(),
                                           [](const ReportItem& i) { return i.active == true; });
@@ -161,9 +153,9 @@ QString ReportPdf::summaryLine(const ReportSection& section) {
         return parts.join(u" · "_s);
     }
     if (key == u"conversatii")
-        return count(n, t->hcpConversatie(), t->hsConversatii());
+        return t->rpNConversatii(int(n));
     if (key == u"antecedente")
-        return count(n, t->rpBoalaInFamilie(), t->rpBoliInFamilie());
+        return t->rpNBoliInFamilie(int(n));
     if (key == u"medici")
         return t->plDoctors(int(n));
     return t->plItems(int(n));

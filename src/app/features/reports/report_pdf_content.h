@@ -76,9 +76,6 @@ struct ReportPdfContent {
 
 namespace ReportPdf {
 
-// "1 " and the singular; else the number and the plural, with Romanian's
-// " de " for 20 to 99 in the last two digits.
-QString count(qint64 n, const QString& singular, const QString& plural);
 QString summaryLine(const ReportSection& section);
 ReportPdfContent contentOf(const ReportRecord& record);
 
