@@ -1,10 +1,10 @@
 #include "features/documents/pdf_from_images.h"
 
 #include "core/photo_formats.h"
+#include "core/worker_result.h"
 #include "l10n/t.h"
 
 #include <QBuffer>
-#include <QCoroFuture>
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPainter>
@@ -164,13 +164,7 @@ QCoro::Task<QByteArray> buildPdfFromImages(std::vector<QByteArray> images, QStri
     QFuture<QByteArray> written = QtConcurrent::run(
         [images = std::move(images), title = std::move(title), created = std::move(created),
          stop = std::move(stop)] { return writePdfFromImages(images, title, created, stop); });
-    try {
-        co_return co_await written;
-    } catch (const QUnhandledException& failure) {
-        if (failure.exception())
-            std::rethrow_exception(failure.exception());
-        throw;
-    }
+    co_return co_await workerResult(std::move(written));
 }
 
 } // namespace zivazivu

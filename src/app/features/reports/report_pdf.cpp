@@ -13,7 +13,6 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QUnhandledException>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <stdexcept>
