@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace zivazivu::testing {
 namespace {
@@ -155,6 +156,46 @@ TEST(SvgPath, StopsAtTheFirstErrorKeepingWhatCameBefore) {
     parseSvgPath(u"M10 10 L20 20 L30 x", kept);
     EXPECT_EQ(kept.path.elementCount(), 2);
     EXPECT_EQ(kept.path.currentPosition(), QPointF(20, 20));
+}
+
+// Every point as it reaches the sink: a painter path would drop the huge ones.
+class PointRecorder final : public PathSink {
+public:
+    std::vector<QPointF> points;
+
+    void moveTo(QPointF p) override { points.push_back(p); }
+    void lineTo(QPointF p) override { points.push_back(p); }
+    void cubicTo(QPointF c1, QPointF c2, QPointF p) override {
+        points.insert(points.end(), {c1, c2, p});
+    }
+    void quadTo(QPointF c, QPointF p) override { points.insert(points.end(), {c, p}); }
+    void close() override {}
+};
+
+TEST(SvgPath, StopsWhereFiniteNumbersAddUpPastADouble) {
+    struct Case {
+        const char* data;
+        std::size_t points; // those before the segment in error
+    };
+    const Case cases[] = {
+        {"m1e308 0 l1e308 0 l1 1", 1},              // relative steps
+        {"M0 0 h1e308 h1e308", 2},                  // one axis
+        {"M0 0 Q-1e308 0 1e308 0 T1 1", 3},         // a smooth quad's reflected control
+        {"M0 0 C0 0 -1e308 0 1e308 0 S1 1 2 2", 4}, // a smooth cubic's reflected control
+    };
+    for (const Case& c : cases) {
+        PointRecorder sink;
+        EXPECT_FALSE(parseSvgPath(QString::fromLatin1(c.data), sink)) << c.data;
+        EXPECT_EQ(sink.points.size(), c.points) << c.data;
+        for (QPointF p : sink.points)
+            EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y())) << c.data;
+    }
+    // An arc whose curve leaves the range is drawn as its chord.
+    PointRecorder arc;
+    EXPECT_TRUE(parseSvgPath(u"M-1e308 -1e308 A1e308 1e308 0 1 1 1e308 1e308", arc));
+    for (QPointF p : arc.points)
+        EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y()));
+    EXPECT_EQ(arc.points.back(), QPointF(1e308, 1e308));
 }
 
 TEST(SvgPath, ReadsSpacesCommasAndNothingAsValid) {

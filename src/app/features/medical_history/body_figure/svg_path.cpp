@@ -3,11 +3,13 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 #include <optional>
+#include <span>
 
 namespace zivazivu {
 namespace {
@@ -111,6 +113,11 @@ private:
     qsizetype pos_ = 0;
 };
 
+// Finite numbers can still add up past what a double holds.
+bool finite(QPointF p) {
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
 // The endpoint arc of SVG's implementation notes, as at most four cubics.
 void arcTo(PathSink& sink, QPointF from, double rx, double ry, double degrees, bool large,
            bool sweep, QPointF to) {
@@ -159,14 +166,22 @@ void arcTo(PathSink& sink, QPointF from, double rx, double ry, double degrees, b
         return QPointF(cx + rx * cosPhi * ux - ry * sinPhi * uy,
                        cy + rx * sinPhi * ux + ry * cosPhi * uy);
     };
+    std::array<std::array<QPointF, 3>, 4> cubics;
     double a = theta;
     for (int i = 0; i < pieces; ++i) {
         const double b = a + step;
-        const QPointF c1 = place(std::cos(a) - k * std::sin(a), std::sin(a) + k * std::cos(a));
-        const QPointF c2 = place(std::cos(b) + k * std::sin(b), std::sin(b) - k * std::cos(b));
-        sink.cubicTo(c1, c2, i + 1 == pieces ? to : place(std::cos(b), std::sin(b)));
+        cubics[i] = {place(std::cos(a) - k * std::sin(a), std::sin(a) + k * std::cos(a)),
+                     place(std::cos(b) + k * std::sin(b), std::sin(b) - k * std::cos(b)),
+                     i + 1 == pieces ? to : place(std::cos(b), std::sin(b))};
         a = b;
     }
+    const auto drawn = std::span(cubics).first(pieces);
+    if (!std::ranges::all_of(drawn, [](const auto& c) { return std::ranges::all_of(c, finite); })) {
+        sink.lineTo(to);
+        return;
+    }
+    for (const auto& [c1, c2, p] : drawn)
+        sink.cubicTo(c1, c2, p);
 }
 
 QPointF reflect(QPointF control, QPointF about) {
@@ -220,6 +235,8 @@ bool parseSvgPath(QStringView data, PathSink& sink) {
             const auto p = in.point();
             if (!p)
                 return false;
+            if (!finite(base + *p))
+                return false;
             current = start = base + *p;
             sink.moveTo(current);
             // Further pairs are implicit line-tos of the same kind.
@@ -230,6 +247,8 @@ bool parseSvgPath(QStringView data, PathSink& sink) {
             const auto p = in.point();
             if (!p)
                 return false;
+            if (!finite(base + *p))
+                return false;
             current = base + *p;
             sink.lineTo(current);
             break;
@@ -237,6 +256,8 @@ bool parseSvgPath(QStringView data, PathSink& sink) {
         case 'H': {
             const auto x = in.number();
             if (!x)
+                return false;
+            if (!std::isfinite(base.x() + *x))
                 return false;
             current.setX(base.x() + *x);
             sink.lineTo(current);
@@ -246,6 +267,8 @@ bool parseSvgPath(QStringView data, PathSink& sink) {
             const auto y = in.number();
             if (!y)
                 return false;
+            if (!std::isfinite(base.y() + *y))
+                return false;
             current.setY(base.y() + *y);
             sink.lineTo(current);
             break;
@@ -254,7 +277,7 @@ bool parseSvgPath(QStringView data, PathSink& sink) {
             const auto c1 = in.point();
             const auto c2 = c1 ? in.point() : std::nullopt;
             const auto p = c2 ? in.point() : std::nullopt;
-            if (!p)
+            if (!p || !finite(base + *c1) || !finite(base + *c2) || !finite(base + *p))
                 return false;
             lastCubic = base + *c2;
             current = base + *p;
@@ -268,6 +291,8 @@ bool parseSvgPath(QStringView data, PathSink& sink) {
                 return false;
             const QPointF c1 =
                 previous == 'C' || previous == 'S' ? reflect(lastCubic, current) : current;
+            if (!finite(c1) || !finite(base + *c2) || !finite(base + *p))
+                return false;
             lastCubic = base + *c2;
             current = base + *p;
             sink.cubicTo(c1, lastCubic, current);
@@ -276,7 +301,7 @@ bool parseSvgPath(QStringView data, PathSink& sink) {
         case 'Q': {
             const auto c = in.point();
             const auto p = c ? in.point() : std::nullopt;
-            if (!p)
+            if (!p || !finite(base + *c) || !finite(base + *p))
                 return false;
             lastQuad = base + *c;
             current = base + *p;
@@ -287,7 +312,11 @@ bool parseSvgPath(QStringView data, PathSink& sink) {
             const auto p = in.point();
             if (!p)
                 return false;
-            lastQuad = previous == 'Q' || previous == 'T' ? reflect(lastQuad, current) : current;
+            const QPointF control =
+                previous == 'Q' || previous == 'T' ? reflect(lastQuad, current) : current;
+            if (!finite(control) || !finite(base + *p))
+                return false;
+            lastQuad = control;
             current = base + *p;
             sink.quadTo(lastQuad, current);
             break;
@@ -302,6 +331,8 @@ bool parseSvgPath(QStringView data, PathSink& sink) {
             if (!p)
                 return false;
             const QPointF to = base + *p;
+            if (!finite(to))
+                return false;
             arcTo(sink, current, *rx, *ry, *angle, *large, *sweep, to);
             current = to;
             break;
