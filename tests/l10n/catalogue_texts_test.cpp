@@ -122,7 +122,9 @@ const TextCase czechCases[] = {
     // Texts fixed word for word.
     {"navEu", [](const AppLocalizations& t) { return t.navEu(); }, "Já"},
     {"fhsSi", [](const AppLocalizations& t) { return t.fhsSi(); }, " a "},
-    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Zpráva "},
+    {"rpRaportMedical",
+     [](const AppLocalizations& t) { return t.rpRaportMedical(t.rpRaportMedicalAccent()); },
+     "Lékařská zpráva"},
     {"dcJo", [](const AppLocalizations& t) { return t.dcJo(); }, "Čt"},
     {"rgConversatiiCuAsistentul",
      [](const AppLocalizations& t) { return t.rgConversatiiCuAsistentul(); },
@@ -225,7 +227,9 @@ const TextCase germanCases[] = {
      "UNTERHALTUNGEN MIT DEM ASSISTENTEN"},
     {"rgNuSAuPututIncarca6", [](const AppLocalizations& t) { return t.rgNuSAuPututIncarca6(); },
      "Die Familienanamnese konnte nicht geladen werden."},
-    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Bericht "},
+    {"rpRaportMedical",
+     [](const AppLocalizations& t) { return t.rpRaportMedical(t.rpRaportMedicalAccent()); },
+     "Medizinischer Bericht"},
     {"dcMa", [](const AppLocalizations& t) { return t.dcMa(); }, "Di"},
 };
 
@@ -289,7 +293,9 @@ const TextCase spanishCases[] = {
      "ANTECEDENTES FAMILIARES"},
     {"rgNuSAuPututIncarca3", [](const AppLocalizations& t) { return t.rgNuSAuPututIncarca3(); },
      "No se pudieron cargar las constantes."},
-    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Informe "},
+    {"rpRaportMedical",
+     [](const AppLocalizations& t) { return t.rpRaportMedical(t.rpRaportMedicalAccent()); },
+     "Informe médico"},
     {"dcSa", [](const AppLocalizations& t) { return t.dcSa(); }, "Sá"},
 };
 
@@ -393,7 +399,9 @@ const TextCase frenchCases[] = {
      "Impossible de charger les constantes."},
     {"ipAdministrare", [](const AppLocalizations& t) { return t.ipAdministrare(); },
      "ADMINISTRATION"},
-    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Rapport "},
+    {"rpRaportMedical",
+     [](const AppLocalizations& t) { return t.rpRaportMedical(t.rpRaportMedicalAccent()); },
+     "Rapport médical"},
     {"dcMi", [](const AppLocalizations& t) { return t.dcMi(); }, "Me"},
 };
 
@@ -469,7 +477,9 @@ const TextCase greekCases[] = {
      "ΣΥΝΟΜΙΛΙΕΣ ΜΕ ΤΟΝ ΒΟΗΘΟ"},
     {"rgNuSAuPututIncarca6", [](const AppLocalizations& t) { return t.rgNuSAuPututIncarca6(); },
      "Δεν ήταν δυνατή η φόρτωση του οικογενειακού ιστορικού."},
-    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Αναφορά "},
+    {"rpRaportMedical",
+     [](const AppLocalizations& t) { return t.rpRaportMedical(t.rpRaportMedicalAccent()); },
+     "Ιατρική αναφορά"},
     {"dcVi", [](const AppLocalizations& t) { return t.dcVi(); }, "Πα"},
 };
 
@@ -1060,7 +1070,9 @@ const TextCase russianCases[] = {
      [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
      "Ваша медицинская карта,\nвсегда с вами."},
     {"fcDozeAzi", [](const AppLocalizations& t) { return t.fcDozeAzi(); }, "  доз сегодня"},
-    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Отчёт "},
+    {"rpRaportMedical",
+     [](const AppLocalizations& t) { return t.rpRaportMedical(t.rpRaportMedicalAccent()); },
+     "Медицинский отчёт"},
     {"cpSigurVreiSaStergiP1",
      [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Осмотр"_qs); },
      "Вы уверены, что хотите удалить \"Осмотр\"?"},
@@ -1405,7 +1417,9 @@ const TextCase hindiCases[] = {
      "नमस्ते, <b>आशा</b>!"},
     {"fpHello_empty", [](const AppLocalizations& t) { return t.fpHello(QString()); }, "नमस्ते, !"},
     // Plain texts fixed word for word.
-    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "रिपोर्ट "},
+    {"rpRaportMedical",
+     [](const AppLocalizations& t) { return t.rpRaportMedical(t.rpRaportMedicalAccent()); },
+     "चिकित्सा रिपोर्ट"},
     {"srpPentru", [](const AppLocalizations& t) { return t.srpPentru(); }, "किसके लिए: "},
     {"fcDozeAzi", [](const AppLocalizations& t) { return t.fcDozeAzi(); }, "  खुराक आज"},
     {"yesterday", [](const AppLocalizations& t) { return t.yesterday(); }, "कल"},
