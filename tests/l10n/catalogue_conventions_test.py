@@ -140,7 +140,13 @@ HIGH_MARKS = re.compile(r"(.?)([:?!;])")
 # Chinese writes simplified Han with full-width marks: the person-sharing
 # texts alone write the ASCII comma outside a number.
 NOWHERE = re.compile(r"(?!)")
+# Korean and Hungarian never leave the choice of a particle or an article to
+# the reader: where the word before it is known the text writes its own, and
+# a name stands where it needs none.
 MARK_RULES = {
+    "ko": [(re.compile(r"\((?:을|를|이|가|은|는|과|와|으)\)"), "a particle for either ending",
+            NOWHERE)],
+    "hu": [(re.compile(r"(?<!\w)[Aa]\(z\)"), "an article for either sound", NOWHERE)],
     "tr": [(re.compile(r"[0-9}]%"), "a number or argument before %", NOWHERE),
            (re.compile(r"\}['’\w]"), "a suffix glued to an argument",
             re.compile(r"^ipShareDinFiecarePlataAi$"))],

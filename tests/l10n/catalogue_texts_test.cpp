@@ -801,13 +801,13 @@ const TextCase hungarianCases[] = {
      [](const AppLocalizations& t) {
          return t.ipIntentiaTaDeADona(QVariant(u"ZV-42"_qs), u"50 EUR"_qs);
      },
-     "A(z) 50 EUR összegű adományozási szándékodat ZV-42 hivatkozással rögzítettük. A fizetési "
-     "csatorna előkészítés alatt; az utasítások a követési linken jelennek meg."},
+     "Rögzítettük az adományozási szándékodat (50 EUR), hivatkozás: ZV-42. A fizetési csatorna "
+     "előkészítés alatt; az utasítások a követési linken jelennek meg."},
     {"recImmunizationDeleteBody",
      [](const AppLocalizations& t) {
          return t.recImmunizationDeleteBody(u"Influenza"_qs, u"2025-10-01"_qs);
      },
-     "A(z) 2025-10-01 dátumú „Influenza” eltűnik a kartonodból."},
+     "Eltűnik a kartonodból ez az oltás: „Influenza” (2025-10-01)."},
     {"rpRaportValabilLaDataGenerarii",
      [](const AppLocalizations& t) {
          return t.rpRaportValabilLaDataGenerarii(u"A7"_qs, u"2025-03-01"_qs);
