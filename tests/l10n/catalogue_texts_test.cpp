@@ -1775,6 +1775,97 @@ countAgreementName(const ::testing::TestParamInfo<std::pair<const char*, TextCas
 INSTANTIATE_TEST_SUITE_P(Catalogue, CountAgreement, ::testing::ValuesIn(countAgreementCases),
                          countAgreementName);
 
+// A name enters as it is written: the words around it read right for a
+// woman's name and a man's alike, with no case, particle or article that
+// would have to agree with it.
+class NameAgreement : public ::testing::TestWithParam<std::pair<const char*, TextCase>> {};
+
+TEST_P(NameAgreement, ReadsRightForEveryName) {
+    expectText(GetParam().first, GetParam().second);
+}
+
+const std::pair<const char*, TextCase> nameAgreementCases[] = {
+    {"pl",
+     {"pl_pmVorbimDespre_Anna",
+      [](const AppLocalizations& t) { return t.pmVorbimDespre(u"Anna"_qs); },
+      "Rozmawiamy o profilu Anna?"}},
+    {"pl",
+     {"pl_pmNuRamanHere_Piotr",
+      [](const AppLocalizations& t) { return t.pmNuRamanHere(t.pmLaPersoana(u"Piotr"_qs)); },
+      "Nie, zostaję przy profilu Piotr"}},
+    {"pl",
+     {"pl_fshLeaveConfirm",
+      [](const AppLocalizations& t) { return t.fshLeaveConfirm(u"Anna"_qs, u"Piotr"_qs); },
+      "Anna zniknie z twojego konta. Dane zostają u właściciela: Piotr."}},
+    {"pl",
+     {"pl_pcAdaugInCalendarSiIl",
+      [](const AppLocalizations& t) { return t.pcAdaugInCalendarSiIl(u"astma"_qs); },
+      "Dodać do kalendarza i powiązać z chorobą „astma”?"}},
+    {"ru",
+     {"ru_pmDaTrimiteLa_Maria",
+      [](const AppLocalizations& t) { return t.pmDaTrimiteLa(u"Мария"_qs); },
+      "Да, отправить в профиль Мария"}},
+    {"ru",
+     {"ru_fshLeaveConfirm",
+      [](const AppLocalizations& t) { return t.fshLeaveConfirm(u"Иван"_qs, u"Мария"_qs); },
+      "Иван исчезнет из вашего аккаунта. Данные останутся у владельца: Мария."}},
+    {"uk",
+     {"uk_fshLeaveConfirm",
+      [](const AppLocalizations& t) { return t.fshLeaveConfirm(u"Олена"_qs, u"Тарас"_qs); },
+      "Олена зникне з вашого облікового запису. Дані залишаться у власника: Тарас."}},
+    {"uk",
+     {"uk_dsNiciunDocumentPentru_Taras",
+      [](const AppLocalizations& t) { return t.dsNiciunDocumentPentru(u"Тарас"_qs); },
+      "У профілі Тарас немає документів"}},
+    {"cs",
+     {"cs_pmNuRamanHere_Jana",
+      [](const AppLocalizations& t) { return t.pmNuRamanHere(t.pmLaPersoana(u"Jana"_qs)); },
+      "Ne, zůstat v profilu Jana"}},
+    {"cs",
+     {"cs_fshJustJoined_Petr",
+      [](const AppLocalizations& t) { return t.fshJustJoined(u"Petr"_qs); },
+      "Kód naskenován: Petr."}},
+    {"cs",
+     {"cs_aiQMedHelpsCtx",
+      [](const AppLocalizations& t) { return t.aiQMedHelpsCtx(u"Ibalgin"_qs, u"migréna"_qs); },
+      "Poslední dny užíváš Ibalgin a máš zapsaný příznak migréna."}},
+    // A name ending in a vowel and one ending in a consonant.
+    {"ko",
+     {"ko_ctsStergiP1_vowel", [](const AppLocalizations& t) { return t.ctsStergiP1(u"김지수"_qs); },
+      "\"김지수\" 항목을 삭제할까요?"}},
+    {"ko",
+     {"ko_cdDeleteConfirm_consonant",
+      [](const AppLocalizations& t) { return t.cdDeleteConfirm(u"천식"_qs); },
+      "\"천식\" 질환을 삭제할까요? 증상, 문서, 예약은 일지에 남고 연결만 해제돼요."}},
+    {"ko",
+     {"ko_hiAiInIstoric_counter",
+      [](const AppLocalizations& t) { return t.hiAiInIstoric(t.hiNProgramari(3)); },
+      "기록에 진료 예약 3건이 있어요."}},
+    {"ko",
+     {"ko_srpAmGasit_counter",
+      [](const AppLocalizations& t) {
+          return t.srpAmGasit(t.srpNProduse(2), t.srpSiActe(1), t.srpNPoze(3));
+      },
+      "사진 3장에서 제품 2개 및 문서 1개를 찾았어요. 남길 항목에 체크하세요. 모두 수정할 수 "
+      "있어요."}},
+    // An article before a name starting with a vowel and one with a consonant.
+    {"hu",
+     {"hu_aiFactGone_vowel", [](const AppLocalizations& t) { return t.aiFactGone(u"ödéma"_qs); },
+      "A tüneted (ödéma) elmúlt."}},
+    {"hu",
+     {"hu_aiFactMedYes_consonant",
+      [](const AppLocalizations& t) { return t.aiFactMedYes(u"Algopyrin"_qs, u"fejfájás"_qs); },
+      "A gyógyszer (Algopyrin) segít a tüneted (fejfájás) ellen."}},
+    // A plural name.
+    {"de",
+     {"de_aiFactGone_plural",
+      [](const AppLocalizations& t) { return t.aiFactGone(u"Kopfschmerzen"_qs); },
+      "Das Symptom „Kopfschmerzen“ ist abgeklungen."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, NameAgreement, ::testing::ValuesIn(nameAgreementCases),
+                         countAgreementName);
+
 // A negative count (a correction that takes entries away) reads the other
 // form in Hindi, though CLDR's rule, read on the absolute value, says one.
 class HindiNegativeCount : public ::testing::TestWithParam<TextCase> {};
