@@ -23,7 +23,7 @@ const TextCase czechCases[] = {
      [](const AppLocalizations& t) { return t.mdsNiciunMedicTrecutPentruP1(u"Ioana"_qs); },
      "Pro osobu Ioana není zadán žádný lékař. Přidejte pediatra nebo praktického lékaře."},
     {"slcPentruP1", [](const AppLocalizations& t) { return t.slcPentruP1(u"Dr. Marvenu"_qs); },
-     " pro Dr. Marvenu"},
+     " (příjemce: Dr. Marvenu)"},
     {"dpAceastaActiuneVaEliminaP1",
      [](const AppLocalizations& t) { return t.dpAceastaActiuneVaEliminaP1(u"Astm"_qs); },
      "Tato akce odstraní „Astm“."},
@@ -1052,9 +1052,9 @@ const TextCase russianCases[] = {
      "Ссылка сразу перестанет работать."},
     {"slcLinkulNuVaMaiFunctionaFor",
      [](const AppLocalizations& t) {
-         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"д-ра Марвену"_qs));
+         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"д-р Марвену"_qs));
      },
-     "Ссылка для д-ра Марвену сразу перестанет работать."},
+     "Ссылка (получатель: д-р Марвену) сразу перестанет работать."},
     {"ccCelMultP1FisierePe",
      [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
      "Не более 7 файлов в сообщении."},
@@ -1245,9 +1245,9 @@ const TextCase ukrainianCases[] = {
      "Посилання одразу перестане працювати."},
     {"slcLinkulNuVaMaiFunctionaFor",
      [](const AppLocalizations& t) {
-         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"д-ра Марвену"_qs));
+         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"д-р Марвену"_qs));
      },
-     "Посилання для д-ра Марвену одразу перестане працювати."},
+     "Посилання (отримувач: д-р Марвену) одразу перестане працювати."},
     {"srpAmGasitWithoutDocuments",
      [](const AppLocalizations& t) {
          return t.srpAmGasit(t.srpNProduse(2), QString(), t.srpNPoze(2));
@@ -1829,6 +1829,18 @@ const std::pair<const char*, TextCase> nameAgreementCases[] = {
      {"cs_aiQMedHelpsCtx",
       [](const AppLocalizations& t) { return t.aiQMedHelpsCtx(u"Ibalgin"_qs, u"migréna"_qs); },
       "Poslední dny užíváš Ibalgin a máš zapsaný příznak migréna."}},
+    {"pl",
+     {"pl_slcLinkulNuVaMaiFunctiona_Anna",
+      [](const AppLocalizations& t) {
+          return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"dr Anna Nowak"_qs));
+      },
+      "Link (odbiorca: dr Anna Nowak) natychmiast przestanie działać."}},
+    {"cs",
+     {"cs_slcLinkulNuVaMaiFunctiona_Jana",
+      [](const AppLocalizations& t) {
+          return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"MUDr. Jana Nováková"_qs));
+      },
+      "Odkaz (příjemce: MUDr. Jana Nováková) okamžitě přestane fungovat."}},
     // A name ending in a vowel and one ending in a consonant.
     {"ko",
      {"ko_ctsStergiP1_vowel", [](const AppLocalizations& t) { return t.ctsStergiP1(u"김지수"_qs); },
