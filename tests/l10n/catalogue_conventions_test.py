@@ -140,7 +140,13 @@ HIGH_MARKS = re.compile(r"(.?)([:?!;])")
 # Chinese writes simplified Han with full-width marks: the person-sharing
 # texts alone write the ASCII comma outside a number.
 NOWHERE = re.compile(r"(?!)")
+# Korean and Hungarian never leave the choice of a particle or an article to
+# the reader: where the word before it is known the text writes its own, and
+# a name stands where it needs none.
 MARK_RULES = {
+    "ko": [(re.compile(r"\((?:을|를|이|가|은|는|과|와|으)\)"), "a particle for either ending",
+            NOWHERE)],
+    "hu": [(re.compile(r"(?<!\w)[Aa]\(z\)"), "an article for either sound", NOWHERE)],
     "tr": [(re.compile(r"[0-9}]%"), "a number or argument before %", NOWHERE),
            (re.compile(r"\}['’\w]"), "a suffix glued to an argument",
             re.compile(r"^ipShareDinFiecarePlataAi$"))],
@@ -152,6 +158,19 @@ MARK_RULES = {
            (re.compile(r"(?<![0-9]),|,(?![0-9])"), "an ASCII comma outside a number",
             re.compile(r"^fsh"))],
 }
+# A preposition asks a case of the name after it, which the name, written as
+# given, cannot take: a noun between them ("o profilu {firstName}") or a
+# colon carries the case.
+PREPOSITIONS = {
+    "pl": "o w we z ze u do dla na od przez po za przy",
+    "ru": "о об обо у в во с со к ко для от до при по за про без из",
+    "uk": "о об у в з із зі до для від при по за про без на",
+    "cs": "o u v ve s se k ke pro od do při po za z ze na bez",
+}
+NAME_AFTER_PREPOSITION = {
+    lang: re.compile(r"(?i)(?<!\w)(?:%s) \{(?:firstName|person|account|who)\}" %
+                     "|".join(words.split()))
+    for lang, words in PREPOSITIONS.items()}
 # Per language: a test that a character is of its script, and the keys whose
 # texts are Latin letters, digits and marks alone. A text with letters of its
 # own holds its script; a Latin-only one none.
@@ -358,6 +377,11 @@ def check_language(lang, texts, sources, allowed):
             for text in texts_of(value):
                 if not keys.search(key) and pattern.search(text):
                     fault(key, f"{what} in {text!r}")
+    if lang in NAME_AFTER_PREPOSITION:
+        for key, value in texts.items():
+            for text in texts_of(value):
+                for match in NAME_AFTER_PREPOSITION[lang].finditer(text):
+                    fault(key, f"a name after a preposition: {match.group(0)!r} in {text!r}")
     if lang in SCRIPTS:
         of_script, latin_only = SCRIPTS[lang]
         for key, value in texts.items():

@@ -23,7 +23,7 @@ const TextCase czechCases[] = {
      [](const AppLocalizations& t) { return t.mdsNiciunMedicTrecutPentruP1(u"Ioana"_qs); },
      "Pro osobu Ioana není zadán žádný lékař. Přidejte pediatra nebo praktického lékaře."},
     {"slcPentruP1", [](const AppLocalizations& t) { return t.slcPentruP1(u"Dr. Marvenu"_qs); },
-     " pro Dr. Marvenu"},
+     " (příjemce: Dr. Marvenu)"},
     {"dpAceastaActiuneVaEliminaP1",
      [](const AppLocalizations& t) { return t.dpAceastaActiuneVaEliminaP1(u"Astm"_qs); },
      "Tato akce odstraní „Astm“."},
@@ -122,7 +122,9 @@ const TextCase czechCases[] = {
     // Texts fixed word for word.
     {"navEu", [](const AppLocalizations& t) { return t.navEu(); }, "Já"},
     {"fhsSi", [](const AppLocalizations& t) { return t.fhsSi(); }, " a "},
-    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Zpráva "},
+    {"rpRaportMedical",
+     [](const AppLocalizations& t) { return t.rpRaportMedical(t.rpRaportMedicalAccent()); },
+     "Lékařská zpráva"},
     {"dcJo", [](const AppLocalizations& t) { return t.dcJo(); }, "Čt"},
     {"rgConversatiiCuAsistentul",
      [](const AppLocalizations& t) { return t.rgConversatiiCuAsistentul(); },
@@ -225,7 +227,9 @@ const TextCase germanCases[] = {
      "UNTERHALTUNGEN MIT DEM ASSISTENTEN"},
     {"rgNuSAuPututIncarca6", [](const AppLocalizations& t) { return t.rgNuSAuPututIncarca6(); },
      "Die Familienanamnese konnte nicht geladen werden."},
-    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Bericht "},
+    {"rpRaportMedical",
+     [](const AppLocalizations& t) { return t.rpRaportMedical(t.rpRaportMedicalAccent()); },
+     "Medizinischer Bericht"},
     {"dcMa", [](const AppLocalizations& t) { return t.dcMa(); }, "Di"},
 };
 
@@ -289,7 +293,9 @@ const TextCase spanishCases[] = {
      "ANTECEDENTES FAMILIARES"},
     {"rgNuSAuPututIncarca3", [](const AppLocalizations& t) { return t.rgNuSAuPututIncarca3(); },
      "No se pudieron cargar las constantes."},
-    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Informe "},
+    {"rpRaportMedical",
+     [](const AppLocalizations& t) { return t.rpRaportMedical(t.rpRaportMedicalAccent()); },
+     "Informe médico"},
     {"dcSa", [](const AppLocalizations& t) { return t.dcSa(); }, "Sá"},
 };
 
@@ -393,7 +399,9 @@ const TextCase frenchCases[] = {
      "Impossible de charger les constantes."},
     {"ipAdministrare", [](const AppLocalizations& t) { return t.ipAdministrare(); },
      "ADMINISTRATION"},
-    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Rapport "},
+    {"rpRaportMedical",
+     [](const AppLocalizations& t) { return t.rpRaportMedical(t.rpRaportMedicalAccent()); },
+     "Rapport médical"},
     {"dcMi", [](const AppLocalizations& t) { return t.dcMi(); }, "Me"},
 };
 
@@ -469,7 +477,9 @@ const TextCase greekCases[] = {
      "ΣΥΝΟΜΙΛΙΕΣ ΜΕ ΤΟΝ ΒΟΗΘΟ"},
     {"rgNuSAuPututIncarca6", [](const AppLocalizations& t) { return t.rgNuSAuPututIncarca6(); },
      "Δεν ήταν δυνατή η φόρτωση του οικογενειακού ιστορικού."},
-    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Αναφορά "},
+    {"rpRaportMedical",
+     [](const AppLocalizations& t) { return t.rpRaportMedical(t.rpRaportMedicalAccent()); },
+     "Ιατρική αναφορά"},
     {"dcVi", [](const AppLocalizations& t) { return t.dcVi(); }, "Πα"},
 };
 
@@ -791,13 +801,13 @@ const TextCase hungarianCases[] = {
      [](const AppLocalizations& t) {
          return t.ipIntentiaTaDeADona(QVariant(u"ZV-42"_qs), u"50 EUR"_qs);
      },
-     "A(z) 50 EUR összegű adományozási szándékodat ZV-42 hivatkozással rögzítettük. A fizetési "
-     "csatorna előkészítés alatt; az utasítások a követési linken jelennek meg."},
+     "Rögzítettük az adományozási szándékodat (50 EUR), hivatkozás: ZV-42. A fizetési csatorna "
+     "előkészítés alatt; az utasítások a követési linken jelennek meg."},
     {"recImmunizationDeleteBody",
      [](const AppLocalizations& t) {
          return t.recImmunizationDeleteBody(u"Influenza"_qs, u"2025-10-01"_qs);
      },
-     "A(z) 2025-10-01 dátumú „Influenza” eltűnik a kartonodból."},
+     "Eltűnik a kartonodból ez az oltás: „Influenza” (2025-10-01)."},
     {"rpRaportValabilLaDataGenerarii",
      [](const AppLocalizations& t) {
          return t.rpRaportValabilLaDataGenerarii(u"A7"_qs, u"2025-03-01"_qs);
@@ -1042,9 +1052,9 @@ const TextCase russianCases[] = {
      "Ссылка сразу перестанет работать."},
     {"slcLinkulNuVaMaiFunctionaFor",
      [](const AppLocalizations& t) {
-         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"д-ра Марвену"_qs));
+         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"д-р Марвену"_qs));
      },
-     "Ссылка для д-ра Марвену сразу перестанет работать."},
+     "Ссылка (получатель: д-р Марвену) сразу перестанет работать."},
     {"ccCelMultP1FisierePe",
      [](const AppLocalizations& t) { return t.ccCelMultP1FisierePe(u"7"_qs); },
      "Не более 7 файлов в сообщении."},
@@ -1060,7 +1070,9 @@ const TextCase russianCases[] = {
      [](const AppLocalizations& t) { return t.lpDosarulTauMedicalMereuCu(); },
      "Ваша медицинская карта,\nвсегда с вами."},
     {"fcDozeAzi", [](const AppLocalizations& t) { return t.fcDozeAzi(); }, "  доз сегодня"},
-    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "Отчёт "},
+    {"rpRaportMedical",
+     [](const AppLocalizations& t) { return t.rpRaportMedical(t.rpRaportMedicalAccent()); },
+     "Медицинский отчёт"},
     {"cpSigurVreiSaStergiP1",
      [](const AppLocalizations& t) { return t.cpSigurVreiSaStergiP1(u"Осмотр"_qs); },
      "Вы уверены, что хотите удалить \"Осмотр\"?"},
@@ -1233,9 +1245,9 @@ const TextCase ukrainianCases[] = {
      "Посилання одразу перестане працювати."},
     {"slcLinkulNuVaMaiFunctionaFor",
      [](const AppLocalizations& t) {
-         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"д-ра Марвену"_qs));
+         return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"д-р Марвену"_qs));
      },
-     "Посилання для д-ра Марвену одразу перестане працювати."},
+     "Посилання (отримувач: д-р Марвену) одразу перестане працювати."},
     {"srpAmGasitWithoutDocuments",
      [](const AppLocalizations& t) {
          return t.srpAmGasit(t.srpNProduse(2), QString(), t.srpNPoze(2));
@@ -1405,7 +1417,9 @@ const TextCase hindiCases[] = {
      "नमस्ते, <b>आशा</b>!"},
     {"fpHello_empty", [](const AppLocalizations& t) { return t.fpHello(QString()); }, "नमस्ते, !"},
     // Plain texts fixed word for word.
-    {"rpRaport", [](const AppLocalizations& t) { return t.rpRaport(); }, "रिपोर्ट "},
+    {"rpRaportMedical",
+     [](const AppLocalizations& t) { return t.rpRaportMedical(t.rpRaportMedicalAccent()); },
+     "चिकित्सा रिपोर्ट"},
     {"srpPentru", [](const AppLocalizations& t) { return t.srpPentru(); }, "किसके लिए: "},
     {"fcDozeAzi", [](const AppLocalizations& t) { return t.fcDozeAzi(); }, "  खुराक आज"},
     {"yesterday", [](const AppLocalizations& t) { return t.yesterday(); }, "कल"},
@@ -1759,6 +1773,109 @@ countAgreementName(const ::testing::TestParamInfo<std::pair<const char*, TextCas
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CountAgreement, ::testing::ValuesIn(countAgreementCases),
+                         countAgreementName);
+
+// A name enters as it is written: the words around it read right for a
+// woman's name and a man's alike, with no case, particle or article that
+// would have to agree with it.
+class NameAgreement : public ::testing::TestWithParam<std::pair<const char*, TextCase>> {};
+
+TEST_P(NameAgreement, ReadsRightForEveryName) {
+    expectText(GetParam().first, GetParam().second);
+}
+
+const std::pair<const char*, TextCase> nameAgreementCases[] = {
+    {"pl",
+     {"pl_pmVorbimDespre_Anna",
+      [](const AppLocalizations& t) { return t.pmVorbimDespre(u"Anna"_qs); },
+      "Rozmawiamy o profilu Anna?"}},
+    {"pl",
+     {"pl_pmNuRamanHere_Piotr",
+      [](const AppLocalizations& t) { return t.pmNuRamanHere(t.pmLaPersoana(u"Piotr"_qs)); },
+      "Nie, zostaję przy profilu Piotr"}},
+    {"pl",
+     {"pl_fshLeaveConfirm",
+      [](const AppLocalizations& t) { return t.fshLeaveConfirm(u"Anna"_qs, u"Piotr"_qs); },
+      "Anna zniknie z twojego konta. Dane zostają u właściciela: Piotr."}},
+    {"pl",
+     {"pl_pcAdaugInCalendarSiIl",
+      [](const AppLocalizations& t) { return t.pcAdaugInCalendarSiIl(u"astma"_qs); },
+      "Dodać do kalendarza i powiązać z chorobą „astma”?"}},
+    {"ru",
+     {"ru_pmDaTrimiteLa_Maria",
+      [](const AppLocalizations& t) { return t.pmDaTrimiteLa(u"Мария"_qs); },
+      "Да, отправить в профиль Мария"}},
+    {"ru",
+     {"ru_fshLeaveConfirm",
+      [](const AppLocalizations& t) { return t.fshLeaveConfirm(u"Иван"_qs, u"Мария"_qs); },
+      "Иван исчезнет из вашего аккаунта. Данные останутся у владельца: Мария."}},
+    {"uk",
+     {"uk_fshLeaveConfirm",
+      [](const AppLocalizations& t) { return t.fshLeaveConfirm(u"Олена"_qs, u"Тарас"_qs); },
+      "Олена зникне з вашого облікового запису. Дані залишаться у власника: Тарас."}},
+    {"uk",
+     {"uk_dsNiciunDocumentPentru_Taras",
+      [](const AppLocalizations& t) { return t.dsNiciunDocumentPentru(u"Тарас"_qs); },
+      "У профілі Тарас немає документів"}},
+    {"cs",
+     {"cs_pmNuRamanHere_Jana",
+      [](const AppLocalizations& t) { return t.pmNuRamanHere(t.pmLaPersoana(u"Jana"_qs)); },
+      "Ne, zůstat v profilu Jana"}},
+    {"cs",
+     {"cs_fshJustJoined_Petr",
+      [](const AppLocalizations& t) { return t.fshJustJoined(u"Petr"_qs); },
+      "Kód naskenován: Petr."}},
+    {"cs",
+     {"cs_aiQMedHelpsCtx",
+      [](const AppLocalizations& t) { return t.aiQMedHelpsCtx(u"Ibalgin"_qs, u"migréna"_qs); },
+      "Poslední dny užíváš Ibalgin a máš zapsaný příznak migréna."}},
+    {"pl",
+     {"pl_slcLinkulNuVaMaiFunctiona_Anna",
+      [](const AppLocalizations& t) {
+          return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"dr Anna Nowak"_qs));
+      },
+      "Link (odbiorca: dr Anna Nowak) natychmiast przestanie działać."}},
+    {"cs",
+     {"cs_slcLinkulNuVaMaiFunctiona_Jana",
+      [](const AppLocalizations& t) {
+          return t.slcLinkulNuVaMaiFunctiona(t.slcPentruP1(u"MUDr. Jana Nováková"_qs));
+      },
+      "Odkaz (příjemce: MUDr. Jana Nováková) okamžitě přestane fungovat."}},
+    // A name ending in a vowel and one ending in a consonant.
+    {"ko",
+     {"ko_ctsStergiP1_vowel", [](const AppLocalizations& t) { return t.ctsStergiP1(u"김지수"_qs); },
+      "\"김지수\" 항목을 삭제할까요?"}},
+    {"ko",
+     {"ko_cdDeleteConfirm_consonant",
+      [](const AppLocalizations& t) { return t.cdDeleteConfirm(u"천식"_qs); },
+      "\"천식\" 질환을 삭제할까요? 증상, 문서, 예약은 일지에 남고 연결만 해제돼요."}},
+    {"ko",
+     {"ko_hiAiInIstoric_counter",
+      [](const AppLocalizations& t) { return t.hiAiInIstoric(t.hiNProgramari(3)); },
+      "기록에 진료 예약 3건이 있어요."}},
+    {"ko",
+     {"ko_srpAmGasit_counter",
+      [](const AppLocalizations& t) {
+          return t.srpAmGasit(t.srpNProduse(2), t.srpSiActe(1), t.srpNPoze(3));
+      },
+      "사진 3장에서 제품 2개 및 문서 1개를 찾았어요. 남길 항목에 체크하세요. 모두 수정할 수 "
+      "있어요."}},
+    // An article before a name starting with a vowel and one with a consonant.
+    {"hu",
+     {"hu_aiFactGone_vowel", [](const AppLocalizations& t) { return t.aiFactGone(u"ödéma"_qs); },
+      "A tüneted (ödéma) elmúlt."}},
+    {"hu",
+     {"hu_aiFactMedYes_consonant",
+      [](const AppLocalizations& t) { return t.aiFactMedYes(u"Algopyrin"_qs, u"fejfájás"_qs); },
+      "A gyógyszer (Algopyrin) segít a tüneted (fejfájás) ellen."}},
+    // A plural name.
+    {"de",
+     {"de_aiFactGone_plural",
+      [](const AppLocalizations& t) { return t.aiFactGone(u"Kopfschmerzen"_qs); },
+      "Das Symptom „Kopfschmerzen“ ist abgeklungen."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, NameAgreement, ::testing::ValuesIn(nameAgreementCases),
                          countAgreementName);
 
 // A negative count (a correction that takes entries away) reads the other

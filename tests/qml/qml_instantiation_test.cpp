@@ -649,6 +649,13 @@ QVariantMap reportsProperties(const QString& file, QObject* control) {
                               {QStringLiteral("count"), 3}};
     const QVariantMap card{
         {QStringLiteral("title"), QStringLiteral("30 zile")},
+        {QStringLiteral("heading"),
+         QVariantList{QVariantMap{{QStringLiteral("text"), QStringLiteral("Raport")},
+                                  {QStringLiteral("accent"), false},
+                                  {QStringLiteral("spaceBefore"), false}},
+                      QVariantMap{{QStringLiteral("text"), QStringLiteral("medical")},
+                                  {QStringLiteral("accent"), true},
+                                  {QStringLiteral("spaceBefore"), true}}}},
         {QStringLiteral("formatLabel"), QStringLiteral("PDF")},
         {QStringLiteral("subtitle"), QStringLiteral("Generat 13 dec. 2026, 21:30")},
         {QStringLiteral("person"),
@@ -1265,11 +1272,11 @@ TEST_P(QmlFile, ShowsNoBareTextLiteral) {
     static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
     static const QRegularExpression catalogueKey(QStringLiteral("L10n\\.t\\[\"[^\"]*\"\\]"));
     static const QRegularExpression letters(QStringLiteral("\\p{L}.*\\p{L}"));
-    // The report's "medical" and "Format", and a file tile's "PDF" mark, are
-    // fixed words in every language.
+    // The report's "Format" and a file tile's "PDF" mark are fixed words in
+    // every language.
     static const QStringList sameEverywhere{QStringLiteral("Zivazivu"), QStringLiteral("ABCD-EFGH"),
-                                            QStringLiteral("AI"),       QStringLiteral("medical"),
-                                            QStringLiteral("Format"),   QStringLiteral("PDF")};
+                                            QStringLiteral("AI"), QStringLiteral("Format"),
+                                            QStringLiteral("PDF")};
     const QString url = QString::fromUtf16(GetParam());
     QFile file(QLatin1Char(':') + QUrl(url).path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << url.toStdString();

@@ -245,6 +245,57 @@ TEST_F(ReportExport, TheCountedLinesTakeTheLanguagesForms) {
     }
 }
 
+// The title's accent word stands where the language writes it, the word
+// spaces between the pieces kept only where the language has them.
+TEST_F(ReportExport, TheTitlePutsItsAccentWordWhereTheLanguageWritesIt) {
+    const struct {
+        const char* language;
+        const char16_t* expected; // the accent word in brackets
+    } cases[] = {
+        {"ro", u"Raport [medical]"},    {"en", u"[Medical] report"},
+        {"ru", u"[Медицинский] отчёт"}, {"de", u"[Medizinischer] Bericht"},
+        {"ar", u"تقرير [طبي]"},         {"ja", u"[医療]レポート"},
+        {"zh", u"[医疗]报告"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        CurrentLocale::set(QString::fromLatin1(c.language), {});
+        QString shown;
+        for (const ReportTitle::Piece& piece : ReportTitle::current().pieces)
+            shown += (piece.spaceBefore ? u" "_s : QString()) +
+                     (piece.accent ? u"["_s + piece.text + u"]"_s : piece.text);
+        EXPECT_EQ(shown, QString::fromUtf16(c.expected));
+    }
+}
+
+// The period follows the summary's separator as the language writes it.
+TEST_F(ReportExport, TheHeroLineKeepsThePeriodAsWritten) {
+    CurrentLocale::set(u"de"_s, {});
+    const ReportPdfContent content = ReportPdf::contentOf(recordOf(u"Gesamter Verlauf"_s));
+    EXPECT_TRUE(content.heroLine.endsWith(u" · Gesamter Verlauf"_s))
+        << content.heroLine.toStdString();
+    EXPECT_TRUE(content.allText().contains(u"Medizinischer Bericht"_s));
+}
+
+// The block labels take the capitals of their language.
+TEST_F(ReportExport, TheBlockLabelsTakeTheirLanguagesCapitals) {
+    const struct {
+        const char* language;
+        const char16_t* inShort;
+        const char16_t* inDetail;
+    } cases[] = {
+        {"el", u"ΜΕ ΛΙΓΑ ΛΟΓΙΑ", u"ΑΝΑΛΥΤΙΚΑ"},
+        {"de", u"KURZ GESAGT", u"IM DETAIL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        CurrentLocale::set(QString::fromLatin1(c.language), {});
+        const ReportPdfContent content = ReportPdf::contentOf(recordOf(u"30 Tage"_s));
+        EXPECT_EQ(content.inShort, QString::fromUtf16(c.inShort));
+        EXPECT_EQ(content.inDetail, QString::fromUtf16(c.inDetail));
+    }
+}
+
 // The medications' line counts the taken and the ended each in its own form.
 TEST_F(ReportExport, TheMedicationsLineCountsTheTakenAndTheEndedInTheirLanguage) {
     const auto section = [](int active, int ended) {

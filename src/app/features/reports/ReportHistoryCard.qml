@@ -131,30 +131,30 @@ FocusScope {
                     Row {
                         id: heroTitle
 
-                        spacing: 6
-
                         Repeater {
-                            model: [
-                                {
-                                    text: L10n.t.rpRaport.trim(),
-                                    color: root.dark ? ReportPalette.navyDark : ReportPalette.navy
-                                },
-                                {
-                                    text: "medical",
-                                    color: root.dark ? ReportPalette.accentDark : ReportPalette.accent
-                                }
-                            ]
+                            model: root.card.heading
 
-                            delegate: Text {
+                            delegate: Row {
+                                id: piece
+
                                 required property var modelData
 
-                                text: modelData.text
-                                textFormat: Text.PlainText
-                                color: modelData.color
-                                font.family: MText.body.family
-                                font.pixelSize: 21
-                                font.weight: 800
-                                font.letterSpacing: -0.4
+                                Item {
+                                    width: piece.modelData.spaceBefore ? 6 : 0
+                                    height: 1
+                                }
+
+                                Text {
+                                    text: piece.modelData.text
+                                    textFormat: Text.PlainText
+                                    color: piece.modelData.accent
+                                           ? (root.dark ? ReportPalette.accentDark : ReportPalette.accent)
+                                           : (root.dark ? ReportPalette.navyDark : ReportPalette.navy)
+                                    font.family: MText.body.family
+                                    font.pixelSize: 21
+                                    font.weight: 800
+                                    font.letterSpacing: -0.4
+                                }
                             }
                         }
                     }

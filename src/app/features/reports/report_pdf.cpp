@@ -166,6 +166,28 @@ void addTopBar(PdfFlow& flow, const ReportPdfContent& content, const Styles& sty
     flow.gap(12);
 }
 
+// The title's pieces side by side from the start of the line, the first on
+// the right in a right-to-left language.
+void drawTitle(QPainter& p, const QRectF& box, const ReportTitle& title, const QFont& font) {
+    const bool rightToLeft = title.text().isRightToLeft();
+    const qreal space = textWidth(u" "_s, font, p.device());
+    qreal width = 0;
+    for (const ReportTitle::Piece& piece : title.pieces)
+        width += (piece.spaceBefore ? space : 0) + textWidth(piece.text, font, p.device());
+    qreal x = rightToLeft ? box.left() + width : box.left();
+    p.setFont(font);
+    for (const ReportTitle::Piece& piece : title.pieces) {
+        const qreal gap = piece.spaceBefore ? space : 0;
+        const qreal own = textWidth(piece.text, font, p.device());
+        x += rightToLeft ? -gap - own : gap;
+        p.setPen(piece.accent ? kAccent : kNavy);
+        p.drawText(QRectF(x, box.top(), own, box.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, piece.text);
+        if (!rightToLeft)
+            x += own;
+    }
+}
+
 void addHero(PdfFlow& flow, const ReportPdfContent& content, const Styles& styles) {
     PdfUnit hero;
     const auto parts = [&](qreal width, QPaintDevice* device) {
@@ -180,15 +202,8 @@ void addHero(PdfFlow& flow, const ReportPdfContent& content, const Styles& style
     };
     hero.paint = [=, &content, &styles](QPainter& p, const QRectF& box) {
         const auto [title, line, chips] = parts(box.width(), p.device());
-        const QFont heavy = styles.font(Face::heavy, 24);
-        p.setFont(heavy);
-        p.setPen(kNavy);
-        p.drawText(QRectF(box.left(), box.top(), box.width(), title),
-                   Qt::AlignLeft | Qt::AlignVCenter, content.heroLead);
-        p.setPen(kAccent);
-        p.drawText(QRectF(box.left() + textWidth(content.heroLead, heavy, p.device()), box.top(),
-                          box.width(), title),
-                   Qt::AlignLeft | Qt::AlignVCenter, u"medical"_s);
+        drawTitle(p, QRectF(box.left(), box.top(), box.width(), title), content.heroTitle,
+                  styles.font(Face::heavy, 24));
         drawWrapped(p, QRectF(box.left(), box.top() + title + 3, box.width(), line),
                     content.heroLine, styles.font(Face::reg, 9.5), kSlate);
         layChips(content.heroChips, styles, box.width(), p.device(), &p,

@@ -3,6 +3,7 @@
 #include "core/deployment_settings.h"
 #include "features/reports/report_pdf_paint.h"
 #include "features/reports/report_vocabulary.h"
+#include "l10n/current_locale.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "widgets/text_format.h"
@@ -99,7 +100,7 @@ QString tileTitleOf(const ReportSection& section) {
 } // namespace
 
 QString ReportPdfContent::allText() const {
-    QStringList parts{title, heroLine, privacyText};
+    QStringList parts{title, heroTitle.text(), heroLine, privacyText};
     for (const PdfChip& chip : heroChips)
         parts.append(chip.text);
     if (person)
@@ -171,8 +172,8 @@ ReportPdfContent ReportPdf::contentOf(const ReportRecord& record) {
     ReportPdfContent content;
     content.title = record.name();
     content.confidential = t->rpConfidentialDateMedicale();
-    content.heroLead = t->rpRaport();
-    content.heroLine = t->rpRezumatulDatelorDeSanatateNotate(record.periodLabel.toLower());
+    content.heroTitle = ReportTitle::current();
+    content.heroLine = t->rpRezumatulDatelorDeSanatateNotate(record.periodLabel);
     content.heroChips.push_back({t->rgPerioadaP1(record.periodLabel), kNavy, white});
     content.heroChips.push_back({t->generatedWhen(when), white, kSlate, true});
     if (!record.includedLabels.isEmpty())
@@ -196,8 +197,10 @@ ReportPdfContent ReportPdf::contentOf(const ReportRecord& record) {
             shown.bloodType = person.bloodType;
         content.person = std::move(shown);
     }
-    content.inShort = t->rpPeScurt().toUpper();
-    content.inDetail = t->rpInDetaliu().toUpper();
+    // The language's own capitals: Greek drops its accents, Turkish dots its İ.
+    const QLocale locale = CurrentLocale::get();
+    content.inShort = locale.toUpper(t->rpPeScurt());
+    content.inDetail = locale.toUpper(t->rpInDetaliu());
     for (const ReportSection& section : data.sections) {
         PdfSection shown{section.key,
                          section.title,

@@ -2,6 +2,7 @@
 // language, so that the pages can be drawn away from the UI thread.
 #pragma once
 
+#include "features/reports/report_vocabulary.h"
 #include "models/report.h"
 
 #include <QColor>
@@ -56,7 +57,7 @@ struct PdfPerson {
 struct ReportPdfContent {
     QString title;
     QString confidential;
-    QString heroLead; // "Raport "
+    ReportTitle heroTitle;
     QString heroLine;
     std::vector<PdfChip> heroChips;
     std::optional<PdfPerson> person;

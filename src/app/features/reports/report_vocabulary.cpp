@@ -21,6 +21,36 @@ QString ReportPeriodLabel::label(ReportPeriod period) {
     return t->rgPersonalizat();
 }
 
+ReportTitle ReportTitle::current() {
+    const auto t = T();
+    // A private-use mark no text holds shows where the language puts the
+    // accent word.
+    const QChar mark(0xE000);
+    const QStringList around = t->rpRaportMedical(QString(mark)).split(mark);
+    const std::pair<QString, bool> written[] = {
+        {around.value(0), false}, {t->rpRaportMedicalAccent(), true}, {around.value(1), false}};
+    ReportTitle title;
+    bool spaceAfter = false;
+    for (const auto& [text, accent] : written) {
+        const QString word = text.trimmed();
+        if (!word.isEmpty())
+            title.pieces.push_back(
+                {word, accent, !title.pieces.empty() && (spaceAfter || text.front().isSpace())});
+        spaceAfter = !text.isEmpty() && text.back().isSpace();
+    }
+    return title;
+}
+
+QString ReportTitle::text() const {
+    QString joined;
+    for (const Piece& piece : pieces) {
+        if (piece.spaceBefore)
+            joined += u' ';
+        joined += piece.text;
+    }
+    return joined;
+}
+
 const QStringList& ReportIncludeKeys::keys() {
     static const QStringList keys{QStringLiteral("documente"),   QStringLiteral("simptome"),
                                   QStringLiteral("parametri"),   QStringLiteral("medicamente"),

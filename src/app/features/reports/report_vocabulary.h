@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace zivazivu {
 
@@ -19,6 +20,21 @@ inline constexpr std::array<ReportPeriod, 5> kReportPeriods{
 namespace ReportPeriodLabel {
 QString label(ReportPeriod period);
 } // namespace ReportPeriodLabel
+
+// The report's title in its two colours: the plain words and the accent
+// word in the order the language writes them, each without its spaces, and
+// whether a word space comes before it.
+struct ReportTitle {
+    struct Piece {
+        QString text;
+        bool accent = false;
+        bool spaceBefore = false;
+    };
+    std::vector<Piece> pieces;
+
+    static ReportTitle current();
+    QString text() const;
+};
 
 namespace ReportIncludeKeys {
 // "documente", "simptome", "parametri", "medicamente", "conversatii",

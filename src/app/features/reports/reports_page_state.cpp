@@ -172,6 +172,11 @@ QVariantList ReportsPageState::history() const {
     QVariantList cards;
     if (!m_history)
         return cards;
+    QVariantList heading;
+    for (const ReportTitle::Piece& piece : ReportTitle::current().pieces)
+        heading.append(QVariantMap{{u"text"_s, piece.text},
+                                   {u"accent"_s, piece.accent},
+                                   {u"spaceBefore"_s, piece.spaceBefore}});
     for (const ReportRecord& record : *m_history) {
         const ReportData data = record.data ? *record.data : ReportData::fromText(record.content);
         QVariantList sections;
@@ -191,6 +196,7 @@ QVariantList ReportsPageState::history() const {
                                  {u"colors"_s, colorsOf(data.person->colors)}};
         cards.append(QVariantMap{
             {u"title"_s, record.periodLabel},
+            {u"heading"_s, heading},
             {u"formatLabel"_s, ReportFormatInfo::label(ReportFormatInfo::fromKey(record.format))},
             {u"subtitle"_s, T()->generatedWhen(fmtDateTime(record.generatedAt))},
             {u"person"_s, person},

@@ -48,7 +48,8 @@ class ReportsPageState : public QObject {
     Q_PROPERTY(QString formatLabel READ formatLabel NOTIFY changed)
     // {count, latestValue, latestCaption, selectionValue, selectionCaption}.
     Q_PROPERTY(QVariantMap stats READ stats NOTIFY changed)
-    // One card per kept report: {title, formatLabel, subtitle, person
+    // One card per kept report: {title, heading ([{text, accent,
+    // spaceBefore}]: the report's title), formatLabel, subtitle, person
     // ({name, initials, colors}) or null, sections ([{key, icon, label,
     // count}])}.
     Q_PROPERTY(QVariantList history READ history NOTIFY changed)
