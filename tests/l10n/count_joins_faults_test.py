@@ -59,6 +59,9 @@ CASES = {
     "helper_taking_a_singular_and_a_plural_word": (
         ".cpp", "auto stat = [](int n, const QString& one, const QString& many) {",
         "a helper taking a singular and a plural word"),
+    "qml_helper_taking_a_singular_and_a_plural_word": (
+        ".qml", "function stat(n, one, many) { return n === 1 ? one : many; }",
+        "a helper taking a singular and a plural word"),
     "helper_handed_a_singular_and_a_plural_word": (
         ".cpp", "return label(n, t.markerSingular(), t.markerPlural());",
         "a helper taking a singular and a plural word"),

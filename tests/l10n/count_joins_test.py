@@ -73,6 +73,10 @@ PATTERNS = {
         # n === 1 ? L10n.t.symptom : L10n.t.symptoms
         (re.compile(COUNT_IS_ONE + FIXED_QML + r"\s*:\s*" + FIXED_QML),
          "a label for a count picked by n == 1"),
+        # function stat(n, one, many)
+        (re.compile(r"\bfunction\s+\w+\s*\([^)]*\b(?:one|singular)\s*,\s*"
+                    r"(?:many|plural|other)\s*\)"),
+         "a helper taking a singular and a plural word"),
     ],
 }
 
