@@ -78,9 +78,8 @@ TEST_F(AiChatScreenStateTest, FilesWithoutTextAreAskedAbout) {
     };
     const auto t = T();
     const Case cases[] = {
-        {{file("reteta.pdf", "application/pdf")}, t->acsCeVeziIn(t->acsFisierulAtasat())},
-        {{file("a.png", "image/png"), file("b.jpg", "image/jpeg")},
-         t->acsCeVeziIn(t->acsFisiereleAtasate())},
+        {{file("reteta.pdf", "application/pdf")}, t->acsWhatDoYouSee(1)},
+        {{file("a.png", "image/png"), file("b.jpg", "image/jpeg")}, t->acsWhatDoYouSee(2)},
     };
     qint64 nextId = 31;
     for (const Case& c : cases) {
@@ -254,7 +253,7 @@ TEST_F(AiChatScreenStateTest, AHandOffOfFilesWithoutTextIsSent) {
     const auto body = boost::json::parse(streams()[0].body.toStdString()).as_object();
     const auto t = T();
     EXPECT_EQ(QString::fromStdString(std::string(body.at("message").as_string())),
-              t->acsCeVeziIn(t->acsFisierulAtasat()));
+              t->acsWhatDoYouSee(1));
     EXPECT_EQ(uploads(), 1u);
 }
 

@@ -1,6 +1,7 @@
 #include "features/calendar/calendar_page_state.h"
 #include "features/calendar/calendar_sync_screen_state.h"
 
+#include "l10n/current_locale.h"
 #include "services/app_server_fixture.h"
 #include "state/failing_preferences_store.h"
 #include "support/manual_clock.h"
@@ -90,6 +91,25 @@ TEST_F(CalendarPage, OpensOnTheWeekAndMonthOfTodayAndAsksForTheAccountsEvents) {
               (QStringList{u"mood-51"_s, u"symptom-41"_s, u"ev-31"_s, u"ev-32"_s, u"ev-33"_s}));
     EXPECT_EQ(keysOf(page.monthEvents()),
               (QStringList{u"symptom-41"_s, u"ev-31"_s, u"ev-32"_s, u"mood-52"_s, u"ev-33"_s}));
+}
+
+// The month inside the sentence keeps the capital its language writes.
+TEST_F(CalendarPage, TheMonthsCountNamesTheMonthAsItsLanguageWritesIt) {
+    CalendarPageState page;
+    loadAndWait(page);
+    const struct {
+        const char* language;
+        const char* summary;
+    } cases[] = {
+        {"en", "5 events in October"},     {"de", "5 Ereignisse im Oktober"},
+        {"tr", "Ekim ayında 5 etkinlik"},  {"el", "Οκτώβριος: 5 συμβάντα"},
+        {"fr", "5 événements en octobre"}, {"ru", "5 событий за октябрь"},
+    };
+    for (const auto& c : cases) {
+        CurrentLocale::set(QString::fromLatin1(c.language), QString());
+        EXPECT_EQ(page.monthSummary(), QString::fromUtf8(c.summary)) << c.language;
+    }
+    CurrentLocale::set(u"ro"_s, u"RO"_s);
 }
 
 TEST_F(CalendarPage, NavigationKeepsMondaysAndTheShownMonthFollowsTheWeek) {

@@ -126,7 +126,7 @@ UNWRITTEN_WORDS = {
             r"(?i)\b(cancel|travel|model|label)(ed|ing)\b",
             r"(?i)\bgray\b", r"(?i)\b(catalog|dialog)s?\b", r"(?i)\baging\b", r"(?i)\bjudgment"],
            {"ahcAnalizeazaSimptomeleMeleRecente", "ccsExPediatrieCardiologie", "fcaPediatru",
-            "lmHematocrit", "masCulorileCutiei", "scsRecunoastemNoiCeEIn", "srpNuAmRecunoscut"}),
+            "lmHematocrit", "masCulorileCutiei", "scsRecunoastemNoiCeEIn", "srpNothingRecognised"}),
 }
 # French sets ":", "?", "!" and ";" off with a no-break space, and the inside
 # of « » with a narrow one; it writes one nowhere else.

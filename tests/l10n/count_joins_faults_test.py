@@ -50,8 +50,32 @@ CASES = {
         ".cpp", "return QString::number(day.day()) + u' ' + shortMonthName(day);", None),
     "label_before_a_value_passes": (
         ".cpp", "main = t.hdHeartRate() + u' ' + QString::number(entry.pulse);", None),
+    "label_picked_by_one": (
+        ".cpp", "return photos == 1 ? T()->srpPoza() : T()->srpPoze();",
+        "a label for a count picked by n == 1"),
+    "qml_label_picked_by_one": (
+        ".qml", "text: root.entries.length === 1 ? L10n.t.spSimptomNotat : L10n.t.spSimptomeNotate",
+        "a label for a count picked by n == 1"),
+    "helper_taking_a_singular_and_a_plural_word": (
+        ".cpp", "auto stat = [](int n, const QString& one, const QString& many) {",
+        "a helper taking a singular and a plural word"),
+    "qml_helper_taking_a_singular_and_a_plural_word": (
+        ".qml", "function stat(n, one, many) { return n === 1 ? one : many; }",
+        "a helper taking a singular and a plural word"),
+    "helper_handed_a_singular_and_a_plural_word": (
+        ".cpp", "return label(n, t.markerSingular(), t.markerPlural());",
+        "a helper taking a singular and a plural word"),
+    "helper_handed_two_forms_of_a_word": (
+        ".cpp", "stat(markers, t->shMarkerAnalizat(), t->shMarkeriAnalizati()),",
+        "a helper taking a singular and a plural word"),
     "choice_without_a_count_passes": (
-        ".cpp", "return photos == 1 ? T()->srpPoza() : T()->srpPoze();", None),
+        ".cpp", "return failed ? T()->srpIncearcaDinNou() : T()->srpGata();", None),
+    "one_before_a_plural_message_passes": (
+        ".cpp", "return months == 1 ? t->dtAcumOLuna() : t->dtAcumNLuni(int(months));", None),
+    "helper_handed_two_texts_passes": (
+        ".cpp", "frame(int(allergies.size()), t->recAllergiesEmpty(), t->recAllergyAdd())", None),
+    "label_without_a_count_passes": (
+        ".cpp", "stat(markers, t->shMarkersAnalysed(markers)),", None),
 }
 
 

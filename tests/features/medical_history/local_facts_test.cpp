@@ -144,6 +144,76 @@ TEST_F(LocalFacts, TheWeighInAndTreatmentSentencesReadRightForOne) {
     }
 }
 
+// n symptoms, weigh-ins, treatments and past appointments, one of each recent
+// or ongoing.
+HistorySnapshot everyList(int n) {
+    HistorySnapshot s = withSymptoms(n, 1);
+    for (int i = 0; i < n; ++i) {
+        BmiEntry weighIn;
+        weighIn.createdAt = kNow.addDays(-i);
+        s.weighIns.push_back(weighIn);
+        MedicationEntry medication;
+        medication.status = i == 0 ? QStringLiteral("active") : QStringLiteral("stopped");
+        if (i > 0)
+            medication.endDate = kNow.addDays(-i);
+        s.medications.push_back(medication);
+        CalendarScheduledEvent visit;
+        visit.category = EventCategory::appointment;
+        visit.startTime = kNow.addDays(-i);
+        s.events.push_back(visit);
+    }
+    return s;
+}
+
+// Each sentence is one message: its verb, its object's case and its counters
+// agree with the count, in the address the language uses throughout.
+TEST_F(LocalFacts, EverySentenceAgreesWithItsCount) {
+    struct Case {
+        const char* language;
+        int n;
+        const char* symptoms;
+        const char* weighIns;
+        const char* treatments;
+        const char* appointments;
+    } cases[] = {
+        {"cs", 1, "Máš zapsaný 1 příznak, z toho 1 za posledních 6 měsíců.",
+         "Máš zapsané 1 vážení.", "Máš zapsanou 1 léčbu, z toho probíhá: 1.",
+         "V historii máš 1 návštěvu u lékaře."},
+        {"cs", 3, "Máš zapsané 3 příznaky, z toho 1 za posledních 6 měsíců.",
+         "Máš zapsaná 3 vážení.", "Máš zapsané 3 léčby, z toho probíhá: 1.",
+         "V historii máš 3 návštěvy u lékaře."},
+        {"cs", 5, "Máš zapsáno 5 příznaků, z toho 1 za posledních 6 měsíců.",
+         "Máš zapsáno 5 vážení.", "Máš zapsáno 5 léčeb, z toho probíhá: 1.",
+         "V historii máš 5 návštěv u lékaře."},
+        {"hi", 1, "आपने 1 लक्षण नोट किया, 1 पिछले 6 महीनों में।", "आपके रिकॉर्ड में वज़न की 1 माप है।",
+         "आपके रिकॉर्ड में 1 इलाज है, जारी: 1।", "आपके इतिहास में 1 मेडिकल अपॉइंटमेंट है।"},
+        {"hi", 2, "आपने 2 लक्षण नोट किए, 1 पिछले 6 महीनों में।", "आपके रिकॉर्ड में वज़न की 2 माप हैं।",
+         "आपके रिकॉर्ड में 2 इलाज हैं, जारी: 1।", "आपके इतिहास में 2 मेडिकल अपॉइंटमेंट हैं।"},
+        {"ar", 2, "سجّلت عرَضين، منهما 1 في آخر 6 أشهر.", "سجّلت قياسين للوزن.",
+         "سجّلت علاجين، والجارية منهما: 1.", "لديك موعدان طبيان في السجل."},
+        {"ar", 11, "سجّلت 11 عرَضًا، منها 1 في آخر 6 أشهر.", "سجّلت 11 قياسًا للوزن.",
+         "سجّلت 11 علاجًا، والجارية منها: 1.", "لديك 11 موعدًا طبيًا في السجل."},
+        {"ru", 21, "Вы записали 21 симптом, из них за последние 6 месяцев: 1.",
+         "Вы записали 21 взвешивание.", "Вы записали 21 курс лечения, продолжается: 1.",
+         "В истории 21 приём у врача."},
+        {"pl", 5, "Zapisano 5 objawów, 1 w ostatnich 6 miesiącach.", "Zapisano 5 ważeń.",
+         "Zapisano 5 terapii, w toku: 1.", "Masz w historii 5 wizyt lekarskich."},
+        {"ja", 3, "症状を3件記録しました。そのうち過去6か月は1件です。",
+         "体重測定が3回記録されています。", "治療が3件記録されており、1件が継続中です。",
+         "履歴に受診予約が3件あります。"},
+        {"zh", 3, "你共记录了 3 个症状，其中最近 6 个月 1 个。", "你已记录 3 次称重。",
+         "你已记录 3 项治疗，其中 1 项正在进行。", "你的历史中有 3 次就诊预约。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.n));
+        CurrentLocale::set(QString::fromLatin1(c.language), QString());
+        EXPECT_EQ(
+            localFacts(everyList(c.n)),
+            (QStringList{QString::fromUtf8(c.symptoms), QString::fromUtf8(c.weighIns),
+                         QString::fromUtf8(c.treatments), QString::fromUtf8(c.appointments)}));
+    }
+}
+
 TEST(LabSeriesByCode, CodesKeepTheirFirstOrderAndValuesTheirTime) {
     const LabSeries series = labSeriesByCode({lab(1, QStringLiteral("A"), 1, at(2026, 3, 1)),
                                               lab(2, QStringLiteral("B"), 1, at(2026, 1, 1)),

@@ -4,6 +4,7 @@
 #include "features/medical_history/summary_hero_state.h"
 #include "record_builders.h"
 
+#include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "services/app_server_fixture.h"
 
@@ -50,6 +51,73 @@ TEST(SummaryHero, AChipWritesTheSignTheNumberAndTheUnit) {
 
 class SummaryHeroServerTest : public AppServerTest {};
 
+// Each figure stands apart; its label takes the form the figure asks for.
+TEST_F(SummaryHeroServerTest, EachFiguresLabelAgreesWithIt) {
+    const struct {
+        const char* language;
+        int n;
+        const char* labels[4];
+    } cases[] = {
+        {"en",
+         1,
+         {"active condition", "ongoing treatment", "marker analysed", "symptom in 30 days"}},
+        {"en",
+         2,
+         {"active conditions", "ongoing treatments", "markers analysed", "symptoms in 30 days"}},
+        {"ru",
+         2,
+         {"активных заболевания", "текущих курса лечения", "проанализированных маркера",
+          "симптома за 30 дней"}},
+        {"ru",
+         5,
+         {"активных заболеваний", "текущих курсов лечения", "проанализированных маркеров",
+          "симптомов за 30 дней"}},
+        {"ru",
+         21,
+         {"активное заболевание", "текущий курс лечения", "проанализированный маркер",
+          "симптом за 30 дней"}},
+        {"pl",
+         2,
+         {"aktywne choroby", "terapie w toku", "przeanalizowane markery", "objawy w ciągu 30 dni"}},
+        {"pl",
+         5,
+         {"aktywnych chorób", "terapii w toku", "przeanalizowanych markerów",
+          "objawów w ciągu 30 dni"}},
+        {"cs",
+         3,
+         {"aktivní onemocnění", "probíhající léčby", "vyšetřené markery", "příznaky za 30 dní"}},
+        {"ar",
+         2,
+         {"حالتان مرضيتان نشطتان", "علاجان جاريان", "مؤشران محلَّلان", "عرَضان خلال 30 يومًا"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.n));
+        CurrentLocale::set(QString::fromLatin1(c.language), QString());
+        HistorySnapshot snapshot;
+        snapshot.loadedAt = at(2026, 12, 14);
+        for (int i = 0; i < c.n; ++i) {
+            DiseaseEntry active;
+            active.status = u"active"_s;
+            snapshot.diseases.push_back(active);
+            MedicationEntry ongoing;
+            ongoing.status = u"active"_s;
+            snapshot.medications.push_back(ongoing);
+            snapshot.labs.push_back(lab(i + 1, u"m"_s + QString::number(i), 1, at(2026, 12, 1)));
+            snapshot.symptoms.push_back(symptom(u"Tuse"_s, at(2026, 12, 1)));
+        }
+        SummaryHeroState hero;
+        hero.setSnapshot(recordSnapshotValue(snapshot));
+        const QVariantList stats = hero.stats();
+        ASSERT_EQ(stats.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            const QVariantMap stat = stats[i].toMap();
+            EXPECT_EQ(stat.value(u"value"_s), QString::number(c.n));
+            EXPECT_EQ(stat.value(u"label"_s), QString::fromUtf8(c.labels[i]));
+        }
+    }
+    CurrentLocale::set(u"ro"_s, u"RO"_s);
+}
+
 TEST_F(SummaryHeroServerTest, TheServersSummaryReplacesTheLocalFactsEvenWhenEmpty) {
     HistorySnapshot snapshot;
     snapshot.loadedAt = at(2026, 12, 14);
@@ -62,10 +130,10 @@ TEST_F(SummaryHeroServerTest, TheServersSummaryReplacesTheLocalFactsEvenWhenEmpt
     hero.setSnapshot(recordSnapshotValue(snapshot));
     const QVariantList stats = hero.stats();
     ASSERT_EQ(stats.size(), 4);
-    EXPECT_EQ(stats[0].toMap().value(u"label"_s), T()->shAfectiuneActiva());
-    EXPECT_EQ(stats[1].toMap().value(u"label"_s), T()->shTratamenteInCurs());
+    EXPECT_EQ(stats[0].toMap().value(u"label"_s), T()->shActiveConditions(1));
+    EXPECT_EQ(stats[1].toMap().value(u"label"_s), T()->shOngoingTreatments(0));
     EXPECT_EQ(stats[3].toMap().value(u"value"_s), u"1"_s);
-    EXPECT_EQ(stats[3].toMap().value(u"label"_s), T()->shSimptomIn30DeZile());
+    EXPECT_EQ(stats[3].toMap().value(u"label"_s), T()->shSymptomsIn30Days(1));
     EXPECT_EQ(hero.text(), localFacts(snapshot).join(u' '));
     EXPECT_EQ(hero.footer(), T()->shDinDateleTaleFaraDiagnostic());
 

@@ -169,7 +169,7 @@ TEST_F(ScanReviewTest, AnEmptyExtractionOffersNothingToSave) {
     ScanReviewPageState review(services());
     open(review, R"({"id": 2, "summary": {"photos": 1}})");
     EXPECT_EQ(review.selectedCount(), 0);
-    EXPECT_EQ(review.summary(), T()->srpNuAmRecunoscut(T()->srpPoza()));
+    EXPECT_EQ(review.summary(), T()->srpNothingRecognised(1));
     EXPECT_EQ(review.failedLine(), QString());
     const char* lone = R"({"id": 3, "summary": {"photos": 2, "failed_photos": 2},
         "documents": [{"document_type": "lab_report", "media_id": 9}]})";

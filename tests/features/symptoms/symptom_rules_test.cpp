@@ -203,6 +203,32 @@ TEST(SymptomStats, AnEmptyHistoryShowsDashes) {
     EXPECT_EQ(view.value(u"averageColor"_s).value<QColor>(), severityColor(std::nullopt));
 }
 
+// The week's figure stands apart; its label takes the form the figure asks for.
+TEST(SymptomStats, TheWeeksLabelAgreesWithItsFigure) {
+    const struct {
+        const char* language;
+        int notes;
+        const char* unit;
+    } cases[] = {
+        {"en", 1, "symptom logged"},       {"ru", 2, "записанных симптома"},
+        {"ru", 5, "записанных симптомов"}, {"ru", 21, "записанный симптом"},
+        {"pl", 2, "zapisane objawy"},      {"pl", 5, "zapisanych objawów"},
+        {"pl", 22, "zapisane objawy"},     {"cs", 3, "zapsané příznaky"},
+        {"ar", 2, "عرَضان مسجّلان"},         {"ar", 11, "عرَضًا مسجّلًا"},
+    };
+    for (const auto& c : cases) {
+        std::vector<SymptomEntry> notes;
+        for (int i = 0; i < c.notes; ++i)
+            notes.push_back(note(u"a"_s, kNow.addSecs(-i)));
+        const QString language = QString::fromLatin1(c.language);
+        const QVariantMap view = symptomStatsView(*localizationsFor(QLocale(language)), language,
+                                                  SymptomStats::of(notes, kNow), kNow);
+        EXPECT_EQ(view.value(u"weekCount"_s).toInt(), c.notes) << c.language;
+        EXPECT_EQ(view.value(u"weekUnit"_s).toString(), QString::fromUtf8(c.unit))
+            << c.language << " " << c.notes;
+    }
+}
+
 // The day after the clocks went back has 25 hours: midnight minus 24 hours
 // falls on the day before yesterday's last hour.
 TEST(SymptomTime, YesterdayIsTheCalendarDayBeforeTodayAcrossAChangeOfClocks) {

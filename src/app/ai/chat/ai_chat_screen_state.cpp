@@ -37,8 +37,7 @@ bool profileNotOwned(const SseHttpException& failure) {
 } // namespace
 
 QString filesQuestion(int fileCount) {
-    const auto t = T();
-    return t->acsCeVeziIn(fileCount == 1 ? t->acsFisierulAtasat() : t->acsFisiereleAtasate());
+    return T()->acsWhatDoYouSee(fileCount);
 }
 
 AiChatScreenState::AiChatScreenState(QObject* parent)

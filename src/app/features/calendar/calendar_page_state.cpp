@@ -63,9 +63,10 @@ QString CalendarPageState::monthTitle() const {
     return capitalized(LocaleFormat::current().date(m_currentMonth, QStringLiteral("LLLL")));
 }
 
+// The standalone name as ICU writes it: the language knows whether its month
+// names take a capital ("in March", "Mart ayında").
 QString CalendarPageState::monthSummary() const {
-    const QString month =
-        LocaleFormat::current().date(m_currentMonth, QStringLiteral("LLLL")).toLower();
+    const QString month = LocaleFormat::current().date(m_currentMonth, QStringLiteral("LLLL"));
     return T()->mmcEventcountEvenimenteInMonthname(countInMonth(m_currentMonth, m_monthEvents),
                                                    month);
 }

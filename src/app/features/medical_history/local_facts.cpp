@@ -41,8 +41,7 @@ QStringList localFacts(const HistorySnapshot& s) {
     if (!s.symptoms.empty()) {
         const auto fresh =
             countIf(s.symptoms, [&](const SymptomEntry& e) { return recent(e.createdAt); });
-        facts.append(
-            t->hiAiNotatSimptome(t->hiNSimptome(int(s.symptoms.size())), QString::number(fresh)));
+        facts.append(t->hiFactSymptoms(int(s.symptoms.size()), QString::number(fresh)));
     }
     if (!s.vitals.empty()) {
         const auto fresh =
@@ -51,19 +50,18 @@ QStringList localFacts(const HistorySnapshot& s) {
             t->hiParametriiVitaliAuFostNotati(int(s.vitals.size()), QString::number(fresh)));
     }
     if (!s.weighIns.empty())
-        facts.append(t->hiAiInregistrate(t->hiNCantariri(int(s.weighIns.size()))));
+        facts.append(t->hiFactWeighIns(int(s.weighIns.size())));
     if (!s.medications.empty()) {
         const auto ongoing =
             countIf(s.medications, [](const MedicationEntry& m) { return m.isActive(); });
-        facts.append(t->hiAiTratamenteInCurs(t->hiNTratamente(int(s.medications.size())),
-                                             QString::number(ongoing)));
+        facts.append(t->hiFactTreatments(int(s.medications.size()), QString::number(ongoing)));
     }
     if (!s.documents.empty())
         facts.append(t->hiFactDocuments(int(s.documents.size())));
     if (!s.labs.empty())
         facts.append(t->hiFactLabResults(int(s.labs.size()), QString::number(markerCount(s.labs))));
     if (const auto past = s.pastAppointments(); !past.empty())
-        facts.append(t->hiAiInIstoric(t->hiNProgramari(int(past.size()))));
+        facts.append(t->hiFactAppointments(int(past.size())));
     return facts;
 }
 

@@ -96,13 +96,14 @@ QVariantList SummaryHeroState::stats() const {
     const int symptoms =
         int(std::count_if(record->symptoms.begin(), record->symptoms.end(),
                           [&](const SymptomEntry& s) { return s.createdAt >= from; }));
-    auto stat = [](int n, const QString& one, const QString& many) {
-        return QVariantMap{{u"value"_s, QString::number(n)}, {u"label"_s, n == 1 ? one : many}};
+    // The figure stands apart; its label takes the form the figure asks for.
+    auto stat = [](int n, const QString& label) {
+        return QVariantMap{{u"value"_s, QString::number(n)}, {u"label"_s, label}};
     };
-    return {stat(conditions, t->shAfectiuneActiva(), t->shAfectiuniActive()),
-            stat(treatments, t->shTratamentInCurs(), t->shTratamenteInCurs()),
-            stat(markers, t->shMarkerAnalizat(), t->shMarkeriAnalizati()),
-            stat(symptoms, t->shSimptomIn30DeZile(), t->shSimptomeIn30DeZile())};
+    return {stat(conditions, t->shActiveConditions(conditions)),
+            stat(treatments, t->shOngoingTreatments(treatments)),
+            stat(markers, t->shMarkersAnalysed(markers)),
+            stat(symptoms, t->shSymptomsIn30Days(symptoms))};
 }
 
 QString SummaryHeroState::text() const {

@@ -21,10 +21,6 @@ using namespace Qt::StringLiterals;
 
 constexpr auto kRecentSymptoms = std::chrono::hours(72);
 
-QString photoWord(int photos) {
-    return photos == 1 ? T()->srpPoza() : T()->srpPoze();
-}
-
 QVariantMap labRow(const ScanLabItem& item) {
     return {{u"marker"_s, item.marker},
             {u"value"_s, labValueText(item)},
@@ -141,7 +137,7 @@ QCoro::Task<void> ScanReviewPageState::loadSymptoms() {
 QString ScanReviewPageState::summary() const {
     const int photos = m_extraction.photos;
     if (m_items.empty() && m_extraction.documents.empty())
-        return T()->srpNuAmRecunoscut(photoWord(photos));
+        return T()->srpNothingRecognised(photos);
     const int docs = int(m_extraction.documents.size());
     const QString documents = docs == 0 ? QString() : T()->srpSiActe(docs);
     return T()->srpAmGasit(T()->srpNProduse(int(m_items.size())), documents, T()->srpNPoze(photos));

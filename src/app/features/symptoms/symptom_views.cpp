@@ -172,8 +172,7 @@ QVariantMap symptomStatsView(const AppLocalizations& texts, const QString& local
     }
     return {
         {QStringLiteral("weekCount"), stats.weekCount},
-        {QStringLiteral("weekUnit"),
-         stats.weekCount == 1 ? texts.spSimptomNotat() : texts.spSimptomeNotate()},
+        {QStringLiteral("weekUnit"), texts.spSymptomsLogged(stats.weekCount)},
         {QStringLiteral("top"), stats.topName ? *stats.topName + QStringLiteral(" · ") +
                                                     QString::number(stats.topCount) + u'×'
                                               : none},

@@ -53,7 +53,7 @@ WeighInCard {
 
             Text {
                 width: parent.width
-                text: root.failed ? L10n.t.rlVerificaConexiuneaSiIncearcaDin : root.page.entryCount === 1 ? L10n.t.rlMaiENevoieDeO : L10n.t.rlSalveazaPrimaCantarireDupaA
+                text: root.failed ? L10n.t.rlVerificaConexiuneaSiIncearcaDin : root.page.entryCount === 0 ? L10n.t.rlSalveazaPrimaCantarireDupaA : L10n.t.rlMaiENevoieDeO
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 color: root.wb.textMuted
