@@ -8,6 +8,7 @@
 #include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "support/sync_wait.h"
+#include "support/window_screenshot.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -98,6 +99,17 @@ TEST_F(ReportsWindow, GeneratesFromTheKeyboardAndShowsTheHistory) {
     scene.setDark(true);
     scene.settle(2s);
     shoot(u"reports_page_599_dark"_s);
+    // Chosen or not, each format's card is drawn in the dark set.
+    const QImage shot = zivazivu::testing::captureWindow(scene.view());
+    ASSERT_FALSE(shot.isNull());
+    for (const char* format : {"report-format-0", "report-format-1", "report-format-2"}) {
+        QQuickItem* option = named(format);
+        ASSERT_TRUE(option) << format;
+        // Below the text, inside the card's padding.
+        const QPoint inside =
+            option->mapToScene(QPointF(option->width() / 2, option->height() - 5)).toPoint();
+        EXPECT_LT(shot.pixelColor(inside * shot.devicePixelRatio()).lightness(), 80) << format;
+    }
     EXPECT_EQ(scene.warnings(), "");
 }
 
