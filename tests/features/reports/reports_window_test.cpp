@@ -95,6 +95,11 @@ TEST_F(ReportsWindow, GeneratesFromTheKeyboardAndShowsTheHistory) {
         scene.view().resize(width, 1900);
         scene.settle(2s);
         shoot(u"reports_page_%1"_s.arg(width));
+        QQuickItem* card = named("report-card-0");
+        ASSERT_TRUE(card);
+        for (QQuickItem* text : zivazivu::testing::shownSceneItemsOf(card, "QQuickText"))
+            EXPECT_FALSE(text->property("truncated").toBool())
+                << width << ": " << text->property("text").toString().toStdString();
     }
     scene.setDark(true);
     scene.settle(2s);
