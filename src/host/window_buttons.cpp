@@ -39,6 +39,9 @@ WindowButtonItem::WindowButtonItem(WindowButton kind, QQuickItem* parent)
     setAcceptHoverEvents(true);
     connect(&WindowStripBackdrop::instance(), &WindowStripBackdrop::darkAreaChanged, this,
             [this] { update(); });
+    // Made inside a shown window, the button gets no scene change of its own:
+    // the base class's constructor sends it before this class's override.
+    followWindow(window());
 }
 
 QColor WindowButtonItem::glyphColour() const {
@@ -113,11 +116,14 @@ void WindowButtonItem::paint(QPainter* painter) {
 
 void WindowButtonItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickPaintedItem::itemChange(change, data);
-    if (change != ItemSceneChange)
-        return;
+    if (change == ItemSceneChange)
+        followWindow(data.window);
+}
+
+void WindowButtonItem::followWindow(QQuickWindow* window) {
     disconnect(m_appearanceConnection);
     disconnect(m_stateConnection);
-    if (auto* w = qobject_cast<MainWindow*>(data.window)) {
+    if (auto* w = qobject_cast<MainWindow*>(window)) {
         m_appearanceConnection =
             connect(w, &MainWindow::effectiveAppearanceChanged, this, [this] { update(); });
         m_stateConnection = connect(w, &QWindow::windowStateChanged, this, [this] { update(); });

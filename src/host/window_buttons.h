@@ -36,6 +36,8 @@ protected:
 
 private:
     Appearance appearance() const;
+    // Repaints on the window's changes of appearance and state.
+    void followWindow(QQuickWindow* window);
 
     WindowButton m_kind;
     bool m_hovered = false;

@@ -191,6 +191,39 @@ TEST_F(ConnectionsWindow, TheCardsCodeOpensWhatItsSwitchesAllowUntilTheLinkChang
     zivazivu::testing::syncWait(ActiveProfileState::instance().clear());
 }
 
+class RomanianCardWindow : public zivazivu::testing::StandinWindow {
+protected:
+    RomanianCardWindow()
+        : StandinWindow("ro") {}
+};
+
+// The blood badge's caption, "Grupa sanguină" in Romanian, shows whole in
+// the round badge at the card's narrowest.
+TEST_F(RomanianCardWindow, TheBloodBadgeShowsItsCaptionWhole) {
+    const PatientProfile ana = PatientProfile::fromJson(
+        {{"id", 101}, {"display_name", "Ana Popescu"}, {"is_primary", true}});
+    ActiveProfileState::instance().setProfilesForTesting({ana}, ana);
+    ASSERT_NO_FATAL_FAILURE(scene.open(kEmergency, {600, 1000}));
+    auto* state = scene.root()->findChild<EmergencyCardScreenState*>();
+    ASSERT_TRUE(state);
+    ASSERT_TRUE(scene.settleUntil([&] { return state->status() == u"shown"; }));
+    ASSERT_TRUE(state->card().value(u"bloodShown"_s).toBool());
+    scene.settle();
+    shootWindow(scene.view(), u"emergency_card_ro"_s);
+    QQuickItem* badge = zivazivu::testing::findSceneItem(scene.view(), u"ec-blood"_s);
+    ASSERT_TRUE(badge);
+    const std::vector<QQuickItem*> texts =
+        zivazivu::testing::shownSceneItemsOf(badge, "QQuickText");
+    ASSERT_EQ(texts.size(), 2U);
+    for (QQuickItem* text : texts) {
+        EXPECT_FALSE(text->property("truncated").toBool())
+            << text->property("text").toString().toStdString();
+        const QRectF box = text->mapRectToItem(badge, QRectF(0, 0, text->width(), text->height()));
+        EXPECT_LE(box.bottom(), badge->height()) << "the caption runs out of the badge";
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
 TEST_F(ConnectionsWindow, TheChildsCardAsksForTheChildsBloodTypeAndStoresItOnHer) {
     const auto person = [](qint64 id, const char* name, bool primary) {
         return PatientProfile::fromJson(

@@ -76,6 +76,36 @@ protected:
                           at->mapToScene(QPointF(at->width() / 2, at->height() / 2)).toPoint());
     }
 
+    // Scrolled to its end, the list shows the last card's delete button
+    // clear of the floating add button.
+    void expectLastDeleteClearOfAdd(const QString& lastCard) {
+        QQuickItem* list = item(u"list"_s);
+        ASSERT_TRUE(list);
+        const auto contentHeight = [list] { return list->property("contentHeight").toReal(); };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return contentHeight() > list->height(); }, 5000))
+            << "the list has to scroll";
+        list->setProperty("contentY", contentHeight() - list->height());
+        animations.advanceBy(1s);
+        QQuickItem* card = item(lastCard);
+        ASSERT_TRUE(card) << lastCard.toStdString();
+        QQuickItem* remove = nullptr;
+        std::function<void(QQuickItem*)> search = [&](QQuickItem* at) {
+            if (at->objectName() == u"delete" && at->isVisible())
+                remove = at;
+            for (QQuickItem* child : at->childItems())
+                search(child);
+        };
+        search(card);
+        ASSERT_TRUE(remove);
+        QQuickItem* add = item(u"add"_s);
+        ASSERT_TRUE(add);
+        const QRectF removeRect =
+            remove->mapRectToScene(QRectF(0, 0, remove->width(), remove->height()));
+        const QRectF addRect = add->mapRectToScene(QRectF(0, 0, add->width(), add->height()));
+        EXPECT_LE(removeRect.bottom(), view.height());
+        EXPECT_FALSE(removeRect.intersects(addRect)) << "the add button covers the last delete";
+    }
+
     void type(const char* text) {
         for (const char* c = text; *c; ++c)
             QTest::keyClick(&view, *c);
@@ -141,6 +171,21 @@ TEST_F(AllergiesWindow, TheFactCardAndTheCardsOfTheRecordAreShown) {
     shoot("allergies_fact_card");
     EXPECT_TRUE(catcher.warnings().isEmpty())
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(AllergiesWindow, TheLastCardScrollsClearOfTheAddButton) {
+    QString list;
+    for (int id = 1; id <= 20; ++id)
+        list += QStringLiteral(R"(%1{"id":%2,"substance":"Alergen %2","category":"food"})")
+                    .arg(id == 1 ? u"["_s : u","_s)
+                    .arg(id);
+    server.setReply("GET", "/history/allergies", jsonReply(200, (list + u"]"_s).toUtf8()));
+    server.setReply("GET", "/ai/memory", jsonReply(200, "[]"));
+    ASSERT_NO_FATAL_FAILURE(show(u"qrc:/Zivazivu/Features/Allergies/AllergiesPage.qml"_s));
+    page = view.rootObject()->findChild<AllergiesPageState*>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->loaded(); }, 5000));
+    expectLastDeleteClearOfAdd(u"allergy-20"_s);
 }
 
 TEST_F(AllergiesWindow, TheSheetSavesWithReturnAndEscapeLeavesItUnsaved) {
@@ -242,6 +287,20 @@ protected:
 
     DiseasesPageState* page = nullptr;
 };
+
+TEST_F(DiseasesWindow, TheLastCardScrollsClearOfTheAddButton) {
+    QString list;
+    for (int id = 1; id <= 12; ++id)
+        list += QStringLiteral(R"(%1{"id":%2,"name":"Boala %2","status":"active"})")
+                    .arg(id == 1 ? u"["_s : u","_s)
+                    .arg(id);
+    server.setReply("GET", "/history/diseases", jsonReply(200, (list + u"]"_s).toUtf8()));
+    ASSERT_NO_FATAL_FAILURE(show(u"qrc:/Zivazivu/Pages/MedicalHistory/DiseasesPage.qml"_s));
+    page = view.rootObject()->findChild<DiseasesPageState*>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->loading(); }, 5000));
+    expectLastDeleteClearOfAdd(page->items().last().toMap().value(u"key"_s).toString());
+}
 
 TEST_F(DiseasesWindow, TheDialogEmptyAndWithAPdfOrAPhotoAttached) {
     ASSERT_NO_FATAL_FAILURE(open());

@@ -202,6 +202,31 @@ TEST(MainWindow, ItsButtonsDrawLightOverThePagesDarkBackdrop) {
     EXPECT_EQ(buttons[2]->glyphColour(), darkGlyph);
 }
 
+// The glyphs drawn follow a change of the window's appearance (the theme
+// chosen in the application), not only the colour they would be given.
+TEST(MainWindow, ItsButtonsRepaintWhenTheAppearanceChanges) {
+    SetUpWindow w;
+    w.window.setAppearance(Appearance::Light);
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    const QList<WindowButtonItem*> buttons = w.window.buttonStrip()->buttons();
+    ASSERT_FALSE(buttons.isEmpty());
+    const auto lightestInButtons = [&] {
+        const QImage shot = w.window.grabWindow();
+        int lightest = 0;
+        for (WindowButtonItem* button : buttons) {
+            const QRect area = button->mapRectToScene(button->boundingRect()).toRect();
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    lightest = std::max(lightest, shot.pixelColor(x, y).lightness());
+        }
+        return lightest;
+    };
+    w.window.setAppearance(Appearance::Dark);
+    ASSERT_LT(w.window.color().lightness(), 80);
+    EXPECT_GT(lightestInButtons(), 200) << "the glyphs stayed dark on the dark window";
+}
+
 TEST(MainWindow, ItsButtonsMaximiseRestoreMinimiseAndClose) {
     SetUpWindow w;
     w.window.show();

@@ -137,6 +137,27 @@ TEST_F(AccountPagesWindow, PersonalInformationTakesTwoColumnsFrom940) {
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
+// The birth date beside the age shows whole (smaller where it must), the
+// longest month's name at the narrowest two-column width too.
+TEST_F(AccountPagesWindow, TheBirthDateShowsWholeBesideTheAge) {
+    deployment.server.setReply("GET", "/profile",
+                               jsonReply(200, R"({"nume":"Marin","prenume":"Ioana",)"
+                                              R"("gen":"Feminin","data_nasterii":"1988-09-21"})"));
+    for (const int width : {940, 1000, 939}) {
+        open("PersonalInfoPage.qml", width, false);
+        ASSERT_TRUE(settleUntil([&] {
+            QQuickItem* birth = find(u"anchor-birth"_qs);
+            return birth && birth->property("value").toString().contains(u"1988"_qs);
+        })) << width;
+        QQuickItem* birth = find(u"anchor-birth"_qs);
+        for (QQuickItem* text : zivazivu::testing::shownSceneItemsOf(birth, "QQuickText"))
+            EXPECT_FALSE(text->property("truncated").toBool())
+                << width << ": " << text->property("text").toString().toStdString();
+        shoot(QStringLiteral("personal_info_birth_%1").arg(width));
+    }
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
 // The photo and the camera badge on it both open the photo picker: a hold
 // handler over them took their clicks.
 TEST_F(AccountPagesWindow, ThePhotoAndItsCameraBadgeOpenThePhotoPicker) {

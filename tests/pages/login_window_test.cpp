@@ -20,6 +20,14 @@ namespace {
 
 const QByteArray kPage = mirroredScene({"Zivazivu.Pages"}, "LoginPage { anchors.fill: parent }");
 
+// Arabic in the application's own fallback font, as the application shows it.
+void useArabicFont() {
+    ASSERT_GE(QFontDatabase::addApplicationFont(
+                  u"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf"_qs),
+              0);
+    QFont::insertSubstitution(u"Inter"_qs, u"Noto Sans Arabic"_qs);
+}
+
 class LoginWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
@@ -34,43 +42,49 @@ protected:
     SceneWindow scene;
 };
 
+// From the default window's height up, the card with an error fits whole,
+// also in Arabic, whose lines stand taller; a lower window scrolls it.
 TEST_F(LoginWindow, TheErrorBannerKeepsTheCardInsideItsPanel) {
-    for (const QSize size : {QSize(1280, 820), QSize(1280, 1000), QSize(1000, 600)}) {
-        SCOPED_TRACE(size.height());
-        scene.open(kPage, size);
-        scene.settle();
-        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-        shootWindow(scene.view(), u"login_"_qs + tag);
-        LoginPageState* login = scene.root()->findChild<LoginPageState*>();
-        ASSERT_TRUE(login);
-        login->signIn(QStringLiteral("demo"), QStringLiteral("parola"));
-        ASSERT_FALSE(login->errorText().isEmpty());
-        scene.settle();
-        shootWindow(scene.view(), u"login_error_"_qs + tag);
-        const QRectF panel = sceneRect("loginPanel");
-        const QRectF card = sceneRect("loginCard");
-        if (card.height() + 48 <= size.height()) {
-            EXPECT_GE(card.top(), panel.top());
-            EXPECT_LE(card.bottom(), panel.bottom()) << "the card runs out of its panel";
-        } else {
-            // Too low a window: the card scrolls in its panel, to its end.
-            QQuickItem* scroll = findSceneItem(scene.view(), u"loginCardScroll"_qs);
-            ASSERT_TRUE(scroll);
-            EXPECT_TRUE(scroll->clip());
-            EXPECT_GE(scroll->property("contentHeight").toReal(), card.height());
+    useArabicFont();
+    for (const bool rtl : {false, true}) {
+        for (const QSize size : {QSize(1280, 820), QSize(1280, 1000), QSize(1000, 600)}) {
+            const QString tag = QStringLiteral("%1_%2x%3")
+                                    .arg(rtl ? u"ar"_qs : u"ro"_qs)
+                                    .arg(size.width())
+                                    .arg(size.height());
+            SCOPED_TRACE(tag.toStdString());
+            CurrentLocale::set(rtl ? u"ar"_qs : u"ro"_qs, {});
+            scene.open(kPage, size, {{u"rtl"_qs, rtl}});
+            scene.settle();
+            shootWindow(scene.view(), u"login_"_qs + tag);
+            LoginPageState* login = scene.root()->findChild<LoginPageState*>();
+            ASSERT_TRUE(login);
+            login->signIn(QStringLiteral("demo"), QStringLiteral("parola"));
+            ASSERT_FALSE(login->errorText().isEmpty());
+            scene.settle();
+            shootWindow(scene.view(), u"login_error_"_qs + tag);
+            const QRectF panel = sceneRect("loginPanel");
+            const QRectF card = sceneRect("loginCard");
+            if (size.height() >= 820) {
+                EXPECT_GE(card.top(), panel.top());
+                EXPECT_LE(card.bottom(), panel.bottom()) << "the card runs out of its panel";
+            } else {
+                QQuickItem* scroll = findSceneItem(scene.view(), u"loginCardScroll"_qs);
+                ASSERT_TRUE(scroll);
+                EXPECT_TRUE(scroll->clip());
+                EXPECT_GE(scroll->property("contentHeight").toReal(), card.height());
+            }
+            EXPECT_EQ(scene.warnings(), "");
         }
     }
+    CurrentLocale::set(u"ro"_qs, {});
 }
 
 // The two ways in: the e-mail segment first, on the start side, with the
 // thumb under it, and each segment's icon level with its words, in either
 // direction (Arabic words stand taller than the icon).
 TEST_F(LoginWindow, TheEmailSegmentComesFirstOnTheStartSide) {
-    // Arabic in the application's own fallback font, as the application shows it.
-    ASSERT_GE(QFontDatabase::addApplicationFont(
-                  u"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf"_qs),
-              0);
-    QFont::insertSubstitution(u"Inter"_qs, u"Noto Sans Arabic"_qs);
+    useArabicFont();
     for (const bool rtl : {false, true}) {
         SCOPED_TRACE(rtl ? "right to left" : "left to right");
         CurrentLocale::set(QString::fromLatin1(rtl ? "ar" : "ro"), {});

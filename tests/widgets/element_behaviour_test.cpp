@@ -742,6 +742,25 @@ TEST_F(KitDatePickerTest, TheMouseWheelTurnsAWheelOverTheSheetItOpenedFrom) {
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// The sheet stands whole inside the window, clear of its bottom edge, also
+// when it is opened from a sheet of its own.
+TEST_F(KitDatePickerTest, StandsInsideTheWindowClearOfItsBottom) {
+    sheet = open("import QtQuick.Controls\nItem { width: 600; height: 400\n"
+                 "  Popup { objectName: \"underSheet\"; modal: true; width: 500; height: 300\n"
+                 "    KitDatePicker { objectName: \"picker\" } } }",
+                 {QStringLiteral("underSheet")});
+    ASSERT_TRUE(sheet);
+    QQuickItem* frame = sheet->parentItem();
+    ASSERT_TRUE(frame);
+    const QRectF shown = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_GE(shown.left(), 0);
+    EXPECT_LE(shown.right(), window.width());
+    EXPECT_LE(shown.bottom(), window.height() - 16);
+    EXPECT_TRUE(catcher.warnings().isEmpty())
+        << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
 // The day wheel offers the days of the month and year shown, and a day the
 // new month lacks becomes its last.
 TEST_F(KitDatePickerTest, OffersOnlyTheDaysOfTheMonthShown) {

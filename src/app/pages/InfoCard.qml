@@ -22,7 +22,43 @@ MCard {
     Accessible.role: Accessible.Button
     Accessible.name: root.label + ": " + root.value
 
+    // The pill stands beside the value where both fit, else beside the
+    // field's name, so that the value shows whole.
+    readonly property bool pillBeside: root.pill === "" || valueMetrics.advanceWidth <= root.width - root.leftPadding - root.rightPadding - 28 - besidePill.width - chevron.implicitWidth - 3 * row.spacing
+
+    component Pill: Rectangle {
+        id: pill
+
+        required property string text
+        required property bool small
+
+        width: pillLabel.implicitWidth + (pill.small ? 12 : 16)
+        height: pill.small ? 18 : 24
+        radius: height / 2
+        color: MTokens.at(MTokens.accent, 0.12)
+
+        Text {
+            id: pillLabel
+
+            anchors.centerIn: parent
+            text: pill.text
+            textFormat: Text.PlainText
+            font.pixelSize: pill.small ? 11 : 12
+            font.weight: Font.DemiBold
+            color: MTokens.accent
+        }
+    }
+
+    TextMetrics {
+        id: valueMetrics
+
+        text: root.value
+        font: value.font
+    }
+
     Row {
+        id: row
+
         anchors.fill: parent
         spacing: 12
 
@@ -40,24 +76,44 @@ MCard {
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 28 - pillBox.width - chevron.width - 3 * parent.spacing
+            width: parent.width - 28 - (besidePill.visible ? besidePill.width + parent.spacing : 0) - chevron.width - 2 * parent.spacing
             spacing: 2
 
-            Text {
+            Row {
                 width: parent.width
-                horizontalAlignment: Text.AlignLeft
-                text: root.label
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: 12
-                color: MTokens.textTertiary
+                spacing: 6
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, parent.width - (namePill.visible ? namePill.width + parent.spacing : 0))
+                    horizontalAlignment: Text.AlignLeft
+                    text: root.label
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 12
+                    color: MTokens.textTertiary
+                }
+
+                Pill {
+                    id: namePill
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !root.pillBeside
+                    text: root.pill
+                    small: true
+                }
             }
 
             Text {
+                id: value
+
                 width: parent.width
                 horizontalAlignment: Text.AlignLeft
                 text: root.value
                 textFormat: Text.PlainText
+                // Smaller rather than cut where even the whole width is short.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
                 elide: Text.ElideRight
                 font.pixelSize: 16
                 font.weight: root.valueBold ? Font.Bold : Font.DemiBold
@@ -65,26 +121,13 @@ MCard {
             }
         }
 
-        Rectangle {
-            id: pillBox
+        Pill {
+            id: besidePill
 
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.pill !== ""
-            width: root.pill === "" ? 0 : pillText.implicitWidth + 16
-            height: 24
-            radius: 12
-            color: MTokens.at(MTokens.accent, 0.12)
-
-            Text {
-                id: pillText
-
-                anchors.centerIn: parent
-                text: root.pill
-                textFormat: Text.PlainText
-                font.pixelSize: 12
-                font.weight: Font.DemiBold
-                color: MTokens.accent
-            }
+            visible: root.pill !== "" && root.pillBeside
+            text: root.pill
+            small: false
         }
 
         Text {

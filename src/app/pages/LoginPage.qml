@@ -122,80 +122,90 @@ Item {
             width: parent.width
             spacing: 16
 
+            // Left out where the window is too low for the whole card with
+            // it (an error banner, Arabic's taller lines), so that the card
+            // fits without scrolling.
             KitPicture {
-                visible: root.wide
+                visible: root.wide && form.implicitHeight + 2 * card.padding + 76 + 48 <= root.height - 48
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: "zivazivu_logo"
                 size: 60
             }
 
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: L10n.t.lpBunVenit
-                textFormat: Text.PlainText
-                color: MTokens.textPrimary
-                font.pixelSize: 28
-                font.weight: Font.Bold
-            }
+            Column {
+                id: form
 
-            Text {
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: login.qrMode ? L10n.t.lpScaneazaCodulCuTelefonul : L10n.t.lpConecteazaTePentruAContinua
-                textFormat: Text.PlainText
-                color: MTokens.textSecondary
-                font.pixelSize: 15
-            }
+                spacing: 16
 
-            ModeSwitch {
-                width: parent.width
-                qrMode: login.qrMode
-                onModeChosen: qr => login.qrMode = qr
-            }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: L10n.t.lpBunVenit
+                    textFormat: Text.PlainText
+                    color: MTokens.textPrimary
+                    font.pixelSize: 28
+                    font.weight: Font.Bold
+                }
 
-            ErrorBox {
-                visible: login.errorText !== ""
-                width: parent.width
-                message: login.errorText
-            }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: login.qrMode ? L10n.t.lpScaneazaCodulCuTelefonul : L10n.t.lpConecteazaTePentruAContinua
+                    textFormat: Text.PlainText
+                    color: MTokens.textSecondary
+                    font.pixelSize: 15
+                }
 
-            EmailForm {
-                width: parent.width
-                visible: !login.qrMode
-                opacity: visible ? 1 : 0
-                busy: login.busy
-                onSignInRequested: (email, password) => login.signIn(email, password)
-                onGoogleRequested: login.signInWithGoogle()
-                onRegisterRequested: RootNavigator.push("/register")
+                ModeSwitch {
+                    width: parent.width
+                    qrMode: login.qrMode
+                    onModeChosen: qr => login.qrMode = qr
+                }
 
-                Behavior on opacity {
-                    NumberAnimation {
-                        duration: 220
-                        easing.type: Easing.OutCubic
+                ErrorBox {
+                    visible: login.errorText !== ""
+                    width: parent.width
+                    message: login.errorText
+                }
+
+                EmailForm {
+                    width: parent.width
+                    visible: !login.qrMode
+                    opacity: visible ? 1 : 0
+                    busy: login.busy
+                    onSignInRequested: (email, password) => login.signIn(email, password)
+                    onGoogleRequested: login.signInWithGoogle()
+                    onRegisterRequested: RootNavigator.push("/register")
+
+                    Behavior on opacity {
+                        NumberAnimation {
+                            duration: 220
+                            easing.type: Easing.OutCubic
+                        }
                     }
                 }
-            }
 
-            // Built when the QR mode is first chosen, then kept.
-            Loader {
-                id: qrPane
+                // Built when the QR mode is first chosen, then kept.
+                Loader {
+                    id: qrPane
 
-                width: parent.width
-                visible: login.qrMode
-                active: root.qrChosen
-                opacity: visible ? 1 : 0
-                onLoaded: (qrPane.item as QrLoginPane).approved.connect(token => login.signInWithApproval(token))
+                    width: parent.width
+                    visible: login.qrMode
+                    active: root.qrChosen
+                    opacity: visible ? 1 : 0
+                    onLoaded: (qrPane.item as QrLoginPane).approved.connect(token => login.signInWithApproval(token))
 
-                // It polls only while shown.
-                sourceComponent: QrLoginPane {
-                    active: visible
-                }
+                    // It polls only while shown.
+                    sourceComponent: QrLoginPane {
+                        active: visible
+                    }
 
-                Behavior on opacity {
-                    NumberAnimation {
-                        duration: 220
-                        easing.type: Easing.OutCubic
+                    Behavior on opacity {
+                        NumberAnimation {
+                            duration: 220
+                            easing.type: Easing.OutCubic
+                        }
                     }
                 }
             }

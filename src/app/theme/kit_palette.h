@@ -15,7 +15,6 @@ class KitPalette : public QObject {
     Q_PROPERTY(QColor blue MEMBER blue CONSTANT)
     Q_PROPERTY(QColor grey MEMBER grey CONSTANT)
     Q_PROPERTY(QColor panel MEMBER panel CONSTANT)
-    Q_PROPERTY(QColor disabledFill MEMBER disabledFill CONSTANT)
     Q_PROPERTY(QColor secondaryText MEMBER secondaryText CONSTANT)
     Q_PROPERTY(QColor hairline MEMBER hairline CONSTANT)
     Q_PROPERTY(QColor emphasisFill MEMBER emphasisFill CONSTANT)
@@ -100,7 +99,6 @@ public:
     const QColor grey{0xC7, 0xC7, 0xCC};
     // The fill of the kit's panels and tiles, and the text on its blue.
     const QColor panel{0xFF, 0xFF, 0xFF};
-    const QColor disabledFill{0xF6, 0xF6, 0xF8};
     const QColor secondaryText{0x5C, 0x5C, 0x62};
     const QColor hairline{QColor::fromRgba(0x12000000)};
     const QColor emphasisFill{0x1D, 0x1D, 0x1F};

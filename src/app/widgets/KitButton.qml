@@ -37,7 +37,7 @@ PressScale {
             case KitButtonVariant.Primary:
                 return root.actionable ? KitPalette.blue : MTokens.at(KitPalette.grey, 0.3);
             case KitButtonVariant.Disabled:
-                return KitPalette.disabledFill;
+                return MTokens.surfaceMuted;
             default:
                 return "transparent";
             }

@@ -4,7 +4,7 @@ import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
-// The kit's date picker: a bottom sheet with a day, month and year wheel
+// The kit's date picker: a sheet near the window's bottom with a day, month and year wheel
 // between `first` and `last`, starting on `initial` (each a date or a
 // "yyyy-MM-dd" text); its done button reports the date shown, kept within the
 // bounds. Closing it otherwise changes nothing. Days and years are written in
@@ -64,7 +64,9 @@ Popup {
     width: root.parent ? Math.min(root.parent.width, 520) : 0
     height: body.implicitHeight + root.topPadding + root.bottomPadding
     x: root.parent ? (root.parent.width - root.width) / 2 : 0
-    y: root.parent ? root.parent.height - root.height : 0
+    // Stands clear of the window's bottom edge, whole and rounded, so that it
+    // reads as inside the window rather than running past it.
+    y: root.parent ? root.parent.height - root.height - 16 : 0
     onAboutToShow: {
         const start = root.dayOf(root.initial);
         years.currentIndex = start.getFullYear() - root.firstYear;
@@ -76,14 +78,8 @@ Popup {
     background: Rectangle {
         color: MTokens.surface
         radius: 24
-
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: 24
-            color: MTokens.surface
-        }
+        border.width: 1
+        border.color: MTokens.hairline
     }
 
     Column {

@@ -8,6 +8,7 @@
 #include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "support/sync_wait.h"
+#include "support/window_screenshot.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -94,10 +95,26 @@ TEST_F(ReportsWindow, GeneratesFromTheKeyboardAndShowsTheHistory) {
         scene.view().resize(width, 1900);
         scene.settle(2s);
         shoot(u"reports_page_%1"_s.arg(width));
+        QQuickItem* card = named("report-card-0");
+        ASSERT_TRUE(card);
+        for (QQuickItem* text : zivazivu::testing::shownSceneItemsOf(card, "QQuickText"))
+            EXPECT_FALSE(text->property("truncated").toBool())
+                << width << ": " << text->property("text").toString().toStdString();
     }
     scene.setDark(true);
     scene.settle(2s);
     shoot(u"reports_page_599_dark"_s);
+    // Chosen or not, each format's card is drawn in the dark set.
+    const QImage shot = zivazivu::testing::captureWindow(scene.view());
+    ASSERT_FALSE(shot.isNull());
+    for (const char* format : {"report-format-0", "report-format-1", "report-format-2"}) {
+        QQuickItem* option = named(format);
+        ASSERT_TRUE(option) << format;
+        // Below the text, inside the card's padding.
+        const QPoint inside =
+            option->mapToScene(QPointF(option->width() / 2, option->height() - 5)).toPoint();
+        EXPECT_LT(shot.pixelColor(inside * shot.devicePixelRatio()).lightness(), 80) << format;
+    }
     EXPECT_EQ(scene.warnings(), "");
 }
 

@@ -52,28 +52,51 @@ AbstractButton {
         width: root.width - 36
         spacing: 10
 
-        Row {
-            width: column.width
-            spacing: 12
+        // The icon stands above the name where the name does not fit
+        // beside it (a third of the home's width), so that it shows whole.
+        Item {
+            id: head
 
+            readonly property bool stacked: nameMetrics.advanceWidth > column.width - badge.width - chevron.width - 24
+
+            width: column.width
+            height: head.stacked ? badge.height + 8 + texts.height : Math.max(badge.height, texts.height)
+
+            TextMetrics {
+                id: nameMetrics
+
+                text: root.view.name
+                font: name.font
+            }
+
+            // Anchored, not placed by x, so that right to left mirrors them.
             MIconBadge {
                 id: badge
 
+                anchors.left: parent.left
                 icon: root.view.kindIcon
                 color: root.view.accent
                 size: 40
             }
 
             Column {
-                anchors.verticalCenter: parent.verticalCenter
-                width: column.width - badge.width - chevron.width - 24
+                id: texts
+
+                anchors.left: parent.left
+                anchors.leftMargin: head.stacked ? 0 : badge.width + 12
+                y: head.stacked ? badge.height + 8 : (head.height - texts.height) / 2
+                width: head.stacked ? column.width : column.width - badge.width - chevron.width - 24
                 spacing: 2
 
                 Text {
+                    id: name
+
                     width: parent.width
                     horizontalAlignment: Text.AlignLeft
                     text: root.view.name
                     textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     color: MTokens.textPrimary
                     font: MText.adjust(MText.body, 15, 700)
@@ -93,7 +116,8 @@ AbstractButton {
             Text {
                 id: chevron
 
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.right: parent.right
+                y: ((head.stacked ? badge.height : head.height) - chevron.height) / 2
                 text: Glyphs.chevronRight
                 textFormat: Text.PlainText
                 color: MTokens.textTertiary

@@ -137,13 +137,18 @@ Rectangle {
                         font.weight: Font.ExtraBold
                     }
 
+                    // Two short lines: "Grupa sanguină" on one is wider
+                    // than the round badge.
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: badge.width - 12
+                        width: badge.width - 16
                         horizontalAlignment: Text.AlignHCenter
                         text: root.card.bloodShown ? L10n.t.hdBloodType : L10n.t.ecAddBlood
                         textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
+                        lineHeight: 0.9
                         color: KitPalette.emergency
                         font: MText.adjust(MText.small, 10, 600)
                     }

@@ -26,6 +26,7 @@ Rectangle {
     Flickable {
         id: list
 
+        objectName: "list"
         anchors.fill: parent
         contentHeight: column.implicitHeight + 96 + root.navInset
         boundsBehavior: Flickable.DragAndOvershootBounds
@@ -57,6 +58,7 @@ Rectangle {
     }
 
     RecordPrimaryButton {
+        objectName: "add"
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.bottom: parent.bottom

@@ -56,6 +56,7 @@ Rectangle {
             MCard {
                 id: card
 
+                objectName: "onboardingCard"
                 anchors.centerIn: parent
                 width: Math.min(460, parent.width - 32)
                 height: Math.max(560, content.implicitHeight + 64)
@@ -98,10 +99,18 @@ Rectangle {
                         }
                     }
 
+                    // Narrower, and so lower, where the window is too low for
+                    // the whole card with the picture at full size.
                     Loader {
+                        // The card's height left once its margins, the back
+                        // button, the gap below and the rest are counted.
+                        readonly property real room: root.height - 48 - 2 * card.padding - (root.hasBackAction ? 40 + content.spacing : 0) - 2 * content.spacing - 4 - rest.implicitHeight
+
+                        objectName: "onboardingPicture"
                         active: root.illustration !== null
                         visible: active
-                        width: parent.width
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.max(parent.width / 2, Math.min(parent.width, room * 1.05))
                         sourceComponent: root.illustration
                     }
 
@@ -110,55 +119,62 @@ Rectangle {
                         height: root.hasBackAction || root.illustration !== null ? 4 : 24
                     }
 
-                    Text {
-                        width: parent.width
-                        text: root.title
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        color: MTokens.textPrimary
-                        font.pixelSize: 28
-                        font.weight: Font.Bold
-                    }
-
-                    Text {
-                        width: parent.width
-                        text: root.subtitle
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        color: MTokens.textSecondary
-                        font.pixelSize: 15
-                    }
-
-                    Item {
-                        id: bodyHolder
+                    Column {
+                        id: rest
 
                         width: parent.width
-                        implicitHeight: childrenRect.height
-                        height: implicitHeight
-                    }
+                        spacing: content.spacing
 
-                    OnboardingPrimaryButton {
-                        width: parent.width
-                        label: root.primaryLabel
-                        hasAction: root.hasPrimaryAction
-                        busy: root.busy
-                        onTriggered: root.primaryTriggered()
-                    }
-
-                    AbstractButton {
-                        visible: root.secondaryLabel !== ""
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        implicitHeight: 40
-                        implicitWidth: contentItem.implicitWidth + 16
-                        onClicked: root.secondaryTriggered()
-
-                        contentItem: Text {
-                            text: root.secondaryLabel
+                        Text {
+                            width: parent.width
+                            text: root.title
                             textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            color: MTokens.textPrimary
+                            font.pixelSize: 28
+                            font.weight: Font.Bold
+                        }
+
+                        Text {
+                            width: parent.width
+                            text: root.subtitle
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
                             color: MTokens.textSecondary
                             font.pixelSize: 15
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
+                        }
+
+                        Item {
+                            id: bodyHolder
+
+                            width: parent.width
+                            implicitHeight: childrenRect.height
+                            height: implicitHeight
+                        }
+
+                        OnboardingPrimaryButton {
+                            width: parent.width
+                            label: root.primaryLabel
+                            hasAction: root.hasPrimaryAction
+                            busy: root.busy
+                            onTriggered: root.primaryTriggered()
+                        }
+
+                        AbstractButton {
+                            visible: root.secondaryLabel !== ""
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            implicitHeight: 40
+                            implicitWidth: contentItem.implicitWidth + 16
+                            onClicked: root.secondaryTriggered()
+
+                            contentItem: Text {
+                                text: root.secondaryLabel
+                                textFormat: Text.PlainText
+                                color: MTokens.textSecondary
+                                font.pixelSize: 15
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
                         }
                     }
                 }

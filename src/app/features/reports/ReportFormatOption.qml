@@ -20,7 +20,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 6
-        color: root.selected ? Qt.alpha(ReportPalette.selectFill, 0.06) : ReportPalette.optionFill
+        color: root.selected ? Qt.alpha(ReportPalette.selectFill, 0.06) : MTokens.surfaceMuted
         border.width: root.visualFocus ? 2 : root.selected ? 1.4 : 0.5
         border.color: root.selected || root.visualFocus ? ReportPalette.selectFill : Qt.alpha(MTokens.textPrimary, 0.07)
 
@@ -42,7 +42,7 @@ AbstractButton {
             Text {
                 text: root.glyph
                 textFormat: Text.PlainText
-                color: root.selected ? ReportPalette.selectFill : ReportPalette.glassInk
+                color: root.selected ? ReportPalette.selectFill : MTokens.textPrimary
                 font.family: Glyphs.family
                 font.pixelSize: 20
             }
@@ -89,7 +89,7 @@ AbstractButton {
             text: root.description
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: ReportPalette.glassMuted
+            color: MTokens.textSecondary
             font: MText.adjust(MText.small, 12, 400)
         }
     }

@@ -254,13 +254,21 @@ FocusScope {
                     font: MText.adjust(MText.small, 12.5, 400)
                 }
 
-                Row {
+                // More than four sections take two rows, so that each
+                // keeps room for its name whole.
+                Grid {
                     id: sectionRow
+
+                    readonly property int count: root.card.sections.length
+                    readonly property int perRow: sectionRow.count > 4 ? Math.ceil(sectionRow.count / 2) : Math.max(1, sectionRow.count)
+                    readonly property int rows: Math.ceil(sectionRow.count / sectionRow.perRow)
 
                     x: 16
                     y: 14
                     width: parent.width - 32
-                    height: root.card.sections.length === 0 ? 18 : 58
+                    height: sectionRow.count === 0 ? 18 : sectionRow.rows * 58 + (sectionRow.rows - 1) * sectionRow.rowSpacing
+                    columns: sectionRow.perRow
+                    rowSpacing: 6
 
                     Repeater {
                         model: root.card.sections
@@ -268,7 +276,7 @@ FocusScope {
                         delegate: ReportSectionMark {
                             required property var modelData
 
-                            width: sectionRow.width / Math.max(1, root.card.sections.length)
+                            width: sectionRow.width / sectionRow.perRow
                             section: modelData
                             dark: root.dark
                             titleColor: root.titleColor

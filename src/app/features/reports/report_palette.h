@@ -40,7 +40,6 @@ class ReportPalette : public QObject {
     Q_PROPERTY(QColor glassInk MEMBER glassInk CONSTANT)
     Q_PROPERTY(QColor glassMuted MEMBER glassMuted CONSTANT)
     Q_PROPERTY(QColor selectFill MEMBER selectFill CONSTANT)
-    Q_PROPERTY(QColor optionFill MEMBER optionFill CONSTANT)
     Q_PROPERTY(QColor optionRing MEMBER optionRing CONSTANT)
     Q_PROPERTY(QColor destructive MEMBER destructive CONSTANT)
     Q_PROPERTY(QColor primary MEMBER primary CONSTANT)
@@ -74,7 +73,6 @@ public:
     const QColor glassInk{0x11, 0x11, 0x11};
     const QColor glassMuted{0x5C, 0x5C, 0x62};
     const QColor selectFill{0x25, 0x63, 0xEB};
-    const QColor optionFill{0xF6, 0xF6, 0xF8};
     const QColor optionRing{0xC7, 0xC7, 0xCC};
     const QColor destructive{0xB9, 0x1C, 0x1C};
     const QColor primary{0x25, 0x63, 0xEB};

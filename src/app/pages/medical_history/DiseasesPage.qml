@@ -56,6 +56,7 @@ Rectangle {
     Flickable {
         id: list
 
+        objectName: "list"
         anchors.fill: parent
         visible: !diseases.loading
         contentHeight: column.implicitHeight + 96
