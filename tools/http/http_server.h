@@ -1,4 +1,4 @@
-// A minimal HTTP/1.1 server on the loopback interface, for the fakes of the
+// A minimal HTTP/1.1 and HTTP/2 server on the loopback interface, for the fakes of the
 // tests and the stand-in servers.
 #pragma once
 
