@@ -108,7 +108,7 @@ TEST(DeploymentSettings, TheAppServerSpeaksHttp2FromTheFirstByteOnlyWhenPlainOnT
         bool expected;
     };
     for (const Case& c :
-         {Case{nullptr, nullptr, true}, Case{nullptr, "0", false},
+         {Case{nullptr, nullptr, false}, Case{nullptr, "1", true}, Case{nullptr, "0", false},
           Case{"http://127.0.0.1:9000", nullptr, false}, Case{"http://127.0.0.1:9000", "1", true},
           Case{"https://app.zivazivu.test", nullptr, false},
           Case{"https://app.zivazivu.test", "0", false}}) {

@@ -19,8 +19,6 @@ DeploymentSettings pointedAt(const QUrl& base) {
                       &settings.platformServer, &settings.liveSync, &settings.identityToolkit,
                       &settings.secureToken, &settings.googleAuthorize, &settings.googleToken})
         *url = QUrl(base.toString() + url->path());
-    // The tests read the requests as HTTP/1.1 spells them.
-    settings.appServerH2c = false;
     return settings;
 }
 

@@ -115,9 +115,7 @@ DeploymentSettings DeploymentSettings::read(const QProcessEnvironment& environme
     DeploymentSettings s;
     s.appServer = source.url("ZIVAZIVU_APP_SERVER_URL",
                              source.standIn(QStringLiteral("http://127.0.0.1:8470")));
-    s.appServerH2c = source.flag("ZIVAZIVU_APP_SERVER_H2C",
-                                 !source.find("ZIVAZIVU_APP_SERVER_URL").has_value() &&
-                                     source.standIn(QString()).has_value());
+    s.appServerH2c = source.flag("ZIVAZIVU_APP_SERVER_H2C", false);
     if (s.appServerH2c && s.appServer.scheme() != u"http")
         throw DeploymentError("ZIVAZIVU_APP_SERVER_H2C applies only to an http address on this "
                               "machine: over https HTTP/2 is negotiated");

@@ -24,10 +24,10 @@ public:
 
 struct DeploymentSettings {
     QUrl appServer; // ZIVAZIVU_APP_SERVER_URL
-    // ZIVAZIVU_APP_SERVER_H2C ("1" or "0"): the app server, plain http on
-    // this machine, speaks HTTP/2 from the first byte, as the stand-in does;
-    // on by default for the stand-in's default address. Over https HTTP/2
-    // is negotiated and the setting is refused.
+    // ZIVAZIVU_APP_SERVER_H2C ("1", or "0" by default): the app server,
+    // plain http on this machine, speaks HTTP/2 from the first byte, as the
+    // stand-in does. Over https HTTP/2 is negotiated and the setting is
+    // refused.
     bool appServerH2c = false;
     QUrl aiServer;            // ZIVAZIVU_AI_SERVER_URL
     QUrl webSite;             // ZIVAZIVU_WEB_SITE_URL
