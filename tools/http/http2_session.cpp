@@ -258,10 +258,13 @@ bool Http2Session::handleHeaders(quint8 flags, quint32 streamId, QByteArrayView 
             return fail(FrameSizeError);
         fragment = fragment->sliced(5);
     }
-    const bool trailers = m_streams.contains(streamId);
-    if (!trailers && (streamId % 2 == 0 || streamId <= m_lastStreamId))
+    // Client streams are odd. Besides a new stream's request a block may
+    // carry an open one's trailers, or come on a stream this side already
+    // closed, where it is read for the table's sake and dropped.
+    if (streamId % 2 == 0)
         return fail(ProtocolError);
-    if (trailers && (m_streams.at(streamId).requestEnded || !(flags & EndStream)))
+    const auto open = m_streams.find(streamId);
+    if (open != m_streams.end() && (open->second.requestEnded || !(flags & EndStream)))
         return fail(ProtocolError);
     m_blockStream = streamId;
     m_blockEndsStream = flags & EndStream;
@@ -279,6 +282,8 @@ bool Http2Session::handleHeaderBlock() {
         endRequest(streamId);
         return true;
     }
+    if (streamId <= m_lastStreamId)
+        return true;
     m_lastStreamId = streamId;
     if (m_streams.size() >= std::size_t(kMaxStreams)) {
         resetStream(streamId, RefusedStream);

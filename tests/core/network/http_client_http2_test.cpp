@@ -111,3 +111,22 @@ TEST(HttpClientOverHttp2, AnAnswerBrokenOffIsAConnectionFailure) {
     EXPECT_EQ(failure.kind(), HttpFailure::Kind::ConnectionError);
     EXPECT_EQ(server.requestsTo("POST", "/x").size(), 1u);
 }
+
+// The refusal comes before the whole body has gone out; the rest the client
+// sends on the closed stream is dropped and the connection serves on.
+TEST(HttpClientOverHttp2, ABodyOverTheServersLimitIsRefusedAndTheConnectionGoesOn) {
+    FakeHttpServer server(http::Limits{.maxHeaderBytes = 64 * 1024, .maxBodyBytes = 1000});
+    server.setReply("PUT", "/upload", jsonReply(200, R"({"ok":true})"));
+    server.setReply("GET", "/after", jsonReply(200, R"({"ok":true})"));
+    HttpClient client(optionsFor(server.baseUrl(), true), {});
+    HttpRequest put{
+        "PUT", QStringLiteral("/upload"), {}, RawBody{QByteArray(150'000, 'y'), "text/plain"}, {}};
+    const HttpFailure refused = httpFailureOf([&] { syncWait(client.send(std::move(put)), 10s); });
+    EXPECT_EQ(refused.status(), 413);
+    EXPECT_TRUE(server.requestsTo("PUT", "/upload").empty());
+    EXPECT_EQ(syncWait(client.get(QStringLiteral("/after"))).status, 200);
+    std::set<quint16> connections;
+    for (const auto& request : server.requests())
+        connections.insert(request.peerPort);
+    EXPECT_EQ(connections.size(), 1u);
+}
