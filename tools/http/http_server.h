@@ -16,8 +16,9 @@ namespace zivazivu::http {
 class Server : public QObject {
     Q_OBJECT
 public:
-    // Called once per request, in the order each connection sent them; the
-    // next request of a connection waits until this one's answer finished.
+    // Called once per request, in the order each connection sent them; over
+    // HTTP/1.1 the next request of a connection waits until this one's
+    // answer finished, over HTTP/2 each stream is answered on its own.
     using Handler = std::function<void(Exchange&)>;
 
     explicit Server(Handler handler, Limits limits = {}, QObject* parent = nullptr);
