@@ -14,6 +14,8 @@
 #include "frame_stats.h"
 #include "fresh_preferences.h"
 
+#include "core/deployment_settings.h"
+#include "core/network/dio_client.h"
 #include "core/theme/bundled_fonts.h"
 #include "pages/home_content_page_state.h"
 #include "qml_plugins.h"
@@ -228,6 +230,12 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     loadBundledFonts();
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
+    // The maker's app server answers over https, where the client and it
+    // agree on HTTP/2; the stand-in speaks it from the first byte.
+    // ZIVAZIVU_APP_SERVER_H2C=0 measures the page over HTTP/1.1.
+    DeploymentSettings deployment = DeploymentSettings::instance();
+    deployment.appServerH2c = qgetenv("ZIVAZIVU_APP_SERVER_H2C") != "0";
+    DeploymentSettings::setInstance(deployment);
     // The servers answer on their own thread, as the application's servers
     // answer in their own processes, so that no answer waits on the page.
     bench::DemoStandin standin(addDocuments, bench::DemoStandin::Serving::OnOwnThread,
@@ -281,9 +289,10 @@ int main(int argc, char** argv) {
 
     const double extra = (median(firstFrames) - median(bareFrames)) / kFrameMs;
     const double after = median(cards) / kFrameMs;
-    std::printf("home page, 1280 px, every answer %d ms late, %d attachments, %d runs "
+    std::printf("home page, 1280 px, every answer %d ms late, %d attachments, over %s, %d runs "
                 "(medians):\n",
-                kAnswerDelayMs, attachments, runs);
+                kAnswerDelayMs, attachments,
+                DioClient::instance().multiplexes() ? "HTTP/2" : "HTTP/1.1", runs);
     std::printf("  (a) first frame, the cards' outline shown: %.2f ms; a bare page's: %.2f ms; "
                 "%.2f frames more (goal: at most 2)\n",
                 median(firstFrames), median(bareFrames), extra);

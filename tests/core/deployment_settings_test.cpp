@@ -101,6 +101,42 @@ TEST(DeploymentSettings, WithoutStandInsAServerNoSettingNamesStopsTheStartByName
               QUrl("https://identity.test/securetoken.googleapis.com"));
 }
 
+TEST(DeploymentSettings, TheAppServerSpeaksHttp2FromTheFirstByteOnlyWhenPlainOnThisMachine) {
+    struct Case {
+        const char* address; // none: the stand-in's
+        const char* h2c;     // none: not set
+        bool expected;
+    };
+    for (const Case& c :
+         {Case{nullptr, nullptr, false}, Case{nullptr, "1", true}, Case{nullptr, "0", false},
+          Case{"http://127.0.0.1:9000", nullptr, false}, Case{"http://127.0.0.1:9000", "1", true},
+          Case{"https://app.zivazivu.test", nullptr, false},
+          Case{"https://app.zivazivu.test", "0", false}}) {
+        SCOPED_TRACE(std::string(c.address ? c.address : "-") + " " + (c.h2c ? c.h2c : "-"));
+        QProcessEnvironment environment;
+        if (c.address)
+            environment.insert(u"ZIVAZIVU_APP_SERVER_URL"_s, QString::fromLatin1(c.address));
+        if (c.h2c)
+            environment.insert(u"ZIVAZIVU_APP_SERVER_H2C"_s, QString::fromLatin1(c.h2c));
+        EXPECT_EQ(DeploymentSettings::read(environment, DeploymentSettings::Fallback::StandIns)
+                      .appServerH2c,
+                  c.expected);
+    }
+    EXPECT_FALSE(DeploymentSettings::read(allServersNamed(), DeploymentSettings::Fallback::None)
+                     .appServerH2c);
+    for (const char* value : {"1", "yes"}) {
+        QProcessEnvironment environment = allServersNamed();
+        environment.insert(u"ZIVAZIVU_APP_SERVER_H2C"_s, QString::fromLatin1(value));
+        try {
+            DeploymentSettings::read(environment, DeploymentSettings::Fallback::None);
+            ADD_FAILURE() << value << " was accepted over https";
+        } catch (const DeploymentError& error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()).section(u' ', 0, 0),
+                      u"ZIVAZIVU_APP_SERVER_H2C"_s);
+        }
+    }
+}
+
 TEST(DeploymentSettings, AllowedHostsAreListedOrTheServersOwn) {
     QProcessEnvironment environment = allServersNamed();
     environment.insert(u"ZIVAZIVU_CHECKOUT_HOSTS"_s, u" Pay.Example.org, ,checkout.test "_s);

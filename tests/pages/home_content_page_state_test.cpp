@@ -2,6 +2,7 @@
 // that only the answer of a load's latest call is applied.
 #include "pages/home_content_page_state.h"
 
+#include "core/network/dio_client.h"
 #include "core/network/http_failure.h"
 #include "features/home_layout/ai/ai_links_card_state.h"
 #include "features/home_layout/ai/ai_question_card_state.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <string_view>
 
 using namespace zivazivu;
@@ -742,3 +744,41 @@ TEST_F(HomeContentPageServerTest, ProfileNotFoundCountsAsLoadedWithoutName) {
 }
 
 } // namespace
+
+// Over HTTP/2 the app server's one connection carries every lookup of the
+// attachment count at once; over HTTP/1.1 four would be under way.
+TEST(HomeAttachmentCount, LooksUpEveryAttachmentAtOnceOverAConnectionThatCarriesThem) {
+    FakeHttpServer server;
+    const DeploymentSettings saved = DeploymentSettings::instance();
+    DeploymentSettings settings = saved;
+    settings.appServer = server.baseUrl();
+    settings.appServerH2c = true;
+    DeploymentSettings::setInstance(settings);
+    DioClient::reset();
+    server.setReply("GET", u"/history/documents"_s, jsonReply(200, "[]"));
+    std::vector<qint64> ids(12);
+    std::iota(ids.begin(), ids.end(), 50);
+    for (const qint64 id : ids)
+        server.setReply("GET", u"/media/"_s + QString::number(id),
+                        FakeReply{.ending = http::Reply::Ending::NeverAnswer});
+    {
+        HomeContentPageState state;
+        HomeContentPageState::Services s = quiet();
+        s.breakdown = nullptr;
+        // The documents come over the shared client, which so learns how
+        // its server speaks.
+        s.documents = [ids]() -> QCoro::Task<std::vector<MedicalDocumentEntry>> {
+            co_await DioClient::instance().get(u"/history/documents"_s);
+            MedicalDocumentEntry scan;
+            scan.id = 3;
+            scan.attachments = ids;
+            co_return std::vector<MedicalDocumentEntry>{scan};
+        };
+        state.setServices(s);
+        state.start();
+        EXPECT_TRUE(server.waitForRequests(1 + ids.size(), 10s));
+        EXPECT_TRUE(DioClient::instance().multiplexes());
+    }
+    DeploymentSettings::setInstance(saved);
+    DioClient::reset();
+}

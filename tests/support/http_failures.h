@@ -4,6 +4,7 @@
 #include "core/network/http_failure.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace zivazivu::testing {
 
@@ -15,6 +16,16 @@ inline std::exception_ptr httpFailure(HttpFailure::Kind kind, int status) {
         response->status = status;
     }
     return std::make_exception_ptr(HttpFailure(kind, QStringLiteral("failed"), response));
+}
+
+// The failure that action throws; anything else fails the test.
+template <class Action> HttpFailure httpFailureOf(Action action) {
+    try {
+        action();
+    } catch (const HttpFailure& failure) {
+        return failure;
+    }
+    throw std::runtime_error("expected an HttpFailure");
 }
 
 } // namespace zivazivu::testing

@@ -1,5 +1,7 @@
 #include "http/connection.h"
 
+#include "http/http2_session.h"
+
 #include <QTcpSocket>
 
 namespace zivazivu::http {
@@ -16,6 +18,7 @@ Connection::Connection(QTcpSocket* socket, Server::Handler handler, Limits limit
     : QObject(parent)
     , m_socket(socket)
     , m_handler(std::move(handler))
+    , m_limits(limits)
     , m_parser(limits) {
     m_socket->setParent(this);
     // An answer leaves in several writes. Under Nagle's algorithm each waits
@@ -30,7 +33,28 @@ Connection::Connection(QTcpSocket* socket, Server::Handler handler, Limits limit
     readAvailable();
 }
 
+bool Connection::takeHttp2() {
+    m_opening.append(m_socket->readAll());
+    const QByteArrayView preface = Http2Session::kPreface;
+    const qsizetype compared = std::min(m_opening.size(), preface.size());
+    if (QByteArrayView(m_opening).first(compared) != preface.first(compared)) {
+        m_http1 = true;
+        return false;
+    }
+    if (compared < preface.size())
+        return true;
+    disconnect(m_socket, nullptr, this, nullptr);
+    new Http2Session(m_socket, std::exchange(m_opening, {}), m_handler, m_limits, parent());
+    deleteLater();
+    return true;
+}
+
 void Connection::readAvailable() {
+    if (!m_http1) {
+        if (takeHttp2())
+            return;
+        m_parser.feed(std::exchange(m_opening, {}));
+    }
     m_parser.feed(m_socket->readAll());
     if (m_linger.isActive()) {
         m_linger.start();

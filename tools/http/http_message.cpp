@@ -18,6 +18,14 @@ bool hasToken(QByteArrayView list, QByteArrayView token) {
     return false;
 }
 
+void setOriginTarget(Request& request, const QByteArray& origin) {
+    const qsizetype question = origin.indexOf('?');
+    request.rawPath = question < 0 ? origin : origin.first(question);
+    request.rawQuery = question < 0 ? QByteArray() : origin.sliced(question + 1);
+    request.path = QString::fromUtf8(QByteArray::fromPercentEncoding(request.rawPath));
+    request.query = parseQuery(request.rawQuery);
+}
+
 bool Request::keepAlive() const {
     const QByteArray connection = header("Connection").value_or(QByteArray());
     if (version == "HTTP/1.0")

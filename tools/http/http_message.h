@@ -73,6 +73,10 @@ struct Reply {
 
 QByteArray reasonPhrase(int status);
 
+// Fills the path and query of the request from a target in origin form
+// ("/a%20b?x=1").
+void setOriginTarget(Request& request, const QByteArray& origin);
+
 // Percent-decodes one query string into its items, keeping their order.
 std::vector<QueryItem> parseQuery(QByteArrayView rawQuery);
 

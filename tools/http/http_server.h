@@ -1,4 +1,4 @@
-// A minimal HTTP/1.1 server on the loopback interface, for the fakes of the
+// A minimal HTTP/1.1 and HTTP/2 server on the loopback interface, for the fakes of the
 // tests and the stand-in servers.
 #pragma once
 
@@ -16,8 +16,9 @@ namespace zivazivu::http {
 class Server : public QObject {
     Q_OBJECT
 public:
-    // Called once per request, in the order each connection sent them; the
-    // next request of a connection waits until this one's answer finished.
+    // Called once per request, in the order each connection sent them; over
+    // HTTP/1.1 the next request of a connection waits until this one's
+    // answer finished, over HTTP/2 each stream is answered on its own.
     using Handler = std::function<void(Exchange&)>;
 
     explicit Server(Handler handler, Limits limits = {}, QObject* parent = nullptr);

@@ -139,11 +139,7 @@ bool RequestParser::parseRequestLine(QByteArrayView line) {
     } else if (origin != "*" && !origin.startsWith('/')) {
         return fail(400);
     }
-    const qsizetype question = origin.indexOf('?');
-    m_request.rawPath = question < 0 ? origin : origin.first(question);
-    m_request.rawQuery = question < 0 ? QByteArray() : origin.sliced(question + 1);
-    m_request.path = QString::fromUtf8(QByteArray::fromPercentEncoding(m_request.rawPath));
-    m_request.query = parseQuery(m_request.rawQuery);
+    setOriginTarget(m_request, origin);
     return true;
 }
 

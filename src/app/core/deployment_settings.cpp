@@ -66,6 +66,15 @@ public:
                                   base.toDisplayString(QUrl::RemoveUserInfo).toStdString());
         return base;
     }
+    // "1" or "0".
+    bool flag(const char* name, bool fallback) const {
+        const std::optional<QString> value = find(name);
+        if (!value)
+            return fallback;
+        if (*value != u"1" && *value != u"0")
+            throw DeploymentError(std::string(name) + " must be 1 or 0: " + value->toStdString());
+        return *value == u"1";
+    }
     // A list of hosts, by default those of the servers given.
     QStringList hosts(const char* name, std::initializer_list<QUrl> servers) const {
         if (const std::optional<QString> value = find(name)) {
@@ -106,6 +115,10 @@ DeploymentSettings DeploymentSettings::read(const QProcessEnvironment& environme
     DeploymentSettings s;
     s.appServer = source.url("ZIVAZIVU_APP_SERVER_URL",
                              source.standIn(QStringLiteral("http://127.0.0.1:8470")));
+    s.appServerH2c = source.flag("ZIVAZIVU_APP_SERVER_H2C", false);
+    if (s.appServerH2c && s.appServer.scheme() != u"http")
+        throw DeploymentError("ZIVAZIVU_APP_SERVER_H2C applies only to an http address on this "
+                              "machine: over https HTTP/2 is negotiated");
     s.aiServer = source.url("ZIVAZIVU_AI_SERVER_URL",
                             source.standIn(QStringLiteral("http://127.0.0.1:8471")));
     s.platformServer = source.url("ZIVAZIVU_PLATFORM_SERVER_URL",

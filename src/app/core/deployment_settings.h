@@ -23,7 +23,12 @@ public:
 };
 
 struct DeploymentSettings {
-    QUrl appServer;           // ZIVAZIVU_APP_SERVER_URL
+    QUrl appServer; // ZIVAZIVU_APP_SERVER_URL
+    // ZIVAZIVU_APP_SERVER_H2C ("1", or "0" by default): the app server,
+    // plain http on this machine, speaks HTTP/2 from the first byte, as the
+    // stand-in does. Over https HTTP/2 is negotiated and the setting is
+    // refused.
+    bool appServerH2c = false;
     QUrl aiServer;            // ZIVAZIVU_AI_SERVER_URL
     QUrl webSite;             // ZIVAZIVU_WEB_SITE_URL
     QUrl mapsWeb;             // ZIVAZIVU_MAPS_URL: the public maps search, queried with "q"
@@ -60,7 +65,9 @@ struct DeploymentSettings {
     static void setInstance(DeploymentSettings settings);
 
     // Throws DeploymentError for a server address that is neither https nor
-    // http to this machine, or that is missing with no fallback.
+    // http to this machine, or that is missing with no fallback, and for
+    // ZIVAZIVU_APP_SERVER_H2C on with an https app server or neither "1"
+    // nor "0".
     static DeploymentSettings read(const QProcessEnvironment& environment, Fallback fallback);
 };
 

@@ -1,6 +1,7 @@
 #include "pages/home_content_page_state.h"
 
 #include "core/clock.h"
+#include "core/network/dio_client.h"
 #include "features/conditions/condition_views.h"
 #include "features/home_layout/ai/ai_question_card_state.h"
 #include "features/home_layout/dose_checklist_state.h"
@@ -107,9 +108,14 @@ HomeContentPageState::Services HomeContentPageState::clients() {
         .documents = [] { return HistoryApi::listDocuments(); },
         .breakdown =
             [](std::vector<MedicalDocumentEntry> documents) {
+                // The documents' answer has just come: the client knows
+                // whether its connection takes every lookup at once.
+                const std::optional<int> atOnce = DioClient::instance().multiplexes()
+                                                      ? std::nullopt
+                                                      : std::optional(kLookupsAtOnce);
                 return countAttachmentKinds(
                     std::move(documents), [](qint64 id) { return MediaApi::getMedia(id); },
-                    kMediaLookupLimit);
+                    kMediaLookupLimit, atOnce);
             },
         .profile = [] { return ProfileApi::getMe(); },
         .weighIns = [] { return BmiApi::list(); },

@@ -4,6 +4,7 @@
 #include "core/network/session_refusal.h"
 
 #include "support/fake_http_server.h"
+#include "support/http_failures.h"
 #include "support/loopback_tls_server.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
@@ -17,6 +18,7 @@ using namespace zivazivu;
 using namespace std::chrono_literals;
 using zivazivu::testing::FakeHttpServer;
 using zivazivu::testing::FakeReply;
+using zivazivu::testing::httpFailureOf;
 using zivazivu::testing::jsonReply;
 using zivazivu::testing::LoopbackTlsServer;
 using zivazivu::testing::ManualClock;
@@ -70,15 +72,6 @@ protected:
     FakeHttpServer server;
     FakeIdentity identity;
 };
-
-template <class Action> HttpFailure failureOf(Action action) {
-    try {
-        action();
-    } catch (const HttpFailure& failure) {
-        return failure;
-    }
-    throw std::runtime_error("expected an HttpFailure");
-}
 
 TEST_F(HttpClientTest, AttachesTheTokenTheActiveProfileAndTheClientId) {
     server.setReply("GET", "/auth/me", jsonReply(200, R"({"name":"Ana"})"));
@@ -141,7 +134,8 @@ TEST_F(HttpClientTest, StatusBelow400IsASuccessAnd400AFailureWithItsBody) {
     server.setReply("GET", "/bad", jsonReply(400, R"({"detail":"nope"})"));
     HttpClient client = makeClient();
     EXPECT_EQ(syncWait(client.get(QStringLiteral("/ok"))).status, 399);
-    const HttpFailure failure = failureOf([&] { syncWait(client.get(QStringLiteral("/bad"))); });
+    const HttpFailure failure =
+        httpFailureOf([&] { syncWait(client.get(QStringLiteral("/bad"))); });
     EXPECT_EQ(failure.kind(), HttpFailure::Kind::BadResponse);
     EXPECT_EQ(failure.status(), 400);
     EXPECT_EQ(failure.response()->body.at("detail").as_string(), "nope");
@@ -151,11 +145,12 @@ TEST_F(HttpClientTest, MalformedJsonAndAWrongShapeAreFailures) {
     server.setReply("GET", "/broken", jsonReply(200, R"({"a":)"));
     server.setReply("GET", "/list", jsonReply(200, "[1,2]"));
     HttpClient client = makeClient();
-    const HttpFailure broken = failureOf([&] { syncWait(client.get(QStringLiteral("/broken"))); });
+    const HttpFailure broken =
+        httpFailureOf([&] { syncWait(client.get(QStringLiteral("/broken"))); });
     EXPECT_EQ(broken.kind(), HttpFailure::Kind::BadResponse);
     EXPECT_EQ(broken.status(), 200);
     const HttpResponse list = syncWait(client.get(QStringLiteral("/list")));
-    const HttpFailure shape = failureOf([&] { requireObject(list); });
+    const HttpFailure shape = httpFailureOf([&] { requireObject(list); });
     EXPECT_EQ(shape.kind(), HttpFailure::Kind::BadResponse);
     EXPECT_TRUE(shape.response()->body.is_array());
 }
@@ -233,7 +228,7 @@ TEST_F(RetryTest, AFailingRequestIsTriedFourTimesAfter250500And1000Ms) {
     timeOutThenExpectNextTryAfter(500ms, 3);
     timeOutThenExpectNextTryAfter(1000ms, 4);
     clock.advance(kReceive);
-    EXPECT_EQ(failureOf([&] { syncWait(std::move(task)); }).kind(),
+    EXPECT_EQ(httpFailureOf([&] { syncWait(std::move(task)); }).kind(),
               HttpFailure::Kind::ReceiveTimeout);
     EXPECT_EQ(server.requests().size(), 4u);
 }
@@ -257,7 +252,7 @@ TEST_F(RetryTest, AResendAfter401ThatHangsIsRetriedAndThenFails) {
     timeOutThenExpectNextTryAfter(500ms, 4);
     timeOutThenExpectNextTryAfter(1000ms, 5);
     clock.advance(kReceive);
-    EXPECT_EQ(failureOf([&] { syncWait(std::move(task)); }).kind(),
+    EXPECT_EQ(httpFailureOf([&] { syncWait(std::move(task)); }).kind(),
               HttpFailure::Kind::ReceiveTimeout);
     EXPECT_EQ(identity.forcedRefreshes, 1);
 }
@@ -285,7 +280,7 @@ TEST_F(RetryTest, ARequestWhoseClientIsDeletedEndsAsCancelled) {
         client.reset();
         if (c.inThePause)
             clock.advance(250ms);
-        const HttpFailure failure = failureOf([&] { syncWait(std::move(task)); });
+        const HttpFailure failure = httpFailureOf([&] { syncWait(std::move(task)); });
         EXPECT_EQ(failure.kind(), HttpFailure::Kind::Cancel);
         EXPECT_EQ(failure.message(), u"The request ended with its client.");
         EXPECT_EQ(server.requestsTo("GET", path).size(), 1u);
@@ -306,7 +301,7 @@ TEST_F(HttpClientTest, AConnectionFailureIsRetriedEvenForAPost) {
                                 },
                                 {},
                                 {}});
-    const HttpFailure failure = failureOf([&] { syncWait(client.post(QStringLiteral("/x"))); });
+    const HttpFailure failure = httpFailureOf([&] { syncWait(client.post(QStringLiteral("/x"))); });
     EXPECT_EQ(failure.kind(), HttpFailure::Kind::ConnectionError);
     EXPECT_TRUE(failure.unsent());
     EXPECT_EQ(tries, 4);
@@ -326,7 +321,7 @@ TEST_F(HttpClientTest, ADroppedAnswerIsAConnectionFailureRetriedOnlyForAReadOrAn
         SCOPED_TRACE(method);
         server.setReply(method, "/x", cut);
         const int tokenReadsBefore = identity.tokenReads;
-        const HttpFailure failure = failureOf([&] {
+        const HttpFailure failure = httpFailureOf([&] {
             HttpRequest request;
             request.method = method;
             request.path = QStringLiteral("/x");
@@ -342,7 +337,7 @@ TEST_F(HttpClientTest, ADroppedAnswerIsAConnectionFailureRetriedOnlyForAReadOrAn
 TEST_F(RetryTest, AServerErrorIsNeverRetried) {
     server.setReply("GET", "/x", jsonReply(500, "{}"));
     HttpClient client = makeClient();
-    const HttpFailure failure = failureOf([&] { syncWait(client.get(QStringLiteral("/x"))); });
+    const HttpFailure failure = httpFailureOf([&] { syncWait(client.get(QStringLiteral("/x"))); });
     EXPECT_EQ(failure.status(), 500);
     EXPECT_EQ(server.requests().size(), 1u);
 }
@@ -352,13 +347,14 @@ TEST_F(HttpClientTest, AHungServerEndsInAReceiveTimeoutRetriedOnlyForSafeMethods
     server.setReply("POST", "/hang", ending(Ending::NeverAnswer));
     HttpClient client = makeClient(100ms);
     // The GET is tried four times (0.25 + 0.5 + 1 s of waits on the way).
-    const HttpFailure get = failureOf([&] { syncWait(client.get(QStringLiteral("/hang")), 10s); });
+    const HttpFailure get =
+        httpFailureOf([&] { syncWait(client.get(QStringLiteral("/hang")), 10s); });
     EXPECT_EQ(get.kind(), HttpFailure::Kind::ReceiveTimeout);
     EXPECT_EQ(server.requestsTo("GET", "/hang").size(), 4u);
-    const HttpFailure post = failureOf([&] { syncWait(client.post(QStringLiteral("/hang"))); });
+    const HttpFailure post = httpFailureOf([&] { syncWait(client.post(QStringLiteral("/hang"))); });
     EXPECT_EQ(post.kind(), HttpFailure::Kind::ReceiveTimeout);
     EXPECT_EQ(server.requestsTo("POST", "/hang").size(), 1u);
-    const HttpFailure withBody = failureOf([&] {
+    const HttpFailure withBody = httpFailureOf([&] {
         syncWait(client.post(QStringLiteral("/hang"), boost::json::value{{"a", 1}}));
     });
     EXPECT_EQ(withBody.kind(), HttpFailure::Kind::ReceiveTimeout);
@@ -373,7 +369,8 @@ TEST_F(HttpClientTest, AnAnswerLargerThanAnyTheServerSendsIsRefused) {
     HttpClient client(
         options,
         {[](bool) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; }, {}, {}});
-    const HttpFailure failure = failureOf([&] { syncWait(client.get(QStringLiteral("/big"))); });
+    const HttpFailure failure =
+        httpFailureOf([&] { syncWait(client.get(QStringLiteral("/big"))); });
     EXPECT_EQ(failure.kind(), HttpFailure::Kind::BadResponse);
     EXPECT_EQ(server.requestsTo("GET", "/big").size(), 1u);
 }
@@ -387,7 +384,7 @@ TEST_F(HttpClientTest, AnAnswerThatTricklesInEndsInAReceiveTimeout) {
     trickle.chunks.push_back({0ms, QByteArray("]")});
     server.setReply("POST", "/slow", trickle);
     HttpClient client = makeClient(300ms);
-    EXPECT_EQ(failureOf([&] { syncWait(client.post(QStringLiteral("/slow")), 10s); }).kind(),
+    EXPECT_EQ(httpFailureOf([&] { syncWait(client.post(QStringLiteral("/slow")), 10s); }).kind(),
               HttpFailure::Kind::ReceiveTimeout);
     EXPECT_EQ(server.requestsTo("POST", "/slow").size(), 1u);
 }
@@ -410,7 +407,7 @@ TEST_F(HttpClientTest, ATricklingReadEndsAtItsWholeLimitRetriesIncluded) {
     clock.advance(250ms);
     ASSERT_TRUE(server.waitForRequests(2));
     clock.advance(59750ms);
-    const HttpFailure failure = failureOf([&] { syncWait(std::move(task)); });
+    const HttpFailure failure = httpFailureOf([&] { syncWait(std::move(task)); });
     EXPECT_EQ(failure.kind(), HttpFailure::Kind::ReceiveTimeout);
     EXPECT_EQ(failure.message(),
               u"The request did not complete within 120 s, its retries included.");
@@ -430,7 +427,7 @@ TEST_F(HttpClientTest, A401RefreshesOnceAndResendsOnce) {
 TEST_F(HttpClientTest, TheResendsOwn401ReachesTheCallerWithoutASecondRefresh) {
     server.setReply("GET", "/x", jsonReply(401, R"({"error":"expired"})"));
     HttpClient client = makeClient();
-    const HttpFailure failure = failureOf([&] { syncWait(client.get(QStringLiteral("/x"))); });
+    const HttpFailure failure = httpFailureOf([&] { syncWait(client.get(QStringLiteral("/x"))); });
     EXPECT_EQ(failure.status(), 401);
     EXPECT_EQ(identity.forcedRefreshes, 1);
     EXPECT_EQ(server.requests().size(), 2u);
@@ -439,13 +436,13 @@ TEST_F(HttpClientTest, TheResendsOwn401ReachesTheCallerWithoutASecondRefresh) {
 TEST_F(HttpClientTest, A401OfASkipAuthRequestOrWithoutANewTokenGoesStraightToTheCaller) {
     server.setReply("GET", "/x", jsonReply(401, "{}"));
     HttpClient client = makeClient();
-    EXPECT_EQ(failureOf([&] {
+    EXPECT_EQ(httpFailureOf([&] {
                   syncWait(client.get(QStringLiteral("/x"), {}, {{{kSkipAuth, true}}, {}}));
               }).status(),
               401);
     EXPECT_EQ(identity.forcedRefreshes, 0);
     identity.refreshed.reset();
-    EXPECT_EQ(failureOf([&] { syncWait(client.get(QStringLiteral("/x"))); }).status(), 401);
+    EXPECT_EQ(httpFailureOf([&] { syncWait(client.get(QStringLiteral("/x"))); }).status(), 401);
     EXPECT_EQ(identity.forcedRefreshes, 1);
     EXPECT_EQ(server.requests().size(), 2u);
 }
@@ -470,9 +467,10 @@ TEST_F(HttpClientTest, A401ThatOutlivesTheRefreshSignsOutUnlessTheRequestKeepsTh
         RequestOptions options;
         if (c.keepsSession)
             options.extras.insert(QLatin1String(kKeepsSession), true);
-        EXPECT_EQ(
-            failureOf([&] { syncWait(client.get(QStringLiteral("/x"), {}, options)); }).status(),
-            401)
+        EXPECT_EQ(httpFailureOf([&] {
+                      syncWait(client.get(QStringLiteral("/x"), {}, options));
+                  }).status(),
+                  401)
             << c.name;
         EXPECT_EQ(refusals.size(), c.refusals) << c.name;
     }
@@ -498,7 +496,7 @@ TEST_F(HttpClientTest, ARequestThatReadsEveryStatusGetsItsAnswersWithoutARefresh
             EXPECT_EQ(response.status, c.status);
             EXPECT_TRUE(response.body.at("detail").is_object());
         } else {
-            EXPECT_EQ(failureOf([&] {
+            EXPECT_EQ(httpFailureOf([&] {
                           syncWait(client.post(QStringLiteral("/read"), {}, {}, options));
                       }).status(),
                       c.status);
@@ -549,7 +547,8 @@ TEST_F(HttpClientTest, ARedirectFromASecureAddressToAPlainOneIsRefused) {
                                 },
                                 [] { return std::optional<qint64>(3); },
                                 {}});
-    const HttpFailure failure = failureOf([&] { syncWait(client.get(QStringLiteral("/start"))); });
+    const HttpFailure failure =
+        httpFailureOf([&] { syncWait(client.get(QStringLiteral("/start"))); });
     EXPECT_EQ(failure.kind(), HttpFailure::Kind::BadResponse);
     EXPECT_EQ(failure.status(), 302);
     EXPECT_EQ(failure.message(), u"The server redirected to an address that is not secure.");
@@ -573,8 +572,8 @@ TEST_F(HttpClientTest, LogLinesNameThePathWithoutQueryBodyOrACode) {
     server.setReply("GET", "/profiles/invites/INV-7Q2M", jsonReply(404, R"({"detail":"x"})"));
     HttpClient client = makeClient();
     syncWait(client.get(QStringLiteral("/auth/device-login/K7QM2ZXP"), {{"k", "poll-key"}}));
-    failureOf([&] { syncWait(client.get(QStringLiteral("/fail"))); });
-    failureOf([&] { syncWait(client.get(QStringLiteral("/profiles/invites/INV-7Q2M"))); });
+    httpFailureOf([&] { syncWait(client.get(QStringLiteral("/fail"))); });
+    httpFailureOf([&] { syncWait(client.get(QStringLiteral("/profiles/invites/INV-7Q2M"))); });
     qInstallMessageHandler(previous);
     const QString all = lines.join(u'\n');
     for (const char* line : {"✅ DioClient GET /auth/device-login/… → 200",

@@ -141,7 +141,7 @@ TEST(CountAttachmentKinds, CountsEachIdOnceAndLeavesFailuresOut) {
     };
     const AttachmentCounts counts = syncWait(
         countAttachmentKinds({documentWith({1, 2}), documentWith({2, 3, 9}), documentWith({4})},
-                             lookup, std::chrono::seconds(5)));
+                             lookup, std::chrono::seconds(5), kLookupsAtOnce));
     EXPECT_EQ(counts, (AttachmentCounts{1, 2}));
     EXPECT_EQ(asked, (std::vector<qint64>{1, 2, 3, 4, 9}));
 }
@@ -155,7 +155,8 @@ TEST(CountAttachmentKinds, AHungLookupIsLeftOutOnceItsTimeIsUp) {
             co_await qCoro(&never, &QObject::destroyed);
         co_return mediaOf(id, "application/pdf");
     };
-    auto counting = countAttachmentKinds({documentWith({6, 7})}, lookup, std::chrono::seconds(20));
+    auto counting = countAttachmentKinds({documentWith({6, 7})}, lookup, std::chrono::seconds(20),
+                                         std::nullopt);
     EXPECT_TRUE(clock.waitForCallIn(std::chrono::seconds(20)));
     clock.advance(std::chrono::seconds(20));
     EXPECT_EQ(syncWait(std::move(counting)), (AttachmentCounts{1, 0}));
@@ -179,28 +180,37 @@ struct Gate {
     }
 };
 
-TEST(CountAttachmentKinds, KeepsAFewLookupsUnderWayAndCountsEveryId) {
-    Gate gate;
-    int underWay = 0;
-    int most = 0;
-    std::vector<qint64> asked;
-    const MediaLookup lookup = [&](qint64 id) -> QCoro::Task<UploadedMedia> {
-        asked.push_back(id);
-        most = std::max(most, ++underWay);
-        co_await gate.wait();
-        --underWay;
-        co_return mediaOf(id, id % 2 ? "application/pdf" : "image/png");
+TEST(CountAttachmentKinds, KeepsAsManyLookupsUnderWayAsAllowedAndCountsEveryId) {
+    struct Case {
+        std::optional<int> atOnce;
+        int underWay;
     };
-    std::vector<qint64> ids(11);
-    std::iota(ids.begin(), ids.end(), 1);
-    auto counting = countAttachmentKinds({documentWith(ids), documentWith({3, 4})}, lookup,
-                                         std::chrono::seconds(5));
-    EXPECT_EQ(underWay, kLookupsAtOnce);
-    while (!gate.waiting.empty())
-        gate.open();
-    EXPECT_EQ(syncWait(std::move(counting)), (AttachmentCounts{6, 5}));
-    EXPECT_EQ(most, kLookupsAtOnce);
-    EXPECT_EQ(asked, ids);
+    // 11 distinct ids.
+    for (const Case& c :
+         {Case{kLookupsAtOnce, kLookupsAtOnce}, Case{std::nullopt, 11}, Case{20, 11}, Case{1, 1}}) {
+        SCOPED_TRACE(c.atOnce.value_or(-1));
+        Gate gate;
+        int underWay = 0;
+        int most = 0;
+        std::vector<qint64> asked;
+        const MediaLookup lookup = [&](qint64 id) -> QCoro::Task<UploadedMedia> {
+            asked.push_back(id);
+            most = std::max(most, ++underWay);
+            co_await gate.wait();
+            --underWay;
+            co_return mediaOf(id, id % 2 ? "application/pdf" : "image/png");
+        };
+        std::vector<qint64> ids(11);
+        std::iota(ids.begin(), ids.end(), 1);
+        auto counting = countAttachmentKinds({documentWith(ids), documentWith({3, 4})}, lookup,
+                                             std::chrono::seconds(5), c.atOnce);
+        EXPECT_EQ(underWay, c.underWay);
+        while (!gate.waiting.empty())
+            gate.open();
+        EXPECT_EQ(syncWait(std::move(counting)), (AttachmentCounts{6, 5}));
+        EXPECT_EQ(most, c.underWay);
+        EXPECT_EQ(asked, ids);
+    }
 }
 
 TEST(CountAttachmentKinds, NoDocumentsNoLookups) {
@@ -209,7 +219,8 @@ TEST(CountAttachmentKinds, NoDocumentsNoLookups) {
         ++lookups;
         co_return mediaOf(id, "image/png");
     };
-    EXPECT_EQ(syncWait(countAttachmentKinds({documentWith({})}, lookup, std::chrono::seconds(1))),
+    EXPECT_EQ(syncWait(countAttachmentKinds({documentWith({})}, lookup, std::chrono::seconds(1),
+                                            std::nullopt)),
               AttachmentCounts{});
     EXPECT_EQ(lookups, 0);
 }

@@ -31,9 +31,10 @@ std::unique_ptr<HttpClient>& aiClient() {
     return client;
 }
 
-std::unique_ptr<HttpClient> build(const QUrl& base) {
+std::unique_ptr<HttpClient> build(const QUrl& base, bool h2c) {
     HttpClientOptions options;
     options.baseUrl = base;
+    options.http2PriorKnowledge = h2c;
     options.connectTimeout = timeouts().connect;
     options.sendTimeout = timeouts().send;
     options.receiveTimeout = timeouts().receive;
@@ -51,13 +52,14 @@ std::unique_ptr<HttpClient> build(const QUrl& base) {
 
 HttpClient& DioClient::instance() {
     if (!appClient())
-        appClient() = build(DeploymentSettings::instance().appServer);
+        appClient() = build(DeploymentSettings::instance().appServer,
+                            DeploymentSettings::instance().appServerH2c);
     return *appClient();
 }
 
 HttpClient& DioClient::aiInstance() {
     if (!aiClient())
-        aiClient() = build(DeploymentSettings::instance().aiServer);
+        aiClient() = build(DeploymentSettings::instance().aiServer, false);
     return *aiClient();
 }
 

@@ -13,6 +13,7 @@
 
 #include <boost/json/serialize.hpp>
 
+#include <QNetworkReply>
 #include <QPointer>
 #include <QUrlQuery>
 
@@ -36,9 +37,13 @@ QUrl requestUrl(const QUrl& base, const HttpRequest& request) {
     return url;
 }
 
-Outgoing outgoingFor(const QUrl& base, const HttpRequest& request) {
-    Outgoing outgoing{
-        request.method, QNetworkRequest(requestUrl(base, request)), {}, request.options.abort};
+Outgoing outgoingFor(const HttpClientOptions& client, const HttpRequest& request) {
+    Outgoing outgoing{request.method,
+                      QNetworkRequest(requestUrl(client.baseUrl, request)),
+                      {},
+                      request.options.abort};
+    if (client.http2PriorKnowledge && client.baseUrl.scheme() == u"http")
+        outgoing.request.setAttribute(QNetworkRequest::Http2DirectAttribute, true);
     for (const auto& [name, value] : request.options.headers)
         outgoing.request.setRawHeader(name, value);
     if (const auto* json = std::get_if<boost::json::value>(&request.body)) {
@@ -73,7 +78,12 @@ QString statusText(const HttpFailure& failure) {
 HttpClient::HttpClient(HttpClientOptions options, RequestIdentity identity, QObject* parent)
     : QObject(parent)
     , m_options(std::move(options))
-    , m_identity(std::move(identity)) {}
+    , m_identity(std::move(identity)) {
+    connect(&m_network, &QNetworkAccessManager::finished, this, [this](QNetworkReply* reply) {
+        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+            m_multiplexes = reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
+    });
+}
 
 QCoro::Task<HttpResponse> HttpClient::get(QString path, boost::json::object query,
                                           RequestOptions options) {
@@ -128,7 +138,7 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         try {
             // Named, not temporaries of the co_await expression: g++ 12
             // destroys such temporaries twice.
-            Outgoing outgoing = outgoingFor(m_options.baseUrl, request);
+            Outgoing outgoing = outgoingFor(m_options, request);
             HttpResponse response = co_await transfer(m_network, std::move(outgoing), limits);
             if (response.status < request.options.failsFromStatus) {
                 qCDebug(lcNet).noquote() << "✅" << name << request.method

@@ -29,6 +29,10 @@ struct HttpClientOptions {
     qint64 maxAnswerBytes = sdk::kMaxAnswerBytes;
     // Identifies the client in its log lines ("DioClient").
     QString logName = QStringLiteral("DioClient");
+    // Speak HTTP/2 from the first byte to a plain http base, as to a local
+    // stand-in that is known to; an https base negotiates HTTP/2 whatever
+    // this says.
+    bool http2PriorKnowledge = false;
 };
 
 // Who is asking: the identity token, the active profile and this run's
@@ -45,6 +49,10 @@ public:
     HttpClient(HttpClientOptions options, RequestIdentity identity, QObject* parent = nullptr);
 
     const HttpClientOptions& options() const { return m_options; }
+    // Whether the server's last answer came over HTTP/2, whose one
+    // connection carries any number of requests side by side; over HTTP/1.1
+    // the client keeps six connections to a server.
+    bool multiplexes() const { return m_multiplexes; }
 
     // Completes with an answer of status 399 or lower; throws HttpFailure
     // for everything else.
@@ -70,6 +78,7 @@ private:
     QNetworkAccessManager m_network;
     RequestGate m_requestGate;
     RequestGate m_errorGate;
+    bool m_multiplexes = false;
 };
 
 } // namespace zivazivu

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zivazivu {
@@ -45,15 +46,17 @@ struct AttachmentCounts {
 
 using MediaLookup = std::function<QCoro::Task<UploadedMedia>(qint64 id)>;
 
-// Lookups of the attachment count under way at once: the client keeps six
-// connections to a server, so the page's own loads always find one free.
+// Lookups of the attachment count under way at once where the client keeps
+// six connections to a server (HTTP/1.1), so that the page's own loads
+// always find one free. One HTTP/2 connection carries them all at once.
 constexpr int kLookupsAtOnce = 4;
 
-// Each attachment id once, `kLookupsAtOnce` looked up at a time; a lookup
-// that fails, or does not end within `limit` of its start, counts for
-// neither. Never fails.
+// Each attachment id once, `atOnce` looked up at a time (every one at once
+// without it); a lookup that fails, or does not end within `limit` of its
+// start, counts for neither. Never fails.
 QCoro::Task<AttachmentCounts> countAttachmentKinds(std::vector<MedicalDocumentEntry> documents,
                                                    MediaLookup lookup,
-                                                   std::chrono::milliseconds limit);
+                                                   std::chrono::milliseconds limit,
+                                                   std::optional<int> atOnce);
 
 } // namespace zivazivu
