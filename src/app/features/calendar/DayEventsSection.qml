@@ -154,6 +154,7 @@ MCard {
             Text {
                 textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.readings.length === 0
                 text: Glyphs.sun
                 font.family: Glyphs.family
                 font.pixelSize: 28
