@@ -2,6 +2,7 @@
 #include "features/calendar/calendar_sync_screen_state.h"
 
 #include "l10n/current_locale.h"
+#include "l10n/t.h"
 #include "services/app_server_fixture.h"
 #include "state/failing_preferences_store.h"
 #include "support/manual_clock.h"
@@ -244,6 +245,52 @@ TEST_F(CalendarPage, AFailingMirrorLoaderDropsOnlyItsMirrors) {
         EXPECT_FALSE(keys.contains(QString::fromLatin1(c.dropped)));
         EXPECT_TRUE(keys.contains(u"ev-31"_s));
     }
+}
+
+// Weigh-ins and readings make no calendar entries, and the month counts
+// none of them; the day panel names what the chosen day holds of them. In
+// Bucharest 21:30 UTC on 30 September is already 1 October.
+TEST_F(CalendarPage, TheDayNamesItsWeighInsAndReadingsWithoutEntriesOfThem) {
+    server.setReply("GET", u"/bmi"_s,
+                    jsonReply(200,
+                              R"([{"id":1,"weight_kg":64.1,"created_at":"2025-10-01T05:00:00Z"},)"
+                              R"({"id":2,"weight_kg":64.3,"created_at":"2025-09-30T21:30:00Z"},)"
+                              R"({"id":3,"weight_kg":64.0,"created_at":"2025-09-29T06:00:00Z"}])"));
+    server.setReply(
+        "GET", u"/vitals/"_s,
+        jsonReply(200,
+                  R"([{"id":7,"bp_sys":120,"bp_dia":80,"measured_at":"2025-10-01T06:00:00Z"}])"));
+    CalendarPageState page;
+    ASSERT_NO_FATAL_FAILURE(loadAndWait(page));
+    ASSERT_TRUE(waitUntil([&] { return !page.dayReadings().isEmpty(); }));
+    const QVariantList today = page.dayReadings();
+    ASSERT_EQ(today.size(), 2);
+    EXPECT_EQ(today[0].toMap().value(u"text"_s).toString(), T()->hiNCantariri(2));
+    EXPECT_EQ(today[0].toMap().value(u"route"_s).toString(), u"/bmi"_s);
+    EXPECT_EQ(today[1].toMap().value(u"text"_s).toString(), T()->vsNMasuratori(1));
+    EXPECT_EQ(today[1].toMap().value(u"route"_s).toString(), u"/vitals"_s);
+    EXPECT_EQ(keysOf(page.monthEvents()),
+              (QStringList{u"symptom-41"_s, u"ev-31"_s, u"ev-32"_s, u"mood-52"_s, u"ev-33"_s}))
+        << "the month counts no weigh-in and no reading";
+
+    const struct {
+        const char* day;
+        int shown;
+    } days[] = {{"2025-09-29", 1}, {"2025-09-30", 0}, {"2025-10-02", 0}};
+    for (const auto& day : days) {
+        SCOPED_TRACE(day.day);
+        page.selectDay(QString::fromLatin1(day.day));
+        EXPECT_EQ(page.dayReadings().size(), day.shown);
+        ASSERT_TRUE(waitUntil([&] { return !page.loading(); }));
+    }
+    // They are read once for the page, not with each day chosen.
+    EXPECT_EQ(server.requestsTo("GET", u"/bmi"_s).size(), 1u);
+
+    // A filter shows its category alone.
+    page.setFilter(static_cast<int>(EventCategory::appointment));
+    page.selectDay(u"2025-10-01"_s);
+    EXPECT_TRUE(page.dayReadings().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !page.loading(); }));
 }
 
 TEST_F(CalendarPage, AnOlderLoadEndingLaterChangesNothing) {

@@ -125,6 +125,24 @@ TEST_F(CareTeamTest, AnOlderAnswerNeverReplacesANewerOne) {
     EXPECT_EQ(groupLabels(screen), QStringList({"family_doctor=Dr. Ionescu"}));
 }
 
+// While a retry runs the screen shows its loading, not the failure it retries.
+TEST_F(CareTeamTest, ARetryAfterAFailureShowsItsLoadingInPlaceOfTheError) {
+    answer("GET", "/care-team", R"({"error":"down"})", 503);
+    FakeReply slow = jsonReply(200, kTeam);
+    slow.delayBeforeHeaders = std::chrono::milliseconds(400);
+    server.enqueueReply("GET", "/care-team", std::move(slow));
+    CareTeamScreenState screen;
+    screen.load();
+    loaded(screen);
+    ASSERT_EQ(screen.content(), "error");
+    screen.load();
+    EXPECT_EQ(screen.content(), "loading");
+    ASSERT_TRUE(server.waitForRequests(2));
+    EXPECT_EQ(screen.content(), "loading");
+    loaded(screen);
+    EXPECT_EQ(screen.content(), "groups");
+}
+
 TEST_F(CareTeamTest, AFailedReloadShowsTheErrorOverTheStoredList) {
     answer("GET", "/care-team", kTeam);
     answer("GET", "/care-team", "{}", 500);

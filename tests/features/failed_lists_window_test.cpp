@@ -3,6 +3,7 @@
 // none shows the empty list, or a value made up in its place.
 #include "features/conditions/conditions_screen_state.h"
 #include "features/medications/medications_home_model.h"
+#include "features/medications/medications_screen_state.h"
 #include "features/weighin/weigh_in_page_state.h"
 
 #include "core/network/dio_client.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
+using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 using zivazivu::testing::findSceneItem;
 using zivazivu::testing::SceneSearch;
@@ -54,6 +56,17 @@ protected:
         ASSERT_TRUE(home);
     }
 
+    // The conditions screen after its list answered `status`.
+    void openFailedConditions(int status, ConditionsScreenState*& list) {
+        fail("/history/diseases", {{"status", status}});
+        ASSERT_NO_FATAL_FAILURE(open("Zivazivu.Features.Conditions", "ConditionsScreen"));
+        list = scene.root()->findChild<ConditionsScreenState*>();
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(scene.settleUntil([&] { return list->loaded() && !list->loading(); }));
+        scene.settle();
+        ASSERT_TRUE(shown(u"kitFailedState"_s));
+    }
+
     QQuickItem* shown(const QString& name) {
         return findSceneItem(scene.view().contentItem(), name, SceneSearch::shownOnly);
     }
@@ -67,13 +80,8 @@ protected:
 TEST_F(FailedListsWindow, ConditionsThatDidNotLoadAreNoEmptyRecord) {
     for (const int status : {404, 500}) {
         SCOPED_TRACE(status);
-        fail("/history/diseases", {{"status", status}});
-        ASSERT_NO_FATAL_FAILURE(open("Zivazivu.Features.Conditions", "ConditionsScreen"));
-        auto* list = scene.root()->findChild<ConditionsScreenState*>();
-        ASSERT_TRUE(list);
-        ASSERT_TRUE(scene.settleUntil([&] { return list->loaded() && !list->loading(); }));
-        scene.settle();
-        ASSERT_TRUE(shown(u"kitFailedState"_s));
+        ConditionsScreenState* list = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openFailedConditions(status, list));
         EXPECT_FALSE(shown(u"emptyConditions"_s)) << "no condition to add as if none were kept";
 
         clearFaults();
@@ -82,6 +90,47 @@ TEST_F(FailedListsWindow, ConditionsThatDidNotLoadAreNoEmptyRecord) {
         scene.settle();
         EXPECT_FALSE(shown(u"kitFailedState"_s));
     }
+    EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join(u'\n').toStdString();
+}
+
+// The retry's loading takes the failure's place: never both at once, and no
+// empty list in between.
+TEST_F(FailedListsWindow, ARetryOfConditionsShowsItsLoadingInPlaceOfTheFailure) {
+    ConditionsScreenState* list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openFailedConditions(500, list));
+
+    // The answer waits, so that the retry's loading can be seen.
+    fail("/history/diseases", {{"delay_ms", 5000}});
+    QMetaObject::invokeMethod(shown(u"kitFailedState"_s), "action");
+    scene.settle(200ms);
+    ASSERT_TRUE(list->loading());
+    EXPECT_FALSE(shown(u"kitFailedState"_s));
+    EXPECT_FALSE(shown(u"emptyConditions"_s));
+    EXPECT_TRUE(shown(u"mSkeleton"_s));
+
+    ASSERT_TRUE(scene.settleUntil([&] { return !list->loading(); }, 20s));
+    scene.settle();
+    EXPECT_FALSE(list->ongoing().isEmpty());
+    EXPECT_FALSE(shown(u"kitFailedState"_s));
+    EXPECT_FALSE(shown(u"mSkeleton"_s));
+    EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join(u'\n').toStdString();
+}
+
+// The side card of today's doses says that the list failed, as the list's
+// own card does, instead of loading for ever.
+TEST_F(FailedListsWindow, TodaysDosesOfAListThatDidNotLoadSayItFailed) {
+    fail("/history/medications", {{"status", 500}});
+    ASSERT_NO_FATAL_FAILURE(open("Zivazivu.Features.Medications", "MedicationsScreen"));
+    auto* meds = scene.root()->findChild<MedicationsScreenState*>();
+    ASSERT_TRUE(meds);
+    ASSERT_TRUE(scene.settleUntil([&] { return !meds->error().isEmpty(); }));
+    scene.settle();
+    QQuickItem* today = shown(u"todaySummary"_s);
+    ASSERT_TRUE(today);
+    QQuickItem* failure = findSceneItem(today, u"kitFailedState"_s, SceneSearch::shownOnly);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->property("message").toString(), meds->error());
+    EXPECT_FALSE(findSceneItem(today, u"mSkeleton"_s, SceneSearch::shownOnly));
     EXPECT_TRUE(qmlWarnings().isEmpty()) << qmlWarnings().join(u'\n').toStdString();
 }
 

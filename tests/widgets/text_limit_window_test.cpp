@@ -1,5 +1,6 @@
 // A pasted page in a field of the kit: the field keeps the most the servers
-// keep of a line, and says that it is full while it has the focus.
+// keep of a line or of a note, and says that it is full while it has the
+// focus.
 #include "support/scene_window.h"
 #include "widgets/text_limits.h"
 
@@ -23,6 +24,7 @@ const QByteArray kFields = zivazivu::testing::mirroredScene({"Zivazivu.Widgets"}
         spacing: 60
         KitTextField { objectName: "name"; width: 300 }
         KitTextField { objectName: "other"; width: 300 }
+        FormField { objectName: "note"; width: 300; multiline: true }
     })");
 
 class TextLimitWindow : public ::testing::Test {
@@ -33,8 +35,20 @@ protected:
         return scene.root()->findChild<QQuickItem*>(QString::fromLatin1(name));
     }
     bool tipShown() const {
-        QObject* tip = scene.root()->findChild<QObject*>(QStringLiteral("lengthLimitTip"));
-        return tip && tip->property("visible").toBool();
+        for (QObject* tip : scene.root()->findChildren<QObject*>(QStringLiteral("lengthLimitTip")))
+            if (tip->property("visible").toBool())
+                return true;
+        return false;
+    }
+    QQuickItem* noteArea() const {
+        for (QQuickItem* each : named("note")->findChildren<QQuickItem*>())
+            if (each->inherits("QQuickTextEdit"))
+                return each;
+        return nullptr;
+    }
+    void paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(&scene.view(), Qt::Key_V, Qt::ControlModifier);
     }
 
     SceneWindow scene;
@@ -47,8 +61,7 @@ TEST_F(TextLimitWindow, APastedPageIsCutToALineAndTheFieldSaysItIsFull) {
     field->forceActiveFocus();
     EXPECT_FALSE(tipShown()) << "an empty field says nothing";
 
-    QGuiApplication::clipboard()->setText(QString(10'000, u'x'));
-    QTest::keyClick(&scene.view(), Qt::Key_V, Qt::ControlModifier);
+    paste(QString(10'000, u'x'));
     EXPECT_EQ(field->property("length").toInt(), TextLimits::kLine);
     EXPECT_TRUE(scene.settleUntil([&] { return tipShown(); }));
 
@@ -58,6 +71,44 @@ TEST_F(TextLimitWindow, APastedPageIsCutToALineAndTheFieldSaysItIsFull) {
     QTest::keyClick(&scene.view(), Qt::Key_Backspace);
     EXPECT_TRUE(scene.settleUntil([&] { return !tipShown(); })) << "no longer full";
     named("other")->forceActiveFocus();
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// A pasted book in a note keeps what was typed around it: the paste is cut
+// where it came in, and the note says it is full.
+TEST_F(TextLimitWindow, APastedBookInANoteIsCutWhereItCameIn) {
+    ASSERT_NO_FATAL_FAILURE(scene.open(kFields, {400, 400}));
+    QQuickItem* area = noteArea();
+    ASSERT_TRUE(area);
+    area->forceActiveFocus();
+    QTest::keyClick(&scene.view(), Qt::Key_A);
+    QTest::keyClick(&scene.view(), Qt::Key_B);
+    QTest::keyClick(&scene.view(), Qt::Key_Left);
+    EXPECT_FALSE(tipShown());
+
+    paste(QString(10'000, u'x'));
+    const QString kept = area->property("text").toString();
+    ASSERT_EQ(kept.size(), TextLimits::kNote);
+    EXPECT_TRUE(kept.startsWith(u'a'));
+    EXPECT_TRUE(kept.endsWith(u'b')) << "the text after the cursor stays";
+    EXPECT_EQ(area->property("cursorPosition").toInt(), TextLimits::kNote - 1);
+    EXPECT_TRUE(scene.settleUntil([&] { return tipShown(); }));
+
+    QTest::keyClick(&scene.view(), Qt::Key_Y);
+    EXPECT_EQ(area->property("text").toString(), kept) << "a key more adds nothing";
+
+    QTest::keyClick(&scene.view(), Qt::Key_Backspace);
+    EXPECT_EQ(area->property("length").toInt(), TextLimits::kNote - 1);
+    EXPECT_TRUE(scene.settleUntil([&] { return !tipShown(); })) << "no longer full";
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// A note that came longer from the server is shown whole, not cut unseen.
+TEST_F(TextLimitWindow, ANoteThatCameLongerIsShownWhole) {
+    ASSERT_NO_FATAL_FAILURE(scene.open(kFields, {400, 400}));
+    const QString stored(TextLimits::kNote + 50, u'z');
+    named("note")->setProperty("text", stored);
+    EXPECT_EQ(noteArea()->property("text").toString(), stored);
     EXPECT_EQ(scene.warnings(), "");
 }
 

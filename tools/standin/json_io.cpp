@@ -1,5 +1,7 @@
 #include "standin/json_io.h"
 
+#include "standin/kept_lengths.h"
+
 namespace zivazivu::standin {
 
 HttpError::HttpError(int status_, boost::json::value body_)
@@ -26,6 +28,7 @@ boost::json::object requestObject(const http::Request& request) {
     std::optional<boost::json::value> value = parseJson(request.body);
     if (!value || !value->is_object())
         throw HttpError(400, {{"error", "invalid_json"}});
+    refuseOverlongTexts(value->as_object());
     return std::move(value->as_object());
 }
 

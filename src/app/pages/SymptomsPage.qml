@@ -121,6 +121,8 @@ Item {
                                     background: null
                                     // Tab leaves the field rather than typing a tab.
                                     Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+
+                                    NoteLengthLimit {}
                                 }
                             }
                         }

@@ -80,6 +80,8 @@ Column {
                 border.width: area.activeFocus ? 2 : 0
                 border.color: MTokens.accent
             }
+
+            NoteLengthLimit {}
         }
     }
 }

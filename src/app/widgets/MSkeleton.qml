@@ -7,6 +7,7 @@ Rectangle {
 
     property real pulse
 
+    objectName: "mSkeleton"
     implicitWidth: root.parent ? root.parent.width : 0
     implicitHeight: 16
     radius: 8

@@ -1,6 +1,7 @@
 // The appointment screen in a real window against the stand-in's demo
 // family on a fixed day: the coming cardiology visit, a scheduled analysis
 // and a visit the clinic made, light and dark, wide and narrow.
+#include "core/url_launcher.h"
 #include "features/calendar/appointment_documents_state.h"
 #include "features/calendar/appointment_report.h"
 #include "features/calendar/appointment_report_pdf.h"
@@ -10,6 +11,7 @@
 #include "services/calendar_events_api.h"
 #include "services/conditions_api.h"
 #include "services/media_api.h"
+#include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "support/sync_wait.h"
 
@@ -18,6 +20,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,19 @@ protected:
         }) && scene.settleUntil([&] { return !screen->editable() || !docs->loading(); });
         scene.settle(2s);
         return settled;
+    }
+
+    // Makes the appointment's report over the period proposed; true once
+    // it is saved among the appointment's documents.
+    bool generateReport(AppointmentDocumentsState& docs) {
+        QSignalSpy period(&docs, &AppointmentDocumentsState::periodRequested);
+        docs.report();
+        if (!scene.settleUntil([&] { return period.count() == 1; }))
+            return false;
+        const std::size_t before = docs.documents().size();
+        docs.generate();
+        return scene.settleUntil(
+            [&] { return docs.documents().size() > before && docs.busyText().isEmpty(); }, 60s);
     }
 
     void shootBoth(const QString& name) {
@@ -134,14 +150,7 @@ TEST_F(AppointmentWindow, TheReportNamesTheDoctorAsJustEdited) {
     visit.details.practitioner = u"Dr. Ioana Radu"_s;
     screen->edited(QVariant::fromValue(visit));
 
-    QSignalSpy period(docs, &AppointmentDocumentsState::periodRequested);
-    docs->report();
-    ASSERT_TRUE(scene.settleUntil([&] { return period.count() == 1; }));
-    const qsizetype before = docs->documents().size();
-    docs->generate();
-    ASSERT_TRUE(scene.settleUntil(
-        [&] { return qsizetype(docs->documents().size()) > before && docs->busyText().isEmpty(); },
-        60s));
+    ASSERT_TRUE(generateReport(*docs));
     const MedicalDocumentEntry& report = docs->documents().front();
     EXPECT_TRUE(report.title.contains(u"Dr. Ioana Radu"_s)) << report.title.toStdString();
     ASSERT_EQ(report.attachments.size(), 1u);
@@ -154,6 +163,50 @@ TEST_F(AppointmentWindow, TheReportNamesTheDoctorAsJustEdited) {
     // The appointment's card; the care team further on still lists Dr. Matei.
     EXPECT_TRUE(text.contains(u"Dr. Ioana Radu Cardiologie · Clinica Inima Vie · Palpitații"_s))
         << text.toStdString();
+}
+
+// A report saved to the appointment opens from its row, through the one
+// launcher, on the file the server keeps.
+TEST_F(AppointmentWindow, ASavedReportsRowOpensItsReport) {
+    QList<QUrl> opened;
+    UrlLauncher::setOpener([&](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    const CalendarScheduledEvent visit = titled(u"Control cardiologic"_s);
+    ASSERT_TRUE(show(visit, 440));
+    auto* docs = scene.root()->findChild<AppointmentDocumentsState*>();
+    ASSERT_TRUE(generateReport(*docs));
+    // The period sheet closes as its own button would close it.
+    for (QObject* each : scene.view().contentItem()->findChildren<QObject*>())
+        if (QByteArrayView(each->metaObject()->className()).startsWith("AppointmentPeriodSheet"))
+            QMetaObject::invokeMethod(each, "close");
+    scene.settle(2s);
+    const MedicalDocumentEntry report = docs->documents().front();
+    ASSERT_EQ(report.attachments.size(), 1u);
+    const UploadedMedia media =
+        zivazivu::testing::syncWait(MediaApi::getMedia(report.attachments[0]));
+
+    QQuickItem* row = zivazivu::testing::findSceneItem(
+        scene.view(), u"appointmentDoc-"_s + QString::number(report.id),
+        zivazivu::testing::SceneSearch::shownOnly);
+    ASSERT_TRUE(row);
+    // Scrolled into view, as a person would.
+    QQuickItem* flick = row->parentItem();
+    while (flick && !flick->inherits("QQuickFlickable"))
+        flick = flick->parentItem();
+    ASSERT_TRUE(flick);
+    const qreal rowTop = row->mapToItem(flick, QPointF(0, 0)).y();
+    flick->setProperty("contentY",
+                       flick->property("contentY").toReal() + rowTop - flick->height() / 2);
+    scene.settle();
+    const QPointF middle = row->mapToScene(QPointF(row->width() / 3, row->height() / 2));
+    ASSERT_LT(middle.y(), scene.view().height());
+    QTest::mouseClick(&scene.view(), Qt::LeftButton, {}, middle.toPoint());
+    ASSERT_TRUE(scene.settleUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(media.url)});
+    UrlLauncher::setOpener(nullptr);
+    EXPECT_EQ(scene.warnings(), "");
 }
 
 // The report for the doctor as the stand-in's record makes it, read back

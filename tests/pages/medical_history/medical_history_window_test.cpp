@@ -11,11 +11,13 @@
 #include "pages/medical_history/medical_history_page_state.h"
 #include "pages/medical_history/record_section_id.h"
 
+#include "core/network/dio_client.h"
 #include "l10n/app_localizations.h"
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "support/scene_items.h"
 #include "support/standin_window.h"
+#include "support/sync_wait.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -30,6 +32,7 @@
 using namespace zivazivu;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
+using zivazivu::testing::syncWait;
 
 namespace {
 
@@ -48,6 +51,13 @@ class MedicalHistoryWindow : public zivazivu::testing::FixedDayWindow {
 protected:
     MedicalHistoryWindow()
         : FixedDayWindow(kNow) {}
+    ~MedicalHistoryWindow() override {
+        syncWait(DioClient::instance().delete_(u"/_standin/faults"_s));
+    }
+
+    static void setFault(boost::json::object fault) {
+        syncWait(DioClient::instance().put(u"/_standin/faults"_s, boost::json::value(fault)));
+    }
 
     void open(QSize size, const char* language = "ro", bool rtl = false) {
         CurrentLocale::set(QLocale(QString::fromLatin1(language)));
@@ -191,6 +201,28 @@ TEST_F(MedicalHistoryWindow, F5ReloadsOnlyThePageShown) {
     QTest::keyClick(&scene.view(), Qt::Key_F5);
     EXPECT_FALSE(state()->refreshing());
     EXPECT_EQ(refreshing.count(), 2);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// A reload shows its progress in place of the notice of the lists that failed
+// before; the notice comes back only when they fail again.
+TEST_F(MedicalHistoryWindow, AReloadShowsItsProgressInPlaceOfThePreviousFailure) {
+    setFault({{"method", "GET"}, {"path", "/moods"}, {"status", 500}});
+    ASSERT_NO_FATAL_FAILURE(open({1440, 1000}));
+    ASSERT_TRUE(item(u"recordFailedNotice"_s)->isVisible());
+
+    // The answer waits, so that the reload's progress can be seen.
+    setFault({{"method", "GET"}, {"path", "/moods"}, {"delay_ms", 5000}});
+    QMetaObject::invokeMethod(item(u"recordFailedNotice"_s), "retry");
+    scene.settle(200ms);
+    EXPECT_FALSE(item(u"recordFailedNotice"_s)->isVisible());
+    ASSERT_TRUE(state()->refreshing());
+    EXPECT_TRUE(item(u"refreshing"_s)->isVisible());
+
+    ASSERT_TRUE(scene.settleUntil([&] { return !state()->refreshing(); }, 20s));
+    scene.settle();
+    EXPECT_EQ(state()->failedText(), u""_s);
+    EXPECT_FALSE(item(u"recordFailedNotice"_s)->isVisible());
     EXPECT_EQ(scene.warnings(), "");
 }
 

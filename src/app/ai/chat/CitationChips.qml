@@ -35,7 +35,10 @@ Flow {
             topPadding: 4
             bottomPadding: 4
             Accessible.name: chip.modelData.label
-            onClicked: details.open({ citation: chip.modelData })
+            onClicked: details.open({
+                    citation: chip.modelData,
+                    chip: chip
+                })
 
             background: Rectangle {
                 radius: 8
@@ -79,10 +82,33 @@ Flow {
             id: dialog
 
             property var citation: ({})
+            // The chip it tells of: the dialog opens beside it, inside the
+            // window, so that it names the chip it came from.
+            property Item chip: null
+            readonly property real margin: 12
+
+            // Below the chip where it fits, else above it; shifted along, and
+            // at last up or down, so that it stays inside the window.
+            function place(): void {
+                const overlay = dialog.parent;
+                if (!overlay || !dialog.chip)
+                    return;
+                const at = dialog.chip.mapToItem(overlay, 0, 0);
+                const high = dialog.implicitHeight;
+                const below = at.y + dialog.chip.height + 6;
+                const above = at.y - 6 - high;
+                const top = below + high <= overlay.height - dialog.margin || above < dialog.margin ? below : above;
+                dialog.x = Math.max(dialog.margin, Math.min(at.x, overlay.width - dialog.width - dialog.margin));
+                dialog.y = Math.max(dialog.margin, Math.min(top, overlay.height - high - dialog.margin));
+            }
 
             parent: Overlay.overlay
-            anchors.centerIn: parent
             width: Math.min(440, (dialog.parent ? dialog.parent.width : 480) - 48)
+            onAboutToShow: dialog.place()
+            onImplicitHeightChanged: {
+                if (dialog.visible)
+                    dialog.place();
+            }
             modal: true
             title: dialog.citation.title ?? ""
             palette.window: AiPalette.surface

@@ -278,6 +278,8 @@ Popup {
                             border.width: notes.activeFocus ? 2 : 0
                             border.color: MTokens.accent
                         }
+
+                        NoteLengthLimit {}
                     }
                 }
 

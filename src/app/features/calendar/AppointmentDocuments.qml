@@ -200,6 +200,7 @@ MCard {
                     }
 
                     AppointmentDocRow {
+                        objectName: "appointmentDoc-" + entry.modelData.id
                         width: parent.width
                         row: entry.modelData
                         unlinkable: true

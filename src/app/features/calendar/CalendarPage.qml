@@ -289,6 +289,7 @@ Item {
                     page: pageState
                     onEntryTapped: key => pageState.open(key)
                     onAddTapped: start => root.add(start)
+                    onRouteTapped: route => root.DesktopNavigation.navigateToRoute(route)
                 }
 
                 UpcomingEventsSection {
@@ -351,6 +352,7 @@ Item {
                             page: pageState
                             onEntryTapped: key => pageState.open(key)
                             onAddTapped: start => root.add(start)
+                            onRouteTapped: route => root.DesktopNavigation.navigateToRoute(route)
                         }
 
                         UpcomingEventsSection {

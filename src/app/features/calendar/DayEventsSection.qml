@@ -7,14 +7,18 @@ import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // The entries of the chosen day, with a button that adds one on that day.
+// A day without entries names the weigh-ins and readings it holds, each
+// opening its own screen, rather than saying that nothing was logged.
 MCard {
     id: root
 
     required property CalendarPageState page
     readonly property int count: root.page.dayEntries.length
+    readonly property var readings: root.page.dayReadings
 
     signal entryTapped(string key)
     signal addTapped(date start)
+    signal routeTapped(string route)
 
     Column {
         anchors.fill: parent
@@ -150,14 +154,33 @@ MCard {
             Text {
                 textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.readings.length === 0
                 text: Glyphs.sun
                 font.family: Glyphs.family
                 font.pixelSize: 28
                 color: MTokens.textTertiary
             }
 
+            Repeater {
+                model: root.readings
+
+                KitButton {
+                    id: reading
+
+                    required property var modelData
+
+                    objectName: "dayReading-" + reading.modelData.kind
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    variant: KitButtonVariant.Text
+                    icon: reading.modelData.kind === "weighIns" ? Glyphs.weighScale : Glyphs.heartPulse
+                    label: reading.modelData.text
+                    onClicked: root.routeTapped(reading.modelData.route)
+                }
+            }
+
             Text {
                 width: parent.width
+                visible: root.readings.length === 0
                 horizontalAlignment: Text.AlignHCenter
                 text: L10n.t.dvNothingThisDay
                 textFormat: Text.PlainText
@@ -168,6 +191,7 @@ MCard {
 
             Text {
                 width: parent.width
+                visible: root.readings.length === 0
                 horizontalAlignment: Text.AlignHCenter
                 text: L10n.t.dvNothingHint
                 textFormat: Text.PlainText

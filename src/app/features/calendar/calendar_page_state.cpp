@@ -114,6 +114,13 @@ QVariantList CalendarPageState::dayEntries() const {
     return entryViews(eventsOfDay(dayShown(), both), *T(), LocaleFormat::current(), today());
 }
 
+QVariantList CalendarPageState::dayReadings() const {
+    if (m_filter || !m_readings)
+        return {};
+    const auto day = m_readings->find(dayShown());
+    return day == m_readings->end() ? QVariantList() : dayReadingViews(day->second, *T());
+}
+
 QVariantList CalendarPageState::upcoming() const {
     return entryViews(upcomingOf(m_monthEvents, Clock::instance().now().toLocalTime()), *T(),
                       LocaleFormat::current(), today());
@@ -223,6 +230,8 @@ QCoro::Task<void> CalendarPageState::run(quint64 generation, bool refreshSymptom
     m_errorText.clear();
     Q_EMIT loadingChanged();
     Q_EMIT changed();
+    if (!m_filter && (!m_readings || refreshSymptoms))
+        readReadings();
     CalendarLoadRequest request{weekWindow(m_weekStart), monthWindow(m_currentMonth), m_filter,
                                 refreshSymptoms, m_symptomMirrorCache};
     std::optional<CalendarLoadResult> result;
@@ -258,6 +267,17 @@ QCoro::Task<void> CalendarPageState::run(quint64 generation, bool refreshSymptom
             AppNotice::instance().show(T()->cpNuSAuPututActualiza());
     }
     Q_EMIT loadingChanged();
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> CalendarPageState::readReadings() {
+    QPointer<CalendarPageState> self(this);
+    // Asked once until it answers: loads meanwhile do not ask again.
+    m_readings.emplace();
+    ReadingsByDay readings = co_await loadReadingsByDay();
+    if (!self)
+        co_return;
+    m_readings = std::move(readings);
     Q_EMIT changed();
 }
 

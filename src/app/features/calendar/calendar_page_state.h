@@ -5,6 +5,7 @@
 #pragma once
 
 #include "features/calendar/calendar_entries.h"
+#include "features/calendar/calendar_readings.h"
 #include "models/symptom_entry.h"
 
 #include <QDate>
@@ -40,6 +41,8 @@ class CalendarPageState : public QObject {
     Q_PROPERTY(QString dayTitleLong READ dayTitleLong NOTIFY changed)
     Q_PROPERTY(bool dayIsToday READ dayIsToday NOTIFY changed)
     Q_PROPERTY(QVariantList dayEntries READ dayEntries NOTIFY changed)
+    // What else the day holds, without a filter (dayReadingViews).
+    Q_PROPERTY(QVariantList dayReadings READ dayReadings NOTIFY changed)
     Q_PROPERTY(QVariantList upcoming READ upcoming NOTIFY changed)
     // {title, today, entries} for the seven days of the week.
     Q_PROPERTY(QVariantList weekDays READ weekDays NOTIFY changed)
@@ -66,6 +69,7 @@ public:
     QString dayTitleLong() const;
     bool dayIsToday() const;
     QVariantList dayEntries() const;
+    QVariantList dayReadings() const;
     QVariantList upcoming() const;
     QVariantList weekDays() const;
     int filter() const { return m_filter ? static_cast<int>(*m_filter) : -1; }
@@ -113,6 +117,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<void> run(quint64 generation, bool refreshSymptoms);
+    QCoro::Task<void> readReadings();
     QCoro::Task<void> deleteEntry(CalendarScheduledEvent entry);
     const CalendarScheduledEvent* find(const QString& key) const;
     QVariantList heldNotes() const;
@@ -127,6 +132,8 @@ private:
     bool m_loadedOnce = false;
     std::optional<Entries> m_symptomMirrorCache;
     QHash<qint64, SymptomEntry> m_symptomsById;
+    // Read with the first unfiltered load and again with the notes.
+    std::optional<ReadingsByDay> m_readings;
     QString m_errorText;
     int m_refreshCounter = 0;
     quint64 m_generation = 0;

@@ -34,6 +34,8 @@ void CareTeamScreenState::load() {
 QCoro::Task<void> CareTeamScreenState::fetch(quint64 request, bool openAdd) {
     QPointer<CareTeamScreenState> self(this);
     ++m_pending;
+    // A retry shows its own loading, not the failure it retries.
+    m_loadError = false;
     Q_EMIT changed();
     std::optional<std::vector<CareContact>> contacts;
     try {

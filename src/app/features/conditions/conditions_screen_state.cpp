@@ -35,6 +35,12 @@ QCoro::Task<void> ConditionsScreenState::run(quint64 request) {
     QPointer<ConditionsScreenState> self(this);
     ++m_pending;
     Q_EMIT loadingChanged();
+    // A retry shows its own loading, not the failure it retries.
+    if (!m_error.isEmpty()) {
+        m_error.clear();
+        m_loaded = !m_ongoing.isEmpty() || !m_ended.isEmpty();
+        Q_EMIT changed();
+    }
     std::optional<std::vector<ConditionEntry>> list;
     QString failure;
     try {

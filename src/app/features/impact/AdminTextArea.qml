@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // A text of a ledger editor two lines high, in the look of its other
 // fields; a longer one scrolls within them. Tab moves on to the next field.
@@ -38,5 +39,7 @@ ScrollView {
             border.width: area.activeFocus ? 2 : 0
             border.color: MTokens.accent
         }
+
+        NoteLengthLimit {}
     }
 }

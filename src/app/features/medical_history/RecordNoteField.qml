@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // The editors' note: two lines or more, filled like their other fields.
 TextArea {
@@ -20,4 +21,6 @@ TextArea {
         border.width: root.activeFocus ? 1.5 : 0
         border.color: MTokens.accent
     }
+
+    NoteLengthLimit {}
 }

@@ -15,6 +15,7 @@ MCard {
 
     signal openProgram
 
+    objectName: "todaySummary"
     radius: 22
 
     Column {
@@ -50,12 +51,21 @@ MCard {
             width: parent.width
             height: 60
             radius: 12
-            visible: !root.screen.loaded
+            visible: !root.screen.loaded && root.screen.error === ""
+        }
+
+        // The list's own card offers the retry.
+        KitFailedState {
+            width: parent.width
+            visible: root.screen.error !== ""
+            dense: true
+            actionable: false
+            message: root.screen.error
         }
 
         Text {
             width: parent.width
-            visible: root.screen.loaded
+            visible: root.screen.loaded && root.screen.error === ""
             text: root.screen.summaryState
             textFormat: Text.PlainText
             color: MTokens.textSecondary
@@ -69,13 +79,13 @@ MCard {
 
         MProgressBar {
             width: parent.width
-            visible: root.screen.loaded && !root.screen.intakesFailed
+            visible: root.screen.loaded && root.screen.error === "" && !root.screen.intakesFailed
             value: root.screen.progress
             color: root.screen.allTaken ? MedColors.taken : MedColors.pending
         }
 
         Repeater {
-            model: root.screen.loaded ? root.screen.scheduled : []
+            model: root.screen.loaded && root.screen.error === "" ? root.screen.scheduled : []
 
             Column {
                 id: entry

@@ -153,6 +153,11 @@ Column {
                             if (field.activeFocus)
                                 root.review.setText(root.row, line.modelData.field, field.text);
                         }
+
+                        NoteLengthLimit {
+                            limit: line.modelData.lines === 1 ? TextLimits.line : TextLimits.note
+                            text: line.modelData.lines === 1 ? L10n.t.seFieldFull : L10n.t.seNoteFull
+                        }
                     }
                 }
             }

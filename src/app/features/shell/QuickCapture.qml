@@ -155,6 +155,8 @@ Item {
                                 capture.send();
                             }
                         }
+
+                        NoteLengthLimit {}
                     }
                 }
 

@@ -96,6 +96,8 @@ Rectangle {
                 border.width: noteField.activeFocus ? 1.2 : 0
                 border.color: root.accent
             }
+
+            NoteLengthLimit {}
         }
 
         Row {

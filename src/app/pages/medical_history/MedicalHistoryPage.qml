@@ -232,16 +232,17 @@ Item {
                 width: root.contentWidth
                 Component.onCompleted: root.frames = [summaryFrame, conditionsFrame, familyHistoryFrame, allergiesFrame, immunizationsFrame, medicationsFrame, labsFrame, measurementsFrame, symptomsFrame, visitsFrame, doctorsFrame, documentsFrame, timelineFrame]
 
+                // A refresh shows its own progress, not the failure it retries.
                 RecordFailedNotice {
                     width: parent.width
-                    visible: record.failedText !== ""
+                    visible: record.failedText !== "" && !record.refreshing
                     text: record.failedText
                     onRetry: record.load()
                 }
 
                 Item {
                     width: 1
-                    height: record.failedText !== "" ? 14 : 0
+                    height: record.failedText !== "" && !record.refreshing ? 14 : 0
                 }
 
                 NewDataNotice {

@@ -11,6 +11,7 @@ RecordCard {
 
     signal retry
 
+    objectName: "recordFailedNotice"
     horizontalPadding: 16
     verticalPadding: 14
     implicitHeight: Math.max(label.implicitHeight, action.implicitHeight) + 2 * root.verticalPadding
