@@ -155,8 +155,8 @@ Column {
                         }
 
                         NoteLengthLimit {
-                            limit: line.modelData.lines === 1 ? TextLimits.line : TextLimits.note
-                            text: line.modelData.lines === 1 ? L10n.t.seFieldFull : L10n.t.seNoteFull
+                            limit: line.modelData.lines > 1 ? TextLimits.note : TextLimits.line
+                            text: line.modelData.lines > 1 ? L10n.t.seNoteFull : L10n.t.seFieldFull
                         }
                     }
                 }
