@@ -51,7 +51,28 @@ TEST(MessageView, ShowsEachFileAsAPhotoOrAFile) {
     EXPECT_EQ(texts(view.value(u"media"_qs).toList(), "label"),
               (QStringList{t->acsPoza(), t->acsPoza(), t->dpFisier()}));
     EXPECT_TRUE(view.value(u"isUser"_qs).toBool());
-    EXPECT_EQ(view.value(u"author"_qs).toString(), u"Tu");
+    EXPECT_EQ(view.value(u"author"_qs).toString(), u"You");
+}
+
+// Who wrote each message is named in the interface's language.
+TEST(MessageView, NamesTheAuthorsInTheInterfacesLanguage) {
+    struct Case {
+        const char* language;
+        const char* user;
+        const char* assistant;
+    };
+    for (const Case& c : {Case{"ro", "Tu", "Asistent AI"}, Case{"de", "Du", "KI-Assistent"},
+                          Case{"en", "You", "AI Assistant"}}) {
+        SCOPED_TRACE(c.language);
+        const auto t = localizationsFor(QLocale(QString::fromLatin1(c.language)));
+        const auto author = [&](const char* json) {
+            return messageView(message(json), false, *t, QString::fromLatin1(c.language))
+                .value(u"author"_qs)
+                .toString();
+        };
+        EXPECT_EQ(author(R"({"role":"user","text":"Bună"})"), QString::fromUtf8(c.user));
+        EXPECT_EQ(author(R"({"role":"assistant","text":"Da."})"), QString::fromUtf8(c.assistant));
+    }
 }
 
 TEST(CitationView, OffersOnlyAnAddressTheLauncherAllows) {

@@ -63,6 +63,33 @@ INSTANTIATE_TEST_SUITE_P(
         SubtitleCase{"immunization", R"({"date":"2026-10-02","dose_number":2})",
                      "2 octombrie 2026 · doza 2"}));
 
+// Dates by each language's own pattern and doses in its figures.
+TEST(ProposalSubtitle, WritesDatesAndDosesAsTheInterfacesLanguageDoes) {
+    struct Case {
+        const char* language;
+        const char* kind;
+        const char* payload;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{"de", "calendar_event", R"({"start_time":"2026-12-16T09:30:00"})",
+                  "Mittwoch, 16. Dezember · 09:30"},
+             Case{"de", "measurement", R"({"pulse":72,"measured_at":"2026-12-14T08:05:00"})",
+                  "72 bpm · 14. Dez. · 08:05"},
+             Case{"en", "immunization", R"({"date":"2026-10-02"})", "October 2, 2026"},
+             Case{"ro", "medication", R"({"dose_value":0.25,"dose_unit":"mg"})", "0,25 mg"},
+             Case{"de", "medication", R"({"dose_value":2.5,"dose_unit":"ml"})", "2,5 ml"},
+             Case{"en", "medication", R"({"dose_value":"o jumătate"})", "o jumătate"},
+         }) {
+        SCOPED_TRACE(c.payload);
+        const QString language = QString::fromLatin1(c.language);
+        const std::optional<QString> line = proposalSubtitle(
+            proposal(c.kind, c.payload), *localizationsFor(QLocale(language)), language);
+        ASSERT_TRUE(line.has_value());
+        EXPECT_EQ(*line, QString::fromUtf8(c.line));
+    }
+}
+
 TEST(ProposalNumber, WholeNumbersLoseTheirDecimalsOthersKeepOneAsTheLanguageWritesIt) {
     const auto number = [](const char* json, const char* tag) {
         return proposalNumber(boost::json::parse(json), QString::fromLatin1(tag));

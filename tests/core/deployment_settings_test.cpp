@@ -151,6 +151,20 @@ TEST(DeploymentSettings, AllowedHostsAreListedOrTheServersOwn) {
     EXPECT_EQ(standIns.shareLinkHosts, QStringList{u"127.0.0.1"_s});
 }
 
+// The site is named to readers by its host, or by the name a deployment on
+// a local address gives it.
+TEST(DeploymentSettings, TheWebSitesNameIsItsHostUnlessNamed) {
+    QProcessEnvironment environment = allServersNamed();
+    EXPECT_EQ(DeploymentSettings::read(environment, DeploymentSettings::Fallback::None).webSiteName,
+              u"zivazivu_web_site_url.test"_s);
+    environment.insert(u"ZIVAZIVU_WEB_SITE_URL"_s, u"http://127.0.0.1:8476"_s);
+    environment.insert(u"ZIVAZIVU_WEB_SITE_NAME"_s, u"zivazivu.test"_s);
+    const DeploymentSettings named =
+        DeploymentSettings::read(environment, DeploymentSettings::Fallback::None);
+    EXPECT_EQ(named.webSiteName, u"zivazivu.test"_s);
+    EXPECT_EQ(named.webSite, QUrl(u"http://127.0.0.1:8476"_s)) << "the address stays";
+}
+
 TEST(DeploymentSettings, JoinsPathsToABaseWithOrWithoutItsOwnPath) {
     EXPECT_EQ(joinUrl(QUrl("https://h.test/api/"), "/auth/me"), QUrl("https://h.test/api/auth/me"));
     EXPECT_EQ(joinUrl(QUrl("https://h.test"), "ai/chat/stream"),

@@ -7,6 +7,7 @@
 #include "features/connections/share_links_card_state.h"
 
 #include "l10n/current_locale.h"
+#include "support/manual_clock.h"
 #include "support/scoped_time_zone.h"
 
 #include <boost/json.hpp>
@@ -168,6 +169,28 @@ TEST_F(ConnectionsRulesTest, GrantTimesThatCannotBeReadAreNever) {
     EXPECT_EQ(grantTimeText(std::nullopt), u"never"_s);
     EXPECT_EQ(grantTimeText(u"yesterday-ish"_s), u"never"_s);
     EXPECT_NE(grantTimeText(u"2026-06-02T09:00:00Z"_s), u"never"_s);
+}
+
+// A grant of last June and its expiry this June tell their years apart.
+TEST_F(ConnectionsRulesTest, GrantTimesOfAnotherYearShowTheirYear) {
+    const zivazivu::testing::ScopedTimeZone zone("Europe/Bucharest");
+    zivazivu::testing::ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(10, 0), Qt::UTC));
+    clock.install();
+    struct Case {
+        const char* language;
+        const char* iso;
+        const char* shown;
+    };
+    for (const Case& c : {
+             Case{"ro", "2025-06-15T06:00:00Z", "15 iun. 2025, 09:00"},
+             Case{"ro", "2026-06-15T06:00:00Z", "15 iun., 09:00"},
+             Case{"de", "2027-01-02T06:00:00Z", "2. Jan. 2027, 08:00"},
+             Case{"en", "2026-03-10T06:00:00Z", "today 08:00"},
+         }) {
+        SCOPED_TRACE(c.iso);
+        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        EXPECT_EQ(grantTimeText(QString::fromLatin1(c.iso)), QString::fromUtf8(c.shown));
+    }
 }
 
 TEST_F(ConnectionsRulesTest, AnAccessEntryNamesTheActorTheActionAndTheResource) {

@@ -371,3 +371,16 @@ TEST_F(EventEditor, AnOlderEventMovesThePickersFirstDayBackToItsOwn) {
     EXPECT_EQ(form.currencies().size(), 4);
     EXPECT_EQ(form.currencies().last().toMap().value(u"value"_s), u"GBP"_s);
 }
+
+// The shell keeps its editor: a new language reaches the texts it shows.
+TEST_F(EventEditor, ANewLanguageReachesTheTextsOfAnOpenEditor) {
+    const QLocale before = CurrentLocale::get();
+    CurrentLocale::set(QLocale(u"ro"_s));
+    EventEditorState form;
+    EXPECT_EQ(form.reminderText(), u"Fără reminder"_s);
+    QSignalSpy changed(&form, &EventEditorState::changed);
+    CurrentLocale::set(QLocale(u"de"_s));
+    EXPECT_GE(changed.size(), 1);
+    EXPECT_EQ(form.reminderText(), u"Keine Erinnerung"_s);
+    CurrentLocale::set(before);
+}

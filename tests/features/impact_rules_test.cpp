@@ -7,8 +7,10 @@
 #include "features/impact/impact_format.h"
 #include "features/impact/impact_page_state.h"
 
+#include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "services/app_server_fixture.h"
+#include "support/scoped_time_zone.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -408,6 +410,47 @@ TEST_F(ImpactFigures, TheSplitFollowsTheShareAndTheUnpaidSeeTheRule) {
         EXPECT_EQ(page.donationOptions().value<DonationOptions>().suggestedCents,
                   (std::vector<qint64>{1000, 2500, 5000, 10000}));
     }
+}
+
+// The public month's line and charity tile, and a payment's day, in the
+// interface's language, with its own way of writing a date.
+TEST_F(ImpactFigures, ThePublicMonthAndThePaymentsSpeakTheInterfacesLanguage) {
+    const ScopedTimeZone zone("Europe/Bucharest");
+    struct Case {
+        const char* language;
+        const char* published;
+        const char* fund;
+        const char* payment;
+    };
+    for (const Case& c : {
+             Case{"ro", "(ultima: 14 dec., 08:00)", "Fond caritabil 10%",
+                  "Abonament · 16 februarie 2026"},
+             Case{"de", "(zuletzt: 14. Dez., 08:00)", "Wohltätigkeitsfonds 10%",
+                  "Abonament · 16. Februar 2026"},
+             Case{"en", "(latest: Dec 14, 08:00)", "Charity fund 10%",
+                  "Abonament · February 16, 2026"},
+         }) {
+        SCOPED_TRACE(c.language);
+        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        server.reset();
+        answer("GET", "/transparency/me",
+               R"({"payments":[{"kind":"subscription","label":"Abonament",)"
+               R"("occurred_at":"2026-02-16T10:00:00Z"}]})");
+        answer("GET", "/transparency/overview",
+               R"({"current_month":{"period":"2026-12","charity_share_percent":10},)"
+               R"("snapshot":{"published_at":"2026-12-14T06:00:00Z"}})");
+        answer("GET", "/donations/options", "{}", 500);
+        ImpactPageState page;
+        loaded(page, 3);
+        const QVariantMap month = page.publicMonth();
+        EXPECT_TRUE(month["line"].toString().contains(QString::fromUtf8(c.published)))
+            << month["line"].toString().toStdString();
+        EXPECT_EQ(month["tiles"].toList()[2].toMap()["label"].toString(),
+                  QString::fromUtf8(c.fund));
+        ASSERT_EQ(page.payments().size(), 1);
+        EXPECT_EQ(page.payments()[0].toMap()["title"].toString(), QString::fromUtf8(c.payment));
+    }
+    CurrentLocale::set(QLocale(u"ro"_s));
 }
 
 TEST_F(ImpactFigures, AFailedReloadKeepsTheFiguresAndAFailedFirstLoadOffersRetry) {

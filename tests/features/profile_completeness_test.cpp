@@ -1,6 +1,7 @@
 #include "features/profile/country_filter.h"
 #include "features/profile/nationality_sheet_model.h"
 #include "features/profile/profile_completeness.h"
+#include "l10n/current_locale.h"
 #include "support/manual_clock.h"
 #include "support/scoped_time_zone.h"
 
@@ -38,6 +39,24 @@ TEST(ProfileCompleteness, NothingFilledListsAllSevenInOrder) {
               (QStringList{u"photo"_qs, u"name"_qs, u"firstName"_qs, u"birth"_qs, u"gender"_qs,
                            u"nationality"_qs, u"height"_qs}));
     EXPECT_EQ(c.missing().at(0).label, u"Poză"_qs);
+}
+
+// The missing last name is named as a last name, not as a name.
+TEST(ProfileCompleteness, NamesTheLastNameInEachLanguage) {
+    struct Case {
+        const char* language;
+        const char* label;
+    };
+    for (const Case& c : {Case{"ro", "Nume"}, Case{"en", "Last name"}, Case{"de", "Nachname"}}) {
+        SCOPED_TRACE(c.language);
+        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        ProfileCompleteness::Inputs in = allFilled();
+        in.lastName.clear();
+        const ProfileCompleteness missing = ProfileCompleteness::of(in);
+        ASSERT_EQ(missing.missing().size(), 1);
+        EXPECT_EQ(missing.missing().at(0).label, QString::fromUtf8(c.label));
+    }
+    CurrentLocale::set(QLocale(u"ro"_qs));
 }
 
 TEST(ProfileCompleteness, EachRuleDecidesItsOwnField) {

@@ -2,6 +2,7 @@
 // widths where their arrangement changes, light and dark, with a
 // screenshot of each to look at; and a settings tile right to left.
 #include "core/theme/bundled_fonts.h"
+#include "pages/personal_info_page_state.h"
 #include "qml_plugins.h"
 #include "theme/m_tokens.h"
 
@@ -155,6 +156,20 @@ TEST_F(AccountPagesWindow, TheBirthDateShowsWholeBesideTheAge) {
                 << width << ": " << text->property("text").toString().toStdString();
         shoot(QStringLiteral("personal_info_birth_%1").arg(width));
     }
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+// The ruler stands at 170 without a height: its glide there is the page's,
+// so the height stays unknown and there is nothing to save.
+TEST_F(AccountPagesWindow, TheRulersOwnPlaceIsNoHeight) {
+    open("PersonalInfoPage.qml", 1100, false);
+    ASSERT_TRUE(settleUntil([&] { return find(u"anchor-height"_qs) != nullptr; }));
+    auto* page = view.rootObject()->findChild<zivazivu::PersonalInfoPageState*>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(settleUntil([&] { return !page->loading(); }));
+    animations->advanceBy(2s);
+    EXPECT_FALSE(page->hasHeight()) << page->heightText().toStdString();
+    EXPECT_FALSE(page->saveShown());
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 

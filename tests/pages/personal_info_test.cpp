@@ -139,7 +139,7 @@ TEST_F(PersonalInfoTest, NoProfileAndNoCopyOpensAnEmptyFormWithoutANotice) {
     EXPECT_EQ(page->firstName(), QString());
     EXPECT_EQ(page->gender(), u"Nespecificat"_qs);
     EXPECT_FALSE(page->saveShown());
-    EXPECT_EQ(page->heightText(), u"– cm"_qs);
+    EXPECT_EQ(page->heightText(), u"nesetată"_qs) << "the ruler's place is not a height";
     EXPECT_EQ(page->rulerValue(), 170.0);
     EXPECT_TRUE(notices().isEmpty());
 }

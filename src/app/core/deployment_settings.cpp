@@ -133,6 +133,7 @@ DeploymentSettings DeploymentSettings::read(const QProcessEnvironment& environme
     s.liveSyncProject = source.text("ZIVAZIVU_LIVE_SYNC_PROJECT", QStringLiteral("demo-zivazivu"));
     s.webSite = source.url("ZIVAZIVU_WEB_SITE_URL",
                            source.standIn(QStringLiteral("http://127.0.0.1:8476")));
+    s.webSiteName = source.text("ZIVAZIVU_WEB_SITE_NAME", s.webSite.host());
     s.mapsWeb = source.url("ZIVAZIVU_MAPS_URL", QStringLiteral("https://maps.apple.com"));
     std::optional<QString> identity = source.find("ZIVAZIVU_IDENTITY_URL");
     if (!identity)

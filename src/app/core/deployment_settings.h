@@ -29,8 +29,11 @@ struct DeploymentSettings {
     // stand-in does. Over https HTTP/2 is negotiated and the setting is
     // refused.
     bool appServerH2c = false;
-    QUrl aiServer;            // ZIVAZIVU_AI_SERVER_URL
-    QUrl webSite;             // ZIVAZIVU_WEB_SITE_URL
+    QUrl aiServer; // ZIVAZIVU_AI_SERVER_URL
+    QUrl webSite;  // ZIVAZIVU_WEB_SITE_URL
+    // ZIVAZIVU_WEB_SITE_NAME: the site as the pages and the report name it to
+    // their readers; the site's host unless named (a local stand-in is not)
+    QString webSiteName;
     QUrl mapsWeb;             // ZIVAZIVU_MAPS_URL: the public maps search, queried with "q"
     QUrl platformServer;      // ZIVAZIVU_PLATFORM_SERVER_URL: the default platform server
     QString platformClientId; // ZIVAZIVU_PLATFORM_CLIENT_ID: the platform's public client id

@@ -46,7 +46,7 @@ MCard {
             id: last
 
             width: root.wide ? (parent.width - 25) / 2 : parent.width
-            label: L10n.t.name
+            label: L10n.t.lastName
             hint: L10n.t.pipNumeleDeFamilie
             text: root.page.lastName
             enabled: !root.page.saving

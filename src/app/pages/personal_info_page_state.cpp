@@ -160,7 +160,10 @@ QString PersonalInfoPageState::bloodTypeText() const {
 }
 
 QString PersonalInfoPageState::heightText() const {
-    return (m_form.height ? QString::number(std::lround(*m_form.height)) : u"–"_qs) + u" cm"_qs;
+    // The ruler stands somewhere even without a height: the readout says none
+    // was entered, as the weigh-in does, so that its place is not read as one.
+    return m_form.height ? QString::number(std::lround(*m_form.height)) + u" cm"_qs
+                         : T()->bcNesetata();
 }
 
 QString PersonalInfoPageState::photoSource() const {

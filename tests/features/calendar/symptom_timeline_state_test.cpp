@@ -86,13 +86,13 @@ TEST_F(SymptomTimeline, LoadsTheWindowAndDrawsSeriesAndAsNeededDoses) {
     EXPECT_EQ(intakes.rawQuery, QByteArray("from=2026-12-05&to=2026-12-20"));
     // Appointments, the two symptoms, then the medications block.
     EXPECT_EQ(kinds(timeline), (QStringList{u"0"_s, u"3"_s, u"3"_s, u"1"_s, u"4"_s}));
-    // Each day as its number and the short month name, in every language.
-    EXPECT_EQ(timeline.subtitle(), u"6 Dec – 19 Dec · "_s + T()->tlSymptomsCount(2));
+    // Each day and its month as the language writes them.
+    EXPECT_EQ(timeline.subtitle(), u"6 dec. – 19 dec. · "_s + T()->tlSymptomsCount(2));
     EXPECT_EQ(timeline.checkQuestion(), T()->tlCheckQuestion(u"Tuse"_s));
     CurrentLocale::set(QLocale(u"en"_s));
-    EXPECT_EQ(timeline.subtitle(), u"6 Dec – 19 Dec · 2 symptoms"_s);
+    EXPECT_EQ(timeline.subtitle(), u"Dec 6 – Dec 19 · 2 symptoms"_s);
     CurrentLocale::set(QLocale(u"de"_s));
-    EXPECT_EQ(timeline.subtitle(), u"6 Dez – 19 Dez · "_s + T()->tlSymptomsCount(2));
+    EXPECT_EQ(timeline.subtitle(), u"6. Dez. – 19. Dez. · "_s + T()->tlSymptomsCount(2));
     CurrentLocale::set(QLocale(u"ro"_s));
 }
 

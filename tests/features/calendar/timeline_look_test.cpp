@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace zivazivu;
@@ -157,6 +158,26 @@ TEST_F(TimelineHeader, NarrowDaysLabelMondaysAwayFromToday) {
     // Today outside the window suppresses nothing.
     EXPECT_EQ(columnsOf(timelineHeader(month, 14, QDate(2027, 1, 4)), Kind::weekLabel),
               (std::set<int>{0, 7, 14, 21}));
+}
+
+// A Monday's label is its day and month as each language writes them.
+TEST_F(TimelineHeader, NarrowDaysNameTheirMondaysInTheLanguagesOwnForm) {
+    const TimelineWindow month{QDate(2026, 10, 12), 28};
+    struct Case {
+        const char* language;
+        const char* first;
+    };
+    for (const Case& c : {Case{"ro", "12 oct."}, Case{"de", "12. Okt."}, Case{"en", "Oct 12"}}) {
+        SCOPED_TRACE(c.language);
+        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        const auto labels = timelineHeader(month, 14, QDate(2027, 1, 4));
+        const auto first = std::find_if(labels.begin(), labels.end(), [](const HeaderLabel& l) {
+            return l.kind == Kind::weekLabel;
+        });
+        ASSERT_NE(first, labels.end());
+        EXPECT_EQ(first->text, QString::fromUtf8(c.first));
+    }
+    CurrentLocale::set(QLocale(u"ro"_s));
 }
 
 TEST_F(TimelineHeader, EveryOtherMondayKeepsItsLabelWhenTheWindowMoves) {

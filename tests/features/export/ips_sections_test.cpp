@@ -158,6 +158,30 @@ TEST_F(IpsSections, TitlesAndStatusesFollowTheLanguageWhereTheSectionCodeIsKnown
     EXPECT_EQ(untitled[0].title, u"Results"_s) << "a section without a code keeps its title";
 }
 
+// A measure the record knows by its code reads in the reader's language
+// whatever the summary calls it; another observation keeps its name.
+TEST_F(IpsSections, KnownMeasuresAreNamedInTheLanguage) {
+    struct Case {
+        const char* language;
+        const char* code;
+        const char* name;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"ro", "85354-9", "Blood pressure panel", "Tensiune arterială"},
+                          Case{"de", "85354-9", "Blood pressure panel", "Blutdruck"},
+                          Case{"en", "29463-7", "Body weight", "Weight"},
+                          Case{"ro", "4548-4", "Hemoglobin A1c", "Hemoglobin A1c"}}) {
+        SCOPED_TRACE(c.code);
+        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        const std::string resource =
+            std::string(R"({"resourceType":"Observation","code":{"text":")") + c.name +
+            R"(","coding":[{"system":"http://loinc.org","code":")" + c.code + R"("}]}})";
+        const auto sections = ipsSections(bundleOf({resource.c_str()}));
+        ASSERT_EQ(sections[0].rows.size(), 1u);
+        EXPECT_EQ(sections[0].rows[0][0], QString::fromUtf8(c.shown));
+    }
+}
+
 TEST_F(IpsSections, UuidReferencesResolveThroughTheEntriesFullUrl) {
     const auto sections = ipsSections(jsonObject(R"({"entry":[
         {"fullUrl":"urn:uuid:1","resource":{"resourceType":"Composition","id":"1",

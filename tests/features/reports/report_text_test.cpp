@@ -266,6 +266,44 @@ TEST_F(ReportText, NamesTheRelationAndWritesThePagesFiguresInTheInterfacesLangua
     EXPECT_EQ(report.data.sections[1].items[0].subtitle, T()->fpsMama());
 }
 
+// The page words a medicine's dose and frequency in the interface's language,
+// as the medicines screen does; the text keeps "1.0cp" for its reader.
+TEST_F(ReportText, WordsTheDosesOnThePageInTheInterfacesLanguage) {
+    struct Case {
+        const char* language;
+        std::optional<double> dose;
+        std::optional<QString> unit;
+        std::optional<QString> frequency;
+        const char* subtitle;
+    };
+    for (const Case& c : {
+             Case{"ro", 1.0, u"cp"_s, u"2x/zi"_s, "1 comprimat · de 2 ori pe zi"},
+             Case{"ro", 2.5, u"ml"_s, u"1x/zi"_s, "2,5 ml · o dată pe zi"},
+             Case{"en", 500.0, u"mg"_s, u"3x/zi"_s, "500 mg · 3 times a day"},
+             Case{"de", 2.0, u"cp"_s, std::nullopt, "2 Tabletten"},
+             Case{"en", std::nullopt, std::nullopt, u"as needed"_s, "as needed"},
+             Case{"en", std::nullopt, std::nullopt, u"  "_s, ""},
+         }) {
+        SCOPED_TRACE(c.subtitle);
+        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        MedicationEntry medication;
+        medication.name = u"Paracetamol"_s;
+        medication.doseValue = c.dose;
+        medication.doseUnit = c.unit;
+        medication.frequency = c.frequency;
+        record.medications = {medication};
+        const GeneratedReport report = generate(record, ReportPeriod::days30, {u"medicamente"_s});
+        ASSERT_EQ(report.data.sections[0].items.size(), 1u);
+        EXPECT_EQ(report.data.sections[0].items[0].subtitle, QString::fromUtf8(c.subtitle));
+    }
+    CurrentLocale::set(QLocale(u"ro"_s));
+    record.medications[0].doseValue = 1.0;
+    record.medications[0].doseUnit = u"cp"_s;
+    record.medications[0].frequency = u"as needed"_s;
+    EXPECT_TRUE(generate(record, ReportPeriod::days30, {u"medicamente"_s})
+                    .text.contains(u"- Paracetamol 1.0cp · as needed (activ)\n"_s));
+}
+
 // The sections' own names in each language of the catalogue.
 TEST(ReportSectionTitles, NameDocumentsSymptomsAndMedicationsInEachLanguage) {
     const struct {

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,29 @@ TEST_F(ScanReviewWindow, InArabicThePageIsMirrored) {
     ASSERT_NO_FATAL_FAILURE(open(extraction, {900, 1400}, true));
     expectAtTheStart(true);
     shoot("scan_review_ar");
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// The taken-once switch says the product stays without a schedule: not under
+// a schedule just added, and again once the switch is on.
+TEST_F(ScanReviewWindow, TheNoteWithoutAScheduleLeavesWhenOneIsAdded) {
+    CurrentLocale::set(QLocale(u"ro"_s));
+    ASSERT_NO_FATAL_FAILURE(open(scanned({u"cutie-paracetamol.png"_s}), {900, 1400}));
+    QQuickItem* add = zivazivu::testing::findSceneItem(scene.view(), u"scan-add-schedule"_s,
+                                                       zivazivu::testing::SceneSearch::shownOnly);
+    ASSERT_TRUE(add);
+    QQuickItem* panel = add->parentItem();
+    QQuickItem* note = zivazivu::testing::findSceneItem(panel, u"scan-taken-once-note"_s);
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->isVisible());
+
+    QTest::mouseClick(&scene.view(), Qt::LeftButton, {},
+                      add->mapToScene(QPointF(add->width() / 2, add->height() / 2)).toPoint());
+    ASSERT_TRUE(settled([&] { return !add->isVisible(); }));
+    EXPECT_FALSE(note->isVisible());
+
+    review()->setTakenOnce(0, true);
+    ASSERT_TRUE(settled([&] { return note->isVisible(); }));
     EXPECT_EQ(scene.warnings(), "");
 }
 

@@ -155,8 +155,7 @@ QVariantMap messageView(const ChatMessage& message, bool streaming, const AppLoc
     }
     return {{QStringLiteral("kind"), QStringLiteral("message")},
             {QStringLiteral("isUser"), message.isUser()},
-            {QStringLiteral("author"),
-             message.isUser() ? QStringLiteral("Tu") : QStringLiteral("AI Assistant")},
+            {QStringLiteral("author"), message.isUser() ? t.acsAutorTu() : t.acsAutorAsistent()},
             {QStringLiteral("time"), message.createdAt.isValid()
                                          ? message.createdAt.toLocalTime().toString(u"HH:mm")
                                          : QString()},

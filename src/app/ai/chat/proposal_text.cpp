@@ -17,16 +17,28 @@ bool present(const json::Object& payload, std::string_view key) {
     return value && !value->is_null();
 }
 
+// How a written moment is shown: its day by a skeleton, so that each language
+// orders and punctuates it its own way ("16. Dezember"), and perhaps its time.
+struct DateForm {
+    QString skeleton;
+    bool withTime = false;
+};
+
+const DateForm kWeekdayAndTime{QStringLiteral("MMMMEEEEd"), true};
+const DateForm kDayAndTime{QStringLiteral("MMMd"), true};
+const DateForm kFullDay{QStringLiteral("yMMMMd")};
+
 // Formats the written date and time fields, whatever zone they name.
 std::optional<QString> writtenDate(const json::Object& payload, std::string_view key,
-                                   const QString& pattern, const QString& localeTag) {
+                                   const DateForm& form, const QString& localeTag) {
     const std::optional<QString> text = json::text(payload, key);
     if (!text)
         return std::nullopt;
     const std::optional<IsoDateTime> parsed = parseIsoDateTime(*text);
     if (!parsed)
         return std::nullopt;
-    return LocaleFormat(localeTag).date(QDateTime(parsed->date, parsed->time), pattern);
+    const QString day = LocaleFormat(localeTag).skeleton(parsed->date, form.skeleton);
+    return form.withTime ? day + QStringLiteral(" · ") + parsed->time.toString(u"HH:mm") : day;
 }
 
 void addText(QStringList& parts, const json::Object& payload, std::string_view key) {
@@ -35,8 +47,8 @@ void addText(QStringList& parts, const json::Object& payload, std::string_view k
 }
 
 void addDate(QStringList& parts, const json::Object& payload, std::string_view key,
-             const QString& pattern, const QString& localeTag) {
-    if (const std::optional<QString> date = writtenDate(payload, key, pattern, localeTag))
+             const DateForm& form, const QString& localeTag) {
+    if (const std::optional<QString> date = writtenDate(payload, key, form, localeTag))
         parts.append(*date);
 }
 
@@ -44,6 +56,17 @@ void addNumber(QStringList& parts, const json::Object& payload, std::string_view
                const QString& before, const QString& after, const QString& localeTag) {
     if (present(payload, key))
         parts.append(before + proposalNumber(payload.at(key), localeTag) + after);
+}
+
+// A dose as the language writes its figures ("0,25"); one that is not a
+// number is shown as it came.
+QString doseFigure(const boost::json::value& value, const QString& localeTag) {
+    if (value.is_number()) {
+        const double number = value.to_number<double>();
+        if (std::isfinite(number))
+            return LocaleFormat(localeTag).number(number, 0, 3);
+    }
+    return json::textForm(value);
 }
 
 QString medicationAction(const ChatProposal& proposal) {
@@ -72,7 +95,7 @@ std::optional<QString> proposalSubtitle(const ChatProposal& proposal, const AppL
     const QString& kind = proposal.kind;
     QStringList parts;
     if (kind == u"calendar_event") {
-        addDate(parts, payload, "start_time", QStringLiteral("EEEE, d MMMM · HH:mm"), localeTag);
+        addDate(parts, payload, "start_time", kWeekdayAndTime, localeTag);
     } else if (kind == u"measurement") {
         if (present(payload, "bp_sys") && present(payload, "bp_dia")) {
             parts.append(proposalNumber(payload.at("bp_sys"), localeTag) + u'/' +
@@ -83,20 +106,20 @@ std::optional<QString> proposalSubtitle(const ChatProposal& proposal, const AppL
         addNumber(parts, payload, "spo2", QStringLiteral("SpO₂ "), QStringLiteral(" %"), localeTag);
         addNumber(parts, payload, "glucose", {}, QStringLiteral(" mg/dL"), localeTag);
         addNumber(parts, payload, "weight_kg", {}, QStringLiteral(" kg"), localeTag);
-        addDate(parts, payload, "measured_at", QStringLiteral("d MMM · HH:mm"), localeTag);
+        addDate(parts, payload, "measured_at", kDayAndTime, localeTag);
     } else if (kind == u"medication") {
         if (present(payload, "dose_value")) {
             const QString unit = json::text(payload, "dose_unit", QString());
-            parts.append((json::textForm(payload.at("dose_value")) + u' ' + unit).trimmed());
+            parts.append((doseFigure(payload.at("dose_value"), localeTag) + u' ' + unit).trimmed());
         }
         addText(parts, payload, "frequency");
         addText(parts, payload, "note");
-        addDate(parts, payload, "taken_at", QStringLiteral("d MMM · HH:mm"), localeTag);
+        addDate(parts, payload, "taken_at", kDayAndTime, localeTag);
     } else if (kind == u"allergy") {
         addText(parts, payload, "reaction");
         addText(parts, payload, "severity");
     } else if (kind == u"immunization" || kind == u"document") {
-        addDate(parts, payload, "date", QStringLiteral("d MMMM yyyy"), localeTag);
+        addDate(parts, payload, "date", kFullDay, localeTag);
         if (present(payload, "dose_number"))
             parts.append(t.pcDoza(json::textForm(payload.at("dose_number"))));
         addText(parts, payload, "note");

@@ -109,7 +109,7 @@ Rectangle {
 
                 objectName: "registerLastName"
                 width: parent.width
-                label: L10n.t.name
+                label: L10n.t.lastName
                 icon: "\ue19f"
                 enabled: !state.loading
                 error: state.lastNameError

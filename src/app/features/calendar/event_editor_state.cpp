@@ -4,6 +4,7 @@
 #include "features/calendar/calendar_load.h"
 #include "features/calendar/category_colors.h"
 #include "features/calendar/event_form_rules.h"
+#include "l10n/current_locale.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "services/calendar_events_api.h"
@@ -45,6 +46,8 @@ std::optional<QString> trimmedOrNone(const QString& text) {
 
 EventEditorState::EventEditorState(QObject* parent)
     : QObject(parent) {
+    // The shell keeps its editor through a change of language.
+    connect(&CurrentLocale::instance(), &CurrentLocale::changed, this, &EventEditorState::changed);
     reset();
 }
 

@@ -20,10 +20,10 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcTimelineCard, "zivazivu.timeline")
 
-// A day as its number, a blank and the short month name of the interface's
-// language: "6 dec.", "6 Dec".
+// A day and its month as the interface's language writes them: "6 dec.",
+// "6. Dez.", "Dec 6".
 QString shortDay(QDate day) {
-    return QString::number(day.day()) + u' ' + LocaleFormat::current().shortMonthName(day);
+    return LocaleFormat::current().skeleton(day, QStringLiteral("MMMd"));
 }
 
 } // namespace

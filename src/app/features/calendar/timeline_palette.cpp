@@ -1,5 +1,6 @@
 #include "features/calendar/timeline_palette.h"
 
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
 
 #include <algorithm>
@@ -94,7 +95,8 @@ std::vector<HeaderLabel> timelineHeader(const TimelineWindow& window, double day
             const double x = i * dayWidth;
             const bool nearToday = todayShown && std::abs(x - (todayIndex + 0.5) * dayWidth) < 50;
             if (weeks % stride == 0 && !nearToday && x + 46 <= window.days * dayWidth)
-                labels.push_back({Kind::weekLabel, i, dayNumber(day) + u' ' + shortMonthName(day)});
+                labels.push_back({Kind::weekLabel, i,
+                                  LocaleFormat::current().skeleton(day, QStringLiteral("MMMd"))});
         }
     }
     return labels;

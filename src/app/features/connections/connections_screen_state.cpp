@@ -1,7 +1,9 @@
 #include "features/connections/connections_screen_state.h"
 
+#include "core/clock.h"
 #include "core/error_text.h"
 #include "core/log.h"
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "models/json_reading.h"
 #include "state/app_notice.h"
@@ -65,7 +67,13 @@ void logConnectionsFailure(const char* prefix, std::exception_ptr failure) {
 
 QString grantTimeText(const std::optional<QString>& iso) {
     const std::optional<QDateTime> time = iso ? json::parseIsoDateTime(*iso) : std::nullopt;
-    return time ? Format::fmtWhen(time->toLocalTime()) : T()->cxNever();
+    if (!time)
+        return T()->cxNever();
+    // A grant and its expiry a year later would read alike without the year.
+    const QDateTime local = time->toLocalTime();
+    if (local.date().year() != Clock::instance().now().toLocalTime().date().year())
+        return LocaleFormat::current().skeleton(local, u"yMMMdHHmm"_s);
+    return Format::fmtWhen(local);
 }
 
 ConnectionsScreenState::ConnectionsScreenState(QObject* parent)

@@ -1,5 +1,6 @@
 #include "features/export/fhir_labels.h"
 
+#include "core/platform/loinc_measures.h"
 #include "l10n/t.h"
 
 #include <QHash>
@@ -137,6 +138,24 @@ QString ipsSectionTitle(const QString& loincCode, const QString& title) {
         {u"42348-3"_s, t->ipSectiuneDirectiveAnticipate()},
     };
     return titles.value(loincCode, title);
+}
+
+QString ipsObservationName(const QString& loincCode, const QString& name) {
+    const auto t = T();
+    const std::string code = loincCode.toStdString();
+    if (loinc::isPressurePanel(code))
+        return t->hdBloodPressure();
+    const loinc::Measure* measure = loinc::measureOf(code);
+    if (!measure)
+        return name;
+    const QHash<QString, QString> names{
+        {u"pulse"_s, t->heartRate()},  {u"temperature"_s, t->hdTemperature()},
+        {u"spo2"_s, t->hdSpo2()},      {u"glucose"_s, t->hdGlucose()},
+        {u"weight_kg"_s, t->weight()}, {u"height_cm"_s, t->height()},
+        {u"bmi"_s, t->bmi()},
+    };
+    return names.value(QString::fromUtf8(measure->field.data(), qsizetype(measure->field.size())),
+                       name);
 }
 
 } // namespace zivazivu

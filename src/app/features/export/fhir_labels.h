@@ -1,6 +1,6 @@
 // The words the import preview and the summary's PDF show for FHIR codes:
-// kinds of resource, statuses and the summary's sections, in the current
-// language. A code without a word of its own is shown as it is.
+// kinds of resource, statuses, the summary's sections and the measures it
+// knows, in the current language. A code without a word of its own is shown as it is.
 #pragma once
 
 #include <QString>
@@ -23,5 +23,9 @@ QString fhirResourceLabel(const QString& resourceType);
 QString fhirStatusLabel(const QString& resourceType, const QString& code);
 // The title of a summary section by its LOINC code, else `title`.
 QString ipsSectionTitle(const QString& loincCode, const QString& title);
+// A vital sign or body measure the record knows by its LOINC code is named in
+// the current language ("Blood pressure panel" → "Tensiune arterială"); any
+// other observation keeps its own name.
+QString ipsObservationName(const QString& loincCode, const QString& name);
 
 } // namespace zivazivu

@@ -148,7 +148,8 @@ std::array<QString, 4> rowOf(const object& resource) {
     if (type == u"Observation") {
         const object* element = objectAt(resource, "code");
         const QString shown = (ips::value(resource) + u' ' + rangeOf(resource)).trimmed();
-        return {ips::text(element), ips::code(element), ips::when(resource), shown};
+        return {ipsObservationName(ips::code(element), ips::text(element)), ips::code(element),
+                ips::when(resource), shown};
     }
     if (type == u"MedicationStatement" || type == u"Immunization") {
         const object* element = objectAt(

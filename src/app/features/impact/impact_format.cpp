@@ -124,7 +124,7 @@ std::optional<int> readWholeNumber(const QString& text) {
 }
 
 QString webSiteName() {
-    return DeploymentSettings::instance().webSite.host();
+    return DeploymentSettings::instance().webSiteName;
 }
 
 } // namespace zivazivu

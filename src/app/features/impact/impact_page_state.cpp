@@ -32,20 +32,16 @@ QVariantMap orgRow(const PartnerOrg& org, const QString& currency, const QString
             {u"subtitle"_s, subtitle}};
 }
 
+// The day, the month and the year as the language writes them: "16. Februar
+// 2026", where a day set before the month's name read "16 Februar 2026".
 QString paymentDate(const QDateTime& time) {
-    const QDateTime local = time.toLocalTime();
-    return QString::number(local.date().day()) + u' ' +
-           monthLabel(QString::number(local.date().year()) + u'-' +
-                      QStringLiteral("%1").arg(local.date().month(), 2, 10, QChar(u'0')));
+    return LocaleFormat::current().skeleton(time.toLocalTime(), u"yMMMMd"_s);
 }
 
 } // namespace
 
 QString impactTimeLabel(const QDateTime& time) {
-    const QDateTime local = time.toLocalTime();
-    const LocaleFormat format = LocaleFormat::current();
-    return QString::number(local.date().day()) + u' ' + format.date(local, u"MMM"_s) + u", "_s +
-           format.skeleton(local, u"Hm"_s);
+    return LocaleFormat::current().skeleton(time.toLocalTime(), u"MMMdHm"_s);
 }
 
 ImpactPageState::ImpactPageState(QObject* parent)
@@ -177,9 +173,9 @@ QVariantMap ImpactPageState::publicMonth() const {
         return {};
     const auto t = T();
     const PublicMonth& month = *m_month;
-    QString line = t->ipAceleasiCifreCaPeZivazivu(webSiteName());
-    if (month.publishedAt)
-        line += u" (ultima: "_s + impactTimeLabel(*month.publishedAt) + u')';
+    QString line = month.publishedAt ? t->ipAceleasiCifreUltima(webSiteName(),
+                                                                impactTimeLabel(*month.publishedAt))
+                                     : t->ipAceleasiCifreCaPeZivazivu(webSiteName());
     line += u". "_s + t->ipP1UtilizatoriInscrisi(int(month.totalUsers));
     const QString& c = month.currency;
     QVariantList orgs;
@@ -188,17 +184,16 @@ QVariantMap ImpactPageState::publicMonth() const {
     const auto tile = [](const QString& label, const QString& value, bool green = false) {
         return QVariantMap{{u"label"_s, label}, {u"value"_s, value}, {u"green"_s, green}};
     };
-    return {
-        {u"title"_s, t->ipSituatiaPublicaP1(monthLabel(month.period))},
-        {u"line"_s, line},
-        {u"tiles"_s,
-         QVariantList{tile(t->ipVenituri(), formatMoney(month.revenueCents, c)),
-                      tile(t->ipCosturi(), formatMoney(month.costsCents, c)),
-                      tile(u"Fond caritabil "_s + QString::number(month.charitySharePercent) + u'%',
-                           formatMoney(month.charityPoolCents, c), true),
-                      tile(t->ipViratLunaAceasta(), formatMoney(month.disbursedCents, c))}},
-        {u"orgsTitle"_s, t->ipAlocatOrganizatiilorLunaAceasta()},
-        {u"orgs"_s, orgs}};
+    return {{u"title"_s, t->ipSituatiaPublicaP1(monthLabel(month.period))},
+            {u"line"_s, line},
+            {u"tiles"_s,
+             QVariantList{tile(t->ipVenituri(), formatMoney(month.revenueCents, c)),
+                          tile(t->ipCosturi(), formatMoney(month.costsCents, c)),
+                          tile(t->ipFondCaritabil(QString::number(month.charitySharePercent)),
+                               formatMoney(month.charityPoolCents, c), true),
+                          tile(t->ipViratLunaAceasta(), formatMoney(month.disbursedCents, c))}},
+            {u"orgsTitle"_s, t->ipAlocatOrganizatiilorLunaAceasta()},
+            {u"orgs"_s, orgs}};
 }
 
 } // namespace zivazivu

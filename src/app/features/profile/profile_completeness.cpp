@@ -13,7 +13,7 @@ ProfileCompleteness ProfileCompleteness::of(const Inputs& in) {
     ProfileCompleteness result;
     result.fields = {
         {QStringLiteral("photo"), t->acsPoza(), in.hasPhoto},
-        {QStringLiteral("name"), t->name(), !in.lastName.trimmed().isEmpty()},
+        {QStringLiteral("name"), t->lastName(), !in.lastName.trimmed().isEmpty()},
         {QStringLiteral("firstName"), t->firstName(), !in.firstName.trimmed().isEmpty()},
         {QStringLiteral("birth"), t->rsDataNasterii(), in.birth.has_value() && in.birth->isValid()},
         {QStringLiteral("gender"), t->rsGen(), in.gender != u"Nespecificat"},

@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "features/documents/doc_kinds.h"
 #include "features/family_history/family_history_rules.h"
+#include "features/medications/med_wording.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "services/family_care_api.h"
@@ -154,21 +155,23 @@ void writeVitals(SectionOut& out, const std::vector<VitalsEntry>& readings,
 
 void writeMedications(SectionOut& out, const std::vector<MedicationEntry>& medications) {
     for (const MedicationEntry& medication : medications) {
-        const QString dose = medication.doseValue ? shortest(*medication.doseValue) +
-                                                        medication.doseUnit.value_or(QString())
-                                                  : QString();
         const QString frequency = medication.frequency.value_or(QString());
         const bool active = medication.isActive();
         QString line = u"- "_s + medication.name;
         if (medication.doseValue)
-            line += u" "_s + dose;
+            line +=
+                u" "_s + shortest(*medication.doseValue) + medication.doseUnit.value_or(QString());
         if (!frequency.isEmpty())
             line += kDot + frequency;
         line += active ? u" (activ)"_s : u" (încheiat)"_s;
         out.lines.append(line);
         ReportItem item;
         item.title = medication.name;
-        item.subtitle = joinNonEmpty({dose, frequency});
+        // The text keeps its fixed form for its reader; the page words the
+        // dose and the frequency as the medicines screen does.
+        item.subtitle =
+            joinNonEmpty({medication.doseValue ? doseText(medication) : QString(),
+                          frequency.trimmed().isEmpty() ? QString() : frequencyText(frequency)});
         item.active = active;
         out.section.items.push_back(std::move(item));
     }

@@ -224,7 +224,7 @@ ReportPdfContent ReportPdf::contentOf(const ReportRecord& record) {
         {t->rpDrepturileTale(), t->rpPotiCereOricandAccesulCorectarea() +
                                     t->rpRaportValabilLaDataGenerarii(record.id, when)},
     };
-    content.productLine = u"Zivazivu · "_s + DeploymentSettings::instance().webSite.host();
+    content.productLine = u"Zivazivu · "_s + DeploymentSettings::instance().webSiteName;
     content.pageOf = t->rpdfPaginaDin(u"%1"_s, u"%2"_s);
     return content;
 }

@@ -28,8 +28,12 @@ Column {
         onToggled: root.review.setTakenOnce(root.row, checked)
     }
 
+    // It tells what the switch keeps the product as, which a schedule opened
+    // below would contradict.
     Text {
+        objectName: "scan-taken-once-note"
         width: parent.width
+        visible: root.once || !(root.product.scheduleOpen ?? false)
         text: L10n.t.srpRamaneInCasaFaraProgram
         textFormat: Text.PlainText
         wrapMode: Text.Wrap

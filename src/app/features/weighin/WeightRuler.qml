@@ -23,6 +23,9 @@ Control {
     readonly property bool dark: MTokens.dark
     // The tape's offset under the needle.
     readonly property real offset: strip.contentX - strip.originX + strip.leftMargin
+    // While the owner's value glides into place nothing is reported: the
+    // value is the owner's, not one the user chose.
+    property bool owned: false
 
     signal valueMoved(real value)
 
@@ -32,8 +35,10 @@ Control {
 
     function stepBy(steps: int): void {
         const next = Math.min(root.to, Math.max(root.from, root.value + steps * root.stepSize));
-        if (next !== root.value)
+        if (next !== root.value) {
+            root.owned = false;
             root.valueMoved(Math.round(next / root.stepSize) * root.stepSize);
+        }
     }
 
     function glide(target: real, duration: int): void {
@@ -47,6 +52,7 @@ Control {
     function follow(): void {
         const target = tape.follow(root.value, root.offset);
         if (!isNaN(target)) {
+            root.owned = true;
             tape.started();
             root.glide(target, 260);
         }
@@ -66,7 +72,10 @@ Control {
         from: root.from
         to: root.to
         stepSize: root.stepSize
-        onReported: value => root.valueMoved(value)
+        onReported: value => {
+            if (!root.owned)
+                root.valueMoved(value);
+        }
         onScaleChanged: root.place(tape.offsetOf(root.value))
     }
 
@@ -81,6 +90,8 @@ Control {
             const next = tape.ended(root.offset);
             if (!isNaN(next))
                 root.glide(next, 180);
+            else
+                root.owned = false;
         }
     }
 
@@ -108,6 +119,7 @@ Control {
             model: Math.floor(tape.stepCount / tape.ticksPerTile) + 1
             onMovementStarted: {
                 motion.stop();
+                root.owned = false;
                 tape.started();
             }
             onContentXChanged: {
