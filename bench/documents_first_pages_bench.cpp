@@ -2,7 +2,9 @@
 // time from opening the screen until every card shows its rendered first
 // page, with an empty page cache and then from the cache's files, and the
 // resident memory then, against rendering the same first pages with
-// QPdfDocument in a loop (the pages kept, as shown), in one run, as ratios.
+// QPdfDocument in a loop (the pages kept, as shown), in one run, as ratios;
+// the program ends with 2 when the screen takes more than three times the
+// loop's time cold, or twice from disk.
 // Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_documents_first_pages_bench
 #include "demo_standin.h"
@@ -59,6 +61,9 @@ constexpr int kPages = 3;
 constexpr int kRounds = 3;
 // As the cache renders them.
 constexpr int kRenderWidth = 640;
+// The screen's time over the loop's at most, cold and from disk.
+constexpr double kColdGoal = 3;
+constexpr double kDiskGoal = 2;
 
 const QByteArray kScreen = R"(
 import QtQuick
@@ -295,5 +300,8 @@ int main(int argc, char** argv) {
                 median(cold) / median(bare), median(disk) / median(bare),
                 median(coldMiB) / std::max(0.1, median(bareMiB)),
                 median(diskMiB) / std::max(0.1, median(bareMiB)));
-    return 0;
+    const double coldRatio = median(cold) / median(bare);
+    const double diskRatio = median(disk) / median(bare);
+    std::printf("  goals: at most %.0f cold, %.0f from disk\n", kColdGoal, kDiskGoal);
+    return coldRatio <= kColdGoal && diskRatio <= kDiskGoal ? 0 : 2;
 }

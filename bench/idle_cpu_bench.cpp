@@ -2,7 +2,8 @@
 // frames it draws, while the page stands without input once it has loaded:
 // first while its looping decorations move, until they rest, then for 60 s
 // at rest, against a bare window standing as long; the program ends with 2
-// when the page at rest takes more than twice the bare window's share. The
+// when the page takes more than a quarter of a core while they move, or at
+// rest more than twice the bare window's share. The
 // page reads the demo family from an in-process stand-in.
 // Run under Xvfb with OpenGL:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_idle_cpu_bench [SECONDS]
@@ -46,6 +47,8 @@ HomeContentPage {}
 constexpr QSize kSize{1280, 1000};
 // Past the entrances and the first images.
 constexpr int kSettleMs = 3000;
+// The share of a core the page may take while its decorations move.
+constexpr double kMovingGoal = 0.25;
 
 // The CPU time of every thread of the process so far, in seconds.
 double cpuSeconds() {
@@ -135,7 +138,9 @@ int main(int argc, char** argv) {
     print("home page, its decorations moving:      ", moving);
     print("home page, its decorations at rest:     ", resting);
     const double ratio = resting.core / std::max(0.00005, bare.core);
+    std::printf("while moving %.1f %% of a core (goal: at most %.0f %%)\n", 100 * moving.core,
+                100 * kMovingGoal);
     std::printf("ratio at rest (home page / bare window) %.2f (goal: at most 2)\n", ratio);
     view.setContent(QUrl(), nullptr, nullptr);
-    return ratio <= 2 ? 0 : 2;
+    return ratio <= 2 && moving.core <= kMovingGoal ? 0 : 2;
 }

@@ -1,5 +1,7 @@
 // The desktop shell with every page built: the frames of a switch between
-// two kept pages (until the 260 ms fade has ended) and the resident memory.
+// two kept pages (until the 260 ms fade has ended) and the resident memory;
+// the program ends with 2 when a switch takes more than a 120 Hz frame to
+// its first frame at the median.
 // Run under Xvfb:
 //   xvfb-run -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_shell_switch_bench
 #include "event_loop_wait.h"
@@ -27,6 +29,9 @@ using namespace zivazivu;
 using zivazivu::bench::residentMiB;
 
 namespace {
+
+// A frame at 120 Hz.
+constexpr double kSwitchGoalMs = 8.3;
 
 double percentile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
@@ -95,5 +100,6 @@ int main(int argc, char** argv) {
                 percentile(frameGaps, 1.0));
     std::printf("resident memory: %.1f MiB with the first page, %.1f MiB with all pages\n", before,
                 built);
-    return 0;
+    std::printf("goal: a switch to its first frame within %.1f ms at the median\n", kSwitchGoalMs);
+    return percentile(firstFrame, 0.5) <= kSwitchGoalMs ? 0 : 2;
 }

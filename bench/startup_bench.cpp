@@ -1,6 +1,7 @@
 // Times the host program to the first frame of a screen (its login page unless
 // told) against a minimal Qt Quick window's first frame and prints the median
-// of each and their ratio, the start-up figure.
+// of each and their ratio, the start-up figure; ends with 2 when the ratio is
+// over its goal.
 #include "startup_probe.h"
 
 #include <QCommandLineParser>
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr int kMinimumRuns = 5;
+// zivazivu's first frame over the minimal window's at most.
+constexpr double kRatioGoal = 2;
 
 struct Program {
     const char* label;
@@ -63,7 +66,7 @@ int main(int argc, char* argv[]) {
     const QStringList paths = parser.positionalArguments();
     if (paths.size() != 2 || !numeric || runs < kMinimumRuns) {
         std::fputs(qPrintable(parser.helpText()), stderr);
-        return 2;
+        return 1;
     }
 
     const QString screen = parser.value(screenOption);
@@ -98,5 +101,6 @@ int main(int argc, char* argv[]) {
     std::printf("startup to %s (median of %d): zivazivu %.0f ms, minimal Qt Quick window "
                 "%.0f ms, ratio %.2f\n",
                 qPrintable(screen), runs, host, reference, host / reference);
-    return 0;
+    std::printf("goal: a ratio of at most %.0f\n", kRatioGoal);
+    return host / reference <= kRatioGoal ? 0 : 2;
 }

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+
+#include <array>
 #include <cmath>
+#include <utility>
 
 using namespace zivazivu;
 
@@ -63,6 +67,30 @@ TEST(HeroBlobs, CircleTheirRestingPointsOutOfStep) {
     const std::array<HeroBlob, 3> light = heroBlobs(0, w, h, 0.32);
     EXPECT_NEAR(light[0].opacity, 0.45 * 0.32, 1e-12);
     EXPECT_NEAR(start[2].opacity, 0.30, 1e-12);
+}
+
+// Each blob is a square picture round its centre, moved as the drift goes
+// on; a new size of the card sizes the pictures anew.
+TEST(HeroBlobs, EachPictureSitsOnItsBlobAsTheDriftMoves) {
+    HeroBlobsPainter blobs;
+    blobs.setProperty("intensity", 0.32);
+    const QList<QQuickItem*> pictures = blobs.childItems();
+    ASSERT_EQ(pictures.size(), 3);
+    for (const auto& [t, size] :
+         {std::pair{0.0, QSizeF(600, 200)}, std::pair{0.37, QSizeF(600, 200)},
+          std::pair{0.37, QSizeF(900, 150)}}) {
+        blobs.setSize(size);
+        blobs.setProperty("t", t);
+        const std::array<HeroBlob, 3> expected = heroBlobs(t, size.width(), size.height(), 0.32);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const QQuickItem& picture = *pictures[qsizetype(i)];
+            const QRectF box(picture.position(), picture.size());
+            EXPECT_NEAR(box.center().x(), expected[i].centre.x(), 1e-9) << t << " " << i;
+            EXPECT_NEAR(box.center().y(), expected[i].centre.y(), 1e-9) << t << " " << i;
+            EXPECT_NEAR(box.width(), 2 * expected[i].radius, 1e-9) << t << " " << i;
+            EXPECT_NEAR(box.height(), 2 * expected[i].radius, 1e-9) << t << " " << i;
+        }
+    }
 }
 
 } // namespace

@@ -92,9 +92,9 @@ TEST_F(LoopGateWindow, TheHerosBlobsStandAtRestAndDriftOnFromThere) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
-// The blobs move about a pixel in 80 ms, and each step redraws the whole
-// window: they step 12.5 times a second, not at the display's rate.
-TEST_F(LoopGateWindow, TheHerosBlobsDriftAtAFifthOfTheDisplaysRate) {
+// Each step redraws the whole window: the soft blobs step about three times
+// a second, not at the display's rate.
+TEST_F(LoopGateWindow, TheHerosBlobsStepAboutThreeTimesASecond) {
     ASSERT_NO_FATAL_FAILURE(scene.open(kHero, {700, 300}));
     auto* blobs = scene.root()->findChild<zivazivu::HeroBlobsPainter*>();
     ASSERT_NE(blobs, nullptr);
@@ -104,11 +104,11 @@ TEST_F(LoopGateWindow, TheHerosBlobsDriftAtAFifthOfTheDisplaysRate) {
     const QMetaObject::Connection counting =
         QObject::connect(blobs, &zivazivu::HeroBlobsPainter::changed, [&] { ++steps; });
 
-    scene.settle(2s);
+    scene.settle(3200ms);
     QObject::disconnect(counting);
-    EXPECT_EQ(steps, 25);
+    EXPECT_EQ(steps, 10);
     // Still one round in 14 s.
-    EXPECT_NEAR(blobs->property("t").toDouble() - from, 2.0 / 14, 1e-9);
+    EXPECT_NEAR(blobs->property("t").toDouble() - from, 3.2 / 14, 1e-9);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "models/json_fields.h"
 
+#include "models/text_reuse.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -175,7 +177,7 @@ Value orNull(const std::optional<double>& number) {
 }
 
 QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return textOf(text);
 }
 
 boost::json::string toJson(const QString& text) {

@@ -71,6 +71,7 @@ Value orNull(const std::optional<QString>& text);
 Value orNull(const std::optional<qint64>& number);
 Value orNull(const std::optional<double>& number);
 
+// Shared with an equal text of the same list read (TextReuse).
 QString fromUtf8(std::string_view text);
 boost::json::string toJson(const QString& text);
 

@@ -3,6 +3,7 @@
 
 #include "models/json_fields.h"
 #include "models/local_times.h"
+#include "models/text_reuse.h"
 
 #include <vector>
 
@@ -12,6 +13,7 @@ template <class Model>
 std::vector<Model> modelsOf(const std::vector<const Object*>& objects,
                             Model (*read)(const Object&)) {
     const LocalTimeReuse sameZone;
+    const TextReuse sameTexts;
     std::vector<Model> models;
     models.reserve(objects.size());
     for (const Object* object : objects)
@@ -38,6 +40,7 @@ std::vector<Model> listOf(const boost::json::array& array, NonObjects rule,
     if (unreadable == Unreadable::Fail)
         return modelsOf<Model>(objects(array, rule));
     const LocalTimeReuse sameZone;
+    const TextReuse sameTexts;
     std::vector<Model> models;
     for (const Object* object : objects(array, rule)) {
         try {

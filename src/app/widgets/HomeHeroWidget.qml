@@ -5,8 +5,8 @@ import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // The header card of the home: the product logo and name, the tagline, the
-// greeting for the hour and today's date over three drifting blobs. Only
-// the blobs repaint while they drift.
+// greeting for the hour and today's date over three drifting blobs. While
+// they drift the blobs only move: nothing is painted again.
 Rectangle {
     id: root
 
@@ -36,13 +36,14 @@ Rectangle {
         violet: KitPalette.brandViolet
         cyan: KitPalette.brandCyan
 
-        // One round in 14 s, stepped 12.5 times a second: a blob moves
-        // about a pixel in a step, so the drift looks as smooth as at the
-        // display's rate for a fifth of the frames, each of which redraws
-        // the whole window. Off screen (the home page kept behind another)
-        // or at rest it stands, and goes on from there.
+        // One round in 14 s, stepped about three times a second. Each step
+        // redraws the whole window, which software rendering fills pixel
+        // by pixel; the blobs are soft enough that a step of a few pixels
+        // changes no pixel by more than a few levels of 255, and the drift
+        // still reads as smooth. Off screen (the home page kept behind
+        // another) or at rest it stands, and goes on from there.
         Timer {
-            interval: 80
+            interval: 320
             repeat: true
             running: root.visible && Motion.looping
             onTriggered: blobs.t = (blobs.t + interval / 14000) % 1

@@ -5,8 +5,10 @@
 #include "l10n/t.h"
 
 #include <QPainter>
+#include <QQuickPaintedItem>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -68,26 +70,66 @@ QString HomeHeroTexts::dateLine() const {
                                         QStringLiteral("EEEE, d MMMM yyyy"));
 }
 
+// One blob filling its square: its colour at the centre, fading to nothing at
+// the edge.
+class HeroBlobPicture final : public QQuickPaintedItem {
+public:
+    explicit HeroBlobPicture(QQuickItem* parent)
+        : QQuickPaintedItem(parent) {
+        setAntialiasing(true);
+    }
+
+    void setColour(const QColor& colour) {
+        if (colour == m_colour)
+            return;
+        m_colour = colour;
+        update();
+    }
+
+    void paint(QPainter* painter) override {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        const QPointF centre(width() / 2, height() / 2);
+        const double radius = width() / 2;
+        QRadialGradient fill(centre, radius);
+        QColor edge = m_colour;
+        edge.setAlphaF(0);
+        fill.setColorAt(0, m_colour);
+        fill.setColorAt(1, edge);
+        painter->setBrush(fill);
+        painter->drawEllipse(centre, radius, radius);
+    }
+
+private:
+    QColor m_colour;
+};
+
 HeroBlobsPainter::HeroBlobsPainter(QQuickItem* parent)
-    : QQuickPaintedItem(parent) {
-    connect(this, &HeroBlobsPainter::changed, this, [this] { update(); });
+    : QQuickItem(parent) {
+    for (HeroBlobPicture*& picture : m_pictures)
+        picture = new HeroBlobPicture(this);
+    connect(this, &HeroBlobsPainter::changed, this, &HeroBlobsPainter::place);
+    place();
 }
 
-void HeroBlobsPainter::paint(QPainter* painter) {
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
+void HeroBlobsPainter::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        place();
+}
+
+void HeroBlobsPainter::place() {
     const std::array<HeroBlob, 3> blobs = heroBlobs(m_t, width(), height(), m_intensity);
     const QColor colours[3] = {m_blue, m_violet, m_cyan};
     for (std::size_t i = 0; i < blobs.size(); ++i) {
-        QRadialGradient fill(blobs[i].centre, blobs[i].radius);
         QColor middle = colours[i];
         middle.setAlphaF(std::clamp(blobs[i].opacity, 0.0, 1.0));
-        QColor edge = colours[i];
-        edge.setAlphaF(0);
-        fill.setColorAt(0, middle);
-        fill.setColorAt(1, edge);
-        painter->setBrush(fill);
-        painter->drawEllipse(blobs[i].centre, blobs[i].radius, blobs[i].radius);
+        HeroBlobPicture* picture = m_pictures[i];
+        picture->setColour(middle);
+        const double radius = blobs[i].radius;
+        // A new size repaints the picture; a new place only moves it.
+        picture->setSize(QSizeF(2 * radius, 2 * radius));
+        picture->setPosition(blobs[i].centre - QPointF(radius, radius));
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <QColor>
 #include <QPointF>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -14,6 +14,7 @@
 namespace zivazivu {
 
 class AppLocalizations;
+class HeroBlobPicture;
 
 // Morning until 11:59, afternoon until 17:59, evening after; ", " and the
 // trimmed name when there is one.
@@ -51,7 +52,9 @@ private:
     QString m_firstName;
 };
 
-class HeroBlobsPainter : public QQuickPaintedItem {
+// The three blobs, each a picture of its own painted once for its size and
+// moved as t changes: a step of the drift repaints nothing.
+class HeroBlobsPainter : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double t MEMBER m_t NOTIFY changed)
@@ -63,17 +66,21 @@ class HeroBlobsPainter : public QQuickPaintedItem {
 public:
     explicit HeroBlobsPainter(QQuickItem* parent = nullptr);
 
-    void paint(QPainter* painter) override;
-
 Q_SIGNALS:
     void changed();
 
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
 private:
+    void place();
+
     double m_t = 0;
     double m_intensity = 1;
     QColor m_blue{0x25, 0x63, 0xEB};
     QColor m_violet{0x7C, 0x3A, 0xED};
     QColor m_cyan{0x06, 0xB6, 0xD4};
+    std::array<HeroBlobPicture*, 3> m_pictures{};
 };
 
 } // namespace zivazivu

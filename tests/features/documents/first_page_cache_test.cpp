@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <memory>
 
@@ -194,14 +196,16 @@ TEST(PdfFirstPageCache, APictureOnDiskTakesNoSlotAndABrokenOneIsRenderedAnew) {
     auto busy2 = std::make_shared<Outcome>();
     ask(cache, pdfAt(u"https://docs.test/1.pdf"_s), busy1);
     ask(cache, pdfAt(u"https://docs.test/2.pdf"_s), busy2);
-    ASSERT_EQ(cache.running(), 2);
+    // Each looks on disk first, off the UI thread.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cache.running() == 2; }));
 
     EXPECT_EQ(syncWait(cache.of(kept)), keptPng) << "shown while both slots are busy";
     EXPECT_EQ(downloads.started.size(), 2u);
 
     auto anew = std::make_shared<Outcome>();
     ask(cache, broken, anew);
-    EXPECT_EQ(cache.waiting(), 1) << "the undecodable file counts as none";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cache.waiting() == 1; }))
+        << "the undecodable file counts as none";
     EXPECT_FALSE(QFile::exists(folder + u'/' + PdfFirstPageCache::keyOf(broken) + u".png"_s));
     downloads.finish(0, QByteArray("%PDF-1.7"));
     downloads.finish(1, QByteArray("%PDF-1.7"));
@@ -209,6 +213,16 @@ TEST(PdfFirstPageCache, APictureOnDiskTakesNoSlotAndABrokenOneIsRenderedAnew) {
     ASSERT_TRUE(anew->png);
 
     const QString written = folder + u'/' + PdfFirstPageCache::keyOf(broken) + u".png"_s;
+    // The three pictures are written after they are handed out.
+    const auto allWritten = [&] {
+        return std::ranges::all_of(
+            std::array{pdfAt(u"https://docs.test/1.pdf"_s), pdfAt(u"https://docs.test/2.pdf"_s),
+                       broken},
+            [&](const DocFile& file) {
+                return QFile::exists(folder + u'/' + PdfFirstPageCache::keyOf(file) + u".png"_s);
+            });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(allWritten));
     QFile file(written);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), *anew->png);

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace zivazivu {
@@ -30,6 +31,9 @@ constexpr int kRenderWidth = 640;
 // A page far taller than wide (a long receipt is about 1:10) would ask for a
 // picture of gigabytes: beyond this the file shows as its tile.
 constexpr double kMostAspect = 20;
+// Qt's PNG writer takes quality 80 as zlib's fastest level: a page of text
+// encodes in about half the default level's time, into fewer bytes.
+constexpr int kPngQuality = 80;
 constexpr QFile::Permissions kOwnerFile =
     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
 
@@ -154,7 +158,10 @@ QCoro::Task<std::optional<QByteArray>> PdfFirstPageCache::produce(QString key, D
     QString path;
     if (const QString folder = m_folder(); !folder.isEmpty()) {
         path = folder + u'/' + key + QStringLiteral(".png");
-        if (std::optional<QByteArray> kept = readKept(path))
+        // Read and checked off the UI thread: each picture is decoded once
+        // to know it is whole.
+        std::optional<QByteArray> kept = co_await QtConcurrent::run(readKept, path);
+        if (kept)
             co_return kept;
     }
     co_await takeSlot();
@@ -169,8 +176,9 @@ QCoro::Task<std::optional<QByteArray>> PdfFirstPageCache::produce(QString key, D
     } catch (...) {
         png.reset();
     }
+    // Written without waiting: the picture is shown from memory meanwhile.
     if (png && !path.isEmpty())
-        keep(path, *png);
+        QThreadPool::globalInstance()->start([path, bytes = *png] { keep(path, bytes); });
     releaseSlot();
     co_return png;
 }
@@ -244,7 +252,7 @@ std::optional<QByteArray> renderFirstPageNow(const QByteArray& pdf) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!flat.save(&buffer, "PNG"))
+    if (!flat.save(&buffer, "PNG", kPngQuality))
         return std::nullopt;
     return png;
 }

@@ -4,9 +4,11 @@
 #include "features/symptoms/symptom_photo_images.h"
 
 #include <QCoreApplication>
+#include <QCoroFuture>
 #include <QMutex>
 #include <QQmlEngine>
 #include <QQuickTextureFactory>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
@@ -50,7 +52,11 @@ public:
 private:
     static QCoro::Task<void> run(std::shared_ptr<Handoff> handoff, DocFile file, QSize size) {
         const std::optional<QByteArray> png = co_await PdfFirstPageCache::instance().of(file);
-        QImage image = png ? decodePhoto(*png, size) : QImage();
+        // Off the UI thread: a page takes longer to decode and scale than to
+        // fetch from the cache, and fifty of them would hold up its frames.
+        QImage image;
+        if (png)
+            image = co_await QtConcurrent::run(decodePhoto, *png, size);
         QMutexLocker locked(&handoff->lock);
         if (FirstPageResponse* response = handoff->response) {
             response->m_image = std::move(image);

@@ -1,0 +1,43 @@
+// The texts of one list read, kept while it lasts: a text that recurs from
+// entry to entry (a name, a source, a code, a label) becomes one shared
+// QString rather than one conversion and one allocation per entry.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+namespace zivazivu {
+
+// QString::fromUtf8, shared with an equal text already read under the
+// innermost TextReuse of this thread.
+QString textOf(std::string_view utf8);
+
+// Keeps texts while it lives; a nested one leaves the outer one in charge.
+class TextReuse {
+public:
+    // Longer texts (notes, addresses) seldom recur: converted every time.
+    static constexpr std::size_t kLongest = 32;
+
+    TextReuse();
+    ~TextReuse();
+    TextReuse(const TextReuse&) = delete;
+    TextReuse& operator=(const TextReuse&) = delete;
+
+private:
+    friend QString textOf(std::string_view utf8);
+
+    // Indexed by a hash of the bytes; a clash replaces, so memory stays
+    // bounded however long the list.
+    using Table = std::array<QString, 256>;
+
+    QString convert(std::string_view utf8);
+
+    bool m_active = false;
+    std::unique_ptr<Table> m_kept; // made on the first text
+};
+
+} // namespace zivazivu
