@@ -29,6 +29,10 @@ namespace {
 
 constexpr int kMessages = 200;
 constexpr int kDeltas = 2000;
+// The glass conversation's goals: its worst frame within two 60 Hz frames,
+// its median within one.
+constexpr double kWorstGoalMs = 33.3;
+constexpr double kMedianGoalMs = 16.7;
 
 // A conversation on a background, following its end as it grows; %1 is
 // the background, %2 the delegate.
@@ -59,12 +63,14 @@ Item {
 // The chat's own bubbles on the chat's sky.
 const QByteArray kGlass =
     QString::fromLatin1(kScene)
-        .arg(QStringLiteral("AiGlassBackground { id: sky; anchors.fill: parent }"),
+        .arg(QStringLiteral("AiGlassBackground { id: sky; anchors.fill: parent }\n"
+                            "    FrostedBackdrop { id: skyFrost; anchors.fill: sky; source: sky }"),
              QStringLiteral(R"(MessageBubble {
             width: Math.min(ListView.view.width, 820)
             maxWidth: 0.78 * width
             backdrop: sky
             backdropShift: list.contentY
+            frost: skyFrost
         })"))
         .toUtf8();
 
@@ -169,5 +175,8 @@ int main(int argc, char** argv) {
                 kDeltas, kMessages, glass.median, glass.worst, plain.median, plain.worst,
                 glass.median / std::max(0.001, plain.median),
                 glass.worst / std::max(0.001, plain.worst));
-    return 0;
+    const bool met = glass.worst <= kWorstGoalMs && glass.median <= kMedianGoalMs;
+    std::printf("goal: glass worst at most %.1f ms, median at most %.1f ms: %s\n", kWorstGoalMs,
+                kMedianGoalMs, met ? "met" : "missed");
+    return met ? 0 : 2;
 }

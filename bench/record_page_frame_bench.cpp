@@ -3,6 +3,8 @@
 // readings, 800 lab results in 60 documents) against an empty record, in one
 // run, as ratios: on a page showing its skeleton (the first show) and on a
 // page already showing a record (a reload, where the sections rebuild).
+// The lab report cards are made after the first frame; the time to the frame
+// that shows every one of them is printed beside.
 // The page's other lists (notices, summary, family history, care team) come
 // from an in-process stand-in. Run under Xvfb with OpenGL (RUNS defaults to 7):
 //   TZ=Europe/Bucharest xvfb-run -a -s "-screen 0 1600x1000x24"
@@ -13,6 +15,7 @@
 #include "frame_stats.h"
 
 #include "core/theme/bundled_fonts.h"
+#include "features/medical_history/lab_report_views.h"
 #include "l10n/current_locale.h"
 #include "pages/medical_history/medical_history_page_state.h"
 #include "pages/medical_history/record_section_id.h"
@@ -96,9 +99,15 @@ public:
         return bench::runUntil([&] { return held().asked > asked; }, 10'000) && nextFrame();
     }
 
-    // Milliseconds from the record's arrival to the first frame swapped
-    // after every section was built with it; negative when none came.
-    double show(const HistorySnapshot& record) {
+    struct Shown {
+        // Milliseconds from the record's arrival to the first frame swapped
+        // after every section was built with it, and to the first frame
+        // swapped with every lab report card made; negative when none came.
+        double sections = -1;
+        double labCards = -1;
+    };
+
+    Shown show(const HistorySnapshot& record) {
         auto* state = m_page->findChild<MedicalHistoryPageState*>();
         // The frames swapped when the sections had been built. The page
         // connected to the state when it was made, so the sections have
@@ -120,16 +129,27 @@ public:
             },
             30'000);
         QObject::disconnect(connection);
-        return shown ? double(m_swaps[*builtAt] - arrival) / 1e6 : -1;
+        if (!shown)
+            return {};
+        const double sections = double(m_swaps[*builtAt] - arrival) / 1e6;
+        std::optional<std::size_t> cardsAt;
+        const bool cards = bench::runUntil(
+            [&] {
+                if (!cardsAt && allLabCards())
+                    cardsAt = m_swaps.size();
+                return cardsAt && m_swaps.size() > *cardsAt;
+            },
+            30'000);
+        return {sections, cards ? double(m_swaps[*cardsAt] - arrival) / 1e6 : -1};
     }
 
     // The same on the page shown, reloading.
-    double reload(const HistorySnapshot& record) {
+    Shown reload(const HistorySnapshot& record) {
         auto* state = m_page->findChild<MedicalHistoryPageState*>();
         const int asked = held().asked;
         state->load();
         if (!bench::runUntil([&] { return held().asked > asked; }, 10'000))
-            return -1;
+            return {};
         return show(record);
     }
 
@@ -142,6 +162,29 @@ private:
     // is complete.
     bool allSections() const {
         return m_page->property("frames").toList().size() == kRecordSectionCount;
+    }
+
+    // The items named `name` in the page's tree of items, which holds what
+    // its repeaters and loaders made.
+    std::vector<QQuickItem*> itemsNamed(const QString& name) const {
+        std::vector<QQuickItem*> found;
+        std::vector<QQuickItem*> next{m_page.get()};
+        while (!next.empty()) {
+            QQuickItem* item = next.back();
+            next.pop_back();
+            if (item->objectName() == name)
+                found.push_back(item);
+            const QList<QQuickItem*> children = item->childItems();
+            next.insert(next.end(), children.begin(), children.end());
+        }
+        return found;
+    }
+
+    bool allLabCards() const {
+        const std::vector<QQuickItem*> section = itemsNamed(QStringLiteral("section-labs"));
+        auto* labs = section.empty() ? nullptr : section.front()->findChild<LabsSectionView*>();
+        return labs &&
+               int(itemsNamed(QStringLiteral("labReportCard")).size()) == labs->cards()->rowCount();
     }
 
     bool nextFrame() {
@@ -160,8 +203,12 @@ private:
 };
 
 struct Measures {
-    std::vector<double> firstShow, reload;
+    std::vector<double> firstShow, reload, firstShowCards, reloadCards;
 };
+
+// The five-year record's first frame within this many times the empty
+// record's.
+constexpr double kGoalRatio = 3;
 
 } // namespace
 
@@ -192,28 +239,36 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "the page did not open\n");
                 return 1;
             }
-            const double first = bench.show(record);
+            const auto first = bench.show(record);
             bench.settle();
-            const double again = bench.reload(record);
+            const auto again = bench.reload(record);
             bench.settle();
-            if (first < 0 || again < 0) {
+            if (first.sections < 0 || again.sections < 0 || first.labCards < 0 ||
+                again.labCards < 0) {
                 std::fprintf(stderr, "the sections did not show\n");
                 return 1;
             }
-            into.firstShow.push_back(first);
-            into.reload.push_back(again);
+            into.firstShow.push_back(first.sections);
+            into.reload.push_back(again.sections);
+            into.firstShowCards.push_back(first.labCards);
+            into.reloadCards.push_back(again.labCards);
         }
     }
     const auto line = [](const char* what, const std::vector<double>& big,
-                         const std::vector<double>& none) {
-        std::printf("%s: five-year record %.1f ms, empty record %.1f ms, ratio %.2f\n", what,
-                    median(big), median(none), median(big) / std::max(0.001, median(none)));
+                         const std::vector<double>& none, const std::vector<double>& cards) {
+        const double ratio = median(big) / std::max(0.001, median(none));
+        std::printf("%s: five-year record %.1f ms, empty record %.1f ms, ratio %.2f; "
+                    "every lab card at %.1f ms\n",
+                    what, median(big), median(none), ratio, median(cards));
+        return ratio <= kGoalRatio;
     };
     std::printf("record page, 1440 px, arrival to the first frame with every section, "
-                "medians of %d runs\n",
-                runs);
-    line("first show", fullTimes.firstShow, emptyTimes.firstShow);
-    line("reload", fullTimes.reload, emptyTimes.reload);
+                "medians of %d runs (goal: a ratio of at most %.0f)\n",
+                runs, kGoalRatio);
+    const bool firstMet =
+        line("first show", fullTimes.firstShow, emptyTimes.firstShow, fullTimes.firstShowCards);
+    const bool reloadMet =
+        line("reload", fullTimes.reload, emptyTimes.reload, fullTimes.reloadCards);
     MedicalHistoryPageState::setLoader(nullptr);
-    return 0;
+    return firstMet && reloadMet ? 0 : 2;
 }

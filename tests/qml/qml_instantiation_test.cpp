@@ -364,6 +364,7 @@ QVariantMap labProperties(const QString& file, QObject* control) {
         {QStringLiteral("LabValueRow.qml"),
          {{QStringLiteral("row"), zivazivu::labValueRow(result)}}},
         {QStringLiteral("LabReportCard.qml"), {{QStringLiteral("card"), card}}},
+        {QStringLiteral("LabReportSlot.qml"), {{QStringLiteral("view"), card}}},
         {QStringLiteral("LabGroupTile.qml"),
          {{QStringLiteral("tile"), card.value(QStringLiteral("groups")).toList().value(0)}}},
         {QStringLiteral("LabMarkerRow.qml"),

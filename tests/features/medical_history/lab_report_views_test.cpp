@@ -3,8 +3,11 @@
 #include "record_builders.h"
 
 #include "features/medical_history/lab_reports.h"
+#include "features/medical_history/record_snapshot_ref.h"
 #include "l10n/t.h"
 #include "models/model_list.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +188,38 @@ TEST(LabReportView, ShowsEveryValueTypeOfTheListAndSkipsAnUnreadableOne) {
     const QVariantMap text = labValueRow(labs[1]);
     EXPECT_FALSE(text.value(QStringLiteral("hasBar")).toBool());
     EXPECT_FALSE(text.value(QStringLiteral("outside")).toBool());
+}
+
+// Each report's card is keyed by what gathers it, so that a reload keeps the
+// cards of the reports that stay: a document id, known or not, or the day of
+// values typed in without one.
+TEST(LabsSectionView, KeysEachCardByItsDocumentOrDayAndKeepsThemOnAReload) {
+    HistorySnapshot record;
+    record.documents = {document(7, u"Hemoleucogramă"_s, at(2026, 3, 2))};
+    record.labs = {lab(1, u"hgb"_s, 14, at(2026, 3, 2), 7), lab(2, u"wbc"_s, 6, at(2026, 3, 2), 7),
+                   lab(3, u"tsh"_s, 2.3, at(2026, 2, 10), 9),
+                   lab(4, u"glu"_s, 96, at(2026, 1, 5, 8)),
+                   lab(5, u"glu"_s, 101, at(2026, 1, 6, 8))};
+    LabsSectionView view;
+    view.setSnapshot(recordSnapshotValue(record));
+    QStringList keys;
+    for (const QVariant& card : view.cards()->views())
+        keys.append(card.toMap().value(u"key"_s).toString());
+    EXPECT_EQ(keys, (QStringList{u"document:7"_s, u"document:9"_s, u"day:2026-01-06"_s,
+                                 u"day:2026-01-05"_s}))
+        << "newest first";
+
+    QSignalSpy reset(view.cards(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(view.cards(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(view.cards(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(view.cards(), &QAbstractItemModel::dataChanged);
+    record.labs.push_back(lab(6, u"plt"_s, 250, at(2026, 3, 2), 7));
+    view.setSnapshot(recordSnapshotValue(record));
+    EXPECT_EQ(reset.count() + removed.count() + inserted.count(), 0)
+        << "every report stayed, and so did its card";
+    ASSERT_EQ(changed.count(), 1) << "only the report that gained a value changed";
+    EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 0);
+    EXPECT_EQ(view.cards()->rowCount(), 4);
 }
 
 } // namespace

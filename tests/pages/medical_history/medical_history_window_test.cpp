@@ -273,7 +273,7 @@ TEST_F(MedicalHistoryWindow, ALabCardOpensItsReportAndTheEntryOpensOverThePage) 
     ASSERT_NE(item(u"section-labs"_s), nullptr);
     auto* labs = item(u"section-labs"_s)->findChild<LabsSectionView*>();
     ASSERT_NE(labs, nullptr);
-    ASSERT_FALSE(labs->reports().isEmpty());
+    ASSERT_GT(labs->cards()->rowCount(), 0);
     QMetaObject::invokeMethod(page(), "openReport", Q_ARG(QVariant, labs->reportAt(0)),
                               Q_ARG(int, int(LabGroup::blood)));
     ASSERT_TRUE(scene.settleUntil([&] { return scene.root()->findChild<LabReportView*>(); }));

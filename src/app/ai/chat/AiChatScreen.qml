@@ -95,6 +95,14 @@ Item {
         anchors.fill: parent
     }
 
+    // The messages scroll over the sky: they share one blurred picture of it.
+    FrostedBackdrop {
+        id: skyFrost
+
+        anchors.fill: sky
+        source: sky
+    }
+
     RowLayout {
         id: panes
 
@@ -212,6 +220,7 @@ Item {
                                 maxWidth: chat.bubbleWidthFor(root.windowWidth, entry.view.isUser)
                                 backdrop: sky
                                 backdropShift: list.contentY
+                                frost: skyFrost
                             }
                         }
 

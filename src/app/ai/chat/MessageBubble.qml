@@ -22,6 +22,8 @@ Item {
     required property real maxWidth
     property Item backdrop: null
     property real backdropShift: 0
+    // The backdrop's shared blurred picture (FrostedBackdrop), when it stands still.
+    property Item frost: null
 
     readonly property bool user: root.view.isUser
 
@@ -61,6 +63,7 @@ Item {
             padding: 14
             backdrop: root.backdrop
             backdropShift: root.backdropShift
+            frost: root.frost
             tint: root.user ? AiPalette.accent : AiPalette.white
             tintOpacity: root.user ? 0.3 : 0.13
 

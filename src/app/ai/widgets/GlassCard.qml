@@ -9,7 +9,10 @@ import Zivazivu.Widgets
 // Content on a frosted panel: what lies behind it blurred (sigma 18) and
 // clipped to the rounded outline, a tint, a diagonal sheen and a thin edge.
 // `backdrop` is the item behind the card; without one only the tint shows.
-// The one child fills the space inside the padding.
+// Cards that move over a backdrop that stands still (a list scrolling over
+// the sky) show their part of `frost`, one blurred picture of the backdrop
+// that they share, instead of blurring what lies behind each of them again
+// whenever they move. The one child fills the space inside the padding.
 Pane {
     id: root
 
@@ -17,9 +20,20 @@ Pane {
     property color tint: AiPalette.white
     property real tintOpacity: 0.14
     property Item backdrop: null
+    // A blurred picture of the whole backdrop, placed over it (FrostedBackdrop).
+    property Item frost: null
     // Moves with the scrolling that carries the card, so the frosted part
     // of the backdrop follows it.
     property real backdropShift: 0
+
+    // Read again whenever the carrying list scrolls.
+    readonly property point place: root.placeOn(root.backdrop, root.backdropShift)
+    // The glass is drawn only where the card lies over the backdrop, and as
+    // far beyond as the blur reaches (three sigmas): a long answer drawn
+    // whole, most of it scrolled away, cost a slow frame on every line it
+    // gained.
+    readonly property real glassTop: root.backdrop ? Math.max(0, Math.min(root.height, -root.place.y - 54)) : 0
+    readonly property real glassBottom: root.backdrop ? Math.max(root.glassTop, Math.min(root.height, root.backdrop.height - root.place.y + 54)) : root.height
 
     // Where the card lies on the backdrop; `shift` only marks the scrolling
     // that moves it.
@@ -31,22 +45,31 @@ Pane {
 
     background: Item {
         Item {
-            anchors.fill: parent
+            y: root.glassTop
+            width: parent.width
+            height: root.glassBottom - root.glassTop
+            visible: height > 0
             layer.enabled: true
             layer.effect: RoundedMask {
                 radius: root.radius
+                boxSize: Qt.size(root.width, root.height)
+                boxOrigin: Qt.point(0, root.glassTop)
             }
 
             BackdropBlur {
-                // Read again whenever the carrying list scrolls.
-                readonly property point place: root.placeOn(root.backdrop, root.backdropShift)
-
                 anchors.fill: parent
-                visible: root.backdrop !== null
-                source: root.backdrop
+                visible: root.backdrop !== null && root.frost === null
+                source: visible ? root.backdrop : null
                 sigma: 18
                 live: true
-                sourceRect: Qt.rect(place.x, place.y, root.width, root.height)
+                sourceRect: Qt.rect(root.place.x, root.place.y + root.glassTop, root.width, root.glassBottom - root.glassTop)
+            }
+
+            ShaderEffectSource {
+                anchors.fill: parent
+                visible: root.backdrop !== null && root.frost !== null
+                sourceItem: visible ? root.frost : null
+                sourceRect: Qt.rect(root.place.x, root.place.y + root.glassTop, root.width, root.glassBottom - root.glassTop)
             }
 
             Rectangle {
@@ -56,7 +79,8 @@ Pane {
 
             // White at 10 % in the top-left corner to 2 % in the bottom-right.
             Rectangle {
-                anchors.centerIn: parent
+                x: (root.width - width) / 2
+                y: (root.height - height) / 2 - root.glassTop
                 width: Math.hypot(root.width, root.height)
                 height: width
                 rotation: -45

@@ -19,13 +19,13 @@ RecordSection {
     readonly property real cardWidth: (root.width - (root.columns - 1) * 14) / root.columns
 
     title: L10n.t.rsAnalize
-    count: view.reports.length > 0 ? view.reports.length : undefined
+    count: labs.cards.count > 0 ? labs.cards.count : undefined
     actionLabel: L10n.t.lsAdaugaBuletin
-    actionable: view.hasLabs
+    actionable: labs.hasLabs
     onAction: root.add()
 
     LabsSectionView {
-        id: view
+        id: labs
 
         snapshot: root.snapshot
     }
@@ -35,7 +35,7 @@ RecordSection {
 
         RecordEmpty {
             width: root.width
-            visible: !view.hasLabs
+            visible: !labs.hasLabs
             text: L10n.t.lsNuExistaAnalizeInregistrate
             actionLabel: L10n.t.lsAdaugaBuletin
             actionable: true
@@ -44,21 +44,19 @@ RecordSection {
 
         Flow {
             width: root.width
-            visible: view.hasLabs
+            visible: labs.hasLabs
             spacing: 14
 
             Repeater {
-                model: view.reports
+                model: labs.cards
 
-                LabReportCard {
-                    id: card
+                LabReportSlot {
+                    id: slot
 
-                    required property var modelData
                     required property int index
 
                     width: root.cardWidth
-                    card: card.modelData
-                    onOpened: group => root.openReport(view.reportAt(card.index), group)
+                    onOpened: group => root.openReport(labs.reportAt(slot.index), group)
                 }
             }
         }

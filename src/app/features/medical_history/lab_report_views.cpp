@@ -63,7 +63,11 @@ QVariantMap labReportCard(const LabReport& report) {
     }
     // Without a range nothing is said to be in it: the ring stays empty.
     const int total = report.judged();
-    return {{u"name"_s, report.name().first},
+    // A report gathers the values of one document id, or of one day.
+    const std::optional<qint64> document = report.results().front().documentId;
+    return {{u"key"_s, document ? u"document:"_s + QString::number(*document)
+                                : u"day:"_s + report.date().date().toString(Qt::ISODate)},
+            {u"name"_s, report.name().first},
             {u"subtitle"_s, labReportSubtitle(report)},
             {u"initial"_s, labReportInitial(report)},
             {u"pages"_s, report.pages()},
@@ -88,18 +92,22 @@ const LabReport* labReportOf(const QVariant& value) {
 }
 
 LabsSectionView::LabsSectionView(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    m_cards.setKeyField(u"key"_s);
+}
 
 void LabsSectionView::setSnapshot(const QVariant& snapshot) {
     m_snapshot = snapshot;
     m_reports.clear();
-    m_cards.clear();
     const HistorySnapshot* record = recordSnapshotOf(snapshot);
     m_hasLabs = record && !record->labs.empty();
     if (record)
         m_reports = groupLabReports(record->labs, record->documents);
+    std::vector<QVariantMap> cards;
+    cards.reserve(m_reports.size());
     for (const LabReport& report : m_reports)
-        m_cards.append(labReportCard(report));
+        cards.push_back(labReportCard(report));
+    m_cards.setViews(cards);
     Q_EMIT changed();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "features/medical_history/lab_reports.h"
+#include "widgets/keyed_list_model.h"
 
 #include <QObject>
 #include <QVariant>
@@ -36,19 +37,21 @@ std::optional<RangeBar> labRangeBar(const LabResult& result);
 // hasBar, a, b, t}
 QVariantMap labValueRow(const LabResult& result);
 
-// {name, subtitle, initial, pages, inRange, total, fraction,
-//  groups: [{group, label, count, outside}]}
+// {key, name, subtitle, initial, pages, inRange, total, fraction,
+//  groups: [{group, label, count, outside}]}; the key names the report's
+// document, or its day for values typed in without one.
 QVariantMap labReportCard(const LabReport& report);
 
 QVariant labReportValue(LabReport report);
 const LabReport* labReportOf(const QVariant& value);
 
-// The reports of the record page's snapshot, newest first.
+// The reports of the record page's snapshot, newest first, one card each:
+// a reload keeps the card of every report that stays.
 class LabsSectionView : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant snapshot READ snapshot WRITE setSnapshot NOTIFY changed)
-    Q_PROPERTY(QVariantList reports READ reports NOTIFY changed)
+    Q_PROPERTY(zivazivu::KeyedListModel* cards READ cards CONSTANT)
     // Whether the record holds any lab value.
     Q_PROPERTY(bool hasLabs READ hasLabs NOTIFY changed)
 public:
@@ -59,7 +62,7 @@ public:
 
     QVariant snapshot() const { return m_snapshot; }
     void setSnapshot(const QVariant& snapshot);
-    QVariantList reports() const { return m_cards; }
+    KeyedListModel* cards() { return &m_cards; }
     bool hasLabs() const { return m_hasLabs; }
 
 Q_SIGNALS:
@@ -68,7 +71,7 @@ Q_SIGNALS:
 private:
     QVariant m_snapshot;
     std::vector<LabReport> m_reports;
-    QVariantList m_cards;
+    KeyedListModel m_cards{this};
     bool m_hasLabs = false;
 };
 
