@@ -148,8 +148,9 @@ def sign_in(demo, env):
         demo.key("Return")
         if not wait_until(lambda: asked(env, "/auth/me"), 30):
             return False
-        time.sleep(5)
-        demo.click(*LOCATION_ALLOW)
+    # A kept session meets the location step too while it was never answered.
+    time.sleep(5)
+    demo.click(*LOCATION_ALLOW)
     for _ in range(3):
         if wait_until(lambda: asked(env, "/home/layout"), 10):
             return True
