@@ -1,5 +1,6 @@
-// The onboarding's location step in a real window: its card stays inside
-// the window in every language, with and without the refusal's note.
+// The onboarding's steps in a real window: the location card stays inside
+// the window in every language, with and without the refusal's note, and a
+// questionnaire answer's label stands at its start edge.
 #include "features/onboarding/location_step_state.h"
 #include "l10n/current_locale.h"
 
@@ -89,3 +90,23 @@ TEST_F(LocationStepWindow, ATallWindowShowsThePictureAtFullWidth) {
 }
 
 } // namespace
+
+// A questionnaire answer's label stands at the row's start edge, a device's
+// Latin name in a right-to-left row too.
+TEST_F(LocationStepWindow, AnAnswersLatinLabelStandsAtTheStartEdgeRightToLeft) {
+    for (const bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl ? "rtl" : "ltr");
+        scene.open(mirroredScene({"Zivazivu.Features.Onboarding"},
+                                 "QuestionnaireOptionRow { width: 340; label: \"Apple Watch\" }"),
+                   {400, 100}, {{u"rtl"_qs, rtl}});
+        scene.settle();
+        QQuickItem* label = nullptr;
+        for (QQuickItem* text : shownSceneItemsOf(scene.root(), "QQuickText"))
+            if (text->property("text").toString() == u"Apple Watch"_qs)
+                label = text;
+        ASSERT_TRUE(label);
+        const int alignment = label->property("effectiveHorizontalAlignment").toInt();
+        EXPECT_EQ(alignment, rtl ? int(Qt::AlignRight) : int(Qt::AlignLeft));
+        EXPECT_EQ(scene.warnings(), "");
+    }
+}

@@ -62,6 +62,9 @@ PressScale {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 36 - 22 - 24
+                // At the start edge whatever the label's own script: a
+                // device's Latin name in an Arabic row too.
+                horizontalAlignment: Text.AlignLeft
                 text: root.label
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
