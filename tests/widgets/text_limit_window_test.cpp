@@ -103,12 +103,25 @@ TEST_F(TextLimitWindow, APastedBookInANoteIsCutWhereItCameIn) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
-// A note that came longer from the server is shown whole, not cut unseen.
+// A note that came longer from the server is shown whole, not cut unseen,
+// and a key typed into it loses nothing of what it held.
 TEST_F(TextLimitWindow, ANoteThatCameLongerIsShownWhole) {
     ASSERT_NO_FATAL_FAILURE(scene.open(kFields, {400, 400}));
     const QString stored(TextLimits::kNote + 50, u'z');
     named("note")->setProperty("text", stored);
-    EXPECT_EQ(noteArea()->property("text").toString(), stored);
+    QQuickItem* area = noteArea();
+    EXPECT_EQ(area->property("text").toString(), stored);
+
+    area->forceActiveFocus();
+    area->setProperty("cursorPosition", 100);
+    QTest::keyClick(&scene.view(), Qt::Key_Y);
+    EXPECT_EQ(area->property("text").toString(), stored) << "a key more adds nothing";
+
+    QTest::keyClick(&scene.view(), Qt::Key_Backspace);
+    QTest::keyClick(&scene.view(), Qt::Key_Y);
+    QString retyped = stored;
+    retyped[99] = u'y';
+    EXPECT_EQ(area->property("text").toString(), retyped) << "a character typed where one went";
     EXPECT_EQ(scene.warnings(), "");
 }
 

@@ -11,6 +11,10 @@ LengthLimitTip {
 
     readonly property TextArea area: root.field as TextArea
 
+    // The most the note may hold while it is typed in: the limit, or the
+    // length of a note that came longer, which typing may not pass.
+    property int allowed: TextLimits.note
+
     length: root.area ? root.area.length : 0
     limit: TextLimits.note
     text: L10n.t.seNoteFull
@@ -18,14 +22,21 @@ LengthLimitTip {
     Connections {
         target: root.area
 
-        // Only what the person adds: a note that came longer stays whole.
+        function onActiveFocusChanged(): void {
+            root.allowed = Math.max(root.limit, root.area.length);
+        }
+
+        // Only what the person adds is cut: a note that came longer stays
+        // whole, also once typed in.
         function onTextChanged(): void {
             const area = root.area;
-            const excess = area.length - root.limit;
-            if (excess <= 0 || !area.activeFocus)
-                return;
-            const end = area.cursorPosition >= excess ? area.cursorPosition : area.length;
-            area.remove(end - excess, end);
+            const excess = area.length - root.allowed;
+            if (!area.activeFocus) {
+                root.allowed = Math.max(root.limit, area.length);
+            } else if (excess > 0) {
+                const end = area.cursorPosition >= excess ? area.cursorPosition : area.length;
+                area.remove(end - excess, end);
+            }
         }
     }
 }
