@@ -110,9 +110,8 @@ HomeContentPageState::Services HomeContentPageState::clients() {
             [](std::vector<MedicalDocumentEntry> documents) {
                 // The documents' answer has just come: the client knows
                 // whether its connection takes every lookup at once.
-                const std::optional<int> atOnce = DioClient::instance().multiplexes()
-                                                      ? std::nullopt
-                                                      : std::optional(kLookupsAtOnce);
+                const int atOnce = DioClient::instance().multiplexes() ? kLookupsAtOnceMultiplexed
+                                                                       : kLookupsAtOnce;
                 return countAttachmentKinds(
                     std::move(documents), [](qint64 id) { return MediaApi::getMedia(id); },
                     kMediaLookupLimit, atOnce);

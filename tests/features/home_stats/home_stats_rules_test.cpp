@@ -156,7 +156,7 @@ TEST(CountAttachmentKinds, AHungLookupIsLeftOutOnceItsTimeIsUp) {
         co_return mediaOf(id, "application/pdf");
     };
     auto counting = countAttachmentKinds({documentWith({6, 7})}, lookup, std::chrono::seconds(20),
-                                         std::nullopt);
+                                         kLookupsAtOnceMultiplexed);
     EXPECT_TRUE(clock.waitForCallIn(std::chrono::seconds(20)));
     clock.advance(std::chrono::seconds(20));
     EXPECT_EQ(syncWait(std::move(counting)), (AttachmentCounts{1, 0}));
@@ -182,13 +182,13 @@ struct Gate {
 
 TEST(CountAttachmentKinds, KeepsAsManyLookupsUnderWayAsAllowedAndCountsEveryId) {
     struct Case {
-        std::optional<int> atOnce;
+        int atOnce;
         int underWay;
     };
     // 11 distinct ids.
-    for (const Case& c :
-         {Case{kLookupsAtOnce, kLookupsAtOnce}, Case{std::nullopt, 11}, Case{20, 11}, Case{1, 1}}) {
-        SCOPED_TRACE(c.atOnce.value_or(-1));
+    for (const Case& c : {Case{kLookupsAtOnce, kLookupsAtOnce}, Case{kLookupsAtOnceMultiplexed, 11},
+                          Case{20, 11}, Case{1, 1}}) {
+        SCOPED_TRACE(c.atOnce);
         Gate gate;
         int underWay = 0;
         int most = 0;
@@ -220,7 +220,7 @@ TEST(CountAttachmentKinds, NoDocumentsNoLookups) {
         co_return mediaOf(id, "image/png");
     };
     EXPECT_EQ(syncWait(countAttachmentKinds({documentWith({})}, lookup, std::chrono::seconds(1),
-                                            std::nullopt)),
+                                            kLookupsAtOnceMultiplexed)),
               AttachmentCounts{});
     EXPECT_EQ(lookups, 0);
 }

@@ -28,12 +28,14 @@ Pane {
 
     // Read again whenever the carrying list scrolls.
     readonly property point place: root.placeOn(root.backdrop, root.backdropShift)
-    // The glass is drawn only where the card lies over the backdrop, and as
-    // far beyond as the blur reaches (three sigmas): a long answer drawn
-    // whole, most of it scrolled away, cost a slow frame on every line it
-    // gained.
-    readonly property real glassTop: root.backdrop ? Math.max(0, Math.min(root.height, -root.place.y - 54)) : 0
-    readonly property real glassBottom: root.backdrop ? Math.max(root.glassTop, Math.min(root.height, root.backdrop.height - root.place.y + 54)) : root.height
+    // A card taller than its backdrop draws its glass only where it lies over
+    // the backdrop, and as far beyond as the blur reaches (three sigmas): a
+    // long answer drawn whole, most of it scrolled away, cost a slow frame on
+    // every line it gained. A shorter card is drawn whole, so it never
+    // depends on a place read before its layout placed it.
+    readonly property bool cropped: root.backdrop !== null && root.height > root.backdrop.height
+    readonly property real glassTop: root.cropped ? Math.max(0, Math.min(root.height, -root.place.y - 54)) : 0
+    readonly property real glassBottom: root.cropped ? Math.max(root.glassTop, Math.min(root.height, root.backdrop.height - root.place.y + 54)) : root.height
 
     // Where the card lies on the backdrop; `shift` only marks the scrolling
     // that moves it.

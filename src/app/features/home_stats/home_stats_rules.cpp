@@ -73,8 +73,7 @@ QCoro::Task<void> lookUpInTurn(const std::vector<qint64>& ids, std::size_t& next
 
 QCoro::Task<AttachmentCounts> countAttachmentKinds(std::vector<MedicalDocumentEntry> documents,
                                                    MediaLookup lookup,
-                                                   std::chrono::milliseconds limit,
-                                                   std::optional<int> atOnce) {
+                                                   std::chrono::milliseconds limit, int atOnce) {
     std::set<qint64> unique;
     for (const MedicalDocumentEntry& document : documents)
         unique.insert(document.attachments.begin(), document.attachments.end());
@@ -82,8 +81,7 @@ QCoro::Task<AttachmentCounts> countAttachmentKinds(std::vector<MedicalDocumentEn
     std::size_t next = 0;
     AttachmentCounts counts;
     std::vector<QCoro::Task<void>> takers;
-    const std::size_t takerCount =
-        std::min(ids.size(), std::size_t(atOnce.value_or(int(ids.size()))));
+    const std::size_t takerCount = std::min(ids.size(), std::size_t(std::max(atOnce, 1)));
     for (std::size_t taker = 0; taker < takerCount; ++taker)
         takers.push_back(lookUpInTurn(ids, next, lookup, limit, counts));
     for (QCoro::Task<void>& taker : takers)

@@ -14,7 +14,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace zivazivu {
@@ -48,15 +47,16 @@ using MediaLookup = std::function<QCoro::Task<UploadedMedia>(qint64 id)>;
 
 // Lookups of the attachment count under way at once where the client keeps
 // six connections to a server (HTTP/1.1), so that the page's own loads
-// always find one free. One HTTP/2 connection carries them all at once.
+// always find one free.
 constexpr int kLookupsAtOnce = 4;
+// Over one HTTP/2 connection: as many streams as servers commonly allow, so
+// that no lookup waits in the client's queue while its time limit runs.
+constexpr int kLookupsAtOnceMultiplexed = 100;
 
-// Each attachment id once, `atOnce` looked up at a time (every one at once
-// without it); a lookup that fails, or does not end within `limit` of its
-// start, counts for neither. Never fails.
+// Each attachment id once, `atOnce` looked up at a time; a lookup that fails, or does not end
+// within `limit` of its start, counts for neither. Never fails.
 QCoro::Task<AttachmentCounts> countAttachmentKinds(std::vector<MedicalDocumentEntry> documents,
                                                    MediaLookup lookup,
-                                                   std::chrono::milliseconds limit,
-                                                   std::optional<int> atOnce);
+                                                   std::chrono::milliseconds limit, int atOnce);
 
 } // namespace zivazivu
