@@ -393,14 +393,19 @@ void Http2Session::handleReset(quint32 streamId) {
         return;
     const QPointer<Exchange> exchange = found->second.exchange;
     m_streams.erase(found);
-    if (exchange)
-        exchange->markDisconnected();
+    if (!exchange)
+        return;
+    exchange->markDisconnected();
+    // One that had already ended (an answer broken off) told nobody, and the
+    // connection, which outlives it here, would keep it and its request.
+    exchange->deleteLater();
 }
 
 void Http2Session::endRequest(quint32 streamId) {
     Stream& stream = m_streams.at(streamId);
     stream.requestEnded = true;
-    if (!stream.exchange)
+    // A request refused while its body came (413) reaches no handler.
+    if (!stream.exchange && !stream.answered)
         dispatch(streamId);
 }
 
