@@ -293,6 +293,28 @@ TEST_F(CalendarPage, TheDayNamesItsWeighInsAndReadingsWithoutEntriesOfThem) {
     ASSERT_TRUE(waitUntil([&] { return !page.loading(); }));
 }
 
+// A read of the weigh-ins that failed is not the day's "nothing": the next
+// load asks again, and the day then names them.
+TEST_F(CalendarPage, AFailedReadOfTheReadingsIsAskedAgainWithTheNextLoad) {
+    server.setReply("GET", u"/bmi"_s, jsonReply(500, R"({"detail":"down"})"));
+    server.setReply("GET", u"/vitals/"_s, jsonReply(200, "[]"));
+    CalendarPageState page;
+    ASSERT_NO_FATAL_FAILURE(loadAndWait(page));
+    ASSERT_TRUE(waitUntil([&] { return server.requestsTo("GET", u"/bmi"_s).size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !page.loading(); }));
+
+    server.setReply(
+        "GET", u"/bmi"_s,
+        jsonReply(200, R"([{"id":1,"weight_kg":64.1,"created_at":"2025-10-01T05:00:00Z"}])"));
+    page.nextMonth();
+    page.previousMonth();
+    ASSERT_TRUE(waitUntil([&] { return server.requestsTo("GET", u"/bmi"_s).size() == 2; }));
+    page.selectDay(u"2025-10-01"_s);
+    ASSERT_TRUE(waitUntil([&] { return !page.dayReadings().isEmpty(); }));
+    EXPECT_EQ(page.dayReadings()[0].toMap().value(u"text"_s).toString(), T()->hiNCantariri(1));
+    ASSERT_TRUE(waitUntil([&] { return !page.loading(); }));
+}
+
 TEST_F(CalendarPage, AnOlderLoadEndingLaterChangesNothing) {
     FakeReply slow = jsonReply(
         200,

@@ -272,11 +272,13 @@ QCoro::Task<void> CalendarPageState::run(quint64 generation, bool refreshSymptom
 
 QCoro::Task<void> CalendarPageState::readReadings() {
     QPointer<CalendarPageState> self(this);
+    const quint64 generation = ++m_readingsGeneration;
     // Asked once until it answers: loads meanwhile do not ask again.
     m_readings.emplace();
-    ReadingsByDay readings = co_await loadReadingsByDay();
-    if (!self)
+    std::optional<ReadingsByDay> readings = co_await loadReadingsByDay();
+    if (!self || generation != m_readingsGeneration)
         co_return;
+    // A failed read is asked again with the next load.
     m_readings = std::move(readings);
     Q_EMIT changed();
 }

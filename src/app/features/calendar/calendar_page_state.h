@@ -134,6 +134,7 @@ private:
     QHash<qint64, SymptomEntry> m_symptomsById;
     // Read with the first unfiltered load and again with the notes.
     std::optional<ReadingsByDay> m_readings;
+    quint64 m_readingsGeneration = 0;
     QString m_errorText;
     int m_refreshCounter = 0;
     quint64 m_generation = 0;

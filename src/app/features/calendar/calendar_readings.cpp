@@ -14,13 +14,14 @@ namespace {
 Q_LOGGING_CATEGORY(lcReadings, "zivazivu.calendar.readings")
 
 template <typename T>
-QCoro::Task<std::vector<T>> listed(QCoro::Task<std::vector<T>> fetch, const char* what) {
+QCoro::Task<std::optional<std::vector<T>>> listed(QCoro::Task<std::vector<T>> fetch,
+                                                  const char* what) {
     try {
         co_return co_await std::move(fetch);
     } catch (...) {
         qCInfo(lcReadings).noquote()
             << what << "could not be read for the calendar:" << errorText(std::current_exception());
-        co_return std::vector<T>{};
+        co_return std::nullopt;
     }
 }
 
@@ -38,12 +39,14 @@ ReadingsByDay readingsByDay(const std::vector<BmiEntry>& weighIns,
     return days;
 }
 
-QCoro::Task<ReadingsByDay> loadReadingsByDay() {
+QCoro::Task<std::optional<ReadingsByDay>> loadReadingsByDay() {
     auto weighIns = listed(BmiApi::list(), "the weigh-ins");
     auto readings = listed(VitalsApi::list(), "the readings");
-    const std::vector<BmiEntry> weighed = co_await std::move(weighIns);
-    const std::vector<VitalsEntry> measured = co_await std::move(readings);
-    co_return readingsByDay(weighed, measured);
+    const std::optional<std::vector<BmiEntry>> weighed = co_await std::move(weighIns);
+    const std::optional<std::vector<VitalsEntry>> measured = co_await std::move(readings);
+    if (!weighed || !measured)
+        co_return std::nullopt;
+    co_return readingsByDay(*weighed, *measured);
 }
 
 QVariantList dayReadingViews(const DayReadings& day, const AppLocalizations& texts) {

@@ -12,6 +12,7 @@
 #include <QCoroTask>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace zivazivu {
@@ -29,7 +30,7 @@ ReadingsByDay readingsByDay(const std::vector<BmiEntry>& weighIns,
                             const std::vector<VitalsEntry>& readings);
 
 // Never fails: a list that cannot be read counts nothing.
-QCoro::Task<ReadingsByDay> loadReadingsByDay();
+QCoro::Task<std::optional<ReadingsByDay>> loadReadingsByDay();
 
 // {kind, text, route} per kind the day holds, weigh-ins first.
 QVariantList dayReadingViews(const DayReadings& day, const AppLocalizations& texts);
