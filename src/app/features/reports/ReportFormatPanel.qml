@@ -36,7 +36,7 @@ KitPanel {
             text: L10n.t.rpCumVreiSaPrimestiFisierul
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: ReportPalette.glassMuted
+            color: MTokens.textSecondary
             font: MText.adjust(MText.small, 12, 400)
         }
 

@@ -19,7 +19,7 @@ KitPanel {
         visible: root.reports.historyLoaded && root.cards.length > 0
         text: String(root.cards.length)
         textFormat: Text.PlainText
-        color: ReportPalette.glassMuted
+        color: MTokens.textSecondary
         font: MText.adjust(MText.small, 12, 400)
     }
 

@@ -34,7 +34,7 @@ KitPanel {
             text: L10n.t.rpCeIntervalDeTimpAcopera
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: ReportPalette.glassMuted
+            color: MTokens.textSecondary
             font: MText.adjust(MText.small, 12, 400)
         }
 
@@ -71,7 +71,7 @@ KitPanel {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Glyphs.calendar
                 textFormat: Text.PlainText
-                color: ReportPalette.glassMuted
+                color: MTokens.textSecondary
                 font.family: Glyphs.family
                 font.pixelSize: 16
             }

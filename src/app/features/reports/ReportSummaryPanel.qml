@@ -50,7 +50,7 @@ KitPanel {
                 Text {
                     text: summaryRow.modelData.icon
                     textFormat: Text.PlainText
-                    color: ReportPalette.glassMuted
+                    color: MTokens.textSecondary
                     font.family: Glyphs.family
                     font.pixelSize: 16
                 }
@@ -61,7 +61,7 @@ KitPanel {
                     text: summaryRow.modelData.label
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: ReportPalette.glassMuted
+                    color: MTokens.textSecondary
                     font: MText.adjust(MText.small, 12, 400)
                 }
 
@@ -109,7 +109,7 @@ KitPanel {
             text: L10n.t.rpLaFinalAlegiUndeSe + L10n.t.rpIstoriculDeMaiJosDe
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: ReportPalette.glassMuted
+            color: MTokens.textSecondary
             font: MText.adjust(MText.small, 12, 400)
         }
     }
