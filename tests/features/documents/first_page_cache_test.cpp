@@ -174,6 +174,35 @@ TEST(PdfFirstPageCache, ASignOutForgetsThePicturesHeldInMemory) {
     EXPECT_FALSE(second->png);
 }
 
+// A load the sign-out overtook writes its picture to nobody's folder; one
+// begun after it writes as ever. A clear waits for the writes under way.
+TEST(PdfFirstPageCache, ALoadASignOutOvertookWritesNothing) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString folder = root.filePath(u"pages"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Downloads downloads;
+    PdfFirstPageCache cache(downloads.fetch(), downloads.render(), [folder] { return folder; });
+    const DocFile before = pdfAt(u"https://docs.test/before.pdf"_s);
+    const DocFile after = pdfAt(u"https://docs.test/after.pdf"_s);
+
+    auto overtaken = std::make_shared<Outcome>();
+    ask(cache, before, overtaken);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return downloads.started.size() == 1; }));
+    Q_EMIT FirebaseAuthService::instance().signedOut();
+    downloads.finish(0, QByteArray("%PDF-1.7"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overtaken->done; }));
+
+    auto next = std::make_shared<Outcome>();
+    ask(cache, after, next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return downloads.started.size() == 2; }));
+    downloads.finish(1, QByteArray("%PDF-1.7"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->done; }));
+    cache.clear();
+    EXPECT_FALSE(QFile::exists(folder + u'/' + PdfFirstPageCache::keyOf(before) + u".png"_s));
+    EXPECT_TRUE(QFile::exists(folder + u'/' + PdfFirstPageCache::keyOf(after) + u".png"_s));
+}
+
 TEST(PdfFirstPageCache, APictureOnDiskTakesNoSlotAndABrokenOneIsRenderedAnew) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());

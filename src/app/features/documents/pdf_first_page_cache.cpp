@@ -112,7 +112,15 @@ PdfFirstPageCache::PdfFirstPageCache(Fetch fetch, Render render, Folder folder)
     , m_render(std::move(render))
     , m_folder(std::move(folder))
     , m_signOut(QObject::connect(&FirebaseAuthService::instance(), &FirebaseAuthService::signedOut,
-                                 [this] { clear(); })) {}
+                                 [this] { clear(); })) {
+    m_writes.setMaxThreadCount(1);
+}
+
+void PdfFirstPageCache::clear() {
+    ++m_epoch;
+    m_memory.clear();
+    m_writes.waitForDone();
+}
 
 PdfFirstPageCache::~PdfFirstPageCache() {
     QObject::disconnect(m_signOut);
@@ -155,6 +163,7 @@ QCoro::Task<void> PdfFirstPageCache::load(std::shared_ptr<Entry> entry, QString 
 }
 
 QCoro::Task<std::optional<QByteArray>> PdfFirstPageCache::produce(QString key, DocFile file) {
+    const quint64 epoch = m_epoch;
     QString path;
     if (const QString folder = m_folder(); !folder.isEmpty()) {
         path = folder + u'/' + key + QStringLiteral(".png");
@@ -177,8 +186,8 @@ QCoro::Task<std::optional<QByteArray>> PdfFirstPageCache::produce(QString key, D
         png.reset();
     }
     // Written without waiting: the picture is shown from memory meanwhile.
-    if (png && !path.isEmpty())
-        QThreadPool::globalInstance()->start([path, bytes = *png] { keep(path, bytes); });
+    if (png && !path.isEmpty() && epoch == m_epoch)
+        m_writes.start([path, bytes = *png] { keep(path, bytes); });
     releaseSlot();
     co_return png;
 }

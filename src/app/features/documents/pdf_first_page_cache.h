@@ -51,8 +51,10 @@ public:
     // Shared by every caller asking for the same key; never fails.
     QCoro::Task<std::optional<QByteArray>> of(DocFile file);
 
-    // Forgets the pictures held in memory; a sign-out does it.
-    void clear() { m_memory.clear(); }
+    // Forgets the pictures held in memory and waits for the pictures being
+    // written; a picture of a load still under way is not written any more.
+    // A sign-out does it, before the account's folder goes.
+    void clear();
 
     int running() const { return m_running; }
     int waiting() const { return int(m_waiting.size()); }
@@ -73,6 +75,10 @@ private:
     std::unordered_map<QString, std::shared_ptr<Entry>> m_memory;
     std::deque<std::shared_ptr<SharedCompletion>> m_waiting;
     int m_running = 0;
+    // Counts the clears: a load begun before one writes nothing.
+    quint64 m_epoch = 0;
+    // One thread, so that a clear can wait for every write.
+    QThreadPool m_writes;
     QMetaObject::Connection m_signOut;
 };
 
