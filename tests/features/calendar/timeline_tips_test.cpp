@@ -55,23 +55,23 @@ protected:
 TEST_F(TimelineTips, ASeriesTellsItsDaysEntriesWorstAndWhoClosedIt) {
     const std::optional<ConditionEntry> migraine = condition(u"chronic"_s);
     EXPECT_EQ(seriesTip(SeriesSpan(series(u"open"_s, std::nullopt), kTipsToday), migraine),
-              u"Tuse · 12 Dec – today (ongoing)\n3 entries · worst 7/10 · Migrenă"_s);
+              u"Tuse · Dec 12 – today (ongoing)\n3 entries · worst 7/10 · Migrenă"_s);
     EXPECT_EQ(seriesTip(SeriesSpan(series(u"closed"_s, u"user"_s), kTipsToday), std::nullopt),
-              u"Tuse · 12 Dec – 13 Dec\n3 entries · worst 7/10\nClosed by you"_s);
+              u"Tuse · Dec 12 – Dec 13\n3 entries · worst 7/10\nClosed by you"_s);
     SymptomSeriesEntry unrated = series(u"closed"_s, u"system"_s);
     unrated.notes = {{tipAt(QDate(2026, 12, 13)), std::nullopt}};
     EXPECT_EQ(seriesTip(SeriesSpan(unrated, kTipsToday), std::nullopt),
-              u"Tuse · 12 Dec – 13 Dec\n1 entry"_s);
+              u"Tuse · Dec 12 – Dec 13\n1 entry"_s);
 }
 
 TEST_F(TimelineTips, ConditionsTellTheirPeriod) {
     EXPECT_EQ(conditionTip(condition(u"chronic"_s), kTipsToday),
               u"Migrenă · chronic since Mar 2012"_s);
     EXPECT_EQ(conditionTip(condition(u"active"_s), kTipsToday),
-              u"Migrenă · since 1 Mar 2012 · ongoing"_s);
+              u"Migrenă · since Mar 1, 2012 · ongoing"_s);
     ConditionEntry ended = condition(u"resolved"_s, QDate(2026, 11, 20));
     ended.onsetDate = tipAt(QDate(2026, 11, 3), 0);
-    EXPECT_EQ(conditionTip(ended, kTipsToday), u"Migrenă · 3 Nov – 20 Nov · resolved"_s);
+    EXPECT_EQ(conditionTip(ended, kTipsToday), u"Migrenă · Nov 3 – Nov 20 · Resolved"_s);
 }
 
 TEST_F(TimelineTips, MedicationsTellTheirPeriodAndDoses) {
@@ -88,20 +88,20 @@ TEST_F(TimelineTips, MedicationsTellTheirPeriodAndDoses) {
     const MedicationSpan asNeeded(paracetamol, intakes, kTipsToday);
     EXPECT_EQ(medicationTip(asNeeded), u"Paracetamol 500 mg · taken as needed · 3 doses logged"_s);
     EXPECT_EQ(capsuleTip(asNeeded, QDate(2026, 12, 10)),
-              u"Paracetamol 500 mg · taken as needed · 3 doses logged\n10 Dec · 2 doses logged"_s);
+              u"Paracetamol 500 mg · taken as needed · 3 doses logged\nDec 10 · 2 doses logged"_s);
     EXPECT_EQ(capsuleTip(asNeeded, QDate(2026, 12, 12)),
-              u"Paracetamol 500 mg · taken as needed · 3 doses logged\n12 Dec"_s);
+              u"Paracetamol 500 mg · taken as needed · 3 doses logged\nDec 12"_s);
 
     MedicationEntry levothyroxine;
     levothyroxine.name = u"Levotiroxină"_s;
     levothyroxine.status = u"active"_s;
     levothyroxine.startDate = tipAt(QDate(2021, 5, 20), 0);
     EXPECT_EQ(medicationTip(MedicationSpan(levothyroxine, {}, kTipsToday)),
-              u"Levotiroxină · since 20 May · ongoing"_s);
+              u"Levotiroxină · since May 20 · ongoing"_s);
     levothyroxine.status = u"stopped"_s;
     levothyroxine.endDate = tipAt(QDate(2026, 6, 1), 0);
     EXPECT_EQ(medicationTip(MedicationSpan(levothyroxine, {}, kTipsToday)),
-              u"Levotiroxină · 20 May – 1 Jun"_s);
+              u"Levotiroxină · May 20 – Jun 1"_s);
 }
 
 TEST_F(TimelineTips, AnAppointmentIsComingUpUntilItsStart) {
@@ -109,7 +109,7 @@ TEST_F(TimelineTips, AnAppointmentIsComingUpUntilItsStart) {
     visit.title = u"Control"_s;
     visit.startTime = QDateTime(kTipsToday, QTime(17, 0), Qt::LocalTime);
     EXPECT_EQ(appointmentTip(visit, QDateTime(kTipsToday, QTime(16, 59), Qt::LocalTime)),
-              u"Control · 15 Dec · coming up"_s);
+              u"Control · Dec 15 · coming up"_s);
     EXPECT_EQ(appointmentTip(visit, QDateTime(kTipsToday, QTime(17, 0), Qt::LocalTime)),
-              u"Control · 15 Dec · took place"_s);
+              u"Control · Dec 15 · took place"_s);
 }

@@ -288,7 +288,7 @@ void Scene::label(const TimelineRow& row, QRectF cell, bool chosen) {
         double right = cell.right();
         const QString status = condition.status.value_or(QString());
         if (!c && (status == QLatin1String("chronic") || status == QLatin1String("resolved"))) {
-            const QString word = conditionStatusLabel(*T(), condition).toLower();
+            const QString word = conditionStatusLabel(*T(), condition);
             const QFont font = textFont(10, 600);
             const double w = QFontMetricsF(font).horizontalAdvance(word) + 12;
             const QRectF pill(right - w, mid - 8, w, 16);

@@ -1,6 +1,7 @@
 #include "features/calendar/timeline_tips.h"
 
 #include "features/conditions/condition_visuals.h"
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
 
 namespace zivazivu {
@@ -17,10 +18,9 @@ QString medicationName(const MedicationEntry& medication) {
 } // namespace
 
 QString timelineDay(QDate day, bool withYear, QDate today) {
-    QString text = QString::number(day.day()) + u' ' + shortMonthName(day);
-    if (withYear && day.year() != today.year())
-        text += u' ' + QString::number(day.year());
-    return text;
+    const bool year = withYear && day.year() != today.year();
+    return LocaleFormat::current().skeleton(day, year ? QStringLiteral("yMMMd")
+                                                      : QStringLiteral("MMMd"));
 }
 
 QString conditionTip(const ConditionEntry& condition, QDate today) {
@@ -30,13 +30,12 @@ QString conditionTip(const ConditionEntry& condition, QDate today) {
     QString period;
     if (!end && condition.status == QStringLiteral("chronic"))
         period =
-            t->tlCondChronicSince(shortMonthName(start) + u' ' + QString::number(start.year()));
+            t->tlCondChronicSince(LocaleFormat::current().skeleton(start, QStringLiteral("yMMM")));
     else if (!end)
         period = t->tlCondSince(timelineDay(start, true, today));
     else
         period = timelineDay(start, true, today) + QStringLiteral(" – ") +
-                 timelineDay(*end, true, today) + kDot +
-                 conditionStatusLabel(*t, condition).toLower();
+                 timelineDay(*end, true, today) + kDot + conditionStatusLabel(*t, condition);
     return condition.name + kDot + period;
 }
 
