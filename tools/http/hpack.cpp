@@ -218,6 +218,7 @@ void appendString(QByteArray& out, QByteArrayView text) {
     out.append(text);
 }
 
+// What one field counts towards the table's size or a list limit.
 qsizetype entrySize(QByteArrayView name, QByteArrayView value) {
     return name.size() + value.size() + 32;
 }
@@ -272,9 +273,19 @@ QByteArray encodeHuffman(QByteArrayView text) {
     return out;
 }
 
-std::optional<Headers> Decoder::decode(QByteArrayView block) {
+Decoder::Decoder(qsizetype listLimit)
+    : m_listLimit(listLimit) {}
+
+std::optional<Decoder::Block> Decoder::decode(QByteArrayView block) {
     Reader reader(block);
-    Headers fields;
+    Block decoded;
+    qsizetype listSize = 0;
+    const auto keep = [&](const QByteArray& name, const QByteArray& value) {
+        listSize += entrySize(name, value);
+        decoded.overLimit = decoded.overLimit || listSize > m_listLimit;
+        if (!decoded.overLimit)
+            decoded.fields.push_back({name, value});
+    };
     bool fieldSeen = false;
     while (!reader.atEnd()) {
         const quint8 first = reader.peek();
@@ -283,7 +294,7 @@ std::optional<Headers> Decoder::decode(QByteArrayView block) {
             const std::optional<Entry> entry = index ? entryAt(*index) : std::nullopt;
             if (!entry)
                 return std::nullopt;
-            fields.push_back({entry->name, entry->value});
+            keep(entry->name, entry->value);
             fieldSeen = true;
             continue;
         }
@@ -309,12 +320,14 @@ std::optional<Headers> Decoder::decode(QByteArrayView block) {
         std::optional<QByteArray> value = name ? reader.string() : std::nullopt;
         if (!value)
             return std::nullopt;
-        fields.push_back({*name, *value});
+        keep(*name, *value);
         fieldSeen = true;
         if (indexed)
             insert({std::move(*name), std::move(*value)});
     }
-    return fields;
+    if (decoded.overLimit)
+        decoded.fields.clear();
+    return decoded;
 }
 
 std::optional<Decoder::Entry> Decoder::entryAt(quint64 index) const {

@@ -18,10 +18,22 @@ public:
     // The table size this side announces (SETTINGS_HEADER_TABLE_SIZE).
     static constexpr qsizetype kTableLimit = 4096;
 
+    struct Block {
+        Headers fields;
+        // The fields came to more than the list limit: those past it were
+        // read for the table's sake and dropped.
+        bool overLimit = false;
+    };
+
+    // listLimit bounds the decoded fields of one block as the peer counts
+    // them (SETTINGS_MAX_HEADER_LIST_SIZE): a few bytes that name a large
+    // table entry again and again would otherwise decode to any size.
+    explicit Decoder(qsizetype listLimit);
+
     // The fields of one whole header block in order, names as sent; nullopt
     // for a block that breaks the format, after which the connection's
     // table can no longer be trusted.
-    std::optional<Headers> decode(QByteArrayView block);
+    std::optional<Block> decode(QByteArrayView block);
 
 private:
     struct Entry {
@@ -33,6 +45,7 @@ private:
     void insert(Entry entry);
     void evictTo(qsizetype size);
 
+    qsizetype m_listLimit;
     std::deque<Entry> m_table; // newest first
     qsizetype m_size = 0;
     qsizetype m_maxSize = kTableLimit;

@@ -35,6 +35,7 @@ enum SettingId : quint16 {
     MaxConcurrentStreams = 0x3,
     InitialWindowSize = 0x4,
     MaxFrameSize = 0x5,
+    MaxHeaderListSize = 0x6,
 };
 
 constexpr qsizetype kFrameHeader = 9;
@@ -130,11 +131,14 @@ Http2Session::Http2Session(QTcpSocket* socket, QByteArray received, Server::Hand
     , m_socket(socket)
     , m_handler(std::move(handler))
     , m_limits(limits)
-    , m_buffer(std::move(received)) {
+    , m_buffer(std::move(received))
+    , m_decoder(limits.maxHeaderBytes) {
     m_socket->setParent(this);
     connect(m_socket, &QTcpSocket::readyRead, this, &Http2Session::readAvailable);
     connect(m_socket, &QTcpSocket::disconnected, this, &Http2Session::disconnected);
-    writeFrame(Settings, 0, 0, setting(MaxConcurrentStreams, kMaxStreams));
+    writeFrame(Settings, 0, 0,
+               setting(MaxConcurrentStreams, kMaxStreams) +
+                   setting(MaxHeaderListSize, quint32(m_limits.maxHeaderBytes)));
     m_buffer.remove(0, kPreface.size());
     readAvailable();
 }
@@ -274,8 +278,8 @@ bool Http2Session::handleHeaders(quint8 flags, quint32 streamId, QByteArrayView 
 
 bool Http2Session::handleHeaderBlock() {
     const quint32 streamId = std::exchange(m_blockStream, 0);
-    const std::optional<Headers> fields = m_decoder.decode(std::exchange(m_block, {}));
-    if (!fields)
+    const std::optional<hpack::Decoder::Block> block = m_decoder.decode(std::exchange(m_block, {}));
+    if (!block)
         return fail(CompressionError);
     if (m_streams.contains(streamId)) {
         // Trailers end the request; their fields are not kept.
@@ -289,7 +293,8 @@ bool Http2Session::handleHeaderBlock() {
         resetStream(streamId, RefusedStream);
         return true;
     }
-    std::optional<Request> request = requestFrom(*fields);
+    // A block over the list limit is answered 431 as HTTP/1.1's head is.
+    std::optional<Request> request = block->overLimit ? Request{} : requestFrom(block->fields);
     if (!request) {
         resetStream(streamId, ProtocolError);
         return true;
@@ -298,8 +303,12 @@ bool Http2Session::handleHeaderBlock() {
     Stream& stream = m_streams[streamId];
     stream.request = std::move(*request);
     stream.sendWindow = m_peerInitialWindow;
-    if (m_blockEndsStream)
+    if (block->overLimit) {
+        stream.requestEnded = m_blockEndsStream;
+        refuse(streamId, 431);
+    } else if (m_blockEndsStream) {
         endRequest(streamId);
+    }
     return true;
 }
 
