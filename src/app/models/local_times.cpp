@@ -1,23 +1,6 @@
 #include "models/local_times.h"
 
 namespace zivazivu {
-namespace {
-
-thread_local LocalTimeReuse* current = nullptr;
-
-} // namespace
-
-LocalTimeReuse::LocalTimeReuse() {
-    if (!current) {
-        current = this;
-        m_active = true;
-    }
-}
-
-LocalTimeReuse::~LocalTimeReuse() {
-    if (m_active)
-        current = nullptr;
-}
 
 QDateTime LocalTimeReuse::convert(const QDateTime& instant) {
     if (!m_kept)
@@ -32,9 +15,10 @@ QDateTime LocalTimeReuse::convert(const QDateTime& instant) {
 }
 
 QDateTime localTimeOf(const QDateTime& instant) {
-    if (!current || !instant.isValid())
+    LocalTimeReuse* const reuse = LocalTimeReuse::current();
+    if (!reuse || !instant.isValid())
         return instant.toLocalTime();
-    return current->convert(instant);
+    return reuse->convert(instant);
 }
 
 } // namespace zivazivu

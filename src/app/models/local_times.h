@@ -4,6 +4,8 @@
 // the conversions are kept.
 #pragma once
 
+#include "models/outermost_scope.h"
+
 #include <QDateTime>
 
 #include <array>
@@ -17,13 +19,7 @@ QDateTime localTimeOf(const QDateTime& instant);
 
 // Keeps conversions while it lives; a nested one leaves the outer one in
 // charge. One list read is short enough for the zone to stay the same.
-class LocalTimeReuse {
-public:
-    LocalTimeReuse();
-    ~LocalTimeReuse();
-    LocalTimeReuse(const LocalTimeReuse&) = delete;
-    LocalTimeReuse& operator=(const LocalTimeReuse&) = delete;
-
+class LocalTimeReuse : public OutermostScope<LocalTimeReuse> {
 private:
     friend QDateTime localTimeOf(const QDateTime& instant);
 
@@ -37,7 +33,6 @@ private:
 
     QDateTime convert(const QDateTime& instant);
 
-    bool m_active = false;
     std::unique_ptr<Table> m_kept; // made on the first conversion
 };
 

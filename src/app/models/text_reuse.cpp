@@ -6,25 +6,11 @@
 namespace zivazivu {
 namespace {
 
-thread_local TextReuse* current = nullptr;
-
 QString converted(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 } // namespace
-
-TextReuse::TextReuse() {
-    if (!current) {
-        current = this;
-        m_active = true;
-    }
-}
-
-TextReuse::~TextReuse() {
-    if (m_active)
-        current = nullptr;
-}
 
 QString TextReuse::convert(std::string_view utf8) {
     if (!m_kept)
@@ -42,9 +28,10 @@ QString TextReuse::convert(std::string_view utf8) {
 }
 
 QString textOf(std::string_view utf8) {
-    if (!current || utf8.empty() || utf8.size() > TextReuse::kLongest)
+    TextReuse* const reuse = TextReuse::current();
+    if (!reuse || utf8.empty() || utf8.size() > TextReuse::kLongest)
         return converted(utf8);
-    return current->convert(utf8);
+    return reuse->convert(utf8);
 }
 
 } // namespace zivazivu

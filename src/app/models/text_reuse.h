@@ -3,6 +3,8 @@
 // QString rather than one conversion and one allocation per entry.
 #pragma once
 
+#include "models/outermost_scope.h"
+
 #include <QString>
 
 #include <array>
@@ -17,15 +19,10 @@ namespace zivazivu {
 QString textOf(std::string_view utf8);
 
 // Keeps texts while it lives; a nested one leaves the outer one in charge.
-class TextReuse {
+class TextReuse : public OutermostScope<TextReuse> {
 public:
     // Longer texts (notes, addresses) seldom recur: converted every time.
     static constexpr std::size_t kLongest = 32;
-
-    TextReuse();
-    ~TextReuse();
-    TextReuse(const TextReuse&) = delete;
-    TextReuse& operator=(const TextReuse&) = delete;
 
 private:
     friend QString textOf(std::string_view utf8);
@@ -36,7 +33,6 @@ private:
 
     QString convert(std::string_view utf8);
 
-    bool m_active = false;
     std::unique_ptr<Table> m_kept; // made on the first text
 };
 
