@@ -4,6 +4,7 @@
 #include "standin/home_ai_routes.h"
 #include "standin/json_io.h"
 #include "standin/person_scope.h"
+#include "standin/seed_languages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -329,6 +330,8 @@ object layoutOf(PersonRecords& records, const http::Request& request) {
         }
     }
     withChoices(seed.if_contains("on_request"), true, widgets);
+    for (value& entry : widgets)
+        answerInLanguage(entry, queryValue(request, QStringLiteral("lang")));
     askTodaysQuestion(widgets, homeQuestion(records, request));
     const QDateTime now = records.now();
     const qint64 offset = callerOffsetMinutes(request, now);
