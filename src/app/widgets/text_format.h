@@ -22,9 +22,6 @@ QString fmtDayShort(const QDate& date, const QString& localeTag);
 // Under 60: "45 min"; otherwise hours, " h " and the minutes on two digits.
 QString fmtMinutes(int minutes);
 
-// The first character (grapheme) upper-cased, the rest unchanged.
-QString capitalizeFirst(const QString& text);
-
 // Calendar days from `from` to `to`, whatever the length of the days between
 // (a daylight-saving change moves no time to another day).
 qint64 calendarDaysBetween(const QDate& from, const QDate& to);

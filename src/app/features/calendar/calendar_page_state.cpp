@@ -4,6 +4,7 @@
 #include "features/calendar/calendar_load.h"
 #include "features/calendar/category_colors.h"
 #include "features/calendar/event_views.h"
+#include "l10n/letter_case.h"
 #include "l10n/t.h"
 #include "services/calendar_events_api.h"
 #include "services/failure_message.h"
@@ -20,12 +21,6 @@ namespace zivazivu {
 namespace {
 
 Q_LOGGING_CATEGORY(lcPage, "zivazivu.calendar.page")
-
-QString capitalized(QString text) {
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
 
 } // namespace
 

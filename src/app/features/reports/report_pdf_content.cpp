@@ -4,9 +4,9 @@
 #include "features/reports/report_pdf_paint.h"
 #include "features/reports/report_vocabulary.h"
 #include "l10n/current_locale.h"
+#include "l10n/letter_case.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
-#include "widgets/text_format.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -51,7 +51,7 @@ PdfRow rowOf(const QString& key, const ReportItem& item) {
     if (key == k[1]) {
         row.shape = PdfRow::Shape::symptom;
         row.date = item.date.value_or(QString());
-        row.title = capitalizeFirst(item.title);
+        row.title = capitalized(item.title);
         row.note = item.note.value_or(QString());
         row.severity = item.severity;
     } else if (key == k[0]) {
