@@ -87,6 +87,10 @@ QString LocaleFormat::skeleton(QDate date, const QString& skeleton) const {
     return this->skeleton(date.startOfDay(), skeleton);
 }
 
+QString LocaleFormat::pattern(const QString& skeleton) const {
+    return fromIcu(bestPattern(m_tag, skeleton));
+}
+
 QString LocaleFormat::number(double value, int minFractionDigits, int maxFractionDigits) const {
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString result =

@@ -1,6 +1,7 @@
 #include "widgets/text_format.h"
 
 #include "l10n/icu_locale.h"
+#include "l10n/locale_format.h"
 
 #include <unicode/numberformatter.h>
 #include <unicode/smpdtfmt.h>
@@ -29,6 +30,10 @@ QString formatPattern(const QDateTime& time, const QString& pattern, const QStri
     icu::UnicodeString text;
     format.format(static_cast<UDate>(wall.toMSecsSinceEpoch()), text);
     return fromIcu(text);
+}
+
+QString formatSkeleton(const QDateTime& time, const QString& skeleton, const QString& localeTag) {
+    return formatPattern(time, LocaleFormat(localeTag).pattern(skeleton), localeTag);
 }
 
 QString fmtDayShort(const QDate& date, const QString& localeTag) {
