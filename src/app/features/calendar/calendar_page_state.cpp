@@ -29,6 +29,9 @@ CalendarPageState::CalendarPageState(QObject* parent)
     const QDate now = today();
     m_weekStart = weekStartOf(now);
     m_currentMonth = QDate(now.year(), now.month(), 1);
+    m_dayReadingRows.setKeyField(QStringLiteral("kind"));
+    connect(this, &CalendarPageState::changed, this,
+            [this] { m_dayReadingRows.setViews(dayReadings()); });
     CalendarSyncService& sync = CalendarSyncService::instance();
     m_syncChanges =
         connect(&sync, &CalendarSyncService::changeCounterChanged, this, [this] { afterChange(); });
