@@ -387,4 +387,34 @@ TEST_F(HomeAiRoutesTest, TheInsightIsWrittenInTheLanguageAskedFor) {
     }
 }
 
+// The preferences' request names no language: their cards' texts come in
+// the one the account chose, English where the seed lacks it.
+TEST_F(HomeAiRoutesTest, TheHomeSettingsCardsAreWrittenInTheAccountsLanguage) {
+    struct Case {
+        const char* lang;
+        const char* label;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"ro", "Cum te simți", "Starea de azi, dintr-o atingere"},
+        {"de", "Wie es dir geht", "Die Stimmung von heute mit einem Tipp"},
+        {"ja", "今の気分", "今日の気分をワンタップで"},
+        {"sw", "How you feel", "Today's mood in one tap"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        ASSERT_EQ(call(standin.app(), "PATCH", QStringLiteral("/preferences/user"),
+                       QByteArray(R"({"preferred_language":")") + c.lang + "\"}")
+                      .status,
+                  200);
+        const value preferences =
+            call(standin.app(), "GET", QStringLiteral("/home/preferences?layout=2")).json();
+        EXPECT_FALSE(holdsLanguageTables(preferences));
+        const object& mood = preferences.at("widgets").at(0).as_object();
+        EXPECT_EQ(mood.at("id"), "mood");
+        EXPECT_EQ(mood.at("label"), c.label);
+        EXPECT_EQ(mood.at("hint"), c.hint);
+    }
+}
+
 } // namespace
