@@ -1,6 +1,7 @@
 #include "ai/chat/proposal_text.h"
 #include "l10n/app_localizations.h"
 #include "l10n/t.h"
+#include "models/medication_entry.h"
 
 #include <boost/json/parse.hpp>
 
@@ -87,6 +88,32 @@ TEST(ProposalSubtitle, WritesDatesAndDosesAsTheInterfacesLanguageDoes) {
             proposal(c.kind, c.payload), *localizationsFor(QLocale(language)), language);
         ASSERT_TRUE(line.has_value());
         EXPECT_EQ(*line, QString::fromUtf8(c.line));
+    }
+}
+
+// A proposed medicine's dose reads as the medicines write it once saved.
+TEST(ProposalSubtitle, WritesADoseAsTheMedicinesDo) {
+    struct Case {
+        const char* tag;
+        const char* dose;
+        const char* figure;
+    };
+    const Case cases[] = {
+        {"ro_RO", "1", "1"},        {"ro_RO", "1.5", "1,5"}, {"ro_RO", "0.25", "0,25"},
+        {"ro_RO", "1000", "1.000"}, {"ro_RO", "2.0", "2"},   {"ro_RO", "0.0625", "0,0625"},
+        {"en", "1", "1"},           {"en", "1.5", "1.5"},    {"en", "0.25", "0.25"},
+        {"en", "1000", "1,000"},    {"en", "2.0", "2"},      {"en", "0.0625", "0.0625"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " " + c.dose);
+        const QString tag = QString::fromLatin1(c.tag);
+        const std::string payload =
+            std::string(R"({"dose_value":)") + c.dose + R"(,"dose_unit":"mg"})";
+        const std::optional<QString> line = proposalSubtitle(
+            proposal("medication", payload.c_str()), *localizationsFor(QLocale(tag)), tag);
+        ASSERT_TRUE(line.has_value());
+        EXPECT_EQ(doseFigure(std::stod(c.dose), tag), QString::fromUtf8(c.figure));
+        EXPECT_EQ(*line, doseFigure(std::stod(c.dose), tag) + QStringLiteral(" mg"));
     }
 }
 

@@ -35,6 +35,16 @@ protected:
         server.setReply("GET", u"/calendar/events"_s, jsonReply(200, kEvents));
     }
 
+    // The weigh-ins given, and one blood pressure on 1 October.
+    void answerReadings(const char* weighIns) {
+        server.setReply("GET", u"/bmi"_s, jsonReply(200, weighIns));
+        server.setReply(
+            "GET", u"/vitals/"_s,
+            jsonReply(
+                200,
+                R"([{"id":7,"bp_sys":120,"bp_dia":80,"measured_at":"2025-10-01T06:00:00Z"}])"));
+    }
+
     void loadAndWait(CalendarPageState& page) {
         page.load();
         ASSERT_TRUE(waitUntil([&] { return !page.loading(); }));
@@ -251,15 +261,9 @@ TEST_F(CalendarPage, AFailingMirrorLoaderDropsOnlyItsMirrors) {
 // none of them; the day panel names what the chosen day holds of them. In
 // Bucharest 21:30 UTC on 30 September is already 1 October.
 TEST_F(CalendarPage, TheDayNamesItsWeighInsAndReadingsWithoutEntriesOfThem) {
-    server.setReply("GET", u"/bmi"_s,
-                    jsonReply(200,
-                              R"([{"id":1,"weight_kg":64.1,"created_at":"2025-10-01T05:00:00Z"},)"
-                              R"({"id":2,"weight_kg":64.3,"created_at":"2025-09-30T21:30:00Z"},)"
-                              R"({"id":3,"weight_kg":64.0,"created_at":"2025-09-29T06:00:00Z"}])"));
-    server.setReply(
-        "GET", u"/vitals/"_s,
-        jsonReply(200,
-                  R"([{"id":7,"bp_sys":120,"bp_dia":80,"measured_at":"2025-10-01T06:00:00Z"}])"));
+    answerReadings(R"([{"id":1,"weight_kg":64.1,"created_at":"2025-10-01T05:00:00Z"},)"
+                   R"({"id":2,"weight_kg":64.3,"created_at":"2025-09-30T21:30:00Z"},)"
+                   R"({"id":3,"weight_kg":64.0,"created_at":"2025-09-29T06:00:00Z"}])");
     CalendarPageState page;
     ASSERT_NO_FATAL_FAILURE(loadAndWait(page));
     ASSERT_TRUE(waitUntil([&] { return !page.dayReadings().isEmpty(); }));
@@ -290,6 +294,30 @@ TEST_F(CalendarPage, TheDayNamesItsWeighInsAndReadingsWithoutEntriesOfThem) {
     page.setFilter(static_cast<int>(EventCategory::appointment));
     page.selectDay(u"2025-10-01"_s);
     EXPECT_TRUE(page.dayReadings().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !page.loading(); }));
+}
+
+// The day's reading buttons are the same rows, and so keep the keyboard
+// focus, while the page loads again; a day without them empties the list.
+TEST_F(CalendarPage, TheDaysReadingsKeepTheirRowsThroughALoad) {
+    answerReadings(R"([{"id":1,"weight_kg":64.1,"created_at":"2025-10-01T05:00:00Z"}])");
+    CalendarPageState page;
+    ASSERT_NO_FATAL_FAILURE(loadAndWait(page));
+    KeyedListModel& rows = *page.dayReadingRows();
+    ASSERT_TRUE(waitUntil([&] { return rows.rowCount() == 2; }));
+    EXPECT_EQ(rows.at(0).value(u"kind"_s), u"weighIns"_s);
+    EXPECT_EQ(rows.at(1).value(u"kind"_s), u"readings"_s);
+
+    QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+    page.afterChange(true);
+    ASSERT_TRUE(waitUntil([&] { return !page.loading(); }));
+    EXPECT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(reset.count() + removed.count() + inserted.count(), 0);
+
+    page.selectDay(u"2025-10-02"_s);
+    EXPECT_EQ(rows.rowCount(), 0);
     ASSERT_TRUE(waitUntil([&] { return !page.loading(); }));
 }
 

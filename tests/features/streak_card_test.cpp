@@ -102,6 +102,10 @@ TEST_F(StreakTexts, TheDaysTextUsesTheLanguagesPluralsBeyondOne) {
     EXPECT_EQ(zileLabel(1), u"1 day"_qs);
     EXPECT_EQ(dayNames().front(), u"Mon"_qs);
     EXPECT_EQ(dayLetters().back(), u"S"_qs);
+    // Every Chinese short day name starts with "周": the letters are the days' own.
+    CurrentLocale::set(u"zh"_qs, u"CN"_qs);
+    EXPECT_EQ(dayLetters().front(), u"一"_qs);
+    EXPECT_EQ(dayLetters().back(), u"日"_qs);
 }
 
 TEST(StreakSeal, DrawsItsOptionalStepsOnlyWhereTheyShow) {

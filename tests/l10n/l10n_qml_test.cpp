@@ -24,6 +24,7 @@ Text {
     property string tag: L10n.localeTag
     property string month: L10n.format.shortMonthName(new Date(2026, 0, 15))
     property real spaced: L10n.format.tracking(2.4)
+    property string capitals: L10n.format.upperCased("bilgi")
 }
 )";
 
@@ -47,6 +48,9 @@ TEST_F(L10nScope, BindingsFollowALocaleSwitch) {
               u"Die Sitzung ist abgelaufen. Bitte melde dich erneut an.");
     EXPECT_EQ(item->property("tag").toString(), u"de_DE");
     EXPECT_EQ(item->property("month").toString(), u"Jan");
+    EXPECT_EQ(item->property("capitals").toString(), u"BILGI");
+    CurrentLocale::set(u"tr"_qs, u"TR"_qs);
+    EXPECT_EQ(item->property("capitals").toString(), u"BİLGİ");
 
     // Spaced letters for a heading, but not where letters join.
     EXPECT_DOUBLE_EQ(item->property("spaced").toDouble(), 2.4);

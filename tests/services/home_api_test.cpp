@@ -1,6 +1,7 @@
 #include "services/app_server_fixture.h"
 
 #include "core/network/http_failure.h"
+#include "l10n/current_locale.h"
 #include "models/read_failure.h"
 #include "services/home_api.h"
 #include "services/json_test_util.h"
@@ -54,6 +55,28 @@ TEST_F(HomeApiTest, TheLayoutAsksForTheLocalDayAndOffsetAtHalfPastMidnight) {
         syncWait(HomeApi::layout());
         expectSent(last(), "GET", "/home/layout", c.query, "");
     }
+}
+
+// The server answers its own texts (the insight's title, its question) in
+// the language the layout asks for: the interface's.
+TEST_F(HomeApiTest, TheLayoutAsksInTheInterfacesLanguage) {
+    struct Case {
+        const char* language;
+        const char* country;
+        const char* lang;
+    };
+    const Case cases[] = {{"de", "DE", "de"}, {"ja", "", "ja"}, {"pt", "BR", "pt"}};
+    const QLocale before = CurrentLocale::get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        CurrentLocale::set(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+        server.reset();
+        answer("GET", QStringLiteral("/home/layout"), "{}");
+        syncWait(HomeApi::layout());
+        const http::QueryItem lang{QStringLiteral("lang"), QString::fromLatin1(c.lang)};
+        EXPECT_EQ(last().query.back(), lang);
+    }
+    CurrentLocale::set(before);
 }
 
 TEST(HomeLayoutQuery, WritesTheYearWithFourDigitsAndTruncatesTheOffset) {

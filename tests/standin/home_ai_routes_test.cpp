@@ -38,12 +38,16 @@ protected:
         return {};
     }
 
+    value layoutIn(const QString& lang) {
+        return call(standin.app(), "GET",
+                    QStringLiteral("/home/layout?today=2026-12-14&layout=2&tz_offset_min=0&lang=") +
+                        lang)
+            .json();
+    }
+
     // The data of the home layout's entry of that id.
-    object layoutEntry(const char* id) {
-        const value layout =
-            call(standin.app(), "GET",
-                 QStringLiteral("/home/layout?today=2026-12-14&layout=2&tz_offset_min=0&lang=ro"))
-                .json();
+    object layoutEntry(const char* id, const QString& lang = QStringLiteral("ro")) {
+        const value layout = layoutIn(lang);
         for (const value& widget : layout.at("widgets").as_array())
             if (widget.at("id") == id)
                 return widget.at("data").as_object();
@@ -339,6 +343,78 @@ TEST_F(HomeAiRoutesTest, TranscriptionRefusesAFileThatIsNoDictationWav) {
                        "audio/wav", wavOf(3200).left(40))
                   .status,
               400);
+}
+
+bool holdsLanguageTables(const value& json) {
+    if (const array* list = json.if_array())
+        return std::any_of(list->begin(), list->end(), holdsLanguageTables);
+    if (const object* map = json.if_object())
+        return std::any_of(map->begin(), map->end(), [](const auto& member) {
+            return member.key().ends_with("_by_lang") || holdsLanguageTables(member.value());
+        });
+    return false;
+}
+
+// A real server writes its own texts in the language asked for; one it has
+// no texts in gets English.
+TEST_F(HomeAiRoutesTest, TheInsightIsWrittenInTheLanguageAskedFor) {
+    struct Case {
+        const char* lang;
+        const char* title;
+        const char* question;
+        const char* symptom;
+    };
+    const Case cases[] = {
+        {"ro", "Ai dormit mai puțin în nopțile cu migrenă",
+         "De ce dorm mai puțin în nopțile în care am migrenă?", "Migrenă"},
+        {"de", "In Nächten mit Migräne hast du weniger geschlafen",
+         "Warum schlafe ich in Nächten mit Migräne weniger?", "Migräne"},
+        {"ja", "片頭痛の夜は睡眠が短めでした", "片頭痛がある夜に睡眠が短くなるのはなぜ？",
+         "片頭痛"},
+        {"pt-BR", "Dormiste menos nas noites com enxaqueca",
+         "Porque é que durmo menos nas noites em que tenho enxaqueca?", "Enxaqueca"},
+        {"sw", "You slept less on nights with a migraine",
+         "Why do I sleep less on nights when I have a migraine?", "Migraine"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const QString lang = QString::fromLatin1(c.lang);
+        EXPECT_FALSE(holdsLanguageTables(layoutIn(lang)));
+        const object insight = layoutEntry("insight", lang);
+        EXPECT_EQ(insight.at("title"), c.title);
+        EXPECT_EQ(insight.at("question"), c.question);
+        EXPECT_EQ(insight.at("b").at("label"), c.symptom);
+    }
+}
+
+// The preferences' request names no language: their cards' texts come in
+// the one the account chose, English where the seed lacks it.
+TEST_F(HomeAiRoutesTest, TheHomeSettingsCardsAreWrittenInTheAccountsLanguage) {
+    struct Case {
+        const char* lang;
+        const char* label;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"ro", "Cum te simți", "Starea de azi, dintr-o atingere"},
+        {"de", "Wie es dir geht", "Die Stimmung von heute mit einem Tipp"},
+        {"ja", "今の気分", "今日の気分をワンタップで"},
+        {"sw", "How you feel", "Today's mood in one tap"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        ASSERT_EQ(call(standin.app(), "PATCH", QStringLiteral("/preferences/user"),
+                       QByteArray(R"({"preferred_language":")") + c.lang + "\"}")
+                      .status,
+                  200);
+        const value preferences =
+            call(standin.app(), "GET", QStringLiteral("/home/preferences?layout=2")).json();
+        EXPECT_FALSE(holdsLanguageTables(preferences));
+        const object& mood = preferences.at("widgets").at(0).as_object();
+        EXPECT_EQ(mood.at("id"), "mood");
+        EXPECT_EQ(mood.at("label"), c.label);
+        EXPECT_EQ(mood.at("hint"), c.hint);
+    }
 }
 
 } // namespace

@@ -65,12 +65,4 @@ TEST(FormatPattern, WritesArabicDatesInTheGregorianCalendarWithAsciiDigits) {
     }
 }
 
-TEST(CapitalizeFirst, UpperCasesTheFirstGraphemeOnly) {
-    EXPECT_EQ(capitalizeFirst(QString()), QString());
-    EXPECT_EQ(capitalizeFirst(QStringLiteral("azi")), "Azi");
-    EXPECT_EQ(capitalizeFirst(QStringLiteral("ștefan MARE")), QStringLiteral("Ștefan MARE"));
-    // A letter with a combining mark stays one unit.
-    EXPECT_EQ(capitalizeFirst(QStringLiteral("s\u0326tefan")), QStringLiteral("S\u0326tefan"));
-}
-
 } // namespace

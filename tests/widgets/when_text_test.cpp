@@ -21,7 +21,7 @@ TEST_F(FmtWhen, WritesTodayAndYesterdayWithTheClockAndOlderTimesWithTheDate) {
     const QDateTime now = at(15, 10, 0);
     EXPECT_EQ(fmtWhen(at(15, 8, 5), now), "today 08:05");
     EXPECT_EQ(fmtWhen(at(14, 21, 5), now), "yesterday 21:05");
-    EXPECT_EQ(fmtWhen(at(13, 21, 5), now), "13 Dec, 21:05");
+    EXPECT_EQ(fmtWhen(at(13, 21, 5), now), "Dec 13, 21:05");
 }
 
 TEST_F(FmtWhen, FollowsTheCurrentLanguage) {
@@ -37,7 +37,7 @@ TEST_F(FmtWhen, RelativeTimesUseTheCatalogueWords) {
     EXPECT_EQ(relativeRo(at(15, 8, 30), at(15, 10, 0)), "1 hour ago");
     EXPECT_EQ(relativeRo(at(14, 23, 30), at(15, 0, 10)), "40 min ago");
     EXPECT_EQ(relativeRo(at(14, 1, 0), at(15, 0, 30)), "yesterday");
-    EXPECT_EQ(relativeRo(at(7, 10, 0), at(15, 10, 0)), "7 Dec");
+    EXPECT_EQ(relativeRo(at(7, 10, 0), at(15, 10, 0)), "Dec 7");
     CurrentLocale::set(QStringLiteral("ro"), QStringLiteral("RO"));
     EXPECT_EQ(relativeRo(at(15, 9, 55), at(15, 10, 0)), "acum 5 min");
 }
@@ -48,7 +48,7 @@ TEST_F(FmtWhen, DayLabelsSayTodayTomorrowOrTheWeekday) {
     EXPECT_EQ(dayLabelRo(at(15, 20, 0), now), "today");
     EXPECT_EQ(dayLabelRo(at(16, 8, 0), now), "tomorrow");
     EXPECT_EQ(dayLabelRo(at(12, 8, 0), now), "Saturday");
-    EXPECT_EQ(dayLabelRo(at(25, 8, 0), now), "25 Dec");
+    EXPECT_EQ(dayLabelRo(at(25, 8, 0), now), "Dec 25");
 }
 
 TEST_F(FmtWhen, BloodPressureClassesFollowTheFirstMatchingRule) {

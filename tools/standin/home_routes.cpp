@@ -1,9 +1,11 @@
 #include "standin/home_routes.h"
 
+#include "standin/caller.h"
 #include "standin/caller_day.h"
 #include "standin/home_ai_routes.h"
 #include "standin/json_io.h"
 #include "standin/person_scope.h"
+#include "standin/seed_languages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,14 +25,10 @@ HttpError badRequest(const char* detail) {
     return HttpError(400, object{{"detail", detail}});
 }
 
-object basic(const char* id, const char* label, const char* hint) {
-    return {{"id", id}, {"label", label}, {"hint", hint}, {"fixed", true}};
-}
-
-array basics() {
-    return {basic("mood", "Cum te simți", "Starea de azi, dintr-o atingere"),
-            basic("stats", "Statistici", "Simptome, tensiune, greutate, documente"),
-            basic("assistant", "Asistentul", "Întrebări și conversații recente")};
+// The cards every person has and cannot hide, as the seed writes them.
+array basicWidgets(PersonRecords& records) {
+    const value& basics = records.store()["home_basics"];
+    return basics.is_array() ? basics.as_array() : array();
 }
 
 QString personKey(PersonRecords& records, const http::Request& request) {
@@ -329,6 +327,8 @@ object layoutOf(PersonRecords& records, const http::Request& request) {
         }
     }
     withChoices(seed.if_contains("on_request"), true, widgets);
+    for (value& entry : widgets)
+        answerInLanguage(entry, queryValue(request, QStringLiteral("lang")));
     askTodaysQuestion(widgets, homeQuestion(records, request));
     const QDateTime now = records.now();
     const qint64 offset = callerOffsetMinutes(request, now);
@@ -397,13 +397,36 @@ void applyChanges(object& preferences, const object& body) {
     }
 }
 
+// The language the caller's account chose. The preferences' request names
+// none, so a real server writes their cards' texts in this one.
+QString accountLanguage(const JsonStore& store, const http::Request& request) {
+    const Caller caller = requireCaller(request);
+    const value* users = store.find("account_users");
+    const value* user =
+        users && users->is_object()
+            ? users->as_object().if_contains(
+                  (caller.email.isEmpty() ? caller.uid : caller.email).toStdString())
+            : nullptr;
+    const value* preferences =
+        user && user->is_object() ? user->as_object().if_contains("preferences") : nullptr;
+    return preferences && preferences->is_object()
+               ? textOf(preferences->as_object(), "preferred_language")
+               : QString();
+}
+
 } // namespace
+
+object homePreferencesView(PersonRecords& records, const http::Request& request) {
+    value view = homePreferencesOf(records, request);
+    answerInLanguage(view, accountLanguage(records.store(), request));
+    return std::move(view.as_object());
+}
 
 object& homePreferencesOf(PersonRecords& records, const http::Request& request) {
     object& all = objectAt(records.store()["home_preferences"]);
     value& slot = all[toJson(personKey(records, request))];
     if (!slot.is_object())
-        slot = object{{"goals", array()}, {"widgets", basics()}};
+        slot = object{{"goals", array()}, {"widgets", basicWidgets(records)}};
     return slot.as_object();
 }
 
@@ -416,15 +439,14 @@ void addHomeRoutes(Router& router, PersonRecords& records) {
     router.add("GET", QStringLiteral("/home/preferences"),
                [&records](http::Exchange& exchange, const PathParams&) {
                    requireLayoutVersion(exchange.request());
-                   respondJson(exchange, 200, homePreferencesOf(records, exchange.request()));
+                   respondJson(exchange, 200, homePreferencesView(records, exchange.request()));
                });
     router.add("PUT", QStringLiteral("/home/preferences"),
                [&records](http::Exchange& exchange, const PathParams&) {
                    requireLayoutVersion(exchange.request());
                    const object body = requestObject(exchange.request());
-                   object& preferences = homePreferencesOf(records, exchange.request());
-                   applyChanges(preferences, body);
-                   respondJson(exchange, 200, preferences);
+                   applyChanges(homePreferencesOf(records, exchange.request()), body);
+                   respondJson(exchange, 200, homePreferencesView(records, exchange.request()));
                });
 }
 

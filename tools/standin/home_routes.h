@@ -13,6 +13,9 @@ namespace zivazivu::standin {
 
 // The request person's preferences, created with the basics alone.
 boost::json::object& homePreferencesOf(PersonRecords& records, const http::Request& request);
+// Those preferences as the server answers them, their cards' labels and
+// hints in the account's language.
+boost::json::object homePreferencesView(PersonRecords& records, const http::Request& request);
 
 // GET "/home/layout", GET and PUT "/home/preferences".
 void addHomeRoutes(Router& router, PersonRecords& records);

@@ -108,7 +108,7 @@ void OnboardingRoutes::addRoutes(Router& router) {
             recordAnswers(m_records.store(), m_records.personOf(exchange.request()), answers);
             stored["answers"] = answers;
             stored["pending"] = false;
-            respondJson(exchange, 200, preferences);
+            respondJson(exchange, 200, homePreferencesView(m_records, exchange.request()));
         });
 }
 

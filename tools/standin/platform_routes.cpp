@@ -4,6 +4,7 @@
 #include "standin/json_io.h"
 #include "standin/person_scope.h"
 #include "standin/platform_record.h"
+#include "standin/seed_languages.h"
 
 #include <QTimeZone>
 #include <QUrlQuery>
@@ -86,19 +87,11 @@ QString tokenPatient(JsonStore& store, const http::Request& request) {
     return fromJson(token->at("patient").as_string());
 }
 
-// A grant as the platform sends it: "scopes_text" in the language asked for,
-// Romanian when it has none in that language.
+// A grant as the platform sends it: "scopes_text" in the language asked for.
 object grantView(const object& grant, const QString& lang) {
-    object view = grant;
-    const value* texts = view.if_contains("scopes_text_by_lang");
-    if (texts && texts->is_object()) {
-        const value* chosen = texts->as_object().if_contains(lang.toStdString());
-        if (!chosen)
-            chosen = texts->as_object().if_contains("ro");
-        view["scopes_text"] = chosen ? *chosen : array{};
-    }
-    view.erase("scopes_text_by_lang");
-    return view;
+    value view = grant;
+    answerInLanguage(view, lang);
+    return std::move(view.as_object());
 }
 
 // The patient, which must belong to the account the identity token names.

@@ -215,6 +215,7 @@ const std::set<std::string>& seedCollections() {
         "family_conditions",
         "family_links",
         "history_summary",
+        "home_basics",
         "home_layouts",
         "home_onboarding",
         "home_preferences",

@@ -1,10 +1,11 @@
 // The ICU locale that dates and numbers of an application locale tag are
-// written in.
+// written in, and texts passed to and from ICU.
 #pragma once
 
 #include <QString>
 
 #include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 namespace zivazivu {
 
@@ -13,5 +14,9 @@ namespace zivazivu {
 // formats with Latin digits and the Gregorian calendar, whatever its region
 // would choose.
 icu::Locale formattingLocale(const QString& tag);
+
+// The same UTF-16 text on either side.
+icu::UnicodeString toIcu(const QString& text);
+QString fromIcu(const icu::UnicodeString& text);
 
 } // namespace zivazivu

@@ -1,5 +1,7 @@
 #include "l10n/l10n_format.h"
 
+#include "l10n/letter_case.h"
+
 namespace zivazivu {
 
 L10nFormat::L10nFormat(QObject* parent)
@@ -33,6 +35,10 @@ QString L10nFormat::shortMonthName(const QDateTime& time) const {
 double L10nFormat::tracking(double spacing) const {
     const QLocale::Script script = QLocale(m_format.tag()).script();
     return script == QLocale::ArabicScript || script == QLocale::DevanagariScript ? 0 : spacing;
+}
+
+QString L10nFormat::upperCased(const QString& text) const {
+    return zivazivu::upperCased(text, m_format.tag());
 }
 
 } // namespace zivazivu

@@ -26,6 +26,9 @@ public:
     // none where its letters join (Arabic, Devanagari): spaced, the joins
     // come apart and a word reads as loose letters.
     Q_INVOKABLE double tracking(double spacing) const;
+    // The text in capitals as the interface's language writes them (a
+    // script's toUpperCase() knows no language).
+    Q_INVOKABLE QString upperCased(const QString& text) const;
 
 private:
     LocaleFormat m_format;

@@ -17,15 +17,6 @@
 namespace zivazivu {
 namespace {
 
-icu::UnicodeString toIcu(const QString& text) {
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()),
-                              static_cast<int32_t>(text.size()));
-}
-
-QString fromIcu(const icu::UnicodeString& text) {
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
-
 // Building a format costs far more than using one; formats are kept per tag
 // and pattern, and used one at a time.
 QString formatWithPattern(const QString& tag, const QDateTime& time,
@@ -94,6 +85,10 @@ QString LocaleFormat::skeleton(const QDateTime& time, const QString& skeleton) c
 
 QString LocaleFormat::skeleton(QDate date, const QString& skeleton) const {
     return this->skeleton(date.startOfDay(), skeleton);
+}
+
+QString LocaleFormat::pattern(const QString& skeleton) const {
+    return fromIcu(bestPattern(m_tag, skeleton));
 }
 
 QString LocaleFormat::number(double value, int minFractionDigits, int maxFractionDigits) const {

@@ -25,6 +25,8 @@ public:
     // The locale's best pattern for a skeleton: "yMMMd", "MMMMEEEEd", "jm".
     QString skeleton(const QDateTime& time, const QString& skeleton) const;
     QString skeleton(QDate date, const QString& skeleton) const;
+    // That best pattern itself, for a formatter of its own.
+    QString pattern(const QString& skeleton) const;
     // A decimal number with the locale's separators and grouping, rounded to
     // at most `maxFractionDigits` (halves away from zero: 0.05 gives 0.1) and
     // padded to `minFractionDigits`.

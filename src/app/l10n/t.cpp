@@ -1,6 +1,7 @@
 #include "l10n/t.h"
 
 #include "l10n/current_locale.h"
+#include "l10n/letter_case.h"
 #include "l10n/locale_codes.h"
 #include "l10n/locale_format.h"
 
@@ -48,9 +49,7 @@ QString narrowWeekdayName(QDate date) {
 QString capNoDot(const QString& text) {
     QString result = text;
     result.remove(u'.');
-    if (!result.isEmpty())
-        result.replace(0, 1, result.at(0).toUpper());
-    return result;
+    return capitalized(result);
 }
 
 } // namespace zivazivu

@@ -1,6 +1,7 @@
 #include "models/medication_entry.h"
 
 #include "core/clock.h"
+#include "l10n/locale_format.h"
 #include "models/lenient_fields.h"
 
 namespace zivazivu {
@@ -48,6 +49,10 @@ bool MedicationEntry::isActive() const {
 
 bool MedicationEntry::hasSchedule() const {
     return doseValue || (frequency && !frequency->trimmed().isEmpty());
+}
+
+QString doseFigure(double value, const QString& localeTag) {
+    return LocaleFormat(localeTag).number(value, 0, 6);
 }
 
 } // namespace zivazivu

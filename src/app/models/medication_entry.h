@@ -47,4 +47,8 @@ struct MedicationEntry {
     bool hasSchedule() const;
 };
 
+// A dose's figure as the language of `localeTag` writes it, wherever a dose
+// is shown: 2 for 2.0, "2,5" in Romanian, "0.25" in English.
+QString doseFigure(double value, const QString& localeTag);
+
 } // namespace zivazivu

@@ -1,5 +1,6 @@
 #include "models/wellbeing.h"
 
+#include "l10n/letter_case.h"
 #include "l10n/t.h"
 #include "models/mood_entry.h"
 
@@ -242,10 +243,7 @@ QString intensityLabel(int n) {
 }
 
 QString intensityLabelCap(int n) {
-    QString label = intensityLabel(n);
-    if (!label.isEmpty())
-        label[0] = label[0].toUpper();
-    return label;
+    return capitalized(intensityLabel(n));
 }
 
 } // namespace zivazivu

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
 
@@ -15,7 +16,7 @@ Column {
     Text {
         visible: root.title !== ""
         leftPadding: 6
-        text: root.title.toUpperCase()
+        text: L10n.format.upperCased(root.title)
         textFormat: Text.PlainText
         font.pixelSize: 11
         font.bold: true

@@ -11,6 +11,7 @@
 #include "features/symptoms/symptom_photo.h"
 #include "features/symptoms/symptom_photo_images.h"
 #include "l10n/current_locale.h"
+#include "l10n/letter_case.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "pages/failure_reason.h"
@@ -22,7 +23,6 @@
 #include "state/profile_cache.h"
 #include "state/profile_state.h"
 #include "state/sign_out.h"
-#include "widgets/text_format.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -124,7 +124,7 @@ QString PersonalInfoPageState::email() const {
 QString PersonalInfoPageState::birthText() const {
     if (!m_form.birth)
         return {};
-    return capitalizeFirst(LocaleFormat::current().date(*m_form.birth, u"d MMMM yyyy"_qs));
+    return capitalized(LocaleFormat::current().date(*m_form.birth, u"d MMMM yyyy"_qs));
 }
 
 QString PersonalInfoPageState::ageText() const {

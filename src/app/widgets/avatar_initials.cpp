@@ -69,10 +69,6 @@ QString avatarInitials(const QString& name) {
     return initials.toUpper();
 }
 
-QString firstGraphemeUpper(const QString& text) {
-    return graphemes(text).value(0).toUpper();
-}
-
 RingInsets avatarRingInsets(double size, bool ringShown) {
     if (!ringShown)
         return {0, 0};

@@ -9,9 +9,6 @@ namespace zivazivu {
 // its first grapheme; upper-cased. "·" when there is nothing to show.
 QString avatarInitials(const QString& name);
 
-// The first grapheme cluster of `text`, upper-cased; empty for empty text.
-QString firstGraphemeUpper(const QString& text);
-
 struct RingInsets {
     double outer;
     double inner;

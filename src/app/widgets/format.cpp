@@ -1,6 +1,7 @@
 #include "widgets/format.h"
 
 #include "core/clock.h"
+#include "l10n/letter_case.h"
 #include "l10n/t.h"
 #include "widgets/avatar_initials.h"
 #include "widgets/health_period.h"
@@ -48,7 +49,7 @@ QString Format::datePatternIn(const QDateTime& time, const QString& pattern,
 }
 
 QString Format::capitalizeFirst(const QString& text) {
-    return zivazivu::capitalizeFirst(text);
+    return capitalized(text);
 }
 
 QString Format::initials(const QString& name) {

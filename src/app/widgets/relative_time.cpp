@@ -18,7 +18,7 @@ RelativeLabel relativeLabel(const QDateTime& time, const QDateTime& now, const Q
     if (day == today.addDays(-1))
         return {Kind::Yesterday};
     if (calendarDaysBetween(day, today) > 6)
-        return {Kind::Date, 0, formatPattern(time, QStringLiteral("d MMM"), localeTag)};
+        return {Kind::Date, 0, formatSkeleton(time, QStringLiteral("MMMd"), localeTag)};
     return {Kind::Weekday, 0, formatPattern(time, QStringLiteral("EEEE"), localeTag)};
 }
 
@@ -31,7 +31,7 @@ DayLabel dayLabel(const QDateTime& day, const QDateTime& now, const QString& loc
     if (date == today.addDays(1))
         return {Kind::Tomorrow};
     if (calendarDaysBetween(today, date) > 6)
-        return {Kind::Date, formatPattern(day, QStringLiteral("d MMM"), localeTag)};
+        return {Kind::Date, formatSkeleton(day, QStringLiteral("MMMd"), localeTag)};
     return {Kind::Weekday, formatPattern(day, QStringLiteral("EEEE"), localeTag)};
 }
 
@@ -42,7 +42,7 @@ WhenStamp whenStamp(const QDateTime& time, const QDateTime& now, const QString& 
         return {Kind::Today, clock};
     if (time.date() == now.date().addDays(-1))
         return {Kind::Yesterday, clock};
-    return {Kind::Other, formatPattern(time, QStringLiteral("d MMM, HH:mm"), localeTag)};
+    return {Kind::Other, formatSkeleton(time, QStringLiteral("MMMdHHmm"), localeTag)};
 }
 
 } // namespace zivazivu

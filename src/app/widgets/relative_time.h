@@ -12,14 +12,14 @@ struct RelativeLabel {
     enum class Kind { JustNow, Minutes, Hours, Yesterday, Weekday, Date };
     Kind kind;
     qint64 amount = 0; // minutes or hours
-    QString text = {}; // the weekday name or the "d MMM" date
+    QString text = {}; // the weekday name or the day and month
 
     bool operator==(const RelativeLabel&) const = default;
 };
 RelativeLabel relativeLabel(const QDateTime& time, const QDateTime& now, const QString& localeTag);
 
 // A day seen from `now`: today, tomorrow, the weekday within six calendar days
-// ahead (and for past days), else "d MMM".
+// ahead (and for past days), else the day and month.
 struct DayLabel {
     enum class Kind { Today, Tomorrow, Weekday, Date };
     Kind kind;
@@ -29,7 +29,8 @@ struct DayLabel {
 };
 DayLabel dayLabel(const QDateTime& day, const QDateTime& now, const QString& localeTag);
 
-// A short time stamp: today or yesterday with "HH:mm", else "d MMM, HH:mm".
+// A short time stamp: today or yesterday with "HH:mm", else the day, month
+// and clock. Days and months are written in the language's own pattern.
 struct WhenStamp {
     enum class Kind { Today, Yesterday, Other };
     Kind kind;

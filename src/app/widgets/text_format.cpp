@@ -1,27 +1,13 @@
 #include "widgets/text_format.h"
 
 #include "l10n/icu_locale.h"
+#include "l10n/locale_format.h"
 
-#include <unicode/brkiter.h>
 #include <unicode/numberformatter.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
-#include <memory>
-
 namespace zivazivu {
-namespace {
-
-QString toQString(const icu::UnicodeString& text) {
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
-
-icu::UnicodeString toIcu(const QString& text) {
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()),
-                              static_cast<int32_t>(text.size()));
-}
-
-} // namespace
 
 QString fmtNum(double value, int digits, const QString& localeTag) {
     UErrorCode status = U_ZERO_ERROR;
@@ -29,7 +15,7 @@ QString fmtNum(double value, int digits, const QString& localeTag) {
                                .precision(icu::number::Precision::minMaxFraction(0, digits))
                                .roundingMode(UNUM_ROUND_HALFUP);
     const icu::UnicodeString text = formatter.formatDouble(value, status).toString(status);
-    return U_SUCCESS(status) ? toQString(text) : QString::number(value, 'f', digits);
+    return U_SUCCESS(status) ? fromIcu(text) : QString::number(value, 'f', digits);
 }
 
 QString formatPattern(const QDateTime& time, const QString& pattern, const QString& localeTag) {
@@ -43,7 +29,11 @@ QString formatPattern(const QDateTime& time, const QString& pattern, const QStri
     const QDateTime wall(time.date(), time.time(), Qt::UTC);
     icu::UnicodeString text;
     format.format(static_cast<UDate>(wall.toMSecsSinceEpoch()), text);
-    return toQString(text);
+    return fromIcu(text);
+}
+
+QString formatSkeleton(const QDateTime& time, const QString& skeleton, const QString& localeTag) {
+    return formatPattern(time, LocaleFormat(localeTag).pattern(skeleton), localeTag);
 }
 
 QString fmtDayShort(const QDate& date, const QString& localeTag) {
@@ -54,18 +44,6 @@ QString fmtMinutes(int minutes) {
     if (minutes < 60)
         return QStringLiteral("%1 min").arg(minutes);
     return QStringLiteral("%1 h %2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
-
-QString capitalizeFirst(const QString& text) {
-    if (text.isEmpty())
-        return text;
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> graphemes(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    const icu::UnicodeString source = toIcu(text);
-    graphemes->setText(source);
-    const int end = U_SUCCESS(status) ? graphemes->next() : 1;
-    return text.left(end).toUpper() + text.mid(end);
 }
 
 qint64 calendarDaysBetween(const QDate& from, const QDate& to) {

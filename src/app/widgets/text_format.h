@@ -15,15 +15,16 @@ QString fmtNum(double value, int digits, const QString& localeTag);
 
 // `time`'s local wall-clock fields in an ICU date pattern ("d MMM", "EEEE").
 QString formatPattern(const QDateTime& time, const QString& pattern, const QString& localeTag);
+// The same in the language's own pattern for an ICU skeleton ("MMMd",
+// "MMMdHHmm"): its order, words and marks ("13 dec., 21:05", "Dec 13, 21:05",
+// "12月13日 21:05").
+QString formatSkeleton(const QDateTime& time, const QString& skeleton, const QString& localeTag);
 
 // "E d": abbreviated weekday and day of month.
 QString fmtDayShort(const QDate& date, const QString& localeTag);
 
 // Under 60: "45 min"; otherwise hours, " h " and the minutes on two digits.
 QString fmtMinutes(int minutes);
-
-// The first character (grapheme) upper-cased, the rest unchanged.
-QString capitalizeFirst(const QString& text);
 
 // Calendar days from `from` to `to`, whatever the length of the days between
 // (a daylight-saving change moves no time to another day).

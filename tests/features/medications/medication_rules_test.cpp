@@ -277,6 +277,9 @@ TEST_F(MedicationRulesTest, DoseTextsNameTheUnitByFormAndNumber) {
         {"fr", R"({"dose_value":1.5})", u"1,5 comprimé"_s},
         {"cs", R"({"dose_value":0.5,"form":"caps"})", u"0,5 tobolky"_s},
         {"ja", R"({"dose_value":2})", u"2錠"_s},
+        {"ro", R"({"dose_value":1000,"dose_unit":"mg"})", u"1.000 mg"_s},
+        {"en", R"({"dose_value":1000,"dose_unit":"mg"})", u"1,000 mg"_s},
+        {"en", R"({"dose_value":0.0625,"dose_unit":"mg"})", u"0.0625 mg"_s},
     };
     for (const auto& c : cases) {
         CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));

@@ -134,14 +134,16 @@ TEST(NutritionRules, WeekBarsToneTodayAndTheDaysOverTheTarget) {
               -1.0);
 }
 
-TEST(NutritionRules, DayInitialsAreTheFirstGraphemeInTheLanguage) {
+// The language's own narrowest day name: its first grapheme in most, the
+// day's own character where every short name starts alike (Chinese "周一").
+TEST(NutritionRules, DayInitialsAreTheLanguagesNarrowDayNames) {
     const QDate monday(2026, 3, 23);
     struct Case {
         const char* tag;
         int offset;
         const char* initial;
-    } cases[] = {{"ro", 0, "L"}, {"ro", 3, "J"}, {"en_US", 2, "W"},
-                 {"de", 3, "D"}, {"el", 0, "Δ"}, {"hi", 0, "सो"}};
+    } cases[] = {{"ro", 0, "L"}, {"ro", 3, "J"},  {"en_US", 2, "W"}, {"de", 3, "D"},
+                 {"el", 0, "Δ"}, {"hi", 0, "सो"}, {"zh", 0, "一"},   {"zh", 2, "三"}};
     for (const Case& c : cases)
         EXPECT_EQ(dayInitial(monday.addDays(c.offset), QString::fromLatin1(c.tag)),
                   QString::fromUtf8(c.initial))

@@ -4,6 +4,7 @@
 #include "l10n/locale_format.h"
 #include "models/iso_date_time.h"
 #include "models/json_fields.h"
+#include "models/medication_entry.h"
 
 #include <QStringList>
 
@@ -58,13 +59,13 @@ void addNumber(QStringList& parts, const json::Object& payload, std::string_view
         parts.append(before + proposalNumber(payload.at(key), localeTag) + after);
 }
 
-// A dose as the language writes its figures ("0,25"); one that is not a
-// number is shown as it came.
-QString doseFigure(const boost::json::value& value, const QString& localeTag) {
+// A dose as the medicines write it ("0,25"); one that is not a number is
+// shown as it came.
+QString doseShown(const boost::json::value& value, const QString& localeTag) {
     if (value.is_number()) {
         const double number = value.to_number<double>();
         if (std::isfinite(number))
-            return LocaleFormat(localeTag).number(number, 0, 3);
+            return doseFigure(number, localeTag);
     }
     return json::textForm(value);
 }
@@ -110,7 +111,7 @@ std::optional<QString> proposalSubtitle(const ChatProposal& proposal, const AppL
     } else if (kind == u"medication") {
         if (present(payload, "dose_value")) {
             const QString unit = json::text(payload, "dose_unit", QString());
-            parts.append((doseFigure(payload.at("dose_value"), localeTag) + u' ' + unit).trimmed());
+            parts.append((doseShown(payload.at("dose_value"), localeTag) + u' ' + unit).trimmed());
         }
         addText(parts, payload, "frequency");
         addText(parts, payload, "note");

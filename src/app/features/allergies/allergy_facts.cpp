@@ -1,5 +1,6 @@
 #include "features/allergies/allergy_facts.h"
 
+#include "l10n/letter_case.h"
 #include "models/allergy_entry.h"
 
 #include <QRegularExpression>
@@ -42,7 +43,7 @@ QString substanceFromFact(const QString& text) {
     substance = substance.remove(trailing).trimmed();
     if (substance.isEmpty())
         return trimmed;
-    return substance.left(1).toUpper() + substance.mid(1);
+    return capitalized(substance);
 }
 
 std::optional<QDate> sinceFromFact(const MemoryFact& fact) {

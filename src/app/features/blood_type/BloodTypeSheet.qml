@@ -196,7 +196,7 @@ Dialog {
                 transform: Translate {
                     y: 18 * (1 - root.stagger(2))
                 }
-                text: L10n.t.btGroup
+                caption: L10n.t.btGroup
             }
 
             GridLayout {
@@ -249,7 +249,7 @@ Dialog {
                 transform: Translate {
                     y: 18 * (1 - root.stagger(5))
                 }
-                text: L10n.t.btRh
+                caption: L10n.t.btRh
             }
 
             RowLayout {

@@ -14,7 +14,6 @@ MCard {
 
     required property CalendarPageState page
     readonly property int count: root.page.dayEntries.length
-    readonly property var readings: root.page.dayReadings
 
     signal entryTapped(string key)
     signal addTapped(date start)
@@ -154,7 +153,7 @@ MCard {
             Text {
                 textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: root.readings.length === 0
+                visible: root.page.dayReadings.count === 0
                 text: Glyphs.sun
                 font.family: Glyphs.family
                 font.pixelSize: 28
@@ -162,25 +161,25 @@ MCard {
             }
 
             Repeater {
-                model: root.readings
+                model: root.page.dayReadings
 
                 KitButton {
                     id: reading
 
-                    required property var modelData
+                    required property var view
 
-                    objectName: "dayReading-" + reading.modelData.kind
+                    objectName: "dayReading-" + reading.view.kind
                     anchors.horizontalCenter: parent.horizontalCenter
                     variant: KitButtonVariant.Text
-                    icon: reading.modelData.kind === "weighIns" ? Glyphs.weighScale : Glyphs.heartPulse
-                    label: reading.modelData.text
-                    onClicked: root.routeTapped(reading.modelData.route)
+                    icon: reading.view.kind === "weighIns" ? Glyphs.weighScale : Glyphs.heartPulse
+                    label: reading.view.text
+                    onClicked: root.routeTapped(reading.view.route)
                 }
             }
 
             Text {
                 width: parent.width
-                visible: root.readings.length === 0
+                visible: root.page.dayReadings.count === 0
                 horizontalAlignment: Text.AlignHCenter
                 text: L10n.t.dvNothingThisDay
                 textFormat: Text.PlainText
@@ -191,7 +190,7 @@ MCard {
 
             Text {
                 width: parent.width
-                visible: root.readings.length === 0
+                visible: root.page.dayReadings.count === 0
                 horizontalAlignment: Text.AlignHCenter
                 text: L10n.t.dvNothingHint
                 textFormat: Text.PlainText

@@ -1,5 +1,6 @@
 #include "features/calendar/appointment_texts.h"
 
+#include "l10n/letter_case.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 
@@ -53,11 +54,9 @@ QString dateLine(const CalendarScheduledEvent& event, const QString& localeTag) 
 }
 
 QString weekdayLine(const CalendarScheduledEvent& event, const QString& localeTag) {
-    QString day =
-        LocaleFormat(localeTag).date(event.startTime.toLocalTime(), QStringLiteral("EEEE"));
-    if (!day.isEmpty())
-        day[0] = day[0].toUpper();
-    return day;
+    return capitalized(
+        LocaleFormat(localeTag).date(event.startTime.toLocalTime(), QStringLiteral("EEEE")),
+        localeTag);
 }
 
 QString timeLine(const CalendarScheduledEvent& event) {

@@ -4,6 +4,7 @@
 #include "features/calendar/calendar_load.h"
 #include "features/calendar/category_colors.h"
 #include "features/calendar/event_views.h"
+#include "l10n/letter_case.h"
 #include "l10n/t.h"
 #include "services/calendar_events_api.h"
 #include "services/failure_message.h"
@@ -21,12 +22,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPage, "zivazivu.calendar.page")
 
-QString capitalized(QString text) {
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
 } // namespace
 
 CalendarPageState::CalendarPageState(QObject* parent)
@@ -34,6 +29,9 @@ CalendarPageState::CalendarPageState(QObject* parent)
     const QDate now = today();
     m_weekStart = weekStartOf(now);
     m_currentMonth = QDate(now.year(), now.month(), 1);
+    m_dayReadingRows.setKeyField(QStringLiteral("kind"));
+    connect(this, &CalendarPageState::changed, this,
+            [this] { m_dayReadingRows.setViews(dayReadings()); });
     CalendarSyncService& sync = CalendarSyncService::instance();
     m_syncChanges =
         connect(&sync, &CalendarSyncService::changeCounterChanged, this, [this] { afterChange(); });

@@ -7,6 +7,7 @@
 #include "features/calendar/calendar_entries.h"
 #include "features/calendar/calendar_readings.h"
 #include "models/symptom_entry.h"
+#include "widgets/keyed_list_model.h"
 
 #include <QDate>
 #include <QHash>
@@ -41,8 +42,9 @@ class CalendarPageState : public QObject {
     Q_PROPERTY(QString dayTitleLong READ dayTitleLong NOTIFY changed)
     Q_PROPERTY(bool dayIsToday READ dayIsToday NOTIFY changed)
     Q_PROPERTY(QVariantList dayEntries READ dayEntries NOTIFY changed)
-    // What else the day holds, without a filter (dayReadingViews).
-    Q_PROPERTY(QVariantList dayReadings READ dayReadings NOTIFY changed)
+    // What else the day holds, without a filter (dayReadingViews), by kind:
+    // its buttons keep the keyboard focus while the page loads.
+    Q_PROPERTY(zivazivu::KeyedListModel* dayReadings READ dayReadingRows CONSTANT)
     Q_PROPERTY(QVariantList upcoming READ upcoming NOTIFY changed)
     // {title, today, entries} for the seven days of the week.
     Q_PROPERTY(QVariantList weekDays READ weekDays NOTIFY changed)
@@ -70,6 +72,7 @@ public:
     bool dayIsToday() const;
     QVariantList dayEntries() const;
     QVariantList dayReadings() const;
+    KeyedListModel* dayReadingRows() { return &m_dayReadingRows; }
     QVariantList upcoming() const;
     QVariantList weekDays() const;
     int filter() const { return m_filter ? static_cast<int>(*m_filter) : -1; }
@@ -135,6 +138,7 @@ private:
     // Read with the first unfiltered load and again with the notes.
     std::optional<ReadingsByDay> m_readings;
     quint64 m_readingsGeneration = 0;
+    KeyedListModel m_dayReadingRows{this};
     QString m_errorText;
     int m_refreshCounter = 0;
     quint64 m_generation = 0;

@@ -5,6 +5,7 @@
 #include "features/calendar/category_colors.h"
 #include "features/calendar/event_form_rules.h"
 #include "l10n/current_locale.h"
+#include "l10n/letter_case.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "services/calendar_events_api.h"
@@ -180,10 +181,8 @@ bool EventEditorState::hasDetails() const {
 }
 
 QString EventEditorState::dateText() const {
-    QString text = LocaleFormat::current().date(m_selectedDate, QStringLiteral("EEEE, d MMMM"));
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
+    return capitalized(
+        LocaleFormat::current().date(m_selectedDate, QStringLiteral("EEEE, d MMMM")));
 }
 
 QString EventEditorState::yearText() const {

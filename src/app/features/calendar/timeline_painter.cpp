@@ -7,6 +7,7 @@
 #include "features/conditions/condition_visuals.h"
 #include "features/medications/med_palette.h"
 #include "features/symptoms/name_icons.h"
+#include "l10n/letter_case.h"
 #include "l10n/t.h"
 #include "theme/design_glyphs.h"
 #include "theme/glyphs.h"
@@ -274,7 +275,7 @@ void Scene::label(const TimelineRow& row, QRectF cell, bool chosen) {
         }
         QFont font = textFont(10.5, 700);
         font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
-        elided(row.label.toUpper(), QRectF(left, line.top(), cell.right() - left, 14), font,
+        elided(upperCased(row.label), QRectF(left, line.top(), cell.right() - left, 14), font,
                palette.muted);
         break;
     }

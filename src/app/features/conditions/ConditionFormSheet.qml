@@ -134,7 +134,7 @@ Popup {
 
             FormCaption {
                 visible: form.pregnancy
-                text: L10n.t.cdKindPregnancy
+                caption: L10n.t.cdKindPregnancy
             }
 
             Row {
@@ -172,7 +172,7 @@ Popup {
 
             FormCaption {
                 visible: !form.pregnancy
-                text: L10n.t.cdStatus
+                caption: L10n.t.cdStatus
             }
 
             Flow {
@@ -212,7 +212,7 @@ Popup {
             }
 
             FormCaption {
-                text: L10n.t.cdMainDoctor
+                caption: L10n.t.cdMainDoctor
             }
 
             DoctorTile {
@@ -228,7 +228,7 @@ Popup {
             }
 
             FormCaption {
-                text: L10n.t.fpColor
+                caption: L10n.t.fpColor
             }
 
             Flow {

@@ -1,6 +1,7 @@
 #include "features/conditions/condition_views.h"
 
 #include "features/conditions/condition_visuals.h"
+#include "l10n/letter_case.h"
 
 #include <QStringList>
 
@@ -139,7 +140,7 @@ QVariantList timelineRows(const std::vector<ConditionTimelineItem>& items,
         if (label != previous) {
             // A heading carries a row's keys too: the list builds both views.
             if (!label.isEmpty())
-                rows.append(QVariantMap{{u"heading"_s, label.left(1).toUpper() + label.mid(1)},
+                rows.append(QVariantMap{{u"heading"_s, capitalized(label, f.tag())},
                                         {u"title"_s, QString()},
                                         {u"icon"_s, QString()},
                                         {u"color"_s, linkTypeColor(QString())},

@@ -230,7 +230,7 @@ Item {
 
                     Text {
                         Layout.fillWidth: true
-                        text: L10n.t.ecWhatShows.toUpperCase()
+                        text: L10n.format.upperCased(L10n.t.ecWhatShows)
                         textFormat: Text.PlainText
                         color: MTokens.textSecondary
                         font: MText.adjust(MText.small, 12, 700)

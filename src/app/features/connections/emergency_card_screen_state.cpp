@@ -6,6 +6,7 @@
 #include "core/secret_clipboard.h"
 #include "features/blood_type/blood_type_value.h"
 #include "features/connections/emergency_card_view.h"
+#include "l10n/letter_case.h"
 #include "l10n/t.h"
 #include "services/emergency_card_api.h"
 #include "state/active_profile_state.h"
@@ -37,7 +38,7 @@ QVariantMap field(const char* key, const QString& label, const std::optional<QSt
                   const QString& emptyText, const QString& action) {
     const bool present = value && !value->isEmpty();
     return {{u"key"_s, QString::fromLatin1(key)},
-            {u"label"_s, label.toUpper()},
+            {u"label"_s, upperCased(label)},
             {u"value"_s, present ? *value : emptyText},
             {u"present"_s, present},
             {u"action"_s, action}};

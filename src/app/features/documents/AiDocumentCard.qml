@@ -54,7 +54,7 @@ Rectangle {
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: L10n.t.ddsCititCuAi.toUpperCase()
+                text: L10n.format.upperCased(L10n.t.ddsCititCuAi)
                 textFormat: Text.PlainText
                 font.family: MText.small.family
                 font.pixelSize: 11

@@ -5,6 +5,7 @@
 #include "features/export/ips_sections.h"
 #include "features/reports/pdf_flow.h"
 #include "features/reports/pdf_fonts.h"
+#include "l10n/letter_case.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 
@@ -40,6 +41,7 @@ struct IpsPdfParts {
     QString semiBold;
     QString bold;
     std::shared_ptr<const AppLocalizations> t;
+    QString localeTag;
     QString time;
     QString patient;
     std::vector<IpsSectionRows> sections;
@@ -57,6 +59,7 @@ IpsPdfParts partsOf(const boost::json::object& bundle, std::optional<QDateTime> 
             familyFor("assets/fonts/Inter-SemiBold.ttf"),
             familyFor("assets/fonts/Inter-Bold.ttf"),
             T(),
+            appLocaleTag(),
             LocaleFormat::current().date(printed.value_or(Clock::instance().now()),
                                          QStringLiteral("d MMMM yyyy, HH:mm")),
             ipsPatientLine(bundle),
@@ -81,7 +84,7 @@ QByteArray draw(const IpsPdfParts& parts) {
     flow.rule(0.6, kRule);
     for (const IpsSectionRows& section : parts.sections) {
         flow.gap(10);
-        flow.text(section.title.toUpper(), {sectionFont, kSectionTitle});
+        flow.text(upperCased(section.title, parts.localeTag), {sectionFont, kSectionTitle});
         flow.gap(4);
         if (section.rows.empty()) {
             flow.text(t->ipNuExistaInformatii(), note);

@@ -180,7 +180,7 @@ Popup {
             }
 
             Text {
-                text: L10n.t.fpColor.toUpperCase()
+                text: L10n.format.upperCased(L10n.t.fpColor)
                 textFormat: Text.PlainText
                 color: MTokens.textTertiary
                 font.pointSize: 8.6

@@ -10,6 +10,7 @@
 #include "features/home_layout/home_arrangement.h"
 #include "features/home_layout/home_v2.h"
 #include "l10n/app_localizations.h"
+#include "l10n/letter_case.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "theme/glyphs.h"
@@ -261,11 +262,11 @@ QVariantMap eventView(const object& event) {
     for (const char* key : {"specialty", "practitioner"})
         if (const QString part = textOf(event, key); !part.isEmpty())
             sub.append(part);
-    return {
-        {QStringLiteral("weekday"), start ? shortWeekdayName(start->date()).toUpper() : QString()},
-        {QStringLiteral("day"), start ? QString::number(start->date().day()) : QString()},
-        {QStringLiteral("title"), title.join(QStringLiteral(" · "))},
-        {QStringLiteral("subtitle"), sub.join(QStringLiteral(" · "))}};
+    return {{QStringLiteral("weekday"),
+             start ? upperCased(shortWeekdayName(start->date())) : QString()},
+            {QStringLiteral("day"), start ? QString::number(start->date().day()) : QString()},
+            {QStringLiteral("title"), title.join(QStringLiteral(" · "))},
+            {QStringLiteral("subtitle"), sub.join(QStringLiteral(" · "))}};
 }
 
 QVariantMap todayView(const AppLocalizations& t, const object& data) {

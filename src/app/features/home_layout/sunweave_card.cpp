@@ -1,6 +1,7 @@
 #include "features/home_layout/sunweave_card.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/letter_case.h"
 #include "l10n/locale_format.h"
 #include "models/json_fields.h"
 #include "theme/glyphs.h"
@@ -170,13 +171,13 @@ std::optional<SunweaveView> sunweaveView(const AppLocalizations& t, const object
     const std::optional<QString> tone = trimmedText(data, "tone");
     if (tone == u"sleep") {
         view.tone = kSleepTone;
-        view.heading = t.imSigSleep().toUpper();
+        view.heading = upperCased(t.imSigSleep(), localeTag);
     } else if (tone == u"good") {
         view.tone = kGoodTone;
-        view.heading = t.swGood().toUpper();
+        view.heading = upperCased(t.swGood(), localeTag);
     } else {
         view.tone = kWatchTone;
-        view.heading = t.swWatch().toUpper();
+        view.heading = upperCased(t.swWatch(), localeTag);
     }
     view.title = trimmedText(data, "title").value_or(t.swFallbackTitle());
     for (const std::optional<SunweaveSignal>& s : {a, b}) {

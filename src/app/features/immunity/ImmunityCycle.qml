@@ -217,7 +217,7 @@ Item {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: L10n.t.imNow.toUpperCase()
+            text: L10n.format.upperCased(L10n.t.imNow)
             textFormat: Text.PlainText
             color: MTokens.textTertiary
             font.pixelSize: 11

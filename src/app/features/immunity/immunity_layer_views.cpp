@@ -13,10 +13,6 @@ namespace zivazivu {
 
 namespace {
 
-QString firstLetter(const QString& text) {
-    return text.left(1);
-}
-
 QVariantMap chip(const QString& text, bool good) {
     return {{QStringLiteral("text"), text}, {QStringLiteral("good"), good}};
 }
@@ -24,7 +20,7 @@ QVariantMap chip(const QString& text, bool good) {
 QVariantList weekdayLetters(const std::vector<QDate>& days, const LocaleFormat& format) {
     QVariantList out;
     for (const QDate& day : days)
-        out.append(firstLetter(format.shortWeekdayName(day)));
+        out.append(format.narrowWeekdayName(day));
     return out;
 }
 
@@ -94,10 +90,10 @@ QVariantMap statesView(const ImmunityStates& states, const AppLocalizations& t,
         std::optional<QColor> color = stress ? stressColor(*stress) : std::nullopt;
         if (!stress && tense)
             color = QColor(0xD97706);
-        bars.append(QVariantMap{
-            {QStringLiteral("height"), stressBarHeight(stress)},
-            {QStringLiteral("color"), color ? QVariant(*color) : QVariant()},
-            {QStringLiteral("letter"), firstLetter(format.shortWeekdayName(states.days[i]))}});
+        bars.append(
+            QVariantMap{{QStringLiteral("height"), stressBarHeight(stress)},
+                        {QStringLiteral("color"), color ? QVariant(*color) : QVariant()},
+                        {QStringLiteral("letter"), format.narrowWeekdayName(states.days[i])}});
     }
     QVariantList chips;
     const auto add = [&](const char16_t* key, QString (AppLocalizations::*text)(int) const,
@@ -192,7 +188,7 @@ QVariantMap symptomsView(const ImmunityData& data, const AppLocalizations& t,
     QVariantList months;
     for (const auto& [month, episode] : data.symptoms.months)
         months.append(
-            QVariantMap{{QStringLiteral("letter"), firstLetter(format.shortMonthName(month))},
+            QVariantMap{{QStringLiteral("letter"), format.date(month, QStringLiteral("LLLLL"))},
                         {QStringLiteral("episode"), episode}});
     return {{QStringLiteral("dotColor"), QColor(blue ? 0x2563EB : 0xD97706)},
             {QStringLiteral("rows"), rows},

@@ -36,7 +36,7 @@ Column {
     }
 
     FormCaption {
-        text: L10n.t.ipAdministrare
+        caption: L10n.t.ipAdministrare
     }
 
     Repeater {

@@ -201,7 +201,7 @@ FocusScope {
 
                                 objectName: "groupCard"
                                 width: groupColumn.width
-                                title: groupCard.modelData.label.toUpperCase()
+                                title: L10n.format.upperCased(groupCard.modelData.label)
                                 group: groupCard.modelData.group
                                 count: groupCard.modelData.count
                                 rows: groupCard.modelData.rows

@@ -1,4 +1,5 @@
 import QtQuick
+import Zivazivu.L10n
 import Zivazivu.Theme
 
 // The label above a group of form fields, upper-cased.
@@ -14,13 +15,12 @@ Item {
         id: label
 
         x: 2
-        text: root.text
+        text: L10n.format.upperCased(root.text)
         textFormat: Text.PlainText
         font.family: "Inter"
         font.pixelSize: 11
         font.weight: Font.DemiBold
         font.letterSpacing: 0.6
-        font.capitalization: Font.AllUppercase
         color: MTokens.textTertiary
     }
 }

@@ -3,7 +3,7 @@
 #include "features/medical_history/instant_keys.h"
 #include "features/medical_history/instant_sort.h"
 #include "features/medical_history/ordered_buckets.h"
-#include "widgets/text_format.h"
+#include "l10n/letter_case.h"
 
 #include <QHash>
 
@@ -37,7 +37,7 @@ SymptomStat statOf(const std::vector<SymptomEntry>& symptoms, const std::vector<
     }
 
     SymptomStat stat;
-    stat.name = capitalizeFirst(display);
+    stat.name = capitalized(display);
     stat.count = int(entries.size());
     double sum = 0;
     int rated = 0;

@@ -1,5 +1,6 @@
 import QtQuick
 import Zivazivu.Features.Medications
+import Zivazivu.L10n
 import Zivazivu.Theme
 
 // A sheet's section caption, in capitals above its content.
@@ -8,7 +9,7 @@ Text {
 
     property string label: ""
 
-    text: root.label.toUpperCase()
+    text: L10n.format.upperCased(root.label)
     textFormat: Text.PlainText
     color: MTokens.textTertiary
     font.pixelSize: 11

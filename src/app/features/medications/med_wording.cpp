@@ -1,7 +1,6 @@
 #include "features/medications/med_wording.h"
 
 #include "features/medications/med_schedule.h"
-#include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "models/medication_entry.h"
 
@@ -57,7 +56,7 @@ Piece pieceOf(const QString& unit, const QString& form) {
 // A dose counted in pieces or drops reads in the language's form for its
 // number; other units (mg, ml) are symbols that stand after any number.
 QString countedDose(const QString& unit, const QString& form, double value) {
-    const QString figure = doseNumber(value);
+    const QString figure = doseFigure(value, appLocaleTag());
     switch (pieceOf(unit, form)) {
     case Piece::Tablet:
         return T()->mvDozaComprimate(value, figure);
@@ -118,10 +117,6 @@ std::optional<QString> purposeLabel(const MedicationEntry& m) {
     if (m.kind == u"other")
         return T()->mvProdus();
     return std::nullopt;
-}
-
-QString doseNumber(double value) {
-    return LocaleFormat::current().number(value, 0, 6);
 }
 
 QString doseText(const MedicationEntry& m) {

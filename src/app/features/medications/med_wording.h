@@ -17,7 +17,5 @@ std::optional<QString> purposeLabel(const MedicationEntry& medication);
 QString doseText(const MedicationEntry& medication);
 QString frequencyText(const std::optional<QString>& frequency);
 QString scheduleLine(const MedicationEntry& medication);
-// 2 for 2.0; 2.5 as the interface language writes it ("2,5" in Romanian).
-QString doseNumber(double value);
 
 } // namespace zivazivu

@@ -7,6 +7,7 @@
 #include "features/medications/add_person_sheet_state.h"
 #include "features/medications/med_views.h"
 #include "features/medications/medication_lists.h"
+#include "l10n/letter_case.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "services/history_api.h"
@@ -15,7 +16,6 @@
 #include "state/active_profile_state.h"
 #include "state/app_notice.h"
 #include "state/streak_state.h"
-#include "widgets/format.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -119,7 +119,7 @@ DoseCount dayCount(const std::optional<std::vector<MedicationEntry>>& medication
 } // namespace
 
 QString MedicationsScreenState::dayTitle() const {
-    return Format::capitalizeFirst(
+    return capitalized(
         LocaleFormat::current().date(Clock::instance().now().toLocalTime(), u"EEEE, d MMMM"_s));
 }
 

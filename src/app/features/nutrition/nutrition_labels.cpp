@@ -2,7 +2,6 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/locale_format.h"
-#include "widgets/avatar_initials.h"
 #include "widgets/text_format.h"
 
 #include <cmath>
@@ -55,7 +54,7 @@ RangeMark rangeMark(double share, EnergyRange range) {
 }
 
 QString dayInitial(QDate date, const QString& localeTag) {
-    return firstGraphemeUpper(LocaleFormat(localeTag).shortWeekdayName(date));
+    return LocaleFormat(localeTag).narrowWeekdayName(date);
 }
 
 QString rangeText(EnergyRange range) {

@@ -32,7 +32,7 @@ std::optional<QString> mealTypeLabel(const QString& value, const AppLocalization
 enum class RangeMark { Below, Inside, Above };
 RangeMark rangeMark(double share, EnergyRange range);
 
-// The first grapheme of the abbreviated weekday name, upper-cased.
+// The weekday in its narrowest form, the letter a week bar stands over.
 QString dayInitial(QDate date, const QString& localeTag);
 
 // "15–25%".

@@ -3,10 +3,9 @@
 #include "core/deployment_settings.h"
 #include "features/reports/report_pdf_paint.h"
 #include "features/reports/report_vocabulary.h"
-#include "l10n/current_locale.h"
+#include "l10n/letter_case.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
-#include "widgets/text_format.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -51,7 +50,7 @@ PdfRow rowOf(const QString& key, const ReportItem& item) {
     if (key == k[1]) {
         row.shape = PdfRow::Shape::symptom;
         row.date = item.date.value_or(QString());
-        row.title = capitalizeFirst(item.title);
+        row.title = capitalized(item.title);
         row.note = item.note.value_or(QString());
         row.severity = item.severity;
     } else if (key == k[0]) {
@@ -198,9 +197,8 @@ ReportPdfContent ReportPdf::contentOf(const ReportRecord& record) {
         content.person = std::move(shown);
     }
     // The language's own capitals: Greek drops its accents, Turkish dots its İ.
-    const QLocale locale = CurrentLocale::get();
-    content.inShort = locale.toUpper(t->rpPeScurt());
-    content.inDetail = locale.toUpper(t->rpInDetaliu());
+    content.inShort = upperCased(t->rpPeScurt());
+    content.inDetail = upperCased(t->rpInDetaliu());
     for (const ReportSection& section : data.sections) {
         PdfSection shown{section.key,
                          section.title,

@@ -4,6 +4,7 @@
 #include "features/medical_history/text_fold.h"
 #include "features/medications/med_views.h"
 #include "features/scan/scan_review_texts.h"
+#include "l10n/letter_case.h"
 #include "l10n/t.h"
 #include "models/json_fields.h"
 #include "services/profiles_api.h"
@@ -225,7 +226,7 @@ QVariantList ScanReviewPageState::products() const {
         if (kind != lastKind)
             for (const auto& [known, label] : kindLabels())
                 if (known == kind)
-                    heading = label.toUpper();
+                    heading = upperCased(label);
         lastKind = kind;
         row.insert(u"heading"_s, heading);
         rows.append(row);

@@ -50,7 +50,7 @@ Popup {
             anchors.leftMargin: 8
             height: 28
             verticalAlignment: Text.AlignVCenter
-            text: L10n.t.fpSwitchProfile.toUpperCase()
+            text: L10n.format.upperCased(L10n.t.fpSwitchProfile)
             textFormat: Text.PlainText
             color: MTokens.navGroup
             font.family: "Inter"

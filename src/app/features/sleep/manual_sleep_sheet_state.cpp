@@ -19,7 +19,7 @@ QDateTime startOfHour(const QDateTime& time) {
 }
 
 QString timeLabel(const QDateTime& time) {
-    return formatPattern(time, QStringLiteral("EEE d MMM, HH:mm"), Format::localeTag());
+    return formatSkeleton(time, QStringLiteral("MMMEdHHmm"), Format::localeTag());
 }
 
 } // namespace

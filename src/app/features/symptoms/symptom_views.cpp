@@ -5,9 +5,9 @@
 #include "features/symptoms/severity_palette.h"
 #include "features/symptoms/symptom_photo_images.h"
 #include "features/symptoms/symptom_time.h"
+#include "l10n/letter_case.h"
 #include "l10n/locale_format.h"
 #include "theme/design_glyphs.h"
-#include "widgets/text_format.h"
 #include "widgets/when_text.h"
 
 #include <boost/json.hpp>
@@ -178,8 +178,7 @@ QVariantMap symptomStatsView(const AppLocalizations& texts, const QString& local
                                               : none},
         {QStringLiteral("average"), average},
         {QStringLiteral("averageColor"), averageColor},
-        {QStringLiteral("last"),
-         stats.lastAt ? capitalizeFirst(relativeRo(*stats.lastAt, now)) : none},
+        {QStringLiteral("last"), stats.lastAt ? capitalized(relativeRo(*stats.lastAt, now)) : none},
     };
 }
 

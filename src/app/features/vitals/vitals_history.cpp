@@ -2,6 +2,7 @@
 
 #include "features/vitals/vitals_glyphs.h"
 #include "l10n/app_localizations.h"
+#include "l10n/letter_case.h"
 #include "l10n/locale_format.h"
 #include "widgets/format.h"
 #include "widgets/when_text.h"
@@ -44,7 +45,7 @@ QString historyDayLabel(QDate day, QDate today, const AppLocalizations& t,
     if (day == today.addDays(-1))
         return t.yesterday();
     const QString text = format.date(day, QStringLiteral("EEEE, d MMMM"));
-    return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
+    return capitalized(text, format.tag());
 }
 
 QVariantMap historyRowView(const VitalsEntry& entry, bool first, const AppLocalizations& t,

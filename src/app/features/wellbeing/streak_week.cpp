@@ -70,8 +70,8 @@ QStringList dayNames() {
 
 QStringList dayLetters() {
     QStringList letters;
-    for (const QString& name : dayNames())
-        letters.append(name.left(1).toUpper());
+    for (int day = 1; day <= 7; ++day)
+        letters.append(narrowWeekdayName(QDate(2024, 1, day)));
     return letters;
 }
 
