@@ -4,11 +4,13 @@
 // transport's English text stays in the log (errorText).
 #pragma once
 
+#include "core/network/length_refusal.h"
 #include "l10n/app_localizations.h"
 
 #include <QString>
 
 #include <exception>
+#include <optional>
 
 namespace zivazivu {
 
@@ -16,5 +18,17 @@ namespace zivazivu {
 QString failureMessage(std::exception_ptr failure);
 // The same in the language of texts.
 QString failureMessage(const AppLocalizations& texts, std::exception_ptr failure);
+
+// The server's refusal of a text too long to keep, from either client.
+std::optional<LengthRefusal> lengthRefusalOf(std::exception_ptr failure);
+
+// What a form says of a save that failed: a text the server refused as too
+// long at the field it named, any other failure as the form's own message
+// (`otherwise`) at the form, where `field` is empty.
+struct SaveFailure {
+    QString field;
+    QString text;
+};
+SaveFailure saveFailure(std::exception_ptr failure, const QString& otherwise);
 
 } // namespace zivazivu
