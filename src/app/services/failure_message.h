@@ -1,7 +1,8 @@
 // What a person reads of a failed request: the catalogue's sentence for its
-// kind (no answer in time, no connection, refused, a server error with its
-// status, an answer that cannot be read), in the interface's language. The
-// transport's English text stays in the log (errorText).
+// kind (no answer in time, no connection, refused, a text too long to keep
+// with the most the server keeps, a server error with its status, an answer
+// that cannot be read), in the interface's language. The transport's English
+// text stays in the log (errorText).
 #pragma once
 
 #include "core/network/length_refusal.h"
