@@ -427,13 +427,13 @@ TEST_F(ImpactFigures, ThePublicMonthAndThePaymentsSpeakTheInterfacesLanguage) {
     };
     for (const Case& c : {
              Case{"ro", "(ultima: 14 dec., 08:00).", "Fond caritabil 10%",
-                  "Abonament · 16 februarie 2026", "21 de utilizatori înscriși."},
+                  "Abonament · 16 februarie 2026", "12.840 de utilizatori înscriși."},
              Case{"de", "(zuletzt: 14. Dez., 08:00).", "Wohltätigkeitsfonds 10%",
-                  "Abonament · 16. Februar 2026", "21 registrierte Nutzer."},
+                  "Abonament · 16. Februar 2026", "12.840 registrierte Nutzer."},
              Case{"en", "(latest: Dec 14, 08:00).", "Charity fund 10%",
-                  "Abonament · February 16, 2026", "21 registered users."},
+                  "Abonament · February 16, 2026", "12,840 registered users."},
              Case{"ja", "（最終: 12月14日 8:00）。", "慈善基金 10%", "Abonament · 2026年2月16日",
-                  "登録ユーザー 21人。"},
+                  "登録ユーザー 12,840人。"},
          }) {
         SCOPED_TRACE(c.language);
         CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
@@ -441,9 +441,10 @@ TEST_F(ImpactFigures, ThePublicMonthAndThePaymentsSpeakTheInterfacesLanguage) {
         answer("GET", "/transparency/me",
                R"({"payments":[{"kind":"subscription","label":"Abonament",)"
                R"("occurred_at":"2026-02-16T10:00:00Z"}]})");
-        answer("GET", "/transparency/overview",
-               R"({"current_month":{"period":"2026-12","charity_share_percent":10},)"
-               R"("snapshot":{"published_at":"2026-12-14T06:00:00Z"},"users":{"total_users":21}})");
+        answer(
+            "GET", "/transparency/overview",
+            R"({"current_month":{"period":"2026-12","charity_share_percent":10},)"
+            R"("snapshot":{"published_at":"2026-12-14T06:00:00Z"},"users":{"total_users":12840}})");
         answer("GET", "/donations/options", "{}", 500);
         ImpactPageState page;
         loaded(page, 3);

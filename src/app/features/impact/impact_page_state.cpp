@@ -186,7 +186,9 @@ QVariantMap ImpactPageState::publicMonth() const {
     };
     return {{u"title"_s, t->ipSituatiaPublicaP1(monthLabel(month.period))},
             {u"line"_s, line},
-            {u"users"_s, t->ipP1UtilizatoriInscrisi(int(month.totalUsers))},
+            {u"users"_s,
+             t->ipP1UtilizatoriInscrisi(int(month.totalUsers),
+                                        LocaleFormat::current().number(double(month.totalUsers)))},
             {u"tiles"_s,
              QVariantList{tile(t->ipVenituri(), formatMoney(month.revenueCents, c)),
                           tile(t->ipCosturi(), formatMoney(month.costsCents, c)),
