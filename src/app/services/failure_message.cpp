@@ -37,9 +37,10 @@ QString httpMessage(const AppLocalizations& texts, const HttpFailure& failure) {
     return statusMessage(texts, failure.status());
 }
 
+// The limit written as the language of the texts writes numbers.
 QString tooLongMessage(const AppLocalizations& texts, const LengthRefusal& refusal) {
-    return texts.netTextulEPreaLung(refusal.maxLength,
-                                    LocaleFormat::current().number(refusal.maxLength));
+    return texts.netTextulEPreaLung(
+        refusal.maxLength, LocaleFormat(texts.catalogueLocale()).number(refusal.maxLength));
 }
 
 } // namespace
