@@ -1,5 +1,7 @@
 // The platform server's failed answers: any status of 400 or more with any
-// body, or none, read as the platform client's failure and described.
+// body, or none, read as the platform client's failure and described; and
+// the same answers read as the app server's refusal of a text too long.
+#include "core/network/length_refusal.h"
 #include "zivazivu_sdk/src/zivazivu_exception.h"
 
 #include <boost/json/parse.hpp>
@@ -24,5 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ZivazivuException::fromResponse(status, body, QStringLiteral("r-1"));
     if (failure.status() != status || failure.toString().isEmpty())
         std::abort();
+    if (body) {
+        const std::optional<zivazivu::LengthRefusal> refusal =
+            zivazivu::lengthRefusal(status, *body);
+        if (refusal && (status != 422 || refusal->maxLength < 1))
+            std::abort();
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 // An answer's source chips in a real window: a chip's details open beside
 // that chip and inside the window, wherever the chip lies, not in the
-// window's middle over the chips.
+// window's middle over the chips, and stay so while the window is resized or
+// the conversation scrolls, until the chip leaves the view.
 #include "support/scene_window.h"
 
 #include <QQuickItem>
@@ -8,12 +9,20 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace zivazivu::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QSize kWindow{900, 640};
+
+const char* const kCitations = R"(
+        citations: [
+            { label: "1", title: "Ghidul hipertensiunii", organization: "Societatea de Cardiologie", url: "https://example.org/ghid" },
+            { label: "2", title: "Fișa medicamentului", section: "Doze" }
+        ])";
 
 class CitationChipsWindow : public ::testing::Test {
 protected:
@@ -28,15 +37,13 @@ Item {
     CitationChips {
         objectName: "chips"
         x: %1; y: %2; width: %3
-        citations: [
-            { label: "1", title: "Ghidul hipertensiunii", organization: "Societatea de Cardiologie", url: "https://example.org/ghid" },
-            { label: "2", title: "Fișa medicamentului", section: "Doze" }
-        ]
+        %4
     }
 })")
                                    .arg(x)
                                    .arg(y)
                                    .arg(width)
+                                   .arg(QString::fromUtf8(kCitations))
                                    .toUtf8();
         ASSERT_NO_FATAL_FAILURE(scene.open(qml, kWindow));
         scene.settle();
@@ -70,6 +77,28 @@ Item {
                 popup->property("width").toReal(), popup->property("height").toReal()};
     }
 
+    // The dialog inside the window, beside the chip without covering it:
+    // below it, or above it when `below` is false (either when not given),
+    // its near edge by the chip's as far as the window lets it.
+    void expectBeside(QObject* dialog, const QRectF& chip,
+                      std::optional<bool> below = std::nullopt) {
+        const QRectF frame = frameOf(dialog);
+        const QSize window = scene.view().size();
+        EXPECT_GE(frame.left(), 0);
+        EXPECT_GE(frame.top(), 0);
+        EXPECT_LE(frame.right(), window.width());
+        EXPECT_LE(frame.bottom(), window.height());
+        EXPECT_FALSE(frame.intersects(chip)) << "the dialog covers its chip";
+        if (!below)
+            below = frame.top() >= chip.bottom();
+        if (*below)
+            EXPECT_NEAR(frame.top(), chip.bottom(), 12);
+        else
+            EXPECT_NEAR(frame.bottom(), chip.top(), 12);
+        EXPECT_LE(std::abs(frame.left() - chip.left()),
+                  std::max(12.0, chip.left() + frame.width() - window.width() + 12));
+    }
+
     SceneWindow scene;
 };
 
@@ -90,23 +119,71 @@ TEST_F(CitationChipsWindow, ASourcesDetailsOpenBesideItsChipInsideTheWindow) {
         QRectF chip;
         QObject* dialog = openDetails(c.chip, chip);
         ASSERT_TRUE(dialog);
-        const QRectF frame = frameOf(dialog);
-        EXPECT_GE(frame.left(), 0);
-        EXPECT_GE(frame.top(), 0);
-        EXPECT_LE(frame.right(), kWindow.width());
-        EXPECT_LE(frame.bottom(), kWindow.height());
-        EXPECT_FALSE(frame.intersects(chip)) << "the dialog covers its chip";
-        if (c.below)
-            EXPECT_NEAR(frame.top(), chip.bottom(), 12);
-        else
-            EXPECT_NEAR(frame.bottom(), chip.top(), 12);
-        // Along the chip: its near edge by the chip's, as far as the window lets it.
-        EXPECT_LE(std::abs(frame.left() - chip.left()),
-                  std::max(12.0, chip.left() + frame.width() - kWindow.width() + 12));
+        expectBeside(dialog, chip, c.below);
         QTest::keyClick(&scene.view(), Qt::Key_Escape);
         EXPECT_TRUE(scene.settleUntil([&] { return !dialog->property("visible").toBool(); }));
         EXPECT_EQ(scene.warnings(), "");
     }
+}
+
+// The chips by the end of a conversation taller than the window, at its
+// trailing edge; the details opened from the first chip, then the window
+// made smaller and the conversation scrolled under them.
+TEST_F(CitationChipsWindow, TheDetailsFollowTheirChipThroughAResizeAndAScrollAndGoWithIt) {
+    const QByteArray qml = QByteArray(R"(
+import QtQuick
+import Zivazivu.Ai
+Flickable {
+    objectName: "conversation"
+    contentWidth: width
+    contentHeight: 2000
+    CitationChips {
+        objectName: "chips"
+        x: parent.width - 260; y: 900; width: 240
+)") + kCitations + R"(
+    }
+})";
+    ASSERT_NO_FATAL_FAILURE(scene.open(qml, kWindow));
+    QObject* conversation = scene.root();
+    conversation->setProperty("contentY", 500);
+    scene.settle();
+    QRectF chip;
+    QObject* dialog = openDetails(0, chip);
+    ASSERT_TRUE(dialog);
+    expectBeside(dialog, chip);
+    auto* chips = scene.root()->findChild<QQuickItem*>(u"chips"_s);
+    QQuickItem* first = nullptr;
+    for (QQuickItem* child : chips->childItems())
+        if (!first && child->inherits("QQuickAbstractButton"))
+            first = child;
+    ASSERT_TRUE(first);
+    const auto chipNow = [&] {
+        return first->mapRectToScene(QRectF(0, 0, first->width(), first->height()));
+    };
+
+    const struct {
+        const char* name;
+        QSize window;
+        qreal contentY;
+    } steps[] = {
+        {"a narrower, lower window", {620, 520}, 500},
+        {"the conversation scrolled on", {620, 520}, 840},
+        {"a wider window", {1000, 600}, 840},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        scene.view().resize(step.window);
+        conversation->setProperty("contentY", step.contentY);
+        ASSERT_TRUE(scene.settleUntil([&] { return scene.view().size() == step.window; }));
+        scene.settle();
+        ASSERT_TRUE(dialog->property("visible").toBool());
+        expectBeside(dialog, chipNow());
+    }
+
+    conversation->setProperty("contentY", 0);
+    EXPECT_TRUE(scene.settleUntil([&] { return !dialog->property("visible").toBool(); }))
+        << "the chip scrolled out of the window takes its details with it";
+    EXPECT_EQ(scene.warnings(), "");
 }
 
 } // namespace

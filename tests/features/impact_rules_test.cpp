@@ -413,7 +413,9 @@ TEST_F(ImpactFigures, TheSplitFollowsTheShareAndTheUnpaidSeeTheRule) {
 }
 
 // The public month's line and charity tile, and a payment's day, in the
-// interface's language, with its own way of writing a date.
+// interface's language, with its own way of writing a date; where the
+// figures come from and how many use the app are two sentences, each with
+// its own full stop.
 TEST_F(ImpactFigures, ThePublicMonthAndThePaymentsSpeakTheInterfacesLanguage) {
     const ScopedTimeZone zone("Europe/Bucharest");
     struct Case {
@@ -421,14 +423,17 @@ TEST_F(ImpactFigures, ThePublicMonthAndThePaymentsSpeakTheInterfacesLanguage) {
         const char* published;
         const char* fund;
         const char* payment;
+        const char* users;
     };
     for (const Case& c : {
-             Case{"ro", "(ultima: 14 dec., 08:00)", "Fond caritabil 10%",
-                  "Abonament · 16 februarie 2026"},
-             Case{"de", "(zuletzt: 14. Dez., 08:00)", "Wohltätigkeitsfonds 10%",
-                  "Abonament · 16. Februar 2026"},
-             Case{"en", "(latest: Dec 14, 08:00)", "Charity fund 10%",
-                  "Abonament · February 16, 2026"},
+             Case{"ro", "(ultima: 14 dec., 08:00).", "Fond caritabil 10%",
+                  "Abonament · 16 februarie 2026", "12.840 de utilizatori înscriși."},
+             Case{"de", "(zuletzt: 14. Dez., 08:00).", "Wohltätigkeitsfonds 10%",
+                  "Abonament · 16. Februar 2026", "12.840 registrierte Nutzer."},
+             Case{"en", "(latest: Dec 14, 08:00).", "Charity fund 10%",
+                  "Abonament · February 16, 2026", "12,840 registered users."},
+             Case{"ja", "（最終: 12月14日 8:00）。", "慈善基金 10%", "Abonament · 2026年2月16日",
+                  "登録ユーザー 12,840人。"},
          }) {
         SCOPED_TRACE(c.language);
         CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
@@ -436,15 +441,17 @@ TEST_F(ImpactFigures, ThePublicMonthAndThePaymentsSpeakTheInterfacesLanguage) {
         answer("GET", "/transparency/me",
                R"({"payments":[{"kind":"subscription","label":"Abonament",)"
                R"("occurred_at":"2026-02-16T10:00:00Z"}]})");
-        answer("GET", "/transparency/overview",
-               R"({"current_month":{"period":"2026-12","charity_share_percent":10},)"
-               R"("snapshot":{"published_at":"2026-12-14T06:00:00Z"}})");
+        answer(
+            "GET", "/transparency/overview",
+            R"({"current_month":{"period":"2026-12","charity_share_percent":10},)"
+            R"("snapshot":{"published_at":"2026-12-14T06:00:00Z"},"users":{"total_users":12840}})");
         answer("GET", "/donations/options", "{}", 500);
         ImpactPageState page;
         loaded(page, 3);
         const QVariantMap month = page.publicMonth();
-        EXPECT_TRUE(month["line"].toString().contains(QString::fromUtf8(c.published)))
+        EXPECT_TRUE(month["line"].toString().endsWith(QString::fromUtf8(c.published)))
             << month["line"].toString().toStdString();
+        EXPECT_EQ(month["users"].toString(), QString::fromUtf8(c.users));
         EXPECT_EQ(month["tiles"].toList()[2].toMap()["label"].toString(),
                   QString::fromUtf8(c.fund));
         ASSERT_EQ(page.payments().size(), 1);

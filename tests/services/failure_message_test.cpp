@@ -9,6 +9,8 @@
 #include "services/service_failure.h"
 #include "support/http_failures.h"
 
+#include <boost/json.hpp>
+
 #include <gtest/gtest.h>
 
 using namespace zivazivu;
@@ -77,6 +79,77 @@ TEST_F(FailureMessage, EachKindReadsInTheInterfacesLanguage) {
         EXPECT_EQ(failureMessage(c.failure), QString::fromUtf8(c.ro));
         CurrentLocale::set(QLocale(u"en"_s));
         EXPECT_EQ(failureMessage(c.failure), QString::fromUtf8(c.en));
+    }
+}
+
+// The server's 422 "too_long" answer, read alike from either client, says
+// the limit as the language writes numbers; any other shape of it is a
+// refusal like any other.
+TEST_F(FailureMessage, ATextRefusedAsTooLongSaysItsLimit) {
+    const auto answered = [](int status, const char* body) {
+        HttpResponse response;
+        response.status = status;
+        response.body = boost::json::parse(body);
+        return std::make_exception_ptr(
+            HttpFailure(HttpFailure::Kind::BadResponse, u"failed"_s, response));
+    };
+    const char* refused = "Serverul a refuzat cererea (codul 422).";
+    const struct {
+        const char* name;
+        std::exception_ptr failure;
+        const char* field;
+        int limit;
+        const char* ro;
+        const char* en;
+    } cases[] = {
+        {"a name", answered(422, R"({"detail":"too_long","field":"name","max_length":200})"),
+         "name", 200, "Textul e prea lung: încap cel mult 200 de caractere.",
+         "This text is too long: at most 200 characters."},
+        {"a note of the older clients",
+         std::make_exception_ptr(ServiceFailure(
+             u"Eroare "_s, 422,
+             boost::json::parse(R"({"detail":"too_long","field":"notes","max_length":2000})"))),
+         "notes", 2000, "Textul e prea lung: încap cel mult 2.000 de caractere.",
+         "This text is too long: at most 2,000 characters."},
+        {"one character, no field named", answered(422, R"({"detail":"too_long","max_length":1})"),
+         "", 1, "Textul e prea lung: încape cel mult 1 caracter.",
+         "This text is too long: at most 1 character."},
+        {"a limit written as a real", answered(422, R"({"detail":"too_long","max_length":3.0})"),
+         "", 3, "Textul e prea lung: încap cel mult 3 caractere.",
+         "This text is too long: at most 3 characters."},
+        {"no limit", answered(422, R"({"detail":"too_long","field":"name"})"), nullptr, 0, refused,
+         nullptr},
+        {"a limit of none", answered(422, R"({"detail":"too_long","max_length":0})"), nullptr, 0,
+         refused, nullptr},
+        {"a negative limit", answered(422, R"({"detail":"too_long","max_length":-5})"), nullptr, 0,
+         refused, nullptr},
+        {"a limit in words", answered(422, R"({"detail":"too_long","max_length":"200"})"), nullptr,
+         0, refused, nullptr},
+        {"a limit past any text", answered(422, R"({"detail":"too_long","max_length":1e300})"),
+         nullptr, 0, refused, nullptr},
+        {"another detail", answered(422, R"({"detail":"invalid","max_length":200})"), nullptr, 0,
+         refused, nullptr},
+        {"another status", answered(400, R"({"detail":"too_long","max_length":200})"), nullptr, 0,
+         "Serverul a refuzat cererea (codul 400).", nullptr},
+        {"no body", httpFailure(HttpFailure::Kind::BadResponse, 422), nullptr, 0, refused, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<LengthRefusal> refusal = lengthRefusalOf(c.failure);
+        ASSERT_EQ(refusal.has_value(), c.field != nullptr);
+        if (refusal) {
+            EXPECT_EQ(refusal->field, QString::fromLatin1(c.field));
+            EXPECT_EQ(refusal->maxLength, c.limit);
+        }
+        CurrentLocale::set(QLocale(u"ro"_s));
+        EXPECT_EQ(failureMessage(c.failure), QString::fromUtf8(c.ro));
+        const SaveFailure said = saveFailure(c.failure, u"Nu s-a salvat."_s);
+        EXPECT_EQ(said.field, refusal ? refusal->field : QString());
+        EXPECT_EQ(said.text, refusal ? QString::fromUtf8(c.ro) : u"Nu s-a salvat."_s);
+        if (c.en) {
+            CurrentLocale::set(QLocale(u"en"_s));
+            EXPECT_EQ(failureMessage(c.failure), QString::fromUtf8(c.en));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/error_text.h"
 #include "core/network/http_failure.h"
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "models/read_failure.h"
 #include "services/service_failure.h"
@@ -36,6 +37,12 @@ QString httpMessage(const AppLocalizations& texts, const HttpFailure& failure) {
     return statusMessage(texts, failure.status());
 }
 
+// The limit written as the language of the texts writes numbers.
+QString tooLongMessage(const AppLocalizations& texts, const LengthRefusal& refusal) {
+    return texts.netTextulEPreaLung(
+        refusal.maxLength, LocaleFormat(texts.catalogueLocale()).number(refusal.maxLength));
+}
+
 } // namespace
 
 QString failureMessage(std::exception_ptr failure) {
@@ -43,6 +50,8 @@ QString failureMessage(std::exception_ptr failure) {
 }
 
 QString failureMessage(const AppLocalizations& texts, std::exception_ptr failure) {
+    if (const std::optional<LengthRefusal> refusal = lengthRefusalOf(failure))
+        return tooLongMessage(texts, *refusal);
     try {
         std::rethrow_exception(failure);
     } catch (const HttpFailure& http) {
@@ -60,6 +69,26 @@ QString failureMessage(const AppLocalizations& texts, std::exception_ptr failure
     } catch (...) {
         return errorText(std::current_exception());
     }
+}
+
+std::optional<LengthRefusal> lengthRefusalOf(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const HttpFailure& http) {
+        if (http.response())
+            return lengthRefusal(http.status(), http.response()->body);
+    } catch (const ServiceFailure& service) {
+        if (service.kind() == ServiceFailure::Kind::Status)
+            return lengthRefusal(service.status(), service.body());
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+SaveFailure saveFailure(std::exception_ptr failure, const QString& otherwise) {
+    if (const std::optional<LengthRefusal> refusal = lengthRefusalOf(failure))
+        return {refusal->field, tooLongMessage(*T(), *refusal)};
+    return {{}, otherwise};
 }
 
 } // namespace zivazivu

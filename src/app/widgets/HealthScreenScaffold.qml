@@ -44,9 +44,15 @@ Item {
         ColumnLayout {
             id: column
 
+            // The add button floats at the bottom of the trailing edge, so
+            // the list keeps clear of that edge's strip: no row passes under
+            // the button wherever it is scrolled. Centred where the window
+            // leaves room for both.
+            readonly property real trailingRoom: fab.visible ? fab.width + 2 * fab.anchors.margins : 34
+
             y: 26
-            x: (list.width - column.width) / 2
-            width: Math.min(list.width - 68, 1180)
+            x: root.LayoutMirroring.enabled ? Math.max((list.width - column.width) / 2, column.trailingRoom) : Math.min((list.width - column.width) / 2, list.width - column.trailingRoom - column.width)
+            width: Math.min(list.width - 34 - column.trailingRoom, 1180)
             spacing: 0
 
             SectionBanner {

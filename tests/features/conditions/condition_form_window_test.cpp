@@ -1,5 +1,6 @@
 // The condition form in a real window: while a save is under way Escape and
-// a press outside leave it open, so that the answer shows in it.
+// a press outside leave it open, so that the answer shows in it; a text the
+// server refuses as too long is said at its field, and nothing typed is lost.
 #include "features/conditions/condition_form_state.h"
 
 #include "l10n/t.h"
@@ -60,6 +61,63 @@ TEST_F(ConditionFormWindow, ASavingFormStaysOpenUntilTheAnswer) {
 
     ASSERT_TRUE(scene.settleUntil([&] { return !sheet->property("visible").toBool(); }))
         << "the stored condition closes it";
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(ConditionFormWindow, ATextTheServerRefusesAsTooLongIsSaidAtItsFieldAndKept) {
+    const struct {
+        const char* name;
+        const char* answer;
+        const char* shownAt;
+        const char* hiddenAt[2];
+        QString text;
+    } cases[] = {
+        {"the name",
+         R"({"detail":"too_long","field":"name","max_length":200})",
+         "nameError",
+         {"noteError", "formError"},
+         T()->netTextulEPreaLung(200, u"200"_s)},
+        {"the note",
+         R"({"detail":"too_long","field":"note","max_length":2000})",
+         "noteError",
+         {"nameError", "formError"},
+         T()->netTextulEPreaLung(2000, u"2.000"_s)},
+        {"a member the form does not show",
+         R"({"detail":"too_long","max_length":200})",
+         "formError",
+         {"nameError", "noteError"},
+         T()->netTextulEPreaLung(200, u"200"_s)},
+        {"another refusal",
+         R"({"detail":"invalid"})",
+         "formError",
+         {"nameError", "noteError"},
+         T()->cdSaveError()},
+    };
+    const QString name = u"Astm"_s.repeated(10);
+    const QString note = u"De la 12 ani."_s;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reset();
+        server.enqueueReply("POST", u"/history/diseases"_s, jsonReply(422, c.answer));
+        ASSERT_NO_FATAL_FAILURE(openSheet());
+        form->setName(name);
+        form->setNote(note);
+        form->save();
+        ASSERT_TRUE(scene.settleUntil([&] { return !form->saving(); }));
+        scene.settle();
+
+        EXPECT_TRUE(sheet->property("visible").toBool()) << "the form stays open";
+        EXPECT_EQ(form->name(), name);
+        EXPECT_EQ(form->note(), note);
+        const auto shown = [&](const char* objectName) {
+            auto* message = sheet->findChild<QQuickItem*>(QString::fromLatin1(objectName));
+            return message && message->isVisible() ? message->property("text").toString()
+                                                   : QString();
+        };
+        EXPECT_EQ(shown(c.shownAt), c.text);
+        for (const char* other : c.hiddenAt)
+            EXPECT_EQ(shown(other), QString()) << other;
+    }
     EXPECT_EQ(scene.warnings(), "");
 }
 

@@ -79,7 +79,7 @@ TEST_F(IpsPdf, ALongSectionFlowsOverPagesEachFootedWithItsNumberAndTheCount) {
             u"Zivazivu · International Patient Summary (IPS) · page %1 of 3"_s.arg(n)))
             << page.toStdString();
         // The header opens every page the table continues on.
-        EXPECT_TRUE(page.contains(QRegularExpression(u"Name\\s+Code\\s+Data\\s+Status"_s)));
+        EXPECT_TRUE(page.contains(QRegularExpression(u"Name\\s+Code\\s+Date\\s+Status"_s)));
     }
     EXPECT_TRUE(pages[0].contains(u"Patient summary"_s));
     EXPECT_TRUE(pages[0].contains(u"Ana Popescu, born 1988-03-21"_s));

@@ -62,7 +62,7 @@ TEST_F(IpsSections, ThePublishedExampleReadsAsItsAuthorsWroteIt) {
     const auto sections = ipsSections(ipsFixture("Bundle-IPS-examples-Bundle-01.json"));
     ASSERT_GE(sections.size(), 6u);
     const IpsSectionRows& allergies = sections[2];
-    EXPECT_EQ(allergies.headers, QStringList({u"Name"_s, u"Code"_s, u"Data"_s, u"Status"_s}));
+    EXPECT_EQ(allergies.headers, QStringList({u"Name"_s, u"Code"_s, u"Date"_s, u"Status"_s}));
     ASSERT_EQ(allergies.rows.size(), 2u);
     EXPECT_EQ(allergies.rows[0][3], u"Active"_s);
     const IpsSectionRows& results = sections[5];

@@ -7,6 +7,8 @@
 #include "l10n/t.h"
 #include "support/http_failures.h"
 
+#include <boost/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -17,8 +19,15 @@ using zivazivu::testing::httpFailure;
 
 namespace {
 
-TEST(EditorFailure, ARefusedSignInSaysNothingAndEveryOtherHttpFailureCouldNotLoad) {
+TEST(EditorFailure,
+     ARefusedSignInSaysNothingATextTooLongItsLimitAndEveryOtherHttpFailureCouldNotLoad) {
     const QString other = T()->recSaveError();
+    HttpResponse refused;
+    refused.status = 422;
+    refused.body =
+        boost::json::parse(R"({"detail":"too_long","field":"substance","max_length":200})");
+    const std::exception_ptr tooLong =
+        std::make_exception_ptr(HttpFailure(HttpFailure::Kind::BadResponse, u"refused"_s, refused));
     const struct {
         const char* name;
         std::exception_ptr failure;
@@ -27,6 +36,7 @@ TEST(EditorFailure, ARefusedSignInSaysNothingAndEveryOtherHttpFailureCouldNotLoa
         {"401", httpFailure(HttpFailure::Kind::BadResponse, 401), std::nullopt},
         {"403", httpFailure(HttpFailure::Kind::BadResponse, 403), T()->recLoadError()},
         {"500", httpFailure(HttpFailure::Kind::BadResponse, 500), T()->recLoadError()},
+        {"a text too long", tooLong, T()->netTextulEPreaLung(200, u"200"_s)},
         {"refused", httpFailure(HttpFailure::Kind::ConnectionError, 0), T()->recLoadError()},
         {"timeout", httpFailure(HttpFailure::Kind::ReceiveTimeout, 0), T()->recLoadError()},
         {"other", std::make_exception_ptr(std::runtime_error("bad")), other},

@@ -113,6 +113,10 @@ TEST(SymptomFailure, EachFailureReadsAsItsRowSays) {
          "invalid data (name_required)"},
         {"422 list", std::make_exception_ptr(statusFailure(422, R"({"detail":[{"loc":"name"}]})")),
          R"(invalid data ([{"loc":"name"}]))"},
+        {"422 too long",
+         std::make_exception_ptr(
+             statusFailure(422, R"({"detail":"too_long","field":"note","max_length":2000})")),
+         "This text is too long: at most 2,000 characters."},
         {"422 without detail", std::make_exception_ptr(statusFailure(422, nullptr)),
          "invalid data"},
         {"422 null detail", std::make_exception_ptr(statusFailure(422, R"({"detail":null})")),

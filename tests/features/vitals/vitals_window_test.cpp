@@ -1,6 +1,7 @@
 // The vitals dashboard in a real window against the stand-in's demo family
 // on a fixed day, so that its pictures can be kept: today and 30 days, light,
-// dark and in Arabic, the period chosen from the keyboard.
+// dark and in Arabic, the period chosen from the keyboard; the floating add
+// button covers no text wherever the page is scrolled.
 #include "features/vitals/vitals_screen_state.h"
 
 #include "l10n/current_locale.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace zivazivu;
@@ -34,9 +37,9 @@ protected:
     VitalsWindow()
         : FixedDayWindow(kVitalsNow) {}
 
-    void open(const char* language, bool rtl) {
+    void open(const char* language, bool rtl, QSize size = {1280, 1500}) {
         CurrentLocale::set(QLocale(QString::fromLatin1(language)));
-        ASSERT_NO_FATAL_FAILURE(scene.open(kVitalsScreen, {1280, 1500}, {{u"rtl"_s, rtl}}));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kVitalsScreen, size, {{u"rtl"_s, rtl}}));
         ASSERT_TRUE(
             settled([&] { return screen() && screen()->bundle() && !screen()->loading(); }));
     }
@@ -144,6 +147,74 @@ TEST_F(VitalsWindow, TheHandEntrysFieldsKeepTheirIconAndUnitApartInEitherDirecti
             zivazivu::testing::showsSceneText(second, second->property("label").toString()));
         EXPECT_EQ(scene.warnings(), "");
     }
+}
+
+// The shown texts at or below `item`, each as the box its letters take in
+// the window.
+void collectTextBoxes(QQuickItem* item, std::vector<QRectF>& boxes) {
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+        const qreal inked = std::min(item->width(), item->property("contentWidth").toReal());
+        const int alignment = item->property("effectiveHorizontalAlignment").toInt();
+        const qreal start = alignment & Qt::AlignRight     ? item->width() - inked
+                            : alignment & Qt::AlignHCenter ? (item->width() - inked) / 2
+                                                           : 0;
+        boxes.push_back(item->mapRectToScene(QRectF(start, 0, inked, item->height())));
+    }
+    for (QQuickItem* child : item->childItems())
+        collectTextBoxes(child, boxes);
+}
+
+// The list scrolled to its middle and to its end, in a window narrower than
+// the list's widest and in both directions: text in the button's band of the
+// window stands beside the button, none under it.
+TEST_F(VitalsWindow, TheAddButtonCoversNoTextWhereverThePageIsScrolled) {
+    const struct {
+        const char* language;
+        bool rtl;
+        QSize window;
+    } cases[] = {
+        {"ro", false, {1280, 700}},
+        {"ar", true, {1280, 700}},
+        {"en", false, {860, 700}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language + std::string(" ") + std::to_string(c.window.width()));
+        ASSERT_NO_FATAL_FAILURE(open(c.language, c.rtl, c.window));
+        const std::vector<QQuickItem*> fabs =
+            zivazivu::testing::shownSceneItemsOf(scene.view().contentItem(), "AddFab");
+        const std::vector<QQuickItem*> scaffolds = zivazivu::testing::shownSceneItemsOf(
+            scene.view().contentItem(), "HealthScreenScaffold");
+        ASSERT_EQ(fabs.size(), 1u);
+        ASSERT_EQ(scaffolds.size(), 1u);
+        QQuickItem* list = scaffolds[0]->childItems().value(0);
+        ASSERT_TRUE(list && list->inherits("QQuickFlickable"));
+        const QRectF fab =
+            fabs[0]->mapRectToScene(QRectF(0, 0, fabs[0]->width(), fabs[0]->height()));
+        const qreal end = list->property("contentHeight").toReal() - list->height();
+        ASSERT_GT(end, 0) << "the page scrolls";
+        // From an eighth of the way down to the end, the middle among them;
+        // at the end the room kept below the last item stands by the button.
+        int beside = 0;
+        for (int eighth = 1; eighth <= 8; ++eighth) {
+            SCOPED_TRACE(std::to_string(eighth) + "/8 of the way down");
+            list->setProperty("contentY", end * eighth / 8);
+            scene.settle();
+            std::vector<QRectF> texts;
+            collectTextBoxes(list, texts);
+            const QRectF band(0, fab.top(), c.window.width(), fab.height());
+            for (const QRectF& text : texts) {
+                if (!text.intersects(band))
+                    continue;
+                ++beside;
+                EXPECT_FALSE(text.intersects(fab))
+                    << "text at " << text.x() << "," << text.y() << " under the button";
+            }
+        }
+        EXPECT_GT(beside, 0) << "some text passes the button's height";
+    }
+    EXPECT_EQ(scene.warnings(), "");
 }
 
 } // namespace

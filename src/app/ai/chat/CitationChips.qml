@@ -109,12 +109,31 @@ Flow {
                 if (dialog.visible)
                     dialog.place();
             }
+            onWidthChanged: {
+                if (dialog.visible)
+                    dialog.place();
+            }
             modal: true
             title: dialog.citation.title ?? ""
             palette.window: AiPalette.surface
             palette.windowText: AiPalette.text
             palette.text: AiPalette.text
             palette.buttonText: AiPalette.primary
+
+            // A resize of the window or a scroll of the conversation moves the
+            // chip: the dialog follows it, and goes once the chip is out of
+            // view.
+            PlaceWatch {
+                id: chipPlace
+
+                item: dialog.visible ? dialog.chip : null
+                onMoved: {
+                    if (chipPlace.inView())
+                        dialog.place();
+                    else
+                        dialog.close();
+                }
+            }
 
             ColumnLayout {
                 width: parent.width

@@ -132,6 +132,12 @@ Popup {
                 onEdited: text => form.name = text
             }
 
+            FieldMessage {
+                objectName: "nameError"
+                width: parent.width
+                text: form.nameError
+            }
+
             FormCaption {
                 visible: form.pregnancy
                 caption: L10n.t.cdKindPregnancy
@@ -260,7 +266,14 @@ Popup {
                 onEdited: text => form.note = text
             }
 
+            FieldMessage {
+                objectName: "noteError"
+                width: parent.width
+                text: form.noteError
+            }
+
             Text {
+                objectName: "formError"
                 width: parent.width
                 visible: form.error !== ""
                 text: form.error

@@ -7,6 +7,7 @@
 #include "features/conditions/condition_visuals.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
+#include "services/failure_message.h"
 #include "services/family_care_api.h"
 #include "state/conditions_state.h"
 #include "state/mobile_refresh.h"
@@ -59,6 +60,7 @@ void ConditionFormState::begin(const QVariant& initial) {
     m_doctor.reset();
     m_saving = false;
     m_error.clear();
+    m_errorField.clear();
     if (m_values.doctorId)
         lookUpDoctor(*m_values.doctorId);
     Q_EMIT changed();
@@ -80,6 +82,11 @@ void ConditionFormState::setNote(const QString& note) {
         return;
     m_values.note = note;
     Q_EMIT changed();
+}
+
+QString ConditionFormState::errorAt(QStringView field) const {
+    const bool atAField = m_errorField == u"name" || m_errorField == u"note";
+    return (atAField ? QStringView(m_errorField) : QStringView()) == field ? m_error : QString();
 }
 
 QVariantList ConditionFormState::kinds() const {
@@ -297,6 +304,7 @@ void ConditionFormState::save() {
         return;
     m_saving = true;
     m_error.clear();
+    m_errorField.clear();
     Q_EMIT changed();
     runSave(conditionFormBody(m_values, today()));
 }
@@ -306,6 +314,7 @@ QCoro::Task<void> ConditionFormState::runSave(ConditionChanges body) {
     const int generation = m_generation;
     const std::optional<ConditionEntry> initial = m_initial;
     std::optional<ConditionEntry> stored;
+    std::exception_ptr failure;
     try {
         // Not a conditional expression: g++ 12 runs both awaits of one.
         if (initial)
@@ -313,8 +322,8 @@ QCoro::Task<void> ConditionFormState::runSave(ConditionChanges body) {
         else
             stored = co_await ConditionsApi::create(conditionInputFrom(body));
     } catch (...) {
-        qCWarning(lcForm).noquote()
-            << "the condition could not be saved:" << errorText(std::current_exception());
+        failure = std::current_exception();
+        qCWarning(lcForm).noquote() << "the condition could not be saved:" << errorText(failure);
     }
     if (stored) {
         ConditionsState::instance().invalidate();
@@ -324,7 +333,9 @@ QCoro::Task<void> ConditionFormState::runSave(ConditionChanges body) {
         co_return;
     if (!stored) {
         m_saving = false;
-        m_error = T()->cdSaveError();
+        const SaveFailure said = saveFailure(failure, T()->cdSaveError());
+        m_error = said.text;
+        m_errorField = said.field;
         Q_EMIT changed();
         co_return;
     }

@@ -46,7 +46,11 @@ class ConditionFormState : public QObject {
     Q_PROPERTY(bool doctorSet READ doctorSet NOTIFY changed)
     Q_PROPERTY(bool doctorKnown READ doctorKnown NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    // A failed save's message: under the name or the note where the server
+    // refused that text, else at the end of the form.
     Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
+    Q_PROPERTY(QString noteError READ noteError NOTIFY changed)
     // An end before the start, said under the dates; empty otherwise.
     Q_PROPERTY(QString dateError READ dateError NOTIFY changed)
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
@@ -79,7 +83,9 @@ public:
     bool doctorSet() const { return m_values.doctorId.has_value(); }
     bool doctorKnown() const { return m_doctor.has_value(); }
     bool saving() const { return m_saving; }
-    QString error() const { return m_error; }
+    QString error() const { return errorAt(u""); }
+    QString nameError() const { return errorAt(u"name"); }
+    QString noteError() const { return errorAt(u"note"); }
     QString dateError() const;
     bool canSave() const {
         return !m_values.name.trimmed().isEmpty() && !endsBeforeStart(m_values) && !m_saving;
@@ -113,6 +119,7 @@ private:
     QString labelOf(const QString& field) const;
     QVariantMap tile(const QString& field, bool allowFuture) const;
     ProfileColor automaticColor() const;
+    QString errorAt(QStringView field) const;
     static bool shows(const QPointer<ConditionFormState>& self, int generation) {
         return self && self->m_generation == generation;
     }
@@ -123,6 +130,8 @@ private:
     std::optional<CareContact> m_doctor;
     bool m_saving = false;
     QString m_error;
+    // The member of the body the server named with the error; empty when none.
+    QString m_errorField;
     int m_generation = 0;
 };
 

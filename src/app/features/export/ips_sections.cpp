@@ -233,7 +233,7 @@ std::vector<IpsSectionRows> ipsSections(const object& bundle) {
         // language.
         IpsSectionRows rows{
             ipsSectionTitle(ips::code(objectAt(*section, "code")), textAt(*section, "title")),
-            {t->srpDenumire(), t->ipCod(), QStringLiteral("Data"), t->cdStatus()},
+            {t->srpDenumire(), t->ipCod(), t->ipData(), t->cdStatus()},
             {}};
         bool observed = false;
         if (const array* entries = arrayAt(*section, "entry")) {

@@ -31,14 +31,30 @@ MCard {
             font: MText.adjust(MText.body, 17, 700)
         }
 
-        Text {
+        // Where the figures come from, then how many use the app: two
+        // sentences of their own.
+        Column {
             width: parent.width
-            horizontalAlignment: Text.AlignLeft
-            text: root.month.line ?? ""
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            color: MTokens.textSecondary
-            font: MText.small
+            spacing: 2
+
+            Repeater {
+                model: [root.month.line ?? "", root.month.users ?? ""]
+
+                Text {
+                    id: sentence
+
+                    required property string modelData
+
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
+                    visible: sentence.modelData !== ""
+                    text: sentence.modelData
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: MTokens.textSecondary
+                    font: MText.small
+                }
+            }
         }
 
         Grid {

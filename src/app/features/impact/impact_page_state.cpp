@@ -173,10 +173,10 @@ QVariantMap ImpactPageState::publicMonth() const {
         return {};
     const auto t = T();
     const PublicMonth& month = *m_month;
-    QString line = month.publishedAt ? t->ipAceleasiCifreUltima(webSiteName(),
-                                                                impactTimeLabel(*month.publishedAt))
-                                     : t->ipAceleasiCifreCaPeZivazivu(webSiteName());
-    line += u". "_s + t->ipP1UtilizatoriInscrisi(int(month.totalUsers));
+    const QString line =
+        month.publishedAt
+            ? t->ipAceleasiCifreUltima(webSiteName(), impactTimeLabel(*month.publishedAt))
+            : t->ipAceleasiCifreCaPeZivazivu(webSiteName());
     const QString& c = month.currency;
     QVariantList orgs;
     for (const PartnerOrg& org : month.organizations)
@@ -186,6 +186,9 @@ QVariantMap ImpactPageState::publicMonth() const {
     };
     return {{u"title"_s, t->ipSituatiaPublicaP1(monthLabel(month.period))},
             {u"line"_s, line},
+            {u"users"_s,
+             t->ipP1UtilizatoriInscrisi(int(month.totalUsers),
+                                        LocaleFormat::current().number(double(month.totalUsers)))},
             {u"tiles"_s,
              QVariantList{tile(t->ipVenituri(), formatMoney(month.revenueCents, c)),
                           tile(t->ipCosturi(), formatMoney(month.costsCents, c)),

@@ -28,7 +28,7 @@ class ImpactPageState : public QObject {
     Q_PROPERTY(QVariantMap split READ split NOTIFY changed)
     // [{donation, title, line, amount}]
     Q_PROPERTY(QVariantList payments READ payments NOTIFY changed)
-    // {title, line, tiles: [{label, value, green}], orgs: [org rows]}
+    // {title, line, users, tiles: [{label, value, green}], orgs: [org rows]}
     Q_PROPERTY(QVariantMap publicMonth READ publicMonth NOTIFY changed)
     Q_PROPERTY(int charityShare READ charityShare NOTIFY changed)
     Q_PROPERTY(bool canManage READ canManage NOTIFY changed)

@@ -4,11 +4,14 @@
 #include "core/log.h"
 #include "core/network/http_failure.h"
 #include "l10n/t.h"
+#include "services/failure_message.h"
 #include "state/app_notice.h"
 
 namespace zivazivu {
 
 std::optional<QString> editorFailureNotice(std::exception_ptr failure, const QString& otherText) {
+    if (lengthRefusalOf(failure))
+        return failureMessage(failure);
     try {
         std::rethrow_exception(failure);
     } catch (const HttpFailure& http) {

@@ -1,7 +1,8 @@
 // The one failure routine of the allergies and vaccinations editors: a
-// refused sign-in says nothing (the HTTP client has it signed out); any other failure of the HTTP
-// client reads "Could not load", whatever the operation; anything else reads
-// the operation's own text.
+// refused sign-in says nothing (the HTTP client has it signed out); a text the
+// server refused as too long says so and its limit; any other failure of the
+// HTTP client reads "Could not load", whatever the operation; anything else
+// reads the operation's own text.
 #pragma once
 
 #include <QString>

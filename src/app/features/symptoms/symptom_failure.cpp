@@ -53,6 +53,8 @@ QString describeHttp(const AppLocalizations& texts, const HttpFailure& failure) 
 } // namespace
 
 QString describeSymptomFailure(const AppLocalizations& texts, std::exception_ptr failure) {
+    if (lengthRefusalOf(failure))
+        return failureMessage(texts, failure);
     try {
         std::rethrow_exception(failure);
     } catch (const HttpFailure& http) {
