@@ -132,6 +132,120 @@ Item {
         id: labReports
     }
 
+    // The sections, made by their slots in the column below.
+    Component {
+        id: summarySection
+
+        SummaryHero {
+            snapshot: record.snapshot
+        }
+    }
+
+    Component {
+        id: conditionsSection
+
+        ConditionsSection {
+            snapshot: record.snapshot
+            onManage: root.openManaged(L10n.t.cdTitle, pages.diseases, false)
+        }
+    }
+
+    Component {
+        id: familyHistorySection
+
+        FamilyHistorySection {}
+    }
+
+    Component {
+        id: allergiesSection
+
+        AllergiesSection {
+            snapshot: record.snapshot
+            onManage: root.openManaged(L10n.t.recAllergiesTitle, pages.allergies, true)
+        }
+    }
+
+    Component {
+        id: immunizationsSection
+
+        ImmunizationsSection {
+            snapshot: record.snapshot
+            onManage: root.openManaged(L10n.t.recImmunizationsTitle, pages.immunizations, true)
+        }
+    }
+
+    Component {
+        id: medicationsSection
+
+        MedicationsSection {
+            snapshot: record.snapshot
+            onManage: root.openManaged(L10n.t.fpMedications, pages.medications, false)
+        }
+    }
+
+    Component {
+        id: labsSection
+
+        LabsSection {
+            snapshot: record.snapshot
+            onAdd: root.addLabs()
+            onOpenReport: (report, group) => root.openReport(report, group)
+        }
+    }
+
+    Component {
+        id: measurementsSection
+
+        MeasurementsSection {
+            snapshot: record.snapshot
+            onOpenVitals: root.go("/vitals")
+            onOpenBmi: root.go("/bmi")
+        }
+    }
+
+    Component {
+        id: symptomsSection
+
+        SymptomsSection {
+            snapshot: record.snapshot
+            onOpen: root.go("/symptoms")
+        }
+    }
+
+    Component {
+        id: visitsSection
+
+        VisitsSection {
+            snapshot: record.snapshot
+            onOpen: root.go("/calendar")
+        }
+    }
+
+    Component {
+        id: myDoctorsSection
+
+        MyDoctorsSection {
+            onOpenAll: root.openManaged(L10n.t.ctsMediciiFamiliei, pages.careTeam, false)
+        }
+    }
+
+    Component {
+        id: documentsSection
+
+        DocumentsSection {
+            snapshot: record.snapshot
+            onOpen: root.go("/documents")
+        }
+    }
+
+    Component {
+        id: timelineSection
+
+        TimelineSection {
+            snapshot: record.snapshot
+        }
+    }
+
     Rectangle {
         anchors.fill: parent
         color: MTokens.background
@@ -259,9 +373,10 @@ Item {
                     height: implicitHeight + 26
                     delay: 0
 
-                    SummaryHero {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
+                        eager: true
+                        section: summarySection
                     }
                 }
 
@@ -273,10 +388,10 @@ Item {
                     height: implicitHeight + 26
                     delay: 30
 
-                    ConditionsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onManage: root.openManaged(L10n.t.cdTitle, pages.diseases, false)
+                        eager: true
+                        section: conditionsSection
                     }
                 }
 
@@ -288,8 +403,9 @@ Item {
                     height: implicitHeight + 26
                     delay: 60
 
-                    FamilyHistorySection {
+                    RecordSectionSlot {
                         width: parent.width
+                        section: familyHistorySection
                     }
                 }
 
@@ -301,10 +417,9 @@ Item {
                     height: implicitHeight + 26
                     delay: 90
 
-                    AllergiesSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onManage: root.openManaged(L10n.t.recAllergiesTitle, pages.allergies, true)
+                        section: allergiesSection
                     }
                 }
 
@@ -316,10 +431,9 @@ Item {
                     height: implicitHeight + 26
                     delay: 120
 
-                    ImmunizationsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onManage: root.openManaged(L10n.t.recImmunizationsTitle, pages.immunizations, true)
+                        section: immunizationsSection
                     }
                 }
 
@@ -331,10 +445,9 @@ Item {
                     height: implicitHeight + 26
                     delay: 150
 
-                    MedicationsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onManage: root.openManaged(L10n.t.fpMedications, pages.medications, false)
+                        section: medicationsSection
                     }
                 }
 
@@ -346,11 +459,9 @@ Item {
                     height: implicitHeight + 26
                     delay: 180
 
-                    LabsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onAdd: root.addLabs()
-                        onOpenReport: (report, group) => root.openReport(report, group)
+                        section: labsSection
                     }
                 }
 
@@ -362,11 +473,9 @@ Item {
                     height: implicitHeight + 26
                     delay: 210
 
-                    MeasurementsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onOpenVitals: root.go("/vitals")
-                        onOpenBmi: root.go("/bmi")
+                        section: measurementsSection
                     }
                 }
 
@@ -378,10 +487,9 @@ Item {
                     height: implicitHeight + 26
                     delay: 240
 
-                    SymptomsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onOpen: root.go("/symptoms")
+                        section: symptomsSection
                     }
                 }
 
@@ -393,10 +501,9 @@ Item {
                     height: implicitHeight + 26
                     delay: 270
 
-                    VisitsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onOpen: root.go("/calendar")
+                        section: visitsSection
                     }
                 }
 
@@ -408,9 +515,9 @@ Item {
                     height: implicitHeight + 26
                     delay: 300
 
-                    MyDoctorsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        onOpenAll: root.openManaged(L10n.t.ctsMediciiFamiliei, pages.careTeam, false)
+                        section: myDoctorsSection
                     }
                 }
 
@@ -422,10 +529,9 @@ Item {
                     height: implicitHeight + 26
                     delay: 330
 
-                    DocumentsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onOpen: root.go("/documents")
+                        section: documentsSection
                     }
                 }
 
@@ -437,9 +543,9 @@ Item {
                     height: implicitHeight
                     delay: 360
 
-                    TimelineSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
+                        section: timelineSection
                     }
                 }
 

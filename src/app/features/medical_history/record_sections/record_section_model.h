@@ -40,7 +40,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    void reset(std::vector<SectionRow> rows);
+    // Rows keep their places: a row that stays keeps its delegate and is
+    // told only what changed, so that a reload of the same record makes
+    // nothing again.
+    void setRows(std::vector<SectionRow> rows);
     const std::vector<SectionRow>& rows() const { return rows_; }
 
 private:
