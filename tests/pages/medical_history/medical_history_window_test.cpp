@@ -201,6 +201,32 @@ TEST_F(MedicalHistoryWindow, TheSectionsBelowTheFirstScreenComeAfterItsFirstFram
     EXPECT_EQ(scene.warnings(), "");
 }
 
+// Every frame draws the whole page, also what the view clips away: the
+// sections farther than a screen from the view are drawn transparent until it
+// comes near them, and keep their keyboard focus.
+TEST_F(MedicalHistoryWindow, TheSectionsFarFromTheViewAreDrawnOnlyOnceItComesNear) {
+    ASSERT_NO_FATAL_FAILURE(open({1440, 1000}));
+    const auto opacity = [&](RecordSectionId section) {
+        return item(u"section-"_s + recordSectionName(section))->opacity();
+    };
+    EXPECT_EQ(opacity(RecordSectionId::summary), 1);
+    EXPECT_EQ(opacity(RecordSectionId::timeline), 0);
+    QQuickItem* focusable = nullptr;
+    for (QQuickItem* each : item(u"section-documents"_s)->findChildren<QQuickItem*>())
+        if (each->activeFocusOnTab() && each->isVisible()) {
+            focusable = each;
+            break;
+        }
+    ASSERT_NE(focusable, nullptr);
+    focusable->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(focusable->hasActiveFocus()) << "a section drawn transparent takes the focus";
+
+    state()->jumpTo(int(RecordSectionId::timeline));
+    ASSERT_TRUE(scene.settleUntil([&] { return opacity(RecordSectionId::timeline) == 1; }));
+    EXPECT_EQ(opacity(RecordSectionId::summary), 0);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
 TEST_F(MedicalHistoryWindow, TheIndexJumpsToASectionFromTheKeyboard) {
     ASSERT_NO_FATAL_FAILURE(open({1440, 1000}));
     QQuickItem* documents = item(u"index-documents"_s);

@@ -73,6 +73,15 @@ Item {
         return root.frames.map(frame => frame.y + shown.y - flick.contentY);
     }
 
+    // Whether a section's frame lies within a screen of the view. Every frame
+    // draws the whole page, also what the view clips away, so the sections
+    // farther off are drawn transparent (they keep their places and their
+    // keyboard focus).
+    function nearView(frame: Item): bool {
+        const top = frame.parent.y + frame.y - flick.contentY;
+        return top + frame.height > -flick.height && top < 2 * flick.height;
+    }
+
     function scrollTo(section: int): void {
         const shown = content.itemAt(0);
         if (!shown || section >= root.frames.length)
@@ -188,6 +197,7 @@ Item {
 
         LabsSection {
             snapshot: record.snapshot
+            view: flick
             onAdd: root.addLabs()
             onOpenReport: (report, group) => root.openReport(report, group)
         }
@@ -369,6 +379,7 @@ Item {
                     id: summaryFrame
 
                     objectName: "section-summary"
+                    opacity: root.nearView(summaryFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 0
@@ -384,6 +395,7 @@ Item {
                     id: conditionsFrame
 
                     objectName: "section-conditions"
+                    opacity: root.nearView(conditionsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 30
@@ -399,6 +411,7 @@ Item {
                     id: familyHistoryFrame
 
                     objectName: "section-familyHistory"
+                    opacity: root.nearView(familyHistoryFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 60
@@ -413,6 +426,7 @@ Item {
                     id: allergiesFrame
 
                     objectName: "section-allergies"
+                    opacity: root.nearView(allergiesFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 90
@@ -427,6 +441,7 @@ Item {
                     id: immunizationsFrame
 
                     objectName: "section-immunizations"
+                    opacity: root.nearView(immunizationsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 120
@@ -441,6 +456,7 @@ Item {
                     id: medicationsFrame
 
                     objectName: "section-medications"
+                    opacity: root.nearView(medicationsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 150
@@ -455,6 +471,7 @@ Item {
                     id: labsFrame
 
                     objectName: "section-labs"
+                    opacity: root.nearView(labsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 180
@@ -469,6 +486,7 @@ Item {
                     id: measurementsFrame
 
                     objectName: "section-measurements"
+                    opacity: root.nearView(measurementsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 210
@@ -483,6 +501,7 @@ Item {
                     id: symptomsFrame
 
                     objectName: "section-symptoms"
+                    opacity: root.nearView(symptomsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 240
@@ -497,6 +516,7 @@ Item {
                     id: visitsFrame
 
                     objectName: "section-visits"
+                    opacity: root.nearView(visitsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 270
@@ -511,6 +531,7 @@ Item {
                     id: doctorsFrame
 
                     objectName: "section-doctors"
+                    opacity: root.nearView(doctorsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 300
@@ -525,6 +546,7 @@ Item {
                     id: documentsFrame
 
                     objectName: "section-documents"
+                    opacity: root.nearView(documentsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 330
@@ -539,6 +561,7 @@ Item {
                     id: timelineFrame
 
                     objectName: "section-timeline"
+                    opacity: root.nearView(timelineFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight
                     delay: 360
