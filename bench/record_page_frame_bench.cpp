@@ -61,7 +61,7 @@ struct HeldLoad {
         co_return std::move(*answer);
     }
 
-    // The record reaches the page within this call.
+    // The record reaches the page's state within this call.
     void hand(HistorySnapshot snapshot) {
         answer = std::move(snapshot);
         gate.setObjectName(QString::number(++handed));

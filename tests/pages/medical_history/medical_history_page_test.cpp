@@ -11,6 +11,7 @@
 #include <QCoroSignal>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -40,11 +41,14 @@ public:
     }
     ~HeldRecords() { MedicalHistoryPageState::setLoader(nullptr); }
 
-    // Returns once the page has taken the answer.
+    // Returns once the page has taken the answer, with what it works out of
+    // it on a thread of the pool.
     void answer(std::size_t index, HistorySnapshot snapshot) {
         m_answers[index] = std::move(snapshot);
         m_gates[index]->setObjectName(u"answered"_s);
         ASSERT_TRUE(QTest::qWaitFor([&] { return bool(m_resumed[index]); }, 5000));
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
     }
     std::size_t started() const { return m_gates.size(); }
 

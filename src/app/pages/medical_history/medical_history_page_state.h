@@ -4,6 +4,7 @@
 #pragma once
 
 #include "features/medical_history/history_snapshot.h"
+#include "features/medical_history/record_insights.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -95,7 +96,8 @@ private:
     };
 
     QCoro::Task<void> fetch(int generation);
-    void show(HistorySnapshot snapshot);
+    void show(std::shared_ptr<const HistorySnapshot> snapshot,
+              std::shared_ptr<const RecordInsights> insights);
     void setActive(int section);
 
     std::shared_ptr<const HistorySnapshot> m_snapshot;
@@ -110,7 +112,8 @@ private:
 };
 
 // Each section's count for the side index: 0 where it shows none.
-std::vector<int> recordSectionCounts(const HistorySnapshot& snapshot);
+std::vector<int> recordSectionCounts(const HistorySnapshot& snapshot,
+                                     const RecordInsights& insights);
 
 // The section the scroll position highlights: the timeline at the end, else
 // the last section whose top has passed the spy line; none when none has.

@@ -101,6 +101,13 @@ QVariant RecordSectionModel::count() const {
     return view_.count > 0 ? QVariant(view_.count) : QVariant();
 }
 
+const RecordInsights& RecordSectionModel::insights() const {
+    static const RecordInsights none;
+    // The snapshot's value shares them, so they outlive this pointer.
+    const std::shared_ptr<const RecordInsights> held = recordInsightsOf(snapshot_);
+    return held ? *held : none;
+}
+
 void RecordSectionModel::rebuild() {
     static const HistorySnapshot none;
     const HistorySnapshot* record = recordSnapshotOf(snapshot_);
