@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -83,6 +84,19 @@ std::vector<qint64> labIds(const MedicalHistoryPageState& page) {
     return ids;
 }
 
+// The results of the lab reports the sections are handed with the record.
+std::vector<qint64> reportedIds(const MedicalHistoryPageState& page) {
+    std::vector<qint64> ids;
+    const auto insights = recordInsightsOf(page.snapshot());
+    if (!insights)
+        return ids;
+    for (const LabReport& report : insights->labReports)
+        for (const LabResult& result : report.results())
+            ids.push_back(result.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 int sectionIndex(RecordSectionId section) {
     return int(section);
 }
@@ -144,9 +158,11 @@ TEST(MedicalHistoryPage, ResultsTypedInDuringALoadSurviveItsAnswer) {
     page.load();
     page.appendLabs({lab(7, u"hb"_s), lab(8, u"hb"_s)});
     EXPECT_EQ(labIds(page), (std::vector<qint64>{1, 7, 8})) << "shown at once";
+    EXPECT_EQ(reportedIds(page), (std::vector<qint64>{1, 7, 8})) << "and reported";
     loads.answer(1, record({lab(1, u"tsh"_s)}));
     EXPECT_EQ(labIds(page), (std::vector<qint64>{1, 7, 8}))
         << "the load asked for the labs before they were saved";
+    EXPECT_EQ(reportedIds(page), (std::vector<qint64>{1, 7, 8}));
 
     page.load();
     loads.answer(2, record({lab(1, u"tsh"_s), lab(7, u"hb"_s), lab(8, u"hb"_s)}));
