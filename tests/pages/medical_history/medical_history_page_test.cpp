@@ -181,6 +181,25 @@ TEST(MedicalHistoryPage, ResultsTypedInBeforeTheFirstRecordJoinIt) {
         << "a new marker code raises the labs count by one";
 }
 
+// The index makes its rows again only when a section's count changed.
+TEST(MedicalHistoryPage, TheIndexIsToldOfARecordOnlyWhenACountChanged) {
+    HeldRecords loads;
+    MedicalHistoryPageState page;
+    QSignalSpy told(&page, &MedicalHistoryPageState::sectionsChanged);
+    page.start();
+    loads.answer(0, record({lab(1, u"tsh"_s)}));
+    EXPECT_EQ(told.count(), 1) << "the first record counts one marker";
+    page.load();
+    loads.answer(1, record({lab(1, u"tsh"_s)}));
+    EXPECT_EQ(told.count(), 1) << "the same record again";
+    page.load();
+    loads.answer(2, record({lab(1, u"tsh"_s), lab(2, u"tsh"_s)}));
+    EXPECT_EQ(told.count(), 1) << "another result of the same marker counts the same";
+    page.appendLabs({lab(3, u"hb"_s)});
+    EXPECT_EQ(told.count(), 2) << "a new marker";
+    EXPECT_EQ(page.sections()[sectionIndex(RecordSectionId::labs)].toMap().value(u"count"_s), 2);
+}
+
 TEST(MedicalHistoryPage, TheAddRequestWaitsForTheFirstRecord) {
     HeldRecords loads;
     MedicalHistoryPageState page;

@@ -99,9 +99,13 @@ QCoro::Task<void> MedicalHistoryPageState::fetch(int generation) {
 void MedicalHistoryPageState::show(std::shared_ptr<const HistorySnapshot> snapshot,
                                    std::shared_ptr<const RecordInsights> insights) {
     m_snapshot = std::move(snapshot);
-    m_counts = recordSectionCounts(*m_snapshot, *insights);
+    std::vector<int> counts = recordSectionCounts(*m_snapshot, *insights);
+    const bool recounted = counts != m_counts;
+    m_counts = std::move(counts);
     m_value = QVariant::fromValue(RecordSnapshotRef{m_snapshot, std::move(insights)});
     Q_EMIT changed();
+    if (recounted)
+        Q_EMIT sectionsChanged();
 }
 
 void MedicalHistoryPageState::requestAdd() {

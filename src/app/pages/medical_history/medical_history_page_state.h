@@ -35,7 +35,8 @@ class MedicalHistoryPageState : public QObject {
     // "Couldn't load: …" naming the failed lists; empty when none failed.
     Q_PROPERTY(QString failedText READ failedText NOTIFY changed)
     // [{name, label, count}] in display order; a count of 0 shows none.
-    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
+    // Told only when a count changed: the index makes its rows again.
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
     // The index of the highlighted section.
     Q_PROPERTY(int active READ active NOTIFY activeChanged)
 public:
@@ -84,6 +85,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void sectionsChanged();
     void activeChanged();
     void refreshingChanged();
     void addRequested();
