@@ -1,10 +1,11 @@
 // The record page from a record's arrival to its first frame with every
-// section built, for the five-year record (1,000 symptoms, 2,000 vital
+// section in its place, for the five-year record (1,000 symptoms, 2,000 vital
 // readings, 800 lab results in 60 documents) against an empty record, in one
 // run, as ratios: on a page showing its skeleton (the first show) and on a
-// page already showing a record (a reload, where the sections rebuild).
-// The lab report cards are made after the first frame; the time to the frame
-// that shows every one of them is printed beside.
+// page already showing a record (a reload, where the sections take it anew).
+// The sections below the page's first screen and the lab report cards are
+// made after the first frame; the time to the frame that shows every one of
+// them is printed beside.
 // The page's other lists (notices, summary, family history, care team) come
 // from an in-process stand-in. Run under Xvfb with OpenGL (RUNS defaults to 7):
 //   TZ=Europe/Bucharest xvfb-run -a -s "-screen 0 1600x1000x24"
@@ -30,6 +31,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -59,7 +61,7 @@ struct HeldLoad {
         co_return std::move(*answer);
     }
 
-    // The record reaches the page within this call.
+    // The record reaches the page's state within this call.
     void hand(HistorySnapshot snapshot) {
         answer = std::move(snapshot);
         gate.setObjectName(QString::number(++handed));
@@ -102,9 +104,10 @@ public:
     struct Shown {
         // Milliseconds from the record's arrival to the first frame swapped
         // after every section was built with it, and to the first frame
-        // swapped with every lab report card made; negative when none came.
+        // swapped with every section's content and every lab report card
+        // made; negative when none came.
         double sections = -1;
-        double labCards = -1;
+        double everything = -1;
     };
 
     Shown show(const HistorySnapshot& record) {
@@ -132,15 +135,15 @@ public:
         if (!shown)
             return {};
         const double sections = double(m_swaps[*builtAt] - arrival) / 1e6;
-        std::optional<std::size_t> cardsAt;
-        const bool cards = bench::runUntil(
+        std::optional<std::size_t> madeAt;
+        const bool made = bench::runUntil(
             [&] {
-                if (!cardsAt && allLabCards())
-                    cardsAt = m_swaps.size();
-                return cardsAt && m_swaps.size() > *cardsAt;
+                if (!madeAt && everythingMade())
+                    madeAt = m_swaps.size();
+                return madeAt && m_swaps.size() > *madeAt;
             },
             30'000);
-        return {sections, cards ? double(m_swaps[*cardsAt] - arrival) / 1e6 : -1};
+        return {sections, made ? double(m_swaps[*madeAt] - arrival) / 1e6 : -1};
     }
 
     // The same on the page shown, reloading.
@@ -180,7 +183,12 @@ private:
         return found;
     }
 
-    bool allLabCards() const {
+    bool everythingMade() const {
+        const std::vector<QQuickItem*> holders = itemsNamed(QStringLiteral("sectionSlot"));
+        if (int(holders.size()) != kRecordSectionCount ||
+            std::any_of(holders.begin(), holders.end(),
+                        [](QQuickItem* slot) { return !slot->property("item").value<QObject*>(); }))
+            return false;
         const std::vector<QQuickItem*> section = itemsNamed(QStringLiteral("section-labs"));
         auto* labs = section.empty() ? nullptr : section.front()->findChild<LabsSectionView*>();
         return labs &&
@@ -203,7 +211,7 @@ private:
 };
 
 struct Measures {
-    std::vector<double> firstShow, reload, firstShowCards, reloadCards;
+    std::vector<double> firstShow, reload, firstShowMade, reloadMade;
 };
 
 // The five-year record's first frame within this many times the empty
@@ -243,32 +251,32 @@ int main(int argc, char** argv) {
             bench.settle();
             const auto again = bench.reload(record);
             bench.settle();
-            if (first.sections < 0 || again.sections < 0 || first.labCards < 0 ||
-                again.labCards < 0) {
+            if (first.sections < 0 || again.sections < 0 || first.everything < 0 ||
+                again.everything < 0) {
                 std::fprintf(stderr, "the sections did not show\n");
                 return 1;
             }
             into.firstShow.push_back(first.sections);
             into.reload.push_back(again.sections);
-            into.firstShowCards.push_back(first.labCards);
-            into.reloadCards.push_back(again.labCards);
+            into.firstShowMade.push_back(first.everything);
+            into.reloadMade.push_back(again.everything);
         }
     }
     const auto line = [](const char* what, const std::vector<double>& big,
-                         const std::vector<double>& none, const std::vector<double>& cards) {
+                         const std::vector<double>& none, const std::vector<double>& made) {
         const double ratio = median(big) / std::max(0.001, median(none));
         std::printf("%s: five-year record %.1f ms, empty record %.1f ms, ratio %.2f; "
-                    "every lab card at %.1f ms\n",
-                    what, median(big), median(none), ratio, median(cards));
+                    "every section and lab card at %.1f ms\n",
+                    what, median(big), median(none), ratio, median(made));
         return ratio <= kGoalRatio;
     };
     std::printf("record page, 1440 px, arrival to the first frame with every section, "
                 "medians of %d runs (goal: a ratio of at most %.0f)\n",
                 runs, kGoalRatio);
     const bool firstMet =
-        line("first show", fullTimes.firstShow, emptyTimes.firstShow, fullTimes.firstShowCards);
+        line("first show", fullTimes.firstShow, emptyTimes.firstShow, fullTimes.firstShowMade);
     const bool reloadMet =
-        line("reload", fullTimes.reload, emptyTimes.reload, fullTimes.reloadCards);
+        line("reload", fullTimes.reload, emptyTimes.reload, fullTimes.reloadMade);
     MedicalHistoryPageState::setLoader(nullptr);
     return firstMet && reloadMet ? 0 : 2;
 }

@@ -851,6 +851,13 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         return {{QStringLiteral("page"), QVariant::fromValue(made(engine, "CalendarPageState"))}};
     if (file == u"EventDetailsBlock.qml")
         return {{QStringLiteral("form"), QVariant::fromValue(made(engine, "EventEditorState"))}};
+    // A record section's place, making its section with the page.
+    if (file == u"RecordSectionSlot.qml") {
+        auto* section = new QQmlComponent(&engine, control);
+        section->setData("import QtQuick\nItem {}", QUrl());
+        return {{QStringLiteral("section"), QVariant::fromValue(section)},
+                {QStringLiteral("eager"), true}};
+    }
     if (file == u"DocScanPageTile.qml")
         return {{QStringLiteral("index"), 0},
                 {QStringLiteral("source"), QUrl(QStringLiteral("image://pendingphoto/1"))},

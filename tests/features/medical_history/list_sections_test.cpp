@@ -383,6 +383,57 @@ TEST_F(ListSections, ModelsReadTheSnapshotTheyAreHanded) {
     EXPECT_EQ(model.emptyText(), u"No conditions recorded."_s);
 }
 
+// A new record keeps the rows in their places and tells the view only what
+// changed, so that a reload of the same record makes no row again.
+TEST_F(ListSections, ANewRecordTellsOnlyTheRowsThatChanged) {
+    const auto record = [](std::vector<DiseaseEntry> conditions) {
+        HistorySnapshot s;
+        s.loadedAt = at(2026, 3, 10, 12);
+        s.diseases = std::move(conditions);
+        return recordSnapshotValue(std::move(s));
+    };
+    const DiseaseEntry asthma = condition(u"Astm"_s, u"activă"_s, at(2022, 1, 1));
+    const DiseaseEntry diabetes = condition(u"Diabet"_s, u"cronică"_s, at(2021, 1, 1));
+    const DiseaseEntry migraine = condition(u"Migrenă"_s, u"activă"_s, at(2020, 1, 1));
+    DiseaseEntry renamed = diabetes;
+    renamed.name = u"Diabet de tip 2"_s;
+    struct Case {
+        const char* what;
+        std::vector<DiseaseEntry> next;
+        QStringList told;
+    };
+    const std::vector<Case> cases = {
+        {"the same record", {asthma, diabetes, migraine}, {}},
+        {"one renamed", {asthma, renamed, migraine}, {u"changed 1-1"_s}},
+        // The row that was last is no longer.
+        {"one older added",
+         {asthma, diabetes, migraine, condition(u"Gușă"_s, u"activă"_s, at(2019, 1, 1))},
+         {u"changed 2-2"_s, u"inserted 3-3"_s}},
+        {"the oldest gone", {asthma, diabetes}, {u"removed 2-2"_s, u"changed 1-1"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConditionsSectionModel model;
+        model.setSnapshot(record({asthma, diabetes, migraine}));
+        SectionRowsModel* rows = model.rows();
+        QStringList told;
+        const auto tell = [&](const char* what, int first, int last) {
+            told.append(u"%1 %2-%3"_s.arg(QLatin1String(what)).arg(first).arg(last));
+        };
+        QObject::connect(rows, &QAbstractItemModel::modelReset, [&] { told.append(u"reset"_s); });
+        QObject::connect(
+            rows, &QAbstractItemModel::dataChanged,
+            [&](const QModelIndex& a, const QModelIndex& b) { tell("changed", a.row(), b.row()); });
+        QObject::connect(rows, &QAbstractItemModel::rowsInserted,
+                         [&](const QModelIndex&, int a, int b) { tell("inserted", a, b); });
+        QObject::connect(rows, &QAbstractItemModel::rowsRemoved,
+                         [&](const QModelIndex&, int a, int b) { tell("removed", a, b); });
+        model.setSnapshot(record(c.next));
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(rows->rows(), conditionsSection(c.next).rows) << "the rows are the new record's";
+    }
+}
+
 TEST_F(ListSections, TheTimelineShowsTwelveNewestMilestones) {
     HistorySnapshot s;
     s.loadedAt = at(2026, 3, 10, 12);

@@ -2,15 +2,20 @@
 // takes from the stand-in on a fixed day: every section light and dark, and
 // the body figure's taps choosing and letting go of a region.
 #include "features/medical_history/history_loader.h"
+#include "features/medical_history/lab_report_views.h"
 #include "features/medical_history/record_sections/symptoms_section_model.h"
 #include "features/medical_history/record_snapshot_ref.h"
 
 #include "l10n/current_locale.h"
+#include "record_builders.h"
+#include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "support/sync_wait.h"
 
 #include <QQuickItem>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +61,21 @@ Rectangle {
             TimelineSection { width: parent.width; snapshot: root.snapshot }
         }
     }
+}
+)";
+
+// The labs section scrolling in a view of its own.
+const QByteArray kLabsInView = R"(
+import QtQuick
+import Zivazivu.Features.MedicalHistory
+
+Flickable {
+    id: view
+
+    property var snapshot: null
+    contentHeight: labs.height
+
+    LabsSection { id: labs; width: view.width; snapshot: view.snapshot; view: view }
 }
 )";
 
@@ -144,6 +164,40 @@ TEST_F(RecordSectionsWindow, TheArrowsStepThroughTheRegionsAndEscapeLetsGo) {
     QTest::keyClick(&scene.view(), Qt::Key_Escape);
     EXPECT_EQ(symptoms()->selectedRegion(), QString());
     EXPECT_EQ(heard(), u"Body part"_s);
+}
+
+// A long record's lab cards run to many screens: those farther than a screen
+// from the view are drawn transparent until it comes near them.
+TEST_F(RecordSectionsWindow, TheLabCardsFarFromTheViewAreDrawnOnlyOnceItComesNear) {
+    HistorySnapshot record;
+    record.loadedAt = kRecordNow;
+    // One report a day, each of its own.
+    for (int day = 0; day < 40; ++day)
+        record.labs.push_back(
+            zivazivu::testing::lab(day + 1, u"glucose"_s, 90 + day, kRecordNow.addDays(-day)));
+    ASSERT_NO_FATAL_FAILURE(
+        scene.open(kLabsInView, {800, 600}, {{u"snapshot"_s, recordSnapshotValue(record)}}));
+    auto* labs = scene.root()->findChild<LabsSectionView*>();
+    ASSERT_NE(labs, nullptr);
+    ASSERT_EQ(labs->cards()->rowCount(), 40);
+    const auto cards = [&] {
+        return zivazivu::testing::shownSceneItemsOf(scene.root(), "LabReportSlot");
+    };
+    ASSERT_TRUE(scene.settleUntil([&] {
+        const auto shown = cards();
+        return shown.size() == 40u && std::all_of(shown.begin(), shown.end(), [](QQuickItem* c) {
+                   return c->implicitHeight() > 0;
+               });
+    }));
+    EXPECT_EQ(cards().front()->opacity(), 1);
+    EXPECT_EQ(cards().back()->opacity(), 0);
+
+    QQuickItem* view = scene.root();
+    view->setProperty("contentY", view->property("contentHeight").toDouble() - view->height());
+    scene.settle();
+    EXPECT_EQ(cards().front()->opacity(), 0);
+    EXPECT_EQ(cards().back()->opacity(), 1);
+    EXPECT_EQ(scene.warnings(), "");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "features/medical_history/history_insights.h"
 #include "features/medical_history/record_sections/symptoms_section_model.h"
 #include "features/medical_history/record_snapshot_ref.h"
 #include "record_builders.h"
@@ -41,7 +42,7 @@ TEST_F(SymptomsSection, NoNotesOfferToNoteOne) {
 TEST_F(SymptomsSection, TintCountsAgainstTheBusiestRegionSkinAndGeneralIncluded) {
     // Head twice beside a general symptom five times: the head tints 2 ÷ 5.
     const auto list = notes({{"durere de cap", 2}, {"oboseală", 5}}, loaded.addDays(-1));
-    const SymptomsView view = symptomsView(list, std::nullopt, loaded);
+    const SymptomsView view = symptomsView(symptomStats(list), std::nullopt, loaded);
     EXPECT_EQ(view.tint.size(), 1);
     EXPECT_DOUBLE_EQ(view.tint.value(BodyRegion::head), 0.4);
     EXPECT_FALSE(view.tint.contains(BodyRegion::general));
@@ -51,7 +52,7 @@ TEST_F(SymptomsSection, TintCountsAgainstTheBusiestRegionSkinAndGeneralIncluded)
 
 TEST_F(SymptomsSection, SkinAndGeneralNeitherTintNorNameTheirRegion) {
     const auto list = notes({{"mâncărime piele", 2}, {"febră", 1}}, loaded.addDays(-3));
-    const SymptomsView view = symptomsView(list, std::nullopt, loaded);
+    const SymptomsView view = symptomsView(symptomStats(list), std::nullopt, loaded);
     EXPECT_TRUE(view.tint.isEmpty());
     ASSERT_EQ(view.section.rows.size(), 2u);
     EXPECT_EQ(view.section.rows[0].subtitle, u"2× · last time 3 days ago"_s);
@@ -62,7 +63,7 @@ TEST_F(SymptomsSection, TenSymptomsShowEightAndCountTen) {
     std::vector<SymptomEntry> list;
     for (int i = 0; i < 10; ++i)
         list.push_back(symptom(u"simptom %1"_s.arg(i), loaded.addDays(-i)));
-    const SymptomsView view = symptomsView(list, std::nullopt, loaded);
+    const SymptomsView view = symptomsView(symptomStats(list), std::nullopt, loaded);
     EXPECT_EQ(view.section.count, 10);
     EXPECT_EQ(view.section.rows.size(), 8u);
     EXPECT_TRUE(view.section.rows.back().last);
@@ -72,7 +73,7 @@ TEST_F(SymptomsSection, TenSymptomsShowEightAndCountTen) {
 
 TEST_F(SymptomsSection, ARegionFiltersTheListAndNamesItself) {
     const auto list = notes({{"durere de cap", 3}, {"migrenă", 2}, {"tuse", 4}}, loaded);
-    const SymptomsView head = symptomsView(list, BodyRegion::head, loaded);
+    const SymptomsView head = symptomsView(symptomStats(list), BodyRegion::head, loaded);
     EXPECT_EQ(head.section.count, 3);
     ASSERT_EQ(head.section.rows.size(), 2u);
     for (const SectionRow& row : head.section.rows)
@@ -80,7 +81,7 @@ TEST_F(SymptomsSection, ARegionFiltersTheListAndNamesItself) {
     EXPECT_EQ(head.caption, u"Head · 5"_s);
     EXPECT_TRUE(head.regionCaption);
     // A region without symptoms: no rows, and the caption asks for a tap.
-    const SymptomsView legs = symptomsView(list, BodyRegion::legs, loaded);
+    const SymptomsView legs = symptomsView(symptomStats(list), BodyRegion::legs, loaded);
     EXPECT_TRUE(legs.section.rows.empty());
     EXPECT_EQ(legs.section.count, 3);
     EXPECT_EQ(legs.caption, u"Tap an area of the body"_s);
@@ -116,7 +117,7 @@ TEST_F(SymptomsSection, TheModelKeepsSideAndSelection) {
 
 TEST_F(SymptomsSection, AverageIntensityFeedsTheBar) {
     std::vector<SymptomEntry> list = {symptom(u"tuse"_s, loaded, 7), symptom(u"tuse"_s, loaded, 8)};
-    const SymptomsView view = symptomsView(list, std::nullopt, loaded);
+    const SymptomsView view = symptomsView(symptomStats(list), std::nullopt, loaded);
     ASSERT_TRUE(view.section.rows[0].value);
     EXPECT_DOUBLE_EQ(*view.section.rows[0].value, 7.5);
 }

@@ -11,9 +11,11 @@
 #include <QCoroSignal>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -40,11 +42,14 @@ public:
     }
     ~HeldRecords() { MedicalHistoryPageState::setLoader(nullptr); }
 
-    // Returns once the page has taken the answer.
+    // Returns once the page has taken the answer, with what it works out of
+    // it on a thread of the pool.
     void answer(std::size_t index, HistorySnapshot snapshot) {
         m_answers[index] = std::move(snapshot);
         m_gates[index]->setObjectName(u"answered"_s);
         ASSERT_TRUE(QTest::qWaitFor([&] { return bool(m_resumed[index]); }, 5000));
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
     }
     std::size_t started() const { return m_gates.size(); }
 
@@ -76,6 +81,19 @@ std::vector<qint64> labIds(const MedicalHistoryPageState& page) {
     std::vector<qint64> ids;
     for (const LabResult& result : page.shown()->labs)
         ids.push_back(result.id);
+    return ids;
+}
+
+// The results of the lab reports the sections are handed with the record.
+std::vector<qint64> reportedIds(const MedicalHistoryPageState& page) {
+    std::vector<qint64> ids;
+    const auto insights = recordInsightsOf(page.snapshot());
+    if (!insights)
+        return ids;
+    for (const LabReport& report : insights->labReports)
+        for (const LabResult& result : report.results())
+            ids.push_back(result.id);
+    std::sort(ids.begin(), ids.end());
     return ids;
 }
 
@@ -140,9 +158,11 @@ TEST(MedicalHistoryPage, ResultsTypedInDuringALoadSurviveItsAnswer) {
     page.load();
     page.appendLabs({lab(7, u"hb"_s), lab(8, u"hb"_s)});
     EXPECT_EQ(labIds(page), (std::vector<qint64>{1, 7, 8})) << "shown at once";
+    EXPECT_EQ(reportedIds(page), (std::vector<qint64>{1, 7, 8})) << "and reported";
     loads.answer(1, record({lab(1, u"tsh"_s)}));
     EXPECT_EQ(labIds(page), (std::vector<qint64>{1, 7, 8}))
         << "the load asked for the labs before they were saved";
+    EXPECT_EQ(reportedIds(page), (std::vector<qint64>{1, 7, 8}));
 
     page.load();
     loads.answer(2, record({lab(1, u"tsh"_s), lab(7, u"hb"_s), lab(8, u"hb"_s)}));
@@ -159,6 +179,25 @@ TEST(MedicalHistoryPage, ResultsTypedInBeforeTheFirstRecordJoinIt) {
     EXPECT_EQ(labIds(page), (std::vector<qint64>{1, 9}));
     EXPECT_EQ(page.counts()[std::size_t(sectionIndex(RecordSectionId::labs))], 2)
         << "a new marker code raises the labs count by one";
+}
+
+// The index makes its rows again only when a section's count changed.
+TEST(MedicalHistoryPage, TheIndexIsToldOfARecordOnlyWhenACountChanged) {
+    HeldRecords loads;
+    MedicalHistoryPageState page;
+    QSignalSpy told(&page, &MedicalHistoryPageState::sectionsChanged);
+    page.start();
+    loads.answer(0, record({lab(1, u"tsh"_s)}));
+    EXPECT_EQ(told.count(), 1) << "the first record counts one marker";
+    page.load();
+    loads.answer(1, record({lab(1, u"tsh"_s)}));
+    EXPECT_EQ(told.count(), 1) << "the same record again";
+    page.load();
+    loads.answer(2, record({lab(1, u"tsh"_s), lab(2, u"tsh"_s)}));
+    EXPECT_EQ(told.count(), 1) << "another result of the same marker counts the same";
+    page.appendLabs({lab(3, u"hb"_s)});
+    EXPECT_EQ(told.count(), 2) << "a new marker";
+    EXPECT_EQ(page.sections()[sectionIndex(RecordSectionId::labs)].toMap().value(u"count"_s), 2);
 }
 
 TEST(MedicalHistoryPage, TheAddRequestWaitsForTheFirstRecord) {

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -136,6 +137,93 @@ TEST_F(MedicalHistoryWindow, TheWholeRecordWideAndNarrowLightAndDark) {
     shoot(u"medical_history_narrow"_s);
     scene.setDark(true);
     shoot(u"medical_history_narrow_dark"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// The sections on the page's first screen are made with the record; the
+// others after its first frame, in their places: Tab walks the page in its
+// order into them.
+TEST_F(MedicalHistoryWindow, TheSectionsBelowTheFirstScreenComeAfterItsFirstFrameInTheirPlaces) {
+    CurrentLocale::set(QLocale(u"ro"_s));
+    ASSERT_NO_FATAL_FAILURE(scene.open(kPage, {1440, 1000}));
+    installDocumentImages(*scene.view().engine());
+    ASSERT_TRUE(scene.settleUntil([&] { return state() != nullptr; }));
+    const auto made = [&](RecordSectionId section) {
+        QQuickItem* frame = item(u"section-"_s + recordSectionName(section));
+        QQuickItem* slot = frame ? frame->findChild<QQuickItem*>(u"sectionSlot"_s) : nullptr;
+        return slot && slot->property("item").value<QQuickItem*>() != nullptr;
+    };
+    // What the first frame swapped with the record shows.
+    bool arrived = false;
+    std::vector<bool> onTheFirstFrame;
+    QObject::connect(state(), &MedicalHistoryPageState::changed, [&] { arrived = true; });
+    QObject::connect(&scene.view(), &QQuickWindow::frameSwapped, [&] {
+        if (arrived && onTheFirstFrame.empty())
+            for (int i = 0; i < kRecordSectionCount; ++i)
+                onTheFirstFrame.push_back(made(RecordSectionId(i)));
+    });
+    ASSERT_TRUE(scene.settleUntil([&] { return !onTheFirstFrame.empty(); }));
+    std::vector<bool> firstScreen(kRecordSectionCount, false);
+    firstScreen[int(RecordSectionId::summary)] = true;
+    firstScreen[int(RecordSectionId::conditions)] = true;
+    EXPECT_EQ(onTheFirstFrame, firstScreen);
+    ASSERT_TRUE(scene.settleUntil([&] {
+        for (int i = 0; i < kRecordSectionCount; ++i)
+            if (!made(RecordSectionId(i)))
+                return false;
+        return true;
+    }));
+    scene.settle(1s);
+
+    // The section holding an item, by its place on the page; -1 for none.
+    const auto sectionOf = [&](QQuickItem* focused) {
+        for (QQuickItem* at = focused; at; at = at->parentItem())
+            for (int i = 0; i < kRecordSectionCount; ++i)
+                if (at->objectName() == u"section-"_s + recordSectionName(RecordSectionId(i)))
+                    return i;
+        return -1;
+    };
+    scene.view().requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scene.view()));
+    item(u"index-timeline"_s)->childItems().front()->forceActiveFocus(Qt::TabFocusReason);
+    std::vector<int> walked;
+    for (int press = 0; press < 100; ++press) {
+        QTest::keyClick(&scene.view(), Qt::Key_Tab);
+        const int section = sectionOf(scene.view().activeFocusItem());
+        if (section >= 0 && (walked.empty() || walked.back() != section))
+            walked.push_back(section);
+        if (section == int(RecordSectionId::allergies))
+            break;
+    }
+    ASSERT_FALSE(walked.empty());
+    EXPECT_EQ(walked.back(), int(RecordSectionId::allergies)) << "Tab reaches a section made late";
+    EXPECT_TRUE(std::is_sorted(walked.begin(), walked.end())) << "in the page's order";
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// Every frame draws the whole page, also what the view clips away: the
+// sections farther than a screen from the view are drawn transparent until it
+// comes near them, and keep their keyboard focus.
+TEST_F(MedicalHistoryWindow, TheSectionsFarFromTheViewAreDrawnOnlyOnceItComesNear) {
+    ASSERT_NO_FATAL_FAILURE(open({1440, 1000}));
+    const auto opacity = [&](RecordSectionId section) {
+        return item(u"section-"_s + recordSectionName(section))->opacity();
+    };
+    EXPECT_EQ(opacity(RecordSectionId::summary), 1);
+    EXPECT_EQ(opacity(RecordSectionId::timeline), 0);
+    QQuickItem* focusable = nullptr;
+    for (QQuickItem* each : item(u"section-documents"_s)->findChildren<QQuickItem*>())
+        if (each->activeFocusOnTab() && each->isVisible()) {
+            focusable = each;
+            break;
+        }
+    ASSERT_NE(focusable, nullptr);
+    focusable->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(focusable->hasActiveFocus()) << "a section drawn transparent takes the focus";
+
+    state()->jumpTo(int(RecordSectionId::timeline));
+    ASSERT_TRUE(scene.settleUntil([&] { return opacity(RecordSectionId::timeline) == 1; }));
+    EXPECT_EQ(opacity(RecordSectionId::summary), 0);
     EXPECT_EQ(scene.warnings(), "");
 }
 

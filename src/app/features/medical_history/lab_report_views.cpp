@@ -98,23 +98,26 @@ LabsSectionView::LabsSectionView(QObject* parent)
 
 void LabsSectionView::setSnapshot(const QVariant& snapshot) {
     m_snapshot = snapshot;
-    m_reports.clear();
     const HistorySnapshot* record = recordSnapshotOf(snapshot);
     m_hasLabs = record && !record->labs.empty();
-    if (record)
-        m_reports = groupLabReports(record->labs, record->documents);
+    m_insights = recordInsightsOf(snapshot);
     std::vector<QVariantMap> cards;
-    cards.reserve(m_reports.size());
-    for (const LabReport& report : m_reports)
+    for (const LabReport& report : reports())
         cards.push_back(labReportCard(report));
     m_cards.setViews(cards);
     Q_EMIT changed();
 }
 
 QVariant LabsSectionView::reportAt(int index) const {
-    if (index < 0 || index >= int(m_reports.size()))
+    const std::vector<LabReport>& shown = reports();
+    if (index < 0 || index >= int(shown.size()))
         return {};
-    return labReportValue(m_reports[std::size_t(index)]);
+    return labReportValue(shown[std::size_t(index)]);
+}
+
+const std::vector<LabReport>& LabsSectionView::reports() const {
+    static const std::vector<LabReport> none;
+    return m_insights ? m_insights->labReports : none;
 }
 
 LabReportView::LabReportView(QObject* parent)

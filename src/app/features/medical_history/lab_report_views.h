@@ -3,6 +3,7 @@
 #pragma once
 
 #include "features/medical_history/lab_reports.h"
+#include "features/medical_history/record_insights.h"
 #include "widgets/keyed_list_model.h"
 
 #include <QObject>
@@ -69,8 +70,11 @@ Q_SIGNALS:
     void changed();
 
 private:
+    const std::vector<LabReport>& reports() const;
+
     QVariant m_snapshot;
-    std::vector<LabReport> m_reports;
+    // The reports of the snapshot, worked out with it.
+    std::shared_ptr<const RecordInsights> m_insights;
     KeyedListModel m_cards{this};
     bool m_hasLabs = false;
 };

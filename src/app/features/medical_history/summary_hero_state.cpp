@@ -91,7 +91,8 @@ QVariantList SummaryHeroState::stats() const {
     const int treatments =
         int(std::count_if(record->medications.begin(), record->medications.end(),
                           [](const MedicationEntry& m) { return m.isActive(); }));
-    const int markers = int(labSeriesByCode(record->labs).size());
+    const std::shared_ptr<const RecordInsights> insights = recordInsightsOf(m_snapshot);
+    const int markers = insights ? insights->labMarkers : 0;
     const QDateTime from = record->loadedAt.addSecs(-kSymptomWindowSeconds);
     const int symptoms =
         int(std::count_if(record->symptoms.begin(), record->symptoms.end(),

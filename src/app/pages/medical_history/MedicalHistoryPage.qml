@@ -73,6 +73,15 @@ Item {
         return root.frames.map(frame => frame.y + shown.y - flick.contentY);
     }
 
+    // Whether a section's frame lies within a screen of the view. Every frame
+    // draws the whole page, also what the view clips away, so the sections
+    // farther off are drawn transparent (they keep their places and their
+    // keyboard focus).
+    function nearView(frame: Item): bool {
+        const top = frame.parent.y + frame.y - flick.contentY;
+        return top + frame.height > -flick.height && top < 2 * flick.height;
+    }
+
     function scrollTo(section: int): void {
         const shown = content.itemAt(0);
         if (!shown || section >= root.frames.length)
@@ -130,6 +139,121 @@ Item {
 
     LabReportOpener {
         id: labReports
+    }
+
+    // The sections, made by their slots in the column below.
+    Component {
+        id: summarySection
+
+        SummaryHero {
+            snapshot: record.snapshot
+        }
+    }
+
+    Component {
+        id: conditionsSection
+
+        ConditionsSection {
+            snapshot: record.snapshot
+            onManage: root.openManaged(L10n.t.cdTitle, pages.diseases, false)
+        }
+    }
+
+    Component {
+        id: familyHistorySection
+
+        FamilyHistorySection {}
+    }
+
+    Component {
+        id: allergiesSection
+
+        AllergiesSection {
+            snapshot: record.snapshot
+            onManage: root.openManaged(L10n.t.recAllergiesTitle, pages.allergies, true)
+        }
+    }
+
+    Component {
+        id: immunizationsSection
+
+        ImmunizationsSection {
+            snapshot: record.snapshot
+            onManage: root.openManaged(L10n.t.recImmunizationsTitle, pages.immunizations, true)
+        }
+    }
+
+    Component {
+        id: medicationsSection
+
+        MedicationsSection {
+            snapshot: record.snapshot
+            onManage: root.openManaged(L10n.t.fpMedications, pages.medications, false)
+        }
+    }
+
+    Component {
+        id: labsSection
+
+        LabsSection {
+            snapshot: record.snapshot
+            view: flick
+            onAdd: root.addLabs()
+            onOpenReport: (report, group) => root.openReport(report, group)
+        }
+    }
+
+    Component {
+        id: measurementsSection
+
+        MeasurementsSection {
+            snapshot: record.snapshot
+            onOpenVitals: root.go("/vitals")
+            onOpenBmi: root.go("/bmi")
+        }
+    }
+
+    Component {
+        id: symptomsSection
+
+        SymptomsSection {
+            snapshot: record.snapshot
+            onOpen: root.go("/symptoms")
+        }
+    }
+
+    Component {
+        id: visitsSection
+
+        VisitsSection {
+            snapshot: record.snapshot
+            onOpen: root.go("/calendar")
+        }
+    }
+
+    Component {
+        id: myDoctorsSection
+
+        MyDoctorsSection {
+            onOpenAll: root.openManaged(L10n.t.ctsMediciiFamiliei, pages.careTeam, false)
+        }
+    }
+
+    Component {
+        id: documentsSection
+
+        DocumentsSection {
+            snapshot: record.snapshot
+            onOpen: root.go("/documents")
+        }
+    }
+
+    Component {
+        id: timelineSection
+
+        TimelineSection {
+            snapshot: record.snapshot
+        }
     }
 
     Rectangle {
@@ -255,13 +379,15 @@ Item {
                     id: summaryFrame
 
                     objectName: "section-summary"
+                    opacity: root.nearView(summaryFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 0
 
-                    SummaryHero {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
+                        eager: true
+                        section: summarySection
                     }
                 }
 
@@ -269,14 +395,15 @@ Item {
                     id: conditionsFrame
 
                     objectName: "section-conditions"
+                    opacity: root.nearView(conditionsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 30
 
-                    ConditionsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onManage: root.openManaged(L10n.t.cdTitle, pages.diseases, false)
+                        eager: true
+                        section: conditionsSection
                     }
                 }
 
@@ -284,12 +411,14 @@ Item {
                     id: familyHistoryFrame
 
                     objectName: "section-familyHistory"
+                    opacity: root.nearView(familyHistoryFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 60
 
-                    FamilyHistorySection {
+                    RecordSectionSlot {
                         width: parent.width
+                        section: familyHistorySection
                     }
                 }
 
@@ -297,14 +426,14 @@ Item {
                     id: allergiesFrame
 
                     objectName: "section-allergies"
+                    opacity: root.nearView(allergiesFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 90
 
-                    AllergiesSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onManage: root.openManaged(L10n.t.recAllergiesTitle, pages.allergies, true)
+                        section: allergiesSection
                     }
                 }
 
@@ -312,14 +441,14 @@ Item {
                     id: immunizationsFrame
 
                     objectName: "section-immunizations"
+                    opacity: root.nearView(immunizationsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 120
 
-                    ImmunizationsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onManage: root.openManaged(L10n.t.recImmunizationsTitle, pages.immunizations, true)
+                        section: immunizationsSection
                     }
                 }
 
@@ -327,14 +456,14 @@ Item {
                     id: medicationsFrame
 
                     objectName: "section-medications"
+                    opacity: root.nearView(medicationsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 150
 
-                    MedicationsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onManage: root.openManaged(L10n.t.fpMedications, pages.medications, false)
+                        section: medicationsSection
                     }
                 }
 
@@ -342,15 +471,14 @@ Item {
                     id: labsFrame
 
                     objectName: "section-labs"
+                    opacity: root.nearView(labsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 180
 
-                    LabsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onAdd: root.addLabs()
-                        onOpenReport: (report, group) => root.openReport(report, group)
+                        section: labsSection
                     }
                 }
 
@@ -358,15 +486,14 @@ Item {
                     id: measurementsFrame
 
                     objectName: "section-measurements"
+                    opacity: root.nearView(measurementsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 210
 
-                    MeasurementsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onOpenVitals: root.go("/vitals")
-                        onOpenBmi: root.go("/bmi")
+                        section: measurementsSection
                     }
                 }
 
@@ -374,14 +501,14 @@ Item {
                     id: symptomsFrame
 
                     objectName: "section-symptoms"
+                    opacity: root.nearView(symptomsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 240
 
-                    SymptomsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onOpen: root.go("/symptoms")
+                        section: symptomsSection
                     }
                 }
 
@@ -389,14 +516,14 @@ Item {
                     id: visitsFrame
 
                     objectName: "section-visits"
+                    opacity: root.nearView(visitsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 270
 
-                    VisitsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onOpen: root.go("/calendar")
+                        section: visitsSection
                     }
                 }
 
@@ -404,13 +531,14 @@ Item {
                     id: doctorsFrame
 
                     objectName: "section-doctors"
+                    opacity: root.nearView(doctorsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 300
 
-                    MyDoctorsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        onOpenAll: root.openManaged(L10n.t.ctsMediciiFamiliei, pages.careTeam, false)
+                        section: myDoctorsSection
                     }
                 }
 
@@ -418,14 +546,14 @@ Item {
                     id: documentsFrame
 
                     objectName: "section-documents"
+                    opacity: root.nearView(documentsFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight + 26
                     delay: 330
 
-                    DocumentsSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
-                        onOpen: root.go("/documents")
+                        section: documentsSection
                     }
                 }
 
@@ -433,13 +561,14 @@ Item {
                     id: timelineFrame
 
                     objectName: "section-timeline"
+                    opacity: root.nearView(timelineFrame) ? 1 : 0
                     width: parent.width
                     height: implicitHeight
                     delay: 360
 
-                    TimelineSection {
+                    RecordSectionSlot {
                         width: parent.width
-                        snapshot: record.snapshot
+                        section: timelineSection
                     }
                 }
 

@@ -9,7 +9,9 @@
 #include "l10n/t.h"
 #include "pages/medical_history/record_section_id.h"
 
+#include <QCoroFuture>
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <set>
@@ -57,39 +59,53 @@ void MedicalHistoryPageState::load() {
 
 QCoro::Task<void> MedicalHistoryPageState::fetch(int generation) {
     QPointer<MedicalHistoryPageState> self(this);
-    HistorySnapshot snapshot = co_await loadRecord();
-    if (!self)
-        co_return;
+    HistorySnapshot answer = co_await loadRecord();
     // A load started earlier than the one shown would bring back older data.
-    if (generation <= m_applied)
+    if (!self || generation <= m_applied)
         co_return;
+    auto record = std::make_shared<const HistorySnapshot>(std::move(answer));
+    // Worked out off the GUI thread: a five-year record's series, statistics
+    // and reports take several frames' time.
+    QFuture<RecordInsights> working =
+        QtConcurrent::run([record] { return recordInsights(*record); });
+    RecordInsights worked = co_await working;
+    if (!self || generation <= m_applied)
+        co_return;
+    auto insights = std::make_shared<const RecordInsights>(std::move(worked));
     const bool first = !m_snapshot;
     const bool wasRefreshing = refreshing();
     m_applied = generation;
     std::set<qint64> loaded;
-    for (const LabResult& result : snapshot.labs)
+    for (const LabResult& result : record->labs)
         loaded.insert(result.id);
     std::erase_if(m_added, [&](const AddedLabs& added) { return added.afterLoad < generation; });
     // Results typed in after this load had asked for the labs are not in it.
-    std::vector<LabResult> labs = snapshot.labs;
+    std::vector<LabResult> labs = record->labs;
     for (const AddedLabs& added : m_added)
         for (const LabResult& result : added.results)
             if (!loaded.contains(result.id))
                 labs.push_back(result);
-    if (labs.size() != snapshot.labs.size())
-        snapshot = snapshot.copyWith(std::move(labs));
-    show(std::move(snapshot));
+    if (labs.size() != record->labs.size()) {
+        record = std::make_shared<const HistorySnapshot>(record->copyWith(std::move(labs)));
+        insights = std::make_shared<const RecordInsights>(recordInsights(*record));
+    }
+    show(std::move(record), std::move(insights));
     if (refreshing() != wasRefreshing)
         Q_EMIT refreshingChanged();
     if (first && std::exchange(m_addWaiting, false))
         Q_EMIT addRequested();
 }
 
-void MedicalHistoryPageState::show(HistorySnapshot snapshot) {
-    m_snapshot = std::make_shared<const HistorySnapshot>(std::move(snapshot));
-    m_value = QVariant::fromValue(RecordSnapshotRef{m_snapshot});
-    m_counts = recordSectionCounts(*m_snapshot);
+void MedicalHistoryPageState::show(std::shared_ptr<const HistorySnapshot> snapshot,
+                                   std::shared_ptr<const RecordInsights> insights) {
+    m_snapshot = std::move(snapshot);
+    std::vector<int> counts = recordSectionCounts(*m_snapshot, *insights);
+    const bool recounted = counts != m_counts;
+    m_counts = std::move(counts);
+    m_value = QVariant::fromValue(RecordSnapshotRef{m_snapshot, std::move(insights)});
     Q_EMIT changed();
+    if (recounted)
+        Q_EMIT sectionsChanged();
 }
 
 void MedicalHistoryPageState::requestAdd() {
@@ -112,7 +128,10 @@ void MedicalHistoryPageState::appendLabs(std::vector<LabResult> created) {
         return;
     std::vector<LabResult> labs = m_snapshot->labs;
     labs.insert(labs.end(), created.begin(), created.end());
-    show(m_snapshot->copyWith(std::move(labs)));
+    // A few results typed in: worked out at once, so that they show at once.
+    auto shown = std::make_shared<const HistorySnapshot>(m_snapshot->copyWith(std::move(labs)));
+    auto insights = std::make_shared<const RecordInsights>(recordInsights(*shown));
+    show(std::move(shown), std::move(insights));
 }
 
 void MedicalHistoryPageState::jumpTo(int section) {
@@ -163,7 +182,8 @@ QVariantList MedicalHistoryPageState::sections() const {
     return list;
 }
 
-std::vector<int> recordSectionCounts(const HistorySnapshot& snapshot) {
+std::vector<int> recordSectionCounts(const HistorySnapshot& snapshot,
+                                     const RecordInsights& insights) {
     std::vector<int> counts(kRecordSectionCount, 0);
     auto set = [&](RecordSectionId section, std::size_t n) {
         counts[std::size_t(section)] = int(n);
@@ -172,7 +192,7 @@ std::vector<int> recordSectionCounts(const HistorySnapshot& snapshot) {
     set(RecordSectionId::allergies, snapshot.allergies.size());
     set(RecordSectionId::immunizations, snapshot.immunizations.size());
     set(RecordSectionId::medications, snapshot.medications.size());
-    set(RecordSectionId::labs, labSeriesByCode(snapshot.labs).size());
+    set(RecordSectionId::labs, std::size_t(insights.labMarkers));
     set(RecordSectionId::measurements, snapshot.vitals.size() + snapshot.weighIns.size());
     set(RecordSectionId::symptoms, snapshot.symptoms.size());
     set(RecordSectionId::visits,

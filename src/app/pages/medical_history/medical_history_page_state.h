@@ -4,6 +4,7 @@
 #pragma once
 
 #include "features/medical_history/history_snapshot.h"
+#include "features/medical_history/record_insights.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -34,7 +35,8 @@ class MedicalHistoryPageState : public QObject {
     // "Couldn't load: …" naming the failed lists; empty when none failed.
     Q_PROPERTY(QString failedText READ failedText NOTIFY changed)
     // [{name, label, count}] in display order; a count of 0 shows none.
-    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
+    // Told only when a count changed: the index makes its rows again.
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
     // The index of the highlighted section.
     Q_PROPERTY(int active READ active NOTIFY activeChanged)
 public:
@@ -83,6 +85,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void sectionsChanged();
     void activeChanged();
     void refreshingChanged();
     void addRequested();
@@ -95,7 +98,8 @@ private:
     };
 
     QCoro::Task<void> fetch(int generation);
-    void show(HistorySnapshot snapshot);
+    void show(std::shared_ptr<const HistorySnapshot> snapshot,
+              std::shared_ptr<const RecordInsights> insights);
     void setActive(int section);
 
     std::shared_ptr<const HistorySnapshot> m_snapshot;
@@ -110,7 +114,8 @@ private:
 };
 
 // Each section's count for the side index: 0 where it shows none.
-std::vector<int> recordSectionCounts(const HistorySnapshot& snapshot);
+std::vector<int> recordSectionCounts(const HistorySnapshot& snapshot,
+                                     const RecordInsights& insights);
 
 // The section the scroll position highlights: the timeline at the end, else
 // the last section whose top has passed the spy line; none when none has.

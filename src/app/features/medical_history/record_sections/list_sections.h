@@ -31,6 +31,8 @@ struct SectionRow {
     QString added;
     // Symptoms: the average intensity its bar shows.
     std::optional<double> value;
+
+    bool operator==(const SectionRow&) const = default;
 };
 
 struct ListSection {

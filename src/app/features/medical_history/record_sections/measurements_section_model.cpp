@@ -85,7 +85,7 @@ ListSection MeasurementsSectionModel::compose(const HistorySnapshot& snapshot) c
     section.emptyText = t->msNuExistaMasuratoriInregistrate();
     section.emptyAction = t->msAdaugaMasuratoare();
     view_ = {};
-    const std::vector<TrendSeries> series = trendMetrics(snapshot);
+    const std::vector<TrendSeries>& series = insights().trends;
     if (series.empty())
         return section;
 

@@ -2,6 +2,9 @@
 
 #include "features/medical_history/record_snapshot_ref.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace zivazivu {
 
 int SectionRowsModel::rowCount(const QModelIndex& parent) const {
@@ -56,10 +59,33 @@ QHash<int, QByteArray> SectionRowsModel::roleNames() const {
             {ValueRole, "amount"}};
 }
 
-void SectionRowsModel::reset(std::vector<SectionRow> rows) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
+void SectionRowsModel::setRows(std::vector<SectionRow> rows) {
+    const int before = int(rows_.size());
+    const int after = int(rows.size());
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        rows_.resize(std::size_t(after));
+        endRemoveRows();
+    }
+    const int kept = std::min(before, after);
+    int first = kept;
+    int last = -1;
+    for (int i = 0; i < kept; ++i) {
+        SectionRow& row = rows_[std::size_t(i)];
+        if (row == rows[std::size_t(i)])
+            continue;
+        row = std::move(rows[std::size_t(i)]);
+        first = std::min(first, i);
+        last = i;
+    }
+    if (last >= 0)
+        emit dataChanged(index(first), index(last));
+    if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        rows_.insert(rows_.end(), std::make_move_iterator(rows.begin() + before),
+                     std::make_move_iterator(rows.end()));
+        endInsertRows();
+    }
 }
 
 RecordSectionModel::RecordSectionModel(QObject* parent)
@@ -75,11 +101,18 @@ QVariant RecordSectionModel::count() const {
     return view_.count > 0 ? QVariant(view_.count) : QVariant();
 }
 
+const RecordInsights& RecordSectionModel::insights() const {
+    static const RecordInsights none;
+    // The snapshot's value shares them, so they outlive this pointer.
+    const std::shared_ptr<const RecordInsights> held = recordInsightsOf(snapshot_);
+    return held ? *held : none;
+}
+
 void RecordSectionModel::rebuild() {
     static const HistorySnapshot none;
     const HistorySnapshot* record = recordSnapshotOf(snapshot_);
     view_ = compose(record ? *record : none);
-    rows_.reset(view_.rows);
+    rows_.setRows(view_.rows);
     emit changed();
 }
 

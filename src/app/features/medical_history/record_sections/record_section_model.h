@@ -3,6 +3,7 @@
 // section's model says how its rows are made.
 #pragma once
 
+#include "features/medical_history/record_insights.h"
 #include "features/medical_history/record_sections/list_sections.h"
 
 #include <QAbstractListModel>
@@ -40,7 +41,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    void reset(std::vector<SectionRow> rows);
+    // Rows keep their places: a row that stays keeps its delegate and is
+    // told only what changed, so that a reload of the same record makes
+    // nothing again.
+    void setRows(std::vector<SectionRow> rows);
     const std::vector<SectionRow>& rows() const { return rows_; }
 
 private:
@@ -88,6 +92,8 @@ signals:
 protected:
     // The section's view of a record (an empty one before the first).
     virtual ListSection compose(const HistorySnapshot& snapshot) const = 0;
+    // What was worked out from the record handed (nothing before the first).
+    const RecordInsights& insights() const;
     // Works the view out again, as after a choice of the section's own.
     void rebuild();
 

@@ -9,17 +9,16 @@
 
 namespace zivazivu {
 
-SymptomsView symptomsView(const std::vector<SymptomEntry>& symptoms,
-                          std::optional<BodyRegion> selected, const QDateTime& loadedAt) {
+SymptomsView symptomsView(const std::vector<SymptomStat>& stats, std::optional<BodyRegion> selected,
+                          const QDateTime& loadedAt) {
     const auto t = T();
     SymptomsView view;
     view.section.emptyText = t->ssNuExistaSimptomeNotate();
     view.section.emptyAction = t->ssNoteazaSimptom();
     view.caption = t->ssAtingeOZonaACorpului();
-    if (symptoms.empty())
+    if (stats.empty())
         return view;
 
-    const std::vector<SymptomStat> stats = symptomStats(symptoms);
     const std::vector<RegionStat> regions = regionStatsFrom(stats);
     int peak = 1;
     for (const RegionStat& r : regions)
@@ -86,7 +85,7 @@ void SymptomsSectionModel::select(const QString& region) {
 }
 
 ListSection SymptomsSectionModel::compose(const HistorySnapshot& snapshot) const {
-    extra_ = symptomsView(snapshot.symptoms, selected_, snapshot.loadedAt);
+    extra_ = symptomsView(insights().symptoms, selected_, snapshot.loadedAt);
     return extra_.section;
 }
 

@@ -22,8 +22,9 @@ struct SymptomsView {
     bool regionCaption = false;
 };
 
-SymptomsView symptomsView(const std::vector<SymptomEntry>& symptoms,
-                          std::optional<BodyRegion> selected, const QDateTime& loadedAt);
+// From the record's symptom statistics (symptomStats).
+SymptomsView symptomsView(const std::vector<SymptomStat>& stats, std::optional<BodyRegion> selected,
+                          const QDateTime& loadedAt);
 
 class SymptomsSectionModel : public zivazivu::RecordSectionModel {
     Q_OBJECT
