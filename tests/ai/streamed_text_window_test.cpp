@@ -42,13 +42,18 @@ QString answer(const QString& paragraph, const QString& breaks) {
     return QStringList(5, paragraph).join(breaks.isEmpty() ? u" "_s : breaks);
 }
 
-// The text's lines laid out `kWidth` wide, as the chat's text edits lay them out.
-QStringList linesOf(const QString& text) {
-    QTextDocument document;
+// Sets `document` in the chat's text edits' font, without their margin.
+void likeTheTextEdits(QTextDocument& document) {
     QFont font;
     font.setPixelSize(16);
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
+}
+
+// The text's lines laid out `kWidth` wide, as the chat's text edits lay them out.
+QStringList linesOf(const QString& text) {
+    QTextDocument document;
+    likeTheTextEdits(document);
     document.setPlainText(text);
     document.setTextWidth(kWidth);
     QStringList lines;
@@ -65,10 +70,7 @@ QStringList linesOf(const QString& text) {
 // over a document of the rest laid out as the live text edit lays it out.
 void stream(StreamedText& streamed, const QString& text) {
     QTextDocument live;
-    QFont font;
-    font.setPixelSize(16);
-    live.setDefaultFont(font);
-    live.setDocumentMargin(0);
+    likeTheTextEdits(live);
     streamed.setStreaming(true);
     for (qsizetype end = text.indexOf(u' '); end != -1; end = text.indexOf(u' ', end + 1)) {
         streamed.setText(text.left(end + 1));
