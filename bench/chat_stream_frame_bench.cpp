@@ -143,6 +143,9 @@ Frames measure(const QByteArray& scene) {
     if (!bench::showScene(view, scene, QStringLiteral("chat_stream_bench"), QSize(1280, 900),
                           {{QStringLiteral("messages"), QVariant::fromValue(&model)}}))
         return {-1, -1};
+    // The scene's first frames (its pipelines, its glyphs) come before any
+    // answer does.
+    frameTimes(view, 3, [&] { view.update(); });
     int delta = 0;
     const std::vector<double> times = frameTimes(
         view, kDeltas,

@@ -24,15 +24,21 @@ recordFrames(QQuickWindow& window, const std::function<void()>& next,
     QElapsedTimer clock;
     clock.start();
     qint64 last = clock.nsecsElapsed();
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        times.push_back(double(now - last) / 1e6);
-        last = now;
-        next();
-    });
+    // The threaded render loop tells of a swap on its own thread: the frame is
+    // timed and the next one asked for on the GUI thread, where the scene
+    // lives. The connection, and whatever it still has posted, ends with `receiver`.
+    QObject receiver;
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &receiver,
+        [&] {
+            const qint64 now = clock.nsecsElapsed();
+            times.push_back(double(now - last) / 1e6);
+            last = now;
+            next();
+        },
+        Qt::QueuedConnection);
     next();
     wait(times);
-    QObject::disconnect(connection);
     return times;
 }
 

@@ -29,6 +29,27 @@ Item {
 
     implicitHeight: column.implicitHeight
 
+    component MessageText: TextEdit {
+        Layout.fillWidth: true
+        textFormat: TextEdit.PlainText
+        readOnly: true
+        selectByMouse: true
+        wrapMode: TextEdit.Wrap
+        color: AiPalette.text
+        selectionColor: AiPalette.accent
+        font.pixelSize: 16
+        activeFocusOnPress: false
+    }
+
+    StreamedText {
+        id: streamed
+
+        text: root.view.text
+        streaming: root.view.streaming
+        live: live.textDocument
+        liveWidth: live.width
+    }
+
     KeyedListModel {
         id: symptomCards
 
@@ -150,19 +171,31 @@ Item {
                     }
                 }
 
-                TextEdit {
+                // While the answer streams, its settled lines above the live
+                // rest, which alone is laid out again as the text grows.
+                ColumnLayout {
                     Layout.fillWidth: true
                     Layout.maximumWidth: column.width - 28
                     visible: root.view.text !== "" || !root.view.streaming
-                    text: root.view.text
-                    textFormat: TextEdit.PlainText
-                    readOnly: true
-                    selectByMouse: true
-                    wrapMode: TextEdit.Wrap
-                    color: AiPalette.text
-                    selectionColor: AiPalette.accent
-                    font.pixelSize: 16
-                    activeFocusOnPress: false
+                    spacing: 0
+
+                    Repeater {
+                        model: streamed
+
+                        delegate: MessageText {
+                            required property string block
+
+                            text: block
+                        }
+                    }
+
+                    MessageText {
+                        id: live
+
+                        text: streamed.rest
+                        onLineCountChanged: streamed.laidOut()
+                        onWidthChanged: streamed.laidOut()
+                    }
                 }
 
                 ThinkingIndicator {

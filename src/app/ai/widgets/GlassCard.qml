@@ -26,8 +26,13 @@ Pane {
     // of the backdrop follows it.
     property real backdropShift: 0
 
+    // Whether the card shows its part of the shared picture.
+    readonly property bool frosted: root.backdrop !== null && root.frost !== null
     // Read again whenever the carrying list scrolls.
     readonly property point place: root.placeOn(root.backdrop, root.backdropShift)
+    // The sheen: white at 10 % in the top-left corner to 2 % in the bottom-right.
+    readonly property color sheenStart: MTokens.at(AiPalette.white, 0.10)
+    readonly property color sheenEnd: MTokens.at(AiPalette.white, 0.02)
     // A card taller than its backdrop draws its glass only where it lies over
     // the backdrop, and as far beyond as the blur reaches (three sigmas): a
     // long answer drawn whole, most of it scrolled away, cost a slow frame on
@@ -46,12 +51,32 @@ Pane {
     padding: 12
 
     background: Item {
+        // Over the shared picture the glass is one pass: its part of the
+        // picture, tinted, sheened and rounded. Drawn through a layer, every
+        // card on screen was drawn twice more whenever the list scrolled.
+        ShaderEffect {
+            y: root.glassTop
+            width: parent.width
+            // Of no height, and so never drawn, without the shared picture.
+            height: root.frosted ? root.glassBottom - root.glassTop : 0
+            property var source: root.frost
+            readonly property rect frostRect: root.frosted ? Qt.rect(root.place.x / root.frost.width, (root.place.y + root.glassTop) / root.frost.height, root.width / root.frost.width, height / root.frost.height) : Qt.rect(0, 0, 0, 0)
+            readonly property size boxSize: Qt.size(root.width, root.height)
+            readonly property point boxOrigin: Qt.point(0, root.glassTop)
+            readonly property size areaSize: Qt.size(width, height)
+            readonly property real radius: root.radius
+            readonly property color tint: MTokens.at(root.tint, root.tintOpacity)
+            readonly property color sheenStart: root.sheenStart
+            readonly property color sheenEnd: root.sheenEnd
+            fragmentShader: Qt.resolvedUrl("shaders/frosted_glass.frag.qsb")
+        }
+
         Item {
             y: root.glassTop
             width: parent.width
             height: root.glassBottom - root.glassTop
-            visible: height > 0
-            layer.enabled: true
+            visible: !root.frosted && height > 0
+            layer.enabled: visible
             layer.effect: RoundedMask {
                 radius: root.radius
                 boxSize: Qt.size(root.width, root.height)
@@ -60,17 +85,10 @@ Pane {
 
             BackdropBlur {
                 anchors.fill: parent
-                visible: root.backdrop !== null && root.frost === null
+                visible: root.backdrop !== null
                 source: visible ? root.backdrop : null
                 sigma: 18
                 live: true
-                sourceRect: Qt.rect(root.place.x, root.place.y + root.glassTop, root.width, root.glassBottom - root.glassTop)
-            }
-
-            ShaderEffectSource {
-                anchors.fill: parent
-                visible: root.backdrop !== null && root.frost !== null
-                sourceItem: visible ? root.frost : null
                 sourceRect: Qt.rect(root.place.x, root.place.y + root.glassTop, root.width, root.glassBottom - root.glassTop)
             }
 
@@ -79,7 +97,6 @@ Pane {
                 color: MTokens.at(root.tint, root.tintOpacity)
             }
 
-            // White at 10 % in the top-left corner to 2 % in the bottom-right.
             Rectangle {
                 x: (root.width - width) / 2
                 y: (root.height - height) / 2 - root.glassTop
@@ -89,11 +106,11 @@ Pane {
                 gradient: Gradient {
                     GradientStop {
                         position: 0
-                        color: MTokens.at(AiPalette.white, 0.10)
+                        color: root.sheenStart
                     }
                     GradientStop {
                         position: 1
-                        color: MTokens.at(AiPalette.white, 0.02)
+                        color: root.sheenEnd
                     }
                 }
             }
