@@ -174,7 +174,11 @@ Flickable {
         SCOPED_TRACE(step.name);
         scene.view().resize(step.window);
         conversation->setProperty("contentY", step.contentY);
-        ASSERT_TRUE(scene.settleUntil([&] { return scene.view().size() == step.window; }));
+        // The window reports its new size before the scene has taken it.
+        ASSERT_TRUE(scene.settleUntil([&] {
+            return scene.root()->property("width").toInt() == step.window.width() &&
+                   scene.root()->property("height").toInt() == step.window.height();
+        }));
         scene.settle();
         ASSERT_TRUE(dialog->property("visible").toBool());
         expectBeside(dialog, chipNow());

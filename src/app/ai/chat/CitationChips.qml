@@ -123,6 +123,19 @@ Flow {
             // A resize of the window or a scroll of the conversation moves the
             // chip: the dialog follows it, and goes once the chip is out of
             // view.
+            // The window's overlay may take its new size after the chip
+            // moved, and the dialog is kept inside it.
+            Connections {
+                target: dialog.visible ? dialog.parent : null
+
+                function onWidthChanged(): void {
+                    dialog.place();
+                }
+                function onHeightChanged(): void {
+                    dialog.place();
+                }
+            }
+
             PlaceWatch {
                 id: chipPlace
 
