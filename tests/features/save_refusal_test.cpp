@@ -3,6 +3,7 @@
 // where the form shows that field apart, else at the form, and the form can
 // be saved again.
 #include "features/careteam/care_contact_form_state.h"
+#include "features/medical_history/lab_entry_form.h"
 #include "features/medications/add_person_sheet_state.h"
 #include "features/medications/medication_add_sheet_state.h"
 #include "features/vitals/manual_vitals_sheet_state.h"
@@ -71,6 +72,17 @@ Saving typeVitals() {
             [s] { return s->error(); }};
 }
 
+Saving enterLabs() {
+    auto form = std::make_unique<LabEntryForm>();
+    form->setDay(QDate(2024, 3, 3));
+    form->setField(0, u"marker"_s, u"Feritină"_s);
+    form->setField(0, u"value"_s, u"45"_s);
+    form->save();
+    const LabEntryForm* s = form.get();
+    return {std::move(form), [s] { return s->saving(); }, [s] { return s->error(); },
+            [s] { return s->error(); }};
+}
+
 class SaveRefusal : public AppServerTest {};
 
 TEST_F(SaveRefusal, ATextTooLongIsSaidWithTheMostTheServerKeeps) {
@@ -90,6 +102,8 @@ TEST_F(SaveRefusal, ATextTooLongIsSaidWithTheMostTheServerKeeps) {
          R"({"detail":"too_long","field":"note","max_length":200})", addCareContact, true},
         {"a member a form does not show apart", "/care-team",
          R"({"detail":"too_long","field":"hours","max_length":200})", addCareContact, false},
+        {"lab results typed in", "/labs/batch",
+         R"({"detail":"too_long","field":"marker","max_length":200})", enterLabs, false},
         {"typed vitals", "/vitals/", R"({"detail":"too_long","field":"notes","max_length":200})",
          typeVitals, false},
     };
