@@ -7,6 +7,8 @@
 namespace zivazivu {
 
 QString failureReason(std::exception_ptr failure) {
+    if (lengthRefusalOf(failure))
+        return failureMessage(failure);
     try {
         std::rethrow_exception(failure);
     } catch (const HttpFailure& http) {

@@ -7,7 +7,8 @@
 
 namespace zivazivu {
 
-// 413: the photo is too large; no answer: no connection; another status:
+// 413: the photo is too large; a text the server refused as too long: so,
+// with the most it keeps; no answer: no connection; another status:
 // the server's code; anything else: its own text.
 QString failureReason(std::exception_ptr failure);
 

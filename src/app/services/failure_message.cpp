@@ -7,6 +7,8 @@
 #include "models/read_failure.h"
 #include "services/service_failure.h"
 
+#include <algorithm>
+
 namespace zivazivu {
 
 namespace {
@@ -89,6 +91,12 @@ SaveFailure saveFailure(std::exception_ptr failure, const QString& otherwise) {
     if (const std::optional<LengthRefusal> refusal = lengthRefusalOf(failure))
         return {refusal->field, tooLongMessage(*T(), *refusal)};
     return {{}, otherwise};
+}
+
+QString SaveFailure::at(QStringView key, std::initializer_list<QStringView> apart) const {
+    const bool shownApart =
+        std::find(apart.begin(), apart.end(), QStringView(field)) != apart.end();
+    return (shownApart ? QStringView(field) : QStringView()) == key ? text : QString();
 }
 
 } // namespace zivazivu

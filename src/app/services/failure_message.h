@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <exception>
+#include <initializer_list>
 #include <optional>
 
 namespace zivazivu {
@@ -29,6 +30,11 @@ std::optional<LengthRefusal> lengthRefusalOf(std::exception_ptr failure);
 struct SaveFailure {
     QString field;
     QString text;
+
+    // The text under the field `key` of a form that shows the fields `apart`
+    // each with its own message; a refused field it does not show is said at
+    // the form (`key` empty).
+    QString at(QStringView key, std::initializer_list<QStringView> apart) const;
 };
 SaveFailure saveFailure(std::exception_ptr failure, const QString& otherwise);
 

@@ -3,6 +3,7 @@
 #include "ai/chat/chat_session_store.h"
 #include "ai/services/ai_chat_api.h"
 #include "l10n/t.h"
+#include "services/failure_message.h"
 #include "state/app_notice.h"
 
 #include <QLoggingCategory>
@@ -77,7 +78,7 @@ QCoro::Task<void> ProposalDecision::decide(qint64 proposalId, bool accepting,
         qCWarning(lcDecision) << "decision on proposal" << proposalId
                               << "failed:" << failure.what();
         if (self && !quietly)
-            m_error = T()->cdSaveError();
+            m_error = saveFailure(std::current_exception(), T()->cdSaveError()).text;
     }
     if (!self)
         co_return;

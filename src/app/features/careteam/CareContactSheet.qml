@@ -118,6 +118,12 @@ Popup {
                 onSubmitted: form.save()
             }
 
+            FieldMessage {
+                objectName: "nameError"
+                width: parent.width
+                text: form.nameError
+            }
+
             FormField {
                 id: specialty
 
@@ -213,6 +219,12 @@ Popup {
                 onEdited: text => root.edit(note, text)
             }
 
+            FieldMessage {
+                objectName: "noteError"
+                width: parent.width
+                text: form.noteError
+            }
+
             RecordSectionLabel {
                 visible: form.people.length > 0
                 text: L10n.t.ccsPeCineIngrijeste
@@ -239,6 +251,7 @@ Popup {
             }
 
             Text {
+                objectName: "formError"
                 width: parent.width
                 visible: form.error !== ""
                 text: form.error

@@ -45,7 +45,7 @@ void CareContactFormState::begin(const QVariant& contact, const QVariantList& pr
     ++m_session;
     m_people = ActiveProfileState::instance().profiles();
     m_saving = false;
-    m_error.clear();
+    m_failure = {};
     if (contact.metaType() == QMetaType::fromType<CareContact>()) {
         const CareContact edited = contact.value<CareContact>();
         m_draft = CareContactDraft::from(edited);
@@ -143,7 +143,7 @@ void CareContactFormState::save() {
     if (!canSave() || m_saving)
         return;
     m_saving = true;
-    m_error.clear();
+    m_failure = {};
     Q_EMIT changed();
     send(m_editId, m_draft);
 }
@@ -152,6 +152,7 @@ QCoro::Task<void> CareContactFormState::send(std::optional<qint64> id, CareConta
     QPointer<CareContactFormState> self(this);
     const quint64 session = m_session;
     std::optional<CareContact> stored;
+    std::exception_ptr failure;
     try {
         // One co_await per statement: g++ 12 miscompiles them inside ?:.
         if (id)
@@ -159,7 +160,8 @@ QCoro::Task<void> CareContactFormState::send(std::optional<qint64> id, CareConta
         else
             stored = co_await FamilyCareApi::create(std::move(draft));
     } catch (...) {
-        qCWarning(lcApp).noquote() << "CareContactForm: " << errorText(std::current_exception());
+        failure = std::current_exception();
+        qCWarning(lcApp).noquote() << "CareContactForm: " << errorText(failure);
     }
     if (!self || session != m_session)
         co_return;
@@ -168,7 +170,7 @@ QCoro::Task<void> CareContactFormState::send(std::optional<qint64> id, CareConta
         co_return;
     }
     m_saving = false;
-    m_error = T()->ccsNuAmPututSalvaVerifica();
+    m_failure = saveFailure(failure, T()->ccsNuAmPututSalvaVerifica());
     Q_EMIT changed();
 }
 

@@ -5,6 +5,7 @@
 
 #include "models/care_contact.h"
 #include "models/patient_profile.h"
+#include "services/failure_message.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -39,7 +40,11 @@ class CareContactFormState : public QObject {
     Q_PROPERTY(QString emailError READ emailError NOTIFY changed)
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    // A failed save's message: under the name or the note where the server
+    // refused that text as too long, else at the end of the form.
     Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
+    Q_PROPERTY(QString noteError READ noteError NOTIFY changed)
     // Written the same in every language.
     Q_PROPERTY(QString contactCaption MEMBER m_contactCaption CONSTANT)
     Q_PROPERTY(QString emailLabel MEMBER m_emailLabel CONSTANT)
@@ -67,7 +72,9 @@ public:
     QString emailError() const;
     bool canSave() const;
     bool saving() const { return m_saving; }
-    QString error() const { return m_error; }
+    QString error() const { return errorAt(u""); }
+    QString nameError() const { return errorAt(u"name"); }
+    QString noteError() const { return errorAt(u"note"); }
     const CareContactDraft& draft() const { return m_draft; }
 
 Q_SIGNALS:
@@ -77,13 +84,14 @@ Q_SIGNALS:
     void saved(const QVariant& contact);
 
 private:
+    QString errorAt(QStringView field) const { return m_failure.at(field, {u"name", u"note"}); }
     QCoro::Task<void> send(std::optional<qint64> id, CareContactDraft draft);
 
     CareContactDraft m_draft;
     std::optional<qint64> m_editId;
     QList<PatientProfile> m_people;
     bool m_saving = false;
-    QString m_error;
+    SaveFailure m_failure;
     quint64 m_session = 0;
     const QString m_contactCaption = QStringLiteral("Contact");
     const QString m_emailLabel = QStringLiteral("Email");

@@ -7,7 +7,6 @@
 #include "features/conditions/condition_visuals.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
-#include "services/failure_message.h"
 #include "services/family_care_api.h"
 #include "state/conditions_state.h"
 #include "state/mobile_refresh.h"
@@ -59,8 +58,7 @@ void ConditionFormState::begin(const QVariant& initial) {
     m_kinds = offeredConditionKinds(pregnancyRelevantForActive(), e);
     m_doctor.reset();
     m_saving = false;
-    m_error.clear();
-    m_errorField.clear();
+    m_failure = {};
     if (m_values.doctorId)
         lookUpDoctor(*m_values.doctorId);
     Q_EMIT changed();
@@ -85,8 +83,7 @@ void ConditionFormState::setNote(const QString& note) {
 }
 
 QString ConditionFormState::errorAt(QStringView field) const {
-    const bool atAField = m_errorField == u"name" || m_errorField == u"note";
-    return (atAField ? QStringView(m_errorField) : QStringView()) == field ? m_error : QString();
+    return m_failure.at(field, {u"name", u"note"});
 }
 
 QVariantList ConditionFormState::kinds() const {
@@ -303,8 +300,7 @@ void ConditionFormState::save() {
     if (!canSave())
         return;
     m_saving = true;
-    m_error.clear();
-    m_errorField.clear();
+    m_failure = {};
     Q_EMIT changed();
     runSave(conditionFormBody(m_values, today()));
 }
@@ -333,9 +329,7 @@ QCoro::Task<void> ConditionFormState::runSave(ConditionChanges body) {
         co_return;
     if (!stored) {
         m_saving = false;
-        const SaveFailure said = saveFailure(failure, T()->cdSaveError());
-        m_error = said.text;
-        m_errorField = said.field;
+        m_failure = saveFailure(failure, T()->cdSaveError());
         Q_EMIT changed();
         co_return;
     }

@@ -5,6 +5,7 @@
 
 #include "features/conditions/condition_form_rules.h"
 #include "models/care_contact.h"
+#include "services/failure_message.h"
 #include "state/profile_colors.h"
 
 #include <QCoroTask>
@@ -129,9 +130,7 @@ private:
     QStringList m_kinds;
     std::optional<CareContact> m_doctor;
     bool m_saving = false;
-    QString m_error;
-    // The member of the body the server named with the error; empty when none.
-    QString m_errorField;
+    SaveFailure m_failure;
     int m_generation = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "l10n/letter_case.h"
 #include "l10n/t.h"
 #include "services/emergency_card_api.h"
+#include "services/failure_message.h"
 #include "state/active_profile_state.h"
 #include "state/app_notice.h"
 
@@ -151,8 +152,10 @@ QCoro::Task<void> EmergencyCardScreenState::send(boost::json::object change) {
         apply(request, std::move(*card));
     else {
         qCWarning(lcApp).noquote() << "EmergencyCardScreen.patch: " << errorText(failure);
-        AppNotice::instance().show(namesRefusedFields(failure) ? T()->ecPhoneHint()
-                                                               : T()->ecLoadError(),
+        AppNotice::instance().show(saveFailure(failure, namesRefusedFields(failure)
+                                                            ? T()->ecPhoneHint()
+                                                            : T()->ecLoadError())
+                                       .text,
                                    AppNotice::Tone::Error);
     }
     m_busy = false;

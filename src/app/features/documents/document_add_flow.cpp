@@ -6,6 +6,7 @@
 #include "features/documents/pdf_from_images.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
+#include "services/failure_message.h"
 #include "services/media_api.h"
 
 #include <QDebug>
@@ -156,7 +157,7 @@ QCoro::Task<std::optional<MedicalDocumentEntry>> DocumentAddFlow::save(AddSource
     if (failure) {
         qWarning() << "DocumentAddFlow: the document was not saved";
         m_onMessage(tooLarge(failure) ? t->dsFisierulEPreaMareMax()
-                                      : t->dsNuAmPututSalvaDocumentul());
+                                      : saveFailure(failure, t->dsNuAmPututSalvaDocumentul()).text);
     } else {
         m_onMessage(t->dsDocumentSalvat());
     }

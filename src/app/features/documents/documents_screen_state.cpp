@@ -6,6 +6,7 @@
 #include "core/url_launcher.h"
 #include "features/medical_history/history_snapshot.h"
 #include "l10n/t.h"
+#include "services/failure_message.h"
 #include "services/labs_api.h"
 #include "state/active_profile_state.h"
 #include "state/app_notice.h"
@@ -414,15 +415,18 @@ QCoro::Task<void> DocumentsScreenState::runSaveEdit(qint64 id, DocumentFormResul
                             .note = form.note.value_or(QString()),
                             .conditionIds = form.conditionIds};
     std::optional<MedicalDocumentEntry> answer;
+    std::exception_ptr failure;
     try {
         answer = co_await m_services.update(id, std::move(changes));
     } catch (...) {
+        failure = std::current_exception();
         qWarning() << "DocumentsScreen: edit failed";
     }
     if (!self)
         co_return;
     if (!answer) {
-        snack(T()->dsNuAmPututSalvaModificarea(), AppNotice::Tone::Error);
+        snack(saveFailure(failure, T()->dsNuAmPututSalvaModificarea()).text,
+              AppNotice::Tone::Error);
         co_return;
     }
     record({0, std::move(answer), id, false});

@@ -4,6 +4,7 @@
 #include "features/family/log.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
+#include "services/failure_message.h"
 #include "services/profiles_api.h"
 
 #include <QPointer>
@@ -106,7 +107,7 @@ void AddProfileSheetState::save() {
             if (!self)
                 co_return;
             self->m_saving = false;
-            self->m_error = T()->hdSyncFailed();
+            self->m_error = saveFailure(std::current_exception(), T()->hdSyncFailed()).text;
             Q_EMIT self->changed();
         }
     }(this, m_name.trimmed(), m_relation, m_birthDate, m_gender);

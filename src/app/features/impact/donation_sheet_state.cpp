@@ -8,6 +8,7 @@
 #include "features/impact/impact_page_state.h"
 #include "l10n/t.h"
 #include "models/json_fields.h"
+#include "services/failure_message.h"
 #include "services/transparency_api.h"
 #include "state/app_notice.h"
 
@@ -94,10 +95,12 @@ void DonationSheetState::submit() {
 QCoro::Task<void> DonationSheetState::send(DonationRequest request, quint64 round) {
     QPointer<DonationSheetState> self(this);
     std::optional<DonationIntent> intent;
+    std::exception_ptr failure;
     try {
         intent = co_await TransparencyApi::donate(std::move(request));
     } catch (...) {
-        qCWarning(lcApp).noquote() << "DonationSheet: " << errorText(std::current_exception());
+        failure = std::current_exception();
+        qCWarning(lcApp).noquote() << "DonationSheet: " << errorText(failure);
     }
     if (!self)
         co_return;
@@ -105,7 +108,7 @@ QCoro::Task<void> DonationSheetState::send(DonationRequest request, quint64 roun
     m_busy = false;
     if (round == m_round) {
         if (!intent) {
-            m_error = T()->ipNuAmPututInregistraDonatia();
+            m_error = saveFailure(failure, T()->ipNuAmPututInregistraDonatia()).text;
         } else if (intent->checkoutUrl &&
                    !UrlLauncher::isAllowedOn(QUrl(*intent->checkoutUrl, QUrl::StrictMode),
                                              DeploymentSettings::instance().checkoutHosts)) {

@@ -5,6 +5,7 @@
 #include "features/medical_history/created_labs.h"
 #include "features/medical_history/lab_markers.h"
 #include "l10n/t.h"
+#include "services/failure_message.h"
 #include "services/labs_api.h"
 
 #include <QPointer>
@@ -146,7 +147,7 @@ QCoro::Task<void> LabEntryForm::send(std::vector<LabResultDraft> drafts) {
         if (!self)
             co_return;
         m_saving = false;
-        m_error = T()->lesNuSAPututSalva();
+        m_error = saveFailure(std::current_exception(), T()->lesNuSAPututSalva()).text;
         Q_EMIT changed();
     }
 }

@@ -98,6 +98,12 @@ MedSheet {
                 onTextEdited: form.name = name.text
             }
 
+            FieldMessage {
+                objectName: "nameError"
+                width: parent.width
+                text: form.nameError
+            }
+
             Row {
                 width: parent.width
                 spacing: 8
@@ -196,6 +202,7 @@ MedSheet {
             }
 
             Text {
+                objectName: "formError"
                 width: parent.width
                 visible: form.error !== ""
                 text: form.error

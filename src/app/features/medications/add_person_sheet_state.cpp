@@ -2,6 +2,7 @@
 
 #include "core/error_text.h"
 #include "l10n/t.h"
+#include "services/failure_message.h"
 #include "services/profiles_api.h"
 
 #include <QLoggingCategory>
@@ -55,17 +56,18 @@ void AddPersonSheetState::save() {
 QCoro::Task<void> AddPersonSheetState::run(QString name, QString relation, quint64 opening) {
     QPointer<AddPersonSheetState> self(this);
     std::optional<PatientProfile> person;
+    std::exception_ptr failure;
     try {
         person = co_await m_create(std::move(name), std::move(relation));
     } catch (...) {
-        qCWarning(lcPerson).noquote()
-            << "adding a person failed:" << errorText(std::current_exception());
+        failure = std::current_exception();
+        qCWarning(lcPerson).noquote() << "adding a person failed:" << errorText(failure);
     }
     if (!self || opening != m_opening)
         co_return;
     m_saving = false;
     if (!person) {
-        m_error = T()->masNuAmPututAdaugaPersoana();
+        m_error = saveFailure(failure, T()->masNuAmPututAdaugaPersoana()).text;
         Q_EMIT changed();
         co_return;
     }

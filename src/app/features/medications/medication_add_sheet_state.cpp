@@ -135,7 +135,7 @@ void MedicationAddSheetState::start(std::optional<qint64> profileId,
     m_people = std::move(people);
     m_conditionIds.clear();
     m_saving = false;
-    m_error.clear();
+    m_failure = {};
     m_draft.setDraft({});
     Q_EMIT changed();
 }
@@ -197,28 +197,27 @@ void MedicationAddSheetState::save() {
     if (!ready())
         return;
     m_saving = true;
-    m_error.clear();
+    m_failure = {};
     Q_EMIT changed();
     run(input(), m_opening);
 }
 
 QCoro::Task<void> MedicationAddSheetState::run(MedicationInput input, quint64 opening) {
     QPointer<MedicationAddSheetState> self(this);
-    bool done = false;
+    std::exception_ptr failure;
     try {
         co_await m_create(std::move(input));
-        done = true;
     } catch (...) {
-        qCWarning(lcAdd).noquote()
-            << "a medication could not be added:" << errorText(std::current_exception());
+        failure = std::current_exception();
+        qCWarning(lcAdd).noquote() << "a medication could not be added:" << errorText(failure);
     }
     if (!self || opening != m_opening)
         co_return;
     m_saving = false;
-    if (!done)
-        m_error = T()->masSalvareaNuAReusitIncearca();
+    if (failure)
+        m_failure = saveFailure(failure, T()->masSalvareaNuAReusitIncearca());
     Q_EMIT changed();
-    if (done)
+    if (!failure)
         Q_EMIT saved();
 }
 

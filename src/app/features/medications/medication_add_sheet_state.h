@@ -6,6 +6,7 @@
 #include "features/medications/schedule_draft_model.h"
 #include "models/medication_entry.h"
 #include "models/patient_profile.h"
+#include "services/failure_message.h"
 #include "services/history_api.h"
 
 #include <QCoroTask>
@@ -40,7 +41,10 @@ class MedicationAddSheetState : public QObject {
     Q_PROPERTY(QString strengthError READ strengthError NOTIFY changed)
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    // A failed save's message: under the name where the server refused it as
+    // too long, else at the end of the form.
     Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
 public:
     using Create = std::function<QCoro::Task<MedicationEntry>(MedicationInput)>;
 
@@ -64,7 +68,8 @@ public:
     QString strengthError() const;
     bool ready() const;
     bool saving() const { return m_saving; }
-    QString error() const { return m_error; }
+    QString error() const { return m_failure.at(u"", {u"name"}); }
+    QString nameError() const { return m_failure.at(u"name", {u"name"}); }
 
     void setCreate(Create create) { m_create = std::move(create); }
     void start(std::optional<qint64> profileId, std::vector<PatientProfile> people);
@@ -97,7 +102,7 @@ private:
     std::vector<PatientProfile> m_people;
     std::vector<qint64> m_conditionIds;
     bool m_saving = false;
-    QString m_error;
+    SaveFailure m_failure;
     quint64 m_opening = 0;
 };
 

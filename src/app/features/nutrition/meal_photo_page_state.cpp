@@ -5,6 +5,7 @@
 #include "features/nutrition/nutrition_views.h"
 #include "features/symptoms/symptom_photo_images.h"
 #include "l10n/t.h"
+#include "services/failure_message.h"
 #include "services/media_api.h"
 #include "state/app_notice.h"
 
@@ -120,20 +121,21 @@ QCoro::Task<void> MealPhotoPageState::runRead(quint64 attempt) {
 
 QCoro::Task<void> MealPhotoPageState::runSave(NewHealthRecord record) {
     QPointer<MealPhotoPageState> self(this);
-    bool stored = true;
+    std::exception_ptr failure;
     try {
         co_await m_saver(std::move(record));
     } catch (...) {
-        stored = false;
+        failure = std::current_exception();
     }
     if (!self)
         co_return;
     m_saving = false;
     Q_EMIT changed();
-    if (stored)
+    if (!failure)
         Q_EMIT saved();
     else
-        AppNotice::instance().show(T()->msNuSAPututSalva(), AppNotice::Tone::Error);
+        AppNotice::instance().show(saveFailure(failure, T()->msNuSAPututSalva()).text,
+                                   AppNotice::Tone::Error);
 }
 
 } // namespace zivazivu

@@ -3,6 +3,7 @@
 #include "core/error_text.h"
 #include "features/onboarding/log.h"
 #include "l10n/t.h"
+#include "services/failure_message.h"
 
 #include <QPointer>
 
@@ -29,10 +30,11 @@ QCoro::Task<bool> OnboardingStepState::save(Work work) {
     try {
         co_await work();
     } catch (...) {
-        qCWarning(lcOnboarding).noquote() << failureLog + errorText(std::current_exception());
+        const std::exception_ptr failure = std::current_exception();
+        qCWarning(lcOnboarding).noquote() << failureLog + errorText(failure);
         if (self) {
             m_saving = false;
-            m_error = T()->obSaveError();
+            m_error = saveFailure(failure, T()->obSaveError()).text;
             Q_EMIT changed();
         }
         co_return false;

@@ -7,6 +7,7 @@
 #include "l10n/letter_case.h"
 #include "l10n/t.h"
 #include "models/json_fields.h"
+#include "services/failure_message.h"
 #include "services/profiles_api.h"
 #include "services/symptoms_api.h"
 #include "state/app_notice.h"
@@ -473,22 +474,22 @@ void ScanReviewPageState::save() {
 QCoro::Task<void> ScanReviewPageState::runSave() {
     QPointer<ScanReviewPageState> self(this);
     const int generation = m_generation;
-    bool saved = false;
+    std::exception_ptr failure;
     try {
         co_await m_services.confirm(m_extraction.id, confirmation(Clock::instance().now()));
-        saved = true;
     } catch (...) {
+        failure = std::current_exception();
     }
     if (!self || generation != m_generation)
         co_return;
-    if (saved) {
+    if (!failure) {
         if (m_announcesSaving)
             AppNotice::instance().show(T()->scsProduseleAuFostAdaugateIn());
         Q_EMIT finished(true);
         co_return;
     }
     m_saving = false;
-    m_error = T()->masSalvareaNuAReusitIncearca();
+    m_error = saveFailure(failure, T()->masSalvareaNuAReusitIncearca()).text;
     Q_EMIT changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "l10n/t.h"
+#include "services/failure_message.h"
 #include "services/vitals_api.h"
 #include "state/streak_state.h"
 
@@ -42,17 +43,17 @@ QCoro::Task<void> ManualVitalsSheetState::send(TypedVitals values) {
     m_saving = true;
     m_error.clear();
     Q_EMIT changed();
-    bool stored = false;
+    std::exception_ptr failure;
     try {
         co_await m_create(typedEntry(values, Clock::instance().now().toLocalTime()));
-        stored = true;
     } catch (...) {
+        failure = std::current_exception();
     }
     if (!self)
         co_return;
-    if (!stored) {
+    if (failure) {
         m_saving = false;
-        m_error = T()->cdSaveError();
+        m_error = saveFailure(failure, T()->cdSaveError()).text;
         Q_EMIT changed();
         co_return;
     }

@@ -4,6 +4,7 @@
 #include "features/wellbeing/today_moods.h"
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
+#include "services/failure_message.h"
 #include "services/mood_api.h"
 #include "state/app_notice.h"
 
@@ -176,7 +177,9 @@ QCoro::Task<void> WellbeingPickerState::doSave() {
     } catch (const std::exception&) {
         // The editor keeps its values so that the user can try again.
         if (*alive)
-            AppNotice::instance().show(T()->wpNuSAPututSalva(), AppNotice::Tone::Error);
+            AppNotice::instance().show(
+                saveFailure(std::current_exception(), T()->wpNuSAPututSalva()).text,
+                AppNotice::Tone::Error);
     }
     if (!*alive)
         co_return;
