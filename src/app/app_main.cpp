@@ -69,15 +69,22 @@ QString attach(QQmlEngine& engine, QQuickItem& holder, const QUrl& url,
     QQmlComponent component(&engine, url, QQmlComponent::PreferSynchronous);
     if (!component.isReady())
         return component.errorString();
-    QObject* object = component.createWithInitialProperties(properties);
+    // Placed and sized before it completes: the first screen is made as the
+    // root completes, and made at no size it was laid out a second time,
+    // every text of it, once the root took the window's size.
+    QObject* object = component.beginCreate(engine.rootContext());
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
+        if (object)
+            component.completeCreate();
         delete object;
         return component.errorString();
     }
+    component.setInitialProperties(item, properties);
     item->setParent(&holder);
     item->setParentItem(&holder);
     fillParent(*item, holder);
+    component.completeCreate();
     return {};
 }
 

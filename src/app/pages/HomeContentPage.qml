@@ -97,8 +97,22 @@ Item {
         anchors.fill: parent
     }
 
+    // The hero's drifting fill, beneath the cards: the only part of the
+    // page that moves while it stands.
+    Item {
+        id: heroFill
+
+        width: root.width
+        height: root.height
+        clip: true
+    }
+
     // The cards are made once the outline is on screen: making them takes
     // longer than a frame, and the page shows as soon as it is opened.
+    // They are kept as one picture, drawn again only when one of them
+    // changes or the page scrolls: under software rendering every frame
+    // fills the whole window, and each step of the hero's drift drew every
+    // card anew.
     Repeater {
         model: root.cardsMade ? 1 : 0
 
@@ -108,6 +122,7 @@ Item {
             width: root.width
             height: root.height
             contentWidth: availableWidth
+            layer.enabled: true
 
             Row {
                 x: 20
@@ -120,6 +135,7 @@ Item {
                     width: home.twoColumns ? parent.width - 16 - side.width : parent.width
                     items: home.mainSlots
                     page: home
+                    heroBackdrop: heroFill
                     onNavigate: route => root.navigate(route)
                     onOpenCondition: conditionId => root.openCondition(conditionId)
                     onAddCondition: root.addCondition()
@@ -133,6 +149,7 @@ Item {
                     width: root.sideWidth
                     items: home.sideSlots
                     page: home
+                    heroBackdrop: heroFill
                     onNavigate: route => root.navigate(route)
                     onOpenCondition: conditionId => root.openCondition(conditionId)
                     onAddCondition: root.addCondition()

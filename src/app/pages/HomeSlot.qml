@@ -23,6 +23,9 @@ Column {
 
     required property var slot
     required property HomeContentPageState page
+    // Where the hero draws its drifting fill, beneath the page's cards; in
+    // the card itself without one.
+    property Item heroBackdrop: null
 
     signal navigate(string route)
     signal openCondition(real conditionId)
@@ -36,8 +39,10 @@ Column {
             width: root.width
 
             HomeHeroWidget {
+                objectName: "homeHero"
                 width: parent.width
                 firstName: root.page.firstName
+                backdropHost: root.heroBackdrop
             }
 
             // Made only in the morning; it hides itself once today is

@@ -10,6 +10,8 @@ Column {
 
     required property var items
     required property HomeContentPageState page
+    // Where the hero draws its drifting fill, beneath the page's cards.
+    property Item heroBackdrop: null
 
     signal navigate(string route)
     signal openCondition(real conditionId)
@@ -18,6 +20,7 @@ Column {
 
     component Slot: HomeSlot {
         page: root.page
+        heroBackdrop: root.heroBackdrop
         onNavigate: route => root.navigate(route)
         onOpenCondition: conditionId => root.openCondition(conditionId)
         onAddCondition: root.addCondition()

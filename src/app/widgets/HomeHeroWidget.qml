@@ -7,19 +7,20 @@ import Zivazivu.Widgets
 // The header card of the home: the product logo and name, the tagline, the
 // greeting for the hour and today's date over three drifting blobs. While
 // they drift the blobs only move: nothing is painted again.
-Rectangle {
+Item {
     id: root
 
     property string firstName: ""
+    // Where the card's fill and blobs are drawn when not in the card: a page
+    // that keeps what stands still in a layer draws them beneath it, so that
+    // a step of the drift draws the page's cards as one picture rather than
+    // each anew. The host is an ancestor of the card; the fill follows the
+    // card there.
+    property Item backdropHost: null
     readonly property bool light: !MTokens.dark
 
     implicitWidth: 640
     implicitHeight: content.implicitHeight + 48
-    radius: 24
-    clip: true
-    gradient: HeroGradient {
-        dark: !root.light
-    }
 
     HomeHeroTexts {
         id: texts
@@ -27,26 +28,30 @@ Rectangle {
         firstName: root.firstName
     }
 
-    HeroBlobsPainter {
-        id: blobs
+    HeroBackdrop {
+        id: backdrop
 
-        anchors.fill: parent
-        intensity: root.light ? 0.32 : 1.0
-        blue: KitPalette.brandBlue
-        violet: KitPalette.brandViolet
-        cyan: KitPalette.brandCyan
+        objectName: "heroBackdrop"
+        parent: root.backdropHost ?? root
+        visible: root.visible
+        width: root.width
+        height: root.height
+        light: root.light
+        drifting: root.visible && (root.backdropHost === null || (backdrop.y < root.backdropHost.height && backdrop.y + backdrop.height > 0))
+    }
 
-        // One round in 14 s, stepped about three times a second. Each step
-        // redraws the whole window, which software rendering fills pixel
-        // by pixel; the blobs are soft enough that a step of a few pixels
-        // changes no pixel by more than a few levels of 255, and the drift
-        // still reads as smooth. Off screen (the home page kept behind
-        // another) or at rest it stands, and goes on from there.
-        Timer {
-            interval: 320
-            repeat: true
-            running: root.visible && Motion.looping
-            onTriggered: blobs.t = (blobs.t + interval / 14000) % 1
+    // The card's place on its host is read as each frame is prepared, after
+    // the layout and before the scene takes it: the card moves with the
+    // scrolling and with the cards above it, none of which it is told of.
+    Connections {
+        target: root.backdropHost !== null && root.visible ? root.Window.window : null
+
+        function onAfterAnimating(): void {
+            const at = root.mapToItem(root.backdropHost, 0, 0);
+            if (backdrop.x !== at.x)
+                backdrop.x = at.x;
+            if (backdrop.y !== at.y)
+                backdrop.y = at.y;
         }
     }
 

@@ -497,6 +497,45 @@ TEST_F(HomePageWindow, TheHerosNameIsPaintedWithAGradientInTheLightTheme) {
     EXPECT_NEAR(darkEnd, darkStart, 8);
 }
 
+// The hero's fill and blobs are drawn beneath the page's cards, which stand
+// still meanwhile; they lie under the hero's card in the first frame that
+// shows a scroll, and stand once the card is scrolled out of sight.
+TEST_F(HomePageWindow, TheHerosFillFollowsItsCardAndStandsOnceScrolledAway) {
+    ASSERT_NO_FATAL_FAILURE(open(1280, 700));
+    ASSERT_TRUE(scene.settleUntil([&] { return !page()->loading(); }));
+    scene.settle(500ms);
+    QQuickItem* hero = item("homeHero");
+    QQuickItem* fill = item("heroBackdrop");
+    ASSERT_TRUE(hero && fill);
+    QQuickItem* scroller = hero->parentItem();
+    while (scroller && !scroller->inherits("QQuickFlickable"))
+        scroller = scroller->parentItem();
+    ASSERT_TRUE(scroller);
+    const auto onScene = [](QQuickItem* each) {
+        return each->mapRectToScene(QRectF(0, 0, each->width(), each->height()));
+    };
+    EXPECT_EQ(onScene(fill), onScene(hero));
+    const double top =
+        hero->mapToItem(scroller->property("contentItem").value<QQuickItem*>(), {0, 0}).y();
+    const struct {
+        double contentY;
+        bool drifting;
+    } cases[] = {
+        {top + hero->height() / 2, true},
+        {top + hero->height() + 40, false},
+        {0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contentY);
+        QSignalSpy frames(&scene.view(), &QQuickWindow::frameSwapped);
+        scroller->setProperty("contentY", c.contentY);
+        ASSERT_TRUE(frames.wait(5000));
+        EXPECT_EQ(onScene(fill), onScene(hero));
+        EXPECT_EQ(fill->property("drifting").toBool(), c.drifting);
+    }
+    EXPECT_EQ(qmlWarnings(scene.warnings()), "");
+}
+
 // The personal profile is Ana's: Elena's age card tells Elena's age, from
 // the people, and opens her look sheet, which holds her birth date, in
 // place of a page of Ana's; a birth date changed there is the card's.
