@@ -8,9 +8,10 @@ Runs scripts/run-demo (with ZIVAZIVU_BUILD_DIR, build by default) in the given
 language and theme, signs the demo account in, and for each page of the
 sidebar opens it, presses the keys (repeatable from the printed seed), then
 Escape a few times. Every write the app and AI servers were asked for during
-a page is printed with the page and the seed. A random key may switch the
-person, mark a notice read, flip a setting or a dose with Space, or ask the
-assistant a suggested question: those are printed as allowed. Anything else
+a page is printed with the page and the seed. A random key may choose a
+person or a colour, open a notice, show a share code, flip a setting or a
+dose with Space, or ask the assistant a suggested question: those are
+printed as allowed (ALLOWED below). Anything else
 (a deletion, a saved entry, an empty question) ends the walk with 1, and so
 do the application ending on its own and a QML warning in its log.
 """
@@ -34,19 +35,25 @@ PAGES = ["/home", "/calendar", "/chat", "/symptoms", "/medications", "/vitals", 
 KEYS = ["Tab", "Return", "space"]
 WRITES = ("POST", "PUT", "PATCH", "DELETE")
 # Writes a key pressed on a focused control may rightly make: a choice of
-# person or profile, a notice or a suggestion opened, a switch or a dose's
-# check box turned with Space. Each is one deliberate keyboard action on a
-# control that says what it does, and none removes or invents record data.
+# person, of a person's colour, blood type or setting, a notice opened, a
+# share code shown, the home's automatic link answered, a dose's check box
+# turned with Space. Each is a deliberate keyboard action on controls that
+# say what they do, and none removes data or saves a form left empty. The last field
+# names the only keys the body may hold, where the path alone does not tell.
 ALLOWED = [
-    ("POST", re.compile(r"^/profiles/[^/]+/activate$"), "a person chosen"),
-    ("POST", re.compile(r"^/notifications/[^/]+/read$"), "a notice opened"),
-    ("POST", re.compile(r"^/profiles/[^/]+/invite$"), "a share code shown"),
-    ("PUT", re.compile(r"^/home/preferences$"), "a home setting switched"),
-    ("PATCH", re.compile(r"^/preferences/user$"), "a setting switched"),
-    ("PUT", re.compile(r"^/settings/me$"), "a setting switched"),
-    ("POST", re.compile(r"^/history/medications/[^/]+/intakes$"), "a dose ticked"),
-    ("DELETE", re.compile(r"^/history/medications/intakes/[^/]+$"), "a dose unticked"),
-    ("POST", re.compile(r"^/home/ai/links/[^/]+$"), "a suggestion opened"),
+    ("POST", re.compile(r"^/profiles/[^/]+/activate$"), "a person chosen", None),
+    ("PATCH", re.compile(r"^/profiles/[^/]+$"), "a person's colour chosen", {"color"}),
+    # The blood type sheet saves only a group and a sign both chosen, and
+    # only from its own Save button.
+    ("PATCH", re.compile(r"^/profiles/[^/]+$"), "a blood type chosen and saved", {"blood_type"}),
+    ("POST", re.compile(r"^/notifications/[^/]+/read$"), "a notice opened", None),
+    ("POST", re.compile(r"^/profiles/[^/]+/invite$"), "a share code shown", None),
+    ("PUT", re.compile(r"^/home/preferences$"), "a home setting switched", None),
+    ("PATCH", re.compile(r"^/preferences/user$"), "a setting switched", None),
+    ("PUT", re.compile(r"^/settings/me$"), "a setting switched", None),
+    ("POST", re.compile(r"^/history/medications/[^/]+/intakes$"), "a dose ticked", None),
+    ("DELETE", re.compile(r"^/history/medications/intakes/[^/]+$"), "a dose unticked", None),
+    ("POST", re.compile(r"^/home/ai/links/[^/]+$"), "an automatic link answered", None),
 ]
 QUESTION = ("POST", "/ai/chat/stream")
 # A QML warning as the engine writes it: the file's address, line and column.
@@ -63,8 +70,11 @@ def judge(request):
     if (method, path) == QUESTION:
         message = ((request.get("body") or {}).get("message") or "").strip()
         return ("a suggested question", True) if message else ("an empty question", False)
-    for allowed_method, pattern, what in ALLOWED:
-        if method == allowed_method and pattern.match(path):
+    body = request.get("body")
+    for allowed_method, pattern, what, keys in ALLOWED:
+        if method != allowed_method or not pattern.match(path):
+            continue
+        if keys is None or (isinstance(body, dict) and set(body) <= keys):
             return what, True
     return ("a deletion", False) if method == "DELETE" else ("a save", False)
 
