@@ -39,13 +39,15 @@ WRITES = ("POST", "PUT", "PATCH", "DELETE")
 # share code shown, the home's automatic link answered, a dose's check box
 # turned with Space. Each is a deliberate keyboard action on controls that
 # say what they do, and none removes data or saves a form left empty. The last field
-# names the only keys the body may hold, where the path alone does not tell.
+# tells which bodies are meant, where the path alone does not tell.
 ALLOWED = [
     ("POST", re.compile(r"^/profiles/[^/]+/activate$"), "a person chosen", None),
-    ("PATCH", re.compile(r"^/profiles/[^/]+$"), "a person's colour chosen", {"color"}),
+    ("PATCH", re.compile(r"^/profiles/[^/]+$"), "a person's colour chosen",
+     lambda body: set(body) == {"color"}),
     # The blood type sheet saves only a group and a sign both chosen, and
-    # only from its own Save button.
-    ("PATCH", re.compile(r"^/profiles/[^/]+$"), "a blood type chosen and saved", {"blood_type"}),
+    # only from its own Save button; a blood type removed is a deletion.
+    ("PATCH", re.compile(r"^/profiles/[^/]+$"), "a blood type chosen and saved",
+     lambda body: set(body) == {"blood_type"} and body["blood_type"] is not None),
     ("POST", re.compile(r"^/notifications/[^/]+/read$"), "a notice opened", None),
     ("POST", re.compile(r"^/profiles/[^/]+/invite$"), "a share code shown", None),
     ("PUT", re.compile(r"^/home/preferences$"), "a home setting switched", None),
@@ -71,12 +73,14 @@ def judge(request):
         message = ((request.get("body") or {}).get("message") or "").strip()
         return ("a suggested question", True) if message else ("an empty question", False)
     body = request.get("body")
-    for allowed_method, pattern, what, keys in ALLOWED:
+    for allowed_method, pattern, what, meant in ALLOWED:
         if method != allowed_method or not pattern.match(path):
             continue
-        if keys is None or (isinstance(body, dict) and set(body) <= keys):
+        if meant is None or (isinstance(body, dict) and meant(body)):
             return what, True
-    return ("a deletion", False) if method == "DELETE" else ("a save", False)
+    removes = method == "DELETE" or (method == "PATCH" and isinstance(body, dict)
+                                     and None in body.values())
+    return ("a deletion", False) if removes else ("a save", False)
 
 
 def set_preferences(build, language, theme):
