@@ -84,19 +84,31 @@ def judge(request):
 
 
 def set_preferences(build, language, theme):
-    """The language and theme the demo starts in, as its preferences keep them."""
-    folder = os.path.join(soak.ROOT, build, "demo", "config", "Zivazivu")
+    """The language and theme the demo starts in: the theme as this machine's
+    preferences keep it, the language also as the kept record's account
+    keeps it, since the account's own choice wins at sign-in."""
+    demo = os.path.join(soak.ROOT, build, "demo")
+    folder = os.path.join(demo, "config", "Zivazivu")
     os.makedirs(folder, exist_ok=True)
-    file = os.path.join(folder, "preferences.json")
+    update_json(os.path.join(folder, "preferences.json"),
+                lambda preferences: preferences.update({
+                    "preferred_language": language, "language_selected": True,
+                    "preferred_theme_mode": theme}))
+    store = os.path.join(demo, "standin-store.json")
+    if os.path.exists(store):
+        update_json(store, lambda kept: kept["store"]["account_users"][soak.DEMO_EMAIL]
+                    ["preferences"].update({"preferred_language": language}))
+
+
+def update_json(file, change):
     try:
         with open(file) as f:
-            preferences = json.load(f)
+            content = json.load(f)
     except (OSError, ValueError):
-        preferences = {}
-    preferences.update({"preferred_language": language, "language_selected": True,
-                        "preferred_theme_mode": theme})
+        content = {}
+    change(content)
     with open(file, "w") as f:
-        json.dump(preferences, f, indent=4)
+        json.dump(content, f, ensure_ascii=False, indent=4)
 
 
 def qml_warnings(log_file, start):
