@@ -101,6 +101,14 @@ protected:
             item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
+    // Removes the blood type as a user does: the button, then yes to its
+    // question.
+    void clearAndConfirm() {
+        tap(u"bt-clear"_s);
+        animations.advanceBy(500ms);
+        tap(u"confirm"_s);
+    }
+
     QStringList reports() const { return root->property("reports").toStringList(); }
 
     zivazivu::MTokens* tokens() {
@@ -150,7 +158,7 @@ TEST_F(BloodTypeSheetWindow, SkipAfterTheSaveStillReportsTheSavedCode) {
 
 TEST_F(BloodTypeSheetWindow, TheSavedSheetClosesByItselfWithTheCode) {
     openWith(u"A+"_s, true);
-    tap(u"bt-clear"_s);
+    clearAndConfirm();
     animations.advanceBy(1s);
     EXPECT_FALSE(sheet()->property("opened").toBool());
     EXPECT_EQ(reports(), QStringList{QString()});
@@ -176,7 +184,7 @@ TEST_F(BloodTypeSheetWindow, WhileTheSaveRunsNothingClosesTheSheet) {
     sheet()->setProperty("personId", 101);
     openWith(u"0+"_s, true);
     tap(u"bt-group-0"_s);
-    tap(u"bt-clear"_s);
+    clearAndConfirm();
     ASSERT_TRUE(state()->property("busy").toBool());
     QTest::keyClick(&window, Qt::Key_Escape);
     tap(u"bt-skip"_s);
@@ -184,6 +192,25 @@ TEST_F(BloodTypeSheetWindow, WhileTheSaveRunsNothingClosesTheSheet) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state()->property("busy").toBool(); }, 5000));
     animations.advanceBy(1s);
     EXPECT_EQ(reports(), QStringList{QString()});
+}
+
+// Removing the blood type asks first, and Enter or Escape on the question
+// keep it: a stray key removes nothing.
+TEST_F(BloodTypeSheetWindow, EnterOrEscapeOnTheRemovalsQuestionKeepTheBloodType) {
+    sheet()->setProperty("personId", 101);
+    openWith(u"A+"_s, true);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
+        tap(u"bt-clear"_s);
+        animations.advanceBy(500ms);
+        QQuickItem* question = findSceneItem(window, u"confirm"_s, SceneSearch::shownOnly);
+        ASSERT_TRUE(question) << key;
+        QTest::keyClick(&window, key);
+        animations.advanceBy(500ms);
+        EXPECT_FALSE(findSceneItem(window, u"confirm"_s, SceneSearch::shownOnly)) << key;
+        EXPECT_TRUE(sheet()->property("opened").toBool()) << key;
+    }
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_TRUE(reports().isEmpty());
 }
 
 // A failed save opens the error's room over 200 ms; a saved sheet's button

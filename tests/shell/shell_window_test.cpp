@@ -99,6 +99,15 @@ protected:
 
     QString currentRoute() { return view.rootObject()->property("currentRoute").toString(); }
 
+    // Whether the keyboard focus lies inside the item named `name`.
+    bool focusIn(const QString& name) {
+        for (QQuickItem* item = view.activeFocusItem(); item; item = item->parentItem()) {
+            if (item->objectName() == name)
+                return true;
+        }
+        return false;
+    }
+
     // Presses Tab until the keyboard focus lies inside the item named `name`.
     bool tabTo(const QString& name) {
         view.requestActivate();
@@ -106,10 +115,8 @@ protected:
             return false;
         for (int presses = 0; presses < 80; ++presses) {
             QTest::keyClick(&view, Qt::Key_Tab);
-            for (QQuickItem* item = view.activeFocusItem(); item; item = item->parentItem()) {
-                if (item->objectName() == name)
-                    return true;
-            }
+            if (focusIn(name))
+                return true;
         }
         return false;
     }
@@ -256,6 +263,28 @@ TEST_F(ShellWindow, TheSidebarWorksFromTheKeyboard) {
     ASSERT_TRUE(tabTo(QStringLiteral("sidebarRow:/settings")));
     QTest::keyClick(&view, Qt::Key_Space);
     EXPECT_EQ(currentRoute(), "/settings");
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+// A page chosen in the sidebar, by click or by key, leaves the focus on its
+// row: the next Tab goes on from there, not from the window's top.
+TEST_F(ShellWindow, TheNextTabAfterAPageSwitchGoesOnFromTheChosenRow) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    click(find(QStringLiteral("sidebarRow:/medications")));
+    EXPECT_EQ(currentRoute(), "/medications");
+    EXPECT_TRUE(focusIn(QStringLiteral("sidebarRow:/medications")));
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(focusIn(QStringLiteral("sidebarRow:/vitals")));
+
+    key(Qt::Key_Return);
+    EXPECT_EQ(currentRoute(), "/vitals");
+    EXPECT_TRUE(focusIn(QStringLiteral("sidebarRow:/vitals")));
+    key(Qt::Key_Tab);
+    EXPECT_FALSE(focusIn(QStringLiteral("personSwitcher")));
+    EXPECT_TRUE(focusIn(QStringLiteral("sidebarRow:/sleep")));
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 

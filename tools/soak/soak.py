@@ -109,7 +109,11 @@ class Demo:
         return True
 
 
-def standin_requests(env):
+# The stand-in servers whose request logs tell what the application asked.
+SERVERS = ("ZIVAZIVU_APP_SERVER_URL", "ZIVAZIVU_AI_SERVER_URL")
+
+
+def standin_requests(env, server=SERVERS[0]):
     env_file = os.path.join(env["ZIVAZIVU_STANDIN_RUN_DIR"], "standin.env")
     try:
         urls = {}
@@ -117,7 +121,7 @@ def standin_requests(env):
             for line in f:
                 if line.startswith("export "):
                     urls.update(token.split("=", 1) for token in line.split()[1:] if "=" in token)
-        with urllib.request.urlopen(urls["ZIVAZIVU_APP_SERVER_URL"] + "/_standin/requests",
+        with urllib.request.urlopen(urls[server] + "/_standin/requests",
                                     timeout=5) as answer:
             return json.load(answer).get("requests", [])
     except (OSError, KeyError, ValueError):

@@ -14,9 +14,16 @@ Item {
     property alias focusRadius: ring.controlRadius
     readonly property bool pressed: button.pressed
     readonly property bool focused: button.activeFocus
+    readonly property int focusReason: button.focusReason
 
     signal tapped
     signal held
+
+    // Takes the focus back, for the reason it had (a ring only after a key),
+    // from whatever an action gave it to.
+    function keepFocus(reason: int): void {
+        button.forceActiveFocus(reason);
+    }
 
     implicitWidth: body.childrenRect.width
     implicitHeight: body.childrenRect.height

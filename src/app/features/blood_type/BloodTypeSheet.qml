@@ -98,6 +98,20 @@ Dialog {
         duration: 1100
     }
 
+    // Removing the blood type takes it off the emergency card: asked first,
+    // with the safe answer under Enter.
+    KitConfirmDialog {
+        id: confirmClear
+
+        objectName: "bt-clear-confirm"
+        confirmLabel: L10n.t.btClear
+        destructive: true
+        onDecided: confirmed => {
+            if (confirmed)
+                sheet.save(true);
+        }
+    }
+
     Timer {
         id: closeTimer
 
@@ -419,7 +433,7 @@ Dialog {
             flat: true
             enabled: !sheet.busy
             text: L10n.t.btClear
-            onClicked: sheet.save(true)
+            onClicked: confirmClear.ask(L10n.t.btClearTitle, L10n.t.btClearBody)
         }
     }
 }

@@ -8,17 +8,18 @@ import Zivazivu.Theme
 ClassicFocusCard {
     id: root
 
-    // fitnessFocusView of the entry.
+    // fitnessFocusView of the entry; gone for a moment when the slot it
+    // stood in changes, before the card itself goes.
     required property var view
 
-    title: root.view.title
+    title: root.view?.title ?? ""
     art: "fitness"
 
     Text {
         width: parent.width
         horizontalAlignment: Text.AlignLeft
-        visible: !root.view.hasData
-        text: root.view.heading
+        visible: !(root.view?.hasData ?? false)
+        text: root.view?.heading ?? ""
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font: MText.adjust(MText.body, 15, 600)
@@ -28,9 +29,9 @@ ClassicFocusCard {
     Text {
         width: parent.width
         horizontalAlignment: Text.AlignLeft
-        visible: !root.view.hasData
+        visible: !(root.view?.hasData ?? false)
         topPadding: 3
-        text: root.view.body
+        text: root.view?.body ?? ""
         textFormat: Text.PlainText
         maximumLineCount: 2
         wrapMode: Text.WordWrap
@@ -41,9 +42,9 @@ ClassicFocusCard {
 
     FocusFigure {
         width: parent.width
-        visible: root.view.hasData
-        figure: root.view.steps
-        label: root.view.stepsLabel
+        visible: root.view?.hasData ?? false
+        figure: root.view?.steps ?? ""
+        label: root.view?.stepsLabel ?? ""
         figureSize: root.compact ? 24 : 26
         labelSize: root.compact ? 11.5 : 12
         shrink: root.compact
@@ -52,17 +53,17 @@ ClassicFocusCard {
     Item {
         width: 1
         height: root.compact ? 3 : 4
-        visible: root.view.hasData
+        visible: root.view?.hasData ?? false
     }
 
     Row {
         width: parent.width
-        visible: root.view.hasData && !root.compact
+        visible: (root.view?.hasData ?? false) && !root.compact
         spacing: 12
 
         StepsWeekBars {
             width: (parent.width - 12) * 5 / 9
-            bars: root.view.bars
+            bars: root.view?.bars ?? []
         }
 
         Column {
@@ -73,30 +74,30 @@ ClassicFocusCard {
             FocusMini {
                 width: parent.width
                 glyph: Glyphs.moon
-                text: root.view.sleep
+                text: root.view?.sleep ?? ""
             }
 
             FocusMini {
                 width: parent.width
                 glyph: Glyphs.heart
-                text: root.view.heart
+                text: root.view?.heart ?? ""
             }
         }
     }
 
     StepsWeekBars {
         width: parent.width
-        visible: root.view.hasData && root.compact
-        bars: root.view.bars
+        visible: (root.view?.hasData ?? false) && root.compact
+        bars: root.view?.bars ?? []
         barHeight: 22
     }
 
     Text {
         width: parent.width
         horizontalAlignment: Text.AlignLeft
-        visible: root.view.hasData && root.compact
+        visible: (root.view?.hasData ?? false) && root.compact
         topPadding: 1
-        text: root.view.sleep + " · " + root.view.heart
+        text: (root.view?.sleep ?? "") + " · " + (root.view?.heart ?? "")
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font: MText.adjust(MText.small, 11.5, 400)

@@ -139,7 +139,7 @@ GlassSidebar {
                     label: entry.modelData.label
                     route: entry.modelData.route
                     selected: entry.modelData.route === menu.currentRoute
-                    onTapped: root.navigate(entry.modelData.route)
+                    onChosen: root.navigate(entry.modelData.route)
                 }
             }
         }
@@ -156,7 +156,7 @@ GlassSidebar {
             label: menu.settingsLabel
             route: "/settings"
             selected: menu.settingsSelected
-            onTapped: root.navigate("/settings")
+            onChosen: root.navigate("/settings")
         }
     }
 }

@@ -3,9 +3,13 @@ import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // One row of the sidebar: icon and label, or in the rail the icon alone with
-// the label in a tooltip; the selected row is raised.
+// the label in a tooltip; the selected row is raised. The page it opens takes
+// the focus as it comes on stage; the row keeps it, so that the next Tab goes
+// on from the row rather than from the window's top.
 PressScale {
     id: root
+
+    signal chosen
 
     property string icon: ""
     property string label: ""
@@ -18,6 +22,11 @@ PressScale {
     objectName: "sidebarRow:" + root.route
     Accessible.name: root.label
     implicitHeight: root.rowHeight + 1
+    onTapped: {
+        const reason = root.focusReason;
+        root.chosen();
+        root.keepFocus(reason);
+    }
 
     HoverHandler {
         id: hover

@@ -112,6 +112,15 @@ TEST_F(AiCardsWindow, AnAnswerAndALinkDecisionRedrawTheCards) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
+// When the home's entry changes, a card's state goes a moment before the
+// card: it reads nothing from the state that is gone.
+TEST_F(AiCardsWindow, ACardWhoseStateWentWarnsOfNothing) {
+    ASSERT_NO_FATAL_FAILURE(open(false));
+    scene.root()->setProperty("learned", QVariant::fromValue<AiLearnedCardState*>(nullptr));
+    scene.settle();
+    EXPECT_EQ(scene.warnings(), "");
+}
+
 // The links card's buttons at the width of the home's side column, in German.
 TEST_F(AiCardsWindow, ALongLabelFitsItsButtonOnOneLine) {
     CurrentLocale::set(QLocale(u"de"_s));

@@ -8,6 +8,8 @@ import Zivazivu.Features.HomeLayout.Ai
 AiFrame {
     id: root
 
+    // Null for a moment when the home's entry it stood for changes, before
+    // the card itself goes.
     required property AiLearnedCardState card
 
     title: L10n.t.aiTitleLearned
@@ -27,7 +29,7 @@ AiFrame {
 
                 AiRing {
                     anchors.fill: parent
-                    fraction: root.card.fraction
+                    fraction: root.card?.fraction ?? 0
                 }
 
                 Text {
@@ -47,7 +49,7 @@ AiFrame {
 
                 Text {
                     width: parent.width
-                    text: root.card.firstLine
+                    text: root.card?.firstLine ?? ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: AiCardPalette.white
@@ -56,17 +58,17 @@ AiFrame {
 
                 Text {
                     width: parent.width
-                    text: root.card.secondLine
+                    text: root.card?.secondLine ?? ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    color: root.card.secondIsHint ? MTokens.at(AiCardPalette.white, 0.7) : AiCardPalette.mint
-                    font: MText.adjust(MText.caption, 12, root.card.secondIsHint ? Font.Normal : Font.Bold)
+                    color: root.card?.secondIsHint ? MTokens.at(AiCardPalette.white, 0.7) : AiCardPalette.mint
+                    font: MText.adjust(MText.caption, 12, root.card?.secondIsHint ? Font.Normal : Font.Bold)
                 }
 
                 Text {
-                    visible: root.card.thirdLine.length > 0
+                    visible: (root.card?.thirdLine ?? "").length > 0
                     width: parent.width
-                    text: root.card.thirdLine
+                    text: root.card?.thirdLine ?? ""
                     textFormat: Text.PlainText
                     color: MTokens.at(AiCardPalette.white, 0.7)
                     font: MText.adjust(MText.caption, 12, Font.Normal)
@@ -75,7 +77,7 @@ AiFrame {
         }
 
         Rectangle {
-            visible: root.card.hasFact
+            visible: root.card?.hasFact ?? false
             width: parent.width
             height: factRow.height + 16
             radius: 12
@@ -93,7 +95,7 @@ AiFrame {
                     id: factIcon
 
                     text: {
-                        switch (root.card.factKind) {
+                        switch (root.card?.factKind) {
                         case "med_effect":
                             return Glyphs.pill;
                         case "symptom_gone":
@@ -112,7 +114,7 @@ AiFrame {
                 Text {
                     id: newTag
 
-                    visible: root.card.factIsNew
+                    visible: root.card?.factIsNew ?? false
                     anchors.baseline: sentence.baseline
                     text: L10n.t.aiNew
                     textFormat: Text.PlainText
@@ -124,7 +126,7 @@ AiFrame {
                     id: sentence
 
                     width: parent.width - factIcon.width - 8 - (newTag.visible ? newTag.width + 8 : 0)
-                    text: root.card.factText
+                    text: root.card?.factText ?? ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
