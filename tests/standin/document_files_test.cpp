@@ -109,6 +109,28 @@ TEST_F(DocumentFilesTest, EveryOtherDocumentGetsAPaperOfItsKind) {
     EXPECT_TRUE(pdfText(cardBytes).contains(QStringLiteral("Fisa de vaccinari")));
 }
 
+// A viewer finds a PDF's objects through its cross-reference table: the
+// platform's page for a file that is no upload is whole, each entry at its
+// object and the table where the trailer says.
+TEST_F(DocumentFilesTest, ThePlatformsBlankPageIsAWholePdf) {
+    const Answer page = call(standin.platform(), "GET", QStringLiteral("/files/letter.pdf"));
+    ASSERT_EQ(page.status, 200);
+    EXPECT_EQ(page.header("Content-Type"), "application/pdf");
+    const QByteArray& pdf = page.body;
+    const qsizetype start = pdf.lastIndexOf("startxref\n");
+    ASSERT_GE(start, 0);
+    const qsizetype table = pdf.mid(start + 10).split('\n').first().toLongLong();
+    ASSERT_TRUE(pdf.mid(table).startsWith("xref\n0 ")) << pdf.toStdString();
+    const QByteArrayList rows = pdf.mid(table).split('\n');
+    const int count = rows[1].split(' ').last().toInt();
+    ASSERT_GE(count, 4);
+    for (int object = 1; object < count; ++object) {
+        const qsizetype at = rows[2 + object].left(10).toLongLong();
+        EXPECT_TRUE(pdf.mid(at).startsWith(QByteArray::number(object) + " 0 obj")) << object;
+    }
+    EXPECT_EQ(pdfText(pdf).count(u'\f'), 1) << "one page";
+}
+
 TEST_F(DocumentFilesTest, TheSchoolNoteIsAWordFile) {
     profile = "102";
     const auto [note, bytes] = file(1111);

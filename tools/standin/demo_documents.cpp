@@ -40,50 +40,6 @@ QByteArray pdfString(const QByteArray& text) {
     return '(' + escaped + ')';
 }
 
-// An A4 PDF written by hand: the stand-in runs without a window system, so
-// it has no fonts to paint with, and the viewer's own Helvetica needs none.
-QByteArray textPdf(const std::vector<std::vector<QByteArray>>& pages, const QByteArray& title) {
-    std::vector<QByteArray> objects;
-    const int pageCount = int(pages.size());
-    const auto ref = [](int n) { return QByteArray::number(n) + " 0 R"; };
-    QByteArray kids;
-    for (int i = 0; i < pageCount; ++i)
-        kids += ref(4 + 2 * i) + ' ';
-    objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
-    objects.push_back("<< /Type /Pages /Count " + QByteArray::number(pageCount) + " /Kids [" +
-                      kids.trimmed() + "] >>");
-    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
-    for (int i = 0; i < pageCount; ++i) {
-        QByteArray content =
-            "0.486 0.227 0.929 rg 40 780 515 30 re f 0 g BT /F1 12 Tf 50 740 Td 18 TL";
-        for (const QByteArray& line : pages[std::size_t(i)])
-            content += ' ' + pdfString(line) + " ' ";
-        content += " ET";
-        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << "
-                          "/Font << /F1 3 0 R >> >> /Contents " +
-                          ref(5 + 2 * i) + " >>");
-        objects.push_back("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" +
-                          content + "\nendstream");
-    }
-    objects.push_back("<< /Title " + pdfString(title) +
-                      " /Producer (Laborator Analize Carpati) >>");
-    QByteArray pdf = "%PDF-1.4\n";
-    std::vector<qsizetype> offsets;
-    for (std::size_t n = 0; n < objects.size(); ++n) {
-        offsets.push_back(pdf.size());
-        pdf += QByteArray::number(qsizetype(n + 1)) + " 0 obj\n" + objects[n] + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf +=
-        "xref\n0 " + QByteArray::number(qsizetype(objects.size() + 1)) + "\n0000000000 65535 f \n";
-    for (qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(qsizetype(objects.size() + 1)) +
-           " /Root 1 0 R /Info " + QByteArray::number(qsizetype(objects.size())) +
-           " 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
-}
-
 QByteArray labPdf() {
     return textPdf(kLabPages, "Buletin de analize septembrie");
 }
@@ -270,6 +226,50 @@ std::vector<std::function<DemoFile()>> papersFor(const object& document) {
 }
 
 } // namespace
+
+// An A4 PDF written by hand: the stand-in runs without a window system, so
+// it has no fonts to paint with, and the viewer's own Helvetica needs none.
+QByteArray textPdf(const std::vector<std::vector<QByteArray>>& pages, const QByteArray& title) {
+    std::vector<QByteArray> objects;
+    const int pageCount = int(pages.size());
+    const auto ref = [](int n) { return QByteArray::number(n) + " 0 R"; };
+    QByteArray kids;
+    for (int i = 0; i < pageCount; ++i)
+        kids += ref(4 + 2 * i) + ' ';
+    objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
+    objects.push_back("<< /Type /Pages /Count " + QByteArray::number(pageCount) + " /Kids [" +
+                      kids.trimmed() + "] >>");
+    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    for (int i = 0; i < pageCount; ++i) {
+        QByteArray content =
+            "0.486 0.227 0.929 rg 40 780 515 30 re f 0 g BT /F1 12 Tf 50 740 Td 18 TL";
+        for (const QByteArray& line : pages[std::size_t(i)])
+            content += ' ' + pdfString(line) + " ' ";
+        content += " ET";
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << "
+                          "/Font << /F1 3 0 R >> >> /Contents " +
+                          ref(5 + 2 * i) + " >>");
+        objects.push_back("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" +
+                          content + "\nendstream");
+    }
+    objects.push_back("<< /Title " + pdfString(title) +
+                      " /Producer (Laborator Analize Carpati) >>");
+    QByteArray pdf = "%PDF-1.4\n";
+    std::vector<qsizetype> offsets;
+    for (std::size_t n = 0; n < objects.size(); ++n) {
+        offsets.push_back(pdf.size());
+        pdf += QByteArray::number(qsizetype(n + 1)) + " 0 obj\n" + objects[n] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf +=
+        "xref\n0 " + QByteArray::number(qsizetype(objects.size() + 1)) + "\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(qsizetype(objects.size() + 1)) +
+           " /Root 1 0 R /Info " + QByteArray::number(qsizetype(objects.size())) +
+           " 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
 
 QByteArray wordDocument(const QStringList& paragraphs) {
     QByteArray body;

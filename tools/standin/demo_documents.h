@@ -9,9 +9,16 @@
 #include "standin/json_store.h"
 #include "standin/media_library.h"
 
+#include <QByteArray>
+
+#include <vector>
+
 namespace zivazivu::standin {
 
 void addDemoDocuments(JsonStore& store, MediaLibrary& media);
+
+// An A4 PDF of these pages, each its lines of text, titled as given.
+QByteArray textPdf(const std::vector<std::vector<QByteArray>>& pages, const QByteArray& title);
 
 // A Word document (.docx) whose body is these paragraphs.
 QByteArray wordDocument(const QStringList& paragraphs);

@@ -1,6 +1,7 @@
 #include "standin/platform_routes.h"
 
 #include "standin/caller.h"
+#include "standin/demo_documents.h"
 #include "standin/json_io.h"
 #include "standin/person_scope.h"
 #include "standin/platform_record.h"
@@ -23,11 +24,12 @@ namespace {
 
 constexpr qint64 kTokenLifetime = 1800;
 const QByteArray kClientId = "client_Hq7Tz2LwN9cVb4Xe";
-// A one-page blank PDF for a file that is not a stored upload.
-const QByteArray kSmallPdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
-                             "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
-                             "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\n"
-                             "trailer<</Root 1 0 R>>\n%%EOF\n";
+// A one-page blank PDF for a file that is not a stored upload, whole with
+// its cross-reference table as a real server's files are.
+const QByteArray& smallPdf() {
+    static const QByteArray pdf = textPdf({{}}, "Document");
+    return pdf;
+}
 
 // The upload behind "document-<document>-<media id>[.ext]", when stored.
 const StoredMedia* uploadOf(const MediaLibrary* media, const QString& file) {
@@ -320,7 +322,7 @@ void addPlatformRoutes(Frame& frame, JsonStore& store, const MediaLibrary* media
             ex.respond(200, {{"Content-Type", upload->record.at("mime").as_string().c_str()}},
                        upload->bytes);
         else
-            ex.respond(200, {{"Content-Type", "application/pdf"}}, kSmallPdf);
+            ex.respond(200, {{"Content-Type", "application/pdf"}}, smallPdf());
     });
     platform.add("GET", u"/me/patients"_s, [&store](http::Exchange& ex, const PathParams&) {
         const QString email = identityEmail(ex.request());
