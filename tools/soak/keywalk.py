@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Presses random Tab, Enter and Space keys on each main page of the demo and
-reports what the servers were asked to write meanwhile.
+"""Presses random Tab, Enter and Space keys on each main page of the demo.
+
+Reports what the servers were asked to write meanwhile.
 
     tools/soak/keywalk.py [--seed N] [--presses 150] [--language ro] [--theme light]
 
