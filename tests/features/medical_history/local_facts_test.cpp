@@ -9,7 +9,7 @@
 namespace zivazivu::testing {
 namespace {
 
-const QDateTime kNow = at(2026, 4, 15, 10, 0);
+const QDateTime kFactsNow = at(2026, 4, 15, 10, 0);
 constexpr qint64 kHalfYear = 15'724'800;
 
 class LocalFacts : public ::testing::Test {
@@ -19,18 +19,18 @@ protected:
 
 HistorySnapshot withSymptoms(int all, int recent) {
     HistorySnapshot s;
-    s.loadedAt = kNow;
+    s.loadedAt = kFactsNow;
     for (int i = 0; i < all; ++i) {
         // The oldest recent one sits exactly at the cutoff.
         const qint64 back = i < recent ? kHalfYear - i : kHalfYear + 1 + i;
-        s.symptoms.push_back(symptom(QStringLiteral("tuse"), kNow.addSecs(-back)));
+        s.symptoms.push_back(symptom(QStringLiteral("tuse"), kFactsNow.addSecs(-back)));
     }
     return s;
 }
 
 TEST_F(LocalFacts, AnEmptyRecordHasNoSentences) {
     HistorySnapshot s;
-    s.loadedAt = kNow;
+    s.loadedAt = kFactsNow;
     EXPECT_TRUE(localFacts(s).isEmpty());
 }
 
@@ -54,12 +54,12 @@ TEST_F(LocalFacts, TheSymptomSentenceCountsAllAndRecent) {
 
 HistorySnapshot wholeRecord(int documents, int labs) {
     HistorySnapshot s;
-    s.loadedAt = kNow;
+    s.loadedAt = kFactsNow;
     for (int i = 0; i < documents; ++i)
         s.documents.push_back(document(i + 1));
     for (int i = 0; i < labs; ++i)
-        s.labs.push_back(
-            lab(i + 1, i % 2 ? QStringLiteral("tsh") : QStringLiteral("ft4"), 1, kNow.addDays(-i)));
+        s.labs.push_back(lab(i + 1, i % 2 ? QStringLiteral("tsh") : QStringLiteral("ft4"), 1,
+                             kFactsNow.addDays(-i)));
     return s;
 }
 
@@ -86,24 +86,24 @@ TEST_F(LocalFacts, EachListGivesItsSentenceInOrder) {
     CurrentLocale::set(QStringLiteral("en"), QString());
     HistorySnapshot s = withSymptoms(2, 1);
     VitalsEntry v;
-    v.measuredAt = kNow.addDays(-1);
+    v.measuredAt = kFactsNow.addDays(-1);
     VitalsEntry old;
-    old.measuredAt = kNow.addDays(-400);
+    old.measuredAt = kFactsNow.addDays(-400);
     s.vitals = {v, old, v};
     BmiEntry weighIn;
-    weighIn.createdAt = kNow;
+    weighIn.createdAt = kFactsNow;
     s.weighIns = {weighIn};
     MedicationEntry ongoing;
     ongoing.status = QStringLiteral("active");
     MedicationEntry stopped;
     stopped.status = QStringLiteral("stopped");
-    stopped.endDate = kNow.addDays(-10);
+    stopped.endDate = kFactsNow.addDays(-10);
     s.medications = {ongoing, stopped};
     CalendarScheduledEvent visit;
     visit.category = EventCategory::appointment;
-    visit.startTime = kNow;
+    visit.startTime = kFactsNow;
     CalendarScheduledEvent ahead = visit;
-    ahead.startTime = kNow.addDays(3);
+    ahead.startTime = kFactsNow.addDays(3);
     s.events = {visit, ahead};
     const auto t = T();
     EXPECT_EQ(
@@ -118,9 +118,9 @@ TEST_F(LocalFacts, EachListGivesItsSentenceInOrder) {
 // One weigh-in and one treatment: the words around the count agree with it.
 TEST_F(LocalFacts, TheWeighInAndTreatmentSentencesReadRightForOne) {
     HistorySnapshot s;
-    s.loadedAt = kNow;
+    s.loadedAt = kFactsNow;
     BmiEntry weighIn;
-    weighIn.createdAt = kNow;
+    weighIn.createdAt = kFactsNow;
     s.weighIns = {weighIn};
     MedicationEntry ongoing;
     ongoing.status = QStringLiteral("active");
@@ -150,16 +150,16 @@ HistorySnapshot everyList(int n) {
     HistorySnapshot s = withSymptoms(n, 1);
     for (int i = 0; i < n; ++i) {
         BmiEntry weighIn;
-        weighIn.createdAt = kNow.addDays(-i);
+        weighIn.createdAt = kFactsNow.addDays(-i);
         s.weighIns.push_back(weighIn);
         MedicationEntry medication;
         medication.status = i == 0 ? QStringLiteral("active") : QStringLiteral("stopped");
         if (i > 0)
-            medication.endDate = kNow.addDays(-i);
+            medication.endDate = kFactsNow.addDays(-i);
         s.medications.push_back(medication);
         CalendarScheduledEvent visit;
         visit.category = EventCategory::appointment;
-        visit.startTime = kNow.addDays(-i);
+        visit.startTime = kFactsNow.addDays(-i);
         s.events.push_back(visit);
     }
     return s;

@@ -9,11 +9,11 @@
 namespace zivazivu::testing {
 namespace {
 
-const QDateTime kNow = at(2026, 4, 15, 10, 0);
+const QDateTime kMilestonesNow = at(2026, 4, 15, 10, 0);
 
 HistorySnapshot snapshot() {
     HistorySnapshot s;
-    s.loadedAt = kNow;
+    s.loadedAt = kMilestonesNow;
     return s;
 }
 
@@ -75,8 +75,8 @@ TEST(Milestones, TreatmentsStartAndEndNotInTheFuture) {
         std::size_t count;
     } cases[] = {
         {"started and ended", medication(at(2026, 1, 1), at(2026, 1, 10)), 2},
-        {"ends tomorrow", medication(at(2026, 1, 1), kNow.addDays(1)), 1},
-        {"ends exactly now", medication(at(2026, 1, 1), kNow), 2},
+        {"ends tomorrow", medication(at(2026, 1, 1), kMilestonesNow.addDays(1)), 1},
+        {"ends exactly now", medication(at(2026, 1, 1), kMilestonesNow), 2},
         {"no date at all", medication(std::nullopt, std::nullopt), 0},
     };
     for (const Case& c : cases) {
@@ -152,8 +152,8 @@ TEST(Milestones, PastConsultationsEmergenciesAndTheFirstConversation) {
         return c;
     };
     HistorySnapshot s = snapshot();
-    s.events = {event(EventCategory::appointment, kNow.addSecs(-3600)),
-                event(EventCategory::appointment, kNow.addSecs(3600)),
+    s.events = {event(EventCategory::appointment, kMilestonesNow.addSecs(-3600)),
+                event(EventCategory::appointment, kMilestonesNow.addSecs(3600)),
                 event(EventCategory::emergency, at(2026, 1, 1)),
                 event(EventCategory::analysis, at(2026, 1, 2)),
                 event(EventCategory::mood, at(2026, 1, 3))};
