@@ -2,14 +2,16 @@
 
 #include "core/url_launcher.h"
 
-#include <QUrl>
-
 namespace zivazivu {
 
 QString storedPhotoSource(const QString& url) {
     return QStringLiteral("image://%1/%2")
         .arg(QLatin1String(kStoredPhotoProvider),
              QString::fromLatin1(url.toUtf8().toBase64(kStoredPhotoIdEncoding)));
+}
+
+QUrl storedPhotoAddress(const QString& id) {
+    return QUrl(QString::fromUtf8(QByteArray::fromBase64(id.toLatin1(), kStoredPhotoIdEncoding)));
 }
 
 QString photoSource(const QString& url) {

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 namespace zivazivu {
 
@@ -18,6 +19,8 @@ inline constexpr auto kStoredPhotoIdEncoding =
 
 // "image://storedphoto/<address in base64url>".
 QString storedPhotoSource(const QString& url);
+// The address in the id of such a source (the part after the provider's name).
+QUrl storedPhotoAddress(const QString& id);
 // An address the URL launcher allows (https, and loopback http for the
 // stand-in) through the provider; a picked photo still in memory or a
 // resource of the application as it stands; anything else (file, data,

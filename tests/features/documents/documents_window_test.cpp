@@ -48,17 +48,6 @@ std::vector<QQuickItem*> images(QQuickItem* root) {
     return found;
 }
 
-// The demo holds a broken PDF and two files whose addresses are not whole:
-// their pictures fail, as they should, and the image reports it.
-QStringList unexpected(const QStringList& warnings) {
-    QStringList left = warnings;
-    left.removeIf([](const QString& line) {
-        return line.contains(u"QQuickImage: no first page"_s) ||
-               line.contains(u"QQuickImage: address not allowed"_s);
-    });
-    return left;
-}
-
 // A Monday morning in Bucharest (the tests' time zone).
 const QDateTime kDocumentsNow(QDate(2026, 12, 14), QTime(9, 0), Qt::UTC);
 
@@ -72,10 +61,11 @@ protected:
     }
     ~DocumentsWindow() override { PdfFirstPageCache::setForTesting({}, {}, {}); }
 
-    // Each window's scene warns of nothing but the pictures meant to fail.
+    // The demo holds a broken PDF and two files whose addresses are not
+    // whole: they show their placeholders, and no scene warns of anything.
     void TearDown() override {
-        EXPECT_TRUE(unexpected(scene.catcher.warnings()).isEmpty())
-            << unexpected(scene.catcher.warnings()).join(u'\n').toStdString();
+        EXPECT_TRUE(scene.catcher.warnings().isEmpty())
+            << scene.catcher.warnings().join(u'\n').toStdString();
     }
 
     void open() {

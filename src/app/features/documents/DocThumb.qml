@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Zivazivu.Features.Documents
 import Zivazivu.L10n
 import Zivazivu.Theme
 
@@ -70,13 +71,19 @@ Rectangle {
         }
     }
 
+    DocPicture {
+        id: picture
+
+        source: root.state_ === "image" || root.state_ === "file" ? (root.thumb.source ?? "") : ""
+    }
+
     Image {
         id: page
 
         anchors.fill: parent
         visible: status === Image.Ready
         asynchronous: true
-        source: root.state_ === "image" || root.state_ === "file" ? (root.thumb.source ?? "") : ""
+        source: picture.shown
         fillMode: root.fill
         verticalAlignment: Image.AlignTop
         sourceSize.width: 500
@@ -84,7 +91,7 @@ Rectangle {
 
     Text {
         anchors.centerIn: parent
-        visible: root.state_ === "image" && page.status === Image.Error
+        visible: root.state_ === "image" && (picture.missing || page.status === Image.Error)
         text: Glyphs.circleAlert
         textFormat: Text.PlainText
         font.family: Glyphs.family

@@ -142,7 +142,7 @@ Popup {
                             required property int index
                             // The height one photo asks for: as tall as it shows at this
                             // width, at most 320; 160 when it cannot be shown.
-                            readonly property real wanted: picture.status === Image.Error ? 160 : (picture.status === Image.Ready ? Math.min(320, picture.implicitHeight * (pageBox.width - 8) / Math.max(1, picture.implicitWidth) + 8) : 320)
+                            readonly property real wanted: known.missing || picture.status === Image.Error ? 160 : (picture.status === Image.Ready ? Math.min(320, picture.implicitHeight * (pageBox.width - 8) / Math.max(1, picture.implicitWidth) + 8) : 320)
 
                             Component.onCompleted: pageBox.tell()
                             onWantedChanged: pageBox.tell()
@@ -156,6 +156,12 @@ Popup {
                             color: MTokens.surfaceMuted
                             clip: true
 
+                            DocPicture {
+                                id: known
+
+                                source: pageBox.modelData.source
+                            }
+
                             Image {
                                 id: picture
 
@@ -163,7 +169,7 @@ Popup {
                                 anchors.margins: 4
                                 asynchronous: true
                                 visible: status === Image.Ready
-                                source: pageBox.modelData.source
+                                source: known.shown
                                 fillMode: Image.PreserveAspectFit
                                 sourceSize.width: 900
                             }
@@ -183,7 +189,7 @@ Popup {
 
                             Text {
                                 anchors.centerIn: parent
-                                visible: pageBox.modelData.isImage && picture.status === Image.Error
+                                visible: pageBox.modelData.isImage && (known.missing || picture.status === Image.Error)
                                 text: Glyphs.imageOff
                                 textFormat: Text.PlainText
                                 font.family: Glyphs.family

@@ -72,10 +72,7 @@ private:
     QString m_error;
 };
 
-} // namespace
-
-QQuickImageResponse* PdfFirstPageImages::requestImageResponse(const QString& id,
-                                                              const QSize& requestedSize) {
+DocFile fileOfId(const QString& id) {
     const QString text = QString::fromUtf8(QByteArray::fromBase64(id.toLatin1(), kIdEncoding));
     const qsizetype bar = text.indexOf(u'|');
     DocFile file;
@@ -85,7 +82,21 @@ QQuickImageResponse* PdfFirstPageImages::requestImageResponse(const QString& id,
     if (ok)
         file.mediaId = mediaId;
     file.url = bar < 0 ? text : text.mid(bar + 1);
-    return new FirstPageResponse(std::move(file), requestedSize);
+    return file;
+}
+
+} // namespace
+
+QQuickImageResponse* PdfFirstPageImages::requestImageResponse(const QString& id,
+                                                              const QSize& requestedSize) {
+    return new FirstPageResponse(fileOfId(id), requestedSize);
+}
+
+std::optional<DocFile> pdfFirstPageFile(const QString& source) {
+    const QString prefix = QStringLiteral("image://%1/").arg(QLatin1String(kProvider));
+    if (!source.startsWith(prefix))
+        return std::nullopt;
+    return fileOfId(source.mid(prefix.size()));
 }
 
 QString pdfFirstPageSource(const DocFile& file) {

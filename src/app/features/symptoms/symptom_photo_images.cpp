@@ -105,8 +105,7 @@ QImage decodePhoto(const QByteArray& bytes, const QSize& requestedSize) {
 
 QQuickImageResponse* StoredPhotoImages::requestImageResponse(const QString& id,
                                                              const QSize& requestedSize) {
-    const QByteArray address = QByteArray::fromBase64(id.toLatin1(), kStoredPhotoIdEncoding);
-    return new StoredPhotoResponse(QUrl(QString::fromUtf8(address)), requestedSize);
+    return new StoredPhotoResponse(storedPhotoAddress(id), requestedSize);
 }
 
 PendingPhotoImages::PendingPhotoImages()
