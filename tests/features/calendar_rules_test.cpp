@@ -199,6 +199,21 @@ TEST_F(CalendarRules, CardsWriteTimesRemindersAndOwners) {
     EXPECT_EQ(ownerName(e), u"Ioana Popescu"_s);
 }
 
+// An upcoming card's day and month are written as each language writes them.
+TEST_F(CalendarRules, CardsWriteTheirDayAsTheLanguageDoes) {
+    const CalendarScheduledEvent e = entry(1, EventCategory::appointment, at(2026, 12, 31, 9));
+    struct Case {
+        const char* language;
+        const char* day;
+    };
+    for (const Case& c : {Case{"ro", "31 dec."}, Case{"de", "31. Dez."}, Case{"en", "Dec 31"}}) {
+        SCOPED_TRACE(c.language);
+        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        const QVariantMap view = entryView(e, *T(), LocaleFormat::current(), e.startTime.date());
+        EXPECT_EQ(view.value(u"dateLabel"_s).toString(), QString::fromUtf8(c.day));
+    }
+}
+
 TEST_F(CalendarRules, EveryCategoryHasItsOwnGlyphAndTheDarkCardsKeepTheirAccent) {
     QSet<QString> glyphs;
     for (int i = 0; i <= static_cast<int>(EventCategory::busy); ++i) {

@@ -341,6 +341,24 @@ TEST_F(TimelineModel, TheChecksLastNoteIsTheSymptomsNewestInAnySeries) {
     const SymptomSeriesEntry later = series(2, u"Amețeală"_s, kToday.addDays(-7),
                                             kToday.addDays(-5), {note(kToday.addDays(-2), 2, 10)});
     const SymptomSeriesEntry other = series(3, u"Tuse"_s, kToday.addDays(-3), kToday);
-    EXPECT_EQ(lastNotedOf({asked, later, other}, asked), at(kToday.addDays(-2), 10));
-    EXPECT_EQ(lastNotedOf({asked, other}, asked), asked.lastAt);
+    EXPECT_EQ(lastNotedOf({asked, later, other}, {}, asked), at(kToday.addDays(-2), 10));
+    EXPECT_EQ(lastNotedOf({asked, other}, {}, asked), asked.lastAt);
+}
+
+// A note in the symptom list that joined no series still dates the check, as
+// the list shows it; another symptom's note does not.
+TEST_F(TimelineModel, TheChecksLastNoteCountsTheSymptomListsNotes) {
+    const SymptomSeriesEntry asked =
+        series(1, u"Amețeală"_s, kToday.addDays(-20), kToday.addDays(-8));
+    auto listed = [](const QString& name, QDate day) {
+        SymptomEntry entry;
+        entry.name = name;
+        entry.createdAt = at(day, 7);
+        return entry;
+    };
+    EXPECT_EQ(lastNotedOf({asked}, {listed(u"amețeală"_s, kToday.addDays(-2))}, asked),
+              at(kToday.addDays(-2), 7));
+    EXPECT_EQ(lastNotedOf({asked}, {listed(u"Tuse"_s, kToday)}, asked), asked.lastAt);
+    EXPECT_EQ(lastNotedOf({asked}, {listed(u"Amețeală"_s, kToday.addDays(-15))}, asked),
+              asked.lastAt);
 }

@@ -70,7 +70,7 @@ QVariantMap entryView(const CalendarScheduledEvent& entry, const AppLocalization
         {QStringLiteral("cardDark"), cardColours(entry.category, true)},
         {QStringLiteral("timeRange"), timeRange(entry, QStringLiteral(" - "))},
         {QStringLiteral("compactTime"), timeRange(entry, QStringLiteral(" → "))},
-        {QStringLiteral("dateLabel"), format.date(entry.startTime, QStringLiteral("d MMM"))},
+        {QStringLiteral("dateLabel"), format.skeleton(entry.startTime, QStringLiteral("MMMd"))},
         {QStringLiteral("notes"), entry.notes.value_or(QString()).trimmed()},
         {QStringLiteral("reminder"),
          entry.reminderMinutes ? reminderText(*entry.reminderMinutes, texts) : QString()},

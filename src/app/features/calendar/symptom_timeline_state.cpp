@@ -146,7 +146,8 @@ QString SymptomTimelineState::checkLastNoted() const {
     if (!m_check || !m_data)
         return {};
     const auto t = T();
-    const qint64 days = daysBetween(dayOf(lastNotedOf(m_data->series, *m_check)), today());
+    const qint64 days =
+        daysBetween(dayOf(lastNotedOf(m_data->series, m_data->symptoms, *m_check)), today());
     if (days <= 0)
         return t->tlLastNoted(t->dtAzi());
     if (days == 1)

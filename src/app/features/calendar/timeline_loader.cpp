@@ -25,7 +25,7 @@ template <class T> QCoro::Task<std::vector<T>> optionalList(QCoro::Task<std::vec
     try {
         co_return co_await std::move(task);
     } catch (...) {
-        qCWarning(lcTimeline).noquote() << "Medicamentele nu au putut fi încărcate în timeline: " +
+        qCWarning(lcTimeline).noquote() << "O listă a timeline-ului nu a putut fi încărcată: " +
                                                failureSummary(std::current_exception());
         co_return std::vector<T>{};
     }
@@ -45,12 +45,14 @@ QCoro::Task<TimelineData> defaultTimelineLoader(QDate firstDay, QDate lastDay) {
     auto events = settle(CalendarEventsApi::getEvents(midnight(firstDay), midnight(after)));
     auto medications = optionalList(HistoryApi::listMedicationsWithLinks());
     auto intakes = optionalList(HistoryApi::intakesBetween(firstDay.addDays(-1), after));
+    auto symptoms = optionalList(SymptomsApi::listBetween(midnight(firstDay), midnight(after)));
     auto seriesOutcome = co_await std::move(series);
     auto conditionsOutcome = co_await std::move(conditions);
     auto eventsOutcome = co_await std::move(events);
     TimelineData data;
     data.medications = co_await std::move(medications);
     data.intakes = co_await std::move(intakes);
+    data.symptoms = co_await std::move(symptoms);
     data.series = take(seriesOutcome);
     data.conditions = take(conditionsOutcome);
     data.appointments = timelineAppointments(take(eventsOutcome));

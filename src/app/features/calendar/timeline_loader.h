@@ -6,6 +6,7 @@
 #include "models/condition_entry.h"
 #include "models/medication_entry.h"
 #include "models/medication_intake_entry.h"
+#include "models/symptom_entry.h"
 #include "models/symptom_series_entry.h"
 
 #include <QCoroTask>
@@ -22,12 +23,14 @@ struct TimelineData {
     std::vector<CalendarScheduledEvent> appointments; // already timelineAppointments
     std::vector<MedicationEntry> medications;
     std::vector<MedicationIntakeEntry> intakes;
+    std::vector<SymptomEntry> symptoms; // the notes of the window, in or out of a series
 };
 
 using TimelineLoader = std::function<QCoro::Task<TimelineData>(QDate firstDay, QDate lastDay)>;
 
 // Series, conditions and events must load; medications and intakes only
-// drop their capsules when they fail.
+// drop their capsules when they fail, the symptom notes only the check's
+// newest date.
 QCoro::Task<TimelineData> defaultTimelineLoader(QDate firstDay, QDate lastDay);
 
 struct TimelineActions {

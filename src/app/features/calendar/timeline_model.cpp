@@ -325,7 +325,7 @@ std::vector<TimelineRow> buildTimelineRows(const std::vector<ConditionEntry>& co
 }
 
 QDateTime lastNotedOf(const std::vector<SymptomSeriesEntry>& series,
-                      const SymptomSeriesEntry& check) {
+                      const std::vector<SymptomEntry>& notes, const SymptomSeriesEntry& check) {
     QDateTime last = check.lastAt;
     for (const SymptomSeriesEntry& entry : series) {
         if (groupKey(entry) != groupKey(check))
@@ -334,6 +334,10 @@ QDateTime lastNotedOf(const std::vector<SymptomSeriesEntry>& series,
         for (const SeriesNote& note : entry.notes)
             last = std::max(last, note.at);
     }
+    const QString name = normalizeSymptomName(check.name);
+    for (const SymptomEntry& note : notes)
+        if (normalizeSymptomName(note.name) == name)
+            last = std::max(last, note.createdAt);
     return last;
 }
 

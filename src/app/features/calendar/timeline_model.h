@@ -8,6 +8,7 @@
 #include "models/condition_entry.h"
 #include "models/medication_entry.h"
 #include "models/medication_intake_entry.h"
+#include "models/symptom_entry.h"
 #include "models/symptom_series_entry.h"
 
 #include <QSet>
@@ -90,9 +91,10 @@ std::optional<SymptomSeriesEntry> nextCheck(const std::vector<SymptomSeriesEntry
                                             const QSet<qint64>& putOff);
 
 // When the symptom the check asks about was last noted: its newest note in
-// any series of the same symptom, as the symptom list shows it.
+// any series of the same symptom or in the symptom list, which also holds
+// notes that joined no series.
 QDateTime lastNotedOf(const std::vector<SymptomSeriesEntry>& series,
-                      const SymptomSeriesEntry& check);
+                      const std::vector<SymptomEntry>& notes, const SymptomSeriesEntry& check);
 
 // A time without a zone is the server's UTC wall clock.
 QDate intakeDay(const MedicationIntakeEntry& intake);
