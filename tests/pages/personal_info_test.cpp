@@ -1,4 +1,5 @@
 #include "integrations/picked_payload.h"
+#include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "pages/personal_info_form.h"
 #include "pages/personal_info_page_state.h"
@@ -142,6 +143,25 @@ TEST_F(PersonalInfoTest, NoProfileAndNoCopyOpensAnEmptyFormWithoutANotice) {
     EXPECT_EQ(page->heightText(), u"nesetată"_qs) << "the ruler's place is not a height";
     EXPECT_EQ(page->rulerValue(), 170.0);
     EXPECT_TRUE(notices().isEmpty());
+}
+
+TEST_F(PersonalInfoTest, TheBirthDateIsWrittenAsTheLanguageWritesADate) {
+    deployment.server.setReply("GET", "/profile", jsonReply(200, kAna));
+    deployment.server.setReply("GET", "/settings/me", jsonReply(200, "{}"));
+    const QLocale before = CurrentLocale::get();
+    const struct {
+        const char* language;
+        QString birth;
+    } cases[] = {
+        {"ro", u"21 martie 1988"_qs},
+        {"de", u"21. März 1988"_qs},
+        {"en", u"March 21, 1988"_qs},
+    };
+    for (const auto& c : cases) {
+        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        EXPECT_EQ(loaded()->birthText(), c.birth) << c.language;
+    }
+    CurrentLocale::set(before);
 }
 
 TEST_F(PersonalInfoTest, AnUnreachableServerShowsTheOwnCopyAndTheNotice) {
