@@ -1,6 +1,7 @@
 // The home hero's greeting, date line and drifting blobs.
 #include "widgets/home_hero.h"
 
+#include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "support/manual_clock.h"
 #include "support/scoped_time_zone.h"
@@ -50,6 +51,27 @@ TEST(HomeHeroTexts, ReadTheLocalClockAtTheMinuteOfTheChange) {
     EXPECT_EQ(texts.greeting(), t->mhpBunaZiua() + u", Ana"_qs);
     EXPECT_TRUE(texts.dateLine().contains(u"2025"_qs));
     EXPECT_TRUE(texts.dateLine().contains(u"13"_qs));
+}
+
+TEST(HomeHeroTexts, WriteTheDayAsTheLanguageWritesADate) {
+    const zivazivu::testing::ScopedTimeZone zone("Europe/Bucharest");
+    zivazivu::testing::ManualClock clock(QDateTime(QDate(2025, 12, 13), QTime(9, 0), Qt::UTC));
+    clock.install();
+    const QLocale before = CurrentLocale::get();
+    const struct {
+        const char* language;
+        QString line;
+    } cases[] = {
+        {"ro", u"sâmbătă, 13 decembrie 2025"_qs},
+        {"de", u"Samstag, 13. Dezember 2025"_qs},
+        {"en", u"Saturday, December 13, 2025"_qs},
+    };
+    HomeHeroTexts texts;
+    for (const auto& c : cases) {
+        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        EXPECT_EQ(texts.dateLine(), c.line) << c.language;
+    }
+    CurrentLocale::set(before);
 }
 
 TEST(HeroBlobs, CircleTheirRestingPointsOutOfStep) {
