@@ -1,5 +1,4 @@
 #include "integrations/picked_payload.h"
-#include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "pages/personal_info_form.h"
 #include "pages/personal_info_page_state.h"
@@ -10,6 +9,7 @@
 #include "state/root_navigator.h"
 #include "support/fake_deployment.h"
 #include "support/manual_clock.h"
+#include "support/scoped_locale.h"
 #include "support/scoped_time_zone.h"
 #include "support/sync_wait.h"
 #include "widgets/stored_photo_source.h"
@@ -148,7 +148,7 @@ TEST_F(PersonalInfoTest, NoProfileAndNoCopyOpensAnEmptyFormWithoutANotice) {
 TEST_F(PersonalInfoTest, TheBirthDateIsWrittenAsTheLanguageWritesADate) {
     deployment.server.setReply("GET", "/profile", jsonReply(200, kAna));
     deployment.server.setReply("GET", "/settings/me", jsonReply(200, "{}"));
-    const QLocale before = CurrentLocale::get();
+    zivazivu::testing::ScopedLocale locale;
     const struct {
         const char* language;
         QString birth;
@@ -158,10 +158,9 @@ TEST_F(PersonalInfoTest, TheBirthDateIsWrittenAsTheLanguageWritesADate) {
         {"en", u"March 21, 1988"_qs},
     };
     for (const auto& c : cases) {
-        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        locale.set(c.language);
         EXPECT_EQ(loaded()->birthText(), c.birth) << c.language;
     }
-    CurrentLocale::set(before);
 }
 
 TEST_F(PersonalInfoTest, AnUnreachableServerShowsTheOwnCopyAndTheNotice) {

@@ -1,9 +1,9 @@
 // The home hero's greeting, date line and drifting blobs.
 #include "widgets/home_hero.h"
 
-#include "l10n/current_locale.h"
 #include "l10n/t.h"
 #include "support/manual_clock.h"
+#include "support/scoped_locale.h"
 #include "support/scoped_time_zone.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ TEST(HomeHeroTexts, WriteTheDayAsTheLanguageWritesADate) {
     const zivazivu::testing::ScopedTimeZone zone("Europe/Bucharest");
     zivazivu::testing::ManualClock clock(QDateTime(QDate(2025, 12, 13), QTime(9, 0), Qt::UTC));
     clock.install();
-    const QLocale before = CurrentLocale::get();
+    zivazivu::testing::ScopedLocale locale;
     const struct {
         const char* language;
         QString line;
@@ -68,10 +68,9 @@ TEST(HomeHeroTexts, WriteTheDayAsTheLanguageWritesADate) {
     };
     HomeHeroTexts texts;
     for (const auto& c : cases) {
-        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        locale.set(c.language);
         EXPECT_EQ(texts.dateLine(), c.line) << c.language;
     }
-    CurrentLocale::set(before);
 }
 
 TEST(HeroBlobs, CircleTheirRestingPointsOutOfStep) {
