@@ -9,6 +9,7 @@
 #include "state/root_navigator.h"
 #include "support/fake_deployment.h"
 #include "support/manual_clock.h"
+#include "support/scoped_locale.h"
 #include "support/scoped_time_zone.h"
 #include "support/sync_wait.h"
 #include "widgets/stored_photo_source.h"
@@ -142,6 +143,24 @@ TEST_F(PersonalInfoTest, NoProfileAndNoCopyOpensAnEmptyFormWithoutANotice) {
     EXPECT_EQ(page->heightText(), u"nesetată"_qs) << "the ruler's place is not a height";
     EXPECT_EQ(page->rulerValue(), 170.0);
     EXPECT_TRUE(notices().isEmpty());
+}
+
+TEST_F(PersonalInfoTest, TheBirthDateIsWrittenAsTheLanguageWritesADate) {
+    deployment.server.setReply("GET", "/profile", jsonReply(200, kAna));
+    deployment.server.setReply("GET", "/settings/me", jsonReply(200, "{}"));
+    zivazivu::testing::ScopedLocale locale;
+    const struct {
+        const char* language;
+        QString birth;
+    } cases[] = {
+        {"ro", u"21 martie 1988"_qs},
+        {"de", u"21. März 1988"_qs},
+        {"en", u"March 21, 1988"_qs},
+    };
+    for (const auto& c : cases) {
+        locale.set(c.language);
+        EXPECT_EQ(loaded()->birthText(), c.birth) << c.language;
+    }
 }
 
 TEST_F(PersonalInfoTest, AnUnreachableServerShowsTheOwnCopyAndTheNotice) {

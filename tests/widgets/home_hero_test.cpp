@@ -3,6 +3,7 @@
 
 #include "l10n/t.h"
 #include "support/manual_clock.h"
+#include "support/scoped_locale.h"
 #include "support/scoped_time_zone.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,26 @@ TEST(HomeHeroTexts, ReadTheLocalClockAtTheMinuteOfTheChange) {
     EXPECT_EQ(texts.greeting(), t->mhpBunaZiua() + u", Ana"_qs);
     EXPECT_TRUE(texts.dateLine().contains(u"2025"_qs));
     EXPECT_TRUE(texts.dateLine().contains(u"13"_qs));
+}
+
+TEST(HomeHeroTexts, WriteTheDayAsTheLanguageWritesADate) {
+    const zivazivu::testing::ScopedTimeZone zone("Europe/Bucharest");
+    zivazivu::testing::ManualClock clock(QDateTime(QDate(2025, 12, 13), QTime(9, 0), Qt::UTC));
+    clock.install();
+    zivazivu::testing::ScopedLocale locale;
+    const struct {
+        const char* language;
+        QString line;
+    } cases[] = {
+        {"ro", u"sâmbătă, 13 decembrie 2025"_qs},
+        {"de", u"Samstag, 13. Dezember 2025"_qs},
+        {"en", u"Saturday, December 13, 2025"_qs},
+    };
+    HomeHeroTexts texts;
+    for (const auto& c : cases) {
+        locale.set(c.language);
+        EXPECT_EQ(texts.dateLine(), c.line) << c.language;
+    }
 }
 
 TEST(HeroBlobs, CircleTheirRestingPointsOutOfStep) {

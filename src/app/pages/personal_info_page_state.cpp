@@ -124,7 +124,7 @@ QString PersonalInfoPageState::email() const {
 QString PersonalInfoPageState::birthText() const {
     if (!m_form.birth)
         return {};
-    return capitalized(LocaleFormat::current().date(*m_form.birth, u"d MMMM yyyy"_qs));
+    return capitalized(LocaleFormat::current().skeleton(*m_form.birth, u"yMMMMd"_qs));
 }
 
 QString PersonalInfoPageState::ageText() const {

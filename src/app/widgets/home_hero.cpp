@@ -66,8 +66,8 @@ QString HomeHeroTexts::greeting() const {
 }
 
 QString HomeHeroTexts::dateLine() const {
-    return LocaleFormat::current().date(Clock::instance().now().toLocalTime(),
-                                        QStringLiteral("EEEE, d MMMM yyyy"));
+    return LocaleFormat::current().skeleton(Clock::instance().now().toLocalTime(),
+                                            QStringLiteral("yMMMMEEEEd"));
 }
 
 // One blob filling its square: its colour at the centre, fading to nothing at

@@ -249,12 +249,32 @@ TEST(SymptomTime, YesterdayIsTheCalendarDayBeforeTodayAcrossAChangeOfClocks) {
          "yesterday, 00:30"},
         {QDateTime(QDate(2026, 10, 25), QTime(23, 50), Qt::LocalTime), "yesterday, 23:50",
          "yesterday, 23:50"},
-        {QDateTime(QDate(2026, 10, 24), QTime(23, 50), Qt::LocalTime), "24 Oct 2026, 23:50",
-         "Saturday, 24 October 2026, 23:50"},
+        {QDateTime(QDate(2026, 10, 24), QTime(23, 50), Qt::LocalTime), "Oct 24, 2026, 23:50",
+         "Saturday, October 24, 2026, 23:50"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(symptomCardTime(*english(), u"en"_s, c.time, now), QString::fromUtf8(c.card));
         EXPECT_EQ(symptomViewerTime(*english(), u"en"_s, c.time, now), QString::fromUtf8(c.viewer));
+    }
+}
+
+TEST(SymptomTime, AnOlderDayIsWrittenAsTheLanguageWritesADate) {
+    zivazivu::testing::ScopedTimeZone zone("Europe/Bucharest");
+    const QDateTime now(QDate(2026, 10, 26), QTime(9, 0), Qt::LocalTime);
+    const QDateTime time(QDate(2026, 10, 24), QTime(23, 50), Qt::LocalTime);
+    const struct {
+        const char* language;
+        const char* card;
+        const char* viewer;
+    } cases[] = {
+        {"ro", "24 oct. 2026, 23:50", "sâmbătă, 24 octombrie 2026, 23:50"},
+        {"de", "24. Okt. 2026, 23:50", "Samstag, 24. Oktober 2026, 23:50"},
+    };
+    for (const auto& c : cases) {
+        const QString language = QString::fromLatin1(c.language);
+        const auto texts = localizationsFor(QLocale(language));
+        EXPECT_EQ(symptomCardTime(*texts, language, time, now), QString::fromUtf8(c.card));
+        EXPECT_EQ(symptomViewerTime(*texts, language, time, now), QString::fromUtf8(c.viewer));
     }
 }
 

@@ -6,7 +6,7 @@ namespace zivazivu {
 namespace {
 
 QString timeLabel(const AppLocalizations& texts, const QString& localeTag, const QDateTime& time,
-                  const QDateTime& now, const QString& datePattern) {
+                  const QDateTime& now, const QString& dateSkeleton) {
     const QDateTime local = time.toLocalTime();
     const QDate day = local.date();
     const QDate today = now.toLocalTime().date();
@@ -15,19 +15,19 @@ QString timeLabel(const AppLocalizations& texts, const QString& localeTag, const
         return texts.todayCommaTime(clock);
     if (day == today.addDays(-1))
         return texts.yesterdayCommaTime(clock);
-    return LocaleFormat(localeTag).date(local, datePattern) + QStringLiteral(", ") + clock;
+    return LocaleFormat(localeTag).skeleton(local, dateSkeleton) + QStringLiteral(", ") + clock;
 }
 
 } // namespace
 
 QString symptomCardTime(const AppLocalizations& texts, const QString& localeTag,
                         const QDateTime& time, const QDateTime& now) {
-    return timeLabel(texts, localeTag, time, now, QStringLiteral("d MMM yyyy"));
+    return timeLabel(texts, localeTag, time, now, QStringLiteral("yMMMd"));
 }
 
 QString symptomViewerTime(const AppLocalizations& texts, const QString& localeTag,
                           const QDateTime& time, const QDateTime& now) {
-    return timeLabel(texts, localeTag, time, now, QStringLiteral("EEEE, d MMMM yyyy"));
+    return timeLabel(texts, localeTag, time, now, QStringLiteral("yMMMMEEEEd"));
 }
 
 } // namespace zivazivu
