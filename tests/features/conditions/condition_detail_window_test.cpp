@@ -76,4 +76,30 @@ TEST_F(ConditionDetailWindow, OnlyAnActivePregnancyOffersToTrackIt) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
+// A header button reached from the keyboard (or under the pointer) keeps its
+// white glyph readable: its fill stays well darker than the glyph.
+TEST_F(ConditionDetailWindow, AFocusedHeaderButtonKeepsItsGlyphVisible) {
+    ASSERT_NO_FATAL_FAILURE(scene.open("import QtQuick\nimport Zivazivu.Features.Conditions\n"
+                                       "Item { ConditionDetailDialog { objectName: \"detail\" } }",
+                                       QSize(800, 900)));
+    QObject* detail = scene.root()->findChild<QObject*>(u"detail"_s);
+    ASSERT_TRUE(detail);
+    const ConditionEntry entry = ConditionEntry::fromJson(
+        boost::json::parse(R"({"id":7,"name":"Astm","kind":"illness","status":"active"})")
+            .as_object());
+    QMetaObject::invokeMethod(detail, "openFor", Q_ARG(QVariant, QVariant::fromValue(entry)));
+    ASSERT_TRUE(scene.settleUntil([&] { return detail->property("opened").toBool(); }));
+    QQuickItem* action = findSceneItem(scene.view(), u"deleteCondition"_s);
+    ASSERT_TRUE(action);
+    action->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(scene.settleUntil([&] { return action->property("visualFocus").toBool(); }));
+    const QImage image = captureWindow(scene.view());
+    ASSERT_FALSE(image.isNull());
+    const qreal ratio = scene.view().devicePixelRatio();
+    const QPointF corner = action->mapToScene(QPointF(4, action->height() / 2)) * ratio;
+    const QColor fill = image.pixelColor(corner.toPoint());
+    EXPECT_LT(fill.lightnessF(), 0.8) << fill.name().toStdString();
+    EXPECT_EQ(scene.warnings(), "");
+}
+
 } // namespace

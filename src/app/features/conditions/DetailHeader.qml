@@ -90,6 +90,7 @@ Item {
                 }
 
                 HeaderAction {
+                    objectName: "deleteCondition"
                     glyph: Glyphs.trash
                     tip: L10n.t.cdDelete
                     onClicked: root.remove()

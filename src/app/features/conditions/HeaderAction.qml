@@ -17,6 +17,16 @@ ToolButton {
     opacity: root.enabled ? 1 : 0.5
     Accessible.name: root.tip
 
+    // The style's own hover fill is light, and hid the white glyph on the
+    // header's colour.
+    background: Rectangle {
+        implicitWidth: 36
+        implicitHeight: 36
+        radius: 8
+        color: MTokens.at(KitPalette.onBrand, root.down ? 0.3 : 0.18)
+        visible: root.hovered || root.visualFocus || root.down
+    }
+
     AppToolTip {
         visible: root.hovered || root.visualFocus
         text: root.tip
