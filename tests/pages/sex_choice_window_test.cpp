@@ -108,6 +108,33 @@ TEST(RegistrationWindow, TheBirthDateFieldStandsOnTheStartSideRightToLeft) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
+// Right to left, the registration's back button and title stand at the
+// window's right edge, where the page starts.
+TEST(RegistrationWindow, TheBackButtonAndTitleStandOnTheStartSideRightToLeft) {
+    ManualAnimationDriver::useBasicRenderLoop();
+    FakeDeployment deployment;
+    SceneWindow scene;
+    scene.open(mirroredScene({"Zivazivu.Features.Auth"}, "RegisterScreen { anchors.fill: parent }"),
+               QSize(900, 1000), {{QStringLiteral("rtl"), true}});
+    scene.settle();
+    QQuickItem* title = nullptr;
+    QQuickItem* back = nullptr;
+    visit(scene.root(), [&](QQuickItem* each) {
+        if (each->inherits("QQuickText") && each->property("text").toString() == T()->register_())
+            title = each;
+        if (QString::fromLatin1(each->metaObject()->className()).startsWith(u"CircleBackButton"))
+            back = each;
+    });
+    ASSERT_TRUE(title);
+    ASSERT_TRUE(back);
+    const QRectF button = back->mapRectToScene(QRectF(0, 0, back->width(), back->height()));
+    const QRectF words = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+    EXPECT_NEAR(button.right(), 900 - 16, 1);
+    EXPECT_LT(words.right(), button.left());
+    EXPECT_GT(words.left(), 450);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EntryScreens, SexChoiceWindow,
     ::testing::Values(Screen{"Zivazivu.Features.Auth", "RegisterScreen { anchors.fill: parent }",

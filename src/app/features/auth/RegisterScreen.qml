@@ -26,17 +26,23 @@ Rectangle {
         state.recheck(firstName.text, lastName.text, email.text, password.text, confirmation.text);
     }
 
+    // Anchored, not placed, so that a right-to-left language mirrors them.
     CircleBackButton {
-        x: 16
-        y: 16
+        id: back
+
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.top: parent.top
+        anchors.topMargin: 16
         z: 1
         popsByDefault: !state.loading
         Accessible.name: L10n.t.commonBack
     }
 
     Text {
-        x: 66
-        y: 24
+        anchors.left: back.right
+        anchors.leftMargin: 10
+        anchors.verticalCenter: back.verticalCenter
         text: L10n.t.register
         textFormat: Text.PlainText
         color: MTokens.textPrimary

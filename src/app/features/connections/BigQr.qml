@@ -32,8 +32,11 @@ Popup {
 
     CircleBackButton {
         objectName: "ec-big-back"
-        x: 16
-        y: 16
+        // Anchored, so that a right-to-left language mirrors it.
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.top: parent.top
+        anchors.topMargin: 16
         focus: true
         popsByDefault: false
         onTapped: root.close()
