@@ -160,9 +160,9 @@ TEST_F(ConnectionsRulesTest, ShareLinkExpiriesAreReadAsUtcAndShownInLocalTime) {
         return ShareLink::fromJson(boost::json::parse(json).as_object());
     };
     EXPECT_EQ(shareLinkSubtitle(link(R"({"id":1,"expires_at":"2025-03-01T22:30","views":1})")),
-              u"until 2 Mar 2025 · 1 opening"_s);
+              u"until Mar 2, 2025 · 1 opening"_s);
     EXPECT_EQ(shareLinkSubtitle(link(R"({"id":1,"expires_at":"2025-03-01T10:00"})")),
-              u"until 1 Mar 2025 · 0 openings"_s);
+              u"until Mar 1, 2025 · 0 openings"_s);
 }
 
 TEST_F(ConnectionsRulesTest, GrantTimesThatCannotBeReadAreNever) {

@@ -65,14 +65,25 @@ TEST(MonthLabel, NamesTheMonthOrLeavesTheTextAsItIs) {
         {"2025-03", "March 2025"},   {"2025-13", "December 2025"},
         {"2025-xx", "January 2025"}, {"", ""},
         {"202503", "202503"},        {"2025-03-01", "2025-03-01"},
+        {"abcd-03", "abcd-03"},      {"0-03", "0-03"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.period);
         EXPECT_EQ(monthLabel(QString::fromUtf8(c.period), QStringLiteral("en")),
                   QString::fromUtf8(c.text));
     }
-    EXPECT_EQ(monthLabel(QStringLiteral("2025-03"), QStringLiteral("ro_RO")),
-              QStringLiteral("martie 2025"));
+    const struct {
+        const char* tag;
+        const char* text;
+    } languages[] = {{"ro_RO", "martie 2025"},
+                     {"de", "März 2025"},
+                     {"hu", "2025. március"},
+                     {"ja", "2025年3月"},
+                     {"ar", "مارس 2025"}};
+    for (const auto& c : languages)
+        EXPECT_EQ(monthLabel(QStringLiteral("2025-03"), QString::fromLatin1(c.tag)),
+                  QString::fromUtf8(c.text))
+            << c.tag;
 }
 
 TEST(AmountReader, ReadsOnlyPlainDecimals) {

@@ -69,6 +69,31 @@ TEST(LocaleFormat, WritesDatesByPatternAndBySkeleton) {
     }
 }
 
+// A span names once what its two ends share, in the language's own order:
+// the month and year of days in one month, the year of days in one year.
+TEST(LocaleFormat, WritesASpanOfDaysAsTheLanguageDoes) {
+    const QDate from(2026, 2, 16);
+    const struct {
+        const char* tag;
+        QDate to;
+        const char16_t* span;
+    } cases[] = {
+        {"ro_RO", QDate(2026, 2, 18), u"16–18 feb. 2026"},
+        {"ro_RO", QDate(2026, 3, 15), u"16 feb.\u2009–\u200915 mar. 2026"},
+        {"ro_RO", QDate(2027, 1, 12), u"16 feb. 2026\u2009–\u200912 ian. 2027"},
+        {"de", QDate(2026, 3, 15), u"16. Feb.\u2009–\u200915. März 2026"},
+        {"en", QDate(2027, 1, 12), u"Feb 16, 2026\u2009–\u2009Jan 12, 2027"},
+        {"hu", QDate(2026, 3, 15), u"2026. febr. 16. – márc. 15."},
+        {"ja", QDate(2026, 3, 15), u"2026年2月16日～3月15日"},
+        {"ar", QDate(2026, 3, 15), u"16 فبراير – 15 مارس، 2026"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LocaleFormat(QString::fromLatin1(c.tag)).interval(from, c.to, u"yMMMd"_qs),
+                  QString::fromUtf16(c.span))
+            << c.tag << " " << c.to.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(LocaleFormat(u"ro_RO"_qs).interval(from, from, u"yMMMd"_qs), u"16 feb. 2026");
+}
+
 TEST(LocaleFormat, WritesADateAtLocalMidnight) {
     EXPECT_EQ(LocaleFormat(u"ro_RO"_qs).date(QDate(2026, 3, 29), u"d.MM.yyyy HH:mm"_qs),
               u"29.03.2026 00:00");

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMutex>
 
+#include <unicode/dtitvfmt.h>
 #include <unicode/dtptngen.h>
 #include <unicode/listformatter.h>
 #include <unicode/numberformatter.h>
@@ -89,6 +90,21 @@ QString LocaleFormat::skeleton(QDate date, const QString& skeleton) const {
 
 QString LocaleFormat::pattern(const QString& skeleton) const {
     return fromIcu(bestPattern(m_tag, skeleton));
+}
+
+QString LocaleFormat::interval(QDate from, QDate to, const QString& skeleton) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::DateIntervalFormat> format(
+        icu::DateIntervalFormat::createInstance(toIcu(skeleton), formattingLocale(m_tag), status));
+    if (!format || U_FAILURE(status))
+        return this->skeleton(from, skeleton) + QStringLiteral(" – ") +
+               this->skeleton(to, skeleton);
+    const icu::DateInterval span(static_cast<UDate>(from.startOfDay().toMSecsSinceEpoch()),
+                                 static_cast<UDate>(to.startOfDay().toMSecsSinceEpoch()));
+    icu::UnicodeString result;
+    icu::FieldPosition position;
+    format->format(&span, result, position, status);
+    return fromIcu(result);
 }
 
 QString LocaleFormat::number(double value, int minFractionDigits, int maxFractionDigits) const {

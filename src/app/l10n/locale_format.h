@@ -27,6 +27,10 @@ public:
     QString skeleton(QDate date, const QString& skeleton) const;
     // That best pattern itself, for a formatter of its own.
     QString pattern(const QString& skeleton) const;
+    // The days from `from` to `to` as the locale writes such a span for a
+    // skeleton, naming once what both share: "1 – 15 feb. 2026",
+    // "1 feb. – 15 mar. 2026", "Feb 1 – Mar 15, 2026".
+    QString interval(QDate from, QDate to, const QString& skeleton) const;
     // A decimal number with the locale's separators and grouping, rounded to
     // at most `maxFractionDigits` (halves away from zero: 0.05 gives 0.1) and
     // padded to `minFractionDigits`.

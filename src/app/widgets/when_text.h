@@ -9,10 +9,10 @@ namespace zivazivu {
 // "azi 08:05", "ieri 21:05" or "13 dec., 21:05" as seen at `now`.
 QString fmtWhen(const QDateTime& time, const QDateTime& now);
 
-// "acum 5 min", "acum 2 h", "ieri", a weekday or "d MMM" for a past time.
+// "acum 5 min", "acum 2 h", "ieri", a weekday or the day and month ("13 dec.") for a past time.
 QString relativeRo(const QDateTime& time, const QDateTime& now);
 
-// "azi", "mâine", a weekday or "d MMM" for a day.
+// "azi", "mâine", a weekday or the day and month for a day.
 QString dayLabelRo(const QDateTime& day, const QDateTime& now);
 
 // The blood-pressure class of a reading (whole mmHg).

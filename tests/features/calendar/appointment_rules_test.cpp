@@ -193,7 +193,7 @@ TEST_F(EnglishTexts, TheAppointmentSectionLeadsAndConditionsFollowOnlyWhenLinked
     EXPECT_EQ(sections[0].title, u"The appointment"_s);
     ASSERT_EQ(sections[0].items.size(), 1u);
     EXPECT_EQ(sections[0].items[0].title, u"Control"_s);
-    EXPECT_EQ(sections[0].items[0].date, u"22 Dec 2026"_s);
+    EXPECT_EQ(sections[0].items[0].date, u"Dec 22, 2026"_s);
     EXPECT_EQ(sections[0].items[0].subtitle, QString());
     EXPECT_EQ(sections[0].items[0].note, u"Palpitații"_s);
     EXPECT_EQ(sections[1].key, u"conditions"_s);
@@ -268,7 +268,7 @@ TEST_F(EnglishTexts, TheScreenNamesWhoWhenAndHowLong) {
     EXPECT_EQ(t->plHours(2), u"2 hours"_s);
 }
 
-TEST_F(EnglishTexts, TheDateLineLosesItsDotsAndTheWeekdayItsLowerCase) {
+TEST_F(EnglishTexts, TheDateLineLosesTheMonthsDotInTheLanguagesOrderAndTheWeekdayItsLowerCase) {
     const ScopedTimeZone zone("Europe/Bucharest");
     const CalendarScheduledEvent event = visit(1, QDateTime(QDate(2026, 9, 22), QTime(10, 0)), "T");
     const struct {
@@ -276,9 +276,10 @@ TEST_F(EnglishTexts, TheDateLineLosesItsDotsAndTheWeekdayItsLowerCase) {
         const char* date;
         const char* weekday;
     } cases[] = {
-        {"en", "22 Sep 2026", "Tuesday"},
-        {"ro_RO", "22 sept 2026", "Marți"},
-        {"fr", "22 sept 2026", "Mardi"},
+        {"en", "Sep 22, 2026", "Tuesday"},    {"ro_RO", "22 sept 2026", "Marți"},
+        {"fr", "22 sept 2026", "Mardi"},      {"de", "22. Sept 2026", "Dienstag"},
+        {"hu", "2026. szept 22.", "Kedd"},    {"ja", "2026年9月22日", "火曜日"},
+        {"ar", "22 سبتمبر 2026", "الثلاثاء"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);

@@ -233,7 +233,7 @@ TEST_F(ReportStepsTest, TheReportIsUploadedThenSavedAsADocumentOfTheAppointment)
     EXPECT_EQ(parts[1].name, "purpose");
     EXPECT_EQ(parts[1].data, "document");
     expectSent(server.requests()[1], "POST", "/history/documents", "",
-               R"({"title":"Report for Dr. Sorin Matei · 22 Dec 2026","document_type":"report",)"
+               R"({"title":"Report for Dr. Sorin Matei · Dec 22, 2026","document_type":"report",)"
                R"("document_date":"2026-12-15","attachments":[91],"condition_ids":[1022],)"
                R"("event_id":3208})");
 }
@@ -250,7 +250,7 @@ TEST_F(ReportStepsTest, WithoutLinkedConditionsNoneAreSent) {
     ASSERT_EQ(sections.size(), 1u);
     expectSent(
         server.requests()[1], "POST", "/history/documents", "",
-        R"({"title":"Report for Control cardiologic · 22 Dec 2026","document_type":"report",)"
+        R"({"title":"Report for Control cardiologic · Dec 22, 2026","document_type":"report",)"
         R"("document_date":"2026-12-15","attachments":[92],"event_id":3208})");
 }
 
@@ -307,7 +307,7 @@ TEST_F(PanelTest, ItListsTheAppointmentsDocumentsAndOpensTheirFiles) {
     ASSERT_EQ(ids(panel), (QStringList{u"5"_s, u"6"_s}));
     const QVariantMap ekg = panel.rows()[0].toMap();
     const QVariantMap report = panel.rows()[1].toMap();
-    EXPECT_EQ(ekg.value(u"date"_s).toString(), u"2 Nov 2026"_s);
+    EXPECT_EQ(ekg.value(u"date"_s).toString(), u"Nov 2, 2026"_s);
     EXPECT_FALSE(ekg.value(u"report"_s).toBool());
     EXPECT_TRUE(report.value(u"report"_s).toBool());
     EXPECT_EQ(report.value(u"color"_s).value<QColor>(), QColor(0x25, 0x63, 0xEB));
@@ -385,7 +385,7 @@ TEST_F(PanelTest, TheReportProposesThePeriodThenSavesTheDocumentFirst) {
     // The appointment is ahead: the period ends now.
     EXPECT_EQ(panel.range().start, QDateTime(QDate(2026, 7, 14), QTime(11, 0)));
     EXPECT_EQ(panel.range().end, QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
-    EXPECT_EQ(panel.sheetLine(), T()->apdSinceLast(u"14 Jul 2026"_s));
+    EXPECT_EQ(panel.sheetLine(), T()->apdSinceLast(u"Jul 14, 2026"_s));
     EXPECT_EQ(panel.lastDay(), u"2026-12-15"_s);
     EXPECT_EQ(panel.firstDay(), u"2016-01-01"_s);
 

@@ -132,11 +132,11 @@ TEST_F(ExportScreenTest, OnlyActiveLinksAreListedInTheServersOrder) {
     state.load();
     ASSERT_TRUE(QTest::qWaitFor([&] { return state.links().size() == 2; }, 5000));
     EXPECT_EQ(linkAt(state, 0).value(u"title"_s), u"Dr. Dobre"_s);
-    EXPECT_EQ(linkAt(state, 0).value(u"subtitle"_s), u"valid until 10 Jan 2027 · 1 opening"_s);
+    EXPECT_EQ(linkAt(state, 0).value(u"subtitle"_s), u"valid until Jan 10, 2027 · 1 opening"_s);
     EXPECT_EQ(linkAt(state, 0).value(u"confirmText"_s),
               T()->slcLinkulNuVaMaiFunctiona(T()->slcPentruP1(u"Dr. Dobre"_s)));
     EXPECT_EQ(linkAt(state, 1).value(u"title"_s), T()->esLinkPentruMedic());
-    EXPECT_EQ(linkAt(state, 1).value(u"subtitle"_s), u"valid until 10 Jan 2027 · 2 openings"_s);
+    EXPECT_EQ(linkAt(state, 1).value(u"subtitle"_s), u"valid until Jan 10, 2027 · 2 openings"_s);
     EXPECT_EQ(linkAt(state, 1).value(u"confirmText"_s), T()->slcLinkulNuVaMaiFunctiona(QString()));
     EXPECT_FALSE(state.linksFailed());
 }

@@ -84,7 +84,7 @@ TEST_F(IpsPdf, ALongSectionFlowsOverPagesEachFootedWithItsNumberAndTheCount) {
     EXPECT_TRUE(pages[0].contains(u"Patient summary"_s));
     EXPECT_TRUE(pages[0].contains(u"Ana Popescu, born 1988-03-21"_s));
     EXPECT_TRUE(
-        pages[0].contains(u"Generated 15 December 2026, 09:30 from the Zivazivu record."_s));
+        pages[0].contains(u"Generated December 15, 2026 at 09:30 from the Zivazivu record."_s));
     EXPECT_TRUE(pages[0].contains(u"PROBLEM LIST"_s));
     EXPECT_TRUE(pages[2].contains(u"Condition number 90"_s));
 }

@@ -68,7 +68,7 @@ TEST_F(HomePanelsTest, RecencyPillCountsCalendarDays) {
         {"two days across spring forward", local(3, 28, 23, 30), local(3, 30, 0, 30), "2 days ago",
          "#06B6D4"},
         {"six days", local(3, 23, 12), local(3, 29, 12), "6 days ago", "#06B6D4"},
-        {"eight days", local(3, 21, 12), local(3, 29, 12), "21 Mar", "#5C5C62"},
+        {"eight days", local(3, 21, 12), local(3, 29, 12), "Mar 21", "#5C5C62"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -184,10 +184,10 @@ TEST_F(HomeStatCards, TheAssistantCardNamesTheLatestConversation) {
                            {u"2"_qs, u"Somn"_qs, now.addDays(-30), std::nullopt, std::nullopt}}};
     HomeStatCard card = build(data)[5];
     EXPECT_EQ(card.value, u"2");
-    EXPECT_EQ(card.caption, u"„Conversation” · 3 Mar");
+    EXPECT_EQ(card.caption, u"„Conversation” · Mar 3");
     data.conversations->front().createdAt = now.addDays(-6);
     card = build(data)[5];
-    EXPECT_FALSE(card.caption->endsWith(u"3 Mar"_qs));
+    EXPECT_FALSE(card.caption->endsWith(u"Mar 3"_qs));
     EXPECT_TRUE(card.caption->startsWith(u"„Conversation” · "_qs));
 }
 

@@ -1,4 +1,5 @@
 #include "features/medical_history/clinical_theme.h"
+#include "features/medical_history/record_dates.h"
 
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
@@ -81,14 +82,39 @@ TEST_F(ClinicalTheme, AgoAcrossTheSpringForwardNightIsYesterday) {
               T()->dtIeri());
 }
 
+// Each language writes the day, the month and the year in its own order
+// and with its own marks; the editors' days are written as the cards' are.
 TEST_F(ClinicalTheme, DatesFollowTheInterfaceLanguage) {
     const QDateTime day(QDate(2026, 3, 7), QTime(10, 0));
-    EXPECT_EQ(fmtShort(day), QStringLiteral("7 Mar"));
-    EXPECT_EQ(fmtDay(day), QStringLiteral("7 Mar 2026"));
+    const struct {
+        const char* language;
+        const char* country;
+        const char* shortDay;
+        const char* fullDay;
+        const char* monthYear;
+        const char* year;
+    } cases[] = {
+        {"en", "", "Mar 7", "Mar 7, 2026", "Mar 2026", "2026"},
+        {"ro", "RO", "7 mar.", "7 mar. 2026", "mar. 2026", "2026"},
+        {"de", "", "7. März", "7. März 2026", "März 2026", "2026"},
+        {"hu", "", "márc. 7.", "2026. márc. 7.", "2026. márc.", "2026."},
+        {"ja", "", "3月7日", "2026年3月7日", "2026年3月", "2026年"},
+        {"ar", "", "7 مارس", "7 مارس 2026", "مارس 2026", "2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        CurrentLocale::set(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+        EXPECT_EQ(fmtShort(day), QString::fromUtf8(c.shortDay));
+        EXPECT_EQ(fmtDay(day), QString::fromUtf8(c.fullDay));
+        EXPECT_EQ(fmtMonthYear(day), QString::fromUtf8(c.monthYear));
+        EXPECT_EQ(fmtMonthYear(day, DatePrecision::Month), QString::fromUtf8(c.monthYear));
+        EXPECT_EQ(fmtMonthYear(day, DatePrecision::Year), QString::fromUtf8(c.year));
+        EXPECT_EQ(RecordDates::label(QStringLiteral("2026-03-07"), RecordDates::daySkeleton()),
+                  QString::fromUtf8(c.fullDay));
+    }
+    CurrentLocale::set(QStringLiteral("en"), QString());
     EXPECT_EQ(fmtMonth(day), QStringLiteral("Mar"));
-    EXPECT_EQ(fmtMonthYear(day), QStringLiteral("Mar 2026"));
-    CurrentLocale::set(QStringLiteral("ro"), QStringLiteral("RO"));
-    EXPECT_EQ(fmtDay(day), QStringLiteral("7 mar. 2026"));
+    EXPECT_EQ(RecordDates::label(QString(), RecordDates::daySkeleton()), QString());
 }
 
 } // namespace

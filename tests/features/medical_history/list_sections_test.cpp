@@ -272,11 +272,11 @@ TEST_F(ListSections, TreatmentsRunningFirstWithTheirPeriods) {
                                       u"Oprit"_s}));
     EXPECT_EQ(muted(s), (std::vector<bool>{false, false, false, true, true}));
     EXPECT_EQ(s.rows[1].subtitle, u"500 mg · de 2 ori pe zi"_s);
-    EXPECT_EQ(s.rows[1].trailingText, u"since 2 May 2024"_s);
+    EXPECT_EQ(s.rows[1].trailingText, u"since May 2, 2024"_s);
     EXPECT_EQ(s.rows[2].trailingText, QString());
-    EXPECT_EQ(s.rows[3].trailingText, u"1 Jun – 14 Jun 2025"_s);
+    EXPECT_EQ(s.rows[3].trailingText, u"Jun 1\u2009–\u200914, 2025"_s);
     // Stopped without an end date: still "since" its start.
-    EXPECT_EQ(s.rows[4].trailingText, u"since 5 Jan 2025"_s);
+    EXPECT_EQ(s.rows[4].trailingText, u"since Jan 5, 2025"_s);
     EXPECT_EQ(s.rows[0].leading, SectionRow::Leading::dot);
     EXPECT_TRUE(s.rows[0].active);
     EXPECT_FALSE(s.rows[4].active);
@@ -344,7 +344,7 @@ TEST_F(ListSections, DocumentsNewestSixAsCards) {
     EXPECT_EQ(s.count, 8);
     EXPECT_EQ(titles(s), QStringList({u"Doc 7"_s, u"Doc 6"_s, u"Doc 5"_s, u"Doc 4"_s, u"Doc 3"_s,
                                       u"Doc 2"_s}));
-    EXPECT_EQ(s.rows[0].subtitle, u"analize · 7 Jan 2026"_s);
+    EXPECT_EQ(s.rows[0].subtitle, u"analize · Jan 7, 2026"_s);
     EXPECT_EQ(s.rows[0].files, u"No file"_s);
     EXPECT_EQ(s.rows[5].files, u"3 files"_s);
     EXPECT_EQ(s.rows[4].files, u"No file"_s);

@@ -157,7 +157,7 @@ TEST_F(Measurements, HeadlineAndChangeComeFromTheWholeSeries) {
     EXPECT_EQ(model.count(), QVariant(3));
     EXPECT_EQ(model.value(), QStringLiteral("72.2"));
     EXPECT_EQ(model.unit(), QStringLiteral("kg"));
-    EXPECT_EQ(model.change(), u"+1.2 kg compared with 3 Mar · 12 Mar 2025"_s);
+    EXPECT_EQ(model.change(), u"+1.2 kg compared with Mar 3 · Mar 12, 2025"_s);
     EXPECT_TRUE(model.opensBmi());
     // The default year holds the last two points only.
     EXPECT_EQ(model.periodIndex(), int(ChartPeriod::y1));

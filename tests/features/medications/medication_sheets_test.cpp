@@ -86,7 +86,8 @@ TEST_F(MedicationSheetsTest, EndingSendsOnlyTheStatusAndReactivatingClearsTheEnd
 }
 
 // A treatment of 30 days opens with its days left, which send nothing until
-// changed; stopped before its end, it shows no end it never reached.
+// changed; stopped before its end, it shows no end it never reached. A span
+// across a new year names both years.
 TEST_F(MedicationSheetsTest, TheDetailShowsTheDaysLeftAndAStoppedTreatmentsEnd) {
     MedicationDetailSheetState sheet;
     const char* course =
@@ -94,7 +95,8 @@ TEST_F(MedicationSheetsTest, TheDetailShowsTheDaysLeftAndAStoppedTreatmentsEnd) 
     sheet.start(entryOf(course), {});
     EXPECT_EQ(sheet.draft()->daysText(), u"30"_s);
     EXPECT_FALSE(sheet.dirty());
-    EXPECT_EQ(sheet.view().value(u"period"_s).toString(), u"10 Dec – 14 Jan 2027"_s);
+    EXPECT_EQ(sheet.view().value(u"period"_s).toString(),
+              u"Dec 10, 2026\u2009–\u2009Jan 14, 2027"_s);
     sheet.draft()->setDaysText(u"10"_s);
     EXPECT_TRUE(sheet.dirty());
 
@@ -102,7 +104,7 @@ TEST_F(MedicationSheetsTest, TheDetailShowsTheDaysLeftAndAStoppedTreatmentsEnd) 
                         "start_date":"2026-12-10","end_date":"2027-01-14"})"),
                 {});
     EXPECT_EQ(sheet.draft()->daysText(), QString()) << "an ended treatment has no days left";
-    EXPECT_EQ(sheet.view().value(u"period"_s).toString(), u"10 Dec 2026 – Ended"_s);
+    EXPECT_EQ(sheet.view().value(u"period"_s).toString(), u"Dec 10, 2026 – Ended"_s);
 }
 
 TEST_F(MedicationSheetsTest, TheStoredColoursInAnotherCaseChangeNothing) {

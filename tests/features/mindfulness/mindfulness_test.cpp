@@ -83,7 +83,7 @@ TEST(MindfulnessRules, ANoteLateYesterdayIsNotTodaysAndListsUnderYesterday) {
     EXPECT_EQ(days[0].toMap()[QStringLiteral("label")], t->hdToday());
     EXPECT_EQ(days[0].toMap()[QStringLiteral("notes")].toList().size(), 2);
     EXPECT_EQ(days[1].toMap()[QStringLiteral("label")], t->yesterday());
-    EXPECT_EQ(days[2].toMap()[QStringLiteral("label")], QStringLiteral("Saturday, 7 March"));
+    EXPECT_EQ(days[2].toMap()[QStringLiteral("label")], QStringLiteral("Saturday, March 7"));
 }
 
 TEST(MindfulnessRules, TheHistoryListsTheThirtyNewestDates) {
@@ -95,7 +95,7 @@ TEST(MindfulnessRules, TheHistoryListsTheThirtyNewestDates) {
         notes.push_back(note(back, QDateTime(today.addDays(-back), QTime(9, 0), Qt::LocalTime)));
     const QVariantList days = moodDaysView(notes, today, *t, format);
     ASSERT_EQ(days.size(), 30);
-    EXPECT_EQ(days.back().toMap()[QStringLiteral("label")], QStringLiteral("Monday, 2 March"));
+    EXPECT_EQ(days.back().toMap()[QStringLiteral("label")], QStringLiteral("Monday, March 2"));
 }
 
 TEST(MindfulnessRules, ATileShowsTheIntensityTheDimensionAndOwnTagsOnly) {

@@ -204,7 +204,7 @@ TEST_F(ReportText, PrintsOnlyTheMeasuredValuesOfAReading) {
     glucoseOnly.measuredAt = localAt(2025, 1, 10, 8);
     record.vitals = {pressure, glucoseOnly};
     const GeneratedReport report = generate(record, ReportPeriod::days30, {u"parametri"_s});
-    EXPECT_TRUE(report.text.endsWith(u"\nPARAMETRI VITALI\n- 11 Jan 2025: TA 118/76\n"_s))
+    EXPECT_TRUE(report.text.endsWith(u"\nPARAMETRI VITALI\n- Jan 11, 2025: TA 118/76\n"_s))
         << report.text.toStdString();
     ASSERT_EQ(report.data.sections[0].items.size(), 1u);
     const ReportItem& item = report.data.sections[0].items[0];
@@ -235,9 +235,9 @@ TEST_F(ReportText, KeepsTheFixedRomanianWordsInEnglish) {
               u"RAPORT ZIVAZIVU\nGenerat: 12 January 2025, 09:30\nPeriod: 30 days\n"
               u"Include: Vitals, Conversations, Family history\n"
               u"============================================\n"
-              u"\nPARAMETRI VITALI\n- 11 Jan 2025: puls 72 bpm · TA 120/80 · temp 36.7°C · "
+              u"\nPARAMETRI VITALI\n- Jan 11, 2025: puls 72 bpm · TA 120/80 · temp 36.7°C · "
               u"SpO2 98%\n"
-              u"\nCONVERSATIONS WITH THE ASSISTANT\n- Sleep questions — 2 Jan 2025\n"
+              u"\nCONVERSATIONS WITH THE ASSISTANT\n- Sleep questions — Jan 2, 2025\n"
               u"\nFAMILY HISTORY\n- Diabetes — Mother\n"_s);
     const ReportItem& vitals = report.data.sections[0].items[0];
     ASSERT_EQ(vitals.metrics.size(), 4u);

@@ -358,8 +358,9 @@ TEST_F(ScanReviewTest, MomentsNameTodayAndTheCalendarDayBefore) {
         {QDateTime(QDate(2026, 3, 30), QTime(7, 5)), u"Today, 07:05"_s},
         {QDateTime(QDate(2026, 3, 29), QTime(23, 40)), u"Yesterday, 23:40"_s},
         {QDateTime(QDate(2026, 3, 29), QTime(0, 10)), u"Yesterday, 00:10"_s},
-        {QDateTime(QDate(2026, 3, 28), QTime(23, 50)), u"28.03, 23:50"_s},
-        {QDateTime(QDate(2026, 3, 2), QTime(8, 0)), u"2.03, 08:00"_s},
+        // An older day in numbers, in English's month-first order.
+        {QDateTime(QDate(2026, 3, 28), QTime(23, 50)), u"3/28, 23:50"_s},
+        {QDateTime(QDate(2026, 3, 2), QTime(8, 0)), u"3/2, 08:00"_s},
     };
     for (const auto& c : cases)
         EXPECT_EQ(momentText(c.moment, now), c.text) << c.text.toStdString();

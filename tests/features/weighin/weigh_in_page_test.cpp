@@ -195,7 +195,7 @@ TEST_F(WeighInPage, AnUpdateIsTheWeightTheDayShowsFromThenOn) {
     EXPECT_EQ(removeTried, (std::vector<qint64>{11})) << "the day's weigh-in it replaces";
     EXPECT_EQ(page->entryCount(), 2);
     EXPECT_EQ(page->valueText(), "64.1");
-    EXPECT_EQ(page->lastWeighInText(), "64.1 kg · 15 Dec");
+    EXPECT_EQ(page->lastWeighInText(), "64.1 kg · Dec 15");
     page->previousDay();
     page->nextDay();
     EXPECT_EQ(page->valueText(), "64.1") << "the day starts on the update";
@@ -212,7 +212,7 @@ TEST_F(WeighInPage, AnUpdateIsTheWeightTheDayShowsFromThenOn) {
     page->nextDay();
     page->previousDay();
     EXPECT_EQ(page->valueText(), "62.8");
-    EXPECT_EQ(page->lastWeighInText(), "64.1 kg · 15 Dec") << "today's stays the newest";
+    EXPECT_EQ(page->lastWeighInText(), "64.1 kg · Dec 15") << "today's stays the newest";
 }
 
 // A day that holds two weigh-ins (saved twice before) keeps one after an
@@ -289,7 +289,7 @@ TEST_F(WeighInPage, YesterdayIsTheCalendarDayBeforeEvenJustAfterMidnight) {
     page->previousDay();
     EXPECT_EQ(page->dayText(), "Yesterday");
     page->previousDay();
-    EXPECT_EQ(page->dayText(), "Sun, 13 Dec");
+    EXPECT_EQ(page->dayText(), "Sun, Dec 13");
 }
 
 TEST_F(WeighInPage, ThePrimarysHeightIsWrittenOnlyOverSettingsReadFromTheServer) {

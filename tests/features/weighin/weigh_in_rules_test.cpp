@@ -299,12 +299,12 @@ TEST_F(English, RelativeDaysAndTheDayLabelCountCalendarDays) {
         int days;
         const char* text;
     } cases[] = {{0, "today"},       {1, "yesterday"},    {6, "6 days ago"},   {7, "a week ago"},
-                 {13, "a week ago"}, {20, "3 weeks ago"}, {59, "8 weeks ago"}, {60, "16 Oct"}};
+                 {13, "a week ago"}, {20, "3 weeks ago"}, {59, "8 weeks ago"}, {60, "Oct 16"}};
     for (const auto& c : cases)
         EXPECT_EQ(relativeDayRo(at(c.days), today), QString::fromUtf8(c.text)) << c.days;
     EXPECT_EQ(dayLabel(today, today), "Today");
     EXPECT_EQ(dayLabel(today.addDays(-1), today), "Yesterday");
-    EXPECT_EQ(dayLabel(today.addDays(-2), today), "Sun, 13 Dec");
+    EXPECT_EQ(dayLabel(today.addDays(-2), today), "Sun, Dec 13");
 }
 
 // Weeks are counted in each language's own forms: Arabic's dual among them.

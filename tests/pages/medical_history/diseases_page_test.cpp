@@ -61,7 +61,7 @@ TEST(DiseaseCard, CodesReadInTheLanguageAndTheOnsetDatesIt) {
              "note":"din copilărie","attachments":[31,32],"created_at":"2025-09-27T10:00:00"})",
          t->dpSeveritateVal(t->recSevModerate()) + u'\n' + t->cdStatusChronic() +
              u"\ndin copilărie"_s,
-         u"27 Sep 2025"_s},
+         u"Sep 27, 2025"_s},
         {R"({"id":"5","name":"Hipotiroidism","severity":"mild","status":"active",
              "onset_date":"2021-05-23","created_at":"2025-09-27T10:00:00"})",
          t->dpSeveritateVal(t->recSevMild()) + u'\n' + t->cdStatusActive(), u"May 23, 2021"_s},

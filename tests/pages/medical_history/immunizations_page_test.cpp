@@ -67,7 +67,7 @@ TEST(ImmunizationForm, ABlankNameIsNoForm) {
 TEST(ImmunizationForm, TheDosePartNamesTheSeriesOnlyWithADose) {
     const LocaleFormat format(u"en"_s);
     const auto t = T();
-    const QString day = format.date(QDate(2026, 10, 1), u"d MMM yyyy"_s);
+    const QString day = u"Oct 1, 2026"_s;
     const struct {
         const char* json;
         QString line;

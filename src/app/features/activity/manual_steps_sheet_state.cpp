@@ -30,8 +30,8 @@ void ManualStepsSheetState::pick(int year, int month, int day) {
 }
 
 QString ManualStepsSheetState::dayLabel() const {
-    return formatPattern(QDateTime(m_day, QTime(12, 0)), QStringLiteral("EEEE, d MMMM"),
-                         Format::localeTag());
+    return formatSkeleton(QDateTime(m_day, QTime(12, 0)), QStringLiteral("MMMMEEEEd"),
+                          Format::localeTag());
 }
 
 void ManualStepsSheetState::save(const QString& steps) {

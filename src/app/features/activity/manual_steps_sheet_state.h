@@ -22,7 +22,7 @@ class ManualStepsSheetState : public QObject {
     Q_PROPERTY(QString error READ error NOTIFY changed)
     // The days as "yyyy-MM-dd", as the kit's picker reads them.
     Q_PROPERTY(QString day READ dayText NOTIFY changed)
-    // "EEEE, d MMMM" of the chosen day.
+    // The chosen day's weekday, day and month ("MMMMEEEEd").
     Q_PROPERTY(QString dayLabel READ dayLabel NOTIFY changed)
     // The picker's bounds: 60 days back, not after today.
     Q_PROPERTY(QString firstDay READ firstDayText CONSTANT)

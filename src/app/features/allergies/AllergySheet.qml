@@ -25,7 +25,7 @@ RecordSheet {
     readonly property var categories: ["food", "medication", "environment", "biologic", "other"]
     readonly property var severities: ["", "mild", "moderate", "severe"]
     readonly property bool savable: substance.text.trim() !== ""
-    readonly property string sinceLine: root.since === "" ? L10n.t.recAllergySinceUnknown : L10n.t.recAllergySince + ": " + RecordDates.label(root.since, RecordDates.dayPattern)
+    readonly property string sinceLine: root.since === "" ? L10n.t.recAllergySinceUnknown : L10n.t.recAllergySince + ": " + RecordDates.label(root.since, RecordDates.daySkeleton)
 
     function categoryText(word: string): string {
         switch (word) {

@@ -132,8 +132,8 @@ QVariantMap allergyCard(const AllergyEntry& entry, const LocaleFormat& format) {
         parts.append(*entry.reaction);
     if (entry.onsetDate)
         parts.append(
-            format.date(entry.onsetDate->date(),
-                        entry.onsetPrecision == DatePrecision::Year ? u"yyyy"_s : u"MMM yyyy"_s));
+            format.skeleton(entry.onsetDate->date(),
+                            entry.onsetPrecision == DatePrecision::Year ? u"y"_s : u"yMMM"_s));
     if (entry.external)
         parts.append(entry.externalSource.value_or(t->recExternalSource()));
     const bool resolved = entry.status == u"resolved";

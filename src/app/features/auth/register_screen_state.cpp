@@ -9,6 +9,7 @@
 #include "core/network/dio_client.h"
 #include "core/with_timeout.h"
 #include "features/auth/registration_rules.h"
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "models/json_reading.h"
 #include "services/failure_message.h"
@@ -81,7 +82,8 @@ void RegisterScreenState::setGender(const QString& gender) {
 }
 
 QString RegisterScreenState::birthDateText() const {
-    return m_birthDate ? m_birthDate->toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    return m_birthDate ? LocaleFormat::current().skeleton(*m_birthDate, QStringLiteral("yMMdd"))
+                       : QString();
 }
 
 QDate RegisterScreenState::earliestBirthDate() const {

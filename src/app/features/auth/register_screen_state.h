@@ -22,7 +22,8 @@ class RegisterScreenState : public QObject {
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     // One of "Masculin", "Feminin", "Nespecificat", or empty.
     Q_PROPERTY(QString gender READ gender WRITE setGender NOTIFY changed)
-    // "dd.MM.yyyy", or empty.
+    // The day, month and year in numbers, as the language writes them
+    // ("21.03.1988", "03/21/1988"), or empty.
     Q_PROPERTY(QString birthDateText READ birthDateText NOTIFY changed)
     // The date picker's years, and the day it opens on.
     Q_PROPERTY(QDateTime pickerFirst READ pickerFirst CONSTANT)

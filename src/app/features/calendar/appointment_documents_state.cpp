@@ -25,7 +25,7 @@ void snack(const QString& text, AppNotice::Tone tone = AppNotice::Tone::Neutral)
 }
 
 QString shownDate(const QDateTime& time) {
-    return LocaleFormat::current().date(time.toLocalTime(), u"d MMM yyyy"_s);
+    return LocaleFormat::current().skeleton(time.toLocalTime(), u"yMMMd"_s);
 }
 
 QVariantMap rowOf(const MedicalDocumentEntry& entry) {

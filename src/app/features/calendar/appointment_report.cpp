@@ -73,7 +73,7 @@ std::vector<ReportSection> appointmentReportSections(const CalendarScheduledEven
     ReportItem visit;
     visit.title = appointmentWho(event);
     visit.date =
-        LocaleFormat(localeTag).date(event.startTime.toLocalTime(), QStringLiteral("d MMM yyyy"));
+        LocaleFormat(localeTag).skeleton(event.startTime.toLocalTime(), QStringLiteral("yMMMd"));
     QStringList place;
     for (const std::optional<QString>& part : {event.details.specialty, event.details.organization})
         if (!trimmed(part).isEmpty())
@@ -149,7 +149,7 @@ QCoro::Task<MedicalDocumentEntry> AppointmentReport::create(Services services,
         QStringLiteral("application/pdf"), QStringLiteral("document"));
     DocumentInput document;
     document.title = T()->apdReportTitle(
-        appointmentWho(event), LocaleFormat(tag).date(localStart, QStringLiteral("d MMM yyyy")));
+        appointmentWho(event), LocaleFormat(tag).skeleton(localStart, QStringLiteral("yMMMd")));
     document.documentType = QStringLiteral("report");
     document.documentDate = services.today();
     document.mediaIds = {media.id};

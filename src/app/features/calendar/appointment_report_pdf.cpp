@@ -26,10 +26,8 @@ QCoro::Task<QByteArray> appointmentReportPdf(std::vector<ReportSection> front, Q
         ReportGenerator::recordOf(std::move(report), ReportPeriod::custom, included,
                                   ReportFormat::pdf, Clock::instance().now());
     // The doctor reads the dates themselves, not the name of a custom period.
-    const LocaleFormat format = LocaleFormat::current();
-    const QString day = u"d MMM yyyy"_s;
-    record.periodLabel =
-        format.date(start.toLocalTime(), day) + u" – "_s + format.date(end.toLocalTime(), day);
+    record.periodLabel = LocaleFormat::current().interval(start.toLocalTime().date(),
+                                                          end.toLocalTime().date(), u"yMMMd"_s);
     if (const std::optional<PatientProfile>& active = ActiveProfileState::instance().active())
         record.profileId = active->id;
     QByteArray pdf = co_await ReportPdf::build(std::move(record));

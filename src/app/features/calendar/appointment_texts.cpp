@@ -48,9 +48,15 @@ QString personSubtitle(const CalendarScheduledEvent& event) {
 }
 
 QString dateLine(const CalendarScheduledEvent& event, const QString& localeTag) {
-    return LocaleFormat(localeTag)
-        .date(event.startTime.toLocalTime(), QStringLiteral("d MMM yyyy"))
-        .remove(u'.');
+    // Only the month's abbreviation loses its dot: the dots of a day or a
+    // year ("22. Sept 2026", "2026. szept 22.") are how the language writes them.
+    const LocaleFormat format(localeTag);
+    const QDateTime start = event.startTime.toLocalTime();
+    const QString month = format.date(start, QStringLiteral("MMM")).remove(u'.');
+    QString pattern = format.pattern(QStringLiteral("yMMMd"));
+    pattern.replace(QStringLiteral("MMM"),
+                    u'\'' + QString(month).replace(u'\'', QStringLiteral("''")) + u'\'');
+    return format.date(start, pattern);
 }
 
 QString weekdayLine(const CalendarScheduledEvent& event, const QString& localeTag) {

@@ -22,7 +22,8 @@ QString title(const CalendarScheduledEvent& event);
 QString personName(const CalendarScheduledEvent& event);
 // The specialty, then the organisation when the practitioner is the name.
 QString personSubtitle(const CalendarScheduledEvent& event);
-// "d MMM yyyy" of the local start under the locale tag, without dots.
+// The local start's day, month and year in the language's own order, the
+// month's abbreviation without its dot ("22 sept 2026", "Sep 22, 2026").
 QString dateLine(const CalendarScheduledEvent& event, const QString& localeTag);
 // The weekday, capitalised.
 QString weekdayLine(const CalendarScheduledEvent& event, const QString& localeTag);

@@ -133,7 +133,7 @@ QVariantList CalendarPageState::weekDays() const {
     for (int i = 0; i < 7; ++i) {
         const QDate day = m_weekStart.addDays(i);
         days.push_back(QVariantMap{
-            {QStringLiteral("title"), format.date(day, QStringLiteral("EEEE, d MMMM"))},
+            {QStringLiteral("title"), format.skeleton(day, QStringLiteral("MMMMEEEEd"))},
             {QStringLiteral("today"), day == now},
             {QStringLiteral("entries"), entryViews(entriesOfDay(day, shown), *t, format, now)}});
     }

@@ -182,7 +182,7 @@ bool EventEditorState::hasDetails() const {
 
 QString EventEditorState::dateText() const {
     return capitalized(
-        LocaleFormat::current().date(m_selectedDate, QStringLiteral("EEEE, d MMMM")));
+        LocaleFormat::current().skeleton(m_selectedDate, QStringLiteral("MMMMEEEEd")));
 }
 
 QString EventEditorState::yearText() const {

@@ -106,7 +106,7 @@ QVariantMap timelineRowView(const ConditionTimelineItem& item, const AppLocaliza
                             const LocaleFormat& f) {
     QStringList parts;
     if (item.date) {
-        QString date = f.date(*item.date, u"d MMM"_s);
+        QString date = f.skeleton(*item.date, u"MMMd"_s);
         if (item.type == u"event"_s)
             date += kSeparator + f.skeleton(*item.date, u"Hm"_s);
         parts << date;

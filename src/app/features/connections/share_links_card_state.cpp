@@ -13,8 +13,7 @@ using namespace Qt::StringLiterals;
 
 QString shareLinkSubtitle(const ShareLink& link) {
     const auto t = T();
-    const QString date =
-        LocaleFormat::current().date(link.expiresAt.toLocalTime(), u"d MMM yyyy"_s);
+    const QString date = LocaleFormat::current().skeleton(link.expiresAt.toLocalTime(), u"yMMMd"_s);
     return t->slcPanaLaDeschideri(date, t->slcNDeschideri(int(link.views)));
 }
 

@@ -44,7 +44,7 @@ Popup {
     }
 
     property bool saved: false
-    readonly property string dateText: root.date === "" ? L10n.t.dfsDataDePeActOptional : L10n.format.date(new Date(root.date + "T00:00:00"), "d MMMM yyyy")
+    readonly property string dateText: root.date === "" ? L10n.t.dfsDataDePeActOptional : L10n.format.skeleton(new Date(root.date + "T00:00:00"), "yMMMMd")
 
     parent: Overlay.overlay
     x: parent ? (parent.width - width) / 2 : 0

@@ -101,7 +101,7 @@ AddSource DocumentAddFlow::fromScan(QList<PickedPayload> pages, QDate today) {
     AddSource source;
     source.heading = t->dsDocumentulScanat();
     source.title =
-        t->dsScanareData(LocaleFormat::current().date(today, QStringLiteral("d MMM yyyy")));
+        t->dsScanareData(LocaleFormat::current().skeleton(today, QStringLiteral("yMMMd")));
     source.scanned = true;
     source.pages.assign(pages.begin(), pages.end());
     return source;

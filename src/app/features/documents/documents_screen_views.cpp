@@ -19,7 +19,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 QString day(const QDateTime& time) {
-    return LocaleFormat::current().date(time.toLocalTime(), u"d MMM yyyy"_s);
+    return LocaleFormat::current().skeleton(time.toLocalTime(), u"yMMMd"_s);
 }
 
 // The colour of the lowest luminance (the later one on a tie), 15 % of the

@@ -58,7 +58,7 @@ QVariantList ExportScreenState::links() const {
     QVariantList views;
     for (const ShareLink& link : m_links) {
         const bool labelled = link.label && !link.label->isEmpty();
-        const QString until = format.date(link.expiresAt.toLocalTime(), u"d MMM yyyy"_s);
+        const QString until = format.skeleton(link.expiresAt.toLocalTime(), u"yMMMd"_s);
         views.append(QVariantMap{
             {u"id"_s, link.id},
             {u"title"_s, labelled ? *link.label : t->esLinkPentruMedic()},
@@ -169,7 +169,7 @@ void ExportScreenState::createLink(int days, const QString& label) {
         if (!self)
             co_return;
         const QString until =
-            LocaleFormat::current().date(link.expiresAt.toLocalTime(), u"d MMM yyyy"_s);
+            LocaleFormat::current().skeleton(link.expiresAt.toLocalTime(), u"yMMMd"_s);
         const QString url = link.url;
         m_links.insert(m_links.begin(), std::move(link));
         Q_EMIT changed();

@@ -60,8 +60,8 @@ IpsPdfParts partsOf(const boost::json::object& bundle, std::optional<QDateTime> 
             familyFor("assets/fonts/Inter-Bold.ttf"),
             T(),
             appLocaleTag(),
-            LocaleFormat::current().date(printed.value_or(Clock::instance().now()),
-                                         QStringLiteral("d MMMM yyyy, HH:mm")),
+            LocaleFormat::current().skeleton(printed.value_or(Clock::instance().now()),
+                                             QStringLiteral("yMMMMdHHmm")),
             ipsPatientLine(bundle),
             ipsSections(bundle)};
 }

@@ -96,7 +96,7 @@ RecencyPill recencyPill(const AppLocalizations& t, const QDateTime& time, const 
         return {t.dtIeri(), QStringLiteral("#06B6D4")};
     if (days <= 6)
         return {t.dtAcumNZile(int(days)), QStringLiteral("#06B6D4")};
-    return {LocaleFormat::current().date(time.toLocalTime(), QStringLiteral("d MMM")),
+    return {LocaleFormat::current().skeleton(time.toLocalTime(), QStringLiteral("MMMd")),
             QStringLiteral("#5C5C62")};
 }
 

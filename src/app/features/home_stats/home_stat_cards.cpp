@@ -158,7 +158,7 @@ HomeStatCard chatCard(const AppLocalizations& t, const HomeStatsData& data, bool
     card.unit = t.hsbCuAsistentul();
     const QDateTime at = conversationActivity(*latest);
     const QString when = at.secsTo(now) / 86400 > 6
-                             ? LocaleFormat(localeTag).date(at, QStringLiteral("d MMM"))
+                             ? LocaleFormat(localeTag).skeleton(at, QStringLiteral("MMMd"))
                              : relativeRo(at, now);
     card.caption = u"„"_qs + conversationTitle(t, *latest) + u"” · "_qs + when;
     return card;

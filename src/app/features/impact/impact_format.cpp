@@ -1,6 +1,5 @@
 #include "features/impact/impact_format.h"
 
-#include "core/clock.h"
 #include "core/deployment_settings.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
@@ -78,13 +77,12 @@ QString monthLabel(const QString& period, const QString& localeTag) {
     bool monthRead = false;
     const int month = std::clamp(parts[1].toInt(&monthRead), 1, 12);
     bool yearRead = false;
-    int year = parts[0].toInt(&yearRead);
+    const int year = parts[0].toInt(&yearRead);
     if (!yearRead || year < 1 || year > 9999)
-        year = Clock::instance().now().toLocalTime().date().year();
+        return period;
     const LocaleFormat format =
         localeTag.isEmpty() ? LocaleFormat::current() : LocaleFormat(localeTag);
-    return format.date(QDate(year, monthRead ? month : 1, 1), QStringLiteral("MMMM")) + u' ' +
-           parts[0];
+    return format.skeleton(QDate(year, monthRead ? month : 1, 1), QStringLiteral("yMMMM"));
 }
 
 std::optional<qint64> readAmountCents(const QString& text) {

@@ -13,8 +13,9 @@ namespace zivazivu {
 // the number.
 QString formatMoney(qint64 cents, const QString& currency, const QString& localeTag = {});
 
-// "2025-03" as the month's full name and the year as written; any text
-// that is not two parts around one "-" comes back unchanged.
+// "2025-03" as the month's full name and its year, in the language's own
+// order ("martie 2025", "2025年3月"); any text that is not two parts around
+// one "-" with a year before it comes back unchanged.
 QString monthLabel(const QString& period, const QString& localeTag = {});
 
 // An amount typed with at most one "," or "." and at most nine digits

@@ -11,31 +11,36 @@ namespace zivazivu {
 
 namespace {
 
-QString formatted(const QDateTime& time, const QString& pattern) {
-    return LocaleFormat::current().date(time, pattern);
+QString formatted(const QDateTime& time, const QString& skeleton) {
+    return LocaleFormat::current().skeleton(time, skeleton);
 }
 
 } // namespace
 
 QString fmtShort(const QDateTime& time) {
-    return formatted(time, QStringLiteral("d MMM"));
+    return formatted(time, QStringLiteral("MMMd"));
 }
 
 QString fmtDay(const QDateTime& time) {
-    return formatted(time, QStringLiteral("d MMM yyyy"));
+    return formatted(time, QStringLiteral("yMMMd"));
 }
 
 QString fmtMonth(const QDateTime& time) {
-    return formatted(time, QStringLiteral("MMM"));
+    return LocaleFormat::current().date(time, QStringLiteral("MMM"));
 }
 
 QString fmtMonthYear(const QDateTime& time) {
-    return formatted(time, QStringLiteral("MMM yyyy"));
+    return formatted(time, QStringLiteral("yMMM"));
 }
 
 QString fmtMonthYear(const QDateTime& time, DatePrecision precision) {
-    return precision == DatePrecision::Year ? formatted(time, QStringLiteral("yyyy"))
+    return precision == DatePrecision::Year ? formatted(time, QStringLiteral("y"))
                                             : fmtMonthYear(time);
+}
+
+QString fmtSpan(const QDateTime& from, const QDateTime& to) {
+    return LocaleFormat::current().interval(from.toLocalTime().date(), to.toLocalTime().date(),
+                                            QStringLiteral("yMMMd"));
 }
 
 QString fmtNum(double x, int decimals) {

@@ -9,12 +9,17 @@
 
 namespace zivazivu {
 
-QString fmtShort(const QDateTime& time);     // "d MMM"
-QString fmtDay(const QDateTime& time);       // "d MMM yyyy"
-QString fmtMonth(const QDateTime& time);     // "MMM"
-QString fmtMonthYear(const QDateTime& time); // "MMM yyyy"
-// A year alone for a date given as a year; else "MMM yyyy".
+// Each in the language's own order and marks for its skeleton: "16 feb.",
+// "16. Feb.", "2月16日".
+QString fmtShort(const QDateTime& time);     // "MMMd"
+QString fmtDay(const QDateTime& time);       // "yMMMd"
+QString fmtMonth(const QDateTime& time);     // "MMM", the month's name alone
+QString fmtMonthYear(const QDateTime& time); // "yMMM"
+// A year alone for a date given as a year; else "yMMM".
 QString fmtMonthYear(const QDateTime& time, DatePrecision precision);
+// The local days from `from` to `to` as one span, naming once what both
+// share: "1–14 iun. 2025", "Jun 1 – 14, 2025".
+QString fmtSpan(const QDateTime& from, const QDateTime& to);
 
 // No decimals for a whole number, else `decimals` (0 to 20).
 QString fmtNum(double x, int decimals = 1);

@@ -26,9 +26,9 @@ std::pair<QDate, QDate> widenedRange(QDate first, QDate last, std::optional<QDat
     return {first, last};
 }
 
-QString RecordDates::label(const QString& day, const QString& pattern) {
+QString RecordDates::label(const QString& day, const QString& skeleton) {
     const std::optional<QDate> date = dayOrNone(day);
-    return date ? LocaleFormat::current().date(*date, pattern) : QString();
+    return date ? LocaleFormat::current().skeleton(*date, skeleton) : QString();
 }
 
 QString RecordDates::today(int days) {

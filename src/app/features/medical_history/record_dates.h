@@ -22,15 +22,17 @@ class RecordDates : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // The editors' way of writing a day: "d MMM yyyy".
-    Q_PROPERTY(QString dayPattern READ dayPattern CONSTANT)
+    // The skeleton the editors write a day with, in each language's own
+    // order and marks: "16 feb. 2026", "16. Feb. 2026", "2026年2月16日".
+    Q_PROPERTY(QString daySkeleton READ daySkeleton CONSTANT)
 public:
     using QObject::QObject;
 
-    static QString dayPattern() { return QStringLiteral("d MMM yyyy"); }
+    static QString daySkeleton() { return QStringLiteral("yMMMd"); }
 
-    // `day` in the current locale by a CLDR pattern; empty for no date.
-    Q_INVOKABLE static QString label(const QString& day, const QString& pattern);
+    // `day` in the current locale's best pattern for a CLDR skeleton; empty
+    // for no date.
+    Q_INVOKABLE static QString label(const QString& day, const QString& skeleton);
     // Today, `days` ahead.
     Q_INVOKABLE static QString today(int days = 0);
     // {first, last, initial} for the picker: `current` (or `fallback`)

@@ -41,11 +41,10 @@ QString periodText(const MedicationEntry& m) {
         m.status == QStringLiteral("stopped") && m.endDate &&
         m.endDate->toLocalTime().date() > Clock::instance().now().toLocalTime().date();
     if (stoppedEarly)
-        return format.date(start, u"d MMM yyyy"_s) + u" – "_s + T()->mdsIncheiat();
+        return T()->mdsDataIncheiat(format.skeleton(start, u"yMMMd"_s));
     if (!m.endDate)
-        return T()->sinceWhen(format.date(start, u"d MMM yyyy"_s));
-    return format.date(start, u"d MMM"_s) + u" – "_s +
-           format.date(m.endDate->toLocalTime(), u"d MMM yyyy"_s);
+        return T()->sinceWhen(format.skeleton(start, u"yMMMd"_s));
+    return format.interval(start.date(), m.endDate->toLocalTime().date(), u"yMMMd"_s);
 }
 
 QString ownerName(const MedicationEntry& m, const std::vector<PatientProfile>& people) {

@@ -120,7 +120,7 @@ DoseCount dayCount(const std::optional<std::vector<MedicationEntry>>& medication
 
 QString MedicationsScreenState::dayTitle() const {
     return capitalized(
-        LocaleFormat::current().date(Clock::instance().now().toLocalTime(), u"EEEE, d MMMM"_s));
+        LocaleFormat::current().skeleton(Clock::instance().now().toLocalTime(), u"MMMMEEEEd"_s));
 }
 
 QString MedicationsScreenState::dayState() const {

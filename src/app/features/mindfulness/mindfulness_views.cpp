@@ -54,8 +54,8 @@ QVariantList moodDotsView(const std::vector<MoodEntry>& newestFirst, const Local
         dots.append(
             QVariantMap{{QStringLiteral("color"), colorOf(description)},
                         {QStringLiteral("tip"), description.label + QStringLiteral(" · ") +
-                                                    format.date(entry.createdAt.toLocalTime(),
-                                                                QStringLiteral("d MMM HH:mm"))}});
+                                                    format.skeleton(entry.createdAt.toLocalTime(),
+                                                                    QStringLiteral("MMMdHHmm"))}});
     }
     return dots;
 }

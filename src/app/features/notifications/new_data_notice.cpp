@@ -88,7 +88,7 @@ QString describeNotificationDay(const QDateTime& day, QDate today) {
         return T()->dtAzi();
     if (days == 1)
         return T()->dtIeri();
-    return LocaleFormat::current().date(date, u"d MMM"_s);
+    return LocaleFormat::current().skeleton(date, u"MMMd"_s);
 }
 
 QString sectionForResourceType(const std::optional<QString>& type) {

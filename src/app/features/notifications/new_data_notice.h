@@ -46,7 +46,7 @@ private:
     bool m_started = false;
 };
 
-// "today", "yesterday", else the day as "d MMM": the calendar days between
+// "today", "yesterday", else the day and month ("MMMd"): the calendar days between
 // the day's local date and today's.
 QString describeNotificationDay(const QDateTime& day, QDate today);
 // The record section that shows a FHIR resource type's data; "timeline" for

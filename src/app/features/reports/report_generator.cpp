@@ -34,7 +34,7 @@ struct SectionOut {
 };
 
 QString dayText(const QDateTime& time) {
-    return LocaleFormat::current().date(time.toLocalTime(), u"d MMM yyyy"_s);
+    return LocaleFormat::current().skeleton(time.toLocalTime(), u"yMMMd"_s);
 }
 
 QString shortest(double value) {

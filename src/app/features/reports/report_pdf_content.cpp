@@ -164,7 +164,7 @@ QString ReportPdf::summaryLine(const ReportSection& section) {
 ReportPdfContent ReportPdf::contentOf(const ReportRecord& record) {
     const auto t = T();
     const LocaleFormat format = LocaleFormat::current();
-    const QString when = format.date(record.generatedAt.toLocalTime(), u"d MMMM yyyy, HH:mm"_s);
+    const QString when = format.skeleton(record.generatedAt.toLocalTime(), u"yMMMMdHHmm"_s);
     const ReportData data = record.data ? *record.data : ReportData::fromText(record.content);
     const QColor white(Qt::white);
 

@@ -21,11 +21,11 @@ using namespace Qt::StringLiterals;
 const QString kIcons = u"qrc:/Zivazivu/Features/Reports/assets/report/"_s;
 
 QString fmtDay(const QDate& day) {
-    return LocaleFormat::current().date(day, u"d MMM yyyy"_s);
+    return LocaleFormat::current().skeleton(day, u"yMMMd"_s);
 }
 
 QString fmtDateTime(const QDateTime& time) {
-    return LocaleFormat::current().date(time.toLocalTime(), u"d MMM yyyy, HH:mm"_s);
+    return LocaleFormat::current().skeleton(time.toLocalTime(), u"yMMMdHHmm"_s);
 }
 
 QString iconOf(const QString& key) {
@@ -157,7 +157,7 @@ QVariantMap ReportsPageState::stats() const {
     if (m_history && !m_history->empty()) {
         const ReportRecord& latest = m_history->front();
         const QDateTime when = latest.generatedAt.toLocalTime();
-        stats[u"latestValue"_s] = LocaleFormat::current().date(when, u"d MMM"_s);
+        stats[u"latestValue"_s] = LocaleFormat::current().skeleton(when, u"MMMd"_s);
         stats[u"latestCaption"_s] =
             LocaleFormat::current().date(when, u"HH:mm"_s) + u" · "_s + latest.periodLabel +
             u" · "_s + ReportFormatInfo::label(ReportFormatInfo::fromKey(latest.format));

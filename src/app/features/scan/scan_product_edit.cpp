@@ -1,6 +1,7 @@
 #include "features/scan/scan_product_edit.h"
 
 #include "features/medications/med_schedule.h"
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "models/server_time.h"
 #include "models/symptom_entry.h"
@@ -100,7 +101,7 @@ QString momentText(const std::optional<QDateTime>& moment, const QDateTime& now)
     else if (local.date() == today.addDays(-1))
         day = T()->yesterday();
     else
-        day = local.toString(QStringLiteral("d.MM"));
+        day = LocaleFormat::current().skeleton(local, QStringLiteral("Md"));
     return day + QStringLiteral(", ") + time;
 }
 

@@ -10,10 +10,10 @@
 
 namespace zivazivu {
 
-// The history card's: the date as "d MMM yyyy".
+// The history card's: the date in the language's short form ("yMMMd").
 QString symptomCardTime(const AppLocalizations& texts, const QString& localeTag,
                         const QDateTime& time, const QDateTime& now);
-// The viewer's: the date as "EEEE, d MMMM yyyy".
+// The viewer's: the date in its long form with the weekday ("yMMMMEEEEd").
 QString symptomViewerTime(const AppLocalizations& texts, const QString& localeTag,
                           const QDateTime& time, const QDateTime& now);
 

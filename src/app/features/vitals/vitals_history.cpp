@@ -44,7 +44,7 @@ QString historyDayLabel(QDate day, QDate today, const AppLocalizations& t,
         return t.hdToday();
     if (day == today.addDays(-1))
         return t.yesterday();
-    const QString text = format.date(day, QStringLiteral("EEEE, d MMMM"));
+    const QString text = format.skeleton(day, QStringLiteral("MMMMEEEEd"));
     return capitalized(text, format.tag());
 }
 

@@ -27,7 +27,7 @@ struct HistoryDay {
 
 std::vector<HistoryDay> historyDays(std::vector<VitalsEntry> entries);
 
-// "Today", "Yesterday" (the calendar day before), else "EEEE, d MMMM" with a
+// "Today", "Yesterday" (the calendar day before), else "MMMMEEEEd" with a
 // capital first letter.
 QString historyDayLabel(QDate day, QDate today, const AppLocalizations& t,
                         const LocaleFormat& format);

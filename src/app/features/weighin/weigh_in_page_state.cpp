@@ -194,7 +194,7 @@ QString WeighInPageState::lastWeighInText() const {
     const BmiEntry& newest = m_entries.front();
     return formatWeight(toUnit(newest.weightKg, m_unit)) + u' ' + unitText() +
            QStringLiteral(" · ") +
-           LocaleFormat::current().date(newest.createdAt.toLocalTime(), QStringLiteral("d MMM"));
+           LocaleFormat::current().skeleton(newest.createdAt.toLocalTime(), QStringLiteral("MMMd"));
 }
 
 QList<double> WeighInPageState::trendPoints() const {

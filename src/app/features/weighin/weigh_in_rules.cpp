@@ -114,7 +114,7 @@ QString dayLabel(QDate day, QDate today) {
         return T()->hdToday();
     if (day == today.addDays(-1))
         return T()->yesterday();
-    return LocaleFormat::current().date(day, QStringLiteral("EEE, d MMM"));
+    return LocaleFormat::current().skeleton(day, QStringLiteral("MMMEd"));
 }
 
 QString relativeDayRo(const QDateTime& time, QDate today) {
@@ -130,7 +130,7 @@ QString relativeDayRo(const QDateTime& time, QDate today) {
         return t->readouAcumOSaptamana();
     if (days < 60)
         return t->plWeeksAgo(static_cast<int>(std::lround(days / 7.0)));
-    return LocaleFormat::current().date(time.toLocalTime(), QStringLiteral("d MMM"));
+    return LocaleFormat::current().skeleton(time.toLocalTime(), QStringLiteral("MMMd"));
 }
 
 ChangeChip readoutChange(double delta, const QDateTime& earlier, QDate today, WeightUnit unit) {

@@ -22,7 +22,7 @@ Dialog {
 
     readonly property var severities: ["mild", "moderate", "severe"]
     readonly property var statuses: ["active", "resolved", "chronic"]
-    readonly property string onsetLine: root.onset === "" ? L10n.t.dpDataDebutNecompletat : L10n.t.dpDataDebutVal(RecordDates.label(root.onset, "dd MMM yyyy"))
+    readonly property string onsetLine: root.onset === "" ? L10n.t.dpDataDebutNecompletat : L10n.t.dpDataDebutVal(RecordDates.label(root.onset, "yMMMdd"))
 
     signal finished(var result)
     signal pickRequested

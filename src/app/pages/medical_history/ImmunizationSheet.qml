@@ -22,8 +22,8 @@ RecordSheet {
     property bool pickingNext: false
 
     readonly property bool savable: name.text.trim() !== ""
-    readonly property string dateLine: L10n.t.recImmunizationDate + ": " + RecordDates.label(root.date, RecordDates.dayPattern)
-    readonly property string nextLine: root.nextDose === "" ? L10n.t.recImmunizationNextNone : L10n.t.recImmunizationNext + ": " + RecordDates.label(root.nextDose, RecordDates.dayPattern)
+    readonly property string dateLine: L10n.t.recImmunizationDate + ": " + RecordDates.label(root.date, RecordDates.daySkeleton)
+    readonly property string nextLine: root.nextDose === "" ? L10n.t.recImmunizationNextNone : L10n.t.recImmunizationNext + ": " + RecordDates.label(root.nextDose, RecordDates.daySkeleton)
 
     function save(): void {
         if (!root.savable)

@@ -55,7 +55,7 @@ QVariantMap diseaseCard(const DiseaseEntry& entry, const LocaleFormat& format) {
             {u"created"_s,
              entry.onsetDate   ? format.skeleton(entry.onsetDate->toLocalTime(),
                                                  precisionSkeleton(entry.onsetPrecision, u"yMMMd"_s))
-             : entry.createdAt ? format.date(entry.createdAt->toLocalTime(), u"dd MMM yyyy"_s)
+             : entry.createdAt ? format.skeleton(entry.createdAt->toLocalTime(), u"yMMMdd"_s)
                                : QString()},
             {u"attachment"_s, entry.attachments.empty() ? qint64(-1) : entry.attachments.front()}};
 }

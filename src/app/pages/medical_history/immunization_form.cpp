@@ -103,12 +103,10 @@ const ImmunizationEntry* nextDueDose(const std::vector<ImmunizationEntry>& entri
 
 QVariantMap immunizationCard(const ImmunizationEntry& entry, const LocaleFormat& format) {
     const auto t = T();
-    const QString pattern = RecordDates::dayPattern();
+    const QString day = RecordDates::daySkeleton();
     // A dose its source dated by a year or a month alone says no more.
     const QString given =
-        entry.datePrecision == DatePrecision::Day
-            ? format.date(entry.date.date(), pattern)
-            : format.skeleton(entry.date.date(), precisionSkeleton(entry.datePrecision, pattern));
+        format.skeleton(entry.date.date(), precisionSkeleton(entry.datePrecision, day));
     QStringList parts{given};
     if (entry.doseNumber)
         parts.append(entry.seriesDoses
@@ -125,7 +123,7 @@ QVariantMap immunizationCard(const ImmunizationEntry& entry, const LocaleFormat&
             {u"lot"_s, lot.isEmpty() ? QString() : t->recLot(lot)},
             {u"line"_s, parts.join(u" · "_s)},
             {u"next"_s, entry.nextDoseDate ? t->recImmunizationNext() + u": "_s +
-                                                 format.date(entry.nextDoseDate->date(), pattern)
+                                                 format.skeleton(entry.nextDoseDate->date(), day)
                                            : QString()},
             {u"note"_s, entry.note.value_or(QString())},
             {u"external"_s, entry.external},

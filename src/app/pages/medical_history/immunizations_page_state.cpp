@@ -121,8 +121,8 @@ QVariant ImmunizationsPageState::nextDue() const {
     if (!due)
         return {};
     return QVariantMap{{u"name"_s, due->name},
-                       {u"date"_s, LocaleFormat::current().date(due->nextDoseDate->date(),
-                                                                RecordDates::dayPattern())}};
+                       {u"date"_s, LocaleFormat::current().skeleton(due->nextDoseDate->date(),
+                                                                    RecordDates::daySkeleton())}};
 }
 
 } // namespace zivazivu

@@ -99,7 +99,7 @@ QString periodText(const MedicationEntry& m) {
     if (!m.startDate)
         return {};
     if (m.endDate && !m.isActive())
-        return fmtShort(*m.startDate) + QStringLiteral(" – ") + fmtDay(*m.endDate);
+        return fmtSpan(*m.startDate, *m.endDate);
     return T()->sinceWhen(fmtDay(*m.startDate));
 }
 
