@@ -238,8 +238,10 @@ TEST_F(AppointmentWindow, TheReportForTheDoctorOpensWithTheAppointment) {
     const QString text = read(u"pdftotext"_s, {u"-raw"_s, path, u"-"_s});
     const QString info = read(u"pdfinfo"_s, {u"-enc"_s, u"UTF-8"_s, path});
 
-    // The doctor reads the period's own dates, in the hero and in the title.
-    const QString period = u"11 oct. 2026 – 10 dec. 2026"_s;
+    // The doctor reads the period's own dates, in the hero and in the title,
+    // with the year both share written once (the text tool reads the thin
+    // spaces about the dash as plain ones).
+    const QString period = u"11 oct. – 10 dec. 2026"_s;
     EXPECT_TRUE(text.contains(u"Perioadă: "_s + period)) << text.toStdString();
     EXPECT_TRUE(info.contains(u"Title: Raport · "_s + period)) << info.toStdString();
     EXPECT_FALSE(text.contains(u"Personalizat"_s)) << text.toStdString();
