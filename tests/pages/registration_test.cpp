@@ -6,6 +6,7 @@
 #include "l10n/t.h"
 
 #include "pages/fake_tasks.h"
+#include "support/scoped_locale.h"
 
 #include <boost/json/parse.hpp>
 
@@ -102,6 +103,26 @@ TEST_F(RegisterScreenTest, TheRequiredFieldsSaveTheFirstAndLastNamesApart) {
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(saved, (QVariantMap{{"prenume", "Ana Maria"}, {"nume", "Pop"}}));
     EXPECT_EQ(entered, 1);
+}
+
+// The chosen birth date reads in the numbers and order of the language.
+TEST_F(RegisterScreenTest, TheBirthDateIsWrittenInTheLanguagesOwnNumbers) {
+    zivazivu::testing::ScopedLocale locale;
+    RegisterScreenState screen(dependencies());
+    EXPECT_EQ(screen.birthDateText(), QString());
+    screen.chooseBirthDate(QDate(1988, 3, 21));
+    const struct {
+        const char* language;
+        const char* text;
+    } cases[] = {{"ro", "21.03.1988"},
+                 {"de", "21.03.1988"},
+                 {"en", "03/21/1988"},
+                 {"ja", "1988/03/21"},
+                 {"hu", "1988. 03. 21."}};
+    for (const auto& c : cases) {
+        locale.set(c.language);
+        EXPECT_EQ(screen.birthDateText(), QString::fromUtf8(c.text)) << c.language;
+    }
 }
 
 TEST_F(RegisterScreenTest, SavesTheGenderAndBirthDateAndGoesOnWhenTheSaveFails) {

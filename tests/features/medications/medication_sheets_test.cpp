@@ -8,6 +8,7 @@
 
 #include "services/app_server_fixture.h"
 #include "support/manual_clock.h"
+#include "support/scoped_locale.h"
 #include "support/scoped_time_zone.h"
 
 #include <boost/json.hpp>
@@ -105,6 +106,33 @@ TEST_F(MedicationSheetsTest, TheDetailShowsTheDaysLeftAndAStoppedTreatmentsEnd) 
                 {});
     EXPECT_EQ(sheet.draft()->daysText(), QString()) << "an ended treatment has no days left";
     EXPECT_EQ(sheet.view().value(u"period"_s).toString(), u"Dec 10, 2026 – Ended"_s);
+}
+
+// A treatment's span and its early end read as each language writes dates.
+TEST_F(MedicationSheetsTest, TheDetailsPeriodIsWrittenAsTheLanguageWritesDates) {
+    zivazivu::testing::ScopedLocale locale;
+    MedicationDetailSheetState sheet;
+    const char* course =
+        R"({"id":7,"name":"Amoxicilină","start_date":"2027-01-04","end_date":"2027-01-14"})";
+    const char* stopped = R"({"id":7,"name":"Amoxicilină","status":"stopped",
+                          "start_date":"2026-12-10","end_date":"2027-01-14"})";
+    const struct {
+        const char* language;
+        const char16_t* span;
+        const char16_t* ended;
+    } cases[] = {
+        {"ro", u"4–14 ian. 2027", u"10 dec. 2026 – Încheiat"},
+        {"de", u"4.–14. Jan. 2027", u"10. Dez. 2026 – Beendet"},
+        {"ja", u"2027年1月4日～14日", u"2026年12月10日 – 終了"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        locale.set(c.language);
+        sheet.start(entryOf(course), {});
+        EXPECT_EQ(sheet.view().value(u"period"_s).toString(), QString::fromUtf16(c.span));
+        sheet.start(entryOf(stopped), {});
+        EXPECT_EQ(sheet.view().value(u"period"_s).toString(), QString::fromUtf16(c.ended));
+    }
 }
 
 TEST_F(MedicationSheetsTest, TheStoredColoursInAnotherCaseChangeNothing) {
