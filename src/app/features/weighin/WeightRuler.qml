@@ -50,6 +50,13 @@ Control {
     }
 
     function follow(): void {
+        // A newer value of the owner's takes over the glide to its last one
+        // (a height loaded while the tape glides to its default); the user's
+        // own drag keeps the tape.
+        if (root.owned && motion.running) {
+            motion.stop();
+            tape.abandoned();
+        }
         const target = tape.follow(root.value, root.offset);
         if (!isNaN(target)) {
             root.owned = true;
