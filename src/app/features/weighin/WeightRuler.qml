@@ -66,6 +66,10 @@ Control {
     }
 
     implicitHeight: 116
+    // A tape's numbers grow to the right in every language: mirrored, its
+    // tiles and offsets ran backwards under the needle.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     focusPolicy: Qt.StrongFocus
     padding: 0
     onValueChanged: root.follow()
