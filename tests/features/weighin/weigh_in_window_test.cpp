@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -190,6 +191,45 @@ TEST_F(WeighInWindow, TheHeightDialogTakesTheKeyboardAndKeepsOnlyRealHeights) {
 }
 
 } // namespace
+
+// The index's marker stands on the band its figure falls in, right to left
+// as left to right.
+TEST_F(WeighInWindow, TheIndexMarkerStandsOnItsBandInEitherDirection) {
+    for (const bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        show(101, "self", true, 38);
+        ASSERT_NO_FATAL_FAILURE(
+            scene.open(zivazivu::testing::mirroredScene({"Zivazivu.Features.WeighIn"},
+                                                        "WeighInPage { anchors.fill: parent }"),
+                       {1400, 1000}, {{u"rtl"_s, rtl}}));
+        ASSERT_TRUE(loaded());
+        scene.animations.advanceBy(2s);
+        QQuickItem* track = findSceneItem(scene.view().contentItem(), u"bmiTrack"_s);
+        ASSERT_TRUE(track);
+        QQuickItem* marker = nullptr;
+        std::vector<QQuickItem*> bands;
+        for (QQuickItem* item : track->childItems()) {
+            if (item->inherits("QQuickRectangle"))
+                marker = item;
+            for (QQuickItem* band : item->childItems()) {
+                if (band->inherits("QQuickRectangle"))
+                    bands.push_back(band);
+            }
+        }
+        ASSERT_TRUE(marker);
+        ASSERT_EQ(bands.size(), 4u);
+        const QPointF centre = marker->mapToScene(QPointF(7, marker->height() / 2));
+        const auto under = std::find_if(bands.begin(), bands.end(), [&](QQuickItem* band) {
+            const QRectF shown = band->mapRectToScene(QRectF(0, 0, band->width(), 10));
+            return centre.x() >= shown.left() && centre.x() <= shown.right();
+        });
+        ASSERT_NE(under, bands.end());
+        const QColor band = (*under)->property("color").value<QColor>();
+        EXPECT_EQ(band.rgb() & 0xFFFFFF, page()->bmiColor().rgb() & 0xFFFFFF)
+            << band.name().toStdString() << " under " << page()->bmiText().toStdString();
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
 
 // Right to left, a body row keeps its icon at the start, its pill at the end
 // and its texts between them, and the tape still stands at its value under
