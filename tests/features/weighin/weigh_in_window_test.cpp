@@ -192,9 +192,9 @@ TEST_F(WeighInWindow, TheHeightDialogTakesTheKeyboardAndKeepsOnlyRealHeights) {
 
 } // namespace
 
-// The index's marker stands on the band its figure falls in, right to left
-// as left to right.
-TEST_F(WeighInWindow, TheIndexMarkerStandsOnItsBandInEitherDirection) {
+// The index's marker stands on the band its figure falls in, and the trend's
+// labels stand apart, right to left as left to right.
+TEST_F(WeighInWindow, TheIndexMarkerAndTheTrendsLabelsStandRightInEitherDirection) {
     for (const bool rtl : {false, true}) {
         SCOPED_TRACE(rtl ? "right to left" : "left to right");
         show(101, "self", true, 38);
@@ -227,6 +227,23 @@ TEST_F(WeighInWindow, TheIndexMarkerStandsOnItsBandInEitherDirection) {
         const QColor band = (*under)->property("color").value<QColor>();
         EXPECT_EQ(band.rgb() & 0xFFFFFF, page()->bmiColor().rgb() & 0xFFFFFF)
             << band.name().toStdString() << " under " << page()->bmiText().toStdString();
+        for (const QString& end :
+             {page()->trendChangeText(), page()->trendMaxText(), page()->trendCountText()}) {
+            SCOPED_TRACE(end.toStdString());
+            QQuickItem* label = nullptr;
+            for (QQuickItem* text :
+                 zivazivu::testing::shownSceneItemsOf(scene.view().contentItem(), "QQuickText")) {
+                if (text->property("text").toString() == end)
+                    label = text;
+            }
+            ASSERT_TRUE(label);
+            const QRectF at = label->mapRectToScene(QRectF(0, 0, label->width(), 14));
+            for (QQuickItem* other : label->parentItem()->childItems()) {
+                const QRectF shown = other->mapRectToScene(QRectF(0, 0, other->width(), 14));
+                EXPECT_TRUE(other == label || !shown.intersects(at))
+                    << other->property("text").toString().toStdString();
+            }
+        }
     }
     EXPECT_EQ(scene.warnings(), "");
 }
