@@ -173,6 +173,28 @@ TEST_F(AccountPagesWindow, TheRulersOwnPlaceIsNoHeight) {
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
+// A height known when the page loads brings the tape under the needle to it,
+// where the value's own tick is drawn.
+TEST_F(AccountPagesWindow, AKnownHeightStandsUnderTheNeedle) {
+    deployment.server.setReply("GET", "/settings/me", jsonReply(200, R"({"height_cm":182})"));
+    open("PersonalInfoPage.qml", 1100, false);
+    auto* page = view.rootObject()->findChild<zivazivu::PersonalInfoPageState*>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(settleUntil([&] { return !page->loading() && page->hasHeight(); }));
+    animations->advanceBy(2s);
+    QQuickItem* ruler = nullptr;
+    for (QQuickItem* item : view.rootObject()->findChildren<QQuickItem*>()) {
+        if (item->isVisible() &&
+            QString::fromLatin1(item->metaObject()->className()).startsWith(u"WeightRuler"))
+            ruler = item;
+    }
+    ASSERT_TRUE(ruler);
+    const double from = ruler->property("from").toDouble();
+    const double perStep = 8 / ruler->property("stepSize").toDouble();
+    EXPECT_NEAR(ruler->property("offset").toDouble(), (182 - from) * perStep, 0.5);
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
 // The photo and the camera badge on it both open the photo picker: a hold
 // handler over them took their clicks.
 TEST_F(AccountPagesWindow, ThePhotoAndItsCameraBadgeOpenThePhotoPicker) {

@@ -391,6 +391,44 @@ TEST_F(DemoStoreTest, APersonsUploadedPhotoIsServedAtItsAddressAndOutlivesAResta
     EXPECT_EQ(served.body, photo);
 }
 
+// The photos drawn at start are the seed's notes' own: a note written
+// without a photo keeps none through a restart, and the seed's notes keep
+// theirs.
+TEST_F(DemoStoreTest, ANoteWrittenWithoutAPhotoGetsNoneAtARestart) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("store.json"));
+    const auto photosById = [&](Standin& server) {
+        std::map<qint64, std::size_t> photos;
+        const json::value notes =
+            call(server.app(), "GET", QStringLiteral("/symptoms/?limit=500")).json();
+        for (const json::value& note : notes.as_array())
+            photos[note.at("id").to_number<qint64>()] = note.at("photos").as_array().size();
+        return photos;
+    };
+    // The note is the newest: the stand-in stamps it with the clock's time,
+    // after the seed's day.
+    const QDate seedDay = QDate::currentDate().addDays(-1);
+    qint64 written = 0;
+    std::map<qint64, std::size_t> before;
+    {
+        Standin server(onDay(seedDay, file), {}, [this] { return now; });
+        server.start();
+        const Answer note = call(server.app(), "POST", QStringLiteral("/symptoms/"),
+                                 R"({"name":"Durere de genunchi"})");
+        ASSERT_EQ(note.status, 201) << note.body.toStdString();
+        written = note.json().at("id").to_number<qint64>();
+        before = photosById(server);
+    }
+    for (const int run : {2, 3}) {
+        SCOPED_TRACE(run);
+        Standin later(onDay(seedDay, file), {}, [this] { return now; });
+        later.start();
+        std::map<qint64, std::size_t> after = photosById(later);
+        EXPECT_EQ(after.at(written), 0u) << "a photo the user never added";
+        EXPECT_EQ(after, before);
+    }
+}
+
 TEST_F(DemoStoreTest, AKeptStoreOfAnotherSeedIsSetAsideAndABrokenOneStopsTheStart) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("store.json"));

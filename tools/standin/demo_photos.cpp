@@ -1,5 +1,7 @@
 #include "standin/demo_photos.h"
 
+#include "standin/person_scope.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -57,7 +59,8 @@ void addDemoPhotos(JsonStore& store, MediaLibrary& media) {
                 kept.push_back(photo);
         }
         photos = std::move(kept);
-        if (photos.as_array().empty())
+        // A note the user wrote keeps the photos it was given, none included.
+        if (photos.as_array().empty() && entry.at("id").to_number<qint64>() < kFirstCreatedId)
             bare.push_back(&entry);
     }
     std::stable_sort(bare.begin(), bare.end(), [](const object* a, const object* b) {

@@ -1,7 +1,6 @@
-// Photos of the demo's symptom notes. The stand-in keeps uploads in memory
-// only, so at each start the account holder's notes lose the photos of an
-// earlier run and her three newest notes get photos drawn anew (JPEG, PNG
-// and WebP).
+// Photos of the demo's symptom notes. At each start the account holder's
+// notes lose the photos whose uploads were not kept, and the three newest of
+// the seed's notes without one get photos drawn anew (JPEG, PNG and WebP).
 #pragma once
 
 #include "standin/json_store.h"

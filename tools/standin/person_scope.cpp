@@ -22,7 +22,7 @@ void prepareCollections(JsonStore& store) {
         if (!store[collection].is_object())
             store[collection] = boost::json::object{};
     if (!store["next_id"].is_int64())
-        store["next_id"] = qint64(50'000);
+        store["next_id"] = kFirstCreatedId - 1;
 }
 
 boost::json::object& callerAccount(JsonStore& store, const http::Request& request) {

@@ -49,6 +49,8 @@ boost::json::object* person(JsonStore& store, qint64 personId);
 // empty.
 boost::json::array& recordList(JsonStore& store, qint64 personId, std::string_view name);
 
+// The first id the stand-in gives to what it creates; the seed's are below.
+inline constexpr qint64 kFirstCreatedId = 50'001;
 // A fresh id for anything the stand-in creates.
 qint64 nextId(JsonStore& store);
 

@@ -27,6 +27,7 @@ MCard {
                 width: parent.width - value.width
 
                 Text {
+                    width: parent.width
                     text: L10n.t.height
                     textFormat: Text.PlainText
                     font.pixelSize: 15

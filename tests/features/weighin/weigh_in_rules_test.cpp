@@ -292,6 +292,20 @@ TEST(WeightRulerScale, DragsPastTheEndsAreClampedAndTheOwnerWaitsForTheDrag) {
     EXPECT_FALSE(tracker.follow(70, scale.offsetOf(70) + 0.4));
 }
 
+TEST(WeightRulerScale, AnAbandonedGlideLeavesTheTapeFreeForTheOwnersNextValue) {
+    const RulerScale scale{100, 230, 1};
+    RulerTracker tracker(scale);
+    tracker.start();
+    // Given up half way and off the grid, on the way to the default 170.
+    tracker.update(scale.offsetOf(150) + 3);
+    tracker.abandon();
+    EXPECT_FALSE(tracker.moving());
+    EXPECT_NEAR(*tracker.follow(182, scale.offsetOf(150) + 3), scale.offsetOf(182), 1e-9);
+    tracker.start();
+    const RulerTracker::End end = tracker.end(scale.offsetOf(182));
+    EXPECT_EQ(end.report, 182) << "no settling left over from the abandoned glide";
+}
+
 TEST_F(English, RelativeDaysAndTheDayLabelCountCalendarDays) {
     const QDate today(2026, 12, 15);
     const auto at = [&](int daysAgo) { return QDateTime(today.addDays(-daysAgo), QTime(23, 50)); };

@@ -8,7 +8,9 @@
 #include "support/standin_window.h"
 #include "theme/m_tokens.h"
 
+#include "support/manual_animation_driver.h"
 #include "support/scene_items.h"
+#include "support/scene_window.h"
 #include "support/sync_wait.h"
 
 #include <QQuickItem>
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -188,3 +191,106 @@ TEST_F(WeighInWindow, TheHeightDialogTakesTheKeyboardAndKeepsOnlyRealHeights) {
 }
 
 } // namespace
+
+// The index's marker stands on the band its figure falls in, and the trend's
+// labels stand apart, right to left as left to right.
+TEST_F(WeighInWindow, TheIndexMarkerAndTheTrendsLabelsStandRightInEitherDirection) {
+    for (const bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        show(101, "self", true, 38);
+        ASSERT_NO_FATAL_FAILURE(
+            scene.open(zivazivu::testing::mirroredScene({"Zivazivu.Features.WeighIn"},
+                                                        "WeighInPage { anchors.fill: parent }"),
+                       {1400, 1000}, {{u"rtl"_s, rtl}}));
+        ASSERT_TRUE(loaded());
+        scene.animations.advanceBy(2s);
+        QQuickItem* track = findSceneItem(scene.view().contentItem(), u"bmiTrack"_s);
+        ASSERT_TRUE(track);
+        QQuickItem* marker = nullptr;
+        std::vector<QQuickItem*> bands;
+        for (QQuickItem* item : track->childItems()) {
+            if (item->inherits("QQuickRectangle"))
+                marker = item;
+            for (QQuickItem* band : item->childItems()) {
+                if (band->inherits("QQuickRectangle"))
+                    bands.push_back(band);
+            }
+        }
+        ASSERT_TRUE(marker);
+        ASSERT_EQ(bands.size(), 4u);
+        const QPointF centre = marker->mapToScene(QPointF(7, marker->height() / 2));
+        const auto under = std::find_if(bands.begin(), bands.end(), [&](QQuickItem* band) {
+            const QRectF shown = band->mapRectToScene(QRectF(0, 0, band->width(), 10));
+            return centre.x() >= shown.left() && centre.x() <= shown.right();
+        });
+        ASSERT_NE(under, bands.end());
+        const QColor band = (*under)->property("color").value<QColor>();
+        EXPECT_EQ(band.rgb() & 0xFFFFFF, page()->bmiColor().rgb() & 0xFFFFFF)
+            << band.name().toStdString() << " under " << page()->bmiText().toStdString();
+        for (const QString& end :
+             {page()->trendChangeText(), page()->trendMaxText(), page()->trendCountText()}) {
+            SCOPED_TRACE(end.toStdString());
+            QQuickItem* label = nullptr;
+            for (QQuickItem* text :
+                 zivazivu::testing::shownSceneItemsOf(scene.view().contentItem(), "QQuickText")) {
+                if (text->property("text").toString() == end)
+                    label = text;
+            }
+            ASSERT_TRUE(label);
+            const QRectF at = label->mapRectToScene(QRectF(0, 0, label->width(), 14));
+            for (QQuickItem* other : label->parentItem()->childItems()) {
+                const QRectF shown = other->mapRectToScene(QRectF(0, 0, other->width(), 14));
+                EXPECT_TRUE(other == label || !shown.intersects(at))
+                    << other->property("text").toString().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// Right to left, a body row keeps its icon at the start, its pill at the end
+// and its texts between them, and the tape still stands at its value under
+// the needle, its numbers growing to the right.
+TEST(WeighInRowsWindow, TheBodyRowAndTheTapeStandRightInEitherDirection) {
+    zivazivu::testing::ManualAnimationDriver::useBasicRenderLoop();
+    for (const bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        zivazivu::testing::SceneWindow scene;
+        ASSERT_NO_FATAL_FAILURE(
+            scene.open(zivazivu::testing::mirroredScene(
+                           {"Zivazivu.Features.WeighIn", "Zivazivu.Features.Wellbeing"}, R"(
+            BodyRow { objectName: "row"; x: 20; y: 20; width: 360
+                      icon: "@"; label: "Height"; value: "182 cm"; action: "Change"
+                      wb: WbPalette {} }
+            WeightRuler { objectName: "ruler"; x: 20; y: 80; width: 360
+                          from: 100; to: 230; stepSize: 1; value: 182 })"),
+                       {400, 220}, {{u"rtl"_s, rtl}}));
+        scene.settle(2s);
+        QQuickItem* row = findSceneItem(scene.view().contentItem(), u"row"_s);
+        QQuickItem* ruler = findSceneItem(scene.view().contentItem(), u"ruler"_s);
+        ASSERT_TRUE(row && ruler);
+        EXPECT_NEAR(ruler->property("offset").toDouble(), (182 - 100) * 8, 0.5);
+        const auto shownRect = [](const QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF bounds = shownRect(row);
+        QRectF icon, value, pill;
+        for (QQuickItem* text : zivazivu::testing::shownSceneItemsOf(row, "QQuickText")) {
+            const QString shown = text->property("text").toString();
+            if (shown == u"@"_s)
+                icon = shownRect(text->parentItem());
+            else if (shown == u"182 cm"_s)
+                value = shownRect(text);
+            else if (shown == u"Change"_s)
+                pill = shownRect(text);
+        }
+        ASSERT_FALSE(icon.isEmpty() || value.isEmpty() || pill.isEmpty());
+        EXPECT_TRUE(bounds.contains(value)) << "the value within its row";
+        EXPECT_GE(value.width(), 40);
+        const double start = rtl ? bounds.right() - icon.right() : icon.left() - bounds.left();
+        EXPECT_LT(start, 1) << "the icon at the row's start";
+        EXPECT_FALSE(value.intersects(icon) || value.intersects(pill));
+        EXPECT_EQ(value.center().x() > icon.center().x(), !rtl);
+        EXPECT_EQ(scene.warnings(), "");
+    }
+}

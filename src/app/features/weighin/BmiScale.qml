@@ -67,8 +67,14 @@ Column {
     Item {
         id: track
 
+        objectName: "bmiTrack"
         width: parent.width
         height: 26
+        // The scale runs from 15 to 40 left to right in every language, as
+        // the weight's tape does: mirrored, its bands turned round while the
+        // marker kept its place.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
 
         Row {
             y: 8

@@ -22,6 +22,8 @@ Item {
     Rectangle {
         id: tile
 
+        // Anchored, so that right to left it stands at the row's start too.
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         width: 34
         height: 34

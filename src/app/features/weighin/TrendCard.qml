@@ -14,9 +14,12 @@ WeighInCard {
         width: parent.width
         height: title.implicitHeight
 
+        // Anchored at the start, so that right to left it stands apart from
+        // the figure at the end.
         Text {
             id: title
 
+            anchors.left: parent.left
             text: L10n.t.tcUltimeleCantariri
             textFormat: Text.PlainText
             color: root.wb.textMuted
@@ -52,6 +55,7 @@ WeighInCard {
         Text {
             id: minText
 
+            anchors.left: parent.left
             text: root.page.trendMinText
             textFormat: Text.PlainText
             color: root.wb.textFaint

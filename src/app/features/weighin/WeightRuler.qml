@@ -50,6 +50,13 @@ Control {
     }
 
     function follow(): void {
+        // A newer value of the owner's takes over the glide to its last one
+        // (a height loaded while the tape glides to its default); the user's
+        // own drag keeps the tape.
+        if (root.owned && motion.running) {
+            motion.stop();
+            tape.abandoned();
+        }
         const target = tape.follow(root.value, root.offset);
         if (!isNaN(target)) {
             root.owned = true;
@@ -59,6 +66,10 @@ Control {
     }
 
     implicitHeight: 116
+    // A tape's numbers grow to the right in every language: mirrored, its
+    // tiles and offsets ran backwards under the needle.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     focusPolicy: Qt.StrongFocus
     padding: 0
     onValueChanged: root.follow()

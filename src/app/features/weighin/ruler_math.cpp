@@ -62,6 +62,11 @@ RulerTracker::End RulerTracker::end(double offset) {
     return {value, std::nullopt};
 }
 
+void RulerTracker::abandon() {
+    m_moving = false;
+    m_settling = false;
+}
+
 std::optional<double> RulerTracker::follow(double value, double offset) const {
     if (m_moving)
         return std::nullopt;

@@ -46,6 +46,9 @@ public:
     // A release off the grid by more than 0.5 px glides there first and
     // reports when that glide ends.
     End end(double offset);
+    // The scroll given up before its end (an owner's glide that a newer value
+    // of the owner's takes over): nothing to report.
+    void abandon();
 
     // Where the tape goes when its owner sets `value`; none while it moves
     // or when it is already there.

@@ -52,6 +52,11 @@ double WeightRulerState::ended(double offset) {
     return end.glideTo.value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
+void WeightRulerState::abandoned() {
+    m_tracker.abandon();
+    Q_EMIT movingChanged();
+}
+
 double WeightRulerState::follow(double value, double offset) const {
     return m_tracker.follow(value, offset).value_or(std::numeric_limits<double>::quiet_NaN());
 }

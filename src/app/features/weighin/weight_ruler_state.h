@@ -38,6 +38,7 @@ public:
     Q_INVOKABLE void moved(double offset);
     // The offset to glide to, or NaN when the value was reported.
     Q_INVOKABLE double ended(double offset);
+    Q_INVOKABLE void abandoned();
     // The offset to animate to for the owner's value, or NaN.
     Q_INVOKABLE double follow(double value, double offset) const;
 
