@@ -37,6 +37,7 @@
 #include "features/symptoms/symptom_photo_images.h"
 #include "features/vitals/vitals_pages.h"
 #include "features/weighin/weighin_pages.h"
+#include "first_screen_readers.h"
 #include "l10n/t.h"
 #include "pages/account_pages.h"
 #include "pages/medical_history/medical_history_pages.h"
@@ -185,6 +186,7 @@ void noticeZoneChange() {
 
 QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger& messenger) {
     loadBundledFonts();
+    prepareFirstScreenReaders();
     // The modules' files live under qrc:/<URI path>/, so that one module's
     // files find another's by its URI.
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -3,6 +3,7 @@
 #include "core/auth/firebase_auth_service.h"
 #include "core/auth/mac_os_rest_auth.h"
 #include "core/clock.h"
+#include "core/deployment_settings.h"
 #include "core/network/dio_client.h"
 #include "core/network/session_refusal.h"
 #include "core/secure_store.h"
@@ -10,6 +11,7 @@
 #include "support/fake_deployment.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
+#include "support/threaded_http_server.h"
 
 #include <QSignalSpy>
 
@@ -20,10 +22,12 @@
 
 using namespace zivazivu;
 using zivazivu::testing::FakeDeployment;
+using zivazivu::testing::FakeHttpServer;
 using zivazivu::testing::FakeReply;
 using zivazivu::testing::jsonReply;
 using zivazivu::testing::ManualClock;
 using zivazivu::testing::syncWait;
+using zivazivu::testing::ThreadedHttpServer;
 using namespace std::chrono_literals;
 
 namespace {
@@ -257,6 +261,69 @@ TEST_F(FirebaseAuthServiceTest, ASignOutWhileARefreshIsKeptGivesNoToken) {
     syncWait(auth.signOut());
     clock.advance(1s);
     EXPECT_EQ(syncWait(std::move(asking)), std::nullopt);
+}
+
+// The Secure Token API on a server of its own thread, so that a test may
+// hold the GUI thread still while a refresh is answered.
+class RefreshOffTheGuiThreadTest : public FirebaseAuthServiceTest {
+protected:
+    RefreshOffTheGuiThreadTest() {
+        DeploymentSettings settings = DeploymentSettings::instance();
+        settings.secureToken = secureToken.url(QStringLiteral("/securetoken.googleapis.com"));
+        DeploymentSettings::setInstance(settings);
+    }
+
+    static FakeReply renewal(const QString& idToken, const char* refreshToken) {
+        return jsonReply(200, R"({"id_token":")" + idToken.toStdString() +
+                                  R"(","refresh_token":")" + refreshToken +
+                                  R"(","expires_in":"3600","user_id":"u1"})");
+    }
+
+    ThreadedHttpServer secureToken;
+};
+
+// Each refresh leaves and is answered while the GUI thread is busy (as it
+// is making the first screen at start); each answer is taken once, and the
+// next refresh goes with the refresh token the last one gave.
+TEST_F(RefreshOffTheGuiThreadTest, RefreshesAnsweredWhileTheGuiThreadIsBusyAreTakenOnceInOrder) {
+    deployment.restoreSession("u1", "ana@zivazivu.test", QStringLiteral("refresh-1"));
+    const QString fresh[] = {FakeDeployment::idToken("u1", "ana@zivazivu.test", "Ana 1"),
+                             FakeDeployment::idToken("u1", "ana@zivazivu.test", "Ana 2")};
+    secureToken.with([&](FakeHttpServer& server) {
+        server.enqueueReply("POST", kToken, renewal(fresh[0], "refresh-2"));
+        server.enqueueReply("POST", kToken, renewal(fresh[1], "refresh-3"));
+    });
+    for (const QString& expected : fresh) {
+        auto refreshed = auth.refreshIdToken();
+        ASSERT_TRUE(secureToken.waitForAnswers(1)) << "the refresh waited on the GUI thread";
+        EXPECT_EQ(syncWait(std::move(refreshed)), expected);
+    }
+    EXPECT_EQ(syncWait(auth.getAccessToken()), fresh[1]);
+    EXPECT_TRUE(deployment.secureStore.entries()
+                    .value(QStringLiteral("firebase_auth_session"))
+                    .contains(fresh[1]));
+    secureToken.with([](FakeHttpServer& server) {
+        const auto sent = server.requestsTo("POST", kToken);
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent.at(0).body, "grant_type=refresh_token&refresh_token=refresh-1");
+        EXPECT_EQ(sent.at(1).body, "grant_type=refresh_token&refresh_token=refresh-2");
+    });
+}
+
+// A sign-out made after the server answered, before the GUI thread took the
+// answer, wins: no token is given and no session is kept again.
+TEST_F(RefreshOffTheGuiThreadTest, ASignOutBeforeTheAnswerIsTakenWinsOverIt) {
+    deployment.restoreSession("u1", "ana@zivazivu.test");
+    secureToken.with([](FakeHttpServer& server) {
+        server.setReply("POST", kToken,
+                        renewal(FakeDeployment::idToken("u1", "ana@zivazivu.test"), "refresh-2"));
+    });
+    auto asking = auth.getAccessToken(true);
+    ASSERT_TRUE(secureToken.waitForAnswers(1));
+    syncWait(auth.signOut());
+    EXPECT_EQ(syncWait(std::move(asking)), std::nullopt);
+    EXPECT_FALSE(auth.currentUid());
+    EXPECT_TRUE(deployment.secureStore.entries().isEmpty());
 }
 
 TEST_F(FirebaseAuthServiceTest, AFailedRefreshGivesNoToken) {

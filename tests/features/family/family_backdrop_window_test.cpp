@@ -92,6 +92,31 @@ TEST_F(FamilyBackdropWindow, TheOffsetMovesTheRibbonsAndTheGlow) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
+// The ribbons are painted away from the frame as their size becomes known;
+// a size that changes again before a frame is drawn as the last one, never
+// as a picture painted for an earlier size.
+TEST_F(FamilyBackdropWindow, TheRibbonsAreDrawnAtTheirLastSize) {
+    ASSERT_NO_FATAL_FAILURE(scene.open(mirroredScene({"Zivazivu.Features.Family"}, R"(
+        FamilyBackground { objectName: "backdrop"; width: 1000; height: 800; intensity: 0.3 })"),
+                                       {1000, 800}));
+    QQuickItem* backdrop = item("backdrop");
+    ASSERT_TRUE(backdrop);
+    const QImage settled = captureWindow(scene.view());
+    ASSERT_FALSE(settled.isNull());
+    for (const QSizeF passing : {QSizeF(600, 500), QSizeF(1000, 400), QSizeF(300, 800)}) {
+        SCOPED_TRACE(passing.width());
+        backdrop->setSize(passing);
+        backdrop->setSize(QSizeF(1000, 800));
+        const QImage shot = captureWindow(scene.view());
+        ASSERT_EQ(shot.size(), settled.size());
+        EXPECT_TRUE(shot == settled);
+        backdrop->setSize(passing);
+        EXPECT_FALSE(captureWindow(scene.view()) == settled) << "the ribbons kept their old size";
+        backdrop->setSize(QSizeF(1000, 800));
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
 // Blurred ribbons and a glow that fades to its rim leave no edge: no two
 // neighbouring pixels of a row differ by more than a few steps.
 TEST_F(FamilyBackdropWindow, TheBackdropIsSoftInEitherTheme) {

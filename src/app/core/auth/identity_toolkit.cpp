@@ -1,7 +1,6 @@
 #include "core/auth/identity_toolkit.h"
 
 #include "core/deployment_settings.h"
-#include "core/network/transfer.h"
 #include "zivazivu_sdk/src/json_text.h"
 
 #include <QHash>
@@ -53,8 +52,7 @@ QCoro::Task<boost::json::object> IdentityToolkit::call(QUrl url, QByteArray body
                                                        QByteArray contentType) {
     Outgoing outgoing{"POST", QNetworkRequest(url), std::move(body)};
     outgoing.request.setRawHeader("Content-Type", contentType);
-    const HttpResponse response =
-        co_await transfer(m_network, std::move(outgoing), kIdentityLimits);
+    const HttpResponse response = co_await m_network.send(std::move(outgoing), kIdentityLimits);
     if (response.status < 200 || response.status > 299) {
         HttpFailure failure(
             HttpFailure::Kind::BadResponse,

@@ -6,9 +6,9 @@
 #include "core/auth/auth_user.h"
 #include "core/auth/identity_answers.h"
 #include "core/network/http_failure.h"
+#include "core/network/network_thread.h"
 
 #include <QCoroTask>
-#include <QNetworkAccessManager>
 
 namespace zivazivu {
 
@@ -37,7 +37,9 @@ private:
     QCoro::Task<boost::json::object> call(QUrl url, QByteArray body, QByteArray contentType);
     QCoro::Task<SignIn> accounts(const char* operation, boost::json::object body);
 
-    QNetworkAccessManager m_network;
+    // Off the GUI thread, so that the session check's refresh leaves while
+    // the first screen is being made.
+    NetworkThread m_network;
 };
 
 } // namespace zivazivu

@@ -26,14 +26,15 @@ public:
     // connection of a request without one stands: such a request waits for
     // its answer from the start, so that a time-out never passes for one
     // that cannot have reached the server.
-    Watchdog(QNetworkReply* reply, const TransferLimits& limits, bool hasBody)
+    Watchdog(QNetworkReply* reply, const TransferLimits& limits, bool hasBody, Clock& clock)
         : m_reply(reply)
+        , m_clock(clock)
         , m_limits(limits)
         , m_phase(hasBody ? Phase::Connecting : Phase::Receiving) {
         arm(hasBody ? limits.connectTimeout : limits.receiveTimeout);
         if (limits.timeLeft) {
-            m_deadlineCall = Clock::instance().callAfter(
-                std::max(*limits.timeLeft, std::chrono::milliseconds(0)), [this] {
+            m_deadlineCall =
+                m_clock.callAfter(std::max(*limits.timeLeft, std::chrono::milliseconds(0)), [this] {
                     m_pastDeadline = true;
                     expire();
                 });
@@ -88,7 +89,7 @@ private:
     }
 
     void arm(std::chrono::milliseconds limit) {
-        m_call = Clock::instance().callAfter(limit, [this] { expire(); });
+        m_call = m_clock.callAfter(limit, [this] { expire(); });
     }
 
     void expire() {
@@ -98,6 +99,7 @@ private:
     }
 
     QPointer<QNetworkReply> m_reply;
+    Clock& m_clock;
     std::array<QMetaObject::Connection, 5> m_connections;
     TransferLimits m_limits;
     Phase m_phase;
@@ -222,6 +224,11 @@ bool isIdentityHeader(QByteArrayView name) {
 
 QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outgoing,
                                    TransferLimits limits) {
+    return transfer(network, std::move(outgoing), limits, Clock::instance());
+}
+
+QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outgoing,
+                                   TransferLimits limits, Clock& clock) {
     const QUrl origin = outgoing.request.url();
     // Only reads are followed: the method and body of anything else would
     // have to change on the way.
@@ -234,7 +241,7 @@ QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outg
             throw abortedFailure();
         const sdk::OwnedReply reply(
             network.sendCustomRequest(request, outgoing.method, outgoing.body));
-        Watchdog watchdog(reply.get(), limits, !outgoing.body.isEmpty());
+        Watchdog watchdog(reply.get(), limits, !outgoing.body.isEmpty(), clock);
         if (outgoing.abort)
             QObject::connect(outgoing.abort.get(), &AbortSignal::aborted, reply.get(),
                              &QNetworkReply::abort);

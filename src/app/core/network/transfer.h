@@ -17,6 +17,7 @@
 namespace zivazivu {
 
 class AbortSignal;
+class Clock;
 
 struct TransferLimits {
     std::chrono::milliseconds connectTimeout;
@@ -51,6 +52,10 @@ HttpFailure clientGoneFailure();
 // status rule); throws HttpFailure when there is none.
 QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outgoing,
                                    TransferLimits limits);
+// The same with the time-outs on `clock`'s timers, for a manager on a thread
+// other than the one the process-wide clock serves.
+QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outgoing,
+                                   TransferLimits limits, Clock& clock);
 
 // The headers that name the caller; they never follow a redirect to another
 // origin or from https to http.

@@ -4,6 +4,8 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPromise>
+#include <QThreadPool>
 
 #include <cmath>
 
@@ -37,7 +39,10 @@ void strokeBlurred(QImage& onto, const QTransform& toLayer, const QPainterPath& 
 FamilyRibbon::FamilyRibbon(QQuickItem* parent)
     : QQuickPaintedItem(parent) {
     setAntialiasing(true);
-    connect(this, &FamilyRibbon::looksChanged, this, [this] { update(); });
+    connect(this, &FamilyRibbon::looksChanged, this, [this] {
+        prepare();
+        update();
+    });
 }
 
 QPainterPath FamilyRibbon::path(int ribbon, QSizeF canvas) {
@@ -64,39 +69,95 @@ QPointF FamilyRibbon::shift(int ribbon, double offsetX, double offsetY) {
     return ribbon == 0 ? QPointF(offsetX, offsetY) : QPointF(-0.6 * offsetX, -0.6 * offsetY);
 }
 
-void FamilyRibbon::paint(QPainter* painter) {
-    const QSizeF canvas(width() - 2 * m_margin, height() - 2 * m_margin);
-    if (canvas.isEmpty() || m_colors.isEmpty())
-        return;
-    QImage ribbon(QSize(int(std::ceil(width() * kScale)), int(std::ceil(height() * kScale))),
+FamilyRibbon::Looks FamilyRibbon::looks() const {
+    return {m_ribbon, m_colors, m_alpha, m_shine, m_margin, size()};
+}
+
+QImage FamilyRibbon::picture(const Looks& looks) {
+    const QSizeF canvas(looks.size.width() - 2 * looks.margin,
+                        looks.size.height() - 2 * looks.margin);
+    if (canvas.isEmpty() || looks.colors.isEmpty())
+        return {};
+    QImage ribbon(QSize(int(std::ceil(looks.size.width() * kScale)),
+                        int(std::ceil(looks.size.height() * kScale))),
                   QImage::Format_ARGB32_Premultiplied);
     ribbon.fill(Qt::transparent);
     QTransform toLayer;
     toLayer.scale(kScale, kScale);
-    toLayer.translate(m_margin, m_margin);
+    toLayer.translate(looks.margin, looks.margin);
 
-    const QPainterPath line = path(m_ribbon, canvas);
-    const double lineWidth = strokeWidth(m_ribbon, canvas.width());
+    const QPainterPath line = path(looks.ribbon, canvas);
+    const double lineWidth = strokeWidth(looks.ribbon, canvas.width());
     const QRectF spread =
         line.boundingRect().adjusted(-lineWidth, -lineWidth, lineWidth, lineWidth);
     QLinearGradient gradient(spread.left(), 0, spread.right(), 0);
-    for (qsizetype i = 0; i < m_colors.size(); ++i) {
-        QColor color = m_colors.at(i);
-        color.setAlphaF(float(m_alpha));
-        gradient.setColorAt(m_colors.size() == 1 ? 0 : double(i) / double(m_colors.size() - 1),
-                            color);
+    const qsizetype stops = looks.colors.size();
+    for (qsizetype i = 0; i < stops; ++i) {
+        QColor color = looks.colors.at(i);
+        color.setAlphaF(float(looks.alpha));
+        gradient.setColorAt(stops == 1 ? 0 : double(i) / double(stops - 1), color);
     }
     strokeBlurred(ribbon, toLayer, line,
                   QPen(QBrush(gradient), lineWidth, Qt::SolidLine, Qt::RoundCap),
                   kRibbonBlur * kScale);
     QColor white(Qt::white);
-    white.setAlphaF(float(m_shine));
+    white.setAlphaF(float(looks.shine));
     strokeBlurred(ribbon, toLayer, line.translated(-0.18 * lineWidth, -0.18 * lineWidth),
                   QPen(white, 0.22 * lineWidth, Qt::SolidLine, Qt::RoundCap),
                   kHighlightBlur * kScale);
 
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(QRectF(0, 0, width(), height()), ribbon);
+    // Scaled up here too, so that the frame only copies it.
+    QImage whole(QSize(int(std::ceil(looks.size.width())), int(std::ceil(looks.size.height()))),
+                 QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), looks.size), ribbon);
+    return whole;
+}
+
+void FamilyRibbon::paintOnPool(Looks looks) {
+    auto promise = std::make_shared<QPromise<QImage>>();
+    m_picture = promise->future();
+    m_pictured = looks;
+    promise->start();
+    // A picture whose look changed before its turn came is not painted.
+    const int turn = ++*m_turn;
+    QThreadPool::globalInstance()->start(
+        [promise, looks = std::move(looks), turn, latest = m_turn] {
+            promise->addResult(turn == *latest ? picture(looks) : QImage());
+            promise->finish();
+        });
+}
+
+void FamilyRibbon::prepare() {
+    if (!isComponentComplete())
+        return;
+    Looks now = looks();
+    if (m_pictured != now)
+        paintOnPool(std::move(now));
+}
+
+void FamilyRibbon::componentComplete() {
+    QQuickPaintedItem::componentComplete();
+    prepare();
+}
+
+void FamilyRibbon::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        prepare();
+}
+
+// Runs while the GUI thread waits for the frame: the picture painted for
+// another look or size is no use, and the current one is waited for.
+void FamilyRibbon::paint(QPainter* painter) {
+    Looks now = looks();
+    if (m_pictured != now)
+        paintOnPool(std::move(now));
+    const QImage whole = m_picture.result();
+    if (!whole.isNull())
+        painter->drawImage(QRectF(QPointF(0, 0), size()), whole);
 }
 
 } // namespace zivazivu

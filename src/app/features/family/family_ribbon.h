@@ -1,15 +1,23 @@
 // One of the family backdrop's two colour ribbons, blurred, with its white
 // highlight along the upper left. It is painted once for the backdrop's size
 // and look, `margin` beyond the backdrop on every side; the backdrop moves
-// it by its parallax offset, so a pointer move paints nothing anew.
+// it by its parallax offset, so a pointer move paints nothing anew. The
+// picture is painted on a pool thread as soon as its size and look are
+// known, while the rest of the screen is made, and drawn from there.
 #pragma once
 
 #include <QColor>
+#include <QFuture>
+#include <QImage>
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
 #include <QQuickPaintedItem>
 #include <QtQmlIntegration/qqmlintegration.h>
+
+#include <atomic>
+#include <memory>
+#include <optional>
 
 namespace zivazivu {
 
@@ -40,7 +48,32 @@ public:
 Q_SIGNALS:
     void looksChanged();
 
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
 private:
+    struct Looks {
+        int ribbon;
+        QList<QColor> colors;
+        double alpha;
+        double shine;
+        double margin;
+        QSizeF size;
+
+        bool operator==(const Looks&) const = default;
+    };
+
+    Looks looks() const;
+    static QImage picture(const Looks& looks);
+    // Starts the picture of the item's look, unless it has one.
+    void prepare();
+    void paintOnPool(Looks looks);
+
+    QFuture<QImage> m_picture;
+    std::optional<Looks> m_pictured;
+    // Counts the pictures asked for; shared with the pool's threads.
+    std::shared_ptr<std::atomic<int>> m_turn = std::make_shared<std::atomic<int>>(0);
     int m_ribbon = 0;
     QList<QColor> m_colors;
     double m_alpha = 1;

@@ -1,0 +1,30 @@
+#include "first_screen_readers.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QThreadPool>
+
+namespace zivazivu {
+
+void prepareFirstScreenReaders() {
+    // The plug-ins' list and a loaded plug-in serve every thread; the logo
+    // is the login page's and the splash's picture.
+    QThreadPool::globalInstance()->start([] {
+        QImageReader::supportedImageFormats();
+        QImageReader logo(QStringLiteral(":/Zivazivu/Widgets/assets/images/zivazivu_logo.svg"));
+        logo.canRead();
+    });
+    // Font engines are kept per thread, but the fallback families each one
+    // is matched with through fontconfig are kept for the whole process.
+    QThreadPool::globalInstance()->start([] {
+        for (const QFont::Weight weight :
+             {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold}) {
+            QFont font(QStringLiteral("Inter"));
+            font.setWeight(weight);
+            QFontMetricsF(font).horizontalAdvance(QStringLiteral("Aa"));
+        }
+    });
+}
+
+} // namespace zivazivu
