@@ -42,13 +42,26 @@ Rectangle {
                 width: parent.width
                 spacing: 6
 
+                // Measured apart: a wrapping text's own implicit width
+                // follows its width, and would bind back to itself.
+                TextMetrics {
+                    id: titleMetrics
+
+                    text: root.entry.title
+                    font: title.font
+                }
+
                 Text {
-                    width: Math.min(implicitWidth, parent.width - chip.implicitWidth - 6)
+                    id: title
+
+                    objectName: "eventCardTitle"
+                    width: Math.max(0, Math.min(Math.ceil(titleMetrics.advanceWidth), parent.width - chip.implicitWidth - 6))
                     horizontalAlignment: Text.AlignLeft
                     text: root.entry.title
                     textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
-                    maximumLineCount: 1
                     color: root.ink
                     font: MText.adjust(MText.body, 14, 600)
                 }
