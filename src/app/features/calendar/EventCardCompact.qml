@@ -38,7 +38,9 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
 
-            Row {
+            // The owner's chip follows the title, or goes under it where
+            // the title takes the line.
+            Flow {
                 width: parent.width
                 spacing: 6
 
@@ -55,7 +57,7 @@ Rectangle {
                     id: title
 
                     objectName: "eventCardTitle"
-                    width: Math.max(0, Math.min(Math.ceil(titleMetrics.advanceWidth), parent.width - chip.implicitWidth - 6))
+                    width: Math.min(Math.ceil(titleMetrics.advanceWidth), parent.width)
                     horizontalAlignment: Text.AlignLeft
                     text: root.entry.title
                     textFormat: Text.PlainText
@@ -67,9 +69,6 @@ Rectangle {
                 }
 
                 OwnerChip {
-                    id: chip
-
-                    anchors.verticalCenter: parent.verticalCenter
                     owner: root.entry.owner
                     compact: true
                 }

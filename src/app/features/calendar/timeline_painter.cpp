@@ -310,33 +310,48 @@ void Scene::label(const TimelineRow& row, QRectF cell, bool chosen) {
         const QString word = marked ? conditionStatusLabel(*T(), condition) : QString();
         const QFont pillFont = textFont(10, 600);
         const double pillWidth = marked ? QFontMetricsF(pillFont).horizontalAdvance(word) + 12 : 0;
-        // The name, its colour's dot and the status pill on one line; a name
-        // that does not fit beside the pill but fits the line alone stands
-        // over it instead, and any other wraps onto a second line.
+        // The name, its colour's dot and the status pill on one line. A name
+        // that does not fit beside the pill takes the line alone: the pill
+        // goes under it, or after its second line where that leaves room.
+        const QFontMetricsF metrics(nameFont);
         const double alone = cell.right() - 15 - left;
-        const double nameWidth = QFontMetricsF(nameFont).horizontalAdvance(condition.name);
-        const bool under = marked && nameWidth > alone - pillWidth - 6 && nameWidth <= alone;
-        const double line = QFontMetricsF(nameFont).height();
-        const double nameMiddle = under ? mid - 1 - line / 2 : mid;
+        const double line = metrics.height();
+        const bool beside =
+            !marked || metrics.horizontalAdvance(condition.name) <= alone - pillWidth - 6;
+        const RowLabel wrappedAlone = wrappedRowLabel(condition.name, nameFont, alone, 2);
+        const bool under = !beside && wrappedAlone.lines.size() == 1 && wrappedAlone.whole;
+        const bool after =
+            !beside && !under && wrappedAlone.whole &&
+            metrics.horizontalAdvance(wrappedAlone.lines.last()) + 6 + pillWidth <= alone;
+        const bool stacked = under || after;
+        const double top = mid - line;
         double right = cell.right();
         if (marked) {
-            const QRectF pill = under ? QRectF(left, mid + 1, pillWidth, 16)
-                                      : QRectF(right - pillWidth, mid - 8, pillWidth, 16);
+            QRectF pill(right - pillWidth, mid - 8, pillWidth, 16);
+            if (under)
+                pill = QRectF(left, mid + 1, pillWidth, 16);
+            else if (after)
+                pill = QRectF(left + metrics.horizontalAdvance(wrappedAlone.lines.last()) + 6,
+                              top + line * 1.5 - 8, pillWidth, 16);
             p.setPen(Qt::NoPen);
             p.setBrush(faded(colour, 0.12));
             p.drawRoundedRect(pill, 8, 8);
             p.setFont(pillFont);
             p.setPen(colour);
             p.drawText(pill, Qt::AlignCenter, word);
-            if (!under)
+            if (!stacked)
                 right -= pillWidth + 6;
         }
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
-        p.drawRoundedRect(QRectF(right - 9, nameMiddle - 4.5, 9, 9), 3, 3);
+        const double dotMiddle = stacked ? top + line / 2 : mid;
+        p.drawRoundedRect(QRectF(right - 9, dotMiddle - 4.5, 9, 9), 3, 3);
         right -= 15;
-        const QRectF name = under ? QRectF(left, mid - 1 - line, right - left, line)
-                                  : QRectF(left, cell.top(), right - left, cell.height());
+        QRectF name(left, cell.top(), right - left, cell.height());
+        if (under)
+            name = QRectF(left, top, right - left, line);
+        else if (after)
+            name = QRectF(left, top, right - left, 2 * line);
         // A name cut on its second line too is named whole under the pointer.
         if (!wrapped(condition.name, name, nameFont, palette.text))
             spots.push_back({name, condition.name});
