@@ -14,9 +14,13 @@ WeighInCard {
         width: parent.width
         height: title.implicitHeight
 
+        // Anchored, not left at the corner, so that right to left mirrors
+        // each line's ends as it mirrors their neighbours.
         Text {
             id: title
 
+            objectName: "trendTitle"
+            anchors.left: parent.left
             text: L10n.t.tcUltimeleCantariri
             textFormat: Text.PlainText
             color: root.wb.textMuted
@@ -24,6 +28,7 @@ WeighInCard {
         }
 
         Text {
+            objectName: "trendChange"
             anchors.right: parent.right
             text: root.page.trendChangeText
             textFormat: Text.PlainText
@@ -52,6 +57,8 @@ WeighInCard {
         Text {
             id: minText
 
+            objectName: "trendMin"
+            anchors.left: parent.left
             text: root.page.trendMinText
             textFormat: Text.PlainText
             color: root.wb.textFaint
@@ -67,6 +74,7 @@ WeighInCard {
         }
 
         Text {
+            objectName: "trendMax"
             anchors.right: parent.right
             text: root.page.trendMaxText
             textFormat: Text.PlainText
