@@ -34,6 +34,10 @@ const EdgeCase kEdges[] = {
     {"recordFailedNotice", "Zivazivu.Pages.MedicalHistory",
      R"(RecordFailedNotice { x: 20; y: 20; width: 500; text: "Alergiile nu s-au încărcat." })",
      "failedNoticeIcon", "failedNoticeAction"},
+    {"scanTakenOnce", "Zivazivu.Features.Scan",
+     R"(ScanTakenOnceFields { x: 20; y: 20; width: 500; row: 0; review: ScanReviewPageState {}
+                              product: ({takenOnce: true, when: "azi, 08:00"}) })",
+     "scan-when-label", "scan-when"},
 };
 
 class StartEdgeWindow : public ::testing::TestWithParam<EdgeCase> {
