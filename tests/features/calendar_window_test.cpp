@@ -90,6 +90,26 @@ TEST_F(CalendarWindow, PhoneTabletAndDesktopLightAndDark) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
+// German's long titles of the coming events wrap onto a second line beside
+// the owner's chip rather than being cut, on the tablet and the desktop.
+TEST_F(CalendarWindow, TheUpcomingTitlesReadWholeInGerman) {
+    CurrentLocale::set(QLocale(u"de"_s));
+    for (const int width : {1000, 1400}) {
+        SCOPED_TRACE(width);
+        ASSERT_NO_FATAL_FAILURE(open(width));
+        int titles = 0;
+        for (QQuickItem* text : zivazivu::testing::shownSceneItemsOf(scene.root(), "QQuickText")) {
+            if (text->objectName() != u"eventCardTitle")
+                continue;
+            ++titles;
+            EXPECT_FALSE(text->property("truncated").toBool())
+                << text->property("text").toString().toStdString();
+        }
+        EXPECT_GT(titles, 0) << "the coming events are shown";
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
 // A full card's menu names its two actions beside their icons.
 TEST_F(CalendarWindow, AFullCardsMenuShowsItsActionsWithTheirIcons) {
     ASSERT_NO_FATAL_FAILURE(open(767));

@@ -195,6 +195,33 @@ TEST_F(AccountPagesWindow, AKnownHeightStandsUnderTheNeedle) {
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 
+// In either direction the height's label stands on the start side of its
+// card and its figure on the end side, apart.
+TEST(HeightCardWindow, ItsLabelAndFigureStandApartOnTheirSides) {
+    ManualAnimationDriver::useBasicRenderLoop();
+    for (const bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        SceneWindow scene;
+        ASSERT_NO_FATAL_FAILURE(scene.open(mirroredScene({"Zivazivu.Pages"}, R"(
+            HeightCard { x: 20; y: 20; width: 560; page: PersonalInfoPageState {} })"),
+                                           {600, 300}, {{u"rtl"_qs, rtl}}));
+        scene.settle();
+        QQuickItem* label = findSceneItem(scene.view().contentItem(), u"heightLabel"_qs);
+        QQuickItem* figure = findSceneItem(scene.view().contentItem(), u"heightFigure"_qs);
+        ASSERT_TRUE(label && figure);
+        ASSERT_FALSE(figure->property("text").toString().isEmpty());
+        const QRectF labelBox = zivazivu::testing::inkedSceneBox(label);
+        const QRectF figureBox = zivazivu::testing::inkedSceneBox(figure);
+        EXPECT_FALSE(labelBox.intersects(figureBox))
+            << labelBox.x() << "+" << labelBox.width() << " " << figureBox.x() << "+"
+            << figureBox.width();
+        EXPECT_EQ(labelBox.center().x() > figureBox.center().x(), rtl);
+        EXPECT_GT(std::abs(labelBox.center().x() - figureBox.center().x()), 200)
+            << "each at its own edge of the card";
+        EXPECT_EQ(scene.warnings(), "");
+    }
+}
+
 // The photo and the camera badge on it both open the photo picker: a hold
 // handler over them took their clicks.
 TEST_F(AccountPagesWindow, ThePhotoAndItsCameraBadgeOpenThePhotoPicker) {

@@ -3,8 +3,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <algorithm>
-
 namespace zivazivu::testing {
 
 namespace {
@@ -49,14 +47,30 @@ QQuickItem* sceneAncestorOf(QQuickItem* item, const char* type) {
     return nullptr;
 }
 
-bool showsSceneText(QQuickItem* item, const QString& text) {
+QQuickItem* shownSceneText(QQuickItem* item, const QString& text) {
     if (!item || !item->isVisible())
-        return false;
+        return nullptr;
     if (item->inherits("QQuickText") && item->property("text").toString() == text)
-        return true;
-    const QList<QQuickItem*> children = item->childItems();
-    return std::any_of(children.begin(), children.end(),
-                       [&](QQuickItem* child) { return showsSceneText(child, text); });
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = shownSceneText(child, text))
+            return found;
+    return nullptr;
+}
+
+bool showsSceneText(QQuickItem* item, const QString& text) {
+    return shownSceneText(item, text) != nullptr;
+}
+
+QRectF inkedSceneBox(QQuickItem* text) {
+    const qreal width = text->property("contentWidth").toReal();
+    const int align = text->property("effectiveHorizontalAlignment").toInt();
+    qreal left = 0;
+    if (align == Qt::AlignRight)
+        left = text->width() - width;
+    else if (align == Qt::AlignHCenter)
+        left = (text->width() - width) / 2;
+    return text->mapRectToScene(QRectF(left, 0, width, text->height()));
 }
 
 } // namespace zivazivu::testing

@@ -33,14 +33,6 @@ protected:
     SceneWindow scene;
 };
 
-// Where a text item draws its text, in the window.
-QRectF paintedBox(QQuickItem* text) {
-    const qreal width = text->property("contentWidth").toReal();
-    const bool right = text->property("effectiveHorizontalAlignment").toInt() == Qt::AlignRight;
-    const qreal left = right ? text->width() - width : 0;
-    return text->mapRectToScene(QRectF(left, 0, width, text->height()));
-}
-
 TEST_P(SearchSheetWindow, ItsTextsStandInsideAndItsIconOnTheStartSide) {
     SearchSheetModel model;
     model.setItems({{u"ro"_s, u"ro"_s, u"Română"_s, u"Romanian"_s, {}},
@@ -64,7 +56,7 @@ TEST_P(SearchSheetWindow, ItsTextsStandInsideAndItsIconOnTheStartSide) {
             if (item->property("text").toString() == shown)
                 text = item;
         ASSERT_TRUE(text);
-        const QRectF painted = paintedBox(text);
+        const QRectF painted = inkedSceneBox(text);
         EXPECT_GT(painted.width(), 20);
         EXPECT_TRUE(box.contains(painted)) << painted.x() << " " << painted.width();
         hint = painted;

@@ -26,8 +26,12 @@ MCard {
             Column {
                 width: parent.width - value.width
 
+                // As wide as its column, so that right to left sets it at
+                // the column's right, clear of the figure beside it.
                 Text {
+                    objectName: "heightLabel"
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: L10n.t.height
                     textFormat: Text.PlainText
                     font.pixelSize: 15
@@ -48,6 +52,7 @@ MCard {
             Text {
                 id: value
 
+                objectName: "heightFigure"
                 text: root.page.heightText
                 textFormat: Text.PlainText
                 font.pixelSize: 28

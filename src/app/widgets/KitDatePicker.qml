@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Zivazivu.L10n
 import Zivazivu.Theme
 import Zivazivu.Widgets
@@ -88,12 +89,18 @@ Popup {
         width: parent.width
         spacing: 12
 
-        Item {
+        // The title on the start side, the done button on the end side: a
+        // row mirrors both in a right-to-left language.
+        RowLayout {
             width: parent.width
-            height: 40
+            spacing: 12
 
             Text {
-                anchors.verticalCenter: parent.verticalCenter
+                Layout.fillWidth: true
+                Layout.minimumHeight: 40
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
                 text: root.title
                 textFormat: Text.PlainText
                 color: MTokens.textPrimary
@@ -103,8 +110,6 @@ Popup {
 
             AppButton {
                 objectName: "wheelDone"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
                 flat: true
                 text: root.doneLabel
                 onClicked: {

@@ -204,3 +204,41 @@ TEST_F(TimelineHeader, EveryOtherMondayKeepsItsLabelWhenTheWindowMoves) {
     EXPECT_EQ(sharedBefore, sharedAfter);
     EXPECT_EQ(sharedAfter.size(), 3u);
 }
+
+// A row's name breaks between its words onto a second line before it is
+// cut, and only what the second line has no room for, or a word wider than
+// the row, is cut.
+TEST(TimelineRowLabel, WrapsOntoASecondLineBeforeItIsCut) {
+    QFont font(u"Inter"_s);
+    font.setPixelSize(13);
+    const QFontMetricsF metrics(font);
+    const QString word = u"Hipertensiune"_s;
+    const double width = metrics.horizontalAdvance(word) + 4;
+    struct Case {
+        QString name;
+        QStringList lines;
+        bool whole;
+    };
+    const QString longTail = u"arterială esențială secundară"_s;
+    const Case cases[] = {
+        {u"Migrenă"_s, {u"Migrenă"_s}, true},
+        {u"Hipertensiune arterială"_s, {word, u"arterială"_s}, true},
+        {word + u' ' + longTail,
+         {word, metrics.elidedText(longTail, Qt::ElideRight, width)},
+         false},
+        {u""_s, {u""_s}, true},
+    };
+    for (const Case& c : cases) {
+        const RowLabel label = wrappedRowLabel(c.name, font, width, 2);
+        EXPECT_EQ(label.lines, c.lines) << c.name.toStdString();
+        EXPECT_EQ(label.whole, c.whole) << c.name.toStdString();
+        for (const QString& line : label.lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), width) << line.toStdString();
+    }
+    // One word wider than the row is cut where it runs out, never broken
+    // inside onto a second line.
+    const RowLabel single = wrappedRowLabel(u"Spondilartropatie"_s, font, 40, 2);
+    EXPECT_EQ(single.lines,
+              QStringList{metrics.elidedText(u"Spondilartropatie"_s, Qt::ElideRight, 40)});
+    EXPECT_FALSE(single.whole);
+}

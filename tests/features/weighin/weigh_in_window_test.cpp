@@ -3,6 +3,7 @@
 // light and dark, against kept pictures; the ruler from the keyboard.
 #include "features/weighin/weigh_in_page_state.h"
 
+#include "l10n/current_locale.h"
 #include "services/settings_api.h"
 #include "state/active_profile_state.h"
 #include "support/standin_window.h"
@@ -35,6 +36,11 @@ import Zivazivu.Features.WeighIn
 
 WeighInPage {}
 )";
+
+// The page mirrored as the application mirrors it for Arabic.
+const QByteArray kMirroredWeighIn =
+    zivazivu::testing::mirroredScene({"Zivazivu.Features.WeighIn"}, R"(
+    WeighInPage { anchors.fill: parent })");
 
 // A fixed evening, so that the weigh-ins and the child's age, and with them
 // the pictures, stay the same from day to day.
@@ -102,6 +108,33 @@ TEST_F(WeighInWindow, TheAdultInKilogramsAndPoundsAndTheChildWithHerBands) {
         scene.animations.advanceBy(2s);
         scene.shootAndCompare(QString::fromLatin1(c.screenshot),
                               u"tests/features/weighin/reference"_s);
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// In Arabic the trend card's title and change, and its lowest and highest
+// weigh-ins, stand at their own ends of the card, the title at the right,
+// none over another.
+TEST_F(WeighInWindow, TheTrendsLinesKeepApartRightToLeft) {
+    CurrentLocale::set(QLocale(u"ar"_s));
+    signInAs("demo@zivazivu.test");
+    show(101, "self", true, 38);
+    ASSERT_NO_FATAL_FAILURE(scene.open(kMirroredWeighIn, {1400, 1000}, {{u"rtl"_s, true}}));
+    ASSERT_TRUE(loaded());
+    scene.animations.advanceBy(2s);
+    const auto box = [&](const char* name) {
+        QQuickItem* text = findSceneItem(scene.view(), QString::fromLatin1(name));
+        return text ? zivazivu::testing::inkedSceneBox(text) : QRectF();
+    };
+    for (const auto& [start, end] :
+         {std::pair{"trendTitle", "trendChange"}, std::pair{"trendMin", "trendMax"}}) {
+        SCOPED_TRACE(start);
+        const QRectF first = box(start);
+        const QRectF last = box(end);
+        ASSERT_FALSE(first.isEmpty());
+        ASSERT_FALSE(last.isEmpty());
+        EXPECT_FALSE(first.intersects(last));
+        EXPECT_GT(first.center().x(), last.center().x()) << "the start is on the right";
     }
     EXPECT_EQ(scene.warnings(), "");
 }

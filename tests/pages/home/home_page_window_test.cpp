@@ -988,4 +988,53 @@ INSTANTIATE_TEST_SUITE_P(Forms, HomePageForm, ::testing::ValuesIn(kForms),
                              return std::string(info.param.name);
                          });
 
+struct GermanHome {
+    const char* name;
+    qint64 person;
+    int width;
+};
+
+void PrintTo(const GermanHome& home, std::ostream* out) {
+    *out << home.name;
+}
+
+class HomeInGerman : public HomePageWindow, public ::testing::WithParamInterface<GermanHome> {};
+
+// German's long words at the narrowest and the widest home: the condition
+// cards' subtitles, the treatment card's medicines and the today list's
+// events wrap where they run long, and none is cut.
+TEST_P(HomeInGerman, TheCardsTextsReadWhole) {
+    const GermanHome& home = GetParam();
+    CurrentLocale::set(QLocale(u"de"_s));
+    show(home.person);
+    ASSERT_NO_FATAL_FAILURE(open(home.width));
+    ASSERT_TRUE(scene.settleUntil([&] {
+        return !page()->loading() && serverLayout() &&
+               visibleOf("MSkeleton") + visibleOf("KitLoadingBlock") == 0;
+    }));
+    ASSERT_NO_FATAL_FAILURE(dismissSharedNotice());
+    scene.settle(2s);
+    int read = 0;
+    for (const char* card : {"ConditionCard", "TreatmentHomeCard", "HomeTodayList"}) {
+        for (QQuickItem* each : shownOf(card)) {
+            for (QQuickItem* text : zivazivu::testing::shownSceneItemsOf(each, "QQuickText")) {
+                ++read;
+                EXPECT_FALSE(text->property("truncated").toBool())
+                    << card << ": " << text->property("text").toString().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(read, 0) << "the cards are shown";
+    EXPECT_EQ(qmlWarnings(scene.warnings()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, HomeInGerman,
+                         ::testing::Values(GermanHome{"classic_999", kElena, 999},
+                                           GermanHome{"classic_1600", kElena, 1600},
+                                           GermanHome{"server_999", kAna, 999},
+                                           GermanHome{"server_1600", kAna, 1600}),
+                         [](const ::testing::TestParamInfo<GermanHome>& info) {
+                             return std::string(info.param.name);
+                         });
+
 } // namespace

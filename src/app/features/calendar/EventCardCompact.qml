@@ -38,25 +38,37 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
 
-            Row {
+            // The owner's chip follows the title, or goes under it where
+            // the title takes the line.
+            Flow {
                 width: parent.width
                 spacing: 6
 
+                // Measured apart: a wrapping text's own implicit width
+                // follows its width, and would bind back to itself.
+                TextMetrics {
+                    id: titleMetrics
+
+                    text: root.entry.title
+                    font: title.font
+                }
+
                 Text {
-                    width: Math.min(implicitWidth, parent.width - chip.implicitWidth - 6)
+                    id: title
+
+                    objectName: "eventCardTitle"
+                    width: Math.min(Math.ceil(titleMetrics.advanceWidth), parent.width)
                     horizontalAlignment: Text.AlignLeft
                     text: root.entry.title
                     textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
-                    maximumLineCount: 1
                     color: root.ink
                     font: MText.adjust(MText.body, 14, 600)
                 }
 
                 OwnerChip {
-                    id: chip
-
-                    anchors.verticalCenter: parent.verticalCenter
                     owner: root.entry.owner
                     compact: true
                 }

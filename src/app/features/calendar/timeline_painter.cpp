@@ -76,6 +76,7 @@ private:
     void label(const TimelineRow& row, QRectF cell, bool chosen);
     void iconTile(QPointF topLeft, double size, const QString& glyph, QColor colour);
     void elided(const QString& text, QRectF area, const QFont& font, QColor colour);
+    bool wrapped(const QString& text, QRectF area, const QFont& font, QColor colour);
     void track(const TimelineRow& row, QRectF area);
     void line(QRectF area, QDate a, QDate b, const QBrush& brush, const QString& tip,
               qint64 seriesId);
@@ -232,6 +233,22 @@ void Scene::elided(const QString& text, QRectF area, const QFont& font, QColor c
                QFontMetricsF(font).elidedText(text, Qt::ElideRight, area.width()));
 }
 
+// A name on up to two lines, centred in the row's height; whether it was
+// shown whole.
+bool Scene::wrapped(const QString& text, QRectF area, const QFont& font, QColor colour) {
+    const RowLabel label = wrappedRowLabel(text, font, area.width(), 2);
+    const double lineHeight = QFontMetricsF(font).height();
+    double top = area.center().y() - label.lines.size() * lineHeight / 2;
+    p.setFont(font);
+    p.setPen(colour);
+    for (const QString& line : label.lines) {
+        p.drawText(QRectF(area.left(), top, area.width(), lineHeight),
+                   Qt::AlignLeft | Qt::AlignVCenter, line);
+        top += lineHeight;
+    }
+    return label.whole;
+}
+
 std::optional<ConditionEntry> Scene::conditionOf(const TimelineRow& row) const {
     if (row.condition)
         return row.condition;
@@ -286,27 +303,58 @@ void Scene::label(const TimelineRow& row, QRectF cell, bool chosen) {
         iconTile(QPointF(left, mid - tile / 2), tile,
                  designGlyph(conditionNameIcon(condition.name)), palette.text);
         left += tile + 8;
-        double right = cell.right();
+        const QFont nameFont = textFont(c ? 14 : 13.5, 700);
         const QString status = condition.status.value_or(QString());
-        if (!c && (status == QLatin1String("chronic") || status == QLatin1String("resolved"))) {
-            const QString word = conditionStatusLabel(*T(), condition);
-            const QFont font = textFont(10, 600);
-            const double w = QFontMetricsF(font).horizontalAdvance(word) + 12;
-            const QRectF pill(right - w, mid - 8, w, 16);
+        const bool marked =
+            !c && (status == QLatin1String("chronic") || status == QLatin1String("resolved"));
+        const QString word = marked ? conditionStatusLabel(*T(), condition) : QString();
+        const QFont pillFont = textFont(10, 600);
+        const double pillWidth = marked ? QFontMetricsF(pillFont).horizontalAdvance(word) + 12 : 0;
+        // The name, its colour's dot and the status pill on one line. A name
+        // that does not fit beside the pill takes the line alone: the pill
+        // goes under it, or after its second line where that leaves room.
+        const QFontMetricsF metrics(nameFont);
+        const double alone = cell.right() - 15 - left;
+        const double line = metrics.height();
+        const bool beside =
+            !marked || metrics.horizontalAdvance(condition.name) <= alone - pillWidth - 6;
+        const RowLabel wrappedAlone = wrappedRowLabel(condition.name, nameFont, alone, 2);
+        const bool under = !beside && wrappedAlone.lines.size() == 1 && wrappedAlone.whole;
+        const bool after =
+            !beside && !under && wrappedAlone.whole &&
+            metrics.horizontalAdvance(wrappedAlone.lines.last()) + 6 + pillWidth <= alone;
+        const bool stacked = under || after;
+        const double top = mid - line;
+        double right = cell.right();
+        if (marked) {
+            QRectF pill(right - pillWidth, mid - 8, pillWidth, 16);
+            if (under)
+                pill = QRectF(left, mid + 1, pillWidth, 16);
+            else if (after)
+                pill = QRectF(left + metrics.horizontalAdvance(wrappedAlone.lines.last()) + 6,
+                              top + line * 1.5 - 8, pillWidth, 16);
             p.setPen(Qt::NoPen);
             p.setBrush(faded(colour, 0.12));
             p.drawRoundedRect(pill, 8, 8);
-            p.setFont(font);
+            p.setFont(pillFont);
             p.setPen(colour);
             p.drawText(pill, Qt::AlignCenter, word);
-            right -= w + 6;
+            if (!stacked)
+                right -= pillWidth + 6;
         }
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
-        p.drawRoundedRect(QRectF(right - 9, mid - 4.5, 9, 9), 3, 3);
+        const double dotMiddle = stacked ? top + line / 2 : mid;
+        p.drawRoundedRect(QRectF(right - 9, dotMiddle - 4.5, 9, 9), 3, 3);
         right -= 15;
-        elided(condition.name, QRectF(left, cell.top(), right - left, cell.height()),
-               textFont(c ? 14 : 13.5, 700), palette.text);
+        QRectF name(left, cell.top(), right - left, cell.height());
+        if (under)
+            name = QRectF(left, top, right - left, line);
+        else if (after)
+            name = QRectF(left, top, right - left, 2 * line);
+        // A name cut on its second line too is named whole under the pointer.
+        if (!wrapped(condition.name, name, nameFont, palette.text))
+            spots.push_back({name, condition.name});
         break;
     }
     case TimelineRowKind::symptom: {
@@ -323,7 +371,7 @@ void Scene::label(const TimelineRow& row, QRectF cell, bool chosen) {
             right -= 13;
         }
         const QRectF name(left, cell.top(), right - left, cell.height());
-        elided(row.name(), name, textFont(c ? 14 : 13, 500), palette.text);
+        wrapped(row.name(), name, textFont(c ? 14 : 13, 500), palette.text);
         spots.push_back(
             {name, condition ? row.name() + QStringLiteral(" · ") + condition->name : row.name()});
         break;

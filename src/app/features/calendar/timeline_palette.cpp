@@ -3,6 +3,9 @@
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 
+#include <QFont>
+#include <QTextLayout>
+
 #include <algorithm>
 #include <cmath>
 
@@ -106,6 +109,32 @@ QString fittedLabel(const HeaderLabel& label, const QFontMetricsF& metrics, doub
     if (label.narrow.isEmpty() || metrics.horizontalAdvance(label.text) <= width)
         return label.text;
     return label.narrow;
+}
+
+RowLabel wrappedRowLabel(const QString& text, const QFont& font, double width, int lines) {
+    const QFontMetricsF metrics(font);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    RowLabel label;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const bool last = label.lines.size() == lines - 1;
+        // The last line holds the rest; a word wider than the row is cut
+        // where it runs out, never broken inside.
+        const QString words =
+            (last ? text.mid(line.textStart()) : text.mid(line.textStart(), line.textLength()))
+                .trimmed();
+        const QString shown = metrics.elidedText(words, Qt::ElideRight, width);
+        label.lines.append(shown);
+        label.whole = label.whole && shown == words;
+        if (last)
+            break;
+    }
+    layout.endLayout();
+    return label;
 }
 
 } // namespace zivazivu

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFontMetricsF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -54,5 +55,14 @@ std::vector<HeaderLabel> timelineHeader(const TimelineWindow& window, double day
 // The label's words as they fit `width` in `metrics`: a weekday too wide for
 // its column takes its narrow form.
 QString fittedLabel(const HeaderLabel& label, const QFontMetricsF& metrics, double width);
+
+// A row's name in `font` as it fits `width` on at most `lines` lines: broken
+// where the language breaks a line, and cut only where the last line runs
+// out of room.
+struct RowLabel {
+    QStringList lines;
+    bool whole = true;
+};
+RowLabel wrappedRowLabel(const QString& text, const QFont& font, double width, int lines);
 
 } // namespace zivazivu

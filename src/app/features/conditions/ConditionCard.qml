@@ -103,11 +103,12 @@ AbstractButton {
                 }
 
                 Text {
+                    objectName: "conditionSubtitle"
                     width: parent.width
                     horizontalAlignment: Text.AlignLeft
                     text: root.view.subtitle
                     textFormat: Text.PlainText
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                     color: MTokens.textSecondary
                     font: MText.adjust(MText.small, 12, 400)
                 }

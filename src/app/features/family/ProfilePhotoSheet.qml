@@ -218,24 +218,34 @@ Popup {
                 font.pixelSize: 12
             }
 
-            RowLayout {
+            // Side by side while both labels fit whole, one under the other
+            // where a language's longer words would cut them.
+            GridLayout {
+                id: facts
+
                 visible: !look.isPrimary
                 Layout.fillWidth: true
-                spacing: 10
+                columns: birthButton.implicitWidth + sexButton.implicitWidth + facts.columnSpacing <= facts.width ? 2 : 1
+                columnSpacing: 10
+                rowSpacing: 10
 
                 AppButton {
+                    id: birthButton
+
                     objectName: "photo-sheet-birth"
                     Layout.fillWidth: true
                     enabled: !look.busy
-                    text: L10n.t.obBirthDate + ": " + look.birthText
+                    text: L10n.t.fpBirthDateLine(look.birthText)
                     onClicked: birthPicker.open()
                 }
 
                 AppButton {
+                    id: sexButton
+
                     objectName: "photo-sheet-sex"
                     Layout.fillWidth: true
                     enabled: !look.busy
-                    text: L10n.t.obSex + ": " + look.sexLabel
+                    text: L10n.t.fpSexLine(look.sexLabel)
                     onClicked: sexSheet.open()
                 }
             }

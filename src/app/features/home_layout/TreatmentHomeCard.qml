@@ -73,10 +73,14 @@ ClassicFocusCard {
         }
     }
 
+    // The card keeps its height: the medicines' names take a second line
+    // of the room above its content, and only a third would be cut.
     Text {
         width: parent.width
         text: root.view.caption
         textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         font: MText.adjust(MText.small, 11, 400)
         color: HomePalette.lavender

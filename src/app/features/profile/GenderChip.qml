@@ -51,8 +51,10 @@ PressScale {
 
                 anchors.verticalCenter: parent.verticalCenter
                 // 5 px of edge on either side, so that "Nespecificat" stays
-                // on one line in a third of the onboarding's card.
-                width: Math.min(implicitWidth, root.width - mark.width - content.spacing - 10)
+                // on one line in a third of the onboarding's card. Measured
+                // apart: a wrapping text's own implicit width follows its
+                // width, and would bind back to itself.
+                width: Math.max(0, Math.min(Math.ceil(captionMetrics.advanceWidth), root.width - mark.width - content.spacing - 10))
                 text: root.label
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
@@ -62,6 +64,13 @@ PressScale {
                 font.pixelSize: 15
                 font.weight: root.selected ? Font.Bold : Font.Medium
             }
+        }
+
+        TextMetrics {
+            id: captionMetrics
+
+            text: root.label
+            font: caption.font
         }
     }
 }

@@ -39,7 +39,11 @@ AbstractButton {
             width: parent.width
             height: 20
 
+            // Anchored, so that right to left mirrors it as it mirrors the
+            // check across from it.
             Text {
+                objectName: "formatGlyph"
+                anchors.left: parent.left
                 text: root.glyph
                 textFormat: Text.PlainText
                 color: root.selected ? ReportPalette.selectFill : MTokens.textPrimary
@@ -48,6 +52,7 @@ AbstractButton {
             }
 
             Rectangle {
+                objectName: "formatCheck"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 width: 18

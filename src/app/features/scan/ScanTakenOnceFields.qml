@@ -46,7 +46,11 @@ Column {
         height: 44
         visible: root.once
 
+        // Anchored, so that right to left mirrors it as it mirrors the
+        // button across from it.
         Text {
+            objectName: "scan-when-label"
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: L10n.t.srpCand
             textFormat: Text.PlainText

@@ -14,11 +14,12 @@ WeighInCard {
         width: parent.width
         height: title.implicitHeight
 
-        // Anchored at the start, so that right to left it stands apart from
-        // the figure at the end.
+        // Anchored, not left at the corner, so that right to left mirrors
+        // each line's ends as it mirrors their neighbours.
         Text {
             id: title
 
+            objectName: "trendTitle"
             anchors.left: parent.left
             text: L10n.t.tcUltimeleCantariri
             textFormat: Text.PlainText
@@ -27,6 +28,7 @@ WeighInCard {
         }
 
         Text {
+            objectName: "trendChange"
             anchors.right: parent.right
             text: root.page.trendChangeText
             textFormat: Text.PlainText
@@ -55,6 +57,7 @@ WeighInCard {
         Text {
             id: minText
 
+            objectName: "trendMin"
             anchors.left: parent.left
             text: root.page.trendMinText
             textFormat: Text.PlainText
@@ -71,6 +74,7 @@ WeighInCard {
         }
 
         Text {
+            objectName: "trendMax"
             anchors.right: parent.right
             text: root.page.trendMaxText
             textFormat: Text.PlainText

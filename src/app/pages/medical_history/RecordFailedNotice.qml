@@ -20,9 +20,13 @@ RecordCard {
         width: parent.width
         height: Math.max(label.implicitHeight, action.implicitHeight)
 
+        // Anchored, so that right to left mirrors it as it mirrors the
+        // label and the action beside it.
         Text {
             id: icon
 
+            objectName: "failedNoticeIcon"
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: Glyphs.circleAlert
             textFormat: Text.PlainText
@@ -47,6 +51,7 @@ RecordCard {
         RecordAction {
             id: action
 
+            objectName: "failedNoticeAction"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             label: L10n.t.retry
