@@ -55,13 +55,13 @@ Item {
             radius: width / 2
         }
 
-        Image {
+        KnownImage {
             id: photo
 
             anchors.fill: parent
             // Through the stored-photo provider: no identity headers, only
             // from an allowed address, within a size limit.
-            source: Format.photoSource(root.photoUrl)
+            picture: Format.photoSource(root.photoUrl)
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
         }
@@ -72,7 +72,7 @@ Item {
         width: root.photoSize
         height: root.photoSize
         radius: width / 2
-        visible: root.hasPhoto && photo.status === Image.Error
+        visible: root.hasPhoto && photo.failed
         colors: root.colors
     }
 

@@ -74,10 +74,10 @@ ColumnLayout {
                     radius: 14
                 }
 
-                Image {
+                KnownImage {
                     anchors.fill: parent
                     visible: tile.modelData.isImage
-                    source: tile.modelData.source ?? ""
+                    picture: tile.modelData.source ?? ""
                     // Decoded at tile size, off the UI thread.
                     sourceSize.width: 128
                     sourceSize.height: 128

@@ -33,14 +33,14 @@ Rectangle {
         height: root.height - tools.height - 20
         clip: true
 
-        Image {
+        KnownImage {
             readonly property bool sideways: root.turns % 2 === 1
 
             anchors.centerIn: parent
             width: sideways ? frame.height : frame.width
             height: sideways ? frame.width : frame.height
             rotation: -90 * root.turns
-            source: root.source
+            picture: root.source
             sourceSize.width: 256
             fillMode: Image.PreserveAspectFit
             autoTransform: true

@@ -1,9 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Zivazivu.Features.Documents
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // A document's picture: the photo, the rendered first page of a PDF over
 // the kind's placeholder, or the kind's icon without files.
@@ -71,19 +71,13 @@ Rectangle {
         }
     }
 
-    DocPicture {
-        id: picture
-
-        source: root.state_ === "image" || root.state_ === "file" ? (root.thumb.source ?? "") : ""
-    }
-
-    Image {
+    KnownImage {
         id: page
 
         anchors.fill: parent
         visible: status === Image.Ready
         asynchronous: true
-        source: picture.shown
+        picture: root.state_ === "image" || root.state_ === "file" ? (root.thumb.source ?? "") : ""
         fillMode: root.fill
         verticalAlignment: Image.AlignTop
         sourceSize.width: 500
@@ -91,7 +85,7 @@ Rectangle {
 
     Text {
         anchors.centerIn: parent
-        visible: root.state_ === "image" && (picture.missing || page.status === Image.Error)
+        visible: root.state_ === "image" && page.failed
         text: Glyphs.circleAlert
         textFormat: Text.PlainText
         font.family: Glyphs.family

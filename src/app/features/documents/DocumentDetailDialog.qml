@@ -142,7 +142,7 @@ Popup {
                             required property int index
                             // The height one photo asks for: as tall as it shows at this
                             // width, at most 320; 160 when it cannot be shown.
-                            readonly property real wanted: known.missing || picture.status === Image.Error ? 160 : (picture.status === Image.Ready ? Math.min(320, picture.implicitHeight * (pageBox.width - 8) / Math.max(1, picture.implicitWidth) + 8) : 320)
+                            readonly property real wanted: picture.failed ? 160 : (picture.status === Image.Ready ? Math.min(320, picture.implicitHeight * (pageBox.width - 8) / Math.max(1, picture.implicitWidth) + 8) : 320)
 
                             Component.onCompleted: pageBox.tell()
                             onWantedChanged: pageBox.tell()
@@ -156,20 +156,14 @@ Popup {
                             color: MTokens.surfaceMuted
                             clip: true
 
-                            DocPicture {
-                                id: known
-
-                                source: pageBox.modelData.source
-                            }
-
-                            Image {
+                            KnownImage {
                                 id: picture
 
                                 anchors.fill: parent
                                 anchors.margins: 4
                                 asynchronous: true
                                 visible: status === Image.Ready
-                                source: known.shown
+                                picture: pageBox.modelData.source
                                 fillMode: Image.PreserveAspectFit
                                 sourceSize.width: 900
                             }
@@ -189,7 +183,7 @@ Popup {
 
                             Text {
                                 anchors.centerIn: parent
-                                visible: pageBox.modelData.isImage && (known.missing || picture.status === Image.Error)
+                                visible: pageBox.modelData.isImage && picture.failed
                                 text: Glyphs.imageOff
                                 textFormat: Text.PlainText
                                 font.family: Glyphs.family

@@ -2,22 +2,17 @@
 
 #include "core/account_cache_dir.h"
 #include "core/auth/firebase_auth_service.h"
-#include "core/clock.h"
-#include "core/later_delete.h"
-#include "core/url_launcher.h"
+#include "core/network/plain_download.h"
 #include "core/with_timeout.h"
 #include "state/shared_completion.h"
 
 #include <QBuffer>
 #include <QCoroFuture>
-#include <QCoroNetworkReply>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QSaveFile>
@@ -211,29 +206,8 @@ void PdfFirstPageCache::releaseSlot() {
 }
 
 QCoro::Task<std::optional<QByteArray>> fetchPdf(QUrl url) {
-    if (!UrlLauncher::isAllowed(url))
-        co_return std::nullopt;
-    static QNetworkAccessManager network;
-    QNetworkRequest request(url);
-    std::unique_ptr<QNetworkReply, LaterDelete> reply(network.get(request));
-    QNetworkReply* pending = reply.get();
-    // The limit is on the whole download: a server that trickles bytes never
-    // lets a transfer time-out fire, and would hold the slot for ever.
-    const std::unique_ptr<ScheduledCall> limit = Clock::instance().callAfter(
-        PdfFirstPageCache::kDownloadLimit, [pending] { pending->abort(); });
-    QObject::connect(pending, &QNetworkReply::downloadProgress, pending,
-                     [pending](qint64 received, qint64) {
-                         if (received > PdfFirstPageCache::kMaxPdfBytes)
-                             pending->abort();
-                     });
-    co_await pending;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status != 200)
-        co_return std::nullopt;
-    QByteArray body = reply->readAll();
-    if (body.isEmpty() || body.size() > PdfFirstPageCache::kMaxPdfBytes)
-        co_return std::nullopt;
-    co_return body;
+    return plainDownload(std::move(url), PdfFirstPageCache::kMaxPdfBytes,
+                         PdfFirstPageCache::kDownloadLimit);
 }
 
 std::optional<QByteArray> renderFirstPageNow(const QByteArray& pdf) {

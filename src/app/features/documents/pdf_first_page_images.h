@@ -7,8 +7,6 @@
 
 #include <QQuickAsyncImageProvider>
 
-#include <optional>
-
 class QQmlEngine;
 
 namespace zivazivu {
@@ -21,8 +19,6 @@ public:
 
 // The Image source for a file's first page.
 QString pdfFirstPageSource(const DocFile& file);
-// The file of such a source; none for any other.
-std::optional<DocFile> pdfFirstPageFile(const QString& source);
 // The Image source of a file's thumbnail: the photo itself, the PDF's first
 // page, or none for any other file.
 QString docFileThumbSource(const DocFile& file);

@@ -42,14 +42,14 @@ PressScale {
             color: MTokens.textTertiary
         }
 
-        Image {
+        KnownImage {
             id: page
 
             anchors.fill: parent
             anchors.margins: 1
             visible: status === Image.Ready
             asynchronous: true
-            source: root.file.isImage || root.file.isPdf ? (root.file.source ?? "") : ""
+            picture: root.file.isImage || root.file.isPdf ? (root.file.source ?? "") : ""
             fillMode: Image.PreserveAspectCrop
             verticalAlignment: root.file.isPdf ? Image.AlignTop : Image.AlignVCenter
             sourceSize.width: 132

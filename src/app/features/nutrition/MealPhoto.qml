@@ -11,7 +11,7 @@ Rectangle {
 
     property string source: ""
     default property alias overlay: overlayHolder.data
-    readonly property bool broken: root.source === "" || photo.status === Image.Error
+    readonly property bool broken: root.source === "" || photo.failed
 
     radius: 20
     color: MTokens.surfaceMuted
@@ -34,11 +34,11 @@ Rectangle {
             radius: root.radius
         }
 
-        Image {
+        KnownImage {
             id: photo
 
             anchors.fill: parent
-            source: root.source
+            picture: root.source
             sourceSize.width: Math.ceil(root.width)
             sourceSize.height: Math.ceil(root.height)
             fillMode: Image.PreserveAspectCrop

@@ -30,7 +30,7 @@ Item {
 
     MIconBadge {
         objectName: "plateBadge"
-        visible: thumb.look === "badge" || photo.status === Image.Error
+        visible: thumb.look === "badge" || photo.failed
         size: root.size
         icon: NutritionLook.plate
         color: NutritionLook.amberDeep
@@ -38,17 +38,17 @@ Item {
 
     Item {
         anchors.fill: parent
-        visible: thumb.look === "photo" && photo.status !== Image.Error
+        visible: thumb.look === "photo" && !photo.failed
         layer.enabled: visible
         layer.effect: RoundedMask {
             radius: 13.2
         }
 
-        Image {
+        KnownImage {
             id: photo
 
             anchors.fill: parent
-            source: thumb.source
+            picture: thumb.source
             sourceSize.width: root.size * 2
             sourceSize.height: root.size * 2
             fillMode: Image.PreserveAspectCrop

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Zivazivu.Features.Medications
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // One photo of the capture strip: cropped to fill, its number at the top
 // start and, unless a scan runs, a remove button at the top end. A photo
@@ -23,11 +24,11 @@ Rectangle {
     opacity: root.busy ? 0.55 : 1
     clip: true
 
-    Image {
+    KnownImage {
         id: photo
 
         anchors.fill: parent
-        source: root.source
+        picture: root.source
         sourceSize.width: 192
         sourceSize.height: 240
         fillMode: Image.PreserveAspectCrop
@@ -37,7 +38,7 @@ Rectangle {
     Text {
         textFormat: Text.PlainText
         anchors.centerIn: parent
-        visible: photo.status === Image.Error
+        visible: photo.failed
         text: Glyphs.image
         font.family: Glyphs.family
         font.pixelSize: 28

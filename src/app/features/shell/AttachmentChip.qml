@@ -38,9 +38,9 @@ Rectangle {
                 radius: 8
             }
 
-            Image {
+            KnownImage {
                 anchors.fill: parent
-                source: root.source
+                picture: root.source
                 fillMode: Image.PreserveAspectCrop
                 sourceSize.width: 72
             }

@@ -28,7 +28,7 @@ PressScale {
 
         Text {
             anchors.centerIn: parent
-            visible: photo.status === Image.Error
+            visible: photo.failed
             text: Glyphs.ban
             textFormat: Text.PlainText
             color: MTokens.textTertiary
@@ -43,11 +43,11 @@ PressScale {
                 radius: 14
             }
 
-            Image {
+            KnownImage {
                 id: photo
 
                 anchors.fill: parent
-                source: root.source
+                picture: root.source
                 sourceSize.width: root.size * 2
                 sourceSize.height: root.size * 2
                 fillMode: Image.PreserveAspectCrop

@@ -91,14 +91,14 @@ Popup {
             width: Math.max(flick.width, flick.width * photo.scale)
             height: Math.max(flick.height, flick.height * photo.scale)
 
-            Image {
+            KnownImage {
                 id: photo
 
                 objectName: "viewerPhoto"
                 anchors.centerIn: parent
                 width: flick.width
                 height: flick.height
-                source: root.opened ? root.source : ""
+                picture: root.opened ? root.source : ""
                 sourceSize.width: flick.width * 2
                 sourceSize.height: flick.height * 2
                 fillMode: Image.PreserveAspectFit

@@ -53,9 +53,9 @@ Flow {
                         radius: 16
                     }
 
-                    Image {
+                    KnownImage {
                         anchors.fill: parent
-                        source: thumb.view.source
+                        picture: thumb.view.source
                         sourceSize.width: 168
                         sourceSize.height: 168
                         fillMode: Image.PreserveAspectCrop

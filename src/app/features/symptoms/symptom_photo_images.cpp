@@ -1,73 +1,32 @@
 #include "features/symptoms/symptom_photo_images.h"
 
 #include "core/photo_formats.h"
-#include "core/url_launcher.h"
+#include "features/symptoms/stored_photo_cache.h"
+#include "widgets/known_picture.h"
+#include "widgets/ui_thread_image_response.h"
 
 #include <QBuffer>
+#include <QCoroFuture>
 #include <QHash>
 #include <QImageReader>
 #include <QMutex>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QQmlEngine>
-#include <QQuickTextureFactory>
-
-#include <memory>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace zivazivu {
 namespace {
 
-constexpr int kTimeoutMs = 30000;
+// Small enough to decode in a few milliseconds, large enough that every
+// byte of the photo is read.
+constexpr QSize kCheckSize(64, 64);
 
-class StoredPhotoResponse final : public QQuickImageResponse {
-public:
-    StoredPhotoResponse(const QUrl& url, const QSize& requestedSize)
-        : m_requestedSize(requestedSize) {
-        if (!UrlLauncher::isAllowed(url)) {
-            fail(QStringLiteral("address not allowed"));
-            return;
-        }
-        m_network = std::make_unique<QNetworkAccessManager>();
-        QNetworkRequest request(url);
-        request.setTransferTimeout(kTimeoutMs);
-        m_reply = m_network->get(request);
-        connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-            if (received > StoredPhotoImages::kMaxPhotoBytes)
-                m_reply->abort();
-        });
-        connect(m_reply, &QNetworkReply::finished, this, &StoredPhotoResponse::done);
-    }
+QCoro::Task<QImage> storedPhoto(QUrl url, QSize size) {
+    co_return co_await decodePhotoOffThread(co_await StoredPhotoCache::instance().of(url), size);
+}
 
-    QQuickTextureFactory* textureFactory() const override {
-        return QQuickTextureFactory::textureFactoryForImage(m_image);
-    }
-    QString errorString() const override { return m_error; }
-
-private:
-    void done() {
-        const bool over = m_reply->bytesAvailable() > StoredPhotoImages::kMaxPhotoBytes;
-        if (m_reply->error() != QNetworkReply::NoError || over) {
-            fail(over ? QStringLiteral("photo too large") : m_reply->errorString());
-            return;
-        }
-        m_image = decodePhoto(m_reply->readAll(), m_requestedSize);
-        if (m_image.isNull())
-            m_error = QStringLiteral("photo could not be decoded");
-        Q_EMIT finished();
-    }
-
-    // Reported from the event loop: the view connects after construction.
-    void fail(const QString& reason) {
-        m_error = reason;
-        QMetaObject::invokeMethod(this, &QQuickImageResponse::finished, Qt::QueuedConnection);
-    }
-
-    QSize m_requestedSize;
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    QNetworkReply* m_reply = nullptr;
-    QImage m_image;
-    QString m_error;
-};
+QCoro::Task<bool> storedPhotoHad(QString id) {
+    co_return (co_await StoredPhotoCache::instance().of(storedPhotoAddress(id))).has_value();
+}
 
 struct PendingStore {
     QMutex lock;
@@ -103,9 +62,21 @@ QImage decodePhoto(const QByteArray& bytes, const QSize& requestedSize) {
     return reader.read();
 }
 
+QCoro::Task<QImage> decodePhotoOffThread(std::optional<QByteArray> bytes, QSize requestedSize) {
+    if (!bytes)
+        co_return QImage();
+    co_return co_await QtConcurrent::run(decodePhoto, *bytes, requestedSize);
+}
+
+QCoro::Task<bool> photoDecodes(QByteArray bytes) {
+    co_return !(co_await decodePhotoOffThread(std::move(bytes), kCheckSize)).isNull();
+}
+
 QQuickImageResponse* StoredPhotoImages::requestImageResponse(const QString& id,
                                                              const QSize& requestedSize) {
-    return new StoredPhotoResponse(storedPhotoAddress(id), requestedSize);
+    return new UiThreadImageResponse(
+        [url = storedPhotoAddress(id), requestedSize] { return storedPhoto(url, requestedSize); },
+        QStringLiteral("photo could not be had"));
 }
 
 PendingPhotoImages::PendingPhotoImages()
@@ -136,6 +107,15 @@ void PendingPhotoImages::drop(const QString& key) {
     pending().bytes.remove(key);
 }
 
+QCoro::Task<bool> PendingPhotoImages::decodes(QString key) {
+    QByteArray bytes;
+    {
+        QMutexLocker locked(&pending().lock);
+        bytes = pending().bytes.value(key);
+    }
+    co_return co_await photoDecodes(std::move(bytes));
+}
+
 QString PendingPhotoImages::source(const QString& key) {
     return QStringLiteral("image://%1/%2").arg(QLatin1String(kPendingPhotoProvider), key);
 }
@@ -143,6 +123,8 @@ QString PendingPhotoImages::source(const QString& key) {
 void installSymptomPhotoImages(QQmlEngine& engine) {
     engine.addImageProvider(QLatin1String(kStoredPhotoProvider), new StoredPhotoImages);
     engine.addImageProvider(QLatin1String(kPendingPhotoProvider), new PendingPhotoImages);
+    KnownPicture::know(QLatin1String(kStoredPhotoProvider), storedPhotoHad);
+    KnownPicture::know(QLatin1String(kPendingPhotoProvider), PendingPhotoImages::decodes);
 }
 
 } // namespace zivazivu

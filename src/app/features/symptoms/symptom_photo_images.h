@@ -1,16 +1,19 @@
-// Where the symptom screens' pictures come from. "image://storedphoto/<address in base64url>"
-// fetches a stored photo with a plain GET (none of the app server's
-// headers), only from an address the URL launcher allows, at most
-// kMaxPhotoBytes, decoded at the size shown. "image://pendingphoto/<key>"
-// shows a picked photo that is still in memory.
+// Where the photos' pictures come from. "image://storedphoto/<address in
+// base64url>" shows a stored photo from the stored-photo cache, decoded at
+// the size shown. "image://pendingphoto/<key>" shows a picked photo that is
+// still in memory.
 #pragma once
 
 #include "widgets/stored_photo_source.h"
 
 #include <QByteArray>
+#include <QCoroTask>
+#include <QImage>
 #include <QQuickAsyncImageProvider>
 #include <QQuickImageProvider>
 #include <QString>
+
+#include <optional>
 
 class QQmlEngine;
 
@@ -18,8 +21,6 @@ namespace zivazivu {
 
 class StoredPhotoImages final : public QQuickAsyncImageProvider {
 public:
-    static constexpr qint64 kMaxPhotoBytes = 25 * 1024 * 1024;
-
     QQuickImageResponse* requestImageResponse(const QString& id,
                                               const QSize& requestedSize) override;
 };
@@ -33,6 +34,8 @@ public:
     // The key under which the bytes are shown until dropped.
     static QString put(const QByteArray& bytes);
     static void drop(const QString& key);
+    // Whether the bytes under the key decode.
+    static QCoro::Task<bool> decodes(QString key);
     // The source URL QML gives an Image for a key.
     static QString source(const QString& key);
 };
@@ -44,5 +47,9 @@ void installSymptomPhotoImages(QQmlEngine& engine);
 // given (the other 0), or at its original size for none; within Qt's
 // allocation limit; a null image when it cannot.
 QImage decodePhoto(const QByteArray& bytes, const QSize& requestedSize);
+// The same on a worker thread; none gives a null image.
+QCoro::Task<QImage> decodePhotoOffThread(std::optional<QByteArray> bytes, QSize requestedSize);
+// Whether the bytes decode as a photo, checked on a worker thread.
+QCoro::Task<bool> photoDecodes(QByteArray bytes);
 
 } // namespace zivazivu

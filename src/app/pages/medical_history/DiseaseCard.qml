@@ -73,13 +73,13 @@ MCard {
             }
         }
 
-        Image {
+        KnownImage {
             visible: root.look !== undefined && root.look.state === "image"
             width: parent.width
             height: 160
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
-            source: visible ? root.look.source : ""
+            picture: visible ? root.look.source : ""
             layer.enabled: visible
             layer.effect: RoundedMask {
                 radius: 10
