@@ -3,9 +3,11 @@
 #include "core/clock.h"
 #include "features/medical_history/text_fold.h"
 #include "features/medications/med_views.h"
+#include "features/medications/med_wording.h"
 #include "features/scan/scan_review_texts.h"
 #include "l10n/letter_case.h"
 #include "l10n/t.h"
+#include "models/dose_units.h"
 #include "models/json_fields.h"
 #include "services/failure_message.h"
 #include "services/profiles_api.h"
@@ -196,8 +198,9 @@ QVariantMap ScanReviewPageState::productRow(const ProductEdit& item) const {
             {u"purpose"_s, item.purpose},
             {u"dose"_s, item.dose},
             {u"days"_s, item.days},
-            {u"doseUnit"_s, item.doseUnit},
-            {u"frequency"_s, item.frequency.value_or(QString())},
+            {u"unitIndex"_s, doseUnitIndex(item.doseUnit)},
+            {u"unitName"_s, doseUnitName(item.doseUnit)},
+            {u"frequencyIndex"_s, frequencyChoiceIndex(item.frequency.value_or(QString()))},
             {u"boxName"_s, item.displayName()},
             {u"boxStrength"_s, strength},
             {u"palette"_s, paletteView(palette)},
@@ -214,6 +217,14 @@ QVariantMap ScanReviewPageState::productRow(const ProductEdit& item) const {
             {u"newSymptom"_s, item.newSymptom},
             {u"newSymptomName"_s, item.newSymptomName},
             {u"severity"_s, item.severity.value_or(0)}};
+}
+
+QVariantList ScanReviewPageState::units() const {
+    return doseUnitChoices();
+}
+
+QVariantList ScanReviewPageState::frequencies() const {
+    return frequencyChoices();
 }
 
 QVariantList ScanReviewPageState::products() const {

@@ -36,6 +36,9 @@ class ScanReviewPageState : public QObject {
     Q_PROPERTY(bool canSwitchProfile READ canSwitchProfile NOTIFY changed)
     // {id, name, primary, chosen} per person.
     Q_PROPERTY(QVariantList people READ people NOTIFY changed)
+    // {value, label} for the schedule's unit and frequency pickers.
+    Q_PROPERTY(QVariantList units READ units CONSTANT)
+    Q_PROPERTY(QVariantList frequencies READ frequencies CONSTANT)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
@@ -68,6 +71,8 @@ public:
     QString personInitial() const;
     bool canSwitchProfile() const { return m_profiles.size() >= 2; }
     QVariantList people() const;
+    QVariantList units() const;
+    QVariantList frequencies() const;
     int selectedCount() const;
     bool saving() const { return m_saving; }
     QString error() const { return m_error; }
