@@ -34,7 +34,7 @@ Flow {
     }
 
     KitComboBox {
-        width: 150
+        width: 180
         model: root.draft.frequencies
         currentIndex: root.draft.frequencyIndex
         displayText: currentIndex >= 0 ? currentText : root.draft.frequencyLabel
