@@ -54,4 +54,12 @@ Flow {
         validator: IntValidator {}
         onTextEdited: root.review.setText(root.row, "days", text)
     }
+
+    // Said while typing: its line stays, so what follows keeps its place.
+    FieldMessage {
+        objectName: "scan-dose-error"
+        width: root.width
+        reserved: true
+        text: root.product.doseError
+    }
 }

@@ -198,6 +198,7 @@ QVariantMap ScanReviewPageState::productRow(const ProductEdit& item) const {
             {u"purpose"_s, item.purpose},
             {u"dose"_s, item.dose},
             {u"days"_s, item.days},
+            {u"doseError"_s, item.doseImpossible() ? T()->seDoseAboveZero() : QString()},
             {u"unitIndex"_s, doseUnitIndex(item.doseUnit)},
             {u"unitName"_s, doseUnitName(item.doseUnit)},
             {u"frequencyIndex"_s, frequencyChoiceIndex(item.frequency.value_or(QString()))},
@@ -309,6 +310,15 @@ int ScanReviewPageState::selectedCount() const {
     for (const auto& [document, ticked] : m_diagInclude)
         count += int(ticked.size());
     return count;
+}
+
+bool ScanReviewPageState::chosenDoseImpossible() const {
+    return std::ranges::any_of(
+        m_items, [](const ProductEdit& item) { return item.selected && item.doseImpossible(); });
+}
+
+bool ScanReviewPageState::canSave() const {
+    return !m_saving && selectedCount() > 0 && !chosenDoseImpossible();
 }
 
 ProductEdit* ScanReviewPageState::itemAt(int row) {
@@ -474,7 +484,7 @@ ScanConfirmation ScanReviewPageState::confirmation(const QDateTime& now) const {
 }
 
 void ScanReviewPageState::save() {
-    if (m_saving || !m_begun)
+    if (m_saving || !m_begun || chosenDoseImpossible())
         return;
     m_saving = true;
     m_error.clear();
