@@ -337,6 +337,28 @@ TEST_F(MedicationRulesTest, UnitPickersNameEachUnitInEveryLanguageAndKeepItsKey)
     }
 }
 
+// The line at the bottom of a box is its form as typed, else what its kind
+// holds, in the interface's language.
+TEST_F(MedicationRulesTest, TheBoxFootnoteNamesTheKindInTheLanguage) {
+    const struct {
+        const char* language;
+        const char* json;
+        QString footnote;
+    } cases[] = {
+        {"ro", R"({"name":"A"})", u"comprimate"_s},
+        {"ro", R"({"name":"A","kind":"supplement"})", u"supliment"_s},
+        {"de", R"({"name":"A"})", u"Tabletten"_s},
+        {"de", R"({"name":"A","kind":"supplement"})", u"Nahrungsergänzung"_s},
+        {"de", R"({"name":"A","kind":"infant_formula"})", u"Säuglingsnahrung"_s},
+        {"en", R"({"name":"A","kind":"medication"})", u"tablets"_s},
+        {"de", R"({"name":"A","form":" Kapseln "})", u"Kapseln"_s},
+    };
+    for (const auto& c : cases) {
+        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        EXPECT_EQ(boxFootnote(med(c.json)), c.footnote) << c.language << " " << c.json;
+    }
+}
+
 TEST_F(MedicationRulesTest, ScheduleLinesAndShortNames) {
     EXPECT_EQ(scheduleLine(med(R"({"dose_value":1,"dose_unit":"cp","frequency":"2x/zi"})")),
               u"1 tablet · 2 times a day"_s);

@@ -52,10 +52,10 @@ QString boxFootnote(const MedicationEntry& m) {
     if (const QString form = trimmedOr(m.form); !form.isEmpty())
         return form;
     if (m.kind == u"supplement")
-        return u"supliment"_s;
+        return T()->mvSupliment();
     if (m.kind == u"infant_formula")
         return T()->mvLaptePraf();
-    return u"comprimate"_s;
+    return T()->mvComprimate();
 }
 
 std::optional<QString> purposeLabel(const MedicationEntry& m) {
