@@ -184,7 +184,8 @@ SCRIPTS = {
     "ko": (lambda c: "\uac00" <= c <= "\ud7a3",
            {"bmi", "imcVal", "btGroupZero", "fpBrandTagline", "hqDeviceApple", "hqDeviceGalaxy",
             "obPhoneHint", "nuOfKcal", "imSigHrv", "imSigSpo2", "aiNew", "ipOng", "lmAstTgo", "lmAltTgp",
-            "hdStageRem", "rpZivazivuWebsite", "bmRange", "hlRange", "wlRange"}),
+            "hdStageRem", "rpZivazivuWebsite", "bmRange", "hlRange", "wlRange", "mdsUnitateMl",
+            "mdsUnitateMg", "mdsUnitateUi"}),
 }
 # Korean writes Hangul, ASCII and these signs alone (the ₂ of SpO₂ among them).
 KOREAN_SIGNS = set("·…—–›→↑°“”‘’«»₂")

@@ -63,7 +63,7 @@ const Object* optionalObject(const Object& object, std::string_view key) {
 }
 
 std::optional<QDateTime> parseIsoPlain(const QString& text) {
-    const std::optional<IsoDateTime> parsed = parseIsoDateTime(text);
+    const std::optional<IsoDateTime> parsed = zivazivu::parseIsoDateTime(text);
     if (!parsed)
         return std::nullopt;
     return parsed->designatedOrLocal();

@@ -1,15 +1,19 @@
 // The condition form in a real window: while a save is under way Escape and
 // a press outside leave it open, so that the answer shows in it; a text the
-// server refuses as too long is said at its field, and nothing typed is lost.
+// server refuses as too long is said at its field, and nothing typed is lost;
+// the chosen status chip is drawn chosen, and the keyboard chooses one.
 #include "features/conditions/condition_form_state.h"
 
 #include "l10n/t.h"
 #include "services/app_server_fixture.h"
 #include "support/memory_preferences_store.h"
+#include "support/scene_items.h"
 #include "support/scene_window.h"
 
 #include <QQuickItem>
 #include <QTest>
+
+#include <boost/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -26,17 +30,33 @@ protected:
 
     ConditionFormWindow() { MemoryPreferencesStore::installFresh(); }
 
-    // The sheet, opened for a new condition.
-    void openSheet() {
+    // The sheet, opened for `entry` (a new condition when empty).
+    void openSheet(const QVariant& entry = {}) {
         ASSERT_NO_FATAL_FAILURE(scene.open("import QtQuick\nimport Zivazivu.Features.Conditions\n"
                                            "Item { ConditionFormSheet { objectName: \"sheet\" } }",
                                            QSize(700, 800)));
         sheet = scene.root()->findChild<QObject*>(u"sheet"_s);
         ASSERT_TRUE(sheet);
-        QMetaObject::invokeMethod(sheet, "openFor", Q_ARG(QVariant, QVariant()));
+        QMetaObject::invokeMethod(sheet, "openFor", Q_ARG(QVariant, entry));
         ASSERT_TRUE(scene.settleUntil([&] { return sheet->property("opened").toBool(); }));
         form = sheet->findChild<ConditionFormState*>();
         ASSERT_TRUE(form);
+    }
+
+    // The status chips as drawn, in their order.
+    std::vector<QQuickItem*> statusChips() {
+        std::vector<QQuickItem*> chips;
+        for (const char* status : {"active", "chronic", "resolved"})
+            if (QQuickItem* chip = findSceneItem(scene.view(), u"status-"_s + QLatin1String(status),
+                                                 SceneSearch::shownOnly))
+                chips.push_back(chip);
+        return chips;
+    }
+
+    // The fill each chip is drawn with.
+    static QColor fillOf(QQuickItem* chip) {
+        auto* background = chip->property("background").value<QQuickItem*>();
+        return background ? background->property("color").value<QColor>() : QColor();
     }
 
     SceneWindow scene;
@@ -144,6 +164,64 @@ TEST_F(ConditionFormWindow, EachDatePickerIsTitledByItsField) {
         QMetaObject::invokeMethod(sheet, "pickDate", Q_ARG(QString, QString::fromLatin1(c.field)));
         EXPECT_EQ(picker->property("title").toString(), c.title);
         QMetaObject::invokeMethod(picker, "close");
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// Whatever the condition's status, its chip alone is drawn in the chosen
+// fill, a new condition's ongoing one included; Space and Enter on another
+// chip choose it.
+TEST_F(ConditionFormWindow, TheChosenStatusChipIsDrawnChosenAndTheKeyboardChoosesOne) {
+    const struct {
+        const char* name;
+        const char* json;
+        int chosen;
+    } cases[] = {
+        {"a new condition", nullptr, 0},
+        {"an ongoing one", R"({"id":4,"name":"Astm","kind":"illness","status":"active"})", 0},
+        {"a chronic one", R"({"id":5,"name":"Astm","kind":"illness","status":"chronic"})", 1},
+        {"an ended one",
+         R"({"id":6,"name":"Gripă","kind":"illness","status":"resolved",)"
+         R"("onset_date":"2026-01-05","end_date":"2026-01-12"})",
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QVariant entry = c.json ? QVariant::fromValue(ConditionEntry::fromJson(
+                                            boost::json::parse(c.json).as_object()))
+                                      : QVariant();
+        ASSERT_NO_FATAL_FAILURE(openSheet(entry));
+        scene.settle();
+        const std::vector<QQuickItem*> chips = statusChips();
+        ASSERT_EQ(chips.size(), 3u);
+        const QColor chosenFill = chips[0]->property("fill").value<QColor>();
+        const QColor unchosen = fillOf(chips[std::size_t((c.chosen + 1) % 3)]);
+        ASSERT_NE(chosenFill, unchosen);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(chips[std::size_t(i)]->property("selected").toBool(), i == c.chosen) << i;
+            EXPECT_EQ(fillOf(chips[std::size_t(i)]), i == c.chosen ? chosenFill : unchosen) << i;
+        }
+
+        // The chip keeps the keyboard once chosen, so that Tab goes on from it.
+        const int next = (c.chosen + 1) % 3;
+        const int after = (c.chosen + 2) % 3;
+        for (const auto& [index, key] : {std::pair{next, Qt::Key_Space}, {after, Qt::Key_Return}}) {
+            SCOPED_TRACE(key);
+            QQuickItem* pressed = statusChips().at(std::size_t(index));
+            pressed->forceActiveFocus();
+            QTest::keyClick(&scene.view(), key);
+            scene.settle();
+            const std::vector<QQuickItem*> now = statusChips();
+            ASSERT_EQ(now.size(), 3u);
+            ASSERT_EQ(now[std::size_t(index)], pressed) << "the chips stay";
+            EXPECT_TRUE(pressed->hasActiveFocus());
+            for (std::size_t i = 0; i < 3; ++i)
+                EXPECT_EQ(now[i]->property("selected").toBool(), int(i) == index) << i;
+            EXPECT_EQ(fillOf(now[std::size_t(index)]), chosenFill);
+            EXPECT_EQ(fillOf(now[std::size_t(c.chosen)]), unchosen);
+        }
+        QMetaObject::invokeMethod(sheet, "close");
+        scene.settle();
     }
     EXPECT_EQ(scene.warnings(), "");
 }

@@ -6,7 +6,9 @@
 #include "features/medications/medication_lists.h"
 #include "features/medications/medications_home_data.h"
 #include "features/medications/medications_home_model.h"
+#include "l10n/app_localizations.h"
 #include "l10n/current_locale.h"
+#include "models/dose_units.h"
 
 #include "support/manual_clock.h"
 #include "support/scoped_time_zone.h"
@@ -258,7 +260,11 @@ TEST_F(MedicationRulesTest, DoseTextsNameTheUnitByFormAndNumber) {
         {"en", R"({"dose_value":0.25,"dose_unit":"mg"})", u"0.25 mg"_s},
         {"en", R"({"dose_value":1,"dose_unit":"pic"})", u"1 drop"_s},
         {"en", R"({"dose_value":3,"dose_unit":"pic"})", u"3 drops"_s},
-        {"en", R"({"dose_value":3,"dose_unit":"ui"})", u"3 UI"_s},
+        {"en", R"({"dose_value":3,"dose_unit":"ui"})", u"3 IU"_s},
+        {"ro", R"({"dose_value":3,"dose_unit":"UI"})", u"3 UI"_s},
+        {"de", R"({"dose_value":1000,"dose_unit":"ui"})", u"1.000 I.E."_s},
+        {"ru", R"({"dose_value":5,"dose_unit":"ml"})", u"5 мл"_s},
+        {"zh", R"({"dose_value":20,"dose_unit":"mg"})", u"20 毫克"_s},
         {"en", R"({"dose_value":2,"dose_unit":"puf"})", u"2 puf"_s},
         {"en", R"({"dose_value":2,"form":"plic"})", u"2 sachets"_s},
         {"en", R"({"dose_value":1})", u"1 tablet"_s},
@@ -284,6 +290,72 @@ TEST_F(MedicationRulesTest, DoseTextsNameTheUnitByFormAndNumber) {
     for (const auto& c : cases) {
         CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
         EXPECT_EQ(doseText(med(c.json)), c.text) << c.language << " " << c.json;
+    }
+}
+
+// The unit pickers show each unit's name in the interface's language and hand
+// back the key the server stores; a key never reaches the screen.
+TEST_F(MedicationRulesTest, UnitPickersNameEachUnitInEveryLanguageAndKeepItsKey) {
+    const struct {
+        const char* language;
+        QStringList labels;
+    } named[] = {
+        {"ro", {u"comprimat"_s, u"ml"_s, u"mg"_s, u"picătură"_s, u"UI"_s}},
+        {"en", {u"tablet"_s, u"ml"_s, u"mg"_s, u"drop"_s, u"IU"_s}},
+        {"de", {u"Tablette"_s, u"ml"_s, u"mg"_s, u"Tropfen"_s, u"I.E."_s}},
+        {"fr", {u"comprimé"_s, u"ml"_s, u"mg"_s, u"goutte"_s, u"UI"_s}},
+        {"ru", {u"таблетка"_s, u"мл"_s, u"мг"_s, u"капля"_s, u"МЕ"_s}},
+    };
+    const QStringList keys{u"cp"_s, u"ml"_s, u"mg"_s, u"pic"_s, u"ui"_s};
+    const auto field = [](const QVariantList& choices, const char* name) {
+        QStringList out;
+        for (const QVariant& choice : choices)
+            out.append(choice.toMap().value(QString::fromLatin1(name)).toString());
+        return out;
+    };
+    for (const auto& c : named) {
+        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        EXPECT_EQ(field(doseUnitChoices(), "label"), c.labels) << c.language;
+        EXPECT_EQ(field(doseUnitChoices(), "value"), keys) << c.language;
+    }
+    for (const QString& language : supportedLanguageCodes()) {
+        SCOPED_TRACE(language.toStdString());
+        CurrentLocale::set(QLocale(language));
+        const QStringList labels = field(doseUnitChoices(), "label");
+        for (const char* key : {"cp", "pic", "ui"})
+            EXPECT_FALSE(labels.contains(QString::fromLatin1(key))) << key;
+        EXPECT_EQ(doseUnitName(u"UI"_s), labels.at(4)) << "a stored unit in capitals";
+        EXPECT_EQ(doseUnitName(u"puf"_s), u"puf"_s) << "a unit the choices lack";
+        const QStringList frequencies = field(frequencyChoices(), "label");
+        ASSERT_EQ(frequencies.size(), 4);
+        for (int n = 1; n <= 4; ++n) {
+            EXPECT_FALSE(frequencies.at(n - 1).contains(u"x/zi"_s))
+                << frequencies.at(n - 1).toStdString();
+            EXPECT_EQ(frequencyChoiceIndex(frequencyForm(n)), n - 1);
+        }
+        EXPECT_EQ(frequencyChoiceIndex(u"la nevoie"_s), -1);
+    }
+}
+
+// The line at the bottom of a box is its form as typed, else what its kind
+// holds, in the interface's language.
+TEST_F(MedicationRulesTest, TheBoxFootnoteNamesTheKindInTheLanguage) {
+    const struct {
+        const char* language;
+        const char* json;
+        QString footnote;
+    } cases[] = {
+        {"ro", R"({"name":"A"})", u"comprimate"_s},
+        {"ro", R"({"name":"A","kind":"supplement"})", u"supliment"_s},
+        {"de", R"({"name":"A"})", u"Tabletten"_s},
+        {"de", R"({"name":"A","kind":"supplement"})", u"Nahrungsergänzung"_s},
+        {"de", R"({"name":"A","kind":"infant_formula"})", u"Säuglingsnahrung"_s},
+        {"en", R"({"name":"A","kind":"medication"})", u"tablets"_s},
+        {"de", R"({"name":"A","form":" Kapseln "})", u"Kapseln"_s},
+    };
+    for (const auto& c : cases) {
+        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
+        EXPECT_EQ(boxFootnote(med(c.json)), c.footnote) << c.language << " " << c.json;
     }
 }
 

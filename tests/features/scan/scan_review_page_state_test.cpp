@@ -150,6 +150,36 @@ TEST_F(ScanReviewTest, SavingConfirmsExactlyTheChosenSelection) {
               R"("issuer":"Spital","summary":"Externat"}])");
 }
 
+// A chosen product's dose that is no number above 0 is said at the product and
+// nothing is sent; unticking the product, or taking it once, lets the rest go.
+TEST_F(ScanReviewTest, AnImpossibleDoseIsSaidAndNothingIsSent) {
+    const struct {
+        const char* dose;
+        bool refused;
+    } cases[] = {{"0", true}, {"-1", true}, {"abc", true}, {"0,5", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dose);
+        confirmed.clear();
+        ScanReviewPageState review(services());
+        open(review);
+        review.setText(0, u"dose"_s, QString::fromLatin1(c.dose));
+        EXPECT_EQ(review.products().value(0).toMap().value(u"doseError"_s).toString(),
+                  c.refused ? T()->seDoseAboveZero() : QString());
+        EXPECT_EQ(review.canSave(), !c.refused);
+        review.save();
+        EXPECT_EQ(confirmed.size(), c.refused ? 0u : 1u);
+        if (!c.refused)
+            continue;
+        review.setTakenOnce(0, true);
+        EXPECT_TRUE(review.canSave()) << "a product taken once has no dose to send";
+        review.setTakenOnce(0, false);
+        review.setSelected(0, false);
+        EXPECT_TRUE(review.canSave()) << "an unticked product is not sent";
+        review.save();
+        EXPECT_EQ(confirmed.size(), 1u);
+    }
+}
+
 TEST_F(ScanReviewTest, ATickedLabReportGoesWithItsValuesAndItsFile) {
     ScanReviewPageState review(services());
     open(review);

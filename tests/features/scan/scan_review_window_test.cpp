@@ -188,6 +188,48 @@ TEST_F(ScanReviewWindow, TheNoteWithoutAScheduleLeavesWhenOneIsAdded) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
+// The schedule's pickers name the units and frequencies in the interface's
+// language and keep the keys the server stores.
+TEST_F(ScanReviewWindow, TheSchedulePickersNameTheirChoicesInTheLanguage) {
+    CurrentLocale::set(QLocale(u"de"_s));
+    ASSERT_NO_FATAL_FAILURE(open(scanned({u"cutie-paracetamol.png"_s}), {900, 1400}));
+    review()->openSchedule(0);
+    QQuickItem* unit = nullptr;
+    QQuickItem* frequency = nullptr;
+    ASSERT_TRUE(settled([&] {
+        unit = zivazivu::testing::findSceneItem(scene.view(), u"unitChoice"_s,
+                                                zivazivu::testing::SceneSearch::shownOnly);
+        frequency = zivazivu::testing::findSceneItem(scene.view(), u"frequencyChoice"_s,
+                                                     zivazivu::testing::SceneSearch::shownOnly);
+        return unit && frequency;
+    }));
+    EXPECT_EQ(unit->property("displayText").toString(), u"Tablette"_s);
+    unit->forceActiveFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&scene.view(), Qt::Key_Down);
+    ASSERT_TRUE(settled(
+        [&] { return review()->products().value(0).toMap().value(u"unitIndex"_s).toInt() == 3; }));
+    unit = zivazivu::testing::findSceneItem(scene.view(), u"unitChoice"_s,
+                                            zivazivu::testing::SceneSearch::shownOnly);
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(unit->property("displayText").toString(), u"Tropfen"_s);
+
+    frequency = zivazivu::testing::findSceneItem(scene.view(), u"frequencyChoice"_s,
+                                                 zivazivu::testing::SceneSearch::shownOnly);
+    ASSERT_TRUE(frequency);
+    frequency->forceActiveFocus();
+    QTest::keyClick(&scene.view(), Qt::Key_Down);
+    QTest::keyClick(&scene.view(), Qt::Key_Down);
+    ASSERT_TRUE(settled([&] {
+        return review()->products().value(0).toMap().value(u"frequencyIndex"_s).toInt() == 1;
+    }));
+    frequency = zivazivu::testing::findSceneItem(scene.view(), u"frequencyChoice"_s,
+                                                 zivazivu::testing::SceneSearch::shownOnly);
+    ASSERT_TRUE(frequency);
+    EXPECT_EQ(frequency->property("displayText").toString(), u"zweimal täglich"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
 // The summary where each count decides its noun's form and case: the box and
 // the lab report, two photos.
 struct SummaryCase {

@@ -116,7 +116,7 @@ Popup {
                         glyph: kind.modelData.icon
                         fill: kind.modelData.color
                         tint: kind.modelData.color
-                        selected: kind.modelData.selected
+                        selected: form.kind === kind.modelData.kind
                         onClicked: form.chooseKind(kind.modelData.kind)
                     }
                 }
@@ -194,8 +194,9 @@ Popup {
 
                         required property var modelData
 
+                        objectName: "status-" + status.modelData.status
                         text: status.modelData.label
-                        selected: status.modelData.selected
+                        selected: form.status === status.modelData.status
                         onClicked: form.chooseStatus(status.modelData.status)
                     }
                 }
@@ -250,7 +251,7 @@ Popup {
                         required property var modelData
 
                         colors: swatch.modelData.colors
-                        selected: swatch.modelData.selected
+                        selected: form.color === swatch.modelData.key
                         label: swatch.modelData.label
                         onClicked: form.chooseColor(swatch.modelData.key)
                     }

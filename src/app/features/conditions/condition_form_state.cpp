@@ -34,7 +34,19 @@ std::optional<QDate> dayOf(const std::optional<QDateTime>& time) {
 
 ConditionFormState::ConditionFormState(QObject* parent)
     : QObject(parent) {
+    connect(this, &ConditionFormState::changed, this, &ConditionFormState::refreshLists);
     begin({});
+}
+
+void ConditionFormState::refreshLists() {
+    if (QVariantList now = kinds(); now != m_shownKinds) {
+        m_shownKinds = std::move(now);
+        Q_EMIT kindsChanged();
+    }
+    if (QVariantList now = swatches(); now != m_shownSwatches) {
+        m_shownSwatches = std::move(now);
+        Q_EMIT swatchesChanged();
+    }
 }
 
 void ConditionFormState::begin(const QVariant& initial) {
@@ -96,8 +108,7 @@ QVariantList ConditionFormState::kinds() const {
             {u"label"_s, conditionKindLabel(*t, kind)},
             {u"icon"_s, conditionKindIcon(kind)},
             {u"color"_s,
-             conditionPaletteFor(m_values.color, preview, kind == u"pregnancy"_s).middle()},
-            {u"selected"_s, kind == m_values.kind}});
+             conditionPaletteFor(m_values.color, preview, kind == u"pregnancy"_s).middle()}});
     return list;
 }
 
@@ -108,9 +119,7 @@ QVariantList ConditionFormState::statuses() const {
                                                {u"resolved"_s, t->cdStatusResolved()}};
     QVariantList list;
     for (const auto& [status, label] : all)
-        list.append(QVariantMap{{u"status"_s, status},
-                                {u"label"_s, label},
-                                {u"selected"_s, status == m_values.status}});
+        list.append(QVariantMap{{u"status"_s, status}, {u"label"_s, label}});
     return list;
 }
 
@@ -189,13 +198,11 @@ QString ConditionFormState::previewText() const {
 QVariantList ConditionFormState::swatches() const {
     QVariantList list{QVariantMap{{u"key"_s, QString()},
                                   {u"colors"_s, gradientColors(automaticColor().colors)},
-                                  {u"selected"_s, !m_values.color.has_value()},
                                   {u"label"_s, T()->cdColorAuto()}}};
     for (const ProfileColor& entry : profilePalette())
         if (entry.key != u"brand"_s)
             list.append(QVariantMap{{u"key"_s, entry.key},
                                     {u"colors"_s, gradientColors(entry.colors)},
-                                    {u"selected"_s, m_values.color == entry.key},
                                     {u"label"_s, QString()}});
     return list;
 }

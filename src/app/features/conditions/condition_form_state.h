@@ -26,19 +26,26 @@ class ConditionFormState : public QObject {
     Q_PROPERTY(bool editing READ editing NOTIFY changed)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(QString note READ note WRITE setNote NOTIFY changed)
-    // {kind, label, icon, color, selected}
-    Q_PROPERTY(QVariantList kinds READ kinds NOTIFY changed)
+    // The chosen kind, status and colour key (empty for the automatic
+    // colour); the chips and swatches are drawn chosen by them, so that a
+    // choice leaves the chips, and the keyboard's place on one, as they were.
+    Q_PROPERTY(QString kind READ kind NOTIFY changed)
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(QString color READ color NOTIFY changed)
+    // {kind, label, icon, color}; told again only when one of them changes.
+    Q_PROPERTY(QVariantList kinds READ kinds NOTIFY kindsChanged)
     Q_PROPERTY(bool pregnancy READ pregnancy NOTIFY changed)
-    // {status, label, selected}
-    Q_PROPERTY(QVariantList statuses READ statuses NOTIFY changed)
+    // {status, label}
+    Q_PROPERTY(QVariantList statuses READ statuses CONSTANT)
     // {field, label, value, set, allowFuture}: "start", "end", "due".
     Q_PROPERTY(QVariantList dateTiles READ dateTiles NOTIFY changed)
     Q_PROPERTY(QVariant pregnancyEndTile READ pregnancyEndTile NOTIFY changed)
     Q_PROPERTY(QString previewText READ previewText NOTIFY changed)
     Q_PROPERTY(bool previewShown READ previewShown NOTIFY changed)
     Q_PROPERTY(QColor previewColor READ previewColor NOTIFY changed)
-    // {key, colors, selected, label}: the automatic one first.
-    Q_PROPERTY(QVariantList swatches READ swatches NOTIFY changed)
+    // {key, colors, label}: the automatic one first; told again only when one
+    // of them changes.
+    Q_PROPERTY(QVariantList swatches READ swatches NOTIFY swatchesChanged)
     Q_PROPERTY(QString doctorTitle READ doctorTitle NOTIFY changed)
     Q_PROPERTY(QString doctorSubtitle READ doctorSubtitle NOTIFY changed)
     // The known doctor's kind: its icon and colour.
@@ -68,6 +75,9 @@ public:
     void setName(const QString& name);
     QString note() const { return m_values.note; }
     void setNote(const QString& note);
+    QString kind() const { return m_values.kind; }
+    QString status() const { return m_values.status; }
+    QString color() const { return m_values.color.value_or(QString()); }
     QVariantList kinds() const;
     bool pregnancy() const { return m_values.kind == QLatin1String("pregnancy"); }
     QVariantList statuses() const;
@@ -108,10 +118,14 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void kindsChanged();
+    void swatchesChanged();
     // The condition as the server stored it.
     void saved(const QVariant& entry);
 
 private:
+    // Tells the kinds and the swatches again where they differ from those shown.
+    void refreshLists();
     QCoro::Task<void> lookUpDoctor(qint64 id);
     QCoro::Task<void> runSave(ConditionChanges body);
     std::optional<QDate>* field(const QString& name);
@@ -128,6 +142,8 @@ private:
     std::optional<ConditionEntry> m_initial;
     ConditionFormValues m_values;
     QStringList m_kinds;
+    QVariantList m_shownKinds;
+    QVariantList m_shownSwatches;
     std::optional<CareContact> m_doctor;
     bool m_saving = false;
     SaveFailure m_failure;

@@ -104,36 +104,46 @@ MedSheet {
                 text: form.nameError
             }
 
-            Row {
+            Column {
                 width: parent.width
-                spacing: 8
+                spacing: 4
 
-                KitTextField {
-                    id: strength
+                Row {
+                    width: parent.width
+                    spacing: 8
 
-                    width: (parent.width - 8) / 2
-                    placeholderText: L10n.t.masGramajEx500Mg
-                    onTextEdited: form.strength = strength.text
+                    KitTextField {
+                        id: strength
+
+                        objectName: "strengthField"
+                        width: (parent.width - 8) / 2
+                        placeholderText: L10n.t.masGramajEx500Mg
+                        onTextEdited: form.strength = strength.text
+                    }
+
+                    KitTextField {
+                        id: formField
+
+                        width: (parent.width - 8) / 2
+                        placeholderText: L10n.t.masFormaComprimate
+                        onTextEdited: form.form = formField.text
+                    }
                 }
 
-                KitTextField {
-                    id: formField
-
-                    width: (parent.width - 8) / 2
-                    placeholderText: L10n.t.masFormaComprimate
-                    onTextEdited: form.form = formField.text
+                // Said while typing: its line stays, so the fields below keep
+                // their place.
+                FieldMessage {
+                    objectName: "strengthError"
+                    width: parent.width
+                    reserved: true
+                    text: form.strengthError
                 }
-            }
-
-            FieldMessage {
-                objectName: "strengthError"
-                width: parent.width
-                text: form.strengthError
             }
 
             KitTextField {
                 id: purpose
 
+                objectName: "purposeField"
                 width: parent.width
                 placeholderText: L10n.t.masIndicatieExDurereFebra
                 onTextEdited: form.draft.purposeText = purpose.text
@@ -213,6 +223,7 @@ MedSheet {
             }
 
             AppButton {
+                objectName: "addButton"
                 width: parent.width
                 height: 50
                 highlighted: true

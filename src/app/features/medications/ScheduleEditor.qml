@@ -13,6 +13,7 @@ Flow {
     spacing: 8
 
     KitTextField {
+        objectName: "doseField"
         width: 76
         text: root.draft.doseText
         placeholderText: L10n.t.mdsDoza
@@ -21,16 +22,19 @@ Flow {
     }
 
     KitComboBox {
-        width: 96
+        objectName: "unitChoice"
+        width: 136
         model: root.draft.units
+        textRole: "label"
+        valueRole: "value"
         currentIndex: root.draft.unitIndex
-        displayText: currentIndex >= 0 ? currentText : root.draft.doseUnit
+        displayText: root.draft.unitName
         Accessible.name: L10n.t.mdsDoza
         onActivated: index => root.draft.chooseUnit(index)
     }
 
     KitComboBox {
-        width: 150
+        width: 180
         model: root.draft.frequencies
         currentIndex: root.draft.frequencyIndex
         displayText: currentIndex >= 0 ? currentText : root.draft.frequencyLabel
@@ -47,9 +51,11 @@ Flow {
         onTextEdited: root.draft.daysText = text
     }
 
+    // Said while typing: its line stays, so what follows keeps its place.
     FieldMessage {
         objectName: "doseError"
         width: root.width
+        reserved: true
         text: root.draft.doseError
     }
 }

@@ -2,10 +2,11 @@
 
 #include "features/medications/med_schedule.h"
 #include "l10n/t.h"
+#include "models/dose_units.h"
 #include "models/medication_entry.h"
 
-#include <QHash>
 #include <QRegularExpression>
+#include <QVariantMap>
 
 #include <algorithm>
 
@@ -22,56 +23,6 @@ QString squeezed(const QString& text) {
 
 QString trimmedOr(const std::optional<QString>& text) {
     return text.value_or(QString()).trimmed();
-}
-
-enum class Piece { None, Tablet, Capsule, Sachet, Suppository, Drop };
-
-// What a unit counts, by its Romanian word or abbreviation; a tablet's form
-// may tell it is a capsule, a sachet or a suppository.
-Piece pieceOf(const QString& unit, const QString& form) {
-    static const QHash<QString, Piece> units{{u"cp"_s, Piece::Tablet},
-                                             {u"comprimat"_s, Piece::Tablet},
-                                             {u"comprimate"_s, Piece::Tablet},
-                                             {u"capsulă"_s, Piece::Capsule},
-                                             {u"capsule"_s, Piece::Capsule},
-                                             {u"plic"_s, Piece::Sachet},
-                                             {u"plicuri"_s, Piece::Sachet},
-                                             {u"supozitor"_s, Piece::Suppository},
-                                             {u"supozitoare"_s, Piece::Suppository},
-                                             {u"pic"_s, Piece::Drop},
-                                             {u"picătură"_s, Piece::Drop},
-                                             {u"picături"_s, Piece::Drop}};
-    const Piece piece = units.value(unit, Piece::None);
-    if (piece != Piece::Tablet)
-        return piece;
-    if (form.contains(u"caps"_s))
-        return Piece::Capsule;
-    if (form.contains(u"plic"_s))
-        return Piece::Sachet;
-    if (form.contains(u"supozit"_s))
-        return Piece::Suppository;
-    return Piece::Tablet;
-}
-
-// A dose counted in pieces or drops reads in the language's form for its
-// number; other units (mg, ml) are symbols that stand after any number.
-QString countedDose(const QString& unit, const QString& form, double value) {
-    const QString figure = doseFigure(value, appLocaleTag());
-    switch (pieceOf(unit, form)) {
-    case Piece::Tablet:
-        return T()->mvDozaComprimate(value, figure);
-    case Piece::Capsule:
-        return T()->mvDozaCapsule(value, figure);
-    case Piece::Sachet:
-        return T()->mvDozaPlicuri(value, figure);
-    case Piece::Suppository:
-        return T()->mvDozaSupozitoare(value, figure);
-    case Piece::Drop:
-        return T()->mvDozaPicaturi(value, figure);
-    case Piece::None:
-        break;
-    }
-    return figure + u' ' + (unit == u"ui" ? u"UI"_s : unit);
 }
 
 } // namespace
@@ -101,10 +52,10 @@ QString boxFootnote(const MedicationEntry& m) {
     if (const QString form = trimmedOr(m.form); !form.isEmpty())
         return form;
     if (m.kind == u"supplement")
-        return u"supliment"_s;
+        return T()->mvSupliment();
     if (m.kind == u"infant_formula")
         return T()->mvLaptePraf();
-    return u"comprimate"_s;
+    return T()->mvComprimate();
 }
 
 std::optional<QString> purposeLabel(const MedicationEntry& m) {
@@ -122,8 +73,7 @@ std::optional<QString> purposeLabel(const MedicationEntry& m) {
 QString doseText(const MedicationEntry& m) {
     if (!m.doseValue)
         return m.hasSchedule() ? T()->mr1Doza() : QString();
-    const QString unit = m.doseUnit ? m.doseUnit->toLower() : u"cp"_s;
-    return countedDose(unit, m.form.value_or(QString()).toLower(), *m.doseValue);
+    return doseAmount(*m.doseValue, m.doseUnit.value_or(u"cp"_s), m.form.value_or(QString()));
 }
 
 QString frequencyText(const std::optional<QString>& frequency) {
@@ -135,6 +85,23 @@ QString frequencyText(const std::optional<QString>& frequency) {
     if (const QString text = trimmedOr(frequency); !text.isEmpty())
         return text;
     return T()->mdsFaraSchema();
+}
+
+QVariantList frequencyChoices() {
+    const auto t = T();
+    const QString labels[] = {t->mdsODataPeZi(), t->mdsDe2OriPeZi(), t->mdsDe3OriPeZi(),
+                              t->mdsDe4OriPeZi()};
+    QVariantList choices;
+    for (int n = 1; n <= 4; ++n)
+        choices.append(QVariantMap{{u"value"_s, frequencyForm(n)}, {u"label"_s, labels[n - 1]}});
+    return choices;
+}
+
+int frequencyChoiceIndex(const QString& frequency) {
+    for (int n = 1; n <= 4; ++n)
+        if (frequency == frequencyForm(n))
+            return n - 1;
+    return -1;
 }
 
 QString scheduleLine(const MedicationEntry& m) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -16,6 +17,10 @@ std::optional<QString> purposeLabel(const MedicationEntry& medication);
 // May be empty.
 QString doseText(const MedicationEntry& medication);
 QString frequencyText(const std::optional<QString>& frequency);
+// {value, label} for one to four doses a day ("2x/zi", "zweimal täglich").
+QVariantList frequencyChoices();
+// Its place among frequencyChoices(); -1 for none or another.
+int frequencyChoiceIndex(const QString& frequency);
 QString scheduleLine(const MedicationEntry& medication);
 
 } // namespace zivazivu

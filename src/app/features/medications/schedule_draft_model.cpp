@@ -3,21 +3,11 @@
 #include "features/medications/med_views.h"
 #include "features/medications/med_wording.h"
 #include "l10n/t.h"
-
-#include <QStringList>
+#include "models/dose_units.h"
 
 namespace zivazivu {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QStringList& unitKeys() {
-    static const QStringList keys{u"cp"_s, u"ml"_s, u"mg"_s, u"pic"_s, u"ui"_s};
-    return keys;
-}
-
-} // namespace
 
 ScheduleDraftModel::ScheduleDraftModel(QObject* parent)
     : QObject(parent) {}
@@ -57,7 +47,7 @@ QString ScheduleDraftModel::frequencyLabel() const {
 }
 
 int ScheduleDraftModel::unitIndex() const {
-    return int(unitKeys().indexOf(m_draft.doseUnit.toLower()));
+    return doseUnitIndex(m_draft.doseUnit);
 }
 
 int ScheduleDraftModel::frequencyIndex() const {
@@ -68,13 +58,18 @@ int ScheduleDraftModel::frequencyIndex() const {
 }
 
 QVariantList ScheduleDraftModel::units() const {
-    return {u"cp"_s, u"ml"_s, u"mg"_s, u"pic"_s, u"UI"_s};
+    return doseUnitChoices();
+}
+
+QString ScheduleDraftModel::unitName() const {
+    return doseUnitName(m_draft.doseUnit);
 }
 
 QVariantList ScheduleDraftModel::frequencies() const {
-    const auto t = T();
-    return {t->mdsFaraSchema(), t->mdsODataPeZi(), t->mdsDe2OriPeZi(), t->mdsDe3OriPeZi(),
-            t->mdsDe4OriPeZi()};
+    QVariantList labels{T()->mdsFaraSchema()};
+    for (const QVariant& choice : frequencyChoices())
+        labels.append(choice.toMap().value(u"label"_s));
+    return labels;
 }
 
 QVariantList ScheduleDraftModel::swatches() const {
@@ -95,7 +90,7 @@ int ScheduleDraftModel::swatchOf(const std::optional<MedPalette>& palette) {
 }
 
 void ScheduleDraftModel::chooseUnit(int index) {
-    m_draft.doseUnit = unitKeys().value(index, u"cp"_s);
+    m_draft.doseUnit = doseUnitKeys().value(index, u"cp"_s);
     Q_EMIT changed();
 }
 

@@ -20,9 +20,13 @@ class ScheduleDraftModel : public QObject {
     Q_PROPERTY(QString daysText READ daysText WRITE setDaysText NOTIFY changed)
     Q_PROPERTY(QString purposeText READ purposeText WRITE setPurposeText NOTIFY changed)
     Q_PROPERTY(QString doseUnit READ doseUnit NOTIFY changed)
+    // The unit's name in the current language; a stored unit the choices
+    // lack as it was stored.
+    Q_PROPERTY(QString unitName READ unitName NOTIFY changed)
     Q_PROPERTY(QString frequencyLabel READ frequencyLabel NOTIFY changed)
     Q_PROPERTY(int unitIndex READ unitIndex NOTIFY changed)
     Q_PROPERTY(int frequencyIndex READ frequencyIndex NOTIFY changed)
+    // {value, label} for each unit.
     Q_PROPERTY(QVariantList units READ units CONSTANT)
     Q_PROPERTY(QVariantList frequencies READ frequencies CONSTANT)
     Q_PROPERTY(QVariantList swatches READ swatches CONSTANT)
@@ -40,6 +44,7 @@ public:
     QString purposeText() const { return m_draft.purposeText; }
     void setPurposeText(const QString& text);
     QString doseUnit() const { return m_draft.doseUnit; }
+    QString unitName() const;
     // How often, in words; shown for a stored frequency the choices lack.
     QString frequencyLabel() const;
     // -1 for a unit or a frequency the choices do not hold.

@@ -199,7 +199,7 @@ Popup {
                 width: Math.min(640, parent.width - 32)
                 height: 50
                 label: reviewState.saving ? "" : L10n.t.srpSalveazaSelectedcount(String(reviewState.selectedCount))
-                actionable: !reviewState.saving && reviewState.selectedCount > 0
+                actionable: reviewState.canSave
                 variant: actionable ? KitButtonVariant.Primary : KitButtonVariant.Disabled
                 onClicked: reviewState.save()
 

@@ -11,8 +11,6 @@ Flow {
     required property ScanReviewPageState review
     required property int row
     required property var product
-    readonly property var units: ["cp", "ml", "mg", "pic"]
-    readonly property var frequencies: ["1x/zi", "2x/zi", "3x/zi", "4x/zi"]
 
     spacing: 6
 
@@ -26,19 +24,26 @@ Flow {
 
     KitComboBox {
         width: 84
-        model: root.units
-        currentIndex: root.units.indexOf(root.product.doseUnit ?? "cp")
+        objectName: "unitChoice"
+        model: root.review.units
+        textRole: "label"
+        valueRole: "value"
+        currentIndex: root.product.unitIndex
+        displayText: root.product.unitName
         Accessible.name: L10n.t.mdsDoza
-        onActivated: index => root.review.setDoseUnit(root.row, root.units[index])
+        onActivated: root.review.setDoseUnit(root.row, currentValue)
     }
 
     KitComboBox {
         width: 132
-        model: root.frequencies
-        currentIndex: root.frequencies.indexOf(root.product.frequency ?? "")
+        objectName: "frequencyChoice"
+        model: root.review.frequencies
+        textRole: "label"
+        valueRole: "value"
+        currentIndex: root.product.frequencyIndex
         displayText: currentIndex >= 0 ? currentText : L10n.t.mdsFrecventa
         Accessible.name: L10n.t.mdsFrecventa
-        onActivated: index => root.review.setFrequency(root.row, root.frequencies[index])
+        onActivated: root.review.setFrequency(root.row, currentValue)
     }
 
     KitTextField {
@@ -48,5 +53,13 @@ Flow {
         inputMethodHints: Qt.ImhDigitsOnly
         validator: IntValidator {}
         onTextEdited: root.review.setText(root.row, "days", text)
+    }
+
+    // Said while typing: its line stays, so what follows keeps its place.
+    FieldMessage {
+        objectName: "scan-dose-error"
+        width: root.width
+        reserved: true
+        text: root.product.doseError
     }
 }

@@ -34,6 +34,14 @@ QString ProductEdit::displayName() const {
     return trimmed.isEmpty() ? product.name : trimmed;
 }
 
+bool ProductEdit::doseImpossible() const {
+    if (takenOnce)
+        return false;
+    ScheduleDraft schedule;
+    schedule.doseText = dose;
+    return schedule.doseImpossible();
+}
+
 MedPalette ProductEdit::palette() const {
     return MedPalette::resolve(displayName(), colorAt(product.colors, 0),
                                colorAt(product.colors, 1));

@@ -42,6 +42,8 @@ struct ProductEdit {
     // The trimmed name, or the server's when that is empty.
     QString displayName() const;
     MedPalette palette() const;
+    // A dose typed for its schedule that is no number above 0.
+    bool doseImpossible() const;
     // `symptoms` are the ones still offered: a chosen one outside them is
     // not sent.
     ProductConfirm confirm(const std::vector<SymptomEntry>& symptoms, const QDateTime& now) const;

@@ -3,9 +3,11 @@
 #include "core/clock.h"
 #include "features/medical_history/text_fold.h"
 #include "features/medications/med_views.h"
+#include "features/medications/med_wording.h"
 #include "features/scan/scan_review_texts.h"
 #include "l10n/letter_case.h"
 #include "l10n/t.h"
+#include "models/dose_units.h"
 #include "models/json_fields.h"
 #include "services/failure_message.h"
 #include "services/profiles_api.h"
@@ -196,8 +198,10 @@ QVariantMap ScanReviewPageState::productRow(const ProductEdit& item) const {
             {u"purpose"_s, item.purpose},
             {u"dose"_s, item.dose},
             {u"days"_s, item.days},
-            {u"doseUnit"_s, item.doseUnit},
-            {u"frequency"_s, item.frequency.value_or(QString())},
+            {u"doseError"_s, item.doseImpossible() ? T()->seDoseAboveZero() : QString()},
+            {u"unitIndex"_s, doseUnitIndex(item.doseUnit)},
+            {u"unitName"_s, doseUnitName(item.doseUnit)},
+            {u"frequencyIndex"_s, frequencyChoiceIndex(item.frequency.value_or(QString()))},
             {u"boxName"_s, item.displayName()},
             {u"boxStrength"_s, strength},
             {u"palette"_s, paletteView(palette)},
@@ -214,6 +218,14 @@ QVariantMap ScanReviewPageState::productRow(const ProductEdit& item) const {
             {u"newSymptom"_s, item.newSymptom},
             {u"newSymptomName"_s, item.newSymptomName},
             {u"severity"_s, item.severity.value_or(0)}};
+}
+
+QVariantList ScanReviewPageState::units() const {
+    return doseUnitChoices();
+}
+
+QVariantList ScanReviewPageState::frequencies() const {
+    return frequencyChoices();
 }
 
 QVariantList ScanReviewPageState::products() const {
@@ -298,6 +310,15 @@ int ScanReviewPageState::selectedCount() const {
     for (const auto& [document, ticked] : m_diagInclude)
         count += int(ticked.size());
     return count;
+}
+
+bool ScanReviewPageState::chosenDoseImpossible() const {
+    return std::ranges::any_of(
+        m_items, [](const ProductEdit& item) { return item.selected && item.doseImpossible(); });
+}
+
+bool ScanReviewPageState::canSave() const {
+    return !m_saving && selectedCount() > 0 && !chosenDoseImpossible();
 }
 
 ProductEdit* ScanReviewPageState::itemAt(int row) {
@@ -463,7 +484,7 @@ ScanConfirmation ScanReviewPageState::confirmation(const QDateTime& now) const {
 }
 
 void ScanReviewPageState::save() {
-    if (m_saving || !m_begun)
+    if (m_saving || !m_begun || chosenDoseImpossible())
         return;
     m_saving = true;
     m_error.clear();

@@ -36,7 +36,12 @@ class ScanReviewPageState : public QObject {
     Q_PROPERTY(bool canSwitchProfile READ canSwitchProfile NOTIFY changed)
     // {id, name, primary, chosen} per person.
     Q_PROPERTY(QVariantList people READ people NOTIFY changed)
+    // {value, label} for the schedule's unit and frequency pickers.
+    Q_PROPERTY(QVariantList units READ units CONSTANT)
+    Q_PROPERTY(QVariantList frequencies READ frequencies CONSTANT)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
+    // Something is chosen and no chosen product's dose is impossible.
+    Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
     // The scan flow tells the user a confirmation added the products.
@@ -68,7 +73,10 @@ public:
     QString personInitial() const;
     bool canSwitchProfile() const { return m_profiles.size() >= 2; }
     QVariantList people() const;
+    QVariantList units() const;
+    QVariantList frequencies() const;
     int selectedCount() const;
+    bool canSave() const;
     bool saving() const { return m_saving; }
     QString error() const { return m_error; }
 
@@ -106,6 +114,7 @@ Q_SIGNALS:
     void finished(bool saved);
 
 private:
+    bool chosenDoseImpossible() const;
     QCoro::Task<void> loadProfiles();
     QCoro::Task<void> loadSymptoms();
     QCoro::Task<void> runSave();

@@ -2,6 +2,7 @@
 
 #include "features/medical_history/clinical_theme.h"
 #include "l10n/t.h"
+#include "models/dose_units.h"
 
 #include <QStringList>
 
@@ -89,9 +90,9 @@ QString severityLabel(const std::optional<QString>& severity) {
 }
 
 QString doseText(const MedicationEntry& m) {
-    const QString dose =
-        m.doseValue ? (fmtNum(*m.doseValue) + u' ' + m.doseUnit.value_or(QString())).trimmed()
-                    : QString();
+    const QString dose = m.doseValue ? doseAmount(*m.doseValue, m.doseUnit.value_or(QString()),
+                                                  m.form.value_or(QString()))
+                                     : QString();
     return joined({dose, trimmed(m.frequency)});
 }
 
