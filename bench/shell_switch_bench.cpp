@@ -6,6 +6,7 @@
 // Run under Xvfb:
 //   xvfb-run -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_shell_switch_bench
 #include "event_loop_wait.h"
+#include "process_cpu.h"
 #include "resident_memory.h"
 #include "scene_view.h"
 
@@ -24,7 +25,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -51,19 +51,11 @@ struct Switches {
     std::vector<double> ownWork;
     // Between the frames after the first, within 300 ms of the change.
     std::vector<double> frameGaps;
-    // The CPU time of every thread of the process (the software rasteriser's
-    // among them) over each frame: the machine's load moves it far less than
-    // the frames' times.
+    // The process's CPU time over each frame (process_cpu.h).
     double cpuPerFrame = 0;
 
     size_t frames() const { return firstFrame.size() + frameGaps.size(); }
 };
-
-double processCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 // Makes kSwitches changes, `change(i)` the i-th, 300 ms apart, timing the
 // frames that follow each.
@@ -83,7 +75,7 @@ Switches timeSwitches(QQuickWindow& window, const std::function<void(int)>& chan
         }
         last = now;
     });
-    const double cpuBefore = processCpuMs();
+    const double cpuBefore = bench::processCpuMs();
     for (int i = 0; i < kSwitches; ++i) {
         waitingFirst = true;
         clock.restart();
@@ -93,7 +85,7 @@ Switches timeSwitches(QQuickWindow& window, const std::function<void(int)>& chan
         bench::runFor(300);
     }
     switches.cpuPerFrame =
-        (processCpuMs() - cpuBefore) / double(std::max<size_t>(1, switches.frames()));
+        (bench::processCpuMs() - cpuBefore) / double(std::max<size_t>(1, switches.frames()));
     return switches;
 }
 
