@@ -10,6 +10,7 @@
 #include "frame_times.h"
 #include "l10n/current_locale.h"
 #include "l10n/t.h"
+#include "process_cpu.h"
 #include "qml_plugins.h"
 #include "scene_view.h"
 
@@ -123,6 +124,8 @@ ChatMessage message(int index) {
 struct Frames {
     double median = 0;
     double worst = 0;
+    // The process's CPU time over each frame (process_cpu.h).
+    double cpuPerFrame = 0;
 };
 
 // Shows the conversation in `scene`, then streams the answer's deltas into
@@ -147,6 +150,7 @@ Frames measure(const QByteArray& scene) {
     // answer does.
     frameTimes(view, 3, [&] { view.update(); });
     int delta = 0;
+    const double cpuBefore = bench::processCpuMs();
     const std::vector<double> times = frameTimes(
         view, kDeltas,
         [&] {
@@ -155,10 +159,11 @@ Frames measure(const QByteArray& scene) {
             model.replace(views);
         },
         600'000);
+    const double cpu = bench::processCpuMs() - cpuBefore;
     view.setContent(QUrl(), nullptr, nullptr);
     if (int(times.size()) < kDeltas)
         return {-1, -1};
-    return {median(times), *std::max_element(times.begin(), times.end())};
+    return {median(times), *std::max_element(times.begin(), times.end()), cpu / double(kDeltas)};
 }
 
 } // namespace
@@ -178,6 +183,9 @@ int main(int argc, char** argv) {
                 kDeltas, kMessages, glass.median, glass.worst, plain.median, plain.worst,
                 glass.median / std::max(0.001, plain.median),
                 glass.worst / std::max(0.001, plain.worst));
+    std::printf("CPU time of all threads per frame: glass %.2f ms, plain %.2f ms; ratio %.2f\n",
+                glass.cpuPerFrame, plain.cpuPerFrame,
+                glass.cpuPerFrame / std::max(0.001, plain.cpuPerFrame));
     const bool met = glass.worst <= kWorstGoalMs && glass.median <= kMedianGoalMs;
     std::printf("goal: glass worst at most %.1f ms, median at most %.1f ms: %s\n", kWorstGoalMs,
                 kMedianGoalMs, met ? "met" : "missed");
