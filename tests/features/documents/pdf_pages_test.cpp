@@ -270,8 +270,12 @@ TEST(PdfFirstPageRender, AThirdDocumentRendersAfterTwoThatHang) {
         << "the third draws without waiting out another limit";
     ASSERT_TRUE(outcomes[2].png);
     EXPECT_FALSE(QImage::fromData(*outcomes[2].png, "PNG").isNull());
+    // The two late renders end after their limit: their wait takes the
+    // cancelled outcome without reading a result it does not have.
     stuck.release(2);
     renderThreads().waitForDone();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(outcomes[1].png, std::nullopt);
 }
 
 // The file is drawn from memory: nothing of it goes to the shared temporary

@@ -258,10 +258,16 @@ renderOffThread(std::function<std::optional<QByteArray>()> work) {
     try {
         co_return co_await withTimeout(
             [](QFuture<std::optional<QByteArray>> f) -> QCoro::Task<std::optional<QByteArray>> {
-                co_return co_await f;
+                // Awaited as a plain wait: a cancelled render has no result
+                // to read, and asking for one is undefined.
+                co_await QFuture<void>(f);
+                if (f.isCanceled() || f.resultCount() == 0)
+                    co_return std::nullopt;
+                co_return f.result();
             }(future),
             std::chrono::milliseconds(PdfFirstPageCache::kRenderLimit));
     } catch (...) {
+        // A render not yet begun is dropped; one under way ends on its own.
         future.cancel();
         co_return std::nullopt;
     }
