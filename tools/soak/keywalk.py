@@ -34,6 +34,8 @@ PAGES = ["/home", "/calendar", "/chat", "/symptoms", "/medications", "/vitals", 
          "/activity", "/nutrition", "/immunity", "/mindfulness", "/bmi", "/conditions",
          "/care-team", "/documents", "/medical-history", "/reports", "/settings"]
 KEYS = ["Tab", "Return", "space"]
+# The interface's languages that lay their pages out right to left.
+RIGHT_TO_LEFT = {"ar"}
 WRITES = ("POST", "PUT", "PATCH", "DELETE")
 # Writes a key pressed on a focused control may rightly make: a choice of
 # person, of a person's colour, blood type or setting, a notice opened, a
@@ -181,7 +183,7 @@ def main():
 
     # A TERM to the walk closes the demo it started.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    demo = soak.Demo(env)
+    demo = soak.Demo(env, right_to_left=args.language in RIGHT_TO_LEFT)
     try:
         if not demo.find_window(timeout=600) or not soak.sign_in(demo, env):
             soak.log("the demo did not show a signed-in window")
