@@ -494,6 +494,50 @@ TEST(PushHosted, APushedScreenTakesTheFocusAndItsEscapeGoesBack) {
     });
 }
 
+// When the pushed screen goes, the keyboard is back on what opened it: the
+// next Tab goes on from there and the next Escape reaches the page below.
+TEST(PushHosted, AClosedScreenGivesTheFocusBackToItsOpener) {
+    const QByteArray body = R"(
+    StackView {
+        objectName: "target"
+        anchors.fill: parent
+        initialItem: Item {
+            id: first
+            Keys.onEscapePressed: root.taps++
+            Column {
+                Button { objectName: "before"; text: "A" }
+                Button { objectName: "opener"; text: "QR" }
+                Button { objectName: "after"; text: "B" }
+            }
+            Component {
+                id: screen
+                Item { objectName: "screen"; focus: true; Keys.onEscapePressed: PageStack.maybePop(this) }
+            }
+            function open() { PageStack.pushHosted(first, "", screen, true); }
+        }
+    })";
+    const int escapes = tapsAfter(body, [](QQuickWindow& window, QQuickItem& stack) {
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto* opener = stack.findChild<QQuickItem*>(u"opener"_qs);
+        ASSERT_TRUE(opener);
+        opener->forceActiveFocus(Qt::TabFocusReason);
+        QMetaObject::invokeMethod(stack.property("currentItem").value<QObject*>(), "open");
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return window.activeFocusItem() &&
+                   window.activeFocusItem()->objectName() == u"screen"_qs;
+        }));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stack.property("depth").toInt() == 1; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.activeFocusItem() == opener; }));
+        QTest::keyClick(&window, Qt::Key_Tab);
+        ASSERT_TRUE(window.activeFocusItem());
+        EXPECT_EQ(window.activeFocusItem()->objectName(), u"after"_qs);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(escapes, 1) << "the page below took the next Escape";
+}
+
 // A date picker, given as the QML of its host item, opened in a window.
 class KitDatePickerTest : public ::testing::Test {
 protected:
