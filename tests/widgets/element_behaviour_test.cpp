@@ -460,6 +460,23 @@ StackView {
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// From the focused "opener", opens the first page's screen, waits for it to
+// take the keyboard and presses Escape there until the stack is back to one.
+void openFromAndEscape(QQuickWindow& window, QQuickItem& stack) {
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* opener = stack.findChild<QQuickItem*>(u"opener"_qs);
+    ASSERT_TRUE(opener);
+    opener->forceActiveFocus(Qt::TabFocusReason);
+    QMetaObject::invokeMethod(stack.property("currentItem").value<QObject*>(), "open");
+    ASSERT_EQ(stack.property("depth").toInt(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return window.activeFocusItem() && window.activeFocusItem()->objectName() == u"screen"_qs;
+    }));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stack.property("depth").toInt() == 1; }));
+}
+
 // A screen pushed as a page of its own gets the keyboard focus, so that its
 // own Escape goes back, as the emergency card's does, shown full page.
 TEST(PushHosted, APushedScreenTakesTheFocusAndItsEscapeGoesBack) {
@@ -478,19 +495,7 @@ TEST(PushHosted, APushedScreenTakesTheFocusAndItsEscapeGoesBack) {
         }
     })";
     tapsAfter(body, [](QQuickWindow& window, QQuickItem& stack) {
-        window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        auto* opener = stack.findChild<QQuickItem*>(u"opener"_qs);
-        ASSERT_TRUE(opener);
-        opener->forceActiveFocus(Qt::TabFocusReason);
-        QMetaObject::invokeMethod(stack.property("currentItem").value<QObject*>(), "open");
-        ASSERT_EQ(stack.property("depth").toInt(), 2);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return window.activeFocusItem() &&
-                   window.activeFocusItem()->objectName() == u"screen"_qs;
-        }));
-        QTest::keyClick(&window, Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return stack.property("depth").toInt() == 1; }));
+        ASSERT_NO_FATAL_FAILURE(openFromAndEscape(window, stack));
     });
 }
 
@@ -517,18 +522,8 @@ TEST(PushHosted, AClosedScreenGivesTheFocusBackToItsOpener) {
         }
     })";
     const int escapes = tapsAfter(body, [](QQuickWindow& window, QQuickItem& stack) {
-        window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_NO_FATAL_FAILURE(openFromAndEscape(window, stack));
         auto* opener = stack.findChild<QQuickItem*>(u"opener"_qs);
-        ASSERT_TRUE(opener);
-        opener->forceActiveFocus(Qt::TabFocusReason);
-        QMetaObject::invokeMethod(stack.property("currentItem").value<QObject*>(), "open");
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return window.activeFocusItem() &&
-                   window.activeFocusItem()->objectName() == u"screen"_qs;
-        }));
-        QTest::keyClick(&window, Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return stack.property("depth").toInt() == 1; }));
         EXPECT_TRUE(QTest::qWaitFor([&] { return window.activeFocusItem() == opener; }));
         QTest::keyClick(&window, Qt::Key_Tab);
         ASSERT_TRUE(window.activeFocusItem());
