@@ -72,9 +72,9 @@ QVariantList ScheduleDraftModel::units() const {
 }
 
 QVariantList ScheduleDraftModel::frequencies() const {
-    const auto t = T();
-    return {t->mdsFaraSchema(), t->mdsODataPeZi(), t->mdsDe2OriPeZi(), t->mdsDe3OriPeZi(),
-            t->mdsDe4OriPeZi()};
+    QVariantList choices = dailyFrequencyChoices();
+    choices.prepend(T()->mdsFaraSchema());
+    return choices;
 }
 
 QVariantList ScheduleDraftModel::swatches() const {
