@@ -86,12 +86,23 @@ class Demo:
         return (int(values.get("X", 0)), int(values.get("Y", 0)),
                 int(values.get("WIDTH", 0)))
 
-    def click(self, x, y):
-        """Clicks a place given as a left-to-right language lays it out."""
+    def place(self, x, y):
+        """Where on the screen a place of the window stands, given as a
+        left-to-right language lays it out."""
         ox, oy, width = self.geometry()
         if self.right_to_left:
             x = width - x
-        subprocess.run(["xdotool", "mousemove", str(ox + x), str(oy + y), "click", "1"],
+        return str(ox + x), str(oy + y)
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", *self.place(x, y), "click", "1"],
+                       capture_output=True)
+
+    def wheel(self, x, y, steps):
+        """Turns the wheel over a place: up for a negative number of steps,
+        down for a positive one."""
+        subprocess.run(["xdotool", "mousemove", *self.place(x, y), "click", "--repeat",
+                        str(abs(steps)), "--delay", "20", "4" if steps < 0 else "5"],
                        capture_output=True)
 
     def focus(self):
