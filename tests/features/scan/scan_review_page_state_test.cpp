@@ -367,36 +367,3 @@ TEST_F(ScanReviewTest, MomentsNameTodayAndTheCalendarDayBefore) {
     EXPECT_EQ(pickedMoment(QDate(2026, 3, 30), 8, 15, now),
               QDateTime(QDate(2026, 3, 30), QTime(8, 15)));
 }
-
-// How often a product is taken is offered in the interface's words, and the
-// choice is sent in the form the server keeps.
-TEST_F(ScanReviewTest, TheFrequenciesAreOfferedInWordsAndSentInTheServersForm) {
-    const struct Case {
-        const char* language;
-        QStringList words;
-    } cases[] = {
-        {"de",
-         {u"einmal täglich"_s, u"zweimal täglich"_s, u"dreimal täglich"_s, u"viermal täglich"_s}},
-        {"ro", {u"o dată pe zi"_s, u"de 2 ori pe zi"_s, u"de 3 ori pe zi"_s, u"de 4 ori pe zi"_s}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
-        CurrentLocale::set(QLocale(QString::fromLatin1(c.language)));
-        ScanReviewPageState review(services());
-        open(review);
-        EXPECT_EQ(QVariant(review.frequencies()).toStringList(), c.words);
-
-        review.chooseFrequency(0, 1);
-        ASSERT_FALSE(review.products().isEmpty());
-        EXPECT_EQ(
-            review.frequencyIndex(review.products().at(0).toMap().value(u"frequency"_s).toString()),
-            1);
-        review.chooseFrequency(0, 4);
-        review.save();
-        ASSERT_FALSE(confirmed.empty());
-        const boost::json::object body = lastBody();
-        EXPECT_EQ(body.at("products").at(0).at("frequency").as_string(), "2x/zi")
-            << "a choice past the list changes nothing";
-        EXPECT_EQ(review.frequencyIndex(QString()), -1);
-    }
-}

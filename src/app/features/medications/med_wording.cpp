@@ -137,11 +137,6 @@ QString frequencyText(const std::optional<QString>& frequency) {
     return T()->mdsFaraSchema();
 }
 
-QVariantList dailyFrequencyChoices() {
-    const auto t = T();
-    return {t->mdsODataPeZi(), t->mdsDe2OriPeZi(), t->mdsDe3OriPeZi(), t->mdsDe4OriPeZi()};
-}
-
 QString scheduleLine(const MedicationEntry& m) {
     if (!m.hasSchedule())
         return m.isActive() ? T()->mvInInventarFaraSchema() : T()->mdsIncheiat();

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariantList>
 
 #include <optional>
 
@@ -17,8 +16,6 @@ std::optional<QString> purposeLabel(const MedicationEntry& medication);
 // May be empty.
 QString doseText(const MedicationEntry& medication);
 QString frequencyText(const std::optional<QString>& frequency);
-// The choices of how often a day, from once to four times, in words.
-QVariantList dailyFrequencyChoices();
 QString scheduleLine(const MedicationEntry& medication);
 
 } // namespace zivazivu

@@ -72,9 +72,9 @@ QVariantList ScheduleDraftModel::units() const {
 }
 
 QVariantList ScheduleDraftModel::frequencies() const {
-    QVariantList choices = dailyFrequencyChoices();
-    choices.prepend(T()->mdsFaraSchema());
-    return choices;
+    const auto t = T();
+    return {t->mdsFaraSchema(), t->mdsODataPeZi(), t->mdsDe2OriPeZi(), t->mdsDe3OriPeZi(),
+            t->mdsDe4OriPeZi()};
 }
 
 QVariantList ScheduleDraftModel::swatches() const {

@@ -12,6 +12,7 @@ Flow {
     required property int row
     required property var product
     readonly property var units: ["cp", "ml", "mg", "pic"]
+    readonly property var frequencies: ["1x/zi", "2x/zi", "3x/zi", "4x/zi"]
 
     spacing: 6
 
@@ -33,11 +34,11 @@ Flow {
 
     KitComboBox {
         width: 132
-        model: root.review.frequencies
-        currentIndex: root.review.frequencyIndex(root.product.frequency ?? "")
+        model: root.frequencies
+        currentIndex: root.frequencies.indexOf(root.product.frequency ?? "")
         displayText: currentIndex >= 0 ? currentText : L10n.t.mdsFrecventa
         Accessible.name: L10n.t.mdsFrecventa
-        onActivated: index => root.review.chooseFrequency(root.row, index)
+        onActivated: index => root.review.setFrequency(root.row, root.frequencies[index])
     }
 
     KitTextField {

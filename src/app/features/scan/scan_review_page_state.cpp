@@ -2,9 +2,7 @@
 
 #include "core/clock.h"
 #include "features/medical_history/text_fold.h"
-#include "features/medications/med_schedule.h"
 #include "features/medications/med_views.h"
-#include "features/medications/med_wording.h"
 #include "features/scan/scan_review_texts.h"
 #include "l10n/letter_case.h"
 #include "l10n/t.h"
@@ -346,20 +344,6 @@ void ScanReviewPageState::setFrequency(int row, const QString& frequency) {
     edited(row, [&](ProductEdit& item) {
         item.frequency = frequency.isEmpty() ? std::nullopt : std::optional(frequency);
     });
-}
-
-QVariantList ScanReviewPageState::frequencies() const {
-    return dailyFrequencyChoices();
-}
-
-int ScanReviewPageState::frequencyIndex(const QString& frequency) const {
-    const int n = dosesPerDay(frequency);
-    return n >= 1 && n <= int(frequencies().size()) ? n - 1 : -1;
-}
-
-void ScanReviewPageState::chooseFrequency(int row, int index) {
-    if (index >= 0 && index < int(frequencies().size()))
-        setFrequency(row, frequencyForm(index + 1));
 }
 
 void ScanReviewPageState::setTakenOnce(int row, bool on) {

@@ -41,8 +41,6 @@ class ScanReviewPageState : public QObject {
     Q_PROPERTY(QString error READ error NOTIFY changed)
     // The scan flow tells the user a confirmation added the products.
     Q_PROPERTY(bool announcesSaving MEMBER m_announcesSaving NOTIFY changed)
-    // How often a day a scheduled product is taken, in words.
-    Q_PROPERTY(QVariantList frequencies READ frequencies CONSTANT)
 public:
     struct Services {
         std::function<QCoro::Task<std::vector<PatientProfile>>()> profiles;
@@ -73,7 +71,6 @@ public:
     int selectedCount() const;
     bool saving() const { return m_saving; }
     QString error() const { return m_error; }
-    QVariantList frequencies() const;
 
     std::optional<qint64> targetProfileId() const { return m_targetProfileId; }
     const std::vector<ProductEdit>& items() const { return m_items; }
@@ -89,9 +86,6 @@ public:
     Q_INVOKABLE void openSchedule(int row);
     Q_INVOKABLE void setDoseUnit(int row, const QString& unit);
     Q_INVOKABLE void setFrequency(int row, const QString& frequency);
-    // The index in `frequencies` of a product's frequency, or -1.
-    Q_INVOKABLE int frequencyIndex(const QString& frequency) const;
-    Q_INVOKABLE void chooseFrequency(int row, int index);
     Q_INVOKABLE void setTakenOnce(int row, bool on);
     // The moment picked for a dose taken once; after now it means now.
     Q_INVOKABLE void setTakenAt(int row, int year, int month, int day, int hour, int minute);
