@@ -121,6 +121,38 @@ TEST(EntryFlow, SignsInAndChoosesAPersonFromTheKeyboardAlone) {
     EXPECT_TRUE(waitForItem(window, "shell")) << "Return on the focused button enters the shell";
 }
 
+// The login page takes keys at once: the e-mail first, Tab to the password
+// and Return to sign in, whichever way the language lays the page out.
+TEST(EntryFlow, TheLoginPageTakesTheEmailFirstInEitherDirection) {
+    for (const char* language : {"ro", "ar"}) {
+        SCOPED_TRACE(language);
+        FakeDeployment deployment;
+        deployment.preferences.setValue("preferred_language", language);
+        answerSignIn(deployment);
+        AppWindow app;
+        QQuickWindow& window = app.window;
+        ASSERT_TRUE(startActive(app));
+
+        QQuickItem* email = waitForItem(window, "loginEmail");
+        ASSERT_TRUE(email);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return within(window.activeFocusItem(), "loginEmail"); }, 5000))
+            << "the e-mail field has the first focus";
+        typeText(window, "demo@zivazivu.test");
+        QTest::keyClick(&window, Qt::Key_Tab);
+        ASSERT_TRUE(within(window.activeFocusItem(), "loginPassword"));
+        typeText(window, "demo-parola-1");
+        QTest::keyClick(&window, Qt::Key_Return);
+
+        EXPECT_TRUE(waitForItem(window, "location")) << "signed in from the keys alone";
+        const auto signIn = deployment.server.requestsTo(
+            "POST", "/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword");
+        ASSERT_EQ(signIn.size(), 1u);
+        EXPECT_EQ(signIn.at(0).body, R"({"email":"demo@zivazivu.test","password":"demo-parola-1",)"
+                                     R"("returnSecureToken":true})");
+    }
+}
+
 // Whether the item lays out right to left, as the interface's root decides it.
 bool mirrored(QQuickItem* item) {
     return QQmlProperty(item, QStringLiteral("LayoutMirroring.enabled"), qmlContext(item))

@@ -460,6 +460,23 @@ StackView {
         << catcher.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// From the focused "opener", opens the first page's screen, waits for it to
+// take the keyboard and presses Escape there until the stack is back to one.
+void openFromAndEscape(QQuickWindow& window, QQuickItem& stack) {
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* opener = stack.findChild<QQuickItem*>(u"opener"_qs);
+    ASSERT_TRUE(opener);
+    opener->forceActiveFocus(Qt::TabFocusReason);
+    QMetaObject::invokeMethod(stack.property("currentItem").value<QObject*>(), "open");
+    ASSERT_EQ(stack.property("depth").toInt(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return window.activeFocusItem() && window.activeFocusItem()->objectName() == u"screen"_qs;
+    }));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stack.property("depth").toInt() == 1; }));
+}
+
 // A screen pushed as a page of its own gets the keyboard focus, so that its
 // own Escape goes back, as the emergency card's does, shown full page.
 TEST(PushHosted, APushedScreenTakesTheFocusAndItsEscapeGoesBack) {
@@ -478,20 +495,42 @@ TEST(PushHosted, APushedScreenTakesTheFocusAndItsEscapeGoesBack) {
         }
     })";
     tapsAfter(body, [](QQuickWindow& window, QQuickItem& stack) {
-        window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        auto* opener = stack.findChild<QQuickItem*>(u"opener"_qs);
-        ASSERT_TRUE(opener);
-        opener->forceActiveFocus(Qt::TabFocusReason);
-        QMetaObject::invokeMethod(stack.property("currentItem").value<QObject*>(), "open");
-        ASSERT_EQ(stack.property("depth").toInt(), 2);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return window.activeFocusItem() &&
-                   window.activeFocusItem()->objectName() == u"screen"_qs;
-        }));
-        QTest::keyClick(&window, Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return stack.property("depth").toInt() == 1; }));
+        ASSERT_NO_FATAL_FAILURE(openFromAndEscape(window, stack));
     });
+}
+
+// When the pushed screen goes, the keyboard is back on what opened it: the
+// next Tab goes on from there and the next Escape reaches the page below.
+TEST(PushHosted, AClosedScreenGivesTheFocusBackToItsOpener) {
+    const QByteArray body = R"(
+    StackView {
+        objectName: "target"
+        anchors.fill: parent
+        initialItem: Item {
+            id: first
+            Keys.onEscapePressed: root.taps++
+            Column {
+                Button { objectName: "before"; text: "A" }
+                Button { objectName: "opener"; text: "QR" }
+                Button { objectName: "after"; text: "B" }
+            }
+            Component {
+                id: screen
+                Item { objectName: "screen"; focus: true; Keys.onEscapePressed: PageStack.maybePop(this) }
+            }
+            function open() { PageStack.pushHosted(first, "", screen, true); }
+        }
+    })";
+    const int escapes = tapsAfter(body, [](QQuickWindow& window, QQuickItem& stack) {
+        ASSERT_NO_FATAL_FAILURE(openFromAndEscape(window, stack));
+        auto* opener = stack.findChild<QQuickItem*>(u"opener"_qs);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.activeFocusItem() == opener; }));
+        QTest::keyClick(&window, Qt::Key_Tab);
+        ASSERT_TRUE(window.activeFocusItem());
+        EXPECT_EQ(window.activeFocusItem()->objectName(), u"after"_qs);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(escapes, 1) << "the page below took the next Escape";
 }
 
 // A date picker, given as the QML of its host item, opened in a window.

@@ -29,11 +29,18 @@ import time
 
 import soak
 
-# The sidebar's rows as soak.SIDEBAR_ROWS places them, by route.
+# The sidebar's pages in the order Tab goes down its rows from Home; Settings
+# stands apart at its foot.
 PAGES = ["/home", "/calendar", "/chat", "/symptoms", "/medications", "/vitals", "/sleep",
          "/activity", "/nutrition", "/immunity", "/mindfulness", "/bmi", "/conditions",
          "/care-team", "/documents", "/medical-history", "/reports", "/settings"]
+# Home's row, in every language, with the list at its top, and a place over
+# the list to scroll it.
+HOME_ROW = 150
+SIDEBAR_MIDDLE = 400
 KEYS = ["Tab", "Return", "space"]
+# The interface's languages that lay their pages out right to left.
+RIGHT_TO_LEFT = {"ar"}
 WRITES = ("POST", "PUT", "PATCH", "DELETE")
 # Writes a key pressed on a focused control may rightly make: a choice of
 # person, of a person's colour, blood type or setting, a notice opened, a
@@ -118,14 +125,32 @@ def qml_warnings(log_file, start):
         return [line.rstrip() for line in f if QML_WARNING.search(line)]
 
 
-def walk_page(demo, env, rng, page, row, presses, seed, folder):
+def open_page(demo, page):
+    """Opens a page of the sidebar as a keyboard user does: with the list
+    scrolled to its top, a click on Home, then Tab down the rows to the page
+    and Return. Only Home's and Settings' places are used, which stand alike
+    in every language; the rows between them stand lower in a language of
+    taller lines, and move with the list, which the keys scroll."""
+    if page == "/settings":
+        demo.click(soak.SIDEBAR_X, soak.SIDEBAR_ROWS[-1])
+        return
+    demo.wheel(soak.SIDEBAR_X, SIDEBAR_MIDDLE, -15)
+    demo.click(soak.SIDEBAR_X, HOME_ROW)
+    time.sleep(0.5)
+    if page != "/home":
+        for _ in range(PAGES.index(page)):
+            demo.key("Tab")
+        demo.key("Return")
+
+
+def walk_page(demo, env, rng, page, presses, seed, folder):
     """Opens the page, presses the keys, closes what they opened, and returns
     the writes made meanwhile, each with what it was and whether it may be.
     What the page shows after the presses is kept in the folder, to look at."""
     demo.key("Escape")
     demo.click(*soak.BACK_BUTTON)
     time.sleep(1)
-    demo.click(soak.SIDEBAR_X, row)
+    open_page(demo, page)
     time.sleep(3)
     starts = {server: len(soak.standin_requests(env, server)) for server in soak.SERVERS}
     for _ in range(presses):
@@ -181,7 +206,7 @@ def main():
 
     # A TERM to the walk closes the demo it started.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    demo = soak.Demo(env)
+    demo = soak.Demo(env, right_to_left=args.language in RIGHT_TO_LEFT)
     try:
         if not demo.find_window(timeout=600) or not soak.sign_in(demo, env):
             soak.log("the demo did not show a signed-in window")
@@ -191,8 +216,7 @@ def main():
         for page in args.pages:
             if not demo.alive():
                 break
-            found = walk_page(demo, env, rng, page, soak.SIDEBAR_ROWS[PAGES.index(page)],
-                              args.presses, args.seed, folder)
+            found = walk_page(demo, env, rng, page, args.presses, args.seed, folder)
             faults += sum(1 for _, _, allowed in found if not allowed)
         ended = not demo.alive()
         if ended:

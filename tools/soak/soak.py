@@ -40,10 +40,9 @@ PAGE = (250, 40, 1270, 810)
 SAFE_KEYS = (["Tab", "shift+Tab", "Return", "Escape", "space", "BackSpace",
               "Up", "Down", "Left", "Right", "Page_Up", "Page_Down", "Home", "End"]
              + list("abcdefghijklmnopqrstuvwxyz0123456789"))
-# The sign-in's fields, the location step's "allow" and the chooser's
-# "Continue as…".
-EMAIL_FIELD = (969, 380)
-PASSWORD_FIELD = (969, 465)
+# The places below are those of a left-to-right language; a right-to-left
+# one mirrors them across the window. The location step's "allow" and the
+# chooser's "Continue as…".
 LOCATION_ALLOW = (640, 661)
 CHOOSER_CONTINUE = (857, 719)
 DEMO_EMAIL = "demo@zivazivu.test"
@@ -57,7 +56,8 @@ def log(message):
 class Demo:
     """One run of scripts/run-demo, with the window it shows."""
 
-    def __init__(self, env):
+    def __init__(self, env, right_to_left=False):
+        self.right_to_left = right_to_left
         self.process = subprocess.Popen(
             [os.path.join(ROOT, "scripts/run-demo")], cwd=ROOT, env=env,
             stdout=open(os.path.join(env["ZIVAZIVU_SOAK_DIR"], "run-demo.log"), "a"),
@@ -79,16 +79,36 @@ class Demo:
             time.sleep(0.5)
         return False
 
-    def origin(self):
+    def geometry(self):
         shown = subprocess.run(["xdotool", "getwindowgeometry", "--shell", self.window],
                                capture_output=True, text=True).stdout
         values = dict(line.split("=", 1) for line in shown.split() if "=" in line)
-        return int(values.get("X", 0)), int(values.get("Y", 0))
+        return (int(values.get("X", 0)), int(values.get("Y", 0)),
+                int(values.get("WIDTH", 0)))
+
+    def place(self, x, y):
+        """Where on the screen a place of the window stands, given as a
+        left-to-right language lays it out."""
+        ox, oy, width = self.geometry()
+        if self.right_to_left:
+            x = width - x
+        return str(ox + x), str(oy + y)
 
     def click(self, x, y):
-        ox, oy = self.origin()
-        subprocess.run(["xdotool", "mousemove", str(ox + x), str(oy + y), "click", "1"],
+        subprocess.run(["xdotool", "mousemove", *self.place(x, y), "click", "1"],
                        capture_output=True)
+
+    def wheel(self, x, y, steps):
+        """Turns the wheel over a place: up for a negative number of steps,
+        down for a positive one."""
+        subprocess.run(["xdotool", "mousemove", *self.place(x, y), "click", "--repeat",
+                        str(abs(steps)), "--delay", "20", "4" if steps < 0 else "5"],
+                       capture_output=True)
+
+    def focus(self):
+        """Gives the window the keyboard, which a display without a window
+        manager leaves to whatever is under the pointer."""
+        subprocess.run(["xdotool", "windowfocus", self.window], capture_output=True)
 
     def key(self, name):
         subprocess.run(["xdotool", "key", "--window", self.window, name], capture_output=True)
@@ -143,11 +163,14 @@ def wait_until(done, timeout):
 
 def sign_in(demo, env):
     """Signs the demo account in by e-mail unless the session was kept, lets
-    the location be used, and continues as the account holder."""
+    the location be used, and continues as the account holder. The login
+    page takes the e-mail first and Tab goes on to the password, so the
+    sign-in needs no place on the screen, whichever way the page is laid
+    out."""
     if not wait_until(lambda: asked(env, "/auth/me"), 20):
-        demo.click(*EMAIL_FIELD)
+        demo.focus()
         demo.type(DEMO_EMAIL)
-        demo.click(*PASSWORD_FIELD)
+        demo.key("Tab")
         demo.type(DEMO_PASSWORD)
         demo.key("Return")
         if not wait_until(lambda: asked(env, "/auth/me"), 30):

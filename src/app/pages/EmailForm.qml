@@ -29,6 +29,9 @@ Column {
 
         objectName: "loginEmail"
         width: root.width
+        // A user who meets the form types the e-mail at once, whichever
+        // way the page is laid out.
+        field.focus: true
         label: L10n.t.lpEmail
         icon: "\ue04e"
         field.inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText

@@ -55,8 +55,10 @@ Item {
             sourceComponent: StoryPanel {}
         }
 
+        // The card's scroll passes the focus on to the e-mail field.
         ScrollView {
             objectName: "loginCardScroll"
+            focus: root.wide
             anchors.right: parent.right
             width: 412
             height: parent.height
@@ -74,6 +76,7 @@ Item {
 
     ScrollView {
         visible: !root.wide
+        focus: !root.wide
         anchors.fill: parent
         contentWidth: availableWidth
 

@@ -3,8 +3,9 @@ import Zivazivu.Pages
 import Zivazivu.Features.Family
 
 // The first real view: the splash while the session is checked, the login
-// page without a user, the onboarding gate with a valid one.
-Item {
+// page without a user, the onboarding gate with a valid one. The focus the
+// window gives it goes on to the view it shows.
+FocusScope {
     id: root
 
     readonly property bool entered: gate.phase === SplashAuthGateState.Entered
@@ -15,6 +16,7 @@ Item {
 
     Loader {
         anchors.fill: parent
+        focus: true
         sourceComponent: {
             switch (gate.phase) {
             case SplashAuthGateState.SignedOut:

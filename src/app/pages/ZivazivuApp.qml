@@ -159,6 +159,9 @@ Item {
 
         objectName: "rootNavigator"
         anchors.fill: parent
+        // Each page gets the window's focus, and passes it on to its
+        // first field where it has one.
+        focus: true
         visible: theme.initialized
     }
 

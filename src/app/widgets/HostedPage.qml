@@ -16,6 +16,8 @@ Page {
     // The hosted screen, when it is given as a component (pushHosted), and
     // what it made of it.
     property Component page: null
+    // What held the keyboard when the page was pushed.
+    property Item opener: null
     readonly property Item pageItem: pageLoader.item as Item
     default property alias body: holder.data
 
@@ -38,6 +40,13 @@ Page {
     // them) reach the screen it hosts.
     focus: true
     StackView.onActivated: root.forceActiveFocus()
+    // The stack leaves the keyboard on the page below as a whole, so that the
+    // next Tab would start again at the top of the window and its Escape
+    // reach nothing: it goes back where it was.
+    StackView.onRemoved: {
+        if (root.opener !== null && root.opener.visible && root.opener.enabled)
+            root.opener.forceActiveFocus();
+    }
 
     background: Rectangle {
         color: MTokens.background

@@ -3,6 +3,7 @@
 #include <QJSEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace zivazivu {
 namespace {
@@ -51,6 +52,9 @@ QQuickItem* PageStack::pushHosted(QQuickItem* item, const QString& title, QQmlCo
     properties.setProperty(QStringLiteral("title"), title);
     properties.setProperty(QStringLiteral("bare"), bare);
     properties.setProperty(QStringLiteral("page"), engine->toScriptValue(page));
+    if (QQuickWindow* window = item->window())
+        properties.setProperty(QStringLiteral("opener"),
+                               engine->toScriptValue(window->activeFocusItem()));
     const QJSValue view = engine->toScriptValue(stack);
     const QJSValue pushed =
         view.property(QStringLiteral("push"))

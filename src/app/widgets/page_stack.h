@@ -27,7 +27,8 @@ public:
     Q_INVOKABLE static bool maybePop(QQuickItem* item);
     // Pushes `page` as a HostedPage (with an application bar showing `title`
     // unless `bare`) on the stack enclosing `item`; the returned page reports
-    // `closed(result)` when it is closed. Null when no stack encloses `item`.
+    // `closed(result)` when it is closed, and gives the keyboard back to what
+    // held it at the push. Null when no stack encloses `item`.
     Q_INVOKABLE static QQuickItem* pushHosted(QQuickItem* item, const QString& title,
                                               QQmlComponent* page, bool bare);
     // What a hosted screen asks before it is left (its `leaveQuestion`), or

@@ -36,28 +36,41 @@ Column {
         font: MText.adjust(MText.small, 12, 600)
     }
 
-    EditorField {
-        id: doctor
-
-        objectName: "doctorField"
+    // A field with suggestions stands above the rows after it while its
+    // list hangs over them.
+    Item {
         width: root.width
+        height: doctor.height
         visible: !root.form.isAnalysis
-        placeholderText: L10n.t.aemNumeleMediculuiExDrIlvana
-        value: root.form.practitioner
-        inputMethodHints: Qt.ImhNoPredictiveText
-        onEdited: text => root.form.practitioner = text
-    }
+        z: doctorList.visible ? 1 : 0
 
-    SuggestionList {
-        width: root.width
-        visible: doctor.activeFocus && rows.length > 0
-        rows: root.form.doctorSuggestions
-        onPicked: index => root.form.chooseDoctor(index)
+        EditorField {
+            id: doctor
+
+            objectName: "doctorField"
+            width: parent.width
+            placeholderText: L10n.t.aemNumeleMediculuiExDrIlvana
+            value: root.form.practitioner
+            inputMethodHints: Qt.ImhNoPredictiveText
+            onEdited: text => root.form.practitioner = text
+        }
+
+        SuggestionList {
+            id: doctorList
+
+            objectName: "doctorSuggestions"
+            y: doctor.height + 4
+            width: parent.width
+            visible: doctor.activeFocus && rows.length > 0
+            rows: root.form.doctorSuggestions
+            onPicked: index => root.form.chooseDoctor(index)
+        }
     }
 
     EditorField {
         id: specialty
 
+        objectName: "specialtyField"
         width: root.width
         visible: !root.form.isAnalysis
         placeholderText: L10n.t.aemSpecialitateExCardiologie
@@ -65,26 +78,38 @@ Column {
         onEdited: text => root.form.specialty = text
     }
 
-    EditorField {
-        id: place
-
+    Item {
         width: root.width
-        placeholderText: root.form.isAnalysis ? L10n.t.aemLaboratorSauClinica : L10n.t.aemClinicaSauSpital
-        value: root.form.organization
-        onEdited: text => root.form.organization = text
-    }
+        height: place.height
+        z: placeList.visible ? 1 : 0
 
-    SuggestionList {
-        width: root.width
-        place: true
-        visible: place.activeFocus && rows.length > 0
-        rows: root.form.placeSuggestions
-        onPicked: index => root.form.choosePlace(index)
+        EditorField {
+            id: place
+
+            objectName: "placeField"
+            width: parent.width
+            placeholderText: root.form.isAnalysis ? L10n.t.aemLaboratorSauClinica : L10n.t.aemClinicaSauSpital
+            value: root.form.organization
+            onEdited: text => root.form.organization = text
+        }
+
+        SuggestionList {
+            id: placeList
+
+            objectName: "placeSuggestions"
+            y: place.height + 4
+            width: parent.width
+            place: true
+            visible: place.activeFocus && rows.length > 0
+            rows: root.form.placeSuggestions
+            onPicked: index => root.form.choosePlace(index)
+        }
     }
 
     EditorField {
         id: address
 
+        objectName: "addressField"
         width: root.width
         placeholderText: L10n.t.aemAdresaStradaNumarulOrasul
         value: root.form.address
