@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kScene = R"(
+const QByteArray kPicturesScene = R"(
 import QtQuick
 import Zivazivu.Features.Documents
 import Zivazivu.Features.MedicalHistory
@@ -89,7 +89,7 @@ protected:
         const DocFile pdf{u"https://docs.example.org/results.pdf"_s, u"application/pdf"_s,
                           std::nullopt, std::nullopt, std::nullopt};
         ASSERT_NO_FATAL_FAILURE(
-            scene.open(kScene, {900, 600},
+            scene.open(kPicturesScene, {900, 600},
                        {{u"pdf"_s, pdfFirstPageSource(pdf)},
                         {u"photo"_s, storedPhotoSource(u"https://media.example.org/meal.jpg"_s)},
                         {u"picked"_s, PendingPhotoImages::source(m_picked)}}));

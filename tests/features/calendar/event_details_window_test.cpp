@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char* kScene = R"(import QtQuick
+const char* kDetailsScene = R"(import QtQuick
 import Zivazivu.Features.Calendar
 Item {
     EventEditorState { id: form; objectName: "form" }
@@ -36,7 +36,7 @@ protected:
     EventDetailsWindow() { MemoryPreferencesStore::installFresh(); }
 
     void open() {
-        ASSERT_NO_FATAL_FAILURE(scene.open(kScene, QSize(520, 900)));
+        ASSERT_NO_FATAL_FAILURE(scene.open(kDetailsScene, QSize(520, 900)));
         form = scene.root()->findChild<EventEditorState*>(u"form"_s);
         ASSERT_TRUE(form);
         form->setSuggestions({
