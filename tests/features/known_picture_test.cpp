@@ -98,6 +98,18 @@ TEST_F(KnownPictures, AnySourceOfAProviderWithoutFailuresIsShownAtOnce) {
     }
 }
 
+// In an engine without the provider the address names, the placeholder
+// shows rather than the Image's error.
+TEST_F(KnownPictures, AProviderTheEngineLacksShowsThePlaceholder) {
+    KnownPicture picture;
+    QQmlEngine::setContextForObject(&picture, engine.rootContext());
+    picture.setSource(u"image://elsewhere/7"_s);
+    EXPECT_TRUE(picture.shown().isEmpty());
+    EXPECT_TRUE(picture.missing());
+    picture.setSource(u"qrc:/Zivazivu/Features/Documents/assets/report/documents.png"_s);
+    EXPECT_FALSE(picture.missing());
+}
+
 TEST_F(KnownPictures, APictureIsShownOnlyOnceItIsHad) {
     struct Case {
         QString source;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QQmlEngine>
 
 namespace zivazivu {
 namespace {
@@ -33,6 +34,13 @@ void KnownPicture::setSource(const QString& source) {
         if (const auto check = checks().constFind(provider); check != checks().cend()) {
             settle(QString(), false);
             ask(*check, source, slash < 0 ? QString() : source.mid(slash + 1), m_generation);
+            return;
+        }
+        // A provider this engine lacks draws nothing: the placeholder, not
+        // the Image's error.
+        if (const QQmlEngine* engine = qmlEngine(this);
+            engine && !engine->imageProvider(provider)) {
+            settle(QString(), true);
             return;
         }
     }

@@ -26,15 +26,15 @@ public:
     // connection of a request without one stands: such a request waits for
     // its answer from the start, so that a time-out never passes for one
     // that cannot have reached the server.
-    Watchdog(QNetworkReply* reply, const TransferLimits& limits, bool hasBody, Clock& clock)
+    Watchdog(QNetworkReply* reply, const TransferLimits& limits, bool hasBody, Clock* fixedClock)
         : m_reply(reply)
-        , m_clock(clock)
+        , m_clock(fixedClock)
         , m_limits(limits)
         , m_phase(hasBody ? Phase::Connecting : Phase::Receiving) {
         arm(hasBody ? limits.connectTimeout : limits.receiveTimeout);
         if (limits.timeLeft) {
             m_deadlineCall =
-                m_clock.callAfter(std::max(*limits.timeLeft, std::chrono::milliseconds(0)), [this] {
+                clock().callAfter(std::max(*limits.timeLeft, std::chrono::milliseconds(0)), [this] {
                     m_pastDeadline = true;
                     expire();
                 });
@@ -88,8 +88,10 @@ private:
         arm(m_limits.receiveTimeout);
     }
 
+    Clock& clock() const { return m_clock ? *m_clock : Clock::instance(); }
+
     void arm(std::chrono::milliseconds limit) {
-        m_call = m_clock.callAfter(limit, [this] { expire(); });
+        m_call = clock().callAfter(limit, [this] { expire(); });
     }
 
     void expire() {
@@ -99,7 +101,9 @@ private:
     }
 
     QPointer<QNetworkReply> m_reply;
-    Clock& m_clock;
+    // None: the process-wide clock as it stands at each arming, so that a
+    // test clock gone before the answer leaves no timer of its own behind.
+    Clock* m_clock;
     std::array<QMetaObject::Connection, 5> m_connections;
     TransferLimits m_limits;
     Phase m_phase;
@@ -222,13 +226,10 @@ bool isIdentityHeader(QByteArrayView name) {
     return false;
 }
 
-QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outgoing,
-                                   TransferLimits limits) {
-    return transfer(network, std::move(outgoing), limits, Clock::instance());
-}
+namespace {
 
-QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outgoing,
-                                   TransferLimits limits, Clock& clock) {
+QCoro::Task<HttpResponse> transferOn(QNetworkAccessManager& network, Outgoing outgoing,
+                                     TransferLimits limits, Clock* clock) {
     const QUrl origin = outgoing.request.url();
     // Only reads are followed: the method and body of anything else would
     // have to change on the way.
@@ -300,6 +301,18 @@ QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outg
             }
         }
     }
+}
+
+} // namespace
+
+QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outgoing,
+                                   TransferLimits limits) {
+    return transferOn(network, std::move(outgoing), limits, nullptr);
+}
+
+QCoro::Task<HttpResponse> transfer(QNetworkAccessManager& network, Outgoing outgoing,
+                                   TransferLimits limits, Clock& clock) {
+    return transferOn(network, std::move(outgoing), limits, &clock);
 }
 
 } // namespace zivazivu

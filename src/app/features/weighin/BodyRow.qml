@@ -40,6 +40,8 @@ Item {
         }
     }
 
+    // Each line at the row's start in either direction, a figure of Latin
+    // letters too.
     Column {
         id: texts
 
@@ -51,6 +53,7 @@ Item {
 
         Text {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: root.label
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -60,6 +63,7 @@ Item {
 
         Text {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: root.value
             textFormat: Text.PlainText
             elide: Text.ElideRight
