@@ -186,7 +186,7 @@ void noticeZoneChange() {
 
 QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger& messenger) {
     loadBundledFonts();
-    prepareFirstScreenReaders();
+    prepareFirstScreenReaders(engine);
     // The modules' files live under qrc:/<URI path>/, so that one module's
     // files find another's by its URI.
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -7,17 +7,18 @@
 
 namespace zivazivu {
 
-void prepareFirstScreenReaders() {
+void prepareFirstScreenReaders(QObject& owner) {
+    auto* const readers = new QThreadPool(&owner);
     // The plug-ins' list and a loaded plug-in serve every thread; the logo
     // is the login page's and the splash's picture.
-    QThreadPool::globalInstance()->start([] {
+    readers->start([] {
         QImageReader::supportedImageFormats();
         QImageReader logo(QStringLiteral(":/Zivazivu/Widgets/assets/images/zivazivu_logo.svg"));
         logo.canRead();
     });
     // Font engines are kept per thread, but the fallback families each one
     // is matched with through fontconfig are kept for the whole process.
-    QThreadPool::globalInstance()->start([] {
+    readers->start([] {
         for (const QFont::Weight weight :
              {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold}) {
             QFont font(QStringLiteral("Inter"));

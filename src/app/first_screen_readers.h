@@ -4,8 +4,13 @@
 // Each is shared between threads once made.
 #pragma once
 
+class QObject;
+
 namespace zivazivu {
 
-void prepareFirstScreenReaders();
+// The readers' threads are waited for as `owner` goes, which must be before
+// the application object: a font matched once the application has gone
+// ends the process.
+void prepareFirstScreenReaders(QObject& owner);
 
 } // namespace zivazivu
