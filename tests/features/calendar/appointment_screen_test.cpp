@@ -403,6 +403,32 @@ TEST_F(PanelTest, TheReportProposesThePeriodThenSavesTheDocumentFirst) {
     EXPECT_EQ(notices.back()[0].toString(), T()->apdReportSaved());
 }
 
+// Ioana's appointment seen in the family calendar while Ana is the active
+// person: its documents are read and its report saved in Ioana's record.
+TEST_F(PanelTest, AnotherPersonsAppointmentKeepsItsDocumentsWithThatPerson) {
+    QString json = QString::fromUtf8(kCardiology);
+    json.replace(u"\"is_confirmed\":false"_s,
+                 u"\"is_confirmed\":false,\"is_own\":false,\"profile_id\":102,"
+                 u"\"profile_name\":\"Ioana Popescu\""_s);
+    const QByteArray utf8 = json.toUtf8();
+    answer("GET", u"/history/documents"_s, "[]");
+    AppointmentDocumentsState panel(panelServices("%PDF-fake"));
+    panel.show(parsed(utf8.constData()));
+    QTRY_VERIFY(!panel.loading());
+
+    answer("POST", u"/media/upload"_s, R"({"id":94})", 201);
+    answer("POST", u"/history/documents"_s,
+           R"({"id":613,"title":"Report","document_type":"report","event_id":3208})", 201);
+    panel.generate();
+    QTRY_COMPARE(ids(panel), QStringList{u"613"_s});
+    std::vector<QByteArray> documentCalls;
+    for (const auto& request : server.requests())
+        if (request.path == u"/history/documents"_s)
+            documentCalls.push_back(request.method + ' ' +
+                                    request.header("X-Profile-Id").value_or("none"));
+    EXPECT_EQ(documentCalls, (std::vector<QByteArray>{"GET 102", "POST 102"}));
+}
+
 TEST_F(PanelTest, AFailedReportSaysSoAndLeavesTheListAsItWas) {
     answer("GET", u"/history/documents"_s, kListed);
     AppointmentDocumentsState panel(panelServices(QByteArray()));

@@ -143,7 +143,7 @@ QCoro::Task<void> AppointmentDocumentsState::load(quint64 generation) {
     QPointer<AppointmentDocumentsState> self(this);
     std::vector<MedicalDocumentEntry> listed;
     try {
-        listed = co_await m_services.listOfEvent(m_event.id);
+        listed = co_await m_services.listOfEvent(m_event.id, m_event.profileId);
     } catch (...) {
         // An empty list says enough; nothing else to tell.
     }
