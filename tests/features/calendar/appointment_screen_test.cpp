@@ -10,6 +10,7 @@
 #include "l10n/t.h"
 #include "services/app_server_fixture.h"
 #include "standin/media_library.h"
+#include "state/active_profile_state.h"
 #include "state/app_notice.h"
 #include "state/shared_completion.h"
 #include "support/drawn_pictures.h"
@@ -427,6 +428,30 @@ TEST_F(PanelTest, AnotherPersonsAppointmentKeepsItsDocumentsWithThatPerson) {
             documentCalls.push_back(request.method + ' ' +
                                     request.header("X-Profile-Id").value_or("none"));
     EXPECT_EQ(documentCalls, (std::vector<QByteArray>{"GET 102", "POST 102"}));
+}
+
+// The report reads its health sections as the chosen person's, so another
+// person's appointment is not given one made of the wrong record.
+TEST_F(PanelTest, AReportOfAnotherPersonsAppointmentWaitsForThatPersonToBeChosen) {
+    QString json = QString::fromUtf8(kCardiology);
+    json.replace(u"\"is_confirmed\":false"_s,
+                 u"\"is_confirmed\":false,\"is_own\":false,\"profile_id\":102,"
+                 u"\"profile_name\":\"Ioana Popescu\""_s);
+    const QByteArray utf8 = json.toUtf8();
+    PatientProfile ana;
+    ana.id = 101;
+    ana.displayName = u"Ana"_s;
+    ActiveProfileState::instance().setProfilesForTesting({ana}, ana);
+    answer("GET", u"/history/documents"_s, "[]");
+    AppointmentDocumentsState panel(panelServices("%PDF-fake"));
+    panel.show(parsed(utf8.constData()));
+    QTRY_VERIFY(!panel.loading());
+    server.reset();
+    panel.generate();
+    QTRY_COMPARE(notices.count(), 1);
+    EXPECT_EQ(notices[0][0].toString(), T()->apdReportOtherPerson());
+    EXPECT_TRUE(server.requests().empty()) << "nothing uploaded or saved";
+    ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);
 }
 
 TEST_F(PanelTest, AFailedReportSaysSoAndLeavesTheListAsItWas) {
