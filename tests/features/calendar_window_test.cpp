@@ -3,6 +3,7 @@
 // desktop layouts, light and dark, and the event editor.
 #include "features/calendar/appointment_screen_state.h"
 #include "features/calendar/calendar_page_state.h"
+#include "features/calendar/event_editor_state.h"
 #include "features/calendar/symptom_timeline_state.h"
 #include "features/calendar/timeline_loader.h"
 
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 using namespace zivazivu;
 using namespace std::chrono_literals;
@@ -153,6 +155,67 @@ TEST_F(CalendarWindow, TheEventEditorForANewEvent) {
     }));
     scene.settle();
     shoot(u"calendar_editor"_s);
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// Escape on a form with typed work asks first, with keeping the work under
+// Enter; a form without changes closes at once.
+TEST_F(CalendarWindow, EscapeAsksBeforeTheEditorLosesTypedWork) {
+    ASSERT_NO_FATAL_FAILURE(open(1400));
+    QQuickItem* calendar = scene.root()->childItems().front();
+    const auto add = [&] {
+        return QMetaObject::invokeMethod(
+            calendar, "add", Q_ARG(QVariant, QDateTime(QDate(2026, 12, 14), QTime(10, 0))));
+    };
+    ASSERT_TRUE(add());
+    EventEditorState* form = nullptr;
+    QObject* editor = nullptr;
+    ASSERT_TRUE(scene.settleUntil([&] {
+        for (QObject* object : scene.root()->findChildren<QObject*>())
+            if (QString::fromLatin1(object->metaObject()->className()).startsWith(u"AddEventModal"))
+                editor = object;
+        form = scene.root()->findChild<EventEditorState*>();
+        return form && editor && editor->property("opened").toBool();
+    }));
+    QObject* question = scene.root()->findChild<QObject*>(u"discardConfirm"_s);
+    ASSERT_NE(question, nullptr);
+    const auto shown = [](QObject* popup) { return popup->property("opened").toBool(); };
+
+    EXPECT_FALSE(form->modified());
+    for (const char letter : std::string_view("Control"))
+        QTest::keyClick(&scene.view(), letter);
+    ASSERT_TRUE(scene.settleUntil([&] { return form->property("title") == u"Control"_s; }));
+    EXPECT_TRUE(form->modified());
+
+    QTest::keyClick(&scene.view(), Qt::Key_Escape);
+    ASSERT_TRUE(scene.settleUntil([&] { return shown(question); }));
+    EXPECT_TRUE(shown(editor));
+    EXPECT_EQ(question->property("title").toString(), T()->aemDiscardTitle());
+    // Enter answers with the focused, safe choice: the form and its text stay.
+    QTest::keyClick(&scene.view(), Qt::Key_Return);
+    ASSERT_TRUE(scene.settleUntil([&] { return !shown(question); }));
+    scene.settle();
+    EXPECT_TRUE(shown(editor));
+    EXPECT_EQ(form->property("title").toString(), u"Control"_s);
+    QQuickItem* title = zivazivu::testing::findSceneItem(scene.view(), u"titleField"_s);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), u"Control"_s);
+
+    // Discarding is the other, deliberate choice.
+    QTest::keyClick(&scene.view(), Qt::Key_Escape);
+    ASSERT_TRUE(scene.settleUntil([&] { return shown(question); }));
+    ASSERT_TRUE(QMetaObject::invokeMethod(question, "confirm"));
+    ASSERT_TRUE(scene.settleUntil([&] { return !shown(editor); }));
+
+    // A fresh form has nothing to lose: Escape closes it without a question.
+    ASSERT_TRUE(add());
+    ASSERT_TRUE(scene.settleUntil([&] { return shown(editor); }));
+    EXPECT_FALSE(form->modified());
+    EXPECT_EQ(title->property("text").toString(), QString());
+    scene.settle();
+    QTest::keyClick(&scene.view(), Qt::Key_Escape);
+    ASSERT_TRUE(scene.settleUntil([&] { return !shown(editor); }));
+    EXPECT_FALSE(shown(question));
     EXPECT_EQ(scene.warnings(), "");
 }
 

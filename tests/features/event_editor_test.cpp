@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace zivazivu;
 using namespace zivazivu::testing;
 using namespace Qt::StringLiterals;
@@ -383,4 +385,53 @@ TEST_F(EventEditor, ANewLanguageReachesTheTextsOfAnOpenEditor) {
     EXPECT_GE(changed.size(), 1);
     EXPECT_EQ(form.reminderText(), u"Keine Erinnerung"_s);
     CurrentLocale::set(before);
+}
+
+// A form counts as changed only by what the user changed since it began:
+// conditions it was opened with and a change taken back leave it unchanged.
+TEST_F(EventEditor, AFormIsChangedOnlyByWhatTheUserChangedSinceItBegan) {
+    CalendarScheduledEvent event;
+    event.id = 77;
+    event.title = u"Pastila"_s;
+    event.category = EventCategory::medication;
+    event.startTime = QDateTime(QDate(2025, 3, 12), QTime(9, 30), Qt::LocalTime);
+    const struct {
+        const char* name;
+        std::function<void(EventEditorState&)> change;
+    } cases[] = {
+        {"title", [](EventEditorState& f) { f.setProperty("title", u"Pastila!"_s); }},
+        {"notes", [](EventEditorState& f) { f.setProperty("notes", u"după masă"_s); }},
+        {"doctor", [](EventEditorState& f) { f.setPractitioner(u"Dr. Sorin Matei"_s); }},
+        {"day", [](EventEditorState& f) { f.setDate(2025, 3, 13); }},
+        {"start", [](EventEditorState& f) { f.setStart(10, 0); }},
+        {"end", [](EventEditorState& f) { f.setEnd(11, 0); }},
+        {"reminder", [](EventEditorState& f) { f.chooseReminder(1); }},
+        {"category",
+         [](EventEditorState& f) { f.chooseCategory(static_cast<int>(EventCategory::analysis)); }},
+        {"paid", [](EventEditorState& f) { f.setPaid(true); }},
+        {"conditions", [](EventEditorState& f) { f.setConditions({qint64(1020)}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool editing : {false, true}) {
+            EventEditorState form;
+            if (editing)
+                form.beginEdit(QVariant::fromValue(event));
+            else
+                form.beginNew();
+            EXPECT_FALSE(form.modified());
+            c.change(form);
+            EXPECT_TRUE(form.modified());
+        }
+    }
+
+    EventEditorState form;
+    form.beginNewLinked({qint64(1020), qint64(1021)});
+    EXPECT_FALSE(form.modified());
+    form.setProperty("title", u"Control"_s);
+    EXPECT_TRUE(form.modified());
+    form.setProperty("title", QString());
+    EXPECT_FALSE(form.modified());
+    form.beginEdit(QVariant::fromValue(event));
+    EXPECT_FALSE(form.modified());
 }

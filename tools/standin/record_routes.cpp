@@ -96,9 +96,13 @@ object created(JsonStore& store, object body) {
     return entry;
 }
 
+// Refuses what an entry of the person may not hold (throws HttpError).
+using EntryCheck = std::function<void(JsonStore&, qint64 personId, const object& body)>;
+
 struct Crud {
     bool list = true; // false where the list has a reader of its own
     bool patch = true;
+    EntryCheck check = {};
 };
 
 // GET, POST, PATCH and DELETE of one plain list of the record.
@@ -109,16 +113,26 @@ void addCrud(Router& router, JsonStore& store, const QString& path, std::string_
         router.add("GET", path, [&store, list](http::Exchange& ex, const PathParams&) {
             respondJson(ex, 200, scopedList(store, ex.request(), list));
         });
-    router.add("POST", path, [&store, list](http::Exchange& ex, const PathParams&) {
-        array& entries = scopedList(store, ex.request(), list);
-        entries.push_back(created(store, requestObject(ex.request())));
+    router.add("POST", path, [&store, list, crud](http::Exchange& ex, const PathParams&) {
+        const qint64 personId = personScope(store, ex.request()).personId;
+        object body = requestObject(ex.request());
+        if (crud.check)
+            crud.check(store, personId, body);
+        array& entries = recordList(store, personId, list);
+        entries.push_back(created(store, std::move(body)));
         respondJson(ex, 201, entries.back());
     });
     if (crud.patch)
         router.add("PATCH", path + QStringLiteral("/{id}"),
-                   [&store, list](http::Exchange& ex, const PathParams& params) {
-                       object& entry = ownedEntry(store, ex.request(), list, pathId(params));
-                       for (auto& [key, member] : requestObject(ex.request()))
+                   [&store, list, crud](http::Exchange& ex, const PathParams& params) {
+                       const qint64 personId = personHolding(
+                           store, ex.request(), pathId(params),
+                           [&store, &list](qint64 p) { return foundList(store, p, list); });
+                       object body = requestObject(ex.request());
+                       if (crud.check)
+                           crud.check(store, personId, body);
+                       object& entry = entryIn(recordList(store, personId, list), pathId(params));
+                       for (auto& [key, member] : body)
                            patchMember(entry, key, member);
                        respondJson(ex, 200, entry);
                    });
@@ -195,6 +209,21 @@ void addMedicationRoutes(Router& router, JsonStore& store, const Now& now) {
                });
 }
 
+// A document joins only an event of its own person, as the server keeps each
+// person's documents and calendar apart.
+void checkDocumentEvent(JsonStore& store, qint64 personId, const object& body) {
+    const value* event = body.if_contains("event_id");
+    if (!event || event->is_null())
+        return;
+    const value* calendars = store.find("calendar_events");
+    const value* events = calendars && calendars->is_object()
+                              ? calendars->as_object().if_contains(std::to_string(personId))
+                              : nullptr;
+    if (!event->is_number() || !events || !events->is_array() ||
+        !holdsId(events->as_array(), event->to_number<qint64>()))
+        throw HttpError(422, {{"detail", "unknown_event"}});
+}
+
 void addDocumentRoutes(Router& router, JsonStore& store) {
     const QString base = QStringLiteral("/history/documents");
     router.add("GET", base, [&store](http::Exchange& ex, const PathParams&) {
@@ -219,7 +248,7 @@ void addDocumentRoutes(Router& router, JsonStore& store) {
                    respondJson(ex, 200,
                                ownedEntry(store, ex.request(), "documents", pathId(params)));
                });
-    addCrud(router, store, base, "documents", {.list = false});
+    addCrud(router, store, base, "documents", {.list = false, .check = checkDocumentEvent});
 }
 
 bool matchesCodeQuery(const value& option, const QString& query) {

@@ -189,6 +189,7 @@ bool inWindow(const boost::json::object& event, const http::Request& request, Pe
 
 // The events of the request's person; with "scope" "account" those of every
 // person of the caller's account, others' marked with their person's name.
+// Each names its person, whose record keeps what is made from it.
 void calendarEvents(http::Exchange& exchange, PersonRecords& records) {
     const http::Request& request = exchange.request();
     const PersonScope scope = personScope(records.store(), request);
@@ -207,6 +208,7 @@ void calendarEvents(http::Exchange& exchange, PersonRecords& records) {
             if (!inWindow(entry.as_object(), request, records))
                 continue;
             boost::json::object event = entry.as_object();
+            event["profile_id"] = personId;
             event["is_own"] = personId == scope.personId;
             if (personId != scope.personId && owner)
                 event["profile_name"] = toJson(textOf(*owner, "display_name"));

@@ -129,7 +129,7 @@ CalendarScheduledEvent CalendarScheduledEvent::fromJson(const boost::json::objec
     const boost::json::value* source = map.if_contains("source");
     event.fromPlatform = source && source->is_string() && source->get_string() == "platform";
     event.conditionIds = json::integers(map, "condition_ids");
-    (void)json::optionalWholeInteger(map, "profile_id");
+    event.profileId = json::optionalWholeInteger(map, "profile_id");
     (void)json::optionalString(map, "external_id");
     return event;
 }

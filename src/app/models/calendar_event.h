@@ -72,6 +72,8 @@ struct CalendarScheduledEvent {
     QDateTime createdAt;
     QDateTime updatedAt;
     std::optional<QString> profileName;
+    // The person whose record holds the event; what is made from it is theirs.
+    std::optional<qint64> profileId;
     bool isOwn = true;
     std::optional<QDateTime> deletedAt;
     std::optional<QString> mirrorSource; // set only for notes shown as events

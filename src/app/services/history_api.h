@@ -44,6 +44,7 @@ struct DocumentInput {
     std::vector<qint64> mediaIds{};
     std::vector<qint64> conditionIds{};
     std::optional<qint64> eventId{};
+    std::optional<qint64> profileId{}; // saves it for that person
 };
 
 // Only the members that are set are sent.
@@ -83,7 +84,9 @@ public:
                                                                           QDate lastDay);
 
     static QCoro::Task<std::vector<MedicalDocumentEntry>> listDocuments(QString type = {});
-    static QCoro::Task<std::vector<MedicalDocumentEntry>> listEventDocuments(qint64 eventId);
+    // Of the named person when one is given, else of the active one.
+    static QCoro::Task<std::vector<MedicalDocumentEntry>>
+    listEventDocuments(qint64 eventId, std::optional<qint64> profileId = std::nullopt);
     static QCoro::Task<MedicalDocumentEntry> getDocument(qint64 id);
     static QCoro::Task<MedicalDocumentEntry> createDocument(DocumentInput document);
     static QCoro::Task<MedicalDocumentEntry> updateDocument(qint64 id, DocumentChanges changes);

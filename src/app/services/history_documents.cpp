@@ -54,6 +54,11 @@ QCoro::Task<MedicalDocumentEntry> patchDocument(qint64 id, boost::json::object b
     co_return rest::readObject<MedicalDocumentEntry>(answer.body, rest::Answer::Required);
 }
 
+void namePerson(RestRequest& request, std::optional<qint64> profileId) {
+    if (profileId)
+        request.headers.append({"X-Profile-Id", QByteArray::number(*profileId)});
+}
+
 } // namespace
 
 QCoro::Task<std::vector<MedicalDocumentEntry>> HistoryApi::listDocuments(QString type) {
@@ -72,8 +77,10 @@ QCoro::Task<std::vector<MedicalDocumentEntry>> HistoryApi::listDocuments(QString
     co_return rest::readList<MedicalDocumentEntry>(answer.body);
 }
 
-QCoro::Task<std::vector<MedicalDocumentEntry>> HistoryApi::listEventDocuments(qint64 eventId) {
+QCoro::Task<std::vector<MedicalDocumentEntry>>
+HistoryApi::listEventDocuments(qint64 eventId, std::optional<qint64> profileId) {
     RestRequest request("GET", kDocuments, {{"event_id", eventId}});
+    namePerson(request, profileId);
     const RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::readList<MedicalDocumentEntry>(answer.body);
 }
@@ -97,6 +104,7 @@ QCoro::Task<MedicalDocumentEntry> HistoryApi::createDocument(DocumentInput d) {
         body["event_id"] = *d.eventId;
     rest::purgeNulls(body);
     RestRequest request("POST", kDocuments, {}, std::move(body));
+    namePerson(request, d.profileId);
     const RestAnswer answer = co_await rest::send(std::move(request));
     co_return rest::readObject<MedicalDocumentEntry>(answer.body, rest::Answer::Required);
 }

@@ -10,6 +10,7 @@
 #include "l10n/t.h"
 #include "services/app_server_fixture.h"
 #include "standin/media_library.h"
+#include "state/active_profile_state.h"
 #include "state/app_notice.h"
 #include "state/shared_completion.h"
 #include "support/drawn_pictures.h"
@@ -401,6 +402,56 @@ TEST_F(PanelTest, TheReportProposesThePeriodThenSavesTheDocumentFirst) {
     EXPECT_EQ(panel.busyText(), QString());
     EXPECT_EQ(period.first, QDate(2026, 12, 20).startOfDay());
     EXPECT_EQ(notices.back()[0].toString(), T()->apdReportSaved());
+}
+
+// Ioana's appointment seen in the family calendar while Ana is the active
+// person: its documents are read and its report saved in Ioana's record.
+TEST_F(PanelTest, AnotherPersonsAppointmentKeepsItsDocumentsWithThatPerson) {
+    QString json = QString::fromUtf8(kCardiology);
+    json.replace(u"\"is_confirmed\":false"_s,
+                 u"\"is_confirmed\":false,\"is_own\":false,\"profile_id\":102,"
+                 u"\"profile_name\":\"Ioana Popescu\""_s);
+    const QByteArray utf8 = json.toUtf8();
+    answer("GET", u"/history/documents"_s, "[]");
+    AppointmentDocumentsState panel(panelServices("%PDF-fake"));
+    panel.show(parsed(utf8.constData()));
+    QTRY_VERIFY(!panel.loading());
+
+    answer("POST", u"/media/upload"_s, R"({"id":94})", 201);
+    answer("POST", u"/history/documents"_s,
+           R"({"id":613,"title":"Report","document_type":"report","event_id":3208})", 201);
+    panel.generate();
+    QTRY_COMPARE(ids(panel), QStringList{u"613"_s});
+    std::vector<QByteArray> documentCalls;
+    for (const auto& request : server.requests())
+        if (request.path == u"/history/documents"_s)
+            documentCalls.push_back(request.method + ' ' +
+                                    request.header("X-Profile-Id").value_or("none"));
+    EXPECT_EQ(documentCalls, (std::vector<QByteArray>{"GET 102", "POST 102"}));
+}
+
+// The report reads its health sections as the chosen person's, so another
+// person's appointment is not given one made of the wrong record.
+TEST_F(PanelTest, AReportOfAnotherPersonsAppointmentWaitsForThatPersonToBeChosen) {
+    QString json = QString::fromUtf8(kCardiology);
+    json.replace(u"\"is_confirmed\":false"_s,
+                 u"\"is_confirmed\":false,\"is_own\":false,\"profile_id\":102,"
+                 u"\"profile_name\":\"Ioana Popescu\""_s);
+    const QByteArray utf8 = json.toUtf8();
+    PatientProfile ana;
+    ana.id = 101;
+    ana.displayName = u"Ana"_s;
+    ActiveProfileState::instance().setProfilesForTesting({ana}, ana);
+    answer("GET", u"/history/documents"_s, "[]");
+    AppointmentDocumentsState panel(panelServices("%PDF-fake"));
+    panel.show(parsed(utf8.constData()));
+    QTRY_VERIFY(!panel.loading());
+    server.reset();
+    panel.generate();
+    QTRY_COMPARE(notices.count(), 1);
+    EXPECT_EQ(notices[0][0].toString(), T()->apdReportOtherPerson());
+    EXPECT_TRUE(server.requests().empty()) << "nothing uploaded or saved";
+    ActiveProfileState::instance().setProfilesForTesting({}, std::nullopt);
 }
 
 TEST_F(PanelTest, AFailedReportSaysSoAndLeavesTheListAsItWas) {

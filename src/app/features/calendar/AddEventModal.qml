@@ -22,13 +22,21 @@ Popup {
 
     // A new event without a preset day, linked to the conditions from the start.
     function openNewLinked(conditionIds: var): void {
-        root.openNew(undefined);
-        formState.setConditions(conditionIds);
+        formState.beginNewLinked(conditionIds);
+        root.open();
     }
 
     function openEdit(event: var): void {
         formState.beginEdit(event, false);
         root.open();
+    }
+
+    // Escape and the close button: a changed form asks before its work is lost.
+    function leave(): void {
+        if (formState.modified)
+            discard.open();
+        else
+            root.close();
     }
 
     parent: Overlay.overlay
@@ -39,7 +47,8 @@ Popup {
     modal: true
     focus: true
     padding: 20
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // A changed form stays under a press outside, and Escape asks (leave).
+    closePolicy: formState.modified ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: title.forceActiveFocus()
 
     background: Rectangle {
@@ -97,10 +106,23 @@ Popup {
         onAccepted: formState.confirmDelete()
     }
 
+    KitConfirmDialog {
+        id: discard
+
+        objectName: "discardConfirm"
+        title: L10n.t.aemDiscardTitle
+        body: L10n.t.aemDiscardBody
+        confirmLabel: L10n.t.aemDiscard
+        cancelLabel: L10n.t.aemKeepEditing
+        destructive: true
+        onAccepted: root.close()
+    }
+
     FocusScope {
         id: sheet
 
         anchors.fill: parent
+        Keys.onEscapePressed: root.leave()
 
         Row {
             id: header
@@ -122,7 +144,7 @@ Popup {
                 height: 36
                 glyph: Glyphs.cross
                 Accessible.name: L10n.t.trClose
-                onClicked: root.close()
+                onClicked: root.leave()
             }
         }
 

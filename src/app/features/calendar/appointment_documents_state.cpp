@@ -6,6 +6,7 @@
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "services/history_api.h"
+#include "state/active_profile_state.h"
 #include "state/app_notice.h"
 #include "state/conditions_state.h"
 
@@ -143,7 +144,7 @@ QCoro::Task<void> AppointmentDocumentsState::load(quint64 generation) {
     QPointer<AppointmentDocumentsState> self(this);
     std::vector<MedicalDocumentEntry> listed;
     try {
-        listed = co_await m_services.listOfEvent(m_event.id);
+        listed = co_await m_services.listOfEvent(m_event.id, m_event.profileId);
     } catch (...) {
         // An empty list says enough; nothing else to tell.
     }
@@ -297,6 +298,13 @@ void AppointmentDocumentsState::generate() {
 
 QCoro::Task<void> AppointmentDocumentsState::runGenerate(quint64 generation, ReportDates range) {
     QPointer<AppointmentDocumentsState> self(this);
+    // The report's health sections are read as the chosen person's: for
+    // another person's appointment they would carry the wrong record.
+    const std::optional<PatientProfile>& chosen = ActiveProfileState::instance().active();
+    if (m_event.profileId && chosen && chosen->id != *m_event.profileId) {
+        snack(T()->apdReportOtherPerson(), AppNotice::Tone::Error);
+        co_return;
+    }
     setBusy(T()->apdGenerating());
     std::optional<MedicalDocumentEntry> created;
     try {

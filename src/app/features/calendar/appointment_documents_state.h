@@ -49,7 +49,8 @@ class AppointmentDocumentsState : public QObject {
     Q_PROPERTY(zivazivu::DocumentAddSession* adding READ adding CONSTANT)
 public:
     struct Services {
-        std::function<QCoro::Task<std::vector<MedicalDocumentEntry>>(qint64)> listOfEvent;
+        std::function<QCoro::Task<std::vector<MedicalDocumentEntry>>(qint64, std::optional<qint64>)>
+            listOfEvent;
         std::function<QCoro::Task<std::vector<MedicalDocumentEntry>>()> listAll;
         std::function<QCoro::Task<MedicalDocumentEntry>(qint64, std::optional<qint64>)> setEvent;
         DocFilesResolver::Fetch media;

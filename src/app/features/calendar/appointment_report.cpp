@@ -155,6 +155,7 @@ QCoro::Task<MedicalDocumentEntry> AppointmentReport::create(Services services,
     document.mediaIds = {media.id};
     document.conditionIds = event.conditionIds;
     document.eventId = event.id;
+    document.profileId = event.profileId;
     co_return co_await services.create(std::move(document));
 }
 

@@ -50,6 +50,7 @@ EventEditorState::EventEditorState(QObject* parent)
     // The shell keeps its editor through a change of language.
     connect(&CurrentLocale::instance(), &CurrentLocale::changed, this, &EventEditorState::changed);
     reset();
+    m_begun = draft();
 }
 
 void EventEditorState::reset() {
@@ -80,6 +81,18 @@ void EventEditorState::reset() {
     m_saveCare = true;
 }
 
+EventEditorState::Draft EventEditorState::draft() const {
+    return {m_title,           m_notes,        m_practitioner, m_specialty,     m_organization,
+            m_address,         m_price,        m_currency,     m_paymentStatus, m_careContactId,
+            m_category,        m_selectedDate, m_startTime,    m_endTime,       m_confirmed,
+            m_reminderMinutes, m_conditionIds, m_saveCare};
+}
+
+void EventEditorState::begun() {
+    m_begun = draft();
+    Q_EMIT changed();
+}
+
 void EventEditorState::beginNew(const QDateTime& initial) {
     reset();
     if (initial.isValid()) {
@@ -88,7 +101,13 @@ void EventEditorState::beginNew(const QDateTime& initial) {
         m_startTime = QTime(local.time().hour(), local.time().minute());
     }
     loadSuggestions(m_session);
-    Q_EMIT changed();
+    begun();
+}
+
+void EventEditorState::beginNewLinked(const QVariantList& conditionIds) {
+    beginNew();
+    setConditions(conditionIds);
+    begun();
 }
 
 void EventEditorState::beginEdit(const QVariant& value, bool deletable) {
@@ -118,7 +137,7 @@ void EventEditorState::beginEdit(const QVariant& value, bool deletable) {
     m_confirmed = event.isConfirmed;
     m_reminderMinutes = event.reminderMinutes;
     loadSuggestions(m_session);
-    Q_EMIT changed();
+    begun();
 }
 
 bool EventEditorState::canDelete() const {

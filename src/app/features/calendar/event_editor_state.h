@@ -26,6 +26,9 @@ class EventEditorState : public QObject {
     Q_PROPERTY(bool editing READ editing NOTIFY changed)
     Q_PROPERTY(bool canDelete READ canDelete NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    // Whether the form holds anything it did not begin with; leaving it then
+    // asks first.
+    Q_PROPERTY(bool modified READ modified NOTIFY changed)
     Q_PROPERTY(QString title MEMBER m_title NOTIFY changed)
     Q_PROPERTY(QString notes MEMBER m_notes NOTIFY changed)
     Q_PROPERTY(QString practitioner READ practitioner WRITE setPractitioner NOTIFY changed)
@@ -75,6 +78,7 @@ public:
     bool editing() const { return m_event.has_value(); }
     bool canDelete() const;
     bool saving() const { return m_saving; }
+    bool modified() const { return draft() != m_begun; }
     QString practitioner() const { return m_practitioner; }
     void setPractitioner(const QString& text);
     QVariantList currencies() const;
@@ -110,6 +114,8 @@ public:
     Q_INVOKABLE void beginNew(const QDateTime& initial = {});
     // A change of the event (a CalendarScheduledEvent).
     Q_INVOKABLE void beginEdit(const QVariant& event, bool deletable = false);
+    // A new event without a preset day, linked to the conditions from the start.
+    Q_INVOKABLE void beginNewLinked(const QVariantList& conditionIds);
     Q_INVOKABLE void chooseCategory(int category);
     Q_INVOKABLE void setDate(int year, int month, int day);
     Q_INVOKABLE void setStart(int hour, int minute);
@@ -135,6 +141,23 @@ Q_SIGNALS:
     void suggestionPicked();
 
 private:
+    // What the user can change, to tell a changed form from the one begun.
+    struct Draft {
+        QString title, notes, practitioner, specialty, organization, address, price, currency;
+        std::optional<QString> paymentStatus;
+        std::optional<qint64> careContactId;
+        EventCategory category{};
+        QDate date;
+        QTime start;
+        std::optional<QTime> end;
+        bool confirmed = false;
+        std::optional<qint64> reminderMinutes;
+        std::vector<qint64> conditionIds;
+        bool saveCare = true;
+        bool operator==(const Draft&) const = default;
+    };
+    Draft draft() const;
+    void begun();
     void reset();
     QCoro::Task<void> loadSuggestions(quint64 session);
     QCoro::Task<void> runSave(quint64 session);
@@ -161,6 +184,7 @@ private:
     std::vector<CareSuggestion> m_suggestions;
     bool m_suggestionsLoaded = false;
     bool m_saveCare = true;
+    Draft m_begun;
 };
 
 } // namespace zivazivu
