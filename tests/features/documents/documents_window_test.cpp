@@ -35,11 +35,14 @@ const QByteArray kDocumentsScreen =
         initialItem: DocumentsScreen {}
     })");
 
-// Every Image of the scene that has a source, and how far it got.
+// Every Image of the scene that has a source or still asks for its
+// picture, and how far it got.
 std::vector<QQuickItem*> images(QQuickItem* root) {
     std::vector<QQuickItem*> found;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-        if (item->inherits("QQuickImage") && !item->property("source").toUrl().isEmpty())
+        if (item->inherits("QQuickImage") && (!item->property("source").toUrl().isEmpty() ||
+                                              (!item->property("picture").toString().isEmpty() &&
+                                               !item->property("failed").toBool())))
             found.push_back(item);
         for (QQuickItem* child : item->childItems())
             walk(child);
@@ -85,7 +88,7 @@ protected:
             int shown = 0;
             for (QQuickItem* image : images(scene.view().contentItem())) {
                 const int status = image->property("status").toInt();
-                if (status == 2) // Loading
+                if (status == 2 || image->property("source").toUrl().isEmpty()) // Loading or asked
                     return false;
                 shown += status == 1;
             }
