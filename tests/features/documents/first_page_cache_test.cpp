@@ -3,9 +3,9 @@
 #include "core/account_cache_dir.h"
 #include "core/auth/firebase_auth_service.h"
 #include "features/documents/pdf_first_page_cache.h"
-#include "state/shared_completion.h"
 #include "support/fake_deployment.h"
 #include "support/fake_http_server.h"
+#include "support/held_downloads.h"
 #include "support/manual_clock.h"
 #include "support/sync_wait.h"
 
@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <memory>
 
 using namespace zivazivu;
@@ -50,34 +49,16 @@ QByteArray pngOf(QColor color) {
     return bytes;
 }
 
-// Downloads that finish when the test says so, in the order asked.
-struct Downloads {
-    struct Pending {
-        QUrl url;
-        SharedCompletion done;
-        std::optional<QByteArray> body;
-    };
-    std::deque<std::shared_ptr<Pending>> started;
+// Downloads that finish when the test says so, and renders that draw any
+// body beginning as a PDF does.
+struct Downloads : HeldDownloads {
     int renders = 0;
 
-    PdfFirstPageCache::Fetch fetch() {
-        return [this](QUrl url) -> QCoro::Task<std::optional<QByteArray>> {
-            auto pending = std::make_shared<Pending>();
-            pending->url = url;
-            started.push_back(pending);
-            co_await pending->done.wait();
-            co_return pending->body;
-        };
-    }
     PdfFirstPageCache::Render render() {
         return [this](QByteArray pdf) -> QCoro::Task<std::optional<QByteArray>> {
             ++renders;
             co_return pdf.startsWith("%PDF") ? std::optional(pngOf(Qt::red)) : std::nullopt;
         };
-    }
-    void finish(std::size_t index, std::optional<QByteArray> body) {
-        started.at(index)->body = std::move(body);
-        started.at(index)->done.complete();
     }
 };
 

@@ -70,15 +70,6 @@ void keep(const QString& path, const QByteArray& png) {
         file.commit();
 }
 
-} // namespace
-
-struct PdfFirstPageCache::Entry {
-    SharedCompletion done;
-    std::optional<QByteArray> png;
-};
-
-namespace {
-
 std::unique_ptr<PdfFirstPageCache>& shared() {
     static std::unique_ptr<PdfFirstPageCache> cache;
     return cache;
@@ -113,7 +104,7 @@ PdfFirstPageCache::PdfFirstPageCache(Fetch fetch, Render render, Folder folder)
 
 void PdfFirstPageCache::clear() {
     ++m_epoch;
-    m_memory.clear();
+    m_loads.clear();
     m_writes.waitForDone();
 }
 
@@ -138,23 +129,7 @@ QString PdfFirstPageCache::keyOf(const DocFile& file) {
 
 QCoro::Task<std::optional<QByteArray>> PdfFirstPageCache::of(DocFile file) {
     const QString key = keyOf(file);
-    std::shared_ptr<Entry> entry;
-    if (const auto found = m_memory.find(key); found != m_memory.end()) {
-        entry = found->second;
-    } else {
-        entry = std::make_shared<Entry>();
-        m_memory.emplace(key, entry);
-        load(entry, key, std::move(file));
-    }
-    co_await entry->done.wait();
-    // A copy: the task's promise moves from what it is handed.
-    std::optional<QByteArray> png = entry->png;
-    co_return png;
-}
-
-QCoro::Task<void> PdfFirstPageCache::load(std::shared_ptr<Entry> entry, QString key, DocFile file) {
-    entry->png = co_await produce(std::move(key), std::move(file));
-    entry->done.complete();
+    return m_loads.of(key, [&] { return produce(key, std::move(file)); });
 }
 
 QCoro::Task<std::optional<QByteArray>> PdfFirstPageCache::produce(QString key, DocFile file) {

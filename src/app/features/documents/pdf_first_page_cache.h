@@ -5,6 +5,7 @@
 #pragma once
 
 #include "features/documents/doc_files.h"
+#include "state/shared_loads.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -18,11 +19,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 namespace zivazivu {
-
-class SharedCompletion;
 
 class PdfFirstPageCache {
 public:
@@ -63,8 +61,6 @@ public:
     static void setForTesting(Fetch fetch, Render render, Folder folder);
 
 private:
-    struct Entry;
-    QCoro::Task<void> load(std::shared_ptr<Entry> entry, QString key, DocFile file);
     QCoro::Task<std::optional<QByteArray>> produce(QString key, DocFile file);
     QCoro::Task<void> takeSlot();
     void releaseSlot();
@@ -72,7 +68,7 @@ private:
     Fetch m_fetch;
     Render m_render;
     Folder m_folder;
-    std::unordered_map<QString, std::shared_ptr<Entry>> m_memory;
+    SharedLoads m_loads;
     std::deque<std::shared_ptr<SharedCompletion>> m_waiting;
     int m_running = 0;
     // Counts the clears: a load begun before one writes nothing.

@@ -4,7 +4,6 @@
 #include "core/network/plain_download.h"
 #include "core/url_launcher.h"
 #include "features/symptoms/symptom_photo_images.h"
-#include "state/shared_completion.h"
 
 namespace zivazivu {
 namespace {
@@ -20,11 +19,6 @@ std::unique_ptr<StoredPhotoCache>& shared() {
 }
 
 } // namespace
-
-struct StoredPhotoCache::Entry {
-    SharedCompletion done;
-    std::optional<QByteArray> bytes;
-};
 
 StoredPhotoCache& StoredPhotoCache::instance() {
     if (!shared())
@@ -48,28 +42,17 @@ StoredPhotoCache::~StoredPhotoCache() {
 
 void StoredPhotoCache::clear() {
     ++m_epoch;
-    m_memory.clear();
+    m_loads.clear();
     m_order.clear();
     m_kept = 0;
 }
 
 QCoro::Task<std::optional<QByteArray>> StoredPhotoCache::of(QUrl url) {
     const QString key = url.toString(QUrl::FullyEncoded);
-    std::shared_ptr<Entry> entry;
-    if (const auto found = m_memory.find(key); found != m_memory.end()) {
-        entry = found->second;
-    } else {
-        entry = std::make_shared<Entry>();
-        m_memory.emplace(key, entry);
-        load(entry, key, std::move(url));
-    }
-    co_await entry->done.wait();
-    // A copy: the task's promise moves from what it is handed.
-    std::optional<QByteArray> bytes = entry->bytes;
-    co_return bytes;
+    return m_loads.of(key, [&] { return load(key, std::move(url)); });
 }
 
-QCoro::Task<void> StoredPhotoCache::load(std::shared_ptr<Entry> entry, QString key, QUrl url) {
+QCoro::Task<std::optional<QByteArray>> StoredPhotoCache::load(QString key, QUrl url) {
     const quint64 epoch = m_epoch;
     std::optional<QByteArray> bytes;
     try {
@@ -82,27 +65,23 @@ QCoro::Task<void> StoredPhotoCache::load(std::shared_ptr<Entry> entry, QString k
     } catch (...) {
         bytes.reset();
     }
-    entry->bytes = std::move(bytes);
     if (epoch == m_epoch) {
-        if (entry->bytes)
-            keep(key, entry->bytes->size());
+        if (bytes)
+            keep(key, bytes->size());
         else
-            m_memory.erase(key);
+            m_loads.forget(key);
     }
-    entry->done.complete();
+    co_return bytes;
 }
 
 void StoredPhotoCache::keep(const QString& key, qint64 size) {
-    m_order.push_back(key);
+    m_order.emplace_back(key, size);
     m_kept += size;
     // The newest stays even when it alone is over the bound: its Image asks next.
     while (m_kept > kKeptBytes && m_order.size() > 1) {
-        const auto oldest = m_memory.find(m_order.front());
+        m_kept -= m_order.front().second;
+        m_loads.forget(m_order.front().first);
         m_order.pop_front();
-        if (oldest == m_memory.end())
-            continue;
-        m_kept -= oldest->second->bytes ? oldest->second->bytes->size() : 0;
-        m_memory.erase(oldest);
     }
 }
 

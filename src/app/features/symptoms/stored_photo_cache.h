@@ -7,6 +7,8 @@
 // tries again. A sign-out forgets them all.
 #pragma once
 
+#include "state/shared_loads.h"
+
 #include <QByteArray>
 #include <QCoroTask>
 #include <QObject>
@@ -16,9 +18,8 @@
 #include <chrono>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 
 namespace zivazivu {
 
@@ -45,14 +46,13 @@ public:
     static void setForTesting(Fetch fetch);
 
 private:
-    struct Entry;
-    QCoro::Task<void> load(std::shared_ptr<Entry> entry, QString key, QUrl url);
+    QCoro::Task<std::optional<QByteArray>> load(QString key, QUrl url);
     void keep(const QString& key, qint64 size);
 
     Fetch m_fetch;
-    std::unordered_map<QString, std::shared_ptr<Entry>> m_memory;
-    // The addresses held, oldest first.
-    std::deque<QString> m_order;
+    SharedLoads m_loads;
+    // The addresses held and their sizes, oldest first.
+    std::deque<std::pair<QString, qint64>> m_order;
     qint64 m_kept = 0;
     // Counts the clears: a load begun before one keeps nothing.
     quint64 m_epoch = 0;
