@@ -28,7 +28,10 @@ void SharedLoads::clear() {
 QCoro::Task<void> SharedLoads::settle(std::shared_ptr<Entry> entry,
                                       QCoro::Task<std::optional<QByteArray>> load) {
     try {
-        entry->bytes = co_await load;
+        // Named first: g++ 12 destroys the temporaries of a co_await
+        // expression that throws.
+        std::optional<QByteArray> bytes = co_await load;
+        entry->bytes = std::move(bytes);
     } catch (...) {
         entry->bytes.reset();
     }
