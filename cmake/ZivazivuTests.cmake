@@ -47,6 +47,10 @@ function(zivazivu_test_executable name)
     "ZIVAZIVU_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots"
     "ZIVAZIVU_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     "ZIVAZIVU_FIXTURES_DIR=${ZIVAZIVU_FIXTURES_DIR}")
+  if(ZIVAZIVU_SANITIZE)
+    list(APPEND launcher
+      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/leak_suppressions.txt")
+  endif()
   if(ARG_GUI)
     list(APPEND launcher "${CMAKE_SOURCE_DIR}/tests/support/xvfb-exec")
     target_link_libraries(${name} PRIVATE zivazivu_window_test_rule)

@@ -51,8 +51,10 @@ TEST(StoredPhotoImages, APhotoIsFetchedWithoutTheAppsHeadersAndDecodedAtItsShown
     EXPECT_FALSE(sent.header("X-Profile-Id"));
     EXPECT_FALSE(sent.header("X-Client-Id"));
     EXPECT_TRUE(response->errorString().isEmpty());
-    const QImage image = response->textureFactory()->image();
-    EXPECT_EQ(image.size(), QSize(90, 60));
+    // The factory is the caller's.
+    const std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
+    ASSERT_TRUE(factory);
+    EXPECT_EQ(factory->image().size(), QSize(90, 60));
 }
 
 TEST(DecodePhoto, ScalesDownToCoverTheSizeAskedForOrItsOneSide) {
