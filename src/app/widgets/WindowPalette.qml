@@ -1,32 +1,24 @@
 import QtQuick
 import Zivazivu.Theme
 
-// Placed once in a window: the toolkit's own controls there (menus, dialogs
-// and their buttons) take the dark token set while it is in use, so that no
-// white menu or light grey dialog carries the dark set's texts. The light
-// set keeps the style's own colours.
+// Placed once in a window: the toolkit's own controls there (menus,
+// tooltips, dialogs and their buttons) take the dark token set while it is
+// in use, so that no white menu, pale yellow tooltip or light grey dialog
+// carries the dark set's texts. The light set keeps the style's own colours.
 Item {
     id: root
 
     readonly property QtObject shown: root.Window.window
-    readonly property var roles: ({
-            "window": MTokens.popover,
-            "windowText": MTokens.textPrimary,
-            "base": MTokens.surfaceMuted,
-            "text": MTokens.textPrimary,
-            "button": MTokens.raised,
-            "buttonText": MTokens.textPrimary,
-            "midlight": MTokens.raised,
-            "dark": MTokens.hairline
-        })
+    readonly property bool dark: MTokens.dark
 
     function apply(): void {
         if (!root.shown)
             return;
-        for (const role in root.roles)
-            root.shown.palette[role] = MTokens.dark ? root.roles[role] : undefined;
+        const roles = MTokens.toolkitRoles;
+        for (const role in roles)
+            root.shown.palette[role] = root.dark ? roles[role] : undefined;
     }
 
     onShownChanged: root.apply()
-    onRolesChanged: root.apply()
+    onDarkChanged: root.apply()
 }
