@@ -1,10 +1,10 @@
 import QtQuick
 import Zivazivu.Theme
 
-// Placed once in a window: the toolkit's own controls there (menus,
-// tooltips, dialogs and their buttons) take the dark token set while it is
-// in use, so that no white menu, pale yellow tooltip or light grey dialog
-// carries the dark set's texts. The light set keeps the style's own colours.
+// Placed once in a window: the toolkit's own controls there (menus, dialogs
+// and their buttons) take the dark token set while it is in use, so that no
+// white menu or light grey dialog carries the dark set's texts. The light
+// set keeps the style's own colours.
 Item {
     id: root
 
