@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,11 +29,13 @@ class FileDialogWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
 
-    // The window's dialog host alone.
+    // The window's dialog host, with the palette the application's root
+    // gives the window.
     void openHost() {
-        ASSERT_NO_FATAL_FAILURE(
-            scene.open("import QtQuick\nimport Zivazivu.Integrations\nItem { FileDialogHost {} }",
-                       {1000, 800}));
+        ASSERT_NO_FATAL_FAILURE(scene.open("import QtQuick\nimport Zivazivu.Integrations\n"
+                                           "import Zivazivu.Widgets\n"
+                                           "Item { FileDialogHost {}\n  WindowPalette {} }",
+                                           {1000, 800}));
     }
 
     // Turns the dialog the scene shows to `path`.
@@ -282,6 +285,51 @@ TEST_F(FileDialogWindow, ItsListTurnsWithTheWheelOverAModalSheet) {
     EXPECT_TRUE(scene.settleUntil([&] { return list->property("contentY").toReal() > 0; }));
     QMetaObject::invokeMethod(&FilePromptHost::instance(), "answer", Q_ARG(QList<QUrl>, {}));
     ASSERT_TRUE(scene.settleUntil([&] { return asking.isReady(); }));
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// In either theme every word of the dialog reads on what the dialog draws
+// under it: its title, the folder's path, the file names and the labels of
+// its name field and filter.
+TEST_F(FileDialogWindow, ItsWordsReadOnWhatItDrawsInEitherTheme) {
+    QFile file(folder.filePath(u"analize.jpg"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        // A window of its own, as the application opens one and then takes
+        // the theme it keeps.
+        ASSERT_NO_FATAL_FAILURE(openHost());
+        scene.setDark(dark);
+        auto asking = FilePromptHost::instance().ask({{u"*.jpg"_s}, false, {}, u"Alege o poză"_s});
+        ASSERT_NO_FATAL_FAILURE(showFolder(folder.path()));
+        QQuickItem* popup = nullptr;
+        ASSERT_TRUE(scene.settleUntil([&] {
+            for (QQuickItem* row :
+                 shownSceneItemsOf(scene.view().contentItem(), "FileDialogDelegate"))
+                if (row->property("file").toUrl().toLocalFile().endsWith(u"analize.jpg"_s))
+                    popup = sceneAncestorOf(row, "QQuickPopupItem");
+            return popup != nullptr;
+        }));
+        scene.settle();
+        const QImage shot = scene.view().grabWindow();
+        int words = 0;
+        for (QQuickItem* shown : shownSceneItemsOf(popup, "")) {
+            const QString text = shown->property("text").toString();
+            // A button that cannot be pressed yet may be faint.
+            if (!shown->inherits("QQuickText") || text.trimmed().isEmpty() || !shown->isEnabled())
+                continue;
+            ++words;
+            const QRect box =
+                shown->mapRectToScene(shown->boundingRect()).toAlignedRect() & shot.rect();
+            ASSERT_FALSE(box.isEmpty()) << text.toStdString();
+            const QColor ground = groundOf(shot, box);
+            EXPECT_GE(contrast(shown->property("color").value<QColor>(), ground), 4.5)
+                << text.toStdString() << " on " << ground.name().toStdString();
+        }
+        EXPECT_GE(words, 5) << "the title, a folder, the file, the labels";
+        QMetaObject::invokeMethod(&FilePromptHost::instance(), "answer", Q_ARG(QList<QUrl>, {}));
+        ASSERT_TRUE(scene.settleUntil([&] { return asking.isReady(); }));
+    }
     EXPECT_EQ(scene.warnings(), "");
 }
 

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,19 @@ inline double contrast(const QColor& a, const QColor& b) {
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a box of a shot shows most: the ground of the letters drawn in
+// it. `box` lies within the shot and is not empty.
+inline QColor groundOf(const QImage& shot, const QRect& box) {
+    QHash<QRgb, int> seen;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++seen[shot.pixel(x, y)];
+    const auto most =
+        std::max_element(seen.keyValueBegin(), seen.keyValueEnd(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return QColor::fromRgb(most->first);
 }
 
 } // namespace zivazivu::testing

@@ -1,19 +1,28 @@
 // A pasted page in a field of the kit: the field keeps the most the servers
 // keep of a line or of a note, and says that it is full while it has the
 // focus.
+#include "l10n/t.h"
+#include "support/colour_contrast.h"
+#include "support/scene_items.h"
 #include "support/scene_window.h"
 #include "widgets/text_limits.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQuickItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+using zivazivu::T;
 using zivazivu::TextLimits;
+using zivazivu::testing::contrast;
+using zivazivu::testing::groundOf;
 using zivazivu::testing::ManualAnimationDriver;
+using zivazivu::testing::sceneAncestorOf;
 using zivazivu::testing::SceneWindow;
+using zivazivu::testing::shownSceneText;
 
 namespace {
 
@@ -122,6 +131,42 @@ TEST_F(TextLimitWindow, ANoteThatCameLongerIsShownWhole) {
     QString retyped = stored;
     retyped[99] = u'y';
     EXPECT_EQ(area->property("text").toString(), retyped) << "a character typed where one went";
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// In the dark set the full field's bubble is drawn dark, as the field it
+// stands under, with its words readable on it; in the light set it keeps the
+// style's own.
+TEST_F(TextLimitWindow, TheFullFieldsBubbleTakesTheTheme) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        ASSERT_NO_FATAL_FAILURE(
+            scene.open(zivazivu::testing::mirroredScene({"Zivazivu.Widgets"}, R"(
+                Item {
+                    KitTextField { objectName: "name"; x: 20; y: 20; width: 300 }
+                    WindowPalette {}
+                })"),
+                       {400, 200}));
+        scene.setDark(dark);
+        named("name")->forceActiveFocus();
+        paste(QString(10'000, u'x'));
+        QQuickItem* words = nullptr;
+        ASSERT_TRUE(scene.settleUntil([&] {
+            words = shownSceneText(scene.view().contentItem(), T()->seFieldFull());
+            return words != nullptr;
+        }));
+        QQuickItem* bubble = sceneAncestorOf(words, "QQuickPopupItem");
+        ASSERT_TRUE(bubble);
+        scene.settle();
+        const QImage shot = scene.view().grabWindow();
+        const QRect box =
+            bubble->mapRectToScene(bubble->boundingRect()).toAlignedRect() & shot.rect();
+        ASSERT_FALSE(box.isEmpty());
+        const QColor ground = groundOf(shot, box);
+        EXPECT_EQ(ground.lightness() < 80, dark) << ground.name().toStdString();
+        EXPECT_GE(contrast(words->property("color").value<QColor>(), ground), 4.5)
+            << ground.name().toStdString();
+    }
     EXPECT_EQ(scene.warnings(), "");
 }
 

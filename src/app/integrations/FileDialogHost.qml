@@ -161,13 +161,21 @@ Item {
                 dialog.currentFolder = saveAs.toString().substring(0, saveAs.toString().lastIndexOf("/"));
             }
             dialog.open();
-            // The style marks the chosen row in the system's highlight, which
-            // can be as pale as the white it writes on it.
+            // The dialog's header and buttons' row take the style's own
+            // roles rather than the window's, and its folder's path keeps the
+            // ground it was built on: the dialog is given the theme's roles
+            // itself. The style marks the chosen row in the system's
+            // highlight, which can be as pale as the white it writes on it.
             const face = FilePromptHost.popupOf(dialog) as T.Popup;
             if (face) {
+                const roles = MTokens.toolkitRoles;
+                for (const role in roles)
+                    face.palette[role] = MTokens.dark ? roles[role] : undefined;
                 face.palette.highlight = MTokens.secondaryContainer;
                 face.palette.highlightedText = MTokens.onSecondaryContainer;
             }
+            if (MTokens.dark)
+                FilePromptHost.fillPathBar(dialog, MTokens.raised, MTokens.textFaint);
             dialog.nameField = FilePromptHost.showNameField(dialog) as TextField;
             if (dialog.nameField)
                 dialog.nameField.textEdited.connect(dialog.keepTyped);

@@ -157,6 +157,20 @@ QObject* FilePromptHost::popupOf(QObject* dialog) const {
     return list ? popupAbove(list) : nullptr;
 }
 
+void FilePromptHost::fillPathBar(QObject* dialog, const QColor& fill, const QColor& edge) const {
+    QObject* popup = popupOf(dialog);
+    if (!popup)
+        return;
+    for (QQuickItem* bar : popup->findChildren<QQuickItem*>())
+        if (bar->inherits("QQuickFolderBreadcrumbBar"))
+            for (QQuickItem* ground : bar->findChildren<QQuickItem*>())
+                if (ground->inherits("QQuickRectangle") && ground->z() < 0) {
+                    ground->setProperty("color", fill);
+                    if (auto* border = ground->property("border").value<QObject*>())
+                        border->setProperty("color", edge);
+                }
+}
+
 QObject* FilePromptHost::popupAbove(QObject* part) {
     for (QObject* popup = part->parent(); popup; popup = popup->parent())
         if (popup->metaObject()->indexOfProperty("opened") >= 0)

@@ -2,6 +2,7 @@
 // the window's file dialog; tests answer with files of their own.
 #pragma once
 
+#include <QColor>
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
@@ -75,6 +76,10 @@ public:
     Q_INVOKABLE void selectTyped(QObject* dialog, const QUrl& folder, const QString& typed) const;
     // The popup the shown dialog draws in, whose palette its rows take.
     Q_INVOKABLE QObject* popupOf(QObject* dialog) const;
+    // Fills the grounds of the shown dialog's bar that holds the folder's
+    // path and its field: Qt 6.4's own dialog draws them in the colours of
+    // its palette before it is placed in the window, and keeps them.
+    Q_INVOKABLE void fillPathBar(QObject* dialog, const QColor& fill, const QColor& edge) const;
     // The dialog cannot be shown: the request fails with the reason.
     Q_INVOKABLE void refuse(const QString& reason);
 

@@ -1,5 +1,7 @@
 #include "theme/m_tokens.h"
 
+#include <utility>
+
 namespace zivazivu {
 namespace {
 
@@ -116,6 +118,29 @@ void MTokens::setDark(bool dark) {
         return;
     dark_ = dark;
     emit changed();
+}
+
+QVariantMap MTokens::toolkitRoles() {
+    const TokenSet& shown = TokenSet::dark();
+    // The style draws a dialog's header and its buttons' row on "light", its
+    // borders and scroll bars in "mid".
+    const std::pair<const char*, QColor> roles[] = {
+        {"window", shown.popover},
+        {"windowText", shown.textPrimary},
+        {"base", shown.surfaceMuted},
+        {"text", shown.textPrimary},
+        {"button", shown.raised},
+        {"buttonText", shown.textPrimary},
+        {"light", shown.raised},
+        {"midlight", shown.raised},
+        {"mid", shown.textFaint},
+        {"dark", shown.hairline},
+        {"placeholderText", shown.textTertiary},
+    };
+    QVariantMap map;
+    for (const auto& [role, colour] : roles)
+        map.insert(QString::fromLatin1(role), colour);
+    return map;
 }
 
 QColor MTokens::at(const QColor& color, double opacity) {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 namespace zivazivu {
@@ -124,6 +125,10 @@ class MTokens : public QObject {
     Q_PROPERTY(QColor storyMiddle READ storyMiddle NOTIFY changed)
     Q_PROPERTY(QColor storyEnd READ storyEnd NOTIFY changed)
     Q_PROPERTY(QColor storyShadow READ storyShadow NOTIFY changed)
+    // The palette roles, by name, that the toolkit's own controls (menus,
+    // dialogs, the file dialog) draw with in the dark set; the light set
+    // keeps the style's own.
+    Q_PROPERTY(QVariantMap toolkitRoles READ toolkitRoles CONSTANT)
 
 public:
     using QObject::QObject;
@@ -175,6 +180,7 @@ public:
     QColor storyMiddle() const { return set().storyMiddle; }
     QColor storyEnd() const { return set().storyEnd; }
     QColor storyShadow() const { return set().storyShadow; }
+    static QVariantMap toolkitRoles();
 
     // `color` with its opacity replaced by `opacity`, as the design writes
     // "a colour at 0.16".

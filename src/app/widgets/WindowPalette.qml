@@ -9,24 +9,16 @@ Item {
     id: root
 
     readonly property QtObject shown: root.Window.window
-    readonly property var roles: ({
-            "window": MTokens.popover,
-            "windowText": MTokens.textPrimary,
-            "base": MTokens.surfaceMuted,
-            "text": MTokens.textPrimary,
-            "button": MTokens.raised,
-            "buttonText": MTokens.textPrimary,
-            "midlight": MTokens.raised,
-            "dark": MTokens.hairline
-        })
+    readonly property bool dark: MTokens.dark
 
     function apply(): void {
         if (!root.shown)
             return;
-        for (const role in root.roles)
-            root.shown.palette[role] = MTokens.dark ? root.roles[role] : undefined;
+        const roles = MTokens.toolkitRoles;
+        for (const role in roles)
+            root.shown.palette[role] = root.dark ? roles[role] : undefined;
     }
 
     onShownChanged: root.apply()
-    onRolesChanged: root.apply()
+    onDarkChanged: root.apply()
 }
