@@ -93,6 +93,16 @@ MCard {
                         color: MTokens.textPrimary
                     }
 
+                    Text {
+                        width: parent.width
+                        visible: text !== ""
+                        text: root.docs.adding.ownerLine
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font: MText.body
+                        color: MTokens.textSecondary
+                    }
+
                     DocumentMenuRow {
                         id: existing
 

@@ -51,7 +51,9 @@ public:
     struct Services {
         std::function<QCoro::Task<std::vector<MedicalDocumentEntry>>(qint64, std::optional<qint64>)>
             listOfEvent;
-        std::function<QCoro::Task<std::vector<MedicalDocumentEntry>>()> listAll;
+        // The named person's documents, or the chosen person's.
+        std::function<QCoro::Task<std::vector<MedicalDocumentEntry>>(std::optional<qint64>)>
+            listAll;
         std::function<QCoro::Task<MedicalDocumentEntry>(qint64, std::optional<qint64>)> setEvent;
         DocFilesResolver::Fetch media;
         std::function<bool(QUrl)> open;
@@ -124,6 +126,8 @@ private:
     QCoro::Task<void> runGenerate(quint64 generation, ReportDates range);
     void added(MedicalDocumentEntry entry);
     void setBusy(const QString& text);
+    // The appointment's person when that is not the chosen one.
+    std::optional<qint64> otherPerson() const;
     bool current(quint64 generation) const { return generation == m_generation; }
 
     Services m_services;
