@@ -1,7 +1,8 @@
 // Ioana's appointments seen in the family calendar while Ana is the chosen
 // person, against the stand-in: what is added to one is kept in Ioana's
-// record.
+// record, and its report's period is measured from Ioana's own visits.
 #include "features/calendar/appointment_documents_state.h"
+#include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "services/calendar_events_api.h"
 #include "services/history_api.h"
@@ -109,4 +110,21 @@ TEST_F(AppointmentPersonTest, ANewDocumentIsNamedAndKeptAsThatPersonsAndOffersHe
 
 TEST_F(AppointmentPersonTest, TheChosenPersonsOwnAppointmentNamesNoOne) {
     EXPECT_EQ(panelOf(event(3201))->adding()->ownerLine(), QString());
+}
+
+// Ioana's pediatrician saw her last for the flu vaccine, four days before
+// her asthma check-up; Ana never saw that doctor, so a period measured from
+// Ana's visits would be the last 30 days.
+TEST_F(AppointmentPersonTest, TheReportPeriodRunsFromTheLastVisitOfTheAppointmentsPerson) {
+    const CalendarScheduledEvent checkUp = event(5034);
+    const CalendarScheduledEvent vaccine = event(3205);
+    ASSERT_EQ(checkUp.profileId, 102);
+    ASSERT_EQ(vaccine.details.practitioner, checkUp.details.practitioner);
+    const auto panel = panelOf(checkUp);
+    QSignalSpy asked(panel.get(), &AppointmentDocumentsState::periodRequested);
+    panel->report();
+    ASSERT_TRUE(!asked.isEmpty() || asked.wait());
+    EXPECT_EQ(panel->range().start, vaccine.startTime.toLocalTime());
+    EXPECT_EQ(panel->sheetLine(), T()->apdSinceLast(LocaleFormat::current().skeleton(
+                                      vaccine.startTime.toLocalTime(), u"yMMMd"_s)));
 }
