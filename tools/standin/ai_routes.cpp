@@ -7,6 +7,7 @@
 #include "standin/json_io.h"
 #include "standin/media_reader.h"
 #include "standin/person_scope.h"
+#include "standin/seed_languages.h"
 
 #include "http/reply_player.h"
 
@@ -142,12 +143,14 @@ void AiRoutes::addRoutes(Router& router) {
                        if (!accountHasPerson(callerAccount(m_store, exchange.request()), personId))
                            throw HttpError(403, {{"detail", {{"code", "profile_not_owned"}}}});
                    }
-                   array summaries;
+                   value summaries = array();
                    for (const value& c : listFor("conversations", personId)) {
                        object summary = c.as_object();
                        summary.erase("last_topic");
-                       summaries.push_back(std::move(summary));
+                       summaries.as_array().push_back(std::move(summary));
                    }
+                   // The demo's own conversations are titled in every language.
+                   answerInLanguage(summaries, accountLanguage(m_store, exchange.request()));
                    respondJson(exchange, 200, summaries);
                });
     router.add(
@@ -261,7 +264,11 @@ void AiRoutes::stream(http::Exchange& exchange) {
     }
     const value conversationId = conversation->at("id");
 
-    AssistantTurn turn{message, {}, textOf(*conversation, "last_topic"), m_ai.baseUrl().toString()};
+    AssistantTurn turn{message,
+                       {},
+                       textOf(*conversation, "last_topic"),
+                       m_ai.baseUrl().toString(),
+                       accountLanguage(m_store, request)};
     array media;
     if (const value* ids = body.if_contains("media_ids"); ids && ids->is_array()) {
         for (const value& id : ids->as_array()) {
