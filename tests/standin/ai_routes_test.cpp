@@ -146,6 +146,7 @@ TEST_F(AiRoutesTest, TheRulesAnswerFromTheRecordInTheQuestionsLanguage) {
 // conversations are titled in it, and an answer writes its days and numbers
 // as that language does, while a proposal's payload stays machine-readable.
 // The seed's September panel lies on 2 January 2025 from the tests' day.
+// The seeded conversation about it, written once, reads the same way.
 TEST_F(AiRoutesTest, TheAccountsLanguageTitlesTheConversationsAndWritesDaysAndNumbers) {
     signIn();
     struct Case {
@@ -176,6 +177,18 @@ TEST_F(AiRoutesTest, TheAccountsLanguageTitlesTheConversationsAndWritesDaysAndNu
         EXPECT_EQ(september.at("id"), "c-101-2");
         EXPECT_EQ(september.at("title"), c.title);
         EXPECT_FALSE(september.contains("title_by_lang"));
+        // Its answer, written once in the seed, reads in the language too.
+        const boost::json::value seeded =
+            call(standin.ai(), "GET", QStringLiteral("/rag/chat/conversations/c-101-2/messages"))
+                .json()
+                .at("items")
+                .at(1);
+        for (const boost::json::value* text : {&september.at("last_message"), &seeded.at("text")}) {
+            const QString written = QString::fromStdString(std::string(text->as_string()));
+            EXPECT_TRUE(written.contains(QString::fromUtf8(c.lab))) << written.toStdString();
+            EXPECT_TRUE(written.contains(QString::fromUtf8(c.day))) << written.toStdString();
+        }
+        EXPECT_FALSE(seeded.as_object().contains("text_forms"));
         ASSERT_EQ(call(standin.ai(), "POST", QStringLiteral("/_standin/ai/quota/reset")).status,
                   204);
 

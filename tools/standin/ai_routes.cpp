@@ -8,6 +8,7 @@
 #include "standin/media_reader.h"
 #include "standin/person_scope.h"
 #include "standin/seed_languages.h"
+#include "standin/written_forms.h"
 
 #include "http/reply_player.h"
 
@@ -149,8 +150,10 @@ void AiRoutes::addRoutes(Router& router) {
                        summary.erase("last_topic");
                        summaries.as_array().push_back(std::move(summary));
                    }
-                   // The demo's own conversations are titled in every language.
-                   answerInLanguage(summaries, accountLanguage(m_store, exchange.request()));
+                   // The demo's own conversations read in every language.
+                   const QString language = accountLanguage(m_store, exchange.request());
+                   answerInLanguage(summaries, language);
+                   writeForms(summaries, WrittenForms(language));
                    respondJson(exchange, 200, summaries);
                });
     router.add(
@@ -159,9 +162,10 @@ void AiRoutes::addRoutes(Router& router) {
             const std::string id = params.value(QStringLiteral("id")).toStdString();
             if (!findIn(listFor("conversations", personOf(exchange.request())), "id", value(id)))
                 throw HttpError(404, {{"detail", "not_found"}});
-            const value& messages = assistant()["messages"].as_object()[id];
-            respondJson(exchange, 200,
-                        {{"items", messages.is_array() ? messages : value(array())}});
+            const value& kept = assistant()["messages"].as_object()[id];
+            value messages = kept.is_array() ? kept : value(array());
+            writeForms(messages, WrittenForms(accountLanguage(m_store, exchange.request())));
+            respondJson(exchange, 200, {{"items", std::move(messages)}});
         });
     router.add("DELETE", QStringLiteral("/rag/chat/conversations/{id}"),
                [this](http::Exchange& exchange, const PathParams& params) {

@@ -1,6 +1,11 @@
 #include "standin/written_forms.h"
 
+#include "standin/json_io.h"
+
 #include <QDateTime>
+
+#include <string>
+#include <vector>
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
@@ -18,6 +23,20 @@ std::unique_ptr<icu::DateFormat> inUtc(icu::DateFormat* format) {
     if (format)
         format->setTimeZone(*icu::TimeZone::getGMT());
     return std::unique_ptr<icu::DateFormat>(format);
+}
+
+constexpr std::string_view kSuffix = "_forms";
+
+QString written(const boost::json::value& form, const WrittenForms& forms) {
+    const boost::json::object* entry = form.if_object();
+    if (!entry)
+        return {};
+    if (const boost::json::value* day = entry->if_contains("day"); day && day->is_string())
+        return forms.day(fromJson(day->as_string()));
+    if (const boost::json::value* number = entry->if_contains("number");
+        number && number->is_number())
+        return forms.number(QString::number(number->to_number<double>(), 'g', 12));
+    return {};
 }
 
 QString formatted(const icu::DateFormat* format, const QDateTime& when) {
@@ -72,6 +91,34 @@ QString WrittenForms::number(const QString& plain) const {
                                        .formatDouble(value, status)
                                        .toString(status);
     return U_SUCCESS(status) ? fromIcu(out) : plain;
+}
+
+void writeForms(boost::json::value& json, const WrittenForms& forms) {
+    if (boost::json::array* list = json.if_array()) {
+        for (boost::json::value& element : *list)
+            writeForms(element, forms);
+        return;
+    }
+    boost::json::object* map = json.if_object();
+    if (!map)
+        return;
+    std::vector<std::string> keys;
+    for (const auto& member : *map)
+        if (member.key().ends_with(kSuffix) && member.value().is_array())
+            keys.emplace_back(member.key());
+    for (const std::string& key : keys) {
+        boost::json::value* text = map->if_contains(key.substr(0, key.size() - kSuffix.size()));
+        if (text && text->is_string()) {
+            QString filled = fromJson(text->as_string());
+            const boost::json::array& list = map->at(key).as_array();
+            for (std::size_t i = 0; i < list.size(); ++i)
+                filled.replace(u'{' + QString::number(i) + u'}', written(list[i], forms));
+            *text = toJson(filled);
+        }
+        map->erase(key);
+    }
+    for (auto& member : *map)
+        writeForms(member.value(), forms);
 }
 
 } // namespace zivazivu::standin

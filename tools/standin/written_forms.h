@@ -3,6 +3,8 @@
 // a stored reading) keeps its ISO date and its plain number.
 #pragma once
 
+#include <boost/json.hpp>
+
 #include <QString>
 
 #include <memory>
@@ -30,5 +32,11 @@ private:
     struct Formats;
     std::unique_ptr<Formats> m_formats;
 };
+
+// Writes every member "<key>_forms" (a list of {"day": ISO day} or
+// {"number": n}), at any depth, into the placeholders "{0}", "{1}", … of the
+// text "<key>" beside it, and drops the list: what the seed wrote once reads
+// in every language, and its days move with the seed's.
+void writeForms(boost::json::value& json, const WrittenForms& forms);
 
 } // namespace zivazivu::standin
