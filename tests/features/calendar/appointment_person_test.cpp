@@ -81,6 +81,9 @@ TEST_F(AppointmentPersonTest, ANewDocumentIsNamedAndKeptAsThatPersonsAndOffersHe
     const auto panel = panelOf(vaccine);
     const QString owner = T()->dsSavedForPerson(u"Ioana Popescu"_s);
     EXPECT_EQ(panel->adding()->ownerLine(), owner);
+    // The documents offered to link are hers, and the row says so.
+    EXPECT_EQ(panel->existingTitle(), T()->apdFromPersonDocuments(u"Ioana Popescu"_s));
+    EXPECT_NE(panel->existingTitle(), T()->apdFromExisting());
 
     QSignalSpy asked(panel->adding(), &DocumentAddSession::formRequested);
     panel->adding()->fromFile();
@@ -109,7 +112,9 @@ TEST_F(AppointmentPersonTest, ANewDocumentIsNamedAndKeptAsThatPersonsAndOffersHe
 }
 
 TEST_F(AppointmentPersonTest, TheChosenPersonsOwnAppointmentNamesNoOne) {
-    EXPECT_EQ(panelOf(event(3201))->adding()->ownerLine(), QString());
+    const auto panel = panelOf(event(3201));
+    EXPECT_EQ(panel->adding()->ownerLine(), QString());
+    EXPECT_EQ(panel->existingTitle(), T()->apdFromExisting());
 }
 
 // Ioana's pediatrician saw her last for the flu vaccine, four days before

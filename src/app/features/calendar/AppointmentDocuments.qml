@@ -108,7 +108,7 @@ MCard {
 
                         width: parent.width
                         glyph: Glyphs.folder
-                        title: L10n.t.apdFromExisting
+                        title: root.docs.existingTitle
                         subtitle: L10n.t.apdFromExistingHint
                         onTapped: {
                             sheet.close();

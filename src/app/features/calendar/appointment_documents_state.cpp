@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/url_launcher.h"
 #include "features/documents/doc_kinds.h"
+#include "l10n/current_locale.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "services/history_api.h"
@@ -91,6 +92,9 @@ AppointmentDocumentsState::AppointmentDocumentsState(Services services, QObject*
           m_services.add, [this](MedicalDocumentEntry created) { added(std::move(created)); },
           this)) {
     connect(m_adding, &DocumentAddSession::changed, this, &AppointmentDocumentsState::changed);
+    // Its rows' dates and lines are worded here, not by bindings on the texts.
+    connect(&CurrentLocale::instance(), &CurrentLocale::changed, this,
+            &AppointmentDocumentsState::changed);
 }
 
 AppointmentDocumentsState::~AppointmentDocumentsState() = default;
@@ -142,6 +146,11 @@ const std::vector<MedicalDocumentEntry>& AppointmentDocumentsState::documents() 
 
 QVariantList AppointmentDocumentsState::rows() const {
     return rowsOf(documents());
+}
+
+QString AppointmentDocumentsState::existingTitle() const {
+    const QString& who = m_adding->ownerName();
+    return who.isEmpty() ? T()->apdFromExisting() : T()->apdFromPersonDocuments(who);
 }
 
 QVariantList AppointmentDocumentsState::offered() const {

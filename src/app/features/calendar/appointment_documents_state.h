@@ -34,6 +34,8 @@ class AppointmentDocumentsState : public QObject {
     // {id, title, date, report, kind, color} per document, in order.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
     Q_PROPERTY(QString busyText READ busyText NOTIFY changed)
+    // The row that offers them: the documents of the appointment's person.
+    Q_PROPERTY(QString existingTitle READ existingTitle NOTIFY changed)
     // The documents offered to link, as rows.
     Q_PROPERTY(QVariantList offered READ offered NOTIFY offeredChanged)
     // The period sheet: its dates ("yyyy-MM-dd" and shown), its line and
@@ -79,6 +81,7 @@ public:
     const std::vector<MedicalDocumentEntry>& documents() const;
     QVariantList rows() const;
     QString busyText() const { return m_busy.isEmpty() ? m_adding->busyText() : m_busy; }
+    QString existingTitle() const;
     QVariantList offered() const;
     QString sheetStart() const;
     QString sheetEnd() const;

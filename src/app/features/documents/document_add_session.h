@@ -52,6 +52,8 @@ public:
     QVariantList kindChoices() const { return documentFormKinds(); }
     bool idle() const { return m_busy.isEmpty(); }
     QString ownerLine() const;
+    // The person named by ownerLine; empty for the chosen one.
+    const QString& ownerName() const { return m_ownerName; }
     // Where new documents go; `ownerName` names the person whose record
     // holds them when that is not the chosen one.
     void setPlace(DocumentPlace place, QString ownerName = {});
