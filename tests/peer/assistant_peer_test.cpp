@@ -2,21 +2,29 @@
 // as the running application holds one: two turns about Ana Popescu's
 // record, a measurement accepted into it, and every fault the stand-in's
 // control route can set.
+#include "ai/chat/ai_chat_screen_state.h"
 #include "ai/chat/chat_session_store.h"
 #include "ai/net/sse_event.h"
 #include "ai/services/ai_chat_api.h"
+#include "core/clock.h"
 #include "core/network/dio_client.h"
 #include "core/network/http_failure.h"
+#include "features/shell/quick_capture_state.h"
 #include "l10n/t.h"
 #include "services/media_api.h"
 #include "services/standin_round_trip_fixture.h"
+#include "state/active_profile_state.h"
+#include "state/locale_provider.h"
 #include "support/manual_clock.h"
+#include "support/memory_preferences_store.h"
 #include "support/sync_wait.h"
 
 #include <QBuffer>
 #include <QEventLoop>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -189,6 +197,47 @@ TEST_F(AssistantPeer, APersonOutsideTheAccountIsRefused) {
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->status(), 403);
     EXPECT_EQ(refusal->detail()->at("code").as_string(), "profile_not_owned");
+}
+
+// The assistant's screen is kept while the settings change the language:
+// once the server has taken it, the list reads the conversations' titles in
+// it, and the conversation open and the question being typed stay.
+TEST_F(AssistantPeer, ASavedLanguageRetitlesTheKeptConversationList) {
+    ActiveProfileState& people = ActiveProfileState::instance();
+    PatientProfile ana;
+    ana.id = 101;
+    ana.displayName = QStringLiteral("Ana Popescu");
+    ana.isPrimary = true;
+    people.setProfilesForTesting({ana}, ana);
+    const auto nobody = qScopeGuard([&] { people.setProfilesForTesting({}, std::nullopt); });
+    MemoryPreferencesStore kept;
+    LocaleProvider locale{PreferencesService(kept)};
+    locale.setServerSave(LocaleProvider::accountSave());
+    const auto romanian =
+        qScopeGuard([&] { locale.adopt(QStringLiteral("ro"), QStringLiteral("RO")); });
+
+    AiChatScreenState chat(store, people, AssistantPrompt::instance(), Clock::instance());
+    const auto september = [&] {
+        for (const QVariant& row : chat.conversations()) {
+            if (row.toMap().value(QStringLiteral("id")).toString() == u"c-101-2")
+                return row.toMap().value(QStringLiteral("title")).toString();
+        }
+        return QString();
+    };
+    chat.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return september() == u"Analizele din septembrie"; }))
+        << september().toStdString();
+    syncWait(chat.openNow(QStringLiteral("c-101-2")));
+    const std::size_t shown = store.messages().size();
+    ASSERT_GT(shown, 0u);
+    chat.composer()->setText(QStringLiteral("Și valorile din martie?"));
+
+    syncWait(locale.setLocale(QStringLiteral("de"), QStringLiteral("DE")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return september() == u"Laborwerte vom September"; }))
+        << september().toStdString();
+    EXPECT_EQ(store.conversationId(), u"c-101-2");
+    EXPECT_EQ(store.messages().size(), shown);
+    EXPECT_EQ(chat.composer()->text(), u"Și valorile din martie?");
 }
 
 } // namespace

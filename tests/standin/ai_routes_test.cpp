@@ -19,13 +19,37 @@ protected:
             "Bearer " + FakeDeployment::idToken("u-demo", "demo@zivazivu.test").toLatin1();
     }
 
+    // The events of one streamed answer: its text and its proposals.
+    struct Streamed {
+        QString text;
+        boost::json::array proposals;
+    };
+    Streamed stream(const char* question) {
+        Streamed streamed;
+        const zivazivu::testing::Answer answer =
+            call(standin.ai(), "POST", QStringLiteral("/ai/chat/stream"),
+                 QByteArray(R"({"message":")") + question + "\"}");
+        QByteArray event;
+        for (const QByteArray& line : answer.body.split('\n')) {
+            if (line.startsWith("event: "))
+                event = line.mid(7);
+            else if (line.startsWith("data: ") && event == "delta")
+                streamed.text += QString::fromStdString(std::string(
+                    boost::json::parse(line.mid(6).toStdString()).at("text").as_string()));
+            else if (line.startsWith("data: ") && event == "proposal")
+                streamed.proposals.push_back(boost::json::parse(line.mid(6).toStdString()));
+        }
+        return streamed;
+    }
+
     AssistantReply ask(const char* question, const char* lastTopic = "") {
         PersonRecords records(standin.store(), [] { return QDateTime::currentDateTimeUtc(); });
         AssistantRecord record(standin.store(), records, 101);
         return answerQuestion({QString::fromUtf8(question),
                                {},
                                QString::fromUtf8(lastTopic),
-                               QStringLiteral("http://127.0.0.1:1")},
+                               QStringLiteral("http://127.0.0.1:1"),
+                               QStringLiteral("ro")},
                               record);
     }
 };
@@ -92,7 +116,7 @@ TEST_F(AiRoutesTest, TheRulesAnswerFromTheRecordInTheQuestionsLanguage) {
     const Case cases[] = {
         {"Ce medicamente iau?", "", "Levotiroxină 75 mcg, 1 comprimat", "medications"},
         {"What are my allergies?", "", "Ana Popescu's allergies: Penicilină", "allergies"},
-        {"Și ce mai e nou?", "labs", "TSH 2.32 mUI/L (0.4–4); FT4 1.13 ng/dL (0.9–1.7)", "labs"},
+        {"Și ce mai e nou?", "labs", "TSH 2,32 mUI/L (0,4–4); FT4 1,13 ng/dL (0,9–1,7)", "labs"},
         {"Și la Ioana?", "", "Pot răspunde despre medicamente", ""},
         {"Care a fost ultima tensiune?", "", "tensiune 116/76", "vitals"},
         {"Bună ziua", "", "Pot răspunde despre medicamente", ""},
@@ -116,6 +140,71 @@ TEST_F(AiRoutesTest, TheRulesAnswerFromTheRecordInTheQuestionsLanguage) {
     const AssistantReply labs = ask("Ce analize am?");
     ASSERT_EQ(labs.citations.size(), 1u);
     EXPECT_EQ(labs.citations[0].at("title"), "Buletin de analize septembrie");
+}
+
+// A real server answers in the language the account chose: the demo's own
+// conversations are titled in it, and an answer writes its days and numbers
+// as that language does, while a proposal's payload stays machine-readable.
+// The seed's September panel lies on 2 January 2025 from the tests' day.
+// The seeded conversation about it, written once, reads the same way.
+TEST_F(AiRoutesTest, TheAccountsLanguageTitlesTheConversationsAndWritesDaysAndNumbers) {
+    signIn();
+    struct Case {
+        const char* lang;
+        const char* title;
+        const char* lab;
+        const char* day;
+        const char* temperature;
+    };
+    const Case cases[] = {
+        {"ro", "Analizele din septembrie", "TSH 2,32 mUI/L (0,4–4)", "2 ianuarie 2025", "37,5"},
+        {"de", "Laborwerte vom September", "TSH 2,32 mUI/L (0,4–4)", "2. Januar 2025", "37,5"},
+        {"en", "September lab results", "TSH 2.32 mUI/L (0.4–4)", "January 2, 2025", "37.5"},
+        {"fr", "Les analyses de septembre", "TSH 2,32 mUI/L (0,4–4)", "2 janvier 2025", "37,5"},
+        {"ar", "تحاليل سبتمبر", "TSH ٢٫٣٢ mUI/L (٠٫٤–٤)", "يناير", "٣٧٫٥"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        ASSERT_EQ(call(standin.app(), "PATCH", QStringLiteral("/preferences/user"),
+                       QByteArray(R"({"preferred_language":")") + c.lang + "\"}")
+                      .status,
+                  200);
+        const boost::json::object september =
+            call(standin.ai(), "GET", QStringLiteral("/rag/chat/conversations/"))
+                .json()
+                .as_array()[1]
+                .as_object();
+        EXPECT_EQ(september.at("id"), "c-101-2");
+        EXPECT_EQ(september.at("title"), c.title);
+        EXPECT_FALSE(september.contains("title_by_lang"));
+        // Its answer, written once in the seed, reads in the language too.
+        const boost::json::value seeded =
+            call(standin.ai(), "GET", QStringLiteral("/rag/chat/conversations/c-101-2/messages"))
+                .json()
+                .at("items")
+                .at(1);
+        for (const boost::json::value* text : {&september.at("last_message"), &seeded.at("text")}) {
+            const QString written = QString::fromStdString(std::string(text->as_string()));
+            EXPECT_TRUE(written.contains(QString::fromUtf8(c.lab))) << written.toStdString();
+            EXPECT_TRUE(written.contains(QString::fromUtf8(c.day))) << written.toStdString();
+        }
+        EXPECT_FALSE(seeded.as_object().contains("text_forms"));
+        ASSERT_EQ(call(standin.ai(), "POST", QStringLiteral("/_standin/ai/quota/reset")).status,
+                  204);
+
+        const QString labs = stream("Ce analize am?").text;
+        EXPECT_TRUE(labs.contains(QString::fromUtf8(c.lab))) << labs.toStdString();
+        EXPECT_TRUE(labs.contains(QString::fromUtf8(c.day))) << labs.toStdString();
+        EXPECT_FALSE(labs.contains(u"2025-01-02")) << labs.toStdString();
+
+        const Streamed measured = stream("Temperatura mea e 37.5");
+        ASSERT_EQ(measured.proposals.size(), 1u);
+        const boost::json::object& proposal = measured.proposals[0].as_object();
+        EXPECT_TRUE(QString::fromStdString(std::string(proposal.at("title").as_string()))
+                        .endsWith(QString::fromUtf8(c.temperature)))
+            << boost::json::serialize(proposal);
+        EXPECT_EQ(proposal.at("payload").at("temperature"), 37.5);
+    }
 }
 
 TEST_F(AiRoutesTest, StatementsBecomeTheProposalOfTheirKind) {

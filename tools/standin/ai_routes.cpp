@@ -7,6 +7,8 @@
 #include "standin/json_io.h"
 #include "standin/media_reader.h"
 #include "standin/person_scope.h"
+#include "standin/seed_languages.h"
+#include "standin/written_forms.h"
 
 #include "http/reply_player.h"
 
@@ -142,12 +144,16 @@ void AiRoutes::addRoutes(Router& router) {
                        if (!accountHasPerson(callerAccount(m_store, exchange.request()), personId))
                            throw HttpError(403, {{"detail", {{"code", "profile_not_owned"}}}});
                    }
-                   array summaries;
+                   value summaries = array();
                    for (const value& c : listFor("conversations", personId)) {
                        object summary = c.as_object();
                        summary.erase("last_topic");
-                       summaries.push_back(std::move(summary));
+                       summaries.as_array().push_back(std::move(summary));
                    }
+                   // The demo's own conversations read in every language.
+                   const QString language = accountLanguage(m_store, exchange.request());
+                   answerInLanguage(summaries, language);
+                   writeForms(summaries, WrittenForms(language));
                    respondJson(exchange, 200, summaries);
                });
     router.add(
@@ -156,9 +162,10 @@ void AiRoutes::addRoutes(Router& router) {
             const std::string id = params.value(QStringLiteral("id")).toStdString();
             if (!findIn(listFor("conversations", personOf(exchange.request())), "id", value(id)))
                 throw HttpError(404, {{"detail", "not_found"}});
-            const value& messages = assistant()["messages"].as_object()[id];
-            respondJson(exchange, 200,
-                        {{"items", messages.is_array() ? messages : value(array())}});
+            const value& kept = assistant()["messages"].as_object()[id];
+            value messages = kept.is_array() ? kept : value(array());
+            writeForms(messages, WrittenForms(accountLanguage(m_store, exchange.request())));
+            respondJson(exchange, 200, {{"items", std::move(messages)}});
         });
     router.add("DELETE", QStringLiteral("/rag/chat/conversations/{id}"),
                [this](http::Exchange& exchange, const PathParams& params) {
@@ -261,7 +268,11 @@ void AiRoutes::stream(http::Exchange& exchange) {
     }
     const value conversationId = conversation->at("id");
 
-    AssistantTurn turn{message, {}, textOf(*conversation, "last_topic"), m_ai.baseUrl().toString()};
+    AssistantTurn turn{message,
+                       {},
+                       textOf(*conversation, "last_topic"),
+                       m_ai.baseUrl().toString(),
+                       accountLanguage(m_store, request)};
     array media;
     if (const value* ids = body.if_contains("media_ids"); ids && ids->is_array()) {
         for (const value& id : ids->as_array()) {

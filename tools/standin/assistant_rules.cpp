@@ -2,6 +2,7 @@
 
 #include "standin/json_io.h"
 #include "standin/person_scope.h"
+#include "standin/written_forms.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -61,6 +62,7 @@ bool isEnglish(const QString& question) {
 
 struct Words {
     bool english;
+    WrittenForms forms;
     QString pick(const char* ro, const char* en) const {
         return QString::fromUtf8(english ? en : ro);
     }
@@ -81,6 +83,15 @@ QString text(const object& entry, std::string_view key) {
 
 QString day(const object& entry, std::string_view key) {
     return text(entry, key).left(10);
+}
+
+// A member as the answer writes it: a day, or a number.
+QString writtenDay(const Words& w, const object& entry, std::string_view key) {
+    return w.forms.day(day(entry, key));
+}
+
+QString writtenNumber(const Words& w, const object& entry, std::string_view key) {
+    return w.forms.number(text(entry, key));
 }
 
 struct Topic {
@@ -156,7 +167,7 @@ void answerFromRecord(const QString& topic, const AssistantTurn& turn, Assistant
             if (!strength.isEmpty() && !item.endsWith(strength))
                 item += u' ' + strength;
             const QString dose =
-                (text(med, "dose_value") + u' ' + text(med, "dose_unit")).trimmed();
+                (writtenNumber(w, med, "dose_value") + u' ' + text(med, "dose_unit")).trimmed();
             if (!dose.isEmpty())
                 item += QStringLiteral(", ") + dose;
             if (const QString frequency = text(med, "frequency"); !frequency.isEmpty())
@@ -171,7 +182,7 @@ void answerFromRecord(const QString& topic, const AssistantTurn& turn, Assistant
     } else if (topic == u"conditions") {
         for (const value& d : record.list("diseases"))
             items << text(d.as_object(), "name") + QStringLiteral(" (") +
-                         day(d.as_object(), "onset_date") + u')';
+                         writtenDay(w, d.as_object(), "onset_date") + u')';
         reply.text = items.isEmpty() ? w.pick("Nu am găsit afecțiuni în fișa lui %1.",
                                               "I found no conditions in %1's record.")
                                            .arg(name)
@@ -196,7 +207,8 @@ void answerFromRecord(const QString& topic, const AssistantTurn& turn, Assistant
             const object& latest = vitals.front().as_object();
             if (!text(latest, "bp_sys").isEmpty())
                 items << w.pick("tensiune %1/%2 mmHg", "blood pressure %1/%2 mmHg")
-                             .arg(text(latest, "bp_sys"), text(latest, "bp_dia"));
+                             .arg(writtenNumber(w, latest, "bp_sys"),
+                                  writtenNumber(w, latest, "bp_dia"));
             const struct {
                 const char* key;
                 const char* ro;
@@ -206,12 +218,14 @@ void answerFromRecord(const QString& topic, const AssistantTurn& turn, Assistant
                             {"glucose", "glicemie %1 mg/dL", "glucose %1 mg/dL"},
                             {"temperature", "temperatură %1 °C", "temperature %1 °C"}};
             for (const auto& reading : readings) {
-                if (const QString v = text(latest, reading.key); !v.isEmpty())
-                    items << w.pick(reading.ro, reading.en).arg(v);
+                if (!text(latest, reading.key).isEmpty())
+                    items << w.pick(reading.ro, reading.en)
+                                 .arg(writtenNumber(w, latest, reading.key));
             }
             reply.text =
                 w.pick("Ultima măsurare a lui %1 (%2): %3.", "%1's latest measurement (%2): %3.")
-                    .arg(name, day(latest, "measured_at"), items.join(QStringLiteral(", ")));
+                    .arg(name, writtenDay(w, latest, "measured_at"),
+                         items.join(QStringLiteral(", ")));
         }
     } else if (topic == u"labs") {
         // The newest panel: the results of the newest day, and the reports they came in.
@@ -223,9 +237,10 @@ void answerFromRecord(const QString& topic, const AssistantTurn& turn, Assistant
             const object& lab = l.as_object();
             if (day(lab, "measured_at") != newest)
                 continue;
-            items << text(lab, "marker") + u' ' + text(lab, "value") + u' ' + text(lab, "unit") +
-                         QStringLiteral(" (") + text(lab, "ref_low") + QStringLiteral("–") +
-                         text(lab, "ref_high") + u')';
+            items << text(lab, "marker") + u' ' + writtenNumber(w, lab, "value") + u' ' +
+                         text(lab, "unit") + QStringLiteral(" (") +
+                         writtenNumber(w, lab, "ref_low") + QStringLiteral("–") +
+                         writtenNumber(w, lab, "ref_high") + u')';
             if (const QString report = text(lab, "document_id");
                 !report.isEmpty() && !reports.contains(report))
                 reports << report;
@@ -238,15 +253,14 @@ void answerFromRecord(const QString& topic, const AssistantTurn& turn, Assistant
                          ? w.pick("%1 nu are analize.", "%1 has no lab results.").arg(name)
                          : w.pick("Ultimele analize ale lui %1 (%2): %3.",
                                   "%1's latest lab results (%2): %3.")
-                               .arg(name, newest, joined(items));
+                               .arg(name, w.forms.day(newest), joined(items));
     } else if (topic == u"appointments") {
         const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
         for (const value& e : record.list("calendar_events")) {
             const object& event = e.as_object();
             if (text(event, "start_time") >= now.left(19))
                 items << text(event, "title") + QStringLiteral(" (") +
-                             text(event, "start_time").left(16).replace(u'T', u' ') +
-                             QStringLiteral(" UTC)");
+                             w.forms.utcDateTime(text(event, "start_time")) + u')';
         }
         reply.text = items.isEmpty() ? w.pick("%1 nu are programări viitoare.",
                                               "%1 has no upcoming appointments.")
@@ -256,7 +270,7 @@ void answerFromRecord(const QString& topic, const AssistantTurn& turn, Assistant
     } else if (topic == u"documents") {
         for (const value& d : record.list("documents")) {
             items << text(d.as_object(), "title") + QStringLiteral(" (") +
-                         day(d.as_object(), "document_date") + u')';
+                         writtenDay(w, d.as_object(), "document_date") + u')';
             reply.citations.push_back(documentSource(turn, d.as_object()));
         }
         reply.text =
@@ -266,8 +280,9 @@ void answerFromRecord(const QString& topic, const AssistantTurn& turn, Assistant
     } else if (topic == u"symptoms") {
         for (const value& s : record.list("symptoms"))
             items << text(s.as_object(), "name") + QStringLiteral(" (") +
-                         day(s.as_object(), "created_at") + QStringLiteral(", ") +
-                         text(s.as_object(), "severity") + QStringLiteral("/10)");
+                         writtenDay(w, s.as_object(), "created_at") + QStringLiteral(", ") +
+                         writtenNumber(w, s.as_object(), "severity") + QStringLiteral("/") +
+                         w.forms.number(QStringLiteral("10")) + u')';
         reply.text =
             items.isEmpty()
                 ? w.pick("%1 nu are simptome notate.", "%1 has no logged symptoms.").arg(name)
@@ -276,7 +291,7 @@ void answerFromRecord(const QString& topic, const AssistantTurn& turn, Assistant
     } else if (topic == u"vaccines") {
         for (const value& i : record.list("immunizations"))
             items << text(i.as_object(), "name") + QStringLiteral(" (") +
-                         day(i.as_object(), "date") + u')';
+                         writtenDay(w, i.as_object(), "date") + u')';
         reply.text =
             items.isEmpty()
                 ? w.pick("%1 nu are vaccinuri.", "%1 has no vaccines.").arg(name)
@@ -359,9 +374,9 @@ bool proposeFromStatement(const QString& question, AssistantRecord& record, cons
         const char* field = hasAny(said, {"puls", "pulse"})        ? "pulse"
                             : hasAny(said, {"glicemi", "glucose"}) ? "glucose"
                                                                    : "temperature";
-        reply.proposals.push_back(proposal("measurement",
-                                           QString::fromLatin1(field) + u' ' + number,
-                                           {{"type", field}, {field, number.toDouble()}}));
+        reply.proposals.push_back(
+            proposal("measurement", QString::fromLatin1(field) + u' ' + w.forms.number(number),
+                     {{"type", field}, {field, number.toDouble()}}));
     }
     if (!reply.proposals.empty()) {
         reply.text = w.pick("Am notat măsurarea. O adaug în fișa lui %1?",
@@ -450,7 +465,7 @@ bool proposeFromStatement(const QString& question, AssistantRecord& record, cons
 } // namespace
 
 AssistantReply answerQuestion(const AssistantTurn& turn, AssistantRecord& record) {
-    const Words w{isEnglish(turn.question)};
+    const Words w{isEnglish(turn.question), WrittenForms(turn.language)};
     AssistantReply reply;
     for (const AttachedText& attached : turn.attachments) {
         const QString excerpt = attached.text.simplified().left(160);

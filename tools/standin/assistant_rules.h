@@ -1,6 +1,7 @@
 // The stand-in assistant's small, deterministic rule engine: no language
 // model, only the topic words of a Romanian or English question, answered
-// from the person's record in the question's language.
+// from the person's record in the question's language, with its days and
+// numbers written as the account's language writes them.
 #pragma once
 
 #include "standin/assistant_record.h"
@@ -26,6 +27,7 @@ struct AssistantTurn {
     std::vector<AttachedText> attachments;
     QString lastTopic;  // the topic of the conversation's previous answer
     QString sourceBase; // the loopback address citations point at
+    QString language;   // the account's, in which days and numbers are written
 };
 
 struct AssistantReply {

@@ -397,23 +397,6 @@ void applyChanges(object& preferences, const object& body) {
     }
 }
 
-// The language the caller's account chose. The preferences' request names
-// none, so a real server writes their cards' texts in this one.
-QString accountLanguage(const JsonStore& store, const http::Request& request) {
-    const Caller caller = requireCaller(request);
-    const value* users = store.find("account_users");
-    const value* user =
-        users && users->is_object()
-            ? users->as_object().if_contains(
-                  (caller.email.isEmpty() ? caller.uid : caller.email).toStdString())
-            : nullptr;
-    const value* preferences =
-        user && user->is_object() ? user->as_object().if_contains("preferences") : nullptr;
-    return preferences && preferences->is_object()
-               ? textOf(preferences->as_object(), "preferred_language")
-               : QString();
-}
-
 } // namespace
 
 object homePreferencesView(PersonRecords& records, const http::Request& request) {

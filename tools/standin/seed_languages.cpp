@@ -1,5 +1,8 @@
 #include "standin/seed_languages.h"
 
+#include "standin/caller.h"
+#include "standin/person_records.h"
+
 #include <string>
 #include <vector>
 
@@ -20,6 +23,21 @@ const value* chosen(const object& texts, const std::string& language) {
 }
 
 } // namespace
+
+QString accountLanguage(const JsonStore& store, const http::Request& request) {
+    const Caller caller = requireCaller(request);
+    const value* users = store.find("account_users");
+    const value* user =
+        users && users->is_object()
+            ? users->as_object().if_contains(
+                  (caller.email.isEmpty() ? caller.uid : caller.email).toStdString())
+            : nullptr;
+    const value* preferences =
+        user && user->is_object() ? user->as_object().if_contains("preferences") : nullptr;
+    return preferences && preferences->is_object()
+               ? textOf(preferences->as_object(), "preferred_language")
+               : QString();
+}
 
 void answerInLanguage(value& json, const QString& lang) {
     const std::string language =

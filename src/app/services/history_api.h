@@ -84,6 +84,8 @@ public:
                                                                           QDate lastDay);
 
     static QCoro::Task<std::vector<MedicalDocumentEntry>> listDocuments(QString type = {});
+    // Another person's documents, as the app server keeps them.
+    static QCoro::Task<std::vector<MedicalDocumentEntry>> listPersonDocuments(qint64 profileId);
     // Of the named person when one is given, else of the active one.
     static QCoro::Task<std::vector<MedicalDocumentEntry>>
     listEventDocuments(qint64 eventId, std::optional<qint64> profileId = std::nullopt);

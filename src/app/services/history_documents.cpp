@@ -59,6 +59,15 @@ void namePerson(RestRequest& request, std::optional<qint64> profileId) {
         request.headers.append({"X-Profile-Id", QByteArray::number(*profileId)});
 }
 
+// The app server's own list, of the named person or the active one.
+QCoro::Task<std::vector<MedicalDocumentEntry>> serverList(QueryItems query,
+                                                          std::optional<qint64> profileId) {
+    RestRequest request("GET", kDocuments, std::move(query));
+    namePerson(request, profileId);
+    const RestAnswer answer = co_await rest::send(std::move(request));
+    co_return rest::readList<MedicalDocumentEntry>(answer.body);
+}
+
 } // namespace
 
 QCoro::Task<std::vector<MedicalDocumentEntry>> HistoryApi::listDocuments(QString type) {
@@ -72,17 +81,16 @@ QCoro::Task<std::vector<MedicalDocumentEntry>> HistoryApi::listDocuments(QString
     }
     QueryItems query;
     rest::addText(query, "type", type);
-    RestRequest request("GET", kDocuments, std::move(query));
-    const RestAnswer answer = co_await rest::send(std::move(request));
-    co_return rest::readList<MedicalDocumentEntry>(answer.body);
+    co_return co_await serverList(std::move(query), std::nullopt);
+}
+
+QCoro::Task<std::vector<MedicalDocumentEntry>> HistoryApi::listPersonDocuments(qint64 profileId) {
+    return serverList({}, profileId);
 }
 
 QCoro::Task<std::vector<MedicalDocumentEntry>>
 HistoryApi::listEventDocuments(qint64 eventId, std::optional<qint64> profileId) {
-    RestRequest request("GET", kDocuments, {{"event_id", eventId}});
-    namePerson(request, profileId);
-    const RestAnswer answer = co_await rest::send(std::move(request));
-    co_return rest::readList<MedicalDocumentEntry>(answer.body);
+    return serverList({{"event_id", eventId}}, profileId);
 }
 
 QCoro::Task<MedicalDocumentEntry> HistoryApi::getDocument(qint64 id) {

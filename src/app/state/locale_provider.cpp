@@ -5,6 +5,7 @@
 #include "core/error_text.h"
 #include "l10n/current_locale.h"
 #include "l10n/locale_codes.h"
+#include "state/account_language.h"
 #include "state/log.h"
 #include "state/toolkit_translations.h"
 
@@ -26,17 +27,21 @@ QPointer<LocaleProvider>& applicationProvider() {
 
 } // namespace
 
-LocaleProvider::LocaleProvider(QObject* parent)
-    : LocaleProvider(PreferencesService(), parent) {
-    // The interface's own provider tells the server, which speaks to the
-    // user in the same language.
-    m_serverSave = [](QString language, QString country) -> QCoro::Task<void> {
+LocaleProvider::ServerSave LocaleProvider::accountSave() {
+    return [](QString language, QString country) -> QCoro::Task<void> {
         PreferencesUpdate update;
         update.language = std::move(language);
         update.country = std::move(country);
         QCoro::Task<UserPreferences> patch = updateUserPreferences(std::move(update));
         co_await std::move(patch);
     };
+}
+
+LocaleProvider::LocaleProvider(QObject* parent)
+    : LocaleProvider(PreferencesService(), parent) {
+    // The interface's own provider tells the server, which speaks to the
+    // user in the same language.
+    m_serverSave = accountSave();
 }
 
 LocaleProvider::LocaleProvider(PreferencesService preferences, QObject* parent)
@@ -92,6 +97,7 @@ QCoro::Task<void> LocaleProvider::setLocale(QString language, QString country) {
     if (m_serverSave) {
         try {
             co_await m_serverSave(language, country);
+            AccountLanguage::instance().tellSaved();
         } catch (...) {
             qCWarning(lcLocale).noquote().nospace()
                 << "❌ Locale: serverul nu a preluat limba (rămâne cea locală): "

@@ -30,6 +30,10 @@ public:
     // Sends the chosen language and country to the app server.
     using ServerSave = std::function<QCoro::Task<void>(QString language, QString country)>;
 
+    // PATCHes the account's preferences: the save of the interface's own
+    // provider.
+    static ServerSave accountSave();
+
     explicit LocaleProvider(QObject* parent = nullptr);
     LocaleProvider(PreferencesService preferences, QObject* parent = nullptr);
 
@@ -49,8 +53,8 @@ public:
 
     // Reads the saved choice and publishes it; never fails.
     QCoro::Task<void> initialize();
-    // Publishes at once, then saves locally and on the server; failures are
-    // only logged.
+    // Publishes at once, then saves locally and on the server, which is
+    // told process-wide once answered; failures are only logged.
     QCoro::Task<void> setLocale(QString language, QString country);
     Q_INVOKABLE void chooseLocale(const QString& language, const QString& country);
     // Shows a language already stored, such as the account's own read back

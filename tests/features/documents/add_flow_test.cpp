@@ -47,7 +47,8 @@ protected:
                                              std::optional<qint64> eventId = std::nullopt) {
         DocumentAddFlow flow(
             DocumentAddFlow::server(), [this](const QString& text) { busy.append(text); },
-            [this](const QString& text) { messages.append(text); }, eventId);
+            [this](const QString& text) { messages.append(text); },
+            DocumentPlace{eventId, std::nullopt});
         return syncWait(flow.save(std::move(source), std::move(form)));
     }
 

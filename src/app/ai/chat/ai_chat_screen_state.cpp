@@ -12,6 +12,7 @@
 #include "l10n/t.h"
 #include "models/json_fields.h"
 #include "services/media_api.h"
+#include "state/account_language.h"
 #include "state/active_profile_state.h"
 #include "state/app_notice.h"
 #include "state/profile_colors.h"
@@ -67,6 +68,12 @@ AiChatScreenState::AiChatScreenState(ChatSessionStore& store, ActiveProfileState
     // The screen is kept while the settings change the language: its own
     // words (the empty chat's, the quota line) follow at once.
     connect(&CurrentLocale::instance(), &CurrentLocale::changed, this, &AiChatScreenState::changed);
+    // The titles the server gave the conversations follow once it has the
+    // language; the open conversation and the composer stay as they are.
+    connect(&AccountLanguage::instance(), &AccountLanguage::saved, this, [this] {
+        if (m_person)
+            loadConversations();
+    });
     refreshMessages();
 }
 
@@ -243,10 +250,12 @@ void AiChatScreenState::start() {
 QCoro::Task<void> AiChatScreenState::loadConversations() {
     QPointer<AiChatScreenState> self(this);
     const std::optional<qint64> person = m_person;
+    // Only the latest list asked for is shown: an earlier one may end later.
+    const quint64 asked = ++m_conversationsAsked;
     try {
         std::vector<chat::Conversation> list =
             co_await ChatApi::getConversations(kConversationLimit, person);
-        if (!self || m_person != person)
+        if (!self || m_person != person || asked != m_conversationsAsked)
             co_return;
         m_conversations = std::move(list);
         update();

@@ -133,6 +133,7 @@ private:
     QuickCaptureState* m_composer;
     ChatMessagesModel* m_messages;
     std::vector<chat::Conversation> m_conversations;
+    quint64 m_conversationsAsked = 0;
     bool m_sending = false;
     std::optional<qint64> m_person;
     std::optional<FailedTurn> m_failedTurn;

@@ -93,12 +93,22 @@ MCard {
                         color: MTokens.textPrimary
                     }
 
+                    Text {
+                        width: parent.width
+                        visible: text !== ""
+                        text: root.docs.adding.ownerLine
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font: MText.body
+                        color: MTokens.textSecondary
+                    }
+
                     DocumentMenuRow {
                         id: existing
 
                         width: parent.width
                         glyph: Glyphs.folder
-                        title: L10n.t.apdFromExisting
+                        title: root.docs.existingTitle
                         subtitle: L10n.t.apdFromExistingHint
                         onTapped: {
                             sheet.close();

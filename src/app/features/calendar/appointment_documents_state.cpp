@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/url_launcher.h"
 #include "features/documents/doc_kinds.h"
+#include "l10n/current_locale.h"
 #include "l10n/locale_format.h"
 #include "l10n/t.h"
 #include "services/history_api.h"
@@ -27,6 +28,14 @@ void snack(const QString& text, AppNotice::Tone tone = AppNotice::Tone::Neutral)
 
 QString shownDate(const QDateTime& time) {
     return LocaleFormat::current().skeleton(time.toLocalTime(), u"yMMMd"_s);
+}
+
+// The name the family knows the person by, else the one the event carries.
+QString personName(qint64 id, const CalendarScheduledEvent& event) {
+    for (const PatientProfile& profile : ActiveProfileState::instance().profiles())
+        if (profile.id == id && !profile.displayName.isEmpty())
+            return profile.displayName;
+    return event.profileName.value_or(QString());
 }
 
 QVariantMap rowOf(const MedicalDocumentEntry& entry) {
@@ -59,7 +68,10 @@ std::vector<MedicalDocumentEntry> withAdded(std::vector<MedicalDocumentEntry> li
 
 AppointmentDocumentsState::Services AppointmentDocumentsState::server() {
     return {HistoryApi::listEventDocuments,
-            [] { return HistoryApi::listDocuments(); },
+            [](std::optional<qint64> person) {
+                return person ? HistoryApi::listPersonDocuments(*person)
+                              : HistoryApi::listDocuments();
+            },
             HistoryApi::setDocumentEvent,
             {},
             [](QUrl url) { return UrlLauncher::open(url); },
@@ -80,6 +92,9 @@ AppointmentDocumentsState::AppointmentDocumentsState(Services services, QObject*
           m_services.add, [this](MedicalDocumentEntry created) { added(std::move(created)); },
           this)) {
     connect(m_adding, &DocumentAddSession::changed, this, &AppointmentDocumentsState::changed);
+    // Its rows' dates and lines are worded here, not by bindings on the texts.
+    connect(&CurrentLocale::instance(), &CurrentLocale::changed, this,
+            &AppointmentDocumentsState::changed);
 }
 
 AppointmentDocumentsState::~AppointmentDocumentsState() = default;
@@ -98,7 +113,9 @@ void AppointmentDocumentsState::show(CalendarScheduledEvent event) {
     m_event = std::move(event);
     m_documents.reset();
     m_adding->leave();
-    m_adding->setEventId(m_event.id);
+    const std::optional<qint64> other = otherPerson();
+    m_adding->setPlace({m_event.id, m_event.profileId},
+                       other ? personName(*other, m_event) : QString());
     m_busy.clear();
     Q_EMIT eventChanged();
     Q_EMIT changed();
@@ -131,8 +148,20 @@ QVariantList AppointmentDocumentsState::rows() const {
     return rowsOf(documents());
 }
 
+QString AppointmentDocumentsState::existingTitle() const {
+    const QString& who = m_adding->ownerName();
+    return who.isEmpty() ? T()->apdFromExisting() : T()->apdFromPersonDocuments(who);
+}
+
 QVariantList AppointmentDocumentsState::offered() const {
     return rowsOf(m_offered);
+}
+
+std::optional<qint64> AppointmentDocumentsState::otherPerson() const {
+    const std::optional<PatientProfile>& chosen = ActiveProfileState::instance().active();
+    if (m_event.profileId && chosen && chosen->id != *m_event.profileId)
+        return m_event.profileId;
+    return std::nullopt;
 }
 
 void AppointmentDocumentsState::setBusy(const QString& text) {
@@ -216,7 +245,7 @@ QCoro::Task<void> AppointmentDocumentsState::runPickExisting(quint64 generation)
     QPointer<AppointmentDocumentsState> self(this);
     std::vector<MedicalDocumentEntry> all;
     try {
-        all = co_await m_services.listAll();
+        all = co_await m_services.listAll(otherPerson());
     } catch (...) {
         // The sheet then says there is nothing else to link.
     }
@@ -300,8 +329,7 @@ QCoro::Task<void> AppointmentDocumentsState::runGenerate(quint64 generation, Rep
     QPointer<AppointmentDocumentsState> self(this);
     // The report's health sections are read as the chosen person's: for
     // another person's appointment they would carry the wrong record.
-    const std::optional<PatientProfile>& chosen = ActiveProfileState::instance().active();
-    if (m_event.profileId && chosen && chosen->id != *m_event.profileId) {
+    if (otherPerson()) {
         snack(T()->apdReportOtherPerson(), AppNotice::Tone::Error);
         co_return;
     }

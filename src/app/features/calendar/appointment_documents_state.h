@@ -34,6 +34,8 @@ class AppointmentDocumentsState : public QObject {
     // {id, title, date, report, kind, color} per document, in order.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
     Q_PROPERTY(QString busyText READ busyText NOTIFY changed)
+    // The row that offers them: the documents of the appointment's person.
+    Q_PROPERTY(QString existingTitle READ existingTitle NOTIFY changed)
     // The documents offered to link, as rows.
     Q_PROPERTY(QVariantList offered READ offered NOTIFY offeredChanged)
     // The period sheet: its dates ("yyyy-MM-dd" and shown), its line and
@@ -51,7 +53,9 @@ public:
     struct Services {
         std::function<QCoro::Task<std::vector<MedicalDocumentEntry>>(qint64, std::optional<qint64>)>
             listOfEvent;
-        std::function<QCoro::Task<std::vector<MedicalDocumentEntry>>()> listAll;
+        // The named person's documents, or the chosen person's.
+        std::function<QCoro::Task<std::vector<MedicalDocumentEntry>>(std::optional<qint64>)>
+            listAll;
         std::function<QCoro::Task<MedicalDocumentEntry>(qint64, std::optional<qint64>)> setEvent;
         DocFilesResolver::Fetch media;
         std::function<bool(QUrl)> open;
@@ -77,6 +81,7 @@ public:
     const std::vector<MedicalDocumentEntry>& documents() const;
     QVariantList rows() const;
     QString busyText() const { return m_busy.isEmpty() ? m_adding->busyText() : m_busy; }
+    QString existingTitle() const;
     QVariantList offered() const;
     QString sheetStart() const;
     QString sheetEnd() const;
@@ -124,6 +129,8 @@ private:
     QCoro::Task<void> runGenerate(quint64 generation, ReportDates range);
     void added(MedicalDocumentEntry entry);
     void setBusy(const QString& text);
+    // The appointment's person when that is not the chosen one.
+    std::optional<qint64> otherPerson() const;
     bool current(quint64 generation) const { return generation == m_generation; }
 
     Services m_services;

@@ -113,8 +113,9 @@ ReportDates pickReportTo(ReportDates range, QDate day) {
 }
 
 AppointmentReport::Services AppointmentReport::server() {
-    return {[](QDateTime start, QDateTime end) {
-                return CalendarEventsApi::getEvents(std::move(start), std::move(end));
+    return {[](QDateTime start, QDateTime end, EventScope scope) {
+                return CalendarEventsApi::getEvents(std::move(start), std::move(end), std::nullopt,
+                                                    scope);
             },
             appointmentReportPdf,
             [](QByteArray bytes, QString name, QString type, QString purpose) {
@@ -128,9 +129,14 @@ AppointmentReport::Services AppointmentReport::server() {
 QCoro::Task<std::vector<CalendarScheduledEvent>>
 AppointmentReport::loadPastAppointments(Services services, CalendarScheduledEvent event) {
     const QDateTime start = event.startTime.toLocalTime();
-    std::vector<CalendarScheduledEvent> listed =
-        co_await services.events(start.addSecs(-365 * kDay), start);
-    std::erase_if(listed, [](const CalendarScheduledEvent& other) { return !isVisit(other); });
+    // The chosen person may be another than the event's: the family's
+    // calendar holds the events of both, each naming its person.
+    const std::optional<qint64> person = event.profileId;
+    std::vector<CalendarScheduledEvent> listed = co_await services.events(
+        start.addSecs(-365 * kDay), start, person ? EventScope::account : EventScope::own);
+    std::erase_if(listed, [person](const CalendarScheduledEvent& other) {
+        return !isVisit(other) || (person && other.profileId != person);
+    });
     co_return listed;
 }
 

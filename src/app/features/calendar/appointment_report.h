@@ -56,7 +56,8 @@ ReportDates pickReportTo(ReportDates range, QDate day);
 class AppointmentReport {
 public:
     struct Services {
-        std::function<QCoro::Task<std::vector<CalendarScheduledEvent>>(QDateTime, QDateTime)>
+        std::function<QCoro::Task<std::vector<CalendarScheduledEvent>>(QDateTime, QDateTime,
+                                                                       EventScope)>
             events;
         std::function<QCoro::Task<QByteArray>(std::vector<ReportSection>, QDateTime, QDateTime)>
             pdf;
@@ -66,7 +67,8 @@ public:
     };
     static Services server();
 
-    // The person's appointments and analyses of the year before the start.
+    // The appointments and analyses of the year before the start, of the
+    // person whose record holds the event.
     static QCoro::Task<std::vector<CalendarScheduledEvent>>
     loadPastAppointments(Services services, CalendarScheduledEvent event);
     // The new report document, already linked to the appointment.

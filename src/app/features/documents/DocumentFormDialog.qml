@@ -12,13 +12,16 @@ import Zivazivu.Widgets
 // conditions. `submitted` hands the values over; `accept` closes the form
 // once they are taken. While `busyText` is set the document is being sent:
 // the form waits with it in place of its button, and after a failure keeps
-// what was typed above `message`.
+// what was typed above `message`. A document kept for another person than
+// the chosen one says so under its heading (`owner`), and offers none of the
+// chosen person's conditions.
 Popup {
     id: root
 
     property string busyText: ""
     property string message: ""
     property string heading: ""
+    property string owner: ""
     property int kind: 4
     property string date: ""
     property var conditionIds: []
@@ -34,6 +37,7 @@ Popup {
 
     function begin(form: var): void {
         root.heading = form.heading;
+        root.owner = form.owner ?? "";
         title.text = form.title;
         root.kind = form.kind;
         root.date = form.date;
@@ -98,6 +102,17 @@ Popup {
                 wrapMode: Text.Wrap
                 font: MText.adjust(MText.body, 18, 600)
                 color: MTokens.textPrimary
+            }
+
+            Text {
+                width: parent.width
+                visible: root.owner !== ""
+                horizontalAlignment: Text.AlignHCenter
+                text: root.owner
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: MText.body
+                color: MTokens.textSecondary
             }
 
             FormField {
@@ -172,6 +187,7 @@ Popup {
 
             ConditionPickerField {
                 width: parent.width
+                visible: root.owner === ""
                 selectedIds: root.conditionIds
                 onSelectionChanged: ids => root.conditionIds = ids
             }

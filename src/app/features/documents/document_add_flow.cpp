@@ -72,11 +72,11 @@ DocumentAddFlow::Services DocumentAddFlow::server() {
 }
 
 DocumentAddFlow::DocumentAddFlow(Services services, Notify onBusy, Notify onMessage,
-                                 std::optional<qint64> eventId, std::stop_token leaving)
+                                 DocumentPlace place, std::stop_token leaving)
     : m_services(std::move(services))
     , m_onBusy(std::move(onBusy))
     , m_onMessage(std::move(onMessage))
-    , m_eventId(eventId)
+    , m_place(place)
     , m_leaving(std::move(leaving)) {}
 
 AddSource DocumentAddFlow::fromFile(PickedPayload file) {
@@ -147,7 +147,8 @@ QCoro::Task<std::optional<MedicalDocumentEntry>> DocumentAddFlow::save(AddSource
         input.note = form.note;
         input.mediaIds = {media.id};
         input.conditionIds = form.conditionIds;
-        input.eventId = m_eventId;
+        input.eventId = m_place.eventId;
+        input.profileId = m_place.profileId;
         created = co_await m_services.create(std::move(input));
     } catch (...) {
         failure = std::current_exception();

@@ -54,6 +54,13 @@ std::optional<DocumentFormResult> documentFormOf(const QString& title, int kind,
                                                  const QString& date, const QString& note,
                                                  const QVariantList& conditionIds);
 
+// Where a new document is kept: the calendar event it belongs to, and the
+// person whose record holds it when that is not the chosen one.
+struct DocumentPlace {
+    std::optional<qint64> eventId;
+    std::optional<qint64> profileId;
+};
+
 class DocumentAddFlow {
 public:
     struct Services {
@@ -65,8 +72,8 @@ public:
     static Services server();
     // A stop asked for through `leaving` ends the run before its next step,
     // with nothing more sent and nothing told.
-    DocumentAddFlow(Services services, Notify onBusy, Notify onMessage,
-                    std::optional<qint64> eventId = std::nullopt, std::stop_token leaving = {});
+    DocumentAddFlow(Services services, Notify onBusy, Notify onMessage, DocumentPlace place = {},
+                    std::stop_token leaving = {});
 
     static AddSource fromFile(PickedPayload file);
     // One photo as it is, with an empty title; several as one PDF.
@@ -81,7 +88,7 @@ private:
     Services m_services;
     Notify m_onBusy;
     Notify m_onMessage;
-    std::optional<qint64> m_eventId;
+    DocumentPlace m_place;
     std::stop_token m_leaving;
 };
 

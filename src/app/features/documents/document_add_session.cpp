@@ -35,11 +35,23 @@ void DocumentAddSession::setBusy(const QString& text) {
     Q_EMIT changed();
 }
 
+QString DocumentAddSession::ownerLine() const {
+    return m_ownerName.isEmpty() ? QString() : T()->dsSavedForPerson(m_ownerName);
+}
+
+void DocumentAddSession::setPlace(DocumentPlace place, QString ownerName) {
+    m_place = place;
+    m_ownerName = std::move(ownerName);
+    Q_EMIT changed();
+}
+
 void DocumentAddSession::ask(AddSource source) {
     m_adding = std::move(source);
     m_message.clear();
     Q_EMIT changed();
-    Q_EMIT formRequested(documentFormFor(*m_adding));
+    QVariantMap form = documentFormFor(*m_adding);
+    form.insert(QStringLiteral("owner"), ownerLine());
+    Q_EMIT formRequested(form);
 }
 
 void DocumentAddSession::fromGallery() {
@@ -114,7 +126,7 @@ QCoro::Task<void> DocumentAddSession::run(quint64 generation, AddSource source,
             if (shown())
                 self->setBusy(text);
         },
-        [&told](const QString& text) { told = text; }, m_eventId, m_leaving.get_token());
+        [&told](const QString& text) { told = text; }, m_place, m_leaving.get_token());
     std::optional<MedicalDocumentEntry> created =
         co_await flow.save(std::move(source), std::move(form));
     if (!shown())

@@ -31,6 +31,9 @@ class DocumentAddSession : public QObject {
     Q_PROPERTY(QString message READ message NOTIFY changed)
     // {kind, label, color} of every kind, for the form.
     Q_PROPERTY(QVariantList kindChoices READ kindChoices CONSTANT)
+    // Whose documents new ones become, when that is another person than the
+    // chosen one; empty otherwise.
+    Q_PROPERTY(QString ownerLine READ ownerLine NOTIFY changed)
 
 public:
     struct Services {
@@ -48,8 +51,12 @@ public:
     QString message() const { return m_message; }
     QVariantList kindChoices() const { return documentFormKinds(); }
     bool idle() const { return m_busy.isEmpty(); }
-    // The calendar event new documents belong to.
-    void setEventId(std::optional<qint64> eventId) { m_eventId = eventId; }
+    QString ownerLine() const;
+    // The person named by ownerLine; empty for the chosen one.
+    const QString& ownerName() const { return m_ownerName; }
+    // Where new documents go; `ownerName` names the person whose record
+    // holds them when that is not the chosen one.
+    void setPlace(DocumentPlace place, QString ownerName = {});
 
     // One photo goes up as it is; several become one PDF in their order.
     Q_INVOKABLE void fromGallery();
@@ -68,7 +75,8 @@ public:
 
 Q_SIGNALS:
     void changed();
-    // {heading, title, kind, date (ISO day or ""), note, conditionIds}.
+    // {heading, owner (the owner line), title, kind, date (ISO day or ""),
+    // note, conditionIds}.
     void formRequested(const QVariantMap& form);
     void formSaved();
 
@@ -81,7 +89,8 @@ private:
 
     Services m_services;
     Added m_added;
-    std::optional<qint64> m_eventId;
+    DocumentPlace m_place;
+    QString m_ownerName;
     // What was picked, while its form is open.
     std::optional<AddSource> m_adding;
     QString m_busy;
