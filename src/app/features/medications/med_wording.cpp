@@ -87,6 +87,10 @@ QString frequencyText(const std::optional<QString>& frequency) {
     return T()->mdsFaraSchema();
 }
 
+QString givenFrequencyText(const std::optional<QString>& frequency) {
+    return trimmedOr(frequency).isEmpty() ? QString() : frequencyText(frequency);
+}
+
 QVariantList frequencyChoices() {
     const auto t = T();
     const QString labels[] = {t->mdsODataPeZi(), t->mdsDe2OriPeZi(), t->mdsDe3OriPeZi(),
