@@ -282,8 +282,9 @@ TEST_F(ListSections, TreatmentsRunningFirstWithTheirPeriods) {
     EXPECT_FALSE(s.rows[4].active);
 }
 
-// A frequency the medicines know is worded as the medicines page words it,
-// in the interface's language; any other stays as it was typed.
+// A frequency in the form the app writes is worded as the medicines page
+// words it, in the interface's language; any other text stays as it was
+// typed, with what it says beyond the count.
 TEST_F(ListSections, AKnownFrequencyReadsAsTheMedicinesWordIt) {
     const struct {
         const char* language;
@@ -292,7 +293,9 @@ TEST_F(ListSections, AKnownFrequencyReadsAsTheMedicinesWordIt) {
     } cases[] = {
         {"en", u"2x/zi"_s, "1 tablet · 2 times a day"},
         {"en", u" 1x/zi "_s, "1 tablet · once a day"},
-        {"en", u"3 X pe zi"_s, "1 tablet · 3 times a day"},
+        {"en", u"3X/ZI"_s, "1 tablet · 3 times a day"},
+        {"en", u"3 X pe zi"_s, "1 tablet · 3 X pe zi"},
+        {"en", u"2x/zi, dimineața și seara"_s, "1 tablet · 2x/zi, dimineața și seara"},
         {"de", u"2x/zi"_s, "1 Tablette · 2-mal täglich"},
         {"en", u"de 2 ori pe zi"_s, "1 tablet · de 2 ori pe zi"},
         {"en", u"<b>seara</b>"_s, "1 tablet · <b>seara</b>"},

@@ -88,7 +88,13 @@ QString frequencyText(const std::optional<QString>& frequency) {
 }
 
 QString givenFrequencyText(const std::optional<QString>& frequency) {
-    return trimmedOr(frequency).isEmpty() ? QString() : frequencyText(frequency);
+    const QString text = trimmedOr(frequency);
+    const int n = dosesPerDay(frequency);
+    // Only the form the app writes is its own to word: a text around it
+    // ("2x/zi, dimineața și seara") tells more than the count.
+    return n >= 1 && text.compare(frequencyForm(n), Qt::CaseInsensitive) == 0
+               ? frequencyText(frequency)
+               : text;
 }
 
 QVariantList frequencyChoices() {

@@ -17,8 +17,9 @@ std::optional<QString> purposeLabel(const MedicationEntry& medication);
 // May be empty.
 QString doseText(const MedicationEntry& medication);
 QString frequencyText(const std::optional<QString>& frequency);
-// The same beside a dose, where a medicine without a frequency says nothing
-// of it: empty for a frequency missing or blank.
+// Beside a dose: a frequency in the form the app writes ("2x/zi") worded as
+// frequencyText words it, any other text as it was typed, and nothing for
+// none.
 QString givenFrequencyText(const std::optional<QString>& frequency);
 // {value, label} for one to four doses a day ("2x/zi", "zweimal täglich").
 QVariantList frequencyChoices();
