@@ -733,7 +733,7 @@ TEST_F(HomeContentPageServerTest, TheMedicationsPanelCountsTodaysIntakesOfItsOwn
     // As the platform reader gives them: no intakes inside the list.
     server.setReply("GET", u"/history/medications"_s,
                     jsonReply(200, R"([{"id":2,"name":"Metformin","frequency":"2x/zi"},
-                                      {"id":4,"name":"Zinc","dose_value":1,"frequency":"1x/zi"}])"));
+                                      {"id":4,"name":"Zinc","dose_value":1}])"));
     server.setReply("GET", u"/history/medications/intakes/today"_s,
                     jsonReply(200, R"([{"id":7,"medication_id":2,"dose_number":1},
                                       {"id":8,"medication_id":4,"dose_number":1}])"));

@@ -113,13 +113,12 @@ TEST_F(MedicationRulesTest, EndedBoxesAreNewestFirstByEndThenCreationAndUndatedL
 
 TEST_F(MedicationRulesTest, TakenCountsStopAtTheDaysDosesButTheRowCountsEveryIntake) {
     const MedicationEntry twice = med(R"({"id":1,"name":"Metformin","frequency":"2x/zi"})");
-    const MedicationEntry inWords =
-        med(R"({"id":2,"name":"Zinc","dose_value":1,"frequency":"zilnic"})");
+    const MedicationEntry doseOnly = med(R"({"id":2,"name":"Zinc","dose_value":1})");
     const std::vector<MedicationIntakeEntry> today{
         intake(10, 1, 1), intake(11, 1, 2), intake(12, 1, 3), intake(13, 2, 1), intake(14, 2, 1)};
-    EXPECT_EQ(countDoses({twice, inWords}, today), (DoseCount{.total = 3, .taken = 3}));
+    EXPECT_EQ(countDoses({twice, doseOnly}, today), (DoseCount{.total = 3, .taken = 3}));
     EXPECT_EQ(takenToday(twice, today), 3);
-    EXPECT_EQ(dosesDue(inWords), 1);
+    EXPECT_EQ(dosesDue(doseOnly), 1);
     EXPECT_EQ(countDoses({}, today), (DoseCount{}));
 }
 
@@ -139,34 +138,6 @@ TEST_F(MedicationRulesTest, AMedicineTakenAsNeededCountsTowardsNoDay) {
     EXPECT_EQ(home.taken, 2);
 }
 
-// Only a frequency makes a dose due: a box given its dose and "no schedule",
-// in the form or in the scan review (which send no frequency then), keeps its
-// chip for a dose taken but is owed on no day, on the screen nor at home.
-TEST_F(MedicationRulesTest, OnlyAFrequencyMakesADoseDueToday) {
-    const struct {
-        const char* json;
-        int due;
-    } cases[] = {
-        {R"({"id":2,"name":"Scanned","dose_value":1,"dose_unit":"cp","frequency":null})", 0},
-        {R"({"id":2,"name":"Blank","dose_value":500,"dose_unit":"mg","frequency":"  "})", 0},
-        {R"({"id":2,"name":"Nothing"})", 0},
-        {R"({"id":2,"name":"As needed","dose_value":1,"frequency":"la nevoie"})", 0},
-        {R"({"id":2,"name":"In words","frequency":"zilnic"})", 1},
-        {R"({"id":2,"name":"Twice","dose_value":1,"frequency":"2x/zi"})", 2},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.json);
-        const MedicationEntry m = med(c.json);
-        EXPECT_EQ(countsTowardsTheDay(m), c.due > 0);
-        EXPECT_EQ(countDoses({m}, {intake(9, 2, 1)}),
-                  (c.due > 0 ? DoseCount{.total = c.due, .taken = 1} : DoseCount{}));
-        MedicationEntry home = m;
-        home.todayIntakes = {9};
-        EXPECT_EQ(MedicationsHomeData::from({home}).total, c.due);
-        EXPECT_EQ(MedicationsHomeData::from({home}).taken, c.due > 0 ? 1 : 0);
-    }
-}
-
 TEST_F(MedicationRulesTest, TheHomeDataShowsFourOfFiveAndCountsOwnIntakes) {
     const std::vector<MedicationEntry> all{
         med(R"({"id":1,"name":"e","today_intakes":[]})"),
@@ -178,7 +149,7 @@ TEST_F(MedicationRulesTest, TheHomeDataShowsFourOfFiveAndCountsOwnIntakes) {
     };
     const MedicationsHomeData data = MedicationsHomeData::from(all, 4);
     EXPECT_EQ(idsOf(data.items), (std::vector<qint64>{2, 4, 5, 3}));
-    EXPECT_EQ(data.total, 2);
+    EXPECT_EQ(data.total, 3);
     EXPECT_EQ(data.taken, 2);
 
     const MedicationsHomeData unscheduled = MedicationsHomeData::from({all[0], all[2]});
@@ -197,7 +168,7 @@ TEST_F(MedicationRulesTest, TheHomePanelWaitsForItsListAndCountsTheDaysDoses) {
     home.setMedications(MedicationsToday{three});
     EXPECT_TRUE(home.loaded());
     EXPECT_EQ(home.cells().size(), 3);
-    EXPECT_EQ(home.doseLine(), u"1 of 2 doses taken today."_s);
+    EXPECT_EQ(home.doseLine(), u"1 of 3 doses taken today."_s);
     home.setMedications(MedicationsToday{
         {med(R"({"id":2,"name":"Metformin","frequency":"2x/zi","today_intakes":[7,8,9]})")}});
     EXPECT_EQ(home.doseLine(), u"All of today's doses are taken."_s);
@@ -211,7 +182,7 @@ TEST_F(MedicationRulesTest, TheHomePanelWaitsForItsListAndCountsTheDaysDoses) {
     EXPECT_EQ(home.doseLine(), u"Couldn't load today's doses."_s);
     home.setMedications(MedicationsToday{three});
     EXPECT_FALSE(home.intakesFailed());
-    EXPECT_EQ(home.doseLine(), u"1 of 2 doses taken today."_s);
+    EXPECT_EQ(home.doseLine(), u"1 of 3 doses taken today."_s);
 }
 
 TEST_F(MedicationRulesTest, DosesPerDayReadTheNumberBeforeAnX) {

@@ -39,7 +39,7 @@ int dosesDue(const MedicationEntry& m) {
 }
 
 bool countsTowardsTheDay(const MedicationEntry& m) {
-    return m.frequency && !m.frequency->trimmed().isEmpty() && !takenAsNeeded(m.frequency);
+    return m.hasSchedule() && !takenAsNeeded(m.frequency);
 }
 
 int takenToday(const MedicationEntry& m, const std::vector<MedicationIntakeEntry>& today) {

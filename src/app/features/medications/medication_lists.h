@@ -15,9 +15,8 @@ std::vector<MedicationEntry> endedMedications(const std::vector<MedicationEntry>
 
 // The doses of the day: dosesPerDay of the frequency, or 1 when it names none.
 int dosesDue(const MedicationEntry& medication);
-// Its doses count towards the day's: it has a frequency, and not one of
-// doses taken as needed. A dose without a frequency ("no schedule" in the
-// form, or a scanned box given only its dose) is owed on no day either.
+// Its doses count towards the day's: it has a schedule, and not one of
+// doses taken as needed, which no day is short of.
 bool countsTowardsTheDay(const MedicationEntry& medication);
 // Every intake of the medication counts, whatever its dose number.
 int takenToday(const MedicationEntry& medication, const std::vector<MedicationIntakeEntry>& today);
