@@ -92,8 +92,7 @@ HomeContentPageState::HomeContentPageState(QObject* parent)
                 const WeightUnit unit = weightUnitFromApi(settings.weightUnit);
                 if (unit == std::exchange(m_weightUnit, unit))
                     return;
-                m_statsViews = {};
-                Q_EMIT statsChanged();
+                updated(viewsOf(kBmi));
             });
     // Another person's age card reads their birth date from the people,
     // which their look sheet changes.
@@ -277,8 +276,8 @@ QVariantList HomeContentPageState::activity() const {
     if (activityLoading() || activityFailed())
         return {};
     if (!m_activityView) {
-        const ActivityFeedSources sources{&*m_documents, &*m_weighIns, &*m_vitals,
-                                          &*m_conversations, &*m_symptoms};
+        const ActivityFeedSources sources{&*m_documents,     &*m_weighIns, &*m_vitals,
+                                          &*m_conversations, &*m_symptoms, m_weightUnit};
         m_activityView =
             activityRows(*T(), buildActivityFeed(*T(), sources), Clock::instance().now());
     }
