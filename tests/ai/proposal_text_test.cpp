@@ -91,6 +91,34 @@ TEST(ProposalSubtitle, WritesDatesAndDosesAsTheInterfacesLanguageDoes) {
     }
 }
 
+// The unit is named as the medicine form names it, in the interface's
+// language; one it does not know stays as it was sent.
+TEST(ProposalSubtitle, NamesAMedicinesUnitAsTheMedicinesDo) {
+    struct Case {
+        const char* language;
+        const char* payload;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{"de", R"({"dose_value":1,"dose_unit":"cp"})", "1 Tablette"},
+             Case{"de", R"({"dose_value":2,"dose_unit":"CP"})", "2 Tabletten"},
+             Case{"de", R"({"dose_value":1000,"dose_unit":"ui"})", "1.000 I.E."},
+             Case{"en", R"({"dose_value":3,"dose_unit":"pic","frequency":"de 2 ori pe zi"})",
+                  "3 drops · de 2 ori pe zi"},
+             Case{"ro", R"({"dose_value":1,"dose_unit":"cp"})", "1 comprimat"},
+             Case{"de", R"({"dose_value":"eine halbe","dose_unit":"cp"})", "eine halbe Tablette"},
+             Case{"en", R"({"dose_value":2,"dose_unit":"<b>puf</b>"})", "2 <b>puf</b>"},
+             Case{"en", R"({"dose_value":"a few","dose_unit":"puffs"})", "a few puffs"},
+         }) {
+        SCOPED_TRACE(c.payload);
+        const QString language = QString::fromLatin1(c.language);
+        const std::optional<QString> line = proposalSubtitle(
+            proposal("medication", c.payload), *localizationsFor(QLocale(language)), language);
+        ASSERT_TRUE(line.has_value());
+        EXPECT_EQ(*line, QString::fromUtf8(c.line));
+    }
+}
+
 // A proposed medicine's dose reads as the medicines write it once saved.
 TEST(ProposalSubtitle, WritesADoseAsTheMedicinesDo) {
     struct Case {

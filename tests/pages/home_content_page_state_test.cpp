@@ -11,9 +11,11 @@
 #include "features/medications/medications_home_model.h"
 #include "l10n/current_locale.h"
 #include "services/app_server_fixture.h"
+#include "services/settings_api.h"
 #include "state/event_editor_requests.h"
 #include "state/wellbeing_requests.h"
 #include "support/manual_clock.h"
+#include "support/sync_wait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -56,6 +58,7 @@ HomeContentPageState::Services quiet() {
     s.breakdown = [](std::vector<MedicalDocumentEntry>) { return after(0ms, AttachmentCounts{}); };
     s.profile = [] { return after(0ms, std::optional<Profile>{}); };
     s.weighIns = [] { return after(0ms, std::vector<BmiEntry>{}); };
+    s.weightUnit = [] { return after(0ms, WeightUnit::kg); };
     s.vitals = [] { return after(0ms, std::vector<VitalsEntry>{}); };
     s.conversations = [] { return after(0ms, std::vector<chat::Conversation>{}); };
     return s;
@@ -517,6 +520,7 @@ TEST_F(HomeContentPageStateTest, EachAnswerChangesOnlyTheViewsMadeOfIt) {
         };
         answerAfter(s.profile, 1h);
         answerAfter(s.weighIns, 1h);
+        answerAfter(s.weightUnit, 0ms);
         answerAfter(s.vitals, 1h);
         answerAfter(s.conversations, 1h);
         return s;
@@ -669,6 +673,70 @@ TEST_F(HomeContentPageServerTest, LayoutFailingFirstThenAnsweringOnReload) {
     EXPECT_TRUE(state.wide());
     const RecordedRequest layout = server.requestsTo("GET", u"/home/layout"_s).back();
     EXPECT_TRUE(layout.rawQuery.contains("layout=2"));
+}
+
+// The weight card is the weigh-in's figure: its entry, in the unit of the
+// same setting, rounded after the conversion; a unit saved or read again
+// changes it.
+TEST_F(HomeContentPageServerTest, TheWeightCardAndActivityShowTheWeighInsUnitAndFollowItsChange) {
+    failEverything();
+    for (const char* path :
+         {"/symptoms/", "/history/documents", "/vitals/", "/rag/chat/conversations/"})
+        server.setReply("GET", QString::fromLatin1(path), jsonReply(200, "[]"));
+    server.setReply("GET", u"/bmi"_s, jsonReply(200, R"([
+        {"id":1,"weight_kg":80.5,"created_at":"2026-03-01T08:00:00Z"},
+        {"id":2,"weight_kg":82.14,"created_at":"2026-03-02T08:00:00Z"}])"));
+    const auto weightCard = [](const HomeContentPageState& state) {
+        return state.statCards().at(2).toMap();
+    };
+    const auto newestActivity = [](const HomeContentPageState& state) {
+        return state.activity().value(0).toMap().value(u"title"_s).toString();
+    };
+    const struct {
+        const char* settings;
+        const char* value;
+        const char* unit;
+        const char* activity;
+    } cases[] = {
+        {R"({"weight_unit":"lb"})", "181.1", "lb", "Weight updated: 181.1 lb"},
+        {R"({"weight_unit":" LB "})", "181.1", "lb", "Weight updated: 181.1 lb"},
+        {R"({"weight_unit":"kg"})", "82.1", "kg", "Weight updated: 82.1 kg"},
+        {R"({})", "82.1", "kg", "Weight updated: 82.1 kg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        server.setReply("GET", u"/settings/me"_s, jsonReply(200, c.settings));
+        HomeContentPageState state;
+        state.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!weightCard(state).value(u"loading"_s).toBool(), 10000);
+        EXPECT_EQ(weightCard(state).value(u"value"_s).toString(), QString::fromLatin1(c.value));
+        EXPECT_EQ(weightCard(state).value(u"unit"_s).toString(), QString::fromLatin1(c.unit));
+        QTRY_VERIFY_WITH_TIMEOUT(!state.activityLoading(), 10000);
+        EXPECT_EQ(newestActivity(state), QString::fromLatin1(c.activity));
+    }
+
+    server.setReply("GET", u"/settings/me"_s, jsonReply(200, R"({"weight_unit":"lb"})"));
+    HomeContentPageState state;
+    state.start();
+    QTRY_COMPARE_WITH_TIMEOUT(weightCard(state).value(u"unit"_s).toString(), u"lb"_s, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!state.activityLoading(), 10000);
+    const QVariantList pounds = weightCard(state).value(u"trend"_s).toList();
+    ASSERT_EQ(pounds.size(), 2);
+    EXPECT_NEAR(pounds[1].toDouble(), 82.14 * 2.2046226218, 1e-9);
+
+    QSignalSpy stats(&state, &HomeContentPageState::statsChanged);
+    server.setReply("PUT", u"/settings/me"_s, jsonReply(200, R"({"weight_unit":"kg"})"));
+    UserSettings kilograms;
+    kilograms.weightUnit = u"kg"_s;
+    syncWait(SettingsApi::save(kilograms));
+    EXPECT_EQ(stats.count(), 1);
+    EXPECT_EQ(weightCard(state).value(u"value"_s).toString(), u"82.1"_s);
+    EXPECT_EQ(weightCard(state).value(u"unit"_s).toString(), u"kg"_s);
+    EXPECT_EQ(newestActivity(state), u"Weight updated: 82.1 kg"_s);
+
+    state.refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(weightCard(state).value(u"unit"_s).toString(), u"lb"_s, 10000);
+    EXPECT_EQ(weightCard(state).value(u"value"_s).toString(), u"181.1"_s);
 }
 
 TEST_F(HomeContentPageServerTest, TheMedicationsPanelCountsTodaysIntakesOfItsOwnRead) {

@@ -53,41 +53,48 @@ int doseUnitIndex(const QString& unit) {
 }
 
 QString doseUnitName(const QString& unit) {
-    const auto t = T();
+    return doseUnitName(unit, *T());
+}
+
+QString doseUnitName(const QString& unit, const AppLocalizations& t) {
     switch (doseUnitIndex(unit)) {
     case 0:
-        return t->mdsUnitateComprimat();
+        return t.mdsUnitateComprimat();
     case 1:
-        return t->mdsUnitateMl();
+        return t.mdsUnitateMl();
     case 2:
-        return t->mdsUnitateMg();
+        return t.mdsUnitateMg();
     case 3:
-        return t->mdsUnitatePicatura();
+        return t.mdsUnitatePicatura();
     case 4:
-        return t->mdsUnitateUi();
+        return t.mdsUnitateUi();
     default:
         return unit;
     }
 }
 
 QString doseAmount(double value, const QString& unit, const QString& form) {
-    const QString figure = doseFigure(value, appLocaleTag());
-    const auto t = T();
+    return doseAmount(value, unit, form, *T(), appLocaleTag());
+}
+
+QString doseAmount(double value, const QString& unit, const QString& form,
+                   const AppLocalizations& t, const QString& localeTag) {
+    const QString figure = doseFigure(value, localeTag);
     switch (pieceOf(unit.toLower(), form.toLower())) {
     case Piece::Tablet:
-        return t->mvDozaComprimate(value, figure);
+        return t.mvDozaComprimate(value, figure);
     case Piece::Capsule:
-        return t->mvDozaCapsule(value, figure);
+        return t.mvDozaCapsule(value, figure);
     case Piece::Sachet:
-        return t->mvDozaPlicuri(value, figure);
+        return t.mvDozaPlicuri(value, figure);
     case Piece::Suppository:
-        return t->mvDozaSupozitoare(value, figure);
+        return t.mvDozaSupozitoare(value, figure);
     case Piece::Drop:
-        return t->mvDozaPicaturi(value, figure);
+        return t.mvDozaPicaturi(value, figure);
     case Piece::None:
         break;
     }
-    const QString name = doseUnitName(unit.trimmed());
+    const QString name = doseUnitName(unit.trimmed(), t);
     return name.isEmpty() ? figure : figure + u' ' + name;
 }
 

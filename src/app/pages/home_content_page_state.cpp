@@ -21,6 +21,7 @@
 #include "services/history_api.h"
 #include "services/media_api.h"
 #include "services/profile_api.h"
+#include "services/settings_api.h"
 #include "services/sleep_checkin_api.h"
 #include "services/symptoms_api.h"
 #include "services/vitals_api.h"
@@ -85,6 +86,14 @@ HomeContentPageState::HomeContentPageState(QObject* parent)
         if (m_eventRequest != 0 && EventEditorRequests::instance().request() == m_eventRequest)
             reload();
     });
+    // A unit saved elsewhere is the weigh-in's unit from then on.
+    connect(&SettingsChanges::instance(), &SettingsChanges::saved, this,
+            [this](const UserSettings& settings) {
+                const WeightUnit unit = weightUnitFromApi(settings.weightUnit);
+                if (unit == std::exchange(m_weightUnit, unit))
+                    return;
+                updated(viewsOf(kBmi));
+            });
     // Another person's age card reads their birth date from the people,
     // which their look sheet changes.
     connect(&ActiveProfileState::instance(), &ActiveProfileState::changed, this, [this] {
@@ -118,6 +127,11 @@ HomeContentPageState::Services HomeContentPageState::clients() {
             },
         .profile = [] { return ProfileApi::getMe(); },
         .weighIns = [] { return BmiApi::list(); },
+        // As the weigh-in reads it: the defaults' kilograms when the
+        // settings cannot be read.
+        .weightUnit = []() -> QCoro::Task<WeightUnit> {
+            co_return weightUnitFromApi((co_await SettingsApi::me()).weightUnit);
+        },
         .vitals = [] { return VitalsApi::list(); },
         .conversations = [] { return ChatApi::getConversations(kConversationLimit); },
     };
@@ -138,6 +152,7 @@ void HomeContentPageState::setServices(Services s) {
     fill(s.breakdown, real.breakdown);
     fill(s.profile, real.profile);
     fill(s.weighIns, real.weighIns);
+    fill(s.weightUnit, real.weightUnit);
     fill(s.vitals, real.vitals);
     fill(s.conversations, real.conversations);
     m_services = std::move(s);
@@ -207,6 +222,7 @@ QVariantList HomeContentPageState::stats(bool compact) const {
     data.symptoms = m_symptoms;
     data.vitals = m_vitals;
     data.weighIns = m_weighIns;
+    data.weightUnit = m_weightUnit;
     data.conversations = m_conversations;
     if (m_documents)
         data.documentCount = int(m_documents->size());
@@ -260,8 +276,8 @@ QVariantList HomeContentPageState::activity() const {
     if (activityLoading() || activityFailed())
         return {};
     if (!m_activityView) {
-        const ActivityFeedSources sources{&*m_documents, &*m_weighIns, &*m_vitals,
-                                          &*m_conversations, &*m_symptoms};
+        const ActivityFeedSources sources{&*m_documents,     &*m_weighIns, &*m_vitals,
+                                          &*m_conversations, &*m_symptoms, m_weightUnit};
         m_activityView =
             activityRows(*T(), buildActivityFeed(*T(), sources), Clock::instance().now());
     }
@@ -365,7 +381,7 @@ void HomeContentPageState::read(Load load) {
         loadProfile(next(kProfile));
         break;
     case kBmi:
-        loadList(kBmi, next(kBmi), &HomeContentPageState::m_weighIns, m_services.weighIns);
+        loadWeighIns(next(kBmi));
         break;
     case kVitals:
         loadList(kVitals, next(kVitals), &HomeContentPageState::m_vitals, m_services.vitals);
@@ -688,6 +704,31 @@ QCoro::Task<void> HomeContentPageState::loadDocuments(quint64 call) {
     m_documents = std::move(value);
     loadBreakdown(next(kBreakdown), *m_documents);
     updated(viewsOf(kDocuments));
+}
+
+// The weigh-ins with the unit they are shown in, both asked for at once: the
+// card shows neither before the other, so that no figure changes its unit.
+QCoro::Task<void> HomeContentPageState::loadWeighIns(quint64 call) {
+    QPointer<HomeContentPageState> self(this);
+    QCoro::Task<WeightUnit> unitTask = m_services.weightUnit();
+    std::vector<BmiEntry> entries;
+    bool failed = false;
+    try {
+        entries = co_await m_services.weighIns();
+    } catch (...) {
+        failed = true;
+    }
+    WeightUnit unit = WeightUnit::kg;
+    try {
+        unit = co_await std::move(unitTask);
+    } catch (...) {
+    }
+    if (!self || !latest(kBmi, call))
+        co_return;
+    m_failed[kBmi] = failed;
+    m_weighIns = std::move(entries);
+    m_weightUnit = unit;
+    updated(viewsOf(kBmi));
 }
 
 QCoro::Task<void> HomeContentPageState::loadBreakdown(quint64 call,

@@ -9,6 +9,7 @@
 #include "features/home_layout/ai/ai_home_card_states.h"
 #include "features/home_layout/home_arrangement.h"
 #include "features/medications/medications_home_data.h"
+#include "features/weighin/weight_units.h"
 #include "models/bmi_entry.h"
 #include "models/condition_entry.h"
 #include "models/medical_document_entry.h"
@@ -98,6 +99,8 @@ public:
         std::function<QCoro::Task<AttachmentCounts>(std::vector<MedicalDocumentEntry>)> breakdown;
         std::function<QCoro::Task<std::optional<Profile>>()> profile;
         std::function<QCoro::Task<std::vector<BmiEntry>>()> weighIns;
+        // The unit of the account's settings, read with the weigh-ins.
+        std::function<QCoro::Task<WeightUnit>()> weightUnit;
         std::function<QCoro::Task<std::vector<VitalsEntry>>()> vitals;
         std::function<QCoro::Task<std::vector<chat::Conversation>>()> conversations;
     };
@@ -247,6 +250,7 @@ private:
                                std::optional<T> HomeContentPageState::*field,
                                std::function<QCoro::Task<T>()> service);
     QCoro::Task<void> loadDocuments(quint64 call);
+    QCoro::Task<void> loadWeighIns(quint64 call);
     QCoro::Task<void> loadBreakdown(quint64 call, std::vector<MedicalDocumentEntry> documents);
     QCoro::Task<void> loadProfile(quint64 call);
     QCoro::Task<void> loadMoods();
@@ -293,6 +297,7 @@ private:
     std::optional<zivazivu::Profile> m_profile;
     bool m_profileLoaded = false;
     std::optional<std::vector<BmiEntry>> m_weighIns;
+    WeightUnit m_weightUnit = WeightUnit::kg;
     std::optional<std::vector<VitalsEntry>> m_vitals;
     std::optional<std::vector<chat::Conversation>> m_conversations;
     MedicationsHomeModel* m_medicationsHome = nullptr;

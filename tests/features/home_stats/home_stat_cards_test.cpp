@@ -127,6 +127,39 @@ TEST_F(HomeStatCards, WeightRoundsToOneDecimalWrittenAsTheLanguageWritesIt) {
     EXPECT_EQ(build(data)[2].value, u"76.0");
 }
 
+// In pounds the figure is converted before it is rounded, as the weigh-in
+// shows it: 82.14 kg is 181.09 lb, where the rounded 82.1 kg would give 181.0.
+TEST_F(HomeStatCards, WeightIsShownInTheUnitOfTheWeighIn) {
+    HomeStatsData data;
+    BmiEntry older;
+    older.weightKg = 80;
+    older.createdAt = now.addDays(-2);
+    BmiEntry newest;
+    newest.weightKg = 82.14;
+    newest.createdAt = now.addDays(-1);
+    data.weighIns = {{older, newest}};
+    const struct {
+        WeightUnit unit;
+        const char* value;
+        const char* suffix;
+        double first;
+    } cases[] = {
+        {WeightUnit::kg, "82.1", "kg", 80},
+        {WeightUnit::lb, "181.1", "lb", 80 * 2.2046226218},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        data.weightUnit = c.unit;
+        for (const bool compact : {false, true}) {
+            const HomeStatCard card = build(data, compact)[2];
+            EXPECT_EQ(card.value, QString::fromLatin1(c.value));
+            EXPECT_EQ(card.unit, QString::fromLatin1(c.suffix));
+            ASSERT_EQ(card.trend.size(), 2u);
+            EXPECT_DOUBLE_EQ(card.trend[0], c.first);
+        }
+    }
+}
+
 TEST_F(HomeStatCards, DocumentsShowTheKindsOnceCounted) {
     HomeStatsData data;
     data.documentCount = 4;

@@ -142,6 +142,14 @@ TEST_F(HistoryLoaderStandin, EachPersonGetsTheirOwnRecord) {
                              [](const DiseaseEntry& d) { return d.name == u"Hipotiroidism"; }));
 }
 
+// The record reads weights in the account's own unit: Mihai weighs in
+// pounds, Ana in kilograms.
+TEST_F(HistoryLoaderStandin, TheWeightsComeInTheAccountsUnit) {
+    EXPECT_EQ(load().weightUnit, WeightUnit::kg);
+    signInAs("demo2@zivazivu.test");
+    EXPECT_EQ(load().weightUnit, WeightUnit::lb);
+}
+
 struct FailingList {
     const char* name;
     bool aiServer;

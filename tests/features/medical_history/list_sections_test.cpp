@@ -282,6 +282,37 @@ TEST_F(ListSections, TreatmentsRunningFirstWithTheirPeriods) {
     EXPECT_FALSE(s.rows[4].active);
 }
 
+// A frequency in the form the app writes is worded as the medicines page
+// words it, in the interface's language; any other text stays as it was
+// typed, with what it says beyond the count.
+TEST_F(ListSections, AKnownFrequencyReadsAsTheMedicinesWordIt) {
+    const struct {
+        const char* language;
+        std::optional<QString> frequency;
+        const char* subtitle;
+    } cases[] = {
+        {"en", u"2x/zi"_s, "1 tablet · 2 times a day"},
+        {"en", u" 1x/zi "_s, "1 tablet · once a day"},
+        {"en", u"3X/ZI"_s, "1 tablet · 3 times a day"},
+        {"en", u"3 X pe zi"_s, "1 tablet · 3 X pe zi"},
+        {"en", u"2x/zi, dimineața și seara"_s, "1 tablet · 2x/zi, dimineața și seara"},
+        {"de", u"2x/zi"_s, "1 Tablette · 2-mal täglich"},
+        {"en", u"de 2 ori pe zi"_s, "1 tablet · de 2 ori pe zi"},
+        {"en", u"<b>seara</b>"_s, "1 tablet · <b>seara</b>"},
+        {"en", u"  "_s, "1 tablet"},
+        {"en", std::nullopt, "1 tablet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frequency.value_or(u"none"_s).toStdString());
+        CurrentLocale::set(QString::fromLatin1(c.language), QString());
+        MedicationEntry m = medicine(u"Metformin"_s, at(2026, 3, 1));
+        m.doseValue = 1;
+        m.doseUnit = u"cp"_s;
+        m.frequency = c.frequency;
+        EXPECT_EQ(medicationsSection({m}).rows.at(0).subtitle, QString::fromUtf8(c.subtitle));
+    }
+}
+
 CalendarScheduledEvent appointment(QString title, QDateTime start,
                                    std::optional<QString> notes = std::nullopt) {
     CalendarScheduledEvent e;

@@ -172,6 +172,20 @@ TEST_F(Measurements, HeadlineAndChangeComeFromTheWholeSeries) {
     EXPECT_EQ(model.points().size(), 3);
 }
 
+// The card, its change and its chart read weights in the person's unit.
+TEST_F(Measurements, APoundUsersWeightsAreInPounds) {
+    HistorySnapshot s = weights(at(2025, 3, 20));
+    s.weightUnit = WeightUnit::lb;
+    MeasurementsSectionModel model;
+    model.setSnapshot(recordSnapshotValue(s));
+    EXPECT_EQ(model.value(), QStringLiteral("159.2"));
+    EXPECT_EQ(model.unit(), QStringLiteral("lb"));
+    EXPECT_EQ(model.change(), u"+2.6 lb compared with Mar 3 · Mar 12, 2025"_s);
+    const QVariantList points = model.points();
+    ASSERT_EQ(points.size(), 2);
+    EXPECT_NEAR(points[1].toMap().value(u"value"_s).toDouble(), 72.2 * kPoundFactor, 1e-9);
+}
+
 TEST_F(Measurements, ChoicesSurviveEachOtherAndReloads) {
     HistorySnapshot s = weights(at(2025, 3, 20));
     const auto vitals = [](QDateTime when, qint64 pulse) {

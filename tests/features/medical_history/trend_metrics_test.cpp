@@ -88,11 +88,13 @@ TEST(TrendMetrics, SinceKeepsThePointsNotBefore) {
 TEST(TrendMetrics, LabelsAndUnitsCoverEveryMetric) {
     CurrentLocale::set(QStringLiteral("en"), QString());
     EXPECT_EQ(kMetricLabels().size(), 9);
-    EXPECT_EQ(kMetricUnits().size(), 9);
+    EXPECT_EQ(kMetricUnits(WeightUnit::kg).size(), 9);
     EXPECT_EQ(kMetricLabels().value(TrendMetric::spo2), QStringLiteral("SpO₂"));
     EXPECT_EQ(kMetricLabels().value(TrendMetric::sleep), QStringLiteral("Sleep"));
-    EXPECT_EQ(kMetricUnits().value(TrendMetric::bmi), QString());
-    EXPECT_EQ(kMetricUnits().value(TrendMetric::steps), QStringLiteral("steps"));
+    EXPECT_EQ(kMetricUnits(WeightUnit::kg).value(TrendMetric::bmi), QString());
+    EXPECT_EQ(kMetricUnits(WeightUnit::kg).value(TrendMetric::steps), QStringLiteral("steps"));
+    EXPECT_EQ(kMetricUnits(WeightUnit::kg).value(TrendMetric::weight), QStringLiteral("kg"));
+    EXPECT_EQ(kMetricUnits(WeightUnit::lb).value(TrendMetric::weight), QStringLiteral("lb"));
     CurrentLocale::set(QStringLiteral("ro"), QStringLiteral("RO"));
     EXPECT_EQ(kMetricLabels().value(TrendMetric::sleep), QStringLiteral("Somn"));
 }

@@ -1,4 +1,5 @@
 #include "features/medical_history/history_insights.h"
+#include "features/medical_history/summary_hero_state.h"
 #include "record_builders.h"
 
 #include "l10n/current_locale.h"
@@ -90,6 +91,33 @@ TEST_F(WhatChanged, WeightComparesTheLastWeighInOfEachSide) {
             EXPECT_NEAR(row->value, *c.change, 1e-9);
             EXPECT_EQ(row->unit, QStringLiteral("kg"));
             EXPECT_FALSE(row->isCount);
+        }
+    }
+}
+
+// The chip tells the change in the unit its person weighs in; a change too
+// small to show in kilograms may show in pounds.
+TEST_F(WhatChanged, TheWeightChipIsInThePersonsUnit) {
+    const struct {
+        const char* name;
+        WeightUnit unit;
+        double earlier;
+        const char16_t* chip; // null: no weight chip
+    } cases[] = {
+        {"0.8 kg in kilograms", WeightUnit::kg, 82.9, u"Weight \u22120.8 kg"},
+        {"0.8 kg in pounds", WeightUnit::lb, 82.9, u"Weight \u22121.8 lb"},
+        {"0.05 kg in kilograms", WeightUnit::kg, 82.15, nullptr},
+        {"0.05 kg in pounds", WeightUnit::lb, 82.15, u"Weight \u22120.1 lb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistorySnapshot s = changedSnapshot();
+        s.weightUnit = c.unit;
+        s.weighIns = {weighIn(82.1, ago(kDay)), weighIn(c.earlier, ago(40 * kDay))};
+        const auto row = rowLabelled(computeWhatChanged(s), T()->weight());
+        ASSERT_EQ(row.has_value(), c.chip != nullptr);
+        if (row) {
+            EXPECT_EQ(heroChipText(*row), QString::fromUtf16(c.chip));
         }
     }
 }

@@ -2,9 +2,9 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/locale_format.h"
+#include "models/dose_units.h"
 #include "models/iso_date_time.h"
 #include "models/json_fields.h"
-#include "models/medication_entry.h"
 
 #include <QStringList>
 
@@ -59,15 +59,17 @@ void addNumber(QStringList& parts, const json::Object& payload, std::string_view
         parts.append(before + proposalNumber(payload.at(key), localeTag) + after);
 }
 
-// A dose as the medicines write it ("0,25"); one that is not a number is
-// shown as it came.
-QString doseShown(const boost::json::value& value, const QString& localeTag) {
+// A dose with its unit as the medicines write it ("0,25 mg", "2 Tabletten");
+// a dose that is not a number, and a unit the medicines do not know, are
+// shown as they came.
+QString doseShown(const boost::json::value& value, const QString& unit, const AppLocalizations& t,
+                  const QString& localeTag) {
     if (value.is_number()) {
         const double number = value.to_number<double>();
         if (std::isfinite(number))
-            return doseFigure(number, localeTag);
+            return doseAmount(number, unit, {}, t, localeTag);
     }
-    return json::textForm(value);
+    return (json::textForm(value) + u' ' + doseUnitName(unit.trimmed(), t)).trimmed();
 }
 
 QString medicationAction(const ChatProposal& proposal) {
@@ -110,8 +112,8 @@ std::optional<QString> proposalSubtitle(const ChatProposal& proposal, const AppL
         addDate(parts, payload, "measured_at", kDayAndTime, localeTag);
     } else if (kind == u"medication") {
         if (present(payload, "dose_value")) {
-            const QString unit = json::text(payload, "dose_unit", QString());
-            parts.append((doseShown(payload.at("dose_value"), localeTag) + u' ' + unit).trimmed());
+            parts.append(doseShown(payload.at("dose_value"),
+                                   json::text(payload, "dose_unit", QString()), t, localeTag));
         }
         addText(parts, payload, "frequency");
         addText(parts, payload, "note");

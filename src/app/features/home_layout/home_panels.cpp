@@ -40,11 +40,13 @@ std::vector<ActivityItem> buildActivityFeed(const AppLocalizations& t,
                 items.push_back({ActivityType::document, t.hcpP1Incarcat(d.title), *time});
         }
     if (in.weighIns)
-        for (const BmiEntry& w : *in.weighIns)
-            items.push_back(
-                {ActivityType::measurement,
-                 t.hcpGreutateActualizataP1Kg(LocaleFormat::current().number(w.weightKg, 1, 1)),
-                 w.createdAt});
+        for (const BmiEntry& w : *in.weighIns) {
+            const QString weight = shownWeight(w.weightKg, in.weightUnit, LocaleFormat::current());
+            items.push_back({ActivityType::measurement,
+                             in.weightUnit == WeightUnit::lb ? t.hcpGreutateActualizataP1Lb(weight)
+                                                             : t.hcpGreutateActualizataP1Kg(weight),
+                             w.createdAt});
+        }
     if (in.vitals)
         for (const VitalsEntry& v : *in.vitals)
             items.push_back(

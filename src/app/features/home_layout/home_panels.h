@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ai/chat/chat_api.h"
+#include "features/weighin/weight_units.h"
 #include "models/bmi_entry.h"
 #include "models/medical_document_entry.h"
 #include "models/symptom_entry.h"
@@ -34,6 +35,8 @@ struct ActivityFeedSources {
     const std::vector<VitalsEntry>* vitals = nullptr;
     const std::vector<chat::Conversation>* conversations = nullptr;
     const std::vector<SymptomEntry>* symptoms = nullptr;
+    // The unit the weigh-ins are told in, as the weight card shows them.
+    WeightUnit weightUnit = WeightUnit::kg;
 };
 
 inline constexpr std::size_t kActivityItems = 8;

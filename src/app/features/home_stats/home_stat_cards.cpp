@@ -2,6 +2,7 @@
 
 #include "features/home_stats/assistant_home_card.h"
 #include "features/home_stats/home_stats_rules.h"
+#include "features/weighin/weigh_in_rules.h"
 #include "l10n/app_localizations.h"
 #include "l10n/locale_format.h"
 #include "widgets/when_text.h"
@@ -96,12 +97,13 @@ HomeStatCard weightCard(const AppLocalizations& t, const HomeStatsData& data, bo
     if (!holdsValue(card, !data.weighIns, data.weighIns && data.weighIns->empty(),
                     t.hsbNicioCantarire()))
         return card;
-    const std::vector<BmiEntry> newest =
-        newestFirst(*data.weighIns, [](const BmiEntry& w) { return w.createdAt; });
+    std::vector<BmiEntry> newest = *data.weighIns;
+    sortNewestFirst(newest);
     const BmiEntry& last = newest.front();
-    card.value = format.number(last.weightKg, 1, 1);
-    card.unit = QStringLiteral("kg");
-    card.trend = trendOf(newest, [](const BmiEntry& w) { return w.weightKg; });
+    const WeightUnit unit = data.weightUnit;
+    card.value = shownWeight(last.weightKg, unit, format);
+    card.unit = unitSuffix(unit);
+    card.trend = trendOf(newest, [unit](const BmiEntry& w) { return toUnit(w.weightKg, unit); });
     QStringList parts;
     if (!compact && last.heightCm)
         parts << QString::number(std::llround(*last.heightCm)) + QStringLiteral(" cm");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ai/chat/chat_api.h"
+#include "features/weighin/weight_units.h"
 #include "models/bmi_entry.h"
 #include "models/symptom_entry.h"
 #include "models/vitals_entry.h"
@@ -26,6 +27,8 @@ struct HomeStatsData {
     std::optional<std::vector<SymptomEntry>> symptoms;
     std::optional<std::vector<VitalsEntry>> vitals;
     std::optional<std::vector<BmiEntry>> weighIns;
+    // The unit the weigh-in shows them in, from the same setting.
+    WeightUnit weightUnit = WeightUnit::kg;
     std::optional<std::vector<chat::Conversation>> conversations;
     std::optional<int> documentCount;
     std::optional<int> pdfCount;

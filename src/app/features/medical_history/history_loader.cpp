@@ -11,6 +11,7 @@
 #include "services/labs_api.h"
 #include "services/mood_api.h"
 #include "services/records_api.h"
+#include "services/settings_api.h"
 #include "services/sleep_api.h"
 #include "services/symptoms_api.h"
 #include "services/vitals_api.h"
@@ -38,6 +39,16 @@ QCoro::Task<std::vector<T>> safe(QCoro::Task<std::vector<T>> fetch, QString labe
     if (!failed->contains(label))
         failed->append(label);
     co_return std::vector<T>{};
+}
+
+// Settings that fail leave the weights in kilograms, as at home, and no
+// list of the record missing.
+QCoro::Task<WeightUnit> weightUnit(std::chrono::milliseconds limit) {
+    try {
+        co_return weightUnitFromApi((co_await withTimeout(SettingsApi::me(), limit)).weightUnit);
+    } catch (...) {
+    }
+    co_return WeightUnit::kg;
 }
 
 } // namespace
@@ -77,6 +88,7 @@ QCoro::Task<HistorySnapshot> HistoryLoader::load(std::chrono::milliseconds limit
     auto allergies = safe(RecordsApi::listAllergies(), t->flAlergii(), failed, limit);
     auto immunizations = safe(RecordsApi::listImmunizations(), t->flVaccinari(), failed, limit);
     auto memoryFacts = safe(AiChatApi::listMemory(), t->flMemorieChat(), failed, limit);
+    auto unit = weightUnit(limit);
 
     HistorySnapshot snapshot;
     snapshot.symptoms = co_await std::move(symptoms);
@@ -95,6 +107,7 @@ QCoro::Task<HistorySnapshot> HistoryLoader::load(std::chrono::milliseconds limit
     snapshot.allergies = co_await std::move(allergies);
     snapshot.immunizations = co_await std::move(immunizations);
     snapshot.memoryFacts = co_await std::move(memoryFacts);
+    snapshot.weightUnit = co_await std::move(unit);
     snapshot.failed = *failed;
     snapshot.loadedAt = now;
     co_return snapshot;

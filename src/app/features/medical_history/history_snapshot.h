@@ -5,6 +5,7 @@
 
 #include "ai/chat/conversation_api.h"
 #include "ai/services/ai_chat_api.h"
+#include "features/weighin/weight_units.h"
 #include "models/activity_entry.h"
 #include "models/allergy_entry.h"
 #include "models/bmi_entry.h"
@@ -47,6 +48,9 @@ struct HistorySnapshot {
     // Labels of the lists that failed, in the order they failed, each once.
     QStringList failed;
     QDateTime loadedAt;
+    // The unit the person reads weights in, as the home and the weigh-in
+    // show them; kilograms where the settings could not be read.
+    WeightUnit weightUnit = WeightUnit::kg;
 
     // Appointments starting after loadedAt, soonest first.
     std::vector<CalendarScheduledEvent> upcomingAppointments() const;

@@ -54,8 +54,9 @@ std::vector<TrendSeries> trendMetrics(const HistorySnapshot& s) {
 
     const auto created = [](const BmiEntry& e) { return e.createdAt; };
     const auto weighIns = inTimeOrder(s.weighIns, created);
-    add(TrendMetric::weight, weighIns, created,
-        [](const BmiEntry& e) { return std::optional(e.weightKg); });
+    add(TrendMetric::weight, weighIns, created, [unit = s.weightUnit](const BmiEntry& e) {
+        return std::optional(toUnit(e.weightKg, unit));
+    });
     add(TrendMetric::bmi, weighIns, created,
         [](const BmiEntry& e) { return e.bmi ? measured(*e.bmi) : std::nullopt; });
 

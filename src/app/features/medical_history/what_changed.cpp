@@ -93,7 +93,9 @@ bool notBefore(const QDateTime& a, const QDateTime& b) {
     return orderKey(a) >= orderKey(b);
 }
 
-std::optional<ChangeItem> weightChange(const std::vector<BmiEntry>& weighIns, const Windows& w) {
+// In the person's unit, the change they would read on the weigh-in.
+std::optional<ChangeItem> weightChange(const std::vector<BmiEntry>& weighIns, WeightUnit unit,
+                                       const Windows& w) {
     // The latest of each side in time order, the later entry of equal times.
     const BmiEntry* lastCurrent = nullptr;
     const BmiEntry* lastBefore = nullptr;
@@ -107,10 +109,10 @@ std::optional<ChangeItem> weightChange(const std::vector<BmiEntry>& weighIns, co
     }
     if (!lastCurrent || !lastBefore)
         return std::nullopt;
-    const double d = lastCurrent->weightKg - lastBefore->weightKg;
+    const double d = toUnit(lastCurrent->weightKg - lastBefore->weightKg, unit);
     if (!(std::fabs(d) >= 0.1))
         return std::nullopt;
-    return ChangeItem{T()->weight(), d, QStringLiteral("kg"), false};
+    return ChangeItem{T()->weight(), d, unitSuffix(unit), false};
 }
 
 std::optional<double> moodDiff(const std::vector<MoodEntry>& moods, const Windows& w) {
@@ -139,7 +141,7 @@ std::vector<ChangeItem> computeWhatChanged(const HistorySnapshot& s) {
     const auto t = T();
     std::vector<ChangeItem> rows;
 
-    if (auto weight = weightChange(s.weighIns, w))
+    if (auto weight = weightChange(s.weighIns, s.weightUnit, w))
         rows.push_back(*weight);
     std::vector<Windows::Side> sides;
     sides.reserve(s.vitals.size());

@@ -87,6 +87,16 @@ QString frequencyText(const std::optional<QString>& frequency) {
     return T()->mdsFaraSchema();
 }
 
+QString givenFrequencyText(const std::optional<QString>& frequency) {
+    const QString text = trimmedOr(frequency);
+    const int n = dosesPerDay(frequency);
+    // Only the form the app writes is its own to word: a text around it
+    // ("2x/zi, dimineața și seara") tells more than the count.
+    return n >= 1 && text.compare(frequencyForm(n), Qt::CaseInsensitive) == 0
+               ? frequencyText(frequency)
+               : text;
+}
+
 QVariantList frequencyChoices() {
     const auto t = T();
     const QString labels[] = {t->mdsODataPeZi(), t->mdsDe2OriPeZi(), t->mdsDe3OriPeZi(),

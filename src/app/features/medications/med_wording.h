@@ -17,6 +17,10 @@ std::optional<QString> purposeLabel(const MedicationEntry& medication);
 // May be empty.
 QString doseText(const MedicationEntry& medication);
 QString frequencyText(const std::optional<QString>& frequency);
+// Beside a dose: a frequency in the form the app writes ("2x/zi") worded as
+// frequencyText words it, any other text as it was typed, and nothing for
+// none.
+QString givenFrequencyText(const std::optional<QString>& frequency);
 // {value, label} for one to four doses a day ("2x/zi", "zweimal täglich").
 QVariantList frequencyChoices();
 // Its place among frequencyChoices(); -1 for none or another.

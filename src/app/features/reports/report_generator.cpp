@@ -169,9 +169,8 @@ void writeMedications(SectionOut& out, const std::vector<MedicationEntry>& medic
         item.title = medication.name;
         // The text keeps its fixed form for its reader; the page words the
         // dose and the frequency as the medicines screen does.
-        item.subtitle =
-            joinNonEmpty({medication.doseValue ? doseText(medication) : QString(),
-                          frequency.trimmed().isEmpty() ? QString() : frequencyText(frequency)});
+        item.subtitle = joinNonEmpty({medication.doseValue ? doseText(medication) : QString(),
+                                      givenFrequencyText(frequency)});
         item.active = active;
         out.section.items.push_back(std::move(item));
     }

@@ -192,7 +192,7 @@ QString WeighInPageState::lastWeighInText() const {
     if (m_entries.empty())
         return T()->bcIncaNiciuna();
     const BmiEntry& newest = m_entries.front();
-    return formatWeight(toUnit(newest.weightKg, m_unit)) + u' ' + unitText() +
+    return shownWeight(newest.weightKg, m_unit, LocaleFormat::current()) + u' ' + unitText() +
            QStringLiteral(" · ") +
            LocaleFormat::current().skeleton(newest.createdAt.toLocalTime(), QStringLiteral("MMMd"));
 }

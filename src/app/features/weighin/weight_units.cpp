@@ -31,6 +31,10 @@ QString formatWeight(double value) {
     return LocaleFormat::current().number(value, 1, 1);
 }
 
+QString shownWeight(double kilograms, WeightUnit unit, const LocaleFormat& format) {
+    return format.number(toUnit(kilograms, unit), 1, 1);
+}
+
 std::vector<BmiBand> kBmiBands() {
     const auto t = T();
     return {{t->bcSubponderal(), 0, 18.5, QColor(0x60A5FA)},

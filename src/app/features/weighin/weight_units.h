@@ -10,6 +10,8 @@
 
 namespace zivazivu {
 
+class LocaleFormat;
+
 enum class WeightUnit { kg, lb };
 
 inline constexpr double kPoundFactor = 2.2046226218;
@@ -26,6 +28,10 @@ double snapToStep(double value, double step);
 // One decimal as the interface language writes it: 72.46 gives "72,5" in
 // Romanian, "72.5" in English.
 QString formatWeight(double value);
+// A weight kept in kilograms as its person reads it: in their unit, with one
+// decimal as `format`'s language writes it, so that the weigh-in and the
+// home's card show one figure for one entry.
+QString shownWeight(double kilograms, WeightUnit unit, const LocaleFormat& format);
 
 struct BmiBand {
     QString label;

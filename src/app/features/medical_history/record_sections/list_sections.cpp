@@ -1,6 +1,7 @@
 #include "features/medical_history/record_sections/list_sections.h"
 
 #include "features/medical_history/clinical_theme.h"
+#include "features/medications/med_wording.h"
 #include "l10n/t.h"
 #include "models/dose_units.h"
 
@@ -89,11 +90,13 @@ QString severityLabel(const std::optional<QString>& severity) {
     return {};
 }
 
-QString doseText(const MedicationEntry& m) {
+// The frequency in the medicines' words where they know it ("2x/zi" is
+// "twice a day"), else as it was typed.
+QString doseLine(const MedicationEntry& m) {
     const QString dose = m.doseValue ? doseAmount(*m.doseValue, m.doseUnit.value_or(QString()),
                                                   m.form.value_or(QString()))
                                      : QString();
-    return joined({dose, trimmed(m.frequency)});
+    return joined({dose, givenFrequencyText(m.frequency)});
 }
 
 QString periodText(const MedicationEntry& m) {
@@ -263,7 +266,7 @@ ListSection medicationsSection(const std::vector<MedicationEntry>& medications) 
         row.leading = SectionRow::Leading::dot;
         row.active = k.active;
         row.title = k.entry->name;
-        row.subtitle = doseText(*k.entry);
+        row.subtitle = doseLine(*k.entry);
         row.trailingText = periodText(*k.entry);
         row.muted = !k.active;
         section.rows.push_back(row);

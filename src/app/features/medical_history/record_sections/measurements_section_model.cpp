@@ -90,7 +90,7 @@ ListSection MeasurementsSectionModel::compose(const HistorySnapshot& snapshot) c
         return section;
 
     const auto labels = kMetricLabels();
-    const auto units = kMetricUnits();
+    const auto units = kMetricUnits(snapshot.weightUnit);
     for (const TrendSeries& s : series) {
         view_.metrics.push_back(s.metric);
         view_.metricLabels.append(labels.value(s.metric, metricName(s.metric)));

@@ -19,11 +19,15 @@ QMap<TrendMetric, QString> kMetricLabels() {
             {TrendMetric::sleep, t->hdGroupSleep()}};
 }
 
-QMap<TrendMetric, QString> kMetricUnits() {
-    return {{TrendMetric::weight, u"kg"_s},      {TrendMetric::bmi, QString()},
-            {TrendMetric::systolic, u"mmHg"_s},  {TrendMetric::diastolic, u"mmHg"_s},
-            {TrendMetric::pulse, u"bpm"_s},      {TrendMetric::spo2, u"%"_s},
-            {TrendMetric::temperature, u"°C"_s}, {TrendMetric::steps, T()->hdSteps()},
+QMap<TrendMetric, QString> kMetricUnits(WeightUnit weightUnit) {
+    return {{TrendMetric::weight, unitSuffix(weightUnit)},
+            {TrendMetric::bmi, QString()},
+            {TrendMetric::systolic, u"mmHg"_s},
+            {TrendMetric::diastolic, u"mmHg"_s},
+            {TrendMetric::pulse, u"bpm"_s},
+            {TrendMetric::spo2, u"%"_s},
+            {TrendMetric::temperature, u"°C"_s},
+            {TrendMetric::steps, T()->hdSteps()},
             {TrendMetric::sleep, u"h"_s}};
 }
 

@@ -1,6 +1,8 @@
 // The measures the record charts, with their labels and units.
 #pragma once
 
+#include "features/weighin/weight_units.h"
+
 #include <QMap>
 #include <QString>
 
@@ -11,6 +13,7 @@ enum class TrendMetric { weight, bmi, systolic, diastolic, pulse, spo2, temperat
 
 // Built at each call, in the current language.
 QMap<TrendMetric, QString> kMetricLabels();
-QMap<TrendMetric, QString> kMetricUnits();
+// Weights in `weightUnit`, the unit their series is told in.
+QMap<TrendMetric, QString> kMetricUnits(WeightUnit weightUnit);
 
 } // namespace zivazivu
