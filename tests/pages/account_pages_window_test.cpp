@@ -7,6 +7,7 @@
 #include "theme/m_tokens.h"
 
 #include "shell/fake_file_prompt.h"
+#include "support/arabic_fallback.h"
 #include "support/fake_deployment.h"
 #include "support/manual_animation_driver.h"
 #include "support/qml_warning_catcher.h"
@@ -355,10 +356,7 @@ TEST(SettingsTileWindow, TheTitlesStandAtOneHeightAndTheSummariesReadWhole) {
             SettingsTile { width: 190; height: 119; title: "Erkrankungen"; subtitle: "5 laufend" }
             SettingsTile { width: 190; height: 119; title: "Geräte"; subtitle: "Uhr, Apple Health, Health Connect" })"},
     };
-    // Arabic falls back to its script's font, as once the application has
-    // loaded it, with its taller lines.
-    QFont::insertSubstitution(u"Inter"_qs, u"Noto Sans Arabic"_qs);
-    const auto restore = qScopeGuard([] { QFont::removeSubstitutions(u"Inter"_qs); });
+    const zivazivu::testing::ArabicFallback arabic;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SceneWindow scene;
