@@ -7,14 +7,12 @@
 #include "core/theme/script_fonts.h"
 #include "state/script_font_loader.h"
 
+#include "support/cached_arabic_font.h"
 #include "support/fake_http_server.h"
 #include "support/scene_items.h"
 #include "support/scene_window.h"
 #include "support/scoped_locale.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -39,28 +37,13 @@ const QByteArray kGrantScene = mirroredScene({"Zivazivu.Features.Connections"}, 
                  revocable: true, revoking: false})
     })");
 
-QByteArray installedFont(const QString& name) {
-    QFile file(u"/usr/share/fonts/truetype/noto/"_s + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    return file.readAll();
-}
-
 class ButtonFaceWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ManualAnimationDriver::useBasicRenderLoop(); }
 
-    ButtonFaceWindow() {
-        FontFiles files(fontSite.baseUrl(), fontCache.path(), 30s);
-        for (const char* name : {"NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"}) {
-            const QString path = files.cachePath(u"arabic/"_s + QLatin1String(name));
-            QDir().mkpath(QFileInfo(path).path());
-            QFile out(path);
-            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(installedFont(QLatin1String(name)));
-        }
-        for (const char* name : {"NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"})
-            fontSite.setReply("GET", u"/fonts/arabic/"_s + QLatin1String(name),
-                              FakeReply{.body = installedFont(QLatin1String(name))});
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(
+            cacheArabicFont(FontFiles(fontSite.baseUrl(), fontCache.path(), 30s)));
     }
 
     // The labels of the shown buttons that are cut short.
