@@ -52,6 +52,13 @@ const EdgeCase kEdges[] = {
      R"(ScanTakenOnceFields { x: 20; y: 20; width: 500; row: 0; review: ScanReviewPageState {}
                               product: ({takenOnce: true, when: "azi, 08:00"}) })",
      "scan-when-label", "scan-when"},
+    {"careContactPeople", "Zivazivu.Features.CareTeam",
+     R"(CareContactCard { x: 20; y: 20; width: 500; showPeople: true
+                          contact: ({name: "Dr. Ionescu", line: "Medic de familie", icon: "", color: "#3b82f6",
+                                     phone: "", email: "", address: "Str. Lungă 3", hours: "", firstName: "",
+                                     people: [{name: "Ana Pop", colors: ["#0ea5e9"]},
+                                              {name: "Mihai Pop", colors: ["#8b5cf6"]}]}) })",
+     "contactPeople", "contactActions"},
     {"wellbeingEditor", "Zivazivu.Features.Wellbeing",
      R"(property WellbeingPickerState picker
         InlineEditor { x: 20; y: 20; width: 400; picker: parent.picker; wb: WbPalette {} })",
