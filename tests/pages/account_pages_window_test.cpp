@@ -7,6 +7,7 @@
 #include "theme/m_tokens.h"
 
 #include "shell/fake_file_prompt.h"
+#include "support/arabic_fallback.h"
 #include "support/fake_deployment.h"
 #include "support/manual_animation_driver.h"
 #include "support/qml_warning_catcher.h"
@@ -14,10 +15,12 @@
 #include "support/scene_window.h"
 #include "support/window_screenshot.h"
 
+#include <QFont>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -329,6 +332,58 @@ TEST(SettingsTileWindow, ItsIconStandsAtTheStartCorner) {
         else
             EXPECT_NEAR(shown.left(), inner.left(), 1);
         EXPECT_NEAR(shown.top(), inner.top(), 1);
+        EXPECT_EQ(scene.warnings(), "");
+    }
+}
+
+// The settings page's row of tiles, each as wide as at 1100 px: their titles
+// stand at one height whatever the script and length of the summaries under
+// them, and each summary reads whole, the devices' on two lines.
+TEST(SettingsTileWindow, TheTitlesStandAtOneHeightAndTheSummariesReadWhole) {
+    ManualAnimationDriver::useBasicRenderLoop();
+    struct Case {
+        const char* name;
+        bool rtl;
+        const char* tiles;
+    };
+    const Case cases[] = {
+        {"ar", true, R"(
+            SettingsTile { width: 190; height: 119; title: "الملف الشخصي"; subtitle: "Ana Popescu" }
+            SettingsTile { width: 190; height: 119; title: "الحالات المرضية"; subtitle: "5 جارية" }
+            SettingsTile { width: 190; height: 119; title: "الأجهزة"; subtitle: "الساعة، Apple Health، Health Connect" })"},
+        {"de", false, R"(
+            SettingsTile { width: 190; height: 119; title: "Profil"; subtitle: "Ana Popescu" }
+            SettingsTile { width: 190; height: 119; title: "Erkrankungen"; subtitle: "5 laufend" }
+            SettingsTile { width: 190; height: 119; title: "Geräte"; subtitle: "Uhr, Apple Health, Health Connect" })"},
+    };
+    const zivazivu::testing::ArabicFallback arabic;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneWindow scene;
+        const QByteArray content = QByteArray(R"(
+            Row {
+                objectName: "tiles"
+                x: 20; y: 20; spacing: 10
+                )") + c.tiles + R"(
+            })";
+        ASSERT_NO_FATAL_FAILURE(scene.open(mirroredScene({"Zivazivu.Pages"}, content.constData()),
+                                           {660, 200}, {{u"rtl"_qs, c.rtl}}));
+        QQuickItem* row = findSceneItem(scene.view().contentItem(), u"tiles"_qs);
+        ASSERT_TRUE(row);
+        scene.settle();
+        std::vector<qreal> titleTops;
+        for (QQuickItem* tile : row->childItems()) {
+            const QString title = tile->property("title").toString();
+            const QString summary = tile->property("subtitle").toString();
+            QQuickItem* titleText = zivazivu::testing::shownSceneText(tile, title);
+            QQuickItem* summaryText = zivazivu::testing::shownSceneText(tile, summary);
+            ASSERT_TRUE(titleText && summaryText) << title.toStdString();
+            EXPECT_FALSE(titleText->property("truncated").toBool()) << title.toStdString();
+            EXPECT_FALSE(summaryText->property("truncated").toBool()) << summary.toStdString();
+            titleTops.push_back(titleText->mapToScene(QPointF(0, 0)).y());
+        }
+        for (const qreal top : titleTops)
+            EXPECT_NEAR(top, titleTops.front(), 0.5);
         EXPECT_EQ(scene.warnings(), "");
     }
 }

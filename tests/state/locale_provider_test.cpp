@@ -1,24 +1,38 @@
 #include "state/locale_provider.h"
 
+#include "core/theme/font_files.h"
+#include "core/theme/script_fonts.h"
 #include "failing_preferences_store.h"
 #include "l10n/current_locale.h"
 #include "qml_plugins.h"
+#include "state/script_font_loader.h"
+#include "support/cached_arabic_font.h"
+#include "support/fake_http_server.h"
 #include "support/memory_preferences_store.h"
 #include "support/qml_warning_catcher.h"
 #include "support/sync_wait.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+using namespace std::chrono_literals;
 using zivazivu::CurrentLocale;
+using zivazivu::FontFiles;
 using zivazivu::LocaleProvider;
 using zivazivu::PreferencesService;
+using zivazivu::ScriptFontLoader;
+using zivazivu::ScriptFonts;
+using zivazivu::testing::cacheArabicFont;
 using zivazivu::testing::FailingPreferencesStore;
+using zivazivu::testing::FakeHttpServer;
 using zivazivu::testing::MemoryPreferencesStore;
 using zivazivu::testing::QmlWarningCatcher;
 using zivazivu::testing::syncWait;
@@ -138,6 +152,37 @@ TEST(LocaleProvider, TurnsTheInterfaceRightToLeftWhileTheTextsAreArabic) {
         EXPECT_EQ(QGuiApplication::layoutDirection(),
                   step.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     }
+}
+
+// The application's root hands the provider's tag to the script font loader.
+// A font the cache holds is the interface font's fallback before any text
+// changes to its script: text laid out in another fallback keeps that font's
+// glyphs and draws them scrambled.
+TEST(LocaleProvider, AScriptFontAtHandIsTheFallbackBeforeTheTextsChange) {
+    MemoryPreferencesStore store;
+    LocaleProvider provider{PreferencesService(store)};
+    QTemporaryDir cache;
+    FakeHttpServer site;
+    ASSERT_NO_FATAL_FAILURE(cacheArabicFont(FontFiles(site.baseUrl(), cache.path(), 30s)));
+    ScriptFonts fonts(std::make_unique<FontFiles>(site.baseUrl(), cache.path(), 30s));
+    ScriptFontLoader loader(fonts);
+    QObject::connect(&provider, &LocaleProvider::localeChanged, &loader,
+                     [&] { loader.setLocaleTag(provider.tag()); });
+    QStringList fallbackAsTheTextsChanged;
+    const QMetaObject::Connection texts =
+        QObject::connect(&CurrentLocale::instance(), &CurrentLocale::changed, [&] {
+            fallbackAsTheTextsChanged = QFont::substitutes(QStringLiteral("Inter"));
+        });
+    const auto restore = qScopeGuard([&] {
+        QObject::disconnect(texts);
+        QFont::removeSubstitutions(QStringLiteral("Inter"));
+        syncWait(provider.setLocale(QStringLiteral("ro"), QStringLiteral("RO")));
+    });
+
+    syncWait(provider.setLocale(QStringLiteral("ar"), QStringLiteral("EG")));
+
+    EXPECT_EQ(fallbackAsTheTextsChanged, QStringList{QStringLiteral("noto sans arabic")});
+    EXPECT_TRUE(site.requests().empty());
 }
 
 TEST(LocaleProvider, AChoiceThatCannotBeSavedLocallyStillReachesTheServer) {

@@ -3,7 +3,7 @@ import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // One quick tile of the settings page: an icon in its colour, the title
-// and a one-line summary.
+// and a summary of up to two lines.
 MCard {
     id: root
 
@@ -52,13 +52,21 @@ MCard {
             color: MTokens.textPrimary
         }
 
+        // Two lines of a fixed height are kept whatever the summary's script
+        // and length, so that the titles of the tiles in a row stand at one
+        // height.
         Text {
             width: parent.width
+            height: 2 * lineHeight
             horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignTop
             text: root.subtitle
             textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
             elide: Text.ElideRight
-            maximumLineCount: 1
+            maximumLineCount: 2
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 17
             font.pixelSize: 12
             color: MTokens.textSecondary
         }

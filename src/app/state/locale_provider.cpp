@@ -63,15 +63,18 @@ QString LocaleProvider::tag() const {
 void LocaleProvider::publish(const QString& language, const QString& country) {
     m_language = language;
     m_country = country;
-    CurrentLocale::set(language, country);
-    QLocale::setDefault(QLocale(tag()));
     // The direction of the texts shown: a language without a catalogue of
     // its own reads the fallback's.
     m_rightToLeft =
         QLocale(supportedLanguageOrFallback(language)).textDirection() == Qt::RightToLeft;
+    // Told before the texts change, so that a script font already at hand
+    // is their fallback when they are first laid out: text laid out before
+    // it keeps glyphs of the font it fell back on, and draws them scrambled.
+    Q_EMIT localeChanged();
+    CurrentLocale::set(language, country);
+    QLocale::setDefault(QLocale(tag()));
     QGuiApplication::setLayoutDirection(m_rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     ToolkitTranslations::application().load(language);
-    Q_EMIT localeChanged();
 }
 
 QCoro::Task<void> LocaleProvider::initialize() {

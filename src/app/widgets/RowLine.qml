@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Zivazivu.Theme
 
-// One name and value row of a card, with an optional hairline above it.
+// One name and value row of a card, with an optional hairline above it. The
+// value goes under the name where the two do not fit side by side, so that
+// the name reads whole.
 Item {
     id: root
 
@@ -12,6 +14,11 @@ Item {
     property color iconColor: MTokens.textTertiary
     property int iconSize: 16
     property bool topDivider: false
+    // Measured from the texts' own widths, which do not follow the room the
+    // row gives them.
+    readonly property bool stacked: (mark.visible ? mark.implicitWidth + row.columnSpacing : 0)
+                                    + nameText.implicitWidth + row.columnSpacing
+                                    + valueText.implicitWidth > root.width
 
     implicitWidth: 320
     implicitHeight: row.implicitHeight + 14
@@ -23,15 +30,21 @@ Item {
         color: MTokens.hairline
     }
 
-    RowLayout {
+    GridLayout {
         id: row
 
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        columns: 3
+        columnSpacing: 8
+        rowSpacing: 2
 
         Text {
+            id: mark
+
+            Layout.row: 0
+            Layout.column: 0
             visible: root.icon !== ""
             text: root.icon
             textFormat: Text.PlainText
@@ -41,6 +54,11 @@ Item {
         }
 
         Text {
+            id: nameText
+
+            objectName: "rowLineName"
+            Layout.row: 0
+            Layout.column: 1
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
             text: root.name
@@ -51,9 +69,17 @@ Item {
         }
 
         Text {
+            id: valueText
+
+            objectName: "rowLineValue"
+            Layout.row: root.stacked ? 1 : 0
+            Layout.column: root.stacked ? 1 : 2
+            Layout.fillWidth: root.stacked
+            horizontalAlignment: Text.AlignLeft
             text: root.value
             color: MTokens.textSecondary
             font: MText.caption
+            elide: Text.ElideRight
             textFormat: Text.PlainText
         }
     }

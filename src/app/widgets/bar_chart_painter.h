@@ -21,8 +21,9 @@ struct BarGeometry {
     std::optional<double> goalY;
 };
 
+// `labelBand` is the height kept under the bars for their labels.
 BarGeometry barChartGeometry(const std::vector<double>& values, double width, double height,
-                             std::optional<double> goal);
+                             std::optional<double> goal, double labelBand = 14);
 
 class BarChartPainter : public QQuickPaintedItem {
     Q_OBJECT

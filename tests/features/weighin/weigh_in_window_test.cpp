@@ -283,8 +283,9 @@ TEST_F(WeighInWindow, TheIndexMarkerAndTheTrendsLabelsStandRightInEitherDirectio
 
 // Right to left, a body row keeps its icon at the start, its pill at the end
 // and its texts between them, and the tape still stands at its value under
-// the needle, its numbers growing to the right.
-TEST(WeighInRowsWindow, TheBodyRowAndTheTapeStandRightInEitherDirection) {
+// the needle, its numbers growing to the right, as a growth band's range
+// does under its bar.
+TEST(WeighInRowsWindow, TheBodyRowTheTapeAndAGrowthBandStandRightInEitherDirection) {
     zivazivu::testing::ManualAnimationDriver::useBasicRenderLoop();
     for (const bool rtl : {false, true}) {
         SCOPED_TRACE(rtl ? "right to left" : "left to right");
@@ -296,8 +297,12 @@ TEST(WeighInRowsWindow, TheBodyRowAndTheTapeStandRightInEitherDirection) {
                       icon: "@"; label: "Height"; value: "182 cm"; action: "Change"
                       wb: WbPalette {} }
             WeightRuler { objectName: "ruler"; x: 20; y: 80; width: 360
-                          from: 100; to: 230; stepSize: 1; value: 182 })"),
-                       {400, 220}, {{u"rtl"_s, rtl}}));
+                          from: 100; to: 230; stepSize: 1; value: 182 }
+            GrowthBand { x: 20; y: 220; width: 360; wb: WbPalette {}
+                         headline: "Girls aged 8: 20.3–38.2 kg"; statusText: "Within range"
+                         inside: true; p3: 0.1; p15: 0.25; p50: 0.45; p85: 0.65; p97: 0.8
+                         place: 0.4; lowText: "20.3"; midText: "27.1"; highText: "38.2" })"),
+                       {400, 380}, {{u"rtl"_s, rtl}}));
         scene.settle(2s);
         QQuickItem* row = findSceneItem(scene.view().contentItem(), u"row"_s);
         QQuickItem* ruler = findSceneItem(scene.view().contentItem(), u"ruler"_s);
@@ -324,6 +329,18 @@ TEST(WeighInRowsWindow, TheBodyRowAndTheTapeStandRightInEitherDirection) {
         EXPECT_LT(start, 1) << "the icon at the row's start";
         EXPECT_FALSE(value.intersects(icon) || value.intersects(pill));
         EXPECT_EQ(value.center().x() > icon.center().x(), !rtl);
+        QRectF range[3];
+        const char* const ends[] = {"growthLow", "growthMid", "growthHigh"};
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem* end =
+                findSceneItem(scene.view().contentItem(), QString::fromLatin1(ends[i]));
+            ASSERT_TRUE(end) << ends[i];
+            range[i] = zivazivu::testing::inkedSceneBox(end);
+        }
+        EXPECT_LT(range[0].right(), range[1].left())
+            << "low " << range[0].x() << ", mid " << range[1].x();
+        EXPECT_LT(range[1].right(), range[2].left())
+            << "mid " << range[1].x() << ", high " << range[2].x();
         EXPECT_EQ(scene.warnings(), "");
     }
 }

@@ -152,9 +152,13 @@ AbstractButton {
             width: parent.width
             height: Math.max(avatars.implicitHeight, actions.implicitHeight)
 
+            // Anchored, so that right to left mirrors the people as it
+            // mirrors the actions at the other end.
             Row {
                 id: avatars
 
+                objectName: "contactPeople"
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
 
@@ -194,6 +198,7 @@ AbstractButton {
             Row {
                 id: actions
 
+                objectName: "contactActions"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6

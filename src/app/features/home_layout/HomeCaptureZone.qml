@@ -81,7 +81,9 @@ Rectangle {
 
                         objectName: "capture-" + tile.modelData.name
                         width: tiles.width / 5
-                        height: 78
+                        // Taller where the label's script stands taller (Arabic),
+                        // so that the clip above keeps its descenders.
+                        height: Math.max(78, body.y + body.implicitHeight + 2)
                         focusRadius: 12
                         Accessible.role: Accessible.Button
                         Accessible.name: tile.modelData.label
@@ -95,6 +97,8 @@ Rectangle {
                         }
 
                         Column {
+                            id: body
+
                             y: 6
                             width: tile.width
                             spacing: 5
@@ -106,6 +110,7 @@ Rectangle {
                             }
 
                             Text {
+                                objectName: "captureLabel"
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 text: tile.modelData.label

@@ -148,13 +148,19 @@ Rectangle {
             }
         }
 
+        // The range's ends stand under the bar's, which runs left to right in
+        // every language: mirrored, the high end landed on the low one.
         Item {
             width: parent.width
             height: low.implicitHeight
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
 
             Text {
                 id: low
 
+                objectName: "growthLow"
+                anchors.left: parent.left
                 text: root.lowText
                 textFormat: Text.PlainText
                 color: root.wb.textFaint
@@ -162,6 +168,7 @@ Rectangle {
             }
 
             Text {
+                objectName: "growthMid"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.midText
                 textFormat: Text.PlainText
@@ -170,6 +177,7 @@ Rectangle {
             }
 
             Text {
+                objectName: "growthHigh"
                 anchors.right: parent.right
                 text: root.highText
                 textFormat: Text.PlainText

@@ -31,9 +31,13 @@ Rectangle {
             width: column.width
             height: 26
 
+            // Anchored, so that right to left mirrors it as it mirrors the
+            // title and the value beside it.
             Text {
                 id: glyph
 
+                objectName: "editorGlyph"
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.picker.selectedGlyph
                 textFormat: Text.PlainText
@@ -59,6 +63,7 @@ Rectangle {
             Text {
                 id: value
 
+                objectName: "editorValue"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.picker.valueText
