@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import Zivazivu.L10n
 import Zivazivu.Theme
+import Zivazivu.Widgets
 
 // A question before an action, with a cancel button and one confirming
 // button. The confirming button has the focus, so Enter confirms, unless the
 // action is destructive: then its button is red and cancel has the focus, so
 // that Enter keeps what is there and a deletion takes a deliberate Tab to
-// it. Escape and a tap outside dismiss. Only the confirming button accepts;
+// it, and a key of its own: one pressed in a flurry of keys, as stray
+// presses come, confirms nothing. Escape and a tap outside dismiss. Only the confirming button accepts;
 // `decided` gives the answer once the dialog has closed, false for every
 // other way out. While `busy` the action it asks about is already running:
 // nothing answers, and nothing closes it.
@@ -30,7 +32,7 @@ Dialog {
     }
 
     function confirm(): void {
-        if (root.busy)
+        if (root.busy || pace.strayKey())
             return;
         root.confirmed = true;
         root.accept();
@@ -48,6 +50,12 @@ Dialog {
     closePolicy: root.busy ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onAboutToShow: root.confirmed = false
     onClosed: root.decided(root.confirmed)
+
+    KeyPace {
+        id: pace
+
+        watching: root.destructive && root.visible
+    }
 
     background: Rectangle {
         radius: 20

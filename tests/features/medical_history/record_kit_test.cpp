@@ -1,5 +1,6 @@
 // What the record's kit does when used: on a real (offscreen) window, so that
 // presses and keys go through the scene.
+#include "support/manual_clock.h"
 #include "support/qml_warning_catcher.h"
 
 #include <QCoreApplication>
@@ -177,8 +178,13 @@ bool shownWithButtons(QQuickItem& root) {
 }
 
 // Enter answers with the focused button: the confirming one for a plain
-// question, cancel for a destructive one, whose confirmation takes a Tab.
+// question, cancel for a destructive one, whose confirmation takes a Tab and
+// a key of its own: keys in a flurry, as stray presses come, delete nothing.
 TEST(RecordKit, TheConfirmationIsTrueOnlyFromItsConfirmButton) {
+    ManualClock clock;
+    clock.install();
+    const auto beat = [&] { clock.advance(std::chrono::milliseconds(600)); };
+    const auto flurry = [&] { clock.advance(std::chrono::milliseconds(150)); };
     struct Case {
         const char* name;
         bool destructive;
@@ -191,12 +197,29 @@ TEST(RecordKit, TheConfirmationIsTrueOnlyFromItsConfirmButton) {
          false},
         {"Enter on a deletion, on cancel it starts on", true,
          [](QQuickWindow& w, QQuickItem&) { QTest::keyClick(&w, Qt::Key_Return); }, false},
-        {"Enter on a deletion after a Tab to its button", true,
-         [](QQuickWindow& w, QQuickItem&) {
+        {"Enter on a deletion after a Tab to its button and a beat", true,
+         [&](QQuickWindow& w, QQuickItem&) {
              QTest::keyClick(&w, Qt::Key_Tab);
+             beat();
              QTest::keyClick(&w, Qt::Key_Enter);
          },
          true},
+        {"Space on a deletion after a Tab to its button and a beat", true,
+         [&](QQuickWindow& w, QQuickItem&) {
+             QTest::keyClick(&w, Qt::Key_Tab);
+             beat();
+             QTest::keyClick(&w, Qt::Key_Space);
+         },
+         true},
+        {"Tab, Enter and Space on a deletion in one flurry, then Escape", true,
+         [&](QQuickWindow& w, QQuickItem&) {
+             for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
+                 flurry();
+                 QTest::keyClick(&w, key);
+             }
+             QTest::keyClick(&w, Qt::Key_Escape);
+         },
+         false},
         {"Enter on a plain question, on the confirm button it starts on", false,
          [](QQuickWindow& w, QQuickItem&) { QTest::keyClick(&w, Qt::Key_Return); }, true},
         {"Enter on a plain question, on cancel after a Tab back", false,
