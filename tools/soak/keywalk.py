@@ -143,6 +143,12 @@ def open_page(demo, page):
         demo.key("Return")
 
 
+def shoot(folder, page, moment):
+    subprocess.run(["import", "-window", "root",
+                    os.path.join(folder, f"{page.strip('/').replace('/', '-')}-{moment}.png")],
+                   capture_output=True)
+
+
 def walk_page(demo, env, rng, page, presses, seed, folder):
     """Opens the page, presses the keys, closes what they opened, and returns
     the writes made meanwhile, each with what it was and whether it may be.
@@ -152,19 +158,17 @@ def walk_page(demo, env, rng, page, presses, seed, folder):
     time.sleep(1)
     open_page(demo, page)
     time.sleep(3)
+    # The page as the keys find it, to tell that it was reached.
+    shoot(folder, page, "opened")
     starts = {server: len(soak.standin_requests(env, server)) for server in soak.SERVERS}
     for _ in range(presses):
         demo.key(rng.choice(KEYS))
         time.sleep(rng.uniform(0.08, 0.2))
-    subprocess.run(["import", "-window", "root",
-                    os.path.join(folder, page.strip("/").replace("/", "-") + "-keys.png")],
-                   capture_output=True)
+    shoot(folder, page, "keys")
     for _ in range(4):
         demo.key("Escape")
         time.sleep(0.3)
-    subprocess.run(["import", "-window", "root",
-                    os.path.join(folder, page.strip("/").replace("/", "-") + "-escape.png")],
-                   capture_output=True)
+    shoot(folder, page, "escape")
     # Saves a press started land within the stand-in's answer time.
     time.sleep(3)
     found = []
