@@ -4,6 +4,7 @@
 #include "support/sync_wait.h"
 
 #include <QDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,36 @@ TEST(FilePromptHost, ANameTypedInTheSaveDialogIsTheLocalFileMeant) {
         EXPECT_TRUE(files[0].isLocalFile());
         EXPECT_EQ(files[0].toLocalFile(), c.file);
     }
+    host.detach();
+}
+
+// A dialog that cannot be had refuses while it is being asked, before the
+// answer is awaited: that request fails with the reason at once, and the
+// next one is asked of the dialog again and gets its files, where every later
+// photo button did nothing.
+TEST(FilePromptHost, ARefusalWhileAskedFailsThatRequestAndTheNextIsAskedAgain) {
+    FilePromptHost& host = FilePromptHost::instance();
+    host.attach();
+    int requests = 0;
+    const QUrl photo = QUrl::fromLocalFile(u"/tmp/poza.png"_s);
+    const QMetaObject::Connection dialog =
+        QObject::connect(&host, &FilePromptHost::requested, &host, [&] {
+            if (++requests == 1)
+                host.refuse(u"the file dialog cannot be loaded"_s);
+            else
+                QTimer::singleShot(0, &host, [&] { host.answer({photo}); });
+        });
+    std::string refusal;
+    try {
+        syncWait(host.ask({{u"*.png"_s}, false, {}, {}}));
+    } catch (const std::runtime_error& error) {
+        refusal = error.what();
+    }
+    EXPECT_EQ(refusal, "the file dialog cannot be loaded");
+    const QList<QUrl> files = syncWait(host.ask({{u"*.png"_s}, false, {}, {}}));
+    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(files, QList<QUrl>{photo});
+    QObject::disconnect(dialog);
     host.detach();
 }
 

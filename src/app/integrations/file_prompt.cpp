@@ -96,8 +96,17 @@ QCoro::Task<QList<QUrl>> FilePromptHost::ask(FileRequest request) {
     if (m_waiting)
         co_return QList<QUrl>{};
     m_waiting = true;
+    // A dialog that cannot be had refuses while it is asked, before the
+    // answer is awaited: that answer is kept, or the request would wait for
+    // ever and every later one be dropped as if a dialog were still open.
+    m_requesting = true;
     Q_EMIT requested(request.patterns, request.multiple, request.saveAs, request.title);
-    const QList<QUrl> files = co_await qCoro(this, &FilePromptHost::answered);
+    m_requesting = false;
+    QList<QUrl> files;
+    if (m_answeredAtOnce)
+        files = *std::exchange(m_answeredAtOnce, std::nullopt);
+    else
+        files = co_await qCoro(this, &FilePromptHost::answered);
     m_waiting = false;
     if (!m_refusal.isEmpty())
         throw std::runtime_error(std::exchange(m_refusal, QString()).toStdString());
@@ -108,11 +117,11 @@ void FilePromptHost::answer(const QList<QUrl>& files) {
     QList<QUrl> chosen;
     for (const QUrl& file : files)
         chosen.append(typedFile(file));
-    Q_EMIT answered(chosen);
+    give(chosen);
 }
 
 void FilePromptHost::answerTyped(const QUrl& folder, const QString& typed) {
-    Q_EMIT answered({fileMeant(folder.toLocalFile() + u'/' + typed)});
+    give({fileMeant(folder.toLocalFile() + u'/' + typed)});
 }
 
 QUrl FilePromptHost::typedFolder(const QUrl& folder, const QString& typed) const {
@@ -197,7 +206,14 @@ QObject* FilePromptHost::shownPartOf(QObject* dialog, const QString& name) {
 
 void FilePromptHost::refuse(const QString& reason) {
     m_refusal = reason.isEmpty() ? QStringLiteral("the file dialog cannot be shown") : reason;
-    Q_EMIT answered({});
+    give({});
+}
+
+void FilePromptHost::give(const QList<QUrl>& files) {
+    if (m_requesting)
+        m_answeredAtOnce = files;
+    else
+        Q_EMIT answered(files);
 }
 
 } // namespace zivazivu

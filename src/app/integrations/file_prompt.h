@@ -94,9 +94,12 @@ private:
     FilePromptHost() = default;
     static QObject* shownPartOf(QObject* dialog, const QString& name);
     static QObject* popupAbove(QObject* part);
+    void give(const QList<QUrl>& files);
 
     int m_dialogs = 0;
     bool m_waiting = false;
+    bool m_requesting = false;
+    std::optional<QList<QUrl>> m_answeredAtOnce;
     QString m_refusal;
 };
 
