@@ -124,6 +124,8 @@ QCoro::Task<void> startUp(QQmlEngine& engine, QPointer<QQuickItem> holder,
         WearLink::instance();
         ProfileState::instance();
         co_await restoreSession();
+        // Its answer is on its way while the root is made.
+        FirebaseAuthService::instance().startSessionCheck();
         sweepCopiesWithoutKeptSession();
         co_await setUpKeychain(messenger);
         if (PreferencesStore::isInstalled())
