@@ -124,14 +124,16 @@ QCoro::Task<void> startUp(QQmlEngine& engine, QPointer<QQuickItem> holder,
         WearLink::instance();
         ProfileState::instance();
         co_await restoreSession();
-        // Its answer is on its way while the root is made.
-        FirebaseAuthService::instance().startSessionCheck();
         sweepCopiesWithoutKeptSession();
         co_await setUpKeychain(messenger);
         if (PreferencesStore::isInstalled())
             co_await runAuthMigration(PreferencesStore::instance(), SecureStore::isInstalled()
                                                                         ? &SecureStore::instance()
                                                                         : nullptr);
+        // Once the key store's group is set, so that the renewed session is
+        // kept where the next start reads it; its answer travels while the
+        // root is made.
+        FirebaseAuthService::instance().startSessionCheck();
     } catch (...) {
         failure = errorText(std::current_exception());
     }
