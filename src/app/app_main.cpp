@@ -130,6 +130,10 @@ QCoro::Task<void> startUp(QQmlEngine& engine, QPointer<QQuickItem> holder,
             co_await runAuthMigration(PreferencesStore::instance(), SecureStore::isInstalled()
                                                                         ? &SecureStore::instance()
                                                                         : nullptr);
+        // Once the key store's group is set, so that the renewed session is
+        // kept where the next start reads it; its answer travels while the
+        // root is made.
+        FirebaseAuthService::instance().startSessionCheck();
     } catch (...) {
         failure = errorText(std::current_exception());
     }

@@ -1,6 +1,6 @@
 // The soft shadow drawn by the window: a hollow shadow under an opaque box
 // looks the same as the whole one, at sizes that stretch its picture and at
-// sizes that do not.
+// sizes that do not, and a shadow shows the look it was given last.
 #include "support/scene_window.h"
 #include "support/window_screenshot.h"
 
@@ -22,6 +22,7 @@ namespace {
 const QByteArray kCards = zivazivu::testing::mirroredScene({"Zivazivu.Widgets"}, R"(
     property real cardWidth: 40
     property real cardHeight: 40
+    property real shade: 0.35
 
     Grid {
         anchors.fill: parent
@@ -55,7 +56,7 @@ const QByteArray kCards = zivazivu::testing::mirroredScene({"Zivazivu.Widgets"},
                 radius: 18
                 blur: 24
                 offsetY: 8
-                color: Qt.rgba(0.05, 0.07, 0.12, 0.35)
+                color: Qt.rgba(0.05, 0.07, 0.12, parent.parent.shade)
                 hollow: parent.modelData
             }
         }
@@ -100,6 +101,26 @@ TEST_F(SoftShadowWindow, AHollowShadowUnderAnOpaqueCardLooksLikeTheWholeOne) {
         EXPECT_LE(worstDifference(image, 400), 2);
         scene.close();
     }
+}
+
+// The picture is asked for as soon as the look changes, ahead of the frame
+// that draws it: each frame still draws the look of its own time.
+TEST_F(SoftShadowWindow, ShowsTheLookItWasGivenLast) {
+    ASSERT_NO_FATAL_FAILURE(scene.open(
+        kCards, {800, 600}, {{u"cardWidth"_s, 280}, {u"cardHeight"_s, 60}, {u"shade"_s, 0}}));
+    const auto lightness = [this](double shade) {
+        scene.root()->setProperty("shade", shade);
+        scene.settle();
+        const QImage image = zivazivu::testing::captureWindow(scene.view());
+        return image.pixelColor(60 + 140, 60 + 60 + 6).lightness();
+    };
+    const int ground = lightness(0);
+    const int light = lightness(0.2);
+    const int dark = lightness(0.6);
+    EXPECT_LT(light, ground - 4);
+    EXPECT_LT(dark, light - 8);
+    EXPECT_EQ(lightness(0.2), light);
+    EXPECT_EQ(lightness(0), ground);
 }
 
 } // namespace

@@ -14,6 +14,17 @@ FocusScope {
         id: gate
     }
 
+    // While a restored user's session is checked, the screens that follow
+    // it are compiled in the background, to be made as soon as it ends.
+    property list<Component> ahead
+
+    Component.onCompleted: {
+        if (gate.phase !== SplashAuthGateState.Checking)
+            return;
+        for (const url of ["qrc:/Zivazivu/Pages/OnboardingGate.qml", "qrc:/Zivazivu/Features/Family/FamilyGate.qml"])
+            root.ahead.push(Qt.createComponent(url, Component.Asynchronous, root));
+    }
+
     Loader {
         anchors.fill: parent
         focus: true

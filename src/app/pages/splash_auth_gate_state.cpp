@@ -40,7 +40,7 @@ void noteEmission(const std::optional<AuthUser>& user) {
 
 SplashAuthGateState::Dependencies SplashAuthGateState::defaultDependencies() {
     return {
-        []() -> QCoro::Task<void> { co_await FirebaseAuthService::instance().refreshIdToken(); },
+        [] { return FirebaseAuthService::instance().checkSession(); },
         [] { return signOutEverything(); },
         [](const QString& uid) {
             ProfileState::instance().ensureLoaded();

@@ -3,7 +3,7 @@
 // blur and the offset.
 #pragma once
 
-#include "widgets/shadow_patches.h"
+#include "widgets/shadow_pictures.h"
 
 #include <QColor>
 #include <QQuickItem>
@@ -36,12 +36,19 @@ signals:
     void changed();
 
 protected:
+    void componentComplete() override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     double sigma() const { return blur_ * 0.57735 + 0.5; }
+    bool shows() const;
+    ShadowPatches patches() const;
+    ShadowLook look(const ShadowPatches& patches) const;
+    // Asks for the picture as soon as the look is known, so that the
+    // frame finds it painted.
+    void prepare();
 
     QColor color_{Qt::transparent};
     double radius_ = 0;

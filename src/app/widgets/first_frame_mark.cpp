@@ -1,29 +1,54 @@
 #include "widgets/first_frame_mark.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QQuickWindow>
+
+#include <memory>
 
 namespace zivazivu {
 namespace {
 Q_LOGGING_CATEGORY(lcStartup, FirstFrameMark::kCategory, QtWarningMsg)
-}
+
+// Touched only on the thread that renders, which emits both signals.
+struct Watch {
+    // Taken at the sync, while the GUI thread waits for it.
+    QString name;
+    bool synced = false;
+    QMetaObject::Connection sync;
+    QMetaObject::Connection swap;
+};
+
+} // namespace
 
 FirstFrameMark::FirstFrameMark(QQuickItem* parent)
     : QQuickItem(parent) {}
 
+// The render thread also draws frames of animators alone, without taking the
+// scene from the GUI thread: only a frame synchronised after the item came
+// into the scene shows it.
 void FirstFrameMark::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change != ItemSceneChange || !data.window || m_marked)
         return;
     m_marked = true;
-    connect(
-        data.window, &QQuickWindow::frameSwapped, this,
-        [self = QPointer(this)] {
-            if (self)
-                qCInfo(lcStartup).noquote() << "first frame of" << self->m_name;
+    auto watch = std::make_shared<Watch>();
+    watch->sync = connect(
+        data.window, &QQuickWindow::beforeSynchronizing, this,
+        [this, watch] {
+            watch->name = m_name;
+            watch->synced = true;
+            QObject::disconnect(watch->sync);
         },
-        Qt::SingleShotConnection);
+        Qt::DirectConnection);
+    watch->swap = connect(
+        data.window, &QQuickWindow::frameSwapped, this,
+        [watch] {
+            if (!watch->synced)
+                return;
+            QObject::disconnect(watch->swap);
+            qCInfo(lcStartup).noquote() << "first frame of" << watch->name;
+        },
+        Qt::DirectConnection);
 }
 
 } // namespace zivazivu

@@ -1,29 +1,9 @@
 #include "widgets/shadow_picture_node.h"
 
-#include <QCache>
-#include <QMutex>
 #include <QQuickWindow>
 #include <QSGTexture>
 
 namespace zivazivu {
-namespace {
-
-// Cards of one kind share a shadow's picture; the window's render threads
-// may ask for one at once.
-QImage cachedPicture(const QString& key, QSizeF size, const ShadowShape& shape, const QColor& color,
-                     double devicePixelRatio) {
-    static QMutex lock;
-    static QCache<QString, QImage> pictures(16 << 20);
-    const QMutexLocker locked(&lock);
-    if (const QImage* picture = pictures.object(key))
-        return *picture;
-    auto* picture = new QImage(paintShadowPicture(size, shape, color, devicePixelRatio));
-    const QImage copy = *picture;
-    pictures.insert(key, picture, qsizetype(picture->sizeInBytes()));
-    return copy;
-}
-
-} // namespace
 
 ShadowPictureNode::ShadowPictureNode()
     : m_geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0) {
@@ -36,21 +16,10 @@ ShadowPictureNode::ShadowPictureNode()
 ShadowPictureNode::~ShadowPictureNode() = default;
 
 void ShadowPictureNode::update(QQuickWindow& window, const ShadowPatches& patches,
-                               const ShadowShape& shape, const QColor& color) {
-    const double ratio = window.effectiveDevicePixelRatio();
-    const QString key = QStringLiteral("%1x%2 r%3 s%4 o%5,%6 m%7 %8 @%9")
-                            .arg(patches.pictureSize.width())
-                            .arg(patches.pictureSize.height())
-                            .arg(shape.radius)
-                            .arg(shape.sigma)
-                            .arg(shape.offsetX)
-                            .arg(shape.offsetY)
-                            .arg(shape.margin)
-                            .arg(color.name(QColor::HexArgb))
-                            .arg(ratio);
+                               const ShadowLook& look) {
+    const QString key = look.key();
     if (key != m_pictureKey || !m_texture) {
-        const QImage picture = cachedPicture(key, patches.pictureSize, shape, color, ratio);
-        m_texture.reset(window.createTextureFromImage(picture));
+        m_texture.reset(window.createTextureFromImage(shadowPicture(look).result()));
         m_material.setTexture(m_texture.get());
         m_pictureKey = key;
         markDirty(DirtyMaterial);

@@ -2,7 +2,7 @@
 // through the patches that place it around the box.
 #pragma once
 
-#include "widgets/shadow_patches.h"
+#include "widgets/shadow_pictures.h"
 
 #include <QSGGeometryNode>
 #include <QSGTextureMaterial>
@@ -19,10 +19,9 @@ public:
     ShadowPictureNode();
     ~ShadowPictureNode() override;
 
-    // Repaints the picture only when its shape, colour, size or the
-    // window's pixel ratio changed; otherwise moves the patches.
-    void update(QQuickWindow& window, const ShadowPatches& patches, const ShadowShape& shape,
-                const QColor& color);
+    // Takes another picture only when the look changed; otherwise moves the
+    // patches.
+    void update(QQuickWindow& window, const ShadowPatches& patches, const ShadowLook& look);
 
 private:
     void setPatches(const ShadowPatches& patches);

@@ -30,33 +30,57 @@ std::array<int, 3> boxWidths(double sigma) {
     return widths;
 }
 
-// One box pass of `radius` over `count` values `stride` apart; what lies
-// outside counts as transparent.
-void boxPass(const float* in, float* out, int count, int stride, int radius) {
+// One box pass of `radius` along `count` values; what lies outside counts
+// as transparent.
+void boxPass(const float* in, float* out, int count, int radius) {
     const float scale = 1.0f / static_cast<float>(2 * radius + 1);
     float sum = 0;
     for (int i = 0; i < std::min(radius, count); ++i)
-        sum += in[i * stride];
+        sum += in[i];
     for (int i = 0; i < count; ++i) {
         if (i + radius < count)
-            sum += in[(i + radius) * stride];
+            sum += in[i + radius];
         if (i - radius - 1 >= 0)
-            sum -= in[(i - radius - 1) * stride];
-        out[i * stride] = sum * scale;
+            sum -= in[i - radius - 1];
+        out[i] = sum * scale;
+    }
+}
+
+// The same pass down every column at once, a line at a time: a column's
+// values lie a line apart, and walking one column after another missed the
+// cache at every step. Each column sums in the same order as boxPass.
+void boxPassDown(const float* in, float* out, int width, int height, int radius,
+                 std::vector<float>& sums) {
+    const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+    sums.assign(size_t(width), 0.0f);
+    const auto line = [width](const float* values, int y) { return values + size_t(y) * width; };
+    for (int i = 0; i < std::min(radius, height); ++i)
+        for (int x = 0; x < width; ++x)
+            sums[x] += line(in, i)[x];
+    for (int y = 0; y < height; ++y) {
+        if (y + radius < height)
+            for (int x = 0; x < width; ++x)
+                sums[x] += line(in, y + radius)[x];
+        if (y - radius - 1 >= 0)
+            for (int x = 0; x < width; ++x)
+                sums[x] -= line(in, y - radius - 1)[x];
+        float* to = out + size_t(y) * width;
+        for (int x = 0; x < width; ++x)
+            to[x] = sums[x] * scale;
     }
 }
 
 // The blur along x, then along y, through three box passes each.
 void blurAlpha(std::vector<float>& alpha, int width, int height, double sigma) {
     std::vector<float> scratch(alpha.size());
+    std::vector<float> sums;
     for (const int boxWidth : boxWidths(sigma)) {
         const int radius = boxWidth / 2;
         if (radius == 0)
             continue;
         for (int y = 0; y < height; ++y)
-            boxPass(&alpha[size_t(y) * width], &scratch[size_t(y) * width], width, 1, radius);
-        for (int x = 0; x < width; ++x)
-            boxPass(&scratch[x], &alpha[x], height, width, radius);
+            boxPass(&alpha[size_t(y) * width], &scratch[size_t(y) * width], width, radius);
+        boxPassDown(scratch.data(), alpha.data(), width, height, radius, sums);
     }
 }
 

@@ -236,31 +236,79 @@ TEST_F(FirebaseAuthServiceTest, AnEmailSessionSurvivesThreeRestartsInARow) {
 }
 
 // A key store whose writes take a second of the test clock, as a keyring
-// that asks the desktop to unlock does.
+// that asks the desktop to unlock does; its deletes take none.
 class SlowSecureStore final : public SecureStore {
 public:
-    QCoro::Task<std::optional<QString>> read(QString) override { co_return std::nullopt; }
-    QCoro::Task<void> write(QString, QString) override { co_await Clock::instance().sleep(1s); }
-    QCoro::Task<void> remove(QString) override { co_return; }
+    QCoro::Task<std::optional<QString>> read(QString key) override {
+        co_return entries.contains(key) ? std::optional(entries.value(key)) : std::nullopt;
+    }
+    QCoro::Task<void> write(QString key, QString value) override {
+        co_await Clock::instance().sleep(1s);
+        entries.insert(key, value);
+    }
+    QCoro::Task<void> remove(QString key) override {
+        entries.remove(key);
+        co_return;
+    }
     void useAccessGroup(const QString&) override {}
+
+    QHash<QString, QString> entries;
 };
 
-TEST_F(FirebaseAuthServiceTest, ASignOutWhileARefreshIsKeptGivesNoToken) {
-    deployment.restoreSession("u1", "ana@zivazivu.test");
-    ManualClock clock(QDateTime::currentDateTimeUtc());
-    clock.install();
-    SecureStore::install(std::make_unique<SlowSecureStore>());
-    deployment.server.setReply(
-        "POST", kToken,
-        jsonReply(
-            200,
-            R"({"id_token":"fresh","refresh_token":"r2","expires_in":"3600","user_id":"u1"})"));
+class SlowKeyringTest : public FirebaseAuthServiceTest {
+protected:
+    SlowKeyringTest() {
+        deployment.restoreSession("u1", "ana@zivazivu.test");
+        clock.install();
+        auto slow = std::make_unique<SlowSecureStore>();
+        store = slow.get();
+        SecureStore::install(std::move(slow));
+        deployment.server.setReply(
+            "POST", kToken,
+            jsonReply(
+                200,
+                R"({"id_token":"fresh","refresh_token":"r2","expires_in":"3600","user_id":"u1"})"));
+    }
+
+    ManualClock clock{QDateTime::currentDateTimeUtc()};
+    SlowSecureStore* store = nullptr;
+};
+
+// The sign-out's delete waits for the write before it, so that the write
+// cannot land after it and keep the signed-out session for the next start.
+TEST_F(SlowKeyringTest, ASignOutWhileARefreshIsKeptGivesNoTokenAndKeepsNothing) {
     auto asking = auth.getAccessToken(true);
     ASSERT_TRUE(deployment.server.waitForRequests(1));
     ASSERT_TRUE(clock.waitForCallIn(1s)) << "the fresh token is not being kept";
-    syncWait(auth.signOut());
+    auto signingOut = auth.signOut();
     clock.advance(1s);
+    syncWait(std::move(signingOut));
     EXPECT_EQ(syncWait(std::move(asking)), std::nullopt);
+    EXPECT_TRUE(store->entries.isEmpty());
+}
+
+// The start's session check ends with the provider's answer, not with the
+// keyring's write; the renewed session is kept behind it, and a sign-out
+// made meanwhile still leaves nothing kept.
+TEST_F(SlowKeyringTest, TheSessionCheckEndsBeforeTheKeyringKeepsTheRenewedSession) {
+    auth.startSessionCheck();
+    ASSERT_TRUE(deployment.server.waitForRequests(1));
+    syncWait(auth.checkSession());
+    EXPECT_EQ(deployment.server.requestsTo("POST", kToken).size(), 1u)
+        << "the check took the refresh begun at the restore";
+    EXPECT_EQ(syncWait(auth.getAccessToken()), "fresh");
+    EXPECT_TRUE(store->entries.isEmpty()) << "the keyring's second has not passed";
+
+    clock.advance(1s);
+    syncWait(auth.restoreSession());
+    EXPECT_TRUE(store->entries.value(QStringLiteral("firebase_auth_session")).contains("r2"));
+
+    syncWait(auth.checkSession());
+    ASSERT_TRUE(clock.waitForCallIn(1s));
+    auto signingOut = auth.signOut();
+    clock.advance(1s);
+    syncWait(std::move(signingOut));
+    EXPECT_TRUE(store->entries.isEmpty());
 }
 
 // The Secure Token API on a server of its own thread, so that a test may

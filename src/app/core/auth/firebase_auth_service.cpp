@@ -13,8 +13,10 @@
 #include "core/secure_store.h"
 #include "l10n/t.h"
 
+#include <QCoroSignal>
 #include <QUrlQuery>
 
+#include <exception>
 #include <limits>
 #include <memory>
 
@@ -62,8 +64,10 @@ FirebaseAuthService& FirebaseAuthService::instance() {
 
 void FirebaseAuthService::reset() {
     MacOsRestAuth::clear();
-    if (slot())
+    if (slot()) {
         slot()->m_session.reset();
+        slot()->m_earlyCheck.reset();
+    }
 }
 
 QCoro::Task<void> FirebaseAuthService::restoreSession() {
@@ -101,14 +105,28 @@ QCoro::Task<void> FirebaseAuthService::restoreSession() {
 QCoro::Task<void> FirebaseAuthService::persist() {
     if (!SecureStore::isInstalled())
         co_return;
-    if (m_session)
-        co_await SecureStore::instance().write(QLatin1String(kSessionKey),
-                                               keptSessionText(*m_session));
-    else
-        co_await SecureStore::instance().remove(QLatin1String(kSessionKey));
-    // What the store holds now is the session of this moment: an earlier
-    // sign-out's pending delete would end it at the next start.
-    setDeletePending(false);
+    const quint64 turn = m_keepsAsked++;
+    while (m_keepsDone != turn)
+        co_await qCoro(this, &FirebaseAuthService::keptInTurn);
+    std::exception_ptr failure;
+    try {
+        // The session as it is when its turn comes: a sign-out asked after a
+        // write that still waits leaves nothing kept either way.
+        if (m_session)
+            co_await SecureStore::instance().write(QLatin1String(kSessionKey),
+                                                   keptSessionText(*m_session));
+        else
+            co_await SecureStore::instance().remove(QLatin1String(kSessionKey));
+        // What the store holds now is the session of this moment: an earlier
+        // sign-out's pending delete would end it at the next start.
+        setDeletePending(false);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    ++m_keepsDone;
+    Q_EMIT keptInTurn();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QCoro::Task<void> FirebaseAuthService::adopt(IdentitySession session) {
@@ -121,7 +139,7 @@ QCoro::Task<void> FirebaseAuthService::adopt(IdentitySession session) {
     }
 }
 
-QCoro::Task<QString> FirebaseAuthService::providerToken(bool forceRefresh) {
+QCoro::Task<QString> FirebaseAuthService::providerToken(bool forceRefresh, bool awaitKept) {
     // A short-lived token is renewed halfway, not at every use.
     const qint64 margin = MacOsRestAuth::renewalMargin(
         MacOsRestAuth::lifetimeOf(m_session->idToken).value_or(std::numeric_limits<qint64>::max()));
@@ -138,6 +156,12 @@ QCoro::Task<QString> FirebaseAuthService::providerToken(bool forceRefresh) {
     if (!renewed.refreshToken.isEmpty())
         session.refreshToken = renewed.refreshToken;
     session.expiresAt = Clock::instance().now().toUTC().addSecs(renewed.expiresIn);
+    if (!awaitKept) {
+        // Kept behind the answer; the key store's turns keep a later
+        // sign-out's delete after it.
+        adopt(std::move(session));
+        co_return QString(m_session->idToken);
+    }
     co_await adopt(std::move(session));
     // Keeping the session waits for the key store, and a sign-out may come
     // meanwhile.
@@ -187,17 +211,34 @@ QCoro::Task<std::optional<QString>> FirebaseAuthService::getAccessToken(bool for
     co_return std::nullopt;
 }
 
-QCoro::Task<QString> FirebaseAuthService::refreshIdToken() {
+QCoro::Task<QString> FirebaseAuthService::forcedRefresh(bool awaitKept) {
     if (!m_session)
         throw AuthError(QStringLiteral("null-user"), QStringLiteral("No signed-in user."));
     try {
-        co_return co_await providerToken(true);
+        co_return co_await providerToken(true, awaitKept);
     } catch (const HttpFailure& failure) {
         const QString message = IdentityToolkit::providerMessage(failure);
         if (message.isEmpty())
             throw;
         throw AuthError(IdentityToolkit::sdkCode(message), message);
     }
+}
+
+QCoro::Task<QString> FirebaseAuthService::refreshIdToken() {
+    co_return co_await forcedRefresh(true);
+}
+
+void FirebaseAuthService::startSessionCheck() {
+    if (m_session && !m_earlyCheck)
+        m_earlyCheck = EarlyCheck{m_session->user.uid, forcedRefresh(false)};
+}
+
+QCoro::Task<void> FirebaseAuthService::checkSession() {
+    std::optional<EarlyCheck> early = std::exchange(m_earlyCheck, std::nullopt);
+    if (early && m_session && early->uid == m_session->user.uid)
+        co_await early->refresh;
+    else
+        co_await forcedRefresh(false);
 }
 
 std::optional<QString> FirebaseAuthService::currentUid() const {

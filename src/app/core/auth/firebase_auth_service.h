@@ -34,6 +34,13 @@ public:
     // "user-token-expired", "invalid-user-token", "null-user", …) when the
     // provider refused, the transport's failure otherwise.
     QCoro::Task<QString> refreshIdToken();
+    // The start's check of a restored session, begun as it is restored: its
+    // refresh travels while the first screen is made.
+    void startSessionCheck();
+    // The session check's refresh, failing as refreshIdToken() does: the one
+    // startSessionCheck() began when it is this user's, else a new one. It
+    // does not wait for the renewed session to be kept in the key store.
+    QCoro::Task<void> checkSession();
     std::optional<QString> currentUid() const;
     std::optional<AuthUser> getCurrentUser() const;
 
@@ -63,13 +70,21 @@ Q_SIGNALS:
     void signedIn();
     // Every sign-out, of either session.
     void signedOut();
+    // A write or delete of the kept session ended, each in the order asked.
+    void keptInTurn();
 
 private:
     FirebaseAuthService();
 
     QCoro::Task<void> adopt(IdentitySession session);
+    // The key store ends with the session of the last call: each write or
+    // delete waits for the ones asked before it.
     QCoro::Task<void> persist();
-    QCoro::Task<QString> providerToken(bool forceRefresh);
+    // `awaitKept`: whether the renewed token waits until the key store holds
+    // it; a session check needs only the provider's answer.
+    QCoro::Task<QString> providerToken(bool forceRefresh, bool awaitKept = true);
+    // A forced renewal, its refusal as AuthError.
+    QCoro::Task<QString> forcedRefresh(bool awaitKept);
     // The REST session's token, renewed when due or forced; empty without one.
     QCoro::Task<QString> restToken(bool forceRefresh);
     // A new sign-in, not a restored one: the sign-in trail starts afresh.
@@ -77,6 +92,13 @@ private:
 
     IdentityToolkit m_toolkit;
     std::optional<IdentitySession> m_session;
+    quint64 m_keepsAsked = 0;
+    quint64 m_keepsDone = 0;
+    struct EarlyCheck {
+        QString uid;
+        QCoro::Task<QString> refresh;
+    };
+    std::optional<EarlyCheck> m_earlyCheck;
 };
 
 } // namespace zivazivu

@@ -1,5 +1,6 @@
 #include "features/family/family_ribbon.h"
 
+#include "features/family/kept_ribbons.h"
 #include "widgets/soft_shadow.h"
 
 #include <QLinearGradient>
@@ -8,6 +9,7 @@
 #include <QThreadPool>
 
 #include <cmath>
+#include <utility>
 
 namespace zivazivu {
 namespace {
@@ -116,6 +118,22 @@ QImage FamilyRibbon::picture(const Looks& looks) {
     return whole;
 }
 
+QByteArray FamilyRibbon::describe(const Looks& looks) {
+    QByteArray text = QByteArray::number(looks.ribbon);
+    for (const QColor& color : looks.colors)
+        text += ' ' + QByteArray::number(color.rgba64(), 16);
+    for (const double value :
+         {looks.alpha, looks.shine, looks.margin, looks.size.width(), looks.size.height()})
+        text += ' ' + QByteArray::number(value, 'g', 17);
+    return text;
+}
+
+QImage FamilyRibbon::keptOrPainted(const Looks& looks) {
+    if (std::optional<QImage> kept = KeptRibbons::read(describe(looks)))
+        return *std::move(kept);
+    return picture(looks);
+}
+
 void FamilyRibbon::paintOnPool(Looks looks) {
     auto promise = std::make_shared<QPromise<QImage>>();
     m_picture = promise->future();
@@ -125,7 +143,7 @@ void FamilyRibbon::paintOnPool(Looks looks) {
     const int turn = ++*m_turn;
     QThreadPool::globalInstance()->start(
         [promise, looks = std::move(looks), turn, latest = m_turn] {
-            promise->addResult(turn == *latest ? picture(looks) : QImage());
+            promise->addResult(turn == *latest ? keptOrPainted(looks) : QImage());
             promise->finish();
         });
 }
@@ -156,8 +174,14 @@ void FamilyRibbon::paint(QPainter* painter) {
     if (m_pictured != now)
         paintOnPool(std::move(now));
     const QImage whole = m_picture.result();
-    if (!whole.isNull())
-        painter->drawImage(QRectF(QPointF(0, 0), size()), whole);
+    if (whole.isNull())
+        return;
+    painter->drawImage(QRectF(QPointF(0, 0), size()), whole);
+    // The first picture shown is the one the next start shows first; the
+    // sizes a resize passes through are not kept.
+    if (std::exchange(m_keepNext, false))
+        QThreadPool::globalInstance()->start(
+            [look = describe(now), whole] { KeptRibbons::keep(look, whole); });
 }
 
 } // namespace zivazivu

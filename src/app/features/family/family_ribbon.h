@@ -3,7 +3,8 @@
 // and look, `margin` beyond the backdrop on every side; the backdrop moves
 // it by its parallax offset, so a pointer move paints nothing anew. The
 // picture is painted on a pool thread as soon as its size and look are
-// known, while the rest of the screen is made, and drawn from there.
+// known, while the rest of the screen is made, and drawn from there; it is
+// kept in the cache folder for the next start (KeptRibbons).
 #pragma once
 
 #include <QColor>
@@ -66,6 +67,10 @@ private:
 
     Looks looks() const;
     static QImage picture(const Looks& looks);
+    // The bytes that tell one look and size from another.
+    static QByteArray describe(const Looks& looks);
+    // Read back from an earlier start, else painted.
+    static QImage keptOrPainted(const Looks& looks);
     // Starts the picture of the item's look, unless it has one.
     void prepare();
     void paintOnPool(Looks looks);
@@ -74,6 +79,8 @@ private:
     std::optional<Looks> m_pictured;
     // Counts the pictures asked for; shared with the pool's threads.
     std::shared_ptr<std::atomic<int>> m_turn = std::make_shared<std::atomic<int>>(0);
+    // Touched by paint() alone, on the thread that renders.
+    bool m_keepNext = true;
     int m_ribbon = 0;
     QList<QColor> m_colors;
     double m_alpha = 1;
