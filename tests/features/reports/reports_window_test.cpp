@@ -49,8 +49,8 @@ PatientProfile ana() {
 
 class ReportsWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    ReportsWindow()
-        : FixedDayWindow(kReportsNow) {
+    explicit ReportsWindow(const char* language = "ro")
+        : FixedDayWindow(kReportsNow, language) {
         ActiveProfileState::instance().setProfilesForTesting({ana()}, ana());
         ReportsLocalStore::setPlace(folder.path(), [] { return std::optional(u"uid-ana"_s); });
     }
@@ -147,6 +147,43 @@ TEST_F(ReportsWindow, OpensTheMenuOfAKeptReport) {
     QTest::keyClick(&scene.view(), Qt::Key_Escape);
     ASSERT_TRUE(settled([&] { return page()->menu().isEmpty(); }));
     EXPECT_EQ(page()->history().size(), 1) << "closing does nothing else";
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+class ReportsWindowInArabic : public ReportsWindow {
+protected:
+    ReportsWindowInArabic()
+        : ReportsWindow("ar") {}
+};
+
+TEST_F(ReportsWindowInArabic, DrawsEachStepHeadingBesideItsBadgeClearOfTheSummary) {
+    ASSERT_NO_FATAL_FAILURE(
+        scene.open(zivazivu::testing::mirroredScene({"Zivazivu.Features.Reports"},
+                                                    "ReportsPage { anchors.fill: parent }"),
+                   {1100, 1300}, {{u"rtl"_s, true}}));
+    ASSERT_TRUE(settled([&] { return page() && page()->historyLoaded(); }));
+    for (int width : {1100, 1280, 1600}) {
+        scene.view().resize(width, 1300);
+        scene.settle(2s);
+        QQuickItem* summary = named("report-summary");
+        ASSERT_TRUE(summary);
+        const QRectF summaryBox = summary->mapRectToScene(summary->boundingRect());
+        const std::vector<QQuickItem*> titles =
+            zivazivu::testing::shownSceneItemsOf(named("report-steps"), "ReportStepTitle");
+        ASSERT_EQ(titles.size(), 3u) << width;
+        for (QQuickItem* title : titles) {
+            const QString words = title->property("title").toString();
+            QQuickItem* heading = zivazivu::testing::shownSceneText(title, words);
+            ASSERT_TRUE(heading) << width;
+            const QRectF ink = zivazivu::testing::inkedSceneBox(heading);
+            const QRectF place = title->mapRectToScene(title->boundingRect());
+            EXPECT_TRUE(place.contains(ink)) << width << " " << words.toStdString();
+            EXPECT_FALSE(ink.intersects(summaryBox)) << width << " " << words.toStdString();
+            EXPECT_FALSE(heading->property("truncated").toBool())
+                << width << " " << words.toStdString();
+        }
+    }
+    zivazivu::testing::shootWindow(scene.view(), u"reports_page_1600_ar"_s);
     EXPECT_EQ(scene.warnings(), "");
 }
 
