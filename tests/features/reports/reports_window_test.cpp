@@ -5,6 +5,7 @@
 #include "features/reports/reports_page_state.h"
 #include "shell/fake_file_prompt.h"
 #include "state/active_profile_state.h"
+#include "support/colour_contrast.h"
 #include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "support/sync_wait.h"
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace zivazivu;
 using namespace std::chrono_literals;
@@ -147,6 +150,43 @@ TEST_F(ReportsWindow, OpensTheMenuOfAKeptReport) {
     QTest::keyClick(&scene.view(), Qt::Key_Escape);
     ASSERT_TRUE(settled([&] { return page()->menu().isEmpty(); }));
     EXPECT_EQ(page()->history().size(), 1) << "closing does nothing else";
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(ReportsWindow, DrawsTheUnchosenPeriodsLegiblyInBothThemes) {
+    ASSERT_NO_FATAL_FAILURE(scene.open(kReportsScreen, {1100, 1300}));
+    ASSERT_TRUE(settled([&] { return page() && page()->historyLoaded(); }));
+    QQuickItem* pill = nullptr;
+    for (const QVariant& entry : page()->periodPills()) {
+        const QVariantMap period = entry.toMap();
+        if (!period[u"selected"_s].toBool())
+            pill =
+                named(("report-period-" + period[u"period"_s].toString().toLatin1()).constData());
+    }
+    ASSERT_TRUE(pill);
+    QQuickItem* label = zivazivu::testing::shownSceneText(pill, pill->property("label").toString());
+    ASSERT_TRUE(label);
+    for (bool dark : {false, true}) {
+        scene.setDark(dark);
+        scene.settle(2s);
+        const QImage shot = zivazivu::testing::captureWindow(scene.view());
+        ASSERT_FALSE(shot.isNull());
+        const qreal ratio = shot.devicePixelRatio();
+        // The ground inside the chip, between its border and its text.
+        const QColor ground =
+            shot.pixelColor((pill->mapToScene(QPointF(pill->width() / 2, 4)) * ratio).toPoint());
+        EXPECT_EQ(ground.lightness() < 80, dark) << "the chip lies on the theme's panel";
+        // The glyphs' strongest pixel stands for the text's colour.
+        const QRect ink =
+            (zivazivu::testing::inkedSceneBox(label).toRect())
+                .intersected(QRect(QPoint(0, 0), shot.deviceIndependentSize().toSize()));
+        double best = 1;
+        for (int y = int(ink.top() * ratio); y < int(ink.bottom() * ratio); ++y) {
+            for (int x = int(ink.left() * ratio); x < int(ink.right() * ratio); ++x)
+                best = std::max(best, zivazivu::testing::contrast(shot.pixelColor(x, y), ground));
+        }
+        EXPECT_GE(best, 4.5) << (dark ? "dark" : "light");
+    }
     EXPECT_EQ(scene.warnings(), "");
 }
 
