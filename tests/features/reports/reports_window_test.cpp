@@ -190,17 +190,33 @@ TEST_F(ReportsWindow, DrawsTheUnchosenPeriodsLegiblyInBothThemes) {
     EXPECT_EQ(scene.warnings(), "");
 }
 
-class ReportsWindowInArabic : public ReportsWindow {
-protected:
-    ReportsWindowInArabic()
-        : ReportsWindow("ar") {}
+// A language and whether it is written from the right.
+struct ReportsLanguage {
+    const char* tag;
+    bool rtl;
 };
 
-TEST_F(ReportsWindowInArabic, DrawsEachStepHeadingBesideItsBadgeClearOfTheSummary) {
+void PrintTo(const ReportsLanguage& language, std::ostream* out) {
+    *out << language.tag;
+}
+
+class ReportsWindowIn : public ReportsWindow,
+                        public ::testing::WithParamInterface<ReportsLanguage> {
+protected:
+    ReportsWindowIn()
+        : ReportsWindow(GetParam().tag) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReportsWindowIn,
+                         ::testing::Values(ReportsLanguage{"ar", true},
+                                           ReportsLanguage{"de", false}),
+                         [](const auto& info) { return std::string(info.param.tag); });
+
+TEST_P(ReportsWindowIn, DrawsEachStepHeadingBesideItsBadgeClearOfTheSummary) {
     ASSERT_NO_FATAL_FAILURE(
         scene.open(zivazivu::testing::mirroredScene({"Zivazivu.Features.Reports"},
                                                     "ReportsPage { anchors.fill: parent }"),
-                   {1100, 1300}, {{u"rtl"_s, true}}));
+                   {1100, 1300}, {{u"rtl"_s, GetParam().rtl}}));
     ASSERT_TRUE(settled([&] { return page() && page()->historyLoaded(); }));
     for (int width : {1100, 1280, 1600}) {
         scene.view().resize(width, 1300);
@@ -223,7 +239,8 @@ TEST_F(ReportsWindowInArabic, DrawsEachStepHeadingBesideItsBadgeClearOfTheSummar
                 << width << " " << words.toStdString();
         }
     }
-    zivazivu::testing::shootWindow(scene.view(), u"reports_page_1600_ar"_s);
+    zivazivu::testing::shootWindow(scene.view(),
+                                   u"reports_page_1600_"_s + QLatin1StringView(GetParam().tag));
     EXPECT_EQ(scene.warnings(), "");
 }
 
