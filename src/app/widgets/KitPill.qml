@@ -3,7 +3,8 @@ import Zivazivu.Theme
 import Zivazivu.Widgets
 
 // A pill chip used as filter, tag or counter. A tint takes precedence over
-// the state; an unavailable pill shrinks on press but reports nothing.
+// the state; an unavailable pill shrinks on press but reports nothing. An
+// unchosen pill lies on the theme's panel, so it takes the theme's ink.
 PressScale {
     id: root
 
@@ -17,7 +18,7 @@ PressScale {
             return root.tint;
         if (root.pillState === KitPillState.Selected)
             return KitPalette.panel;
-        return root.pillState === KitPillState.Unavailable ? KitPalette.grey : KitPalette.secondaryText;
+        return root.pillState === KitPillState.Unavailable ? KitPalette.grey : MTokens.textSecondary;
     }
 
     signal clicked
@@ -38,7 +39,7 @@ PressScale {
             return root.pillState === KitPillState.Selected ? KitPalette.blue : "transparent";
         }
         border.width: root.tinted || root.pillState === KitPillState.Selected ? 0 : 1
-        border.color: root.pillState === KitPillState.Unavailable ? MTokens.at(KitPalette.grey, 0.4) : KitPalette.hairline
+        border.color: root.pillState === KitPillState.Unavailable ? MTokens.at(KitPalette.grey, 0.4) : MTokens.hairline
         Behavior on color {
             ColorAnimation {
                 duration: Motion.stateDuration

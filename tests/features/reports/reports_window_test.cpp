@@ -5,6 +5,7 @@
 #include "features/reports/reports_page_state.h"
 #include "shell/fake_file_prompt.h"
 #include "state/active_profile_state.h"
+#include "support/colour_contrast.h"
 #include "support/scene_items.h"
 #include "support/standin_window.h"
 #include "support/sync_wait.h"
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace zivazivu;
 using namespace std::chrono_literals;
@@ -49,8 +52,8 @@ PatientProfile ana() {
 
 class ReportsWindow : public zivazivu::testing::FixedDayWindow {
 protected:
-    ReportsWindow()
-        : FixedDayWindow(kReportsNow) {
+    explicit ReportsWindow(const char* language = "ro")
+        : FixedDayWindow(kReportsNow, language) {
         ActiveProfileState::instance().setProfilesForTesting({ana()}, ana());
         ReportsLocalStore::setPlace(folder.path(), [] { return std::optional(u"uid-ana"_s); });
     }
@@ -147,6 +150,97 @@ TEST_F(ReportsWindow, OpensTheMenuOfAKeptReport) {
     QTest::keyClick(&scene.view(), Qt::Key_Escape);
     ASSERT_TRUE(settled([&] { return page()->menu().isEmpty(); }));
     EXPECT_EQ(page()->history().size(), 1) << "closing does nothing else";
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+TEST_F(ReportsWindow, DrawsTheUnchosenPeriodsLegiblyInBothThemes) {
+    ASSERT_NO_FATAL_FAILURE(scene.open(kReportsScreen, {1100, 1300}));
+    ASSERT_TRUE(settled([&] { return page() && page()->historyLoaded(); }));
+    QQuickItem* pill = nullptr;
+    for (const QVariant& entry : page()->periodPills()) {
+        const QVariantMap period = entry.toMap();
+        if (!period[u"selected"_s].toBool())
+            pill =
+                named(("report-period-" + period[u"period"_s].toString().toLatin1()).constData());
+    }
+    ASSERT_TRUE(pill);
+    QQuickItem* label = zivazivu::testing::shownSceneText(pill, pill->property("label").toString());
+    ASSERT_TRUE(label);
+    for (bool dark : {false, true}) {
+        scene.setDark(dark);
+        scene.settle(2s);
+        const QImage shot = zivazivu::testing::captureWindow(scene.view());
+        ASSERT_FALSE(shot.isNull());
+        const qreal ratio = shot.devicePixelRatio();
+        // The ground inside the chip, between its border and its text.
+        const QColor ground =
+            shot.pixelColor((pill->mapToScene(QPointF(pill->width() / 2, 4)) * ratio).toPoint());
+        EXPECT_EQ(ground.lightness() < 80, dark) << "the chip lies on the theme's panel";
+        // The glyphs' strongest pixel stands for the text's colour.
+        const QRect ink =
+            (zivazivu::testing::inkedSceneBox(label).toRect())
+                .intersected(QRect(QPoint(0, 0), shot.deviceIndependentSize().toSize()));
+        double best = 1;
+        for (int y = int(ink.top() * ratio); y < int(ink.bottom() * ratio); ++y) {
+            for (int x = int(ink.left() * ratio); x < int(ink.right() * ratio); ++x)
+                best = std::max(best, zivazivu::testing::contrast(shot.pixelColor(x, y), ground));
+        }
+        EXPECT_GE(best, 4.5) << (dark ? "dark" : "light");
+    }
+    EXPECT_EQ(scene.warnings(), "");
+}
+
+// A language and whether it is written from the right.
+struct ReportsLanguage {
+    const char* tag;
+    bool rtl;
+};
+
+void PrintTo(const ReportsLanguage& language, std::ostream* out) {
+    *out << language.tag;
+}
+
+class ReportsWindowIn : public ReportsWindow,
+                        public ::testing::WithParamInterface<ReportsLanguage> {
+protected:
+    ReportsWindowIn()
+        : ReportsWindow(GetParam().tag) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReportsWindowIn,
+                         ::testing::Values(ReportsLanguage{"ar", true},
+                                           ReportsLanguage{"de", false}),
+                         [](const auto& info) { return std::string(info.param.tag); });
+
+TEST_P(ReportsWindowIn, DrawsEachStepHeadingBesideItsBadgeClearOfTheSummary) {
+    ASSERT_NO_FATAL_FAILURE(
+        scene.open(zivazivu::testing::mirroredScene({"Zivazivu.Features.Reports"},
+                                                    "ReportsPage { anchors.fill: parent }"),
+                   {1100, 1300}, {{u"rtl"_s, GetParam().rtl}}));
+    ASSERT_TRUE(settled([&] { return page() && page()->historyLoaded(); }));
+    for (int width : {1100, 1280, 1600}) {
+        scene.view().resize(width, 1300);
+        scene.settle(2s);
+        QQuickItem* summary = named("report-summary");
+        ASSERT_TRUE(summary);
+        const QRectF summaryBox = summary->mapRectToScene(summary->boundingRect());
+        const std::vector<QQuickItem*> titles =
+            zivazivu::testing::shownSceneItemsOf(named("report-steps"), "ReportStepTitle");
+        ASSERT_EQ(titles.size(), 3u) << width;
+        for (QQuickItem* title : titles) {
+            const QString words = title->property("title").toString();
+            QQuickItem* heading = zivazivu::testing::shownSceneText(title, words);
+            ASSERT_TRUE(heading) << width;
+            const QRectF ink = zivazivu::testing::inkedSceneBox(heading);
+            const QRectF place = title->mapRectToScene(title->boundingRect());
+            EXPECT_TRUE(place.contains(ink)) << width << " " << words.toStdString();
+            EXPECT_FALSE(ink.intersects(summaryBox)) << width << " " << words.toStdString();
+            EXPECT_FALSE(heading->property("truncated").toBool())
+                << width << " " << words.toStdString();
+        }
+    }
+    zivazivu::testing::shootWindow(scene.view(),
+                                   u"reports_page_1600_"_s + QLatin1StringView(GetParam().tag));
     EXPECT_EQ(scene.warnings(), "");
 }
 

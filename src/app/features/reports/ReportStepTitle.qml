@@ -24,6 +24,8 @@ Item {
     Rectangle {
         id: badge
 
+        // Anchored, not placed, so that a mirrored layout moves it to the right.
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         width: 22
         height: 22

@@ -136,6 +136,7 @@ Item {
                 Column {
                     id: steps
 
+                    objectName: "report-steps"
                     width: root.wide ? (parent.width - 20) * 3 / 5 : parent.width
                     spacing: 16
 
@@ -157,6 +158,7 @@ Item {
                 }
 
                 ReportSummaryPanel {
+                    objectName: "report-summary"
                     width: root.wide ? (parent.width - 20) * 2 / 5 : parent.width
                     reports: reportsState
                 }
