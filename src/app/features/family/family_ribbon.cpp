@@ -6,6 +6,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPromise>
+#include <QQuickWindow>
+#include <QSGImageNode>
 #include <QThreadPool>
 
 #include <cmath>
@@ -15,7 +17,7 @@ namespace zivazivu {
 namespace {
 
 // Blurred, the ribbons lose nothing at half the resolution, and the blur
-// costs a quarter.
+// and the texture cost a quarter.
 constexpr double kScale = 0.5;
 constexpr double kRibbonBlur = 14;
 constexpr double kHighlightBlur = 10;
@@ -39,8 +41,8 @@ void strokeBlurred(QImage& onto, const QTransform& toLayer, const QPainterPath& 
 } // namespace
 
 FamilyRibbon::FamilyRibbon(QQuickItem* parent)
-    : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+    : QQuickItem(parent) {
+    setFlag(ItemHasContents);
     connect(this, &FamilyRibbon::looksChanged, this, [this] {
         prepare();
         update();
@@ -107,15 +109,7 @@ QImage FamilyRibbon::picture(const Looks& looks) {
     strokeBlurred(ribbon, toLayer, line.translated(-0.18 * lineWidth, -0.18 * lineWidth),
                   QPen(white, 0.22 * lineWidth, Qt::SolidLine, Qt::RoundCap),
                   kHighlightBlur * kScale);
-
-    // Scaled up here too, so that the frame only copies it.
-    QImage whole(QSize(int(std::ceil(looks.size.width())), int(std::ceil(looks.size.height()))),
-                 QImage::Format_ARGB32_Premultiplied);
-    whole.fill(Qt::transparent);
-    QPainter painter(&whole);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(0, 0), looks.size), ribbon);
-    return whole;
+    return ribbon;
 }
 
 QByteArray FamilyRibbon::describe(const Looks& looks) {
@@ -141,6 +135,7 @@ void FamilyRibbon::paintOnPool(Looks looks) {
     promise->start();
     // A picture whose look changed before its turn came is not painted.
     const int turn = ++*m_turn;
+    m_pictureTurn = turn;
     QThreadPool::globalInstance()->start(
         [promise, looks = std::move(looks), turn, latest = m_turn] {
             promise->addResult(turn == *latest ? keptOrPainted(looks) : QImage());
@@ -157,31 +152,46 @@ void FamilyRibbon::prepare() {
 }
 
 void FamilyRibbon::componentComplete() {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     prepare();
 }
 
 void FamilyRibbon::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
         prepare();
+        update();
+    }
 }
 
 // Runs while the GUI thread waits for the frame: the picture painted for
 // another look or size is no use, and the current one is waited for.
-void FamilyRibbon::paint(QPainter* painter) {
+QSGNode* FamilyRibbon::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     Looks now = looks();
     if (m_pictured != now)
-        paintOnPool(std::move(now));
-    const QImage whole = m_picture.result();
-    if (whole.isNull())
-        return;
-    painter->drawImage(QRectF(QPointF(0, 0), size()), whole);
-    // The first picture shown is the one the next start shows first; the
-    // sizes a resize passes through are not kept.
-    if (std::exchange(m_keepNext, false))
-        QThreadPool::globalInstance()->start(
-            [look = describe(now), whole] { KeptRibbons::keep(look, whole); });
+        paintOnPool(now);
+    auto* image = static_cast<QSGImageNode*>(node);
+    if (!image || m_shownTurn != m_pictureTurn) {
+        m_shownTurn = m_pictureTurn;
+        const QImage picture = m_picture.result();
+        if (picture.isNull()) {
+            delete image;
+            return nullptr;
+        }
+        if (!image) {
+            image = window()->createImageNode();
+            image->setOwnsTexture(true);
+            image->setFiltering(QSGTexture::Linear);
+        }
+        image->setTexture(window()->createTextureFromImage(picture));
+        // The first picture shown is the one the next start shows first;
+        // the sizes a resize passes through are not kept.
+        if (std::exchange(m_keepNext, false))
+            QThreadPool::globalInstance()->start(
+                [look = describe(now), picture] { KeptRibbons::keep(look, picture); });
+    }
+    image->setRect(boundingRect());
+    return image;
 }
 
 } // namespace zivazivu

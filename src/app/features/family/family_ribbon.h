@@ -3,8 +3,11 @@
 // and look, `margin` beyond the backdrop on every side; the backdrop moves
 // it by its parallax offset, so a pointer move paints nothing anew. The
 // picture is painted on a pool thread as soon as its size and look are
-// known, while the rest of the screen is made, and drawn from there; it is
-// kept in the cache folder for the next start (KeptRibbons).
+// known, while the rest of the screen is made, and kept in the cache folder
+// for the next start (KeptRibbons). It is painted at half the item's size
+// and given to the frame as a texture that the frame scales: blurred, it
+// loses nothing, and a frame neither clears nor copies a picture the size
+// of the window.
 #pragma once
 
 #include <QColor>
@@ -13,7 +16,7 @@
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <atomic>
@@ -22,7 +25,7 @@
 
 namespace zivazivu {
 
-class FamilyRibbon : public QQuickPaintedItem {
+class FamilyRibbon : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     // 0 the front ribbon, which follows the offset; 1 the back one, which
@@ -44,13 +47,12 @@ public:
     // How far the ribbon stands from its place for the backdrop's offset.
     Q_INVOKABLE static QPointF shift(int ribbon, double offsetX, double offsetY);
 
-    void paint(QPainter* painter) override;
-
 Q_SIGNALS:
     void looksChanged();
 
 protected:
     void componentComplete() override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
@@ -79,7 +81,9 @@ private:
     std::optional<Looks> m_pictured;
     // Counts the pictures asked for; shared with the pool's threads.
     std::shared_ptr<std::atomic<int>> m_turn = std::make_shared<std::atomic<int>>(0);
-    // Touched by paint() alone, on the thread that renders.
+    int m_pictureTurn = 0;
+    // Touched by updatePaintNode() alone, on the thread that renders.
+    int m_shownTurn = 0;
     bool m_keepNext = true;
     int m_ribbon = 0;
     QList<QColor> m_colors;

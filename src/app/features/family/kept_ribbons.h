@@ -15,7 +15,7 @@ namespace zivazivu::KeptRibbons {
 
 // Raised whenever the ribbons are painted differently, so that a picture
 // kept by an earlier build is not shown again.
-inline constexpr int kPaintingVersion = 1;
+inline constexpr int kPaintingVersion = 2;
 
 // The folder the pictures are kept in, under the user's cache folder.
 QString folder();
