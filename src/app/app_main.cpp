@@ -114,6 +114,10 @@ QCoro::Task<void> restoreSession() {
 // The services the first screen needs, in order; then the root.
 QCoro::Task<void> startUp(QQmlEngine& engine, QPointer<QQuickItem> holder,
                           MethodMessenger& messenger) {
+    // The root's modules and files load on the engine's loading thread
+    // while the session is restored from the key store: attach() finds
+    // them loaded, or loading.
+    const QQmlComponent rootAhead(&engine, kRootUrl, QQmlComponent::Asynchronous);
     QString failure;
     try {
         // Read first, so that an unusable setting is the failure shown.
