@@ -42,9 +42,8 @@ protected:
     void showFolder(const QString& path) {
         QObject* dialog = nullptr;
         ASSERT_TRUE(scene.settleUntil([&] {
-            for (QObject* shown : scene.view().findChildren<QObject*>())
-                if (QByteArray(shown->metaObject()->className()).startsWith("QQuickFileDialog_"))
-                    dialog = shown;
+            for (QObject* shown : scene.view().findChildren<QObject*>(u"appFileDialog"_s))
+                dialog = shown;
             return dialog != nullptr;
         }));
         dialog->setProperty("currentFolder", QUrl::fromLocalFile(path));
@@ -200,9 +199,8 @@ TEST_F(FileDialogWindow, AnOpenTakesANameOrFolderTypedAndToldOfAMissingFile) {
     type(u"scanari"_s);
     EXPECT_FALSE(asking.isReady());
     QObject* dialog = nullptr;
-    for (QObject* shown : scene.view().findChildren<QObject*>())
-        if (QByteArray(shown->metaObject()->className()).startsWith("QQuickFileDialog_"))
-            dialog = shown;
+    for (QObject* shown : scene.view().findChildren<QObject*>(u"appFileDialog"_s))
+        dialog = shown;
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->property("currentFolder").toUrl().toLocalFile(),
               folder.filePath(u"scanari"_s));
