@@ -49,6 +49,7 @@
 #include "state/platform_directory.h"
 #include "state/profile_state.h"
 #include "state/sign_out.h"
+#include "widgets/kept_fonts.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -209,9 +210,11 @@ QQuickItem* appMain(QQmlEngine& engine, QQuickItem& contentItem, MethodMessenger
     });
     registerShellPages();
     noticeZoneChange();
-    // A close waits for the saves in flight, so that none is lost.
-    if (QQuickWindow* window = contentItem.window())
+    if (QQuickWindow* window = contentItem.window()) {
+        // A close waits for the saves in flight, so that none is lost.
         WindowCloseGuard::instance().guard(*window);
+        KeptFonts::prepareOn(*window);
+    }
     // The root waits for the start-up steps; it appears inside this holder.
     auto* holder = new QQuickItem(&contentItem);
     holder->setParent(&contentItem);

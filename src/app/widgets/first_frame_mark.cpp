@@ -1,7 +1,10 @@
 #include "widgets/first_frame_mark.h"
 
+#include "widgets/kept_fonts.h"
+
 #include <QLoggingCategory>
 #include <QQuickWindow>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -13,6 +16,8 @@ Q_LOGGING_CATEGORY(lcStartup, FirstFrameMark::kCategory, QtWarningMsg)
 struct Watch {
     // Taken at the sync, while the GUI thread waits for it.
     QString name;
+    // What the frame draws the screen's texts in.
+    QStringList fonts;
     bool synced = false;
     QMetaObject::Connection sync;
     QMetaObject::Connection swap;
@@ -36,6 +41,8 @@ void FirstFrameMark::itemChange(ItemChange change, const ItemChangeData& data) {
         data.window, &QQuickWindow::beforeSynchronizing, this,
         [this, watch] {
             watch->name = m_name;
+            if (const QQuickItem* screen = parentItem())
+                watch->fonts = KeptFonts::fontsOf(*screen);
             watch->synced = true;
             QObject::disconnect(watch->sync);
         },
@@ -47,6 +54,8 @@ void FirstFrameMark::itemChange(ItemChange change, const ItemChangeData& data) {
                 return;
             QObject::disconnect(watch->swap);
             qCInfo(lcStartup).noquote() << "first frame of" << watch->name;
+            QThreadPool::globalInstance()->start(
+                [name = watch->name, fonts = watch->fonts] { KeptFonts::keep(name, fonts); });
         },
         Qt::DirectConnection);
 }

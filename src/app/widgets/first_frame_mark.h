@@ -1,5 +1,7 @@
 // Logs "first frame of <name>" when the first frame showing it has been
-// drawn, so that a start-up benchmark can time the way to a given screen.
+// drawn, so that a start-up benchmark can time the way to a given screen;
+// then keeps the fonts of the screen's texts (its parent's) for the next
+// start to prepare (KeptFonts).
 #pragma once
 
 #include <QQuickItem>
