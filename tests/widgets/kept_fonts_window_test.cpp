@@ -78,8 +78,7 @@ TEST_F(KeptFontsWindow, ALineThatIsNoFontIsLeftOut) {
     QFont kept;
     kept.setPixelSize(13);
     KeptFonts::keep(u"the person chooser"_s, {kept.toString()});
-    const QStringList files =
-        QDir(KeptFonts::folder()).entryList({u"*.fonts"_s}, QDir::Files);
+    const QStringList files = QDir(KeptFonts::folder()).entryList({u"*.fonts"_s}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
     QFile file(KeptFonts::folder() + u'/' + files.first());
     ASSERT_TRUE(file.open(QIODevice::Append));
