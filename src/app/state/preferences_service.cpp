@@ -52,7 +52,11 @@ bool PreferencesService::readFlag(const QString& key) const {
 }
 
 QCoro::Task<QString> PreferencesService::getLanguage() const {
-    co_return readText(kLanguage, kDefaultLanguage);
+    co_return savedLanguage();
+}
+
+QString PreferencesService::savedLanguage() const {
+    return readText(kLanguage, kDefaultLanguage);
 }
 
 QCoro::Task<QString> PreferencesService::getCountry() const {

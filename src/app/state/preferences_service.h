@@ -17,6 +17,8 @@ public:
 
     // A stored value of another kind than the key's reads as the key's default.
     QCoro::Task<QString> getLanguage() const;
+    // The same, at once; throws what the store throws.
+    QString savedLanguage() const;
     QCoro::Task<QString> getCountry() const;
     QCoro::Task<bool> hasSelectedLanguage() const;
     // Writes the language, then the country, then marks a language as chosen.
