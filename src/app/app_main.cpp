@@ -139,6 +139,12 @@ QCoro::Task<void> startUp(QQmlEngine& engine, QPointer<QQuickItem> holder,
         // kept where the next start reads it; its answer travels while the
         // root is made.
         FirebaseAuthService::instance().startSessionCheck();
+        // The first screen's fonts, made here while the root's files still
+        // load, rather than as its texts are laid out; the screens by the
+        // names their marks give them.
+        co_await KeptFonts::prepareHere(KeptFonts::read(
+            FirebaseAuthService::instance().getCurrentUser() ? QStringLiteral("the person chooser")
+                                                             : QStringLiteral("the login page")));
     } catch (...) {
         failure = errorText(std::current_exception());
     }

@@ -58,7 +58,7 @@ TEST_F(KeptFontsWindow, KeepsTheFontOfEveryTextOnce) {
                                  u"%1 9 400"_s.arg(family)}));
 }
 
-TEST_F(KeptFontsWindow, ALaterKeepReplacesItsScreensListAndTheScreensAddUp) {
+TEST_F(KeptFontsWindow, ALaterKeepReplacesItsScreensListAndEachScreenReadsItsOwn) {
     QFont small;
     small.setPixelSize(11);
     QFont large;
@@ -72,6 +72,9 @@ TEST_F(KeptFontsWindow, ALaterKeepReplacesItsScreensListAndTheScreensAddUp) {
     EXPECT_EQ(back.size(), 2) << back.join(u", ").toStdString();
     EXPECT_TRUE(back.contains(u"%1 40 400"_s.arg(small.family())));
     EXPECT_TRUE(back.contains(u"%1 20 400"_s.arg(small.family())));
+    EXPECT_EQ(described(KeptFonts::read(u"the person chooser"_s)),
+              QStringList{u"%1 40 400"_s.arg(small.family())});
+    EXPECT_TRUE(KeptFonts::read(u"a screen never kept"_s).isEmpty());
 }
 
 TEST_F(KeptFontsWindow, ALineThatIsNoFontIsLeftOut) {

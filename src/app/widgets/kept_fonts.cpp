@@ -1,5 +1,6 @@
 #include "widgets/kept_fonts.h"
 
+#include <QCoroTimer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <chrono>
 #include <memory>
 
 namespace zivazivu::KeptFonts {
@@ -36,6 +38,27 @@ void collect(const QQuickItem& item, QStringList& fonts) {
     }
     for (const QQuickItem* child : item.childItems())
         collect(*child, fonts);
+}
+
+QList<QFont> readFrom(const QStringList& paths) {
+    QList<QFont> fonts;
+    QSet<QString> seen;
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QString described = QString::fromUtf8(line);
+            QFont font;
+            // A whole description, as kept: a bare word would read as a family.
+            if (fonts.size() >= kMost || described.count(u',') < kLeastCommas ||
+                seen.contains(described) || !font.fromString(described))
+                continue;
+            seen.insert(described);
+            fonts.append(font);
+        }
+    }
+    return fonts;
 }
 
 // Makes one font's engine on the thread that renders, then asks for the next.
@@ -90,26 +113,22 @@ void keep(const QString& name, const QStringList& fonts) {
 }
 
 QList<QFont> read() {
-    QList<QFont> fonts;
-    QSet<QString> seen;
-    const QFileInfoList lists =
-        QDir(folder()).entryInfoList({u'*' + kSuffix}, QDir::Files, QDir::Name);
-    for (const QFileInfo& list : lists) {
-        QFile file(list.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            const QString described = QString::fromUtf8(line);
-            QFont font;
-            // A whole description, as kept: a bare word would read as a family.
-            if (fonts.size() >= kMost || described.count(u',') < kLeastCommas ||
-                seen.contains(described) || !font.fromString(described))
-                continue;
-            seen.insert(described);
-            fonts.append(font);
-        }
+    QStringList paths;
+    for (const QFileInfo& list :
+         QDir(folder()).entryInfoList({u'*' + kSuffix}, QDir::Files, QDir::Name))
+        paths.append(list.filePath());
+    return readFrom(paths);
+}
+
+QList<QFont> read(const QString& name) {
+    return readFrom({fileOf(name)});
+}
+
+QCoro::Task<void> prepareHere(QList<QFont> fonts) {
+    for (const QFont& font : fonts) {
+        QFontMetricsF(font).height();
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     }
-    return fonts;
 }
 
 void prepareOn(QQuickWindow& window) {

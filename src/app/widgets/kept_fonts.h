@@ -3,9 +3,11 @@
 // renders makes one again for every font its first frame of a screen draws
 // (a fontconfig match and a face each, about a millisecond), while the GUI
 // thread waits for that frame. The next start makes them on that thread
-// between its frames, while the GUI thread makes the root and the screen.
+// between its frames, while the GUI thread makes the root and the screen,
+// and on the GUI thread while the root's files load on the loading thread.
 #pragma once
 
+#include <QCoroTask>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -33,6 +35,13 @@ void keep(const QString& name, const QStringList& fonts);
 
 // Every kept screen's fonts, each once; unreadable lines are left out.
 QList<QFont> read();
+// The screen `name`'s fonts alone.
+QList<QFont> read(const QString& name);
+
+// Makes the engines of `fonts` on the calling thread, one font an event-loop
+// turn, so that what other threads ask of it meanwhile waits for one font
+// at most.
+QCoro::Task<void> prepareHere(QList<QFont> fonts);
 
 // From `window`'s first frame, makes the engines of the kept fonts on its
 // thread that renders, one font a job so that a frame asked for meanwhile
