@@ -30,7 +30,7 @@ inline QQuickItem* findItem(QQuickItem* item, const QString& name) {
 }
 
 // Waits until a shown item of that name exists.
-inline QQuickItem* waitForItem(QQuickWindow& window, const QString& name) {
+inline QQuickItem* waitForItem(QQuickWindow& window, const QString& name, int timeoutMs = 10000) {
     QQuickItem* found = nullptr;
     // Frames keep coming while waiting: some steps move on with the animation.
     (void)QTest::qWaitFor(
@@ -38,7 +38,7 @@ inline QQuickItem* waitForItem(QQuickWindow& window, const QString& name) {
             window.update();
             return (found = findItem(window.contentItem(), name)) != nullptr;
         },
-        10000);
+        timeoutMs);
     return found;
 }
 
@@ -131,6 +131,23 @@ inline bool signInToChooser(QQuickWindow& window) {
     return waitForItem(window, "chooserAdd") != nullptr &&
            QTest::qWaitFor(
                [&] { return findItem(window.contentItem(), "onboardingFlow") == nullptr; }, 5000);
+}
+
+// The chooser's continue button, enabled and come in: a press while the
+// chooser still slides in under load can miss it, as the user, who has not
+// seen it yet, does not press it.
+inline QQuickItem* settledChooserContinue(QQuickWindow& window) {
+    QQuickItem* next = waitForItem(window, "chooserContinue");
+    QQuickItem* chooser = findItem(window.contentItem(), "family");
+    if (!next || !chooser ||
+        !QTest::qWaitFor(
+            [&] {
+                window.update();
+                return next->isEnabled() && chooser->property("intro").toDouble() >= 1;
+            },
+            5000))
+        return nullptr;
+    return next;
 }
 
 // An active window, which key events need.

@@ -211,9 +211,8 @@ TEST(EntryFlow, WalksRightToLeftInArabicAndTurnsBackWithAnotherLanguage) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return findItem(window.contentItem(), "onboardingFlow") == nullptr; }, 5000));
     EXPECT_TRUE(mirrored(gate));
-    QQuickItem* next = waitForItem(window, "chooserContinue");
+    QQuickItem* next = settledChooserContinue(window);
     ASSERT_TRUE(next);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); }, 5000));
     saveScreenshot(captureWindow(window), "entry_ar_family_gate");
     clickOn(window, next);
 

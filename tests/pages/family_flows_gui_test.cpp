@@ -35,11 +35,13 @@ protected:
     QQuickItem* enterShell() {
         if (!startActive(app) || !signInToChooser(window))
             return nullptr;
-        QQuickItem* next = waitForItem(window, "chooserContinue");
-        if (!next || !QTest::qWaitFor([&] { return next->isEnabled(); }, 5000))
+        QQuickItem* next = settledChooserContinue(window);
+        if (!next)
             return nullptr;
         clickOn(window, next);
-        return waitForItem(window, "shell");
+        // The whole shell is made at once: in a loaded run of the Check
+        // build it can take longer than a screen.
+        return waitForItem(window, "shell", 30000);
     }
 
     // Opens the person menu and presses one of its entries.
