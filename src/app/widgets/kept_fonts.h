@@ -18,7 +18,7 @@ class QQuickWindow;
 
 namespace zivazivu::KeptFonts {
 
-// Fonts kept at most, over every screen.
+// Fonts read back at most, over every screen.
 inline constexpr qsizetype kMost = 64;
 
 // The folder the lists are kept in, under the user's cache folder.
