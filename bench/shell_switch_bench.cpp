@@ -1,16 +1,21 @@
-// The desktop shell with every page built: the frames of a switch between
-// two kept pages (until the 260 ms fade has ended) and the resident memory,
+// The desktop shell with every page built, each with the demo family's data
+// from the stand-in in process: the frames of a switch between two kept
+// pages (until the 260 ms fade has ended) and the resident memory,
 // then, as the floor under them on this machine, a bare window of the same
 // size changed as often; the program ends with 2 when a switch takes more
 // than a 120 Hz frame to its first frame at the median.
 // Run under Xvfb:
 //   xvfb-run -s "-screen 0 1600x1000x24" build-bench/bench/zivazivu_shell_switch_bench
+#include "app_main.h"
+#include "demo_standin.h"
 #include "event_loop_wait.h"
+#include "fresh_preferences.h"
 #include "process_cpu.h"
 #include "resident_memory.h"
 #include "scene_view.h"
 
 #include "core/theme/bundled_fonts.h"
+#include "features/documents/pdf_first_page_images.h"
 #include "features/shell/desktop_shell_state.h"
 #include "features/shell/shell_routes.h"
 #include "qml_plugins.h"
@@ -114,10 +119,14 @@ Switches bareWindowChanges(QSize size) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const bench::FreshPreferences preferences;
     QGuiApplication app(argc, argv);
     loadBundledFonts();
+    const bench::DemoStandin standin({}, bench::DemoStandin::Serving::OnOwnThread);
+    registerShellPages();
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    installDocumentImages(*view.engine());
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1400, 900);
     view.setSource(QUrl(QStringLiteral("qrc:/Zivazivu/Features/Shell/ShellPage.qml")));
@@ -130,9 +139,17 @@ int main(int argc, char** argv) {
     const double before = residentMiB();
     for (const QString& route : shell_routes::pageTable()) {
         shell->navigate(route);
-        bench::runFor(20);
+        bench::runFor(100);
     }
     shell->navigate(QStringLiteral("/home"));
+    // The pages' answers come in and their first decodes end; the notice a
+    // first start shows over the home (a person shared with another
+    // account) is closed, as a user would before moving on.
+    bench::runFor(3000);
+    for (QObject* popup : view.rootObject()->findChildren<QObject*>()) {
+        if (popup->inherits("QQuickPopup") && popup->property("visible").toBool())
+            QMetaObject::invokeMethod(popup, "close");
+    }
     bench::runFor(500);
     const double built = residentMiB();
 

@@ -32,7 +32,8 @@ Item {
         duration: 4000
         loops: Animation.Infinite
         running: root.running
-        paused: running && !Motion.looping
+        // Off stage it stands where it was, as it does at rest.
+        paused: running && !(Motion.looping && root.visible)
     }
 
     Shape {

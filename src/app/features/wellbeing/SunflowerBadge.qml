@@ -31,7 +31,8 @@ Item {
         duration: 30000
         loops: Animation.Infinite
         running: !flower.reduceMotion
-        paused: running && !Motion.looping
+        // Off stage it stands where it was, as it does at rest.
+        paused: running && !(Motion.looping && root.visible)
     }
 
     Rectangle {
