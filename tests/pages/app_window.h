@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <memory>
 
@@ -42,7 +43,10 @@ inline QQuickItem* waitForItem(QQuickWindow& window, const QString& name, int ti
     return found;
 }
 
+// At the item's centre once the window has laid out what changed, so that
+// the press lands where the item is drawn.
 inline void clickOn(QQuickWindow& window, QQuickItem* item) {
+    (void)QQuickTest::qWaitForPolish(&window);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
 }

@@ -24,7 +24,8 @@ public:
 
     // Moves the animations forward frame by frame, as a display would, and
     // lets each frame's consequences (animations started, items created)
-    // happen before the next.
+    // happen before the next; then waits until every shown window has laid
+    // out what changed.
     void advanceBy(std::chrono::milliseconds by);
 
 protected:
