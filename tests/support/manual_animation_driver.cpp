@@ -1,10 +1,6 @@
 #include "support/manual_animation_driver.h"
 
-#include <QGuiApplication>
-#include <QQuickWindow>
-#include <QtQuickTest/quicktest.h>
-
-#include <gtest/gtest.h>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -45,16 +41,6 @@ void ManualAnimationDriver::advanceBy(std::chrono::milliseconds by) {
         // As a running event loop does between events: items a view let go
         // of must not linger and see later changes.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    // Positioners and texts lay out in a window's polish, before a frame
-    // that the platform times with a real timer, which a quick advance can
-    // outrun: a click would then land on rows not yet placed.
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return;
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        auto* quick = qobject_cast<QQuickWindow*>(window);
-        if (quick && quick->isExposed() && !QQuickTest::qWaitForPolish(quick))
-            ADD_FAILURE() << "a window kept laying out";
     }
 }
 

@@ -24,8 +24,7 @@ public:
 
     // Moves the animations forward frame by frame, as a display would, and
     // lets each frame's consequences (animations started, items created)
-    // happen before the next; then waits until every shown window has laid
-    // out what changed.
+    // happen before the next.
     void advanceBy(std::chrono::milliseconds by);
 
 protected:

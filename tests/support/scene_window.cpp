@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,15 @@ MTokens* SceneWindow::tokens() {
 void SceneWindow::setDark(bool dark) {
     tokens()->setDark(dark);
     settle();
+}
+
+void SceneWindow::settle(std::chrono::milliseconds by) {
+    animations.advanceBy(by);
+    // Positioners and texts lay out in the window's polish, before a frame
+    // that the platform times with a real timer, which a quick advance can
+    // outrun: a click would then land on rows not yet placed.
+    if (m_view && !QQuickTest::qWaitForPolish(m_view.get()))
+        ADD_FAILURE() << "the window kept laying out";
 }
 
 bool SceneWindow::settleUntil(const std::function<bool()>& done, std::chrono::milliseconds within) {

@@ -50,9 +50,9 @@ public:
     // Switches the theme and lets its colour animations end.
     void setDark(bool dark);
 
-    void settle(std::chrono::milliseconds by = std::chrono::seconds(1)) {
-        animations.advanceBy(by);
-    }
+    // Advances the animations by `by`, then waits until the window has laid
+    // out what they and the test changed.
+    void settle(std::chrono::milliseconds by = std::chrono::seconds(1));
     // Advances the animations 100 ms at a time until `done`; false after
     // `within` of real time.
     [[nodiscard]] bool settleUntil(const std::function<bool()>& done,

@@ -310,7 +310,7 @@ TEST_F(HomePageWindow, EachLoadReachesTheFrameWhoseSwitchFailsIt) {
 
 TEST_F(HomePageWindow, FailedLoadsShowPlaceholdersThenSayTheyFailedUntilARetry) {
     for (const Load& load : kLoads)
-        setFault(load, {{"status", 503}, {"delay_ms", 5000}});
+        setFault(load, {{"status", 503}, {"delay_ms", 1500}});
     ASSERT_NO_FATAL_FAILURE(open(1200, 1400));
     scene.settle(200ms);
     EXPECT_TRUE(page()->loading());
