@@ -266,7 +266,6 @@ QVariantMap symptomProperties(const QString& file, QObject* control) {
     return given.value(file);
 }
 
-// A state object of a QML type, made in the engine the component uses.
 // The weigh-in page's parts share one page state, not yet loaded.
 QVariantMap weighInProperties(const QString& file, QObject* control) {
     static const QStringList pageParts{u"BmiScale.qml"_qs,   u"BodyCard.qml"_qs,
@@ -316,9 +315,11 @@ QVariantMap weighInProperties(const QString& file, QObject* control) {
     return {};
 }
 
-QObject* made(QQmlEngine& engine, const char* type) {
+// An object of a QML type of `module`, made in the engine the component uses.
+QObject* made(QQmlEngine& engine, const char* type,
+              const char* module = "Zivazivu.Features.Calendar") {
     QQmlComponent component(&engine);
-    component.setData(QByteArray("import Zivazivu.Features.Calendar\n") + type + " {}", QUrl());
+    component.setData(QByteArray("import ") + module + "\n" + type + " {}", QUrl());
     QObject* object = component.create();
     if (object)
         QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
@@ -858,6 +859,15 @@ QVariantMap initialProperties(const QString& file, QObject* control, QObject* fl
         return {{QStringLiteral("section"), QVariant::fromValue(section)},
                 {QStringLiteral("eager"), true}};
     }
+    // A kept page draws its parts of the bands of the card it shows in.
+    if (file == u"KeepAlivePage.qml")
+        return {{QStringLiteral("card"),
+                 QVariant::fromValue(made(engine, "PageCard", "Zivazivu.Features.Shell"))}};
+    if (file == u"PageBand.qml")
+        return {{QStringLiteral("card"),
+                 QVariant::fromValue(made(engine, "PageCard", "Zivazivu.Features.Shell"))},
+                {QStringLiteral("slot"), QVariant::fromValue(flickable)},
+                {QStringLiteral("slotContent"), QVariant::fromValue(flickable)}};
     if (file == u"DocScanPageTile.qml")
         return {{QStringLiteral("index"), 0},
                 {QStringLiteral("source"), QUrl(QStringLiteral("image://pendingphoto/1"))},

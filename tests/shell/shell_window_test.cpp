@@ -24,6 +24,7 @@
 #include "support/window_screenshot.h"
 
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -511,6 +512,82 @@ TEST_F(ShellWindow, TheCardsCornersAreRoundAndItsCornerBandsTakeClicks) {
     QTest::mouseClick(&view, Qt::LeftButton, {}, inBand.toPoint());
     settle();
     EXPECT_EQ(currentRoute(), QStringLiteral("/chat"));
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+// The strips along the card's rounded top and bottom edges are drawn
+// apart from its middle, through the corners' mask: they show what the
+// page beside them shows, at the page's opacity through a switch's fade,
+// and the page's top where the top bar leaves it at the card's top.
+TEST_F(ShellWindow, TheCardsRoundedStripsShowThePageAsItsMiddleDoesThroughAFade) {
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* shell = view.rootObject()->findChild<DesktopShellState*>();
+    ASSERT_TRUE(shell);
+    QQuickItem* card = find(QStringLiteral("pageCard"));
+    ASSERT_TRUE(card);
+    const QRectF box = card->mapRectToScene(card->boundingRect());
+    const double radius = card->property("radius").toDouble();
+    const QColor paint(0xff, 0x00, 0xff);
+    // Fills the shown page with `paint`, over all it draws.
+    const auto paintPage = [&](const QString& route) {
+        settle();
+        QQuickItem* slot = find(route + QStringLiteral("#0"));
+        ASSERT_TRUE(slot) << route.toStdString();
+        QQuickItem* page = nullptr;
+        for (QQuickItem* child : slot->childItems()) {
+            if (child->inherits("QQuickLoader"))
+                page = child->property("item").value<QQuickItem*>();
+        }
+        ASSERT_TRUE(page) << route.toStdString();
+        QQmlComponent component(view.engine());
+        component.setData("import QtQuick\nRectangle { color: \"#ff00ff\"; "
+                          "width: parent ? parent.width : 0; height: parent ? parent.height : 0 }",
+                          QUrl());
+        auto* fill = qobject_cast<QQuickItem*>(component.create());
+        ASSERT_TRUE(fill) << component.errorString().toStdString();
+        fill->setParent(page);
+        fill->setParentItem(page);
+        settle();
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue()) <=
+               6;
+    };
+    const double x = box.center().x();
+    const QPointF bottomStrip(x, box.bottom() - radius / 2);
+    const QPointF aboveBottomStrip(x, box.bottom() - radius - 6);
+
+    shell->navigate(QStringLiteral("/documents"));
+    paintPage(QStringLiteral("/documents"));
+    QImage image = captureWindow(view);
+    EXPECT_TRUE(near(image.pixelColor(bottomStrip.toPoint()), paint));
+    EXPECT_TRUE(near(image.pixelColor(aboveBottomStrip.toPoint()), paint));
+    EXPECT_FALSE(near(image.pixelColor((box.bottomLeft() + QPointF(1, -2)).toPoint()), paint))
+        << "the page's corner is not cut to the card's radius";
+
+    // Halfway through the fade to a page without paint.
+    shell->navigate(QStringLiteral("/settings"));
+    animations.advanceBy(100ms);
+    image = captureWindow(view);
+    const QColor fading = image.pixelColor(aboveBottomStrip.toPoint());
+    EXPECT_FALSE(near(fading, paint)) << "the fade has not begun";
+    EXPECT_GT(fading.red() - fading.green(), 20) << "the fade has ended";
+    EXPECT_TRUE(near(image.pixelColor(bottomStrip.toPoint()), fading))
+        << qPrintable(image.pixelColor(bottomStrip.toPoint()).name()) << " in the strip, "
+        << qPrintable(fading.name()) << " above it";
+    settle();
+    image = captureWindow(view);
+    EXPECT_FALSE(near(image.pixelColor(bottomStrip.toPoint()), paint));
+
+    // The assistant's page has no top bar: its top runs along the card's.
+    shell->navigate(QStringLiteral("/chat"));
+    paintPage(QStringLiteral("/chat"));
+    image = captureWindow(view);
+    EXPECT_TRUE(near(image.pixelColor(QPointF(x, box.top() + radius / 2).toPoint()), paint));
+    EXPECT_TRUE(near(image.pixelColor(QPointF(x, box.top() + radius + 6).toPoint()), paint));
     EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
 }
 

@@ -66,12 +66,15 @@ DesktopNavigation {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 fill: root.contentColor
+                topBandContent: topBar.visible ? topBar : null
 
                 ColumnLayout {
                     anchors.fill: parent
                     spacing: 0
 
                     AppTopBar {
+                        id: topBar
+
                         Layout.fillWidth: true
                         visible: shell.showsTopBar
                         breadcrumb: shell.breadcrumb
@@ -98,12 +101,15 @@ DesktopNavigation {
                             delegate: KeepAlivePage {
                                 required property string route
                                 required property string pageKey
+                                required property int index
 
                                 width: content.width
                                 height: content.height
                                 objectName: pageKey
                                 routeName: route
                                 active: route === shell.currentRoute
+                                card: pageCard
+                                stackOrder: index
                             }
                         }
                     }

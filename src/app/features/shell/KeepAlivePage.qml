@@ -16,6 +16,11 @@ PageSlot {
     // Set once the page's first frame is on screen, so that it fades in.
     property bool shown: false
     readonly property Flickable scroller: page.item as Flickable
+    // The card the page shows in, whose rounded bands the page draws its
+    // own parts of (`PageCard.bands`), and the page's place among the
+    // card's pages, bottom first.
+    required property PageCard card
+    property int stackOrder: 0
 
     visible: root.onStage
     enabled: root.active
@@ -52,6 +57,21 @@ PageSlot {
             if (page.status === Loader.Error)
                 AppNotice.partFailed(root.routeName);
         }
+    }
+
+    PageBand {
+        card: root.card
+        slot: root
+        slotContent: page
+        z: root.stackOrder
+    }
+
+    PageBand {
+        card: root.card
+        slot: root
+        slotContent: page
+        atTop: true
+        z: root.stackOrder
     }
 
     // A page whose root scrolls tells the shell how far, for the top bar.

@@ -13,6 +13,13 @@ Item {
     default property alias content: body.data
     property color fill: MTokens.background
     property real margin: 10
+    readonly property alias radius: card.radius
+    // An item at the content's top, at least a band high, that the top
+    // band shows over the card's fill (the top bar).
+    property Item topBandContent: null
+    // Over the card, above its own bands: where the pages draw their parts
+    // of the two bands (`PageBand`).
+    readonly property alias bands: bandLayer
     // What the opaque card hides of the window below it, for the backdrop.
     readonly property rect coveredArea: root.fill.a === 1 ? Qt.rect(card.x + card.radius, card.y + card.radius, card.width - 2 * card.radius, card.height - 2 * card.radius) : Qt.rect(0, 0, 0, 0)
 
@@ -38,9 +45,11 @@ Item {
 
     // The content is drawn straight into the window, clipped to the card's
     // straight middle; only the two bands that hold the rounded corners go
-    // through a texture. A layer over the whole card was drawn again on
+    // through textures. A layer over the whole card was drawn again on
     // every frame its pages changed, which doubled the cost of each frame
-    // of a page switch.
+    // of a page switch, and so was a band of all the content: the card's
+    // own bands show its fill and the top bar, and each page draws its own
+    // strips, which its fade leaves as they are.
     Item {
         id: middle
 
@@ -66,7 +75,7 @@ Item {
         width: card.width
         height: card.radius
         radius: card.radius
-        content: body
+        content: root.topBandContent ?? fillPicture
         cardSize: Qt.size(card.width, card.height)
     }
 
@@ -76,8 +85,23 @@ Item {
         width: card.width
         height: card.radius
         radius: card.radius
-        content: body
+        content: fillPicture
         cardSize: Qt.size(card.width, card.height)
         bandY: card.height - card.radius
+    }
+
+    Rectangle {
+        id: fillPicture
+
+        visible: false
+        width: card.width
+        height: card.height
+        color: root.fill
+    }
+
+    Item {
+        id: bandLayer
+
+        anchors.fill: card
     }
 }
