@@ -542,8 +542,9 @@ TEST_F(ShellWindow, TheCardsRoundedStripsShowThePageAsItsMiddleDoesThroughAFade)
         }
         ASSERT_TRUE(page) << route.toStdString();
         QQmlComponent component(view.engine());
-        component.setData("import QtQuick\nRectangle { color: \"#ff00ff\"; "
-                          "width: parent ? parent.width : 0; height: parent ? parent.height : 0 }",
+        component.setData("import QtQuick\nRectangle { color: \"" + paint.name().toLatin1() +
+                              "\"; width: parent ? parent.width : 0; "
+                              "height: parent ? parent.height : 0 }",
                           QUrl());
         auto* fill = qobject_cast<QQuickItem*>(component.create());
         ASSERT_TRUE(fill) << component.errorString().toStdString();

@@ -15,7 +15,7 @@ Item {
     property real margin: 10
     readonly property alias radius: card.radius
     // An item at the content's top, at least a band high, that the top
-    // band shows over the card's fill (the top bar).
+    // band shows in place of the card's fill (the top bar).
     property Item topBandContent: null
     // Over the card, above its own bands: where the pages draw their parts
     // of the two bands (`PageBand`).
